@@ -127,7 +127,8 @@ int main() {
     std::vector<double> page, page_floor, page_sums, check, check_floor, check_sums, history, history_sums;
     std::vector<double> five_years, two_years, chart_floor, chart_sums;
     for (int run = 0; run < kRuns; ++run) {
-        page.push_back(bench::time_of([&] { must(application::accounts_overview::load(database).has_value(), "load"); }));
+        page.push_back(
+            bench::time_of([&] { must(application::accounts_overview::load(database).has_value(), "load"); }));
         page_floor.push_back(bench::time_of([&] { floor.rows(kPageFloor, {kStatementDay}); }));
         check.push_back(bench::time_of([&] {
             auto checked = application::reconciliation_service::reconciliation_check(
@@ -136,13 +137,15 @@ int main() {
         }));
         check_floor.push_back(bench::time_of([&] { floor.rows(kCheckFloor, {account_text, kStatementDay}); }));
         page_sums.push_back(bench::time_of([&] { floor.rows(kPageDaySumsFloor, {household}); }));
-        check_sums.push_back(
-            bench::time_of([&] { floor.rows(kAccountDaySumsFloor, {household, account_text, kStatementDay}); }));
+        check_sums.push_back(bench::time_of([&] {
+            floor.rows(kAccountDaySumsFloor, {household, account_text, kStatementDay});
+        }));
         history.push_back(bench::time_of([&] {
             must(application::account_service::balance_history(database, account, today).has_value(), "history");
         }));
-        history_sums.push_back(
-            bench::time_of([&] { floor.rows(kAccountDaySumsFloor, {household, account_text, "2024-12-31"}); }));
+        history_sums.push_back(bench::time_of([&] {
+            floor.rows(kAccountDaySumsFloor, {household, account_text, "2024-12-31"});
+        }));
         five_years.push_back(bench::time_of([&] {
             auto chart = application::balance_chart::load(database, "EUR", std::nullopt, 4, today);
             must(chart.has_value() && chart->series && chart->series->points.size() == 20, "chart");

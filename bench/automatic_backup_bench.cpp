@@ -139,7 +139,8 @@ double save_one(const Database& database, const Ledger& ledger, SavePhases* phas
 void remove_automatic_backups(const fs::path& data_file) {
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator{data_file.parent_path()}) {
-        if (entry.path().filename().string().find(".autobackup.") != std::string::npos) fs::remove(entry.path(), ignored);
+        if (entry.path().filename().string().find(".autobackup.") != std::string::npos)
+            fs::remove(entry.path(), ignored);
     }
     if (auto identity = Identity::for_data_file(data_file)) {
         if (auto folder = identity->side_folder("autobackup")) fs::remove_all(*folder, ignored);
@@ -156,12 +157,12 @@ void report(const char* what, double seconds, const char* floor_name, double flo
 void measure(int transactions) {
     const fs::path folder = fs::temp_directory_path() / "quillmoor-automatic-backup-bench";
     fs::create_directories(folder);
-    const fs::path data_file = bench::generate_once(folder / (std::to_string(transactions) + ".sqlite"),
-                                                    [&](Database& database) {
-                                                        auto connection = database.acquire();
-                                                        must(connection.has_value(), "acquire");
-                                                        bench::fill_ledger(connection->get(), transactions);
-                                                    });
+    const fs::path data_file =
+        bench::generate_once(folder / (std::to_string(transactions) + ".sqlite"), [&](Database& database) {
+            auto connection = database.acquire();
+            must(connection.has_value(), "acquire");
+            bench::fill_ledger(connection->get(), transactions);
+        });
     remove_automatic_backups(data_file);
     std::printf("%d transactions: data file %.1f MiB\n", transactions,
                 static_cast<double>(fs::file_size(data_file)) / (1024.0 * 1024.0));
@@ -230,7 +231,8 @@ void measure(int transactions) {
     backup_fault::set_hook(time_holds);
     AutomaticBackupService service{database};
     const auto start = Clock::now();
-    auto made = automatic_backup_service::run_once(service, UtcTime{std::chrono::system_clock::now().time_since_epoch()});
+    auto made =
+        automatic_backup_service::run_once(service, UtcTime{std::chrono::system_clock::now().time_since_epoch()});
     const double total = seconds_between(start, Clock::now());
     backup_fault::set_hook(nullptr);
     backing_up = false;
@@ -239,22 +241,23 @@ void measure(int transactions) {
     must(made.has_value(), "automatic backup");
 
     const double slowest = saves.empty() ? 0 : *std::ranges::max_element(saves);
-    std::printf("  floors: VACUUM INTO %.3f s, online backup in one step %.3f s, integrity_check %.3f s, "
-                "a save alone %.1f ms\n",
-                vacuum, online, integrity, quiet_save * 1e3);
+    std::printf(
+        "  floors: VACUUM INTO %.3f s, online backup in one step %.3f s, integrity_check %.3f s, "
+        "a save alone %.1f ms\n",
+        vacuum, online, integrity, quiet_save * 1e3);
     report("the day's backup, total (copy + full check)", total, "VACUUM INTO", vacuum);
-    report("the day's backup, total (copy + full check)", total, "online backup + integrity_check",
-           online + integrity);
+    report("the day's backup, total (copy + full check)", total, "online backup + integrity_check", online + integrity);
     report("its longest hold of the data file", holds.longest, "online backup in one step", online);
-    std::printf("  holds: %d; saves during the backup: %zu succeeded, %d failed; slowest %.1f ms (%.1f x a save "
-                "alone), median %.1f ms\n\n",
-                holds.count, saves.size(), failed, slowest * 1e3, slowest / quiet_save,
-                saves.empty() ? 0.0 : bench::median(saves) * 1e3);
-    std::printf("  the slowest save began at %.3f s: pool %.1f ms, write lock %.1f ms, statements %.1f ms, "
-                "commit %.1f ms\n  the backup's steps: pages read %.3f..%.3f s",
-                slowest_phases.began, slowest_phases.acquire * 1e3, slowest_phases.lock * 1e3,
-                slowest_phases.statements * 1e3, slowest_phases.commit * 1e3, timeline.first_page,
-                timeline.last_page);
+    std::printf(
+        "  holds: %d; saves during the backup: %zu succeeded, %d failed; slowest %.1f ms (%.1f x a save "
+        "alone), median %.1f ms\n\n",
+        holds.count, saves.size(), failed, slowest * 1e3, slowest / quiet_save,
+        saves.empty() ? 0.0 : bench::median(saves) * 1e3);
+    std::printf(
+        "  the slowest save began at %.3f s: pool %.1f ms, write lock %.1f ms, statements %.1f ms, "
+        "commit %.1f ms\n  the backup's steps: pages read %.3f..%.3f s",
+        slowest_phases.began, slowest_phases.acquire * 1e3, slowest_phases.lock * 1e3, slowest_phases.statements * 1e3,
+        slowest_phases.commit * 1e3, timeline.first_page, timeline.last_page);
     for (const auto& [step, at] : timeline.steps) std::printf(", %s %.3f s", step.c_str(), at);
     std::printf("\n\n");
     std::move(database).close();

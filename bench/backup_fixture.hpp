@@ -29,15 +29,17 @@ inline void fill_ledger(storage::Connection& c, int transactions) {
     std::vector<std::string> categories;
     for (int i = 0; i < 5; ++i) {
         accounts.push_back(new_id());
-        run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
-                      "'checking', 'EUR')",
-                   accounts.back(), home, "Account " + std::to_string(i));
+        run(c,
+            "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
+            "'checking', 'EUR')",
+            accounts.back(), home, "Account " + std::to_string(i));
     }
     for (int i = 0; i < 20; ++i) {
         categories.push_back(new_id());
-        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'expense', "
-                      "?)",
-                   categories.back(), home, "Category " + std::to_string(i), "Group " + std::to_string(i / 5));
+        run(c,
+            "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, ?, 'expense', "
+            "?)",
+            categories.back(), home, "Category " + std::to_string(i), "Group " + std::to_string(i / 5));
     }
     std::mt19937 random{20240301};
     for (int n = 0; n < transactions; ++n) {
@@ -48,12 +50,12 @@ inline void fill_ledger(storage::Connection& c, int transactions) {
         std::snprintf(day, sizeof day, "%04d-%02d-%02d", 2015 + day_index / 365, 1 + (day_index % 365) / 31 % 12,
                       1 + day_index % 28);
         const std::int64_t amount = 100 + random() % 20000;
-        run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', ?, 'standard')", id, home,
-                   std::string{day}, "Shop " + std::to_string(random() % 500));
+        run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', ?, 'standard')", id, home, std::string{day},
+            "Shop " + std::to_string(random() % 500));
         run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id,
-                   accounts[random() % accounts.size()], -amount);
+            accounts[random() % accounts.size()], -amount);
         run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry,
-                   categories[random() % categories.size()], -amount);
+            categories[random() % categories.size()], -amount);
         if ((n + 1) % 100000 == 0) std::fprintf(stderr, "  %d transactions written\n", n + 1);
     }
     must(transaction->commit().has_value(), "commit");
@@ -90,8 +92,7 @@ inline void sqlite_checks(const std::filesystem::path& path) {
     for (const char* sql : {"PRAGMA integrity_check", "PRAGMA foreign_key_check"}) {
         sqlite3_stmt* stmt = nullptr;
         must(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK, sql);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-        }
+        while (sqlite3_step(stmt) == SQLITE_ROW) {}
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
@@ -103,7 +104,8 @@ inline void sqlite_integrity_check(const std::filesystem::path& path) {
     must(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "open");
     sqlite3_stmt* stmt = nullptr;
     must(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK, "integrity_check");
-    must(sqlite3_step(stmt) == SQLITE_ROW && std::string{reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))} == "ok",
+    must(sqlite3_step(stmt) == SQLITE_ROW &&
+             std::string{reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))} == "ok",
          "integrity_check");
     sqlite3_finalize(stmt);
     sqlite3_close(db);

@@ -159,14 +159,14 @@ public:
 private:
     void read(sqlite3_stmt* statement, int column) const {
         switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: sink_ += sqlite3_column_int64(statement, column); break;
-            case SQLITE_FLOAT: sink_ += static_cast<std::int64_t>(sqlite3_column_double(statement, column)); break;
-            case SQLITE_TEXT:
-                sink_ += sqlite3_column_text(statement, column)[0];
-                sink_ += sqlite3_column_bytes(statement, column);
-                break;
-            case SQLITE_BLOB: sink_ += sqlite3_column_bytes(statement, column); break;
-            default: break;
+        case SQLITE_INTEGER: sink_ += sqlite3_column_int64(statement, column); break;
+        case SQLITE_FLOAT: sink_ += static_cast<std::int64_t>(sqlite3_column_double(statement, column)); break;
+        case SQLITE_TEXT:
+            sink_ += sqlite3_column_text(statement, column)[0];
+            sink_ += sqlite3_column_bytes(statement, column);
+            break;
+        case SQLITE_BLOB: sink_ += sqlite3_column_bytes(statement, column); break;
+        default: break;
         }
     }
 

@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
 
     const int transactions = bench::ledger_history::transaction_count(1000000);
     const fs::path generated = bench::ledger_history::generated_file(transactions);
-    const fs::path file = generated.parent_path() / ("quillmoor-budgets-bench-" + std::to_string(::getpid()) + ".sqlite");
+    const fs::path file =
+        generated.parent_path() / ("quillmoor-budgets-bench-" + std::to_string(::getpid()) + ".sqlite");
     fs::copy_file(generated, file, fs::copy_options::overwrite_existing);
     std::printf("%d transactions over %d years\n", transactions, bench::ledger_history::kYears);
     {
@@ -120,8 +121,7 @@ int main(int argc, char** argv) {
         std::vector<double> floors;
         for (int run = 0; run < kRuns; ++run) {
             const auto start = Clock::now();
-            auto view = application::budget_service::month_view(database, december,
-                                                                *domain::Currency::parse("EUR"));
+            auto view = application::budget_service::month_view(database, december, *domain::Currency::parse("EUR"));
             must(view.has_value() && view->group_progress.size() == 14, "month view");
             service.push_back(ms_since(start));
             floors.push_back(floor_ms(file, home));
@@ -154,8 +154,8 @@ int main(int argc, char** argv) {
         const double floor = median(floors);
         std::printf("floor: the month's expense splits summed per category by SQLite, %.2f ms\n", floor);
         std::printf("%-40s %9.2f ms   ratio %6.2f\n", "month view (service)", median(service), median(service) / floor);
-        std::printf("%-40s %9.2f ms   ratio %6.2f   target 100 ms: %s\n", "month loaded and applied",
-                    median(applied), median(applied) / floor, median(applied) < 100 ? "met" : "MISSED");
+        std::printf("%-40s %9.2f ms   ratio %6.2f   target 100 ms: %s\n", "month loaded and applied", median(applied),
+                    median(applied) / floor, median(applied) < 100 ? "met" : "MISSED");
         std::move(*opened).close();
     }
     fs::remove(file);

@@ -25,11 +25,11 @@
 
 #include "controllers/controller_context.hpp"
 #include "ledger_history.hpp"
-#include "window_bench_support.hpp"
 #include "main_window.hpp"
 #include "main_window_view.hpp"
 #include "startup_sequence.hpp"
 #include "task_runtime/task_runtime.hpp"
+#include "window_bench_support.hpp"
 
 using namespace quillmoor;
 using quillmoor::bench::median;
@@ -92,8 +92,7 @@ private:
             sqlite3_bind_text(statement, static_cast<int>(i + 1), texts[i].c_str(), -1, SQLITE_TRANSIENT);
         }
         int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        }
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {}
         must(rc == SQLITE_DONE, sqlite3_errmsg(db_));
         sqlite3_finalize(statement);
     }
@@ -135,7 +134,9 @@ int main(int argc, char** argv) {
             app::install_page_controllers(context, database);
             window.set_settings_section(app::MainWindow::SettingsSection::categories);
             window.set_current_page(app::MainWindow::Page::settings);
-            wait_until([&] { return window.get_categories_rows() != nullptr && window.get_categories_rows()->rowCount() > 0; });
+            wait_until([&] {
+                return window.get_categories_rows() != nullptr && window.get_categories_rows()->rowCount() > 0;
+            });
             settle(1000);
 
             const auto id_named = [&](const QString& name) {
@@ -199,10 +200,10 @@ int main(int argc, char** argv) {
             for (int run = 0; run < kRuns; ++run) {
                 const std::string id = bench::new_id();
                 const std::string name = "Floor " + std::to_string(run);
-                floor_adds.push_back(floor.write(
-                    "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) "
-                    "VALUES (?, ?, ?, 'expense', ?, NULL)",
-                    {id, household, name, name}));
+                floor_adds.push_back(
+                    floor.write("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) "
+                                "VALUES (?, ?, ?, 'expense', ?, NULL)",
+                                {id, household, name, name}));
                 floor_renames.push_back(
                     floor.write("UPDATE categories SET name = ? WHERE id = ?", {name + " bis", id}));
                 floor_deletes.push_back(floor.write("DELETE FROM categories WHERE id = ?", {id}));

@@ -36,11 +36,11 @@
 
 using namespace quillmoor;
 using namespace quillmoor::storage;
+using domain::CalendarDate;
+using domain::EntityId;
 using quillmoor::bench::must;
 using quillmoor::bench::new_id;
 using quillmoor::bench::run;
-using domain::CalendarDate;
-using domain::EntityId;
 
 namespace {
 
@@ -72,8 +72,9 @@ void fill(Database& database, std::int64_t transactions) {
     auto category = [&](const char* name, const char* kind, const std::optional<std::string>& group,
                         const std::optional<std::string>& preset, const std::optional<std::string>& id = std::nullopt) {
         const std::string category_id = id.value_or(new_id());
-        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (?1, ?2, ?3, ?4, "
-               "?5, ?6)",
+        run(c,
+            "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (?1, ?2, ?3, ?4, "
+            "?5, ?6)",
             category_id, home, name, kind, group, preset);
         return category_id;
     };
@@ -136,13 +137,15 @@ void fill(Database& database, std::int64_t transactions) {
     std::vector<std::string> assets;
     for (const char* kind : {"real_estate", "vehicle", "financial_asset"}) {
         assets.push_back(new_id());
-        run(c, "INSERT INTO assets (id, household_id, name, currency, archived, kind) VALUES (?1, ?2, ?3, 'EUR', 0, ?4)",
+        run(c,
+            "INSERT INTO assets (id, household_id, name, currency, archived, kind) VALUES (?1, ?2, ?3, 'EUR', 0, ?4)",
             assets.back(), home, std::string("Asset ") + kind, kind);
         run(c, "INSERT INTO asset_owners VALUES (?1, ?2, 0)", assets.back(), ann);
     }
     const std::string debt = new_id();
-    run(c, "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
-           "linked_asset_id, archived) VALUES (?1, ?2, 'Loan', 'personal_loan', 'EUR', 5000000, '2010-01-01', NULL, 0)",
+    run(c,
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+        "linked_asset_id, archived) VALUES (?1, ?2, 'Loan', 'personal_loan', 'EUR', 5000000, '2010-01-01', NULL, 0)",
         debt, home);
     run(c, "INSERT INTO liability_owners VALUES (?1, ?2, 0)", debt, ann);
     for (int m = 0; m < 180; ++m) {
@@ -156,13 +159,15 @@ void fill(Database& database, std::int64_t transactions) {
     }
     for (const auto& [label, amount] : {std::pair{"Rent", -90000}, std::pair{"Pay", 300000}}) {
         const std::string rule = new_id();
-        run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-               "category_id, frequency, start_date, end_date, active) VALUES (?1, ?2, ?3, ?4, ?5, 'EUR', NULL, "
-               "'monthly', '2010-01-03', NULL, 1)",
+        run(c,
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, end_date, active) VALUES (?1, ?2, ?3, ?4, ?5, 'EUR', NULL, "
+            "'monthly', '2010-01-03', NULL, 1)",
             rule, home, accounts[0], label, amount);
-        run(c, "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, rule_kind, account_id, "
-               "destination_account_id, label, amount_minor, currency_code, category_id, frequency, end_date, active) "
-               "VALUES (?1, ?2, '2010-01-03', 'standard', ?3, NULL, ?4, ?5, 'EUR', NULL, 'monthly', NULL, 1)",
+        run(c,
+            "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, rule_kind, account_id, "
+            "destination_account_id, label, amount_minor, currency_code, category_id, frequency, end_date, active) "
+            "VALUES (?1, ?2, '2010-01-03', 'standard', ?3, NULL, ?4, ?5, 'EUR', NULL, 'monthly', NULL, 1)",
             new_id(), rule, accounts[0], label, amount);
     }
     const std::string budget = new_id();
@@ -179,14 +184,13 @@ struct Fixture {
     EntityId household = EntityId::from_bytes({});
 
     explicit Fixture(std::int64_t transactions) {
-        const auto path = bench::generate_once(cached_path(transactions),
-                                               [&](Database& file) { fill(file, transactions); });
+        const auto path =
+            bench::generate_once(cached_path(transactions), [&](Database& file) { fill(file, transactions); });
         auto opened = Database::lock_and_open(path);
         must(opened.has_value(), "open");
         database.emplace(std::move(*opened));
-        auto found = Executor{*database}.run([](Connection& c) {
-            return query_scalar<std::string>(c, "SELECT id FROM households LIMIT 1");
-        });
+        auto found = Executor{*database}.run(
+            [](Connection& c) { return query_scalar<std::string>(c, "SELECT id FROM households LIMIT 1"); });
         must(found.has_value(), "household");
         household = *storage::parse_uuid_text(*found);
     }
@@ -256,9 +260,8 @@ void bm_net_worth_trend_from_every_row(benchmark::State& state) {
 // One account's balance series over the fifteen years, as the net-worth screen shows it.
 void bm_account_history(benchmark::State& state) {
     Fixture& f = fixture(state.range(0));
-    auto account = Executor{*f.database}.run([](Connection& c) {
-        return query_scalar<std::string>(c, "SELECT id FROM accounts ORDER BY name LIMIT 1");
-    });
+    auto account = Executor{*f.database}.run(
+        [](Connection& c) { return query_scalar<std::string>(c, "SELECT id FROM accounts ORDER BY name LIMIT 1"); });
     must(account.has_value(), "account");
     const EntityId id = *storage::parse_uuid_text(*account);
     std::size_t points = 0;
@@ -324,8 +327,8 @@ void bm_part_recent_and_planned(benchmark::State& state) {
     Fixture& f = fixture(state.range(0));
     std::uint64_t planned = 0;
     for (auto _ : state) {
-        auto recent = transaction_page::load_page(
-            *f.database, {.household_id = f.household, .page_size = 50, .probe_more = false});
+        auto recent = transaction_page::load_page(*f.database,
+                                                  {.household_id = f.household, .page_size = 50, .probe_more = false});
         must(recent.has_value(), "recent");
         auto range = transaction_page::planned_range(*f.database, f.household, kToday, *kToday.add_days(29), 5);
         must(range.has_value(), "planned");
@@ -413,8 +416,8 @@ void bm_dashboard_ui_thread_share(benchmark::State& state) {
     for (auto _ : state) {
         // Alternating with the empty page, so each showing replaces every model.
         app::controllers::dashboard::show_texts(window, *outcome.texts);
-        app::controllers::dashboard::show_texts(window, app::controllers::dashboard_rows::empty_dashboard(
-                                                            app::DataLanguage::French));
+        app::controllers::dashboard::show_texts(
+            window, app::controllers::dashboard_rows::empty_dashboard(app::DataLanguage::French));
     }
 }
 #endif

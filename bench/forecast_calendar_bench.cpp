@@ -25,18 +25,16 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
-#include <thread>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_support.hpp"
 #include "controllers/financial_calendar_controller.hpp"
 #include "controllers/recurring_controller.hpp"
-#include "main_window.hpp"
-#include "task_runtime/manual_runner.hpp"
 #include "ledger_history.hpp"
-#include "service_support.hpp"
+#include "main_window.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/balance_query.hpp"
 #include "quillmoor/application/financial_calendar.hpp"
@@ -49,6 +47,8 @@
 #include "quillmoor/storage/detailed_mortgage.hpp"
 #include "quillmoor/storage/mortgage_schedule.hpp"
 #include "quillmoor/testing/mortgage_posting.hpp"
+#include "service_support.hpp"
+#include "task_runtime/manual_runner.hpp"
 
 using namespace quillmoor;
 using namespace quillmoor::bench;
@@ -68,7 +68,9 @@ struct Household {
     std::vector<std::string> expense, income;
 };
 
-std::string rule_id(int n) { return "00000000-0000-4000-8000-" + std::string(12 - std::to_string(n).size(), '0') + std::to_string(n); }
+std::string rule_id(int n) {
+    return "00000000-0000-4000-8000-" + std::string(12 - std::to_string(n).size(), '0') + std::to_string(n);
+}
 
 // Rule n: the day of month, the amount, and where it goes.
 struct RuleShape {
@@ -121,17 +123,19 @@ Household fill_ledger(storage::Connection& c, int transactions) {
         const std::string start = day(2012, 1, shape.day).to_iso();
         const std::string destination = shape.transfer ? h.savings : std::string{};
         const char* kind = shape.transfer ? "transfer" : "standard";
-        run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-               "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, archived) "
-               "VALUES (?1, ?2, ?3, ?4, ?5, 'EUR', NULL, 'monthly', ?6, NULL, 1, ?7, NULLIF(?8, ''), 0)",
+        run(c,
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, archived) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, 'EUR', NULL, 'monthly', ?6, NULL, 1, ?7, NULLIF(?8, ''), 0)",
             id, h.home, h.main, "Règle " + std::to_string(r), shape.amount + shape.amount / 10, start, kind,
             destination);
-        for (auto [effective, amount] : {std::pair{start, shape.amount},
-                                         std::pair{std::string{"2020-01-01"}, shape.amount + shape.amount / 10}}) {
-            run(c, "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
-                   "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, "
-                   "active, schedule_start_date) VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6, NULLIF(?7, ''), ?8, 'EUR', "
-                   "'monthly', NULL, 1, ?9)",
+        for (auto [effective, amount] :
+             {std::pair{start, shape.amount}, std::pair{std::string{"2020-01-01"}, shape.amount + shape.amount / 10}}) {
+            run(c,
+                "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
+                "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, "
+                "active, schedule_start_date) VALUES (?1, ?2, ?3, ?4, ?5, NULL, ?6, NULLIF(?7, ''), ?8, 'EUR', "
+                "'monthly', NULL, 1, ?9)",
                 new_id(), id, effective, "Règle " + std::to_string(r), amount, kind, destination, h.main, start);
         }
         for (CalendarDate on = day(2012, 1, shape.day); on < kToday; on = *on.add_months(1)) {
@@ -143,8 +147,9 @@ Household fill_ledger(storage::Connection& c, int transactions) {
                 insert_transaction(c, h, tx, on.to_iso(), "posted", h.main, amount, "");
             }
             if (r >= 12 - kLinkedRules && r < 12) {
-                run(c, "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, "
-                       "occurrence_date) VALUES (?1, 'linked', ?2, ?3)",
+                run(c,
+                    "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, "
+                    "occurrence_date) VALUES (?1, 'linked', ?2, ?3)",
                     tx, id, on.to_iso());
             } else {
                 run(c, "INSERT INTO recurring_postings VALUES (?1, ?2, ?3, NULL)", id, on.to_iso(), tx);
@@ -160,24 +165,24 @@ Household fill_ledger(storage::Connection& c, int transactions) {
         const CalendarDate on = day(2027, 1, rule_shape(r).day);
         const std::string tx = new_id();
         insert_transaction(c, h, tx, on.add_days(-1)->to_iso(), "planned", h.main, rule_shape(r).amount, "");
-        run(c, "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) "
-               "VALUES (?1, 'linked', ?2, ?3)",
+        run(c,
+            "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) "
+            "VALUES (?1, 'linked', ?2, ?3)",
             tx, rule_id(r), on.to_iso());
     }
     std::mt19937 random{20261227};
     for (int i = 0; i < 150; ++i) {
         const std::string tx = new_id();
         const std::string on = kToday.add_days(static_cast<std::int64_t>(random() % 120))->to_iso();
-        insert_transaction(c, h, tx, on, "planned", i % 3 ? h.main : h.joint, -static_cast<std::int64_t>(100 + random() % 9000),
-                           h.expense[random() % h.expense.size()]);
+        insert_transaction(c, h, tx, on, "planned", i % 3 ? h.main : h.joint,
+                           -static_cast<std::int64_t>(100 + random() % 9000), h.expense[random() % h.expense.size()]);
         run(c, "INSERT INTO planned_provenance (transaction_id, provenance) VALUES (?1, 'independent')", tx);
     }
     for (int i = 0; i < 20; ++i) {  // never resolved, on an account no rule touches
         insert_transaction(c, h, new_id(), kToday.add_days(i * 3)->to_iso(), "planned", h.card, -500, "");
     }
     for (int i = 0; i < 15; ++i) {
-        insert_transaction(c, h, new_id(), kToday.add_days(1 + i * 5)->to_iso(), "posted", h.main, -1234,
-                           h.expense[i]);
+        insert_transaction(c, h, new_id(), kToday.add_days(1 + i * 5)->to_iso(), "posted", h.main, -1234, h.expense[i]);
     }
 
     // The rest of the history, spread over fifteen years: card payments and
@@ -194,7 +199,8 @@ Household fill_ledger(storage::Connection& c, int transactions) {
             insert_transaction(c, h, new_id(), on, "posted", account, 1000 + random() % 90000,
                                h.income[random() % h.income.size()]);
         } else {
-            insert_transaction(c, h, new_id(), on, "posted", account, -static_cast<std::int64_t>(100 + random() % 20000),
+            insert_transaction(c, h, new_id(), on, "posted", account,
+                               -static_cast<std::int64_t>(100 + random() % 20000),
                                h.expense[random() % h.expense.size()]);
         }
     }
@@ -213,10 +219,10 @@ void add_mortgages(const storage::Database& database, const Household& h) {
     for (const Loan& loan : {Loan{day(2012, 2, 5), 5, 30000000, 350}, Loan{day(2014, 7, 31), 31, 22000000, 280},
                              Loan{day(2019, 3, 28), 28, 18000000, 150}}) {
         const auto created = ms::create_mortgage(
-            database, bench::new_detailed_mortgage(
-                          "Prêt " + loan.first.to_iso(), *storage::parse_uuid_text(h.person),
-                          *storage::parse_uuid_text(h.main),
-                          bench::detailed_terms(loan.first, loan.payment_day, loan.principal, 360, loan.rate)));
+            database,
+            bench::new_detailed_mortgage(
+                "Prêt " + loan.first.to_iso(), *storage::parse_uuid_text(h.person), *storage::parse_uuid_text(h.main),
+                bench::detailed_terms(loan.first, loan.payment_day, loan.principal, 360, loan.rate)));
         require(created, "create mortgage");
         const EntityId rule = *ms::load_mortgage(database, created->id()).value()->recurring_rule_id();
         const auto plan = storage::detailed_mortgage::load_plan(database, created->id());
@@ -234,21 +240,21 @@ void add_mortgages(const storage::Database& database, const Household& h) {
 }
 
 std::filesystem::path cached_file(int transactions) {
-    return bench::generate_once(
-        std::filesystem::temp_directory_path() / ("quillmoor-forecast-bench-" + std::to_string(transactions) + ".sqlite"),
-        [&](storage::Database& database) {
-            Household household;
-            {
-                auto borrowed = database.acquire();
-                must(borrowed.has_value(), "acquire");
-                storage::Connection& c = borrowed->get();
-                bench::in_one_transaction(c, [&] { household = fill_ledger(c, transactions); });
-            }
-            add_mortgages(database, household);
-            auto borrowed = database.acquire();
-            must(borrowed.has_value(), "acquire");
-            run(borrowed->get(), "ANALYZE");
-        });
+    return bench::generate_once(std::filesystem::temp_directory_path() /
+                                    ("quillmoor-forecast-bench-" + std::to_string(transactions) + ".sqlite"),
+                                [&](storage::Database& database) {
+                                    Household household;
+                                    {
+                                        auto borrowed = database.acquire();
+                                        must(borrowed.has_value(), "acquire");
+                                        storage::Connection& c = borrowed->get();
+                                        bench::in_one_transaction(c, [&] { household = fill_ledger(c, transactions); });
+                                    }
+                                    add_mortgages(database, household);
+                                    auto borrowed = database.acquire();
+                                    must(borrowed.has_value(), "acquire");
+                                    run(borrowed->get(), "ANALYZE");
+                                });
 }
 
 // SQLite alone: each statement stepped to its end, every column read.
@@ -258,21 +264,25 @@ using Floor = bench::SqliteFloor;
 // revisions, the provenance rows, the linked transactions with their entries
 // and the detailed mortgages' terms and plan revisions.
 std::size_t shared_floor(const Floor& floor, const std::string& home) {
-    return floor.rows("SELECT r.*, v.* FROM recurring_rules r JOIN recurring_rule_revisions v "
-                      "ON v.recurring_rule_id = r.id WHERE r.household_id = ?1 ORDER BY r.id, v.effective_from",
-                      {home}) +
-           floor.rows("SELECT p.* FROM planned_provenance p CROSS JOIN effective_transactions t ON t.id = p.transaction_id "
-                      "WHERE t.household_id = ?1",
-                      {home}) +
-           floor.rows("SELECT t.*, e.*, s.* FROM planned_provenance p CROSS JOIN effective_transactions t "
-                      "ON t.id = p.transaction_id JOIN transaction_entries e ON e.transaction_id = t.id "
-                      "LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
-                      "WHERE t.household_id = ?1 AND p.provenance = 'linked' ORDER BY t.transaction_date, t.id",
-                      {home}) +
-           floor.rows("SELECT d.*, m.*, r.* FROM mortgage_amortization_terms d JOIN mortgage_details m "
-                      "ON m.liability_id = d.liability_id JOIN liabilities l ON l.id = d.liability_id "
-                      "LEFT JOIN mortgage_plan_revisions r ON r.liability_id = d.liability_id WHERE l.household_id = ?1",
-                      {home});
+    return floor.rows(
+               "SELECT r.*, v.* FROM recurring_rules r JOIN recurring_rule_revisions v "
+               "ON v.recurring_rule_id = r.id WHERE r.household_id = ?1 ORDER BY r.id, v.effective_from",
+               {home}) +
+           floor.rows(
+               "SELECT p.* FROM planned_provenance p CROSS JOIN effective_transactions t ON t.id = p.transaction_id "
+               "WHERE t.household_id = ?1",
+               {home}) +
+           floor.rows(
+               "SELECT t.*, e.*, s.* FROM planned_provenance p CROSS JOIN effective_transactions t "
+               "ON t.id = p.transaction_id JOIN transaction_entries e ON e.transaction_id = t.id "
+               "LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
+               "WHERE t.household_id = ?1 AND p.provenance = 'linked' ORDER BY t.transaction_date, t.id",
+               {home}) +
+           floor.rows(
+               "SELECT d.*, m.*, r.* FROM mortgage_amortization_terms d JOIN mortgage_details m "
+               "ON m.liability_id = d.liability_id JOIN liabilities l ON l.id = d.liability_id "
+               "LEFT JOIN mortgage_plan_revisions r ON r.liability_id = d.liability_id WHERE l.household_id = ?1",
+               {home});
 }
 
 // The account's entries, stepped from its own index without their transactions:
@@ -281,9 +291,10 @@ std::size_t opening_floor(const Floor& floor, const std::string& home, const std
                           const std::string& as_of) {
     (void)home;
     (void)as_of;
-    return floor.rows("SELECT e.amount_minor, e.currency_code FROM transaction_entries e "
-                      "INDEXED BY transaction_entries_account_cover_index WHERE e.account_id = ?1",
-                      {account});
+    return floor.rows(
+        "SELECT e.amount_minor, e.currency_code FROM transaction_entries e "
+        "INDEXED BY transaction_entries_account_cover_index WHERE e.account_id = ?1",
+        {account});
 }
 
 // Without the opening balance: the rules, links, the window's transactions of
@@ -291,10 +302,12 @@ std::size_t opening_floor(const Floor& floor, const std::string& home, const std
 std::size_t forecast_window_floor(const Floor& floor, const std::string& home, const std::string& account,
                                   const std::string& as_of, const std::string& end) {
     return shared_floor(floor, home) +
-           floor.rows("SELECT t.*, e.*, s.* FROM transactions t INDEXED BY transactions_household_date_index "
-                      "CROSS JOIN transaction_entries e ON e.transaction_id = t.id LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
-                      "WHERE t.household_id = ?1 AND t.transaction_date BETWEEN ?2 AND ?3 AND e.account_id = ?4",
-                      {home, as_of, end, account}) +
+           floor.rows(
+               "SELECT t.*, e.*, s.* FROM transactions t INDEXED BY transactions_household_date_index "
+               "CROSS JOIN transaction_entries e ON e.transaction_id = t.id LEFT JOIN transaction_splits s ON "
+               "s.transaction_entry_id = e.id "
+               "WHERE t.household_id = ?1 AND t.transaction_date BETWEEN ?2 AND ?3 AND e.account_id = ?4",
+               {home, as_of, end, account}) +
            floor.rows("SELECT id, transaction_date FROM transactions WHERE status = 'planned'", {}) +
            floor.rows("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {as_of, end});
 }
@@ -302,13 +315,14 @@ std::size_t forecast_window_floor(const Floor& floor, const std::string& home, c
 std::size_t calendar_floor(const Floor& floor, const std::string& home, const std::string& first,
                            const std::string& last) {
     return shared_floor(floor, home) +
-           floor.rows("SELECT t.*, e.*, p.* FROM transactions t INDEXED BY transactions_household_date_index "
-                      "CROSS JOIN transaction_entries e ON e.transaction_id = t.id "
-                      "LEFT JOIN recurring_postings p ON p.transaction_id = t.id "
-                      "LEFT JOIN mortgage_payment_details d ON d.transaction_id = t.id "
-                      "WHERE t.household_id = ?1 AND t.transaction_date BETWEEN ?2 AND ?3 "
-                      "ORDER BY t.transaction_date, t.id, e.id",
-                      {home, first, last}) +
+           floor.rows(
+               "SELECT t.*, e.*, p.* FROM transactions t INDEXED BY transactions_household_date_index "
+               "CROSS JOIN transaction_entries e ON e.transaction_id = t.id "
+               "LEFT JOIN recurring_postings p ON p.transaction_id = t.id "
+               "LEFT JOIN mortgage_payment_details d ON d.transaction_id = t.id "
+               "WHERE t.household_id = ?1 AND t.transaction_date BETWEEN ?2 AND ?3 "
+               "ORDER BY t.transaction_date, t.id, e.id",
+               {home, first, last}) +
            floor.rows("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {first, last});
 }
 
@@ -322,14 +336,16 @@ void add_rules(const storage::Database& db, const std::string& home, const std::
             const std::string id = rule_id(1000 + n);
             const std::string account = accounts[static_cast<std::size_t>(n) % accounts.size()].id().to_string();
             const std::string start = day(2026, 1, 1 + static_cast<unsigned>(n % 28)).to_iso();
-            run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-                   "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, "
-                   "archived) VALUES (?1, ?2, ?3, ?4, ?5, 'EUR', NULL, 'monthly', ?6, NULL, 1, 'standard', NULL, 0)",
+            run(c,
+                "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+                "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, "
+                "archived) VALUES (?1, ?2, ?3, ?4, ?5, 'EUR', NULL, 'monthly', ?6, NULL, 1, 'standard', NULL, 0)",
                 id, home, account, "Règle " + std::to_string(n), -(1000 + n), start);
-            run(c, "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
-                   "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, "
-                   "active, schedule_start_date) VALUES (?1, ?2, ?3, ?4, ?5, NULL, 'standard', NULL, ?6, 'EUR', "
-                   "'monthly', NULL, 1, ?3)",
+            run(c,
+                "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
+                "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, "
+                "active, schedule_start_date) VALUES (?1, ?2, ?3, ?4, ?5, NULL, 'standard', NULL, ?6, 'EUR', "
+                "'monthly', NULL, 1, ?3)",
                 new_id(), id, start, "Règle " + std::to_string(n), -(1000 + n), account);
         }
     });
@@ -341,8 +357,10 @@ std::size_t rules_floor(const Floor& floor, const std::string& home, const std::
                         const std::string& last) {
     return floor.rows("SELECT * FROM accounts WHERE household_id = ?1 ORDER BY name, id", {home}) +
            floor.rows("SELECT * FROM categories WHERE household_id = ?1", {home}) +
-           floor.rows("SELECT * FROM recurring_rules WHERE household_id = ?1 AND archived = 0 "
-                      "ORDER BY start_date, id", {home}) +
+           floor.rows(
+               "SELECT * FROM recurring_rules WHERE household_id = ?1 AND archived = 0 "
+               "ORDER BY start_date, id",
+               {home}) +
            shared_floor(floor, home) +
            floor.rows("SELECT * FROM recurring_postings WHERE occurrence_date BETWEEN ?1 AND ?2", {first, last});
 }
@@ -382,7 +400,8 @@ void bench_screen(const storage::Database& db, const Floor& floor, const std::st
         window.show_calendar_current_month();
         month_job.push_back(time_of([&] { runner->jobs().run_next(); }));
         month_applied.push_back(time_of([&] { runner->ui().run_all(); }));
-        month_sql.push_back(time_of([&] { (void)calendar_floor(floor, home, month_first.to_iso(), month_last.to_iso()); }));
+        month_sql.push_back(
+            time_of([&] { (void)calendar_floor(floor, home, month_first.to_iso(), month_last.to_iso()); }));
         const std::string picked = day(kToday.year(), kToday.month(), 1 + static_cast<unsigned>(i % 28)).to_iso();
         click.push_back(time_of([&] { window.select_calendar_date(QString::fromStdString(picked)); }));
         must(runner->jobs().empty(), "a day click reads nothing");
@@ -446,10 +465,10 @@ void bench_size(int transactions) {
             (void)opening_floor(floor, home, main.id().to_string(), kToday.to_iso());
             (void)forecast_window_floor(floor, home, main.id().to_string(), kToday.to_iso(), end.to_iso());
         }));
-        opening.push_back(time_of([&] {
-            require(application::BalanceQuery{db}.entry_amounts_until(main.id(), kToday), "opening balance");
-        }));
-        opening_sql.push_back(time_of([&] { (void)opening_floor(floor, home, main.id().to_string(), kToday.to_iso()); }));
+        opening.push_back(time_of(
+            [&] { require(application::BalanceQuery{db}.entry_amounts_until(main.id(), kToday), "opening balance"); }));
+        opening_sql.push_back(
+            time_of([&] { (void)opening_floor(floor, home, main.id().to_string(), kToday.to_iso()); }));
         calendar.push_back(time_of([&] {
             auto result = application::financial_calendar::month_events(db, main.household_id(), *accounts,
                                                                         kToday.year(), kToday.month(), kToday);

@@ -104,7 +104,8 @@ Household fill(const std::filesystem::path& path, int transactions) {
                                               .income_group = "Revenus"}));
         for (int i = 0; i < 10; ++i) {
             run(c, "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES (?, ?, ?, ?)", new_id(),
-                h.home, "ENSEIGNE " + std::string(1, static_cast<char>('A' + i)), h.expense[static_cast<std::size_t>(i)]);
+                h.home, "ENSEIGNE " + std::string(1, static_cast<char>('A' + i)),
+                h.expense[static_cast<std::size_t>(i)]);
         }
         std::mt19937 random{20261227};
         const auto first = *domain::CalendarDate::from_ymd(2011, 1, 1);
@@ -150,13 +151,14 @@ Household fill(const std::filesystem::path& path, int transactions) {
 
 std::string csv_file(int rows) {
     std::mt19937 random{20240305};
-    std::string out = "\xEF\xBB\xBF" "Date;Libellé;Montant;Catégorie\r\n";
+    std::string out =
+        "\xEF\xBB\xBF"
+        "Date;Libellé;Montant;Catégorie\r\n";
     const auto first = *domain::CalendarDate::from_ymd(2026, 1, 1);
     for (int n = 0; n < rows; ++n) {
         const auto day = first.add_days(n % 365)->ymd();
         char date[16];
-        std::snprintf(date, sizeof date, "%02u/%02u/%04d", unsigned{day.day()}, unsigned{day.month()},
-                      int{day.year()});
+        std::snprintf(date, sizeof date, "%02u/%02u/%04d", unsigned{day.day()}, unsigned{day.month()}, int{day.year()});
         const std::int64_t amount = 100 + random() % 20000;
         char money[32];
         std::snprintf(money, sizeof money, "-%lld,%02lld", static_cast<long long>(amount / 100),
@@ -372,9 +374,12 @@ double analysis_floor(const std::filesystem::path& dir, const std::string& bytes
     sqlite3* handle = nullptr;
     must(sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK,
          "analysis floor open");
-    const auto exec = [&](const char* sql) { must(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql); };
-    exec("CREATE TABLE plain_rows (id TEXT, transaction_date TEXT, label TEXT, amount_minor INTEGER, "
-         "category_id TEXT, source_row INTEGER)");
+    const auto exec = [&](const char* sql) {
+        must(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql);
+    };
+    exec(
+        "CREATE TABLE plain_rows (id TEXT, transaction_date TEXT, label TEXT, amount_minor INTEGER, "
+        "category_id TEXT, source_row INTEGER)");
     exec("BEGIN");
     {
         sqlite3_stmt* insert = nullptr;
@@ -472,7 +477,8 @@ double next_frame(QQuickWindow& window) {
 // The preview of one analysis: its records built as the task builds them, then put on
 // the window shown on the Imports tab, up to the frame that shows them.
 void measure_preview(const import_csv::ImportAnalysis& analysis) {
-    const double build = median_of(5, [&] { (void)import_view::preview_texts(analysis, app::DataLanguage::French, 0); });
+    const double build =
+        median_of(5, [&] { (void)import_view::preview_texts(analysis, app::DataLanguage::French, 0); });
     app::MainWindow window;
     auto view = app::MainWindowView::create(window);
     must(view.has_value(), "view");
@@ -515,12 +521,13 @@ void measure_preview(const import_csv::ImportAnalysis& analysis) {
         models.push_back(std::chrono::duration<double>(Clock::now() - model_start).count());
     }
     const double frame = median(frames), floor = median(floors);
-    std::printf("preview of %zu rows: records built in the task %.1f ms; on the UI thread, the model installed "
-                "%.2f ms (%.2f ms without a view), drawn %.1f ms after the install began; floor (a frame with nothing "
-                "changed) "
-                "%.1f ms; ratio %.1fx; target < 50 ms %s\n",
-                analysis.rows.size(), build * 1000, median(installs) * 1000, median(models) * 1000, frame * 1000,
-                floor * 1000, frame / floor, frame < 0.05 ? "met" : "MISSED");
+    std::printf(
+        "preview of %zu rows: records built in the task %.1f ms; on the UI thread, the model installed "
+        "%.2f ms (%.2f ms without a view), drawn %.1f ms after the install began; floor (a frame with nothing "
+        "changed) "
+        "%.1f ms; ratio %.1fx; target < 50 ms %s\n",
+        analysis.rows.size(), build * 1000, median(installs) * 1000, median(models) * 1000, frame * 1000, floor * 1000,
+        frame / floor, frame < 0.05 ? "met" : "MISSED");
 }
 #endif
 
@@ -594,9 +601,10 @@ int main(int argc, char** argv) {
         });
         std::move(*database).close();
         const double floor = analysis_floor(dir, bytes, rows);
-        std::printf("analyze_import: %.3f s for %zu importable rows; floor (reading the file, SQLite stepping the "
-                    "same rows of one plain table) %.3f s; ratio %.1fx\n",
-                    analysis, rows.size(), floor, analysis / floor);
+        std::printf(
+            "analyze_import: %.3f s for %zu importable rows; floor (reading the file, SQLite stepping the "
+            "same rows of one plain table) %.3f s; ratio %.1fx\n",
+            analysis, rows.size(), floor, analysis / floor);
 #if QUILLMOOR_BENCH_IMPORT_SCREEN
         if (std::getenv("QUILLMOOR_BENCH_PREVIEW_ONLY") != nullptr) {
             measure_preview(preview);
@@ -642,9 +650,13 @@ int main(int argc, char** argv) {
             auto analysed = import_csv::analyze_import(*database, request);
             must(analysed.has_value(), "analyze_import");
             const storage::import_repository::ImportBatch batch{
-                domain::EntityId::generate(), *storage::parse_uuid_text(h.home), account,
+                domain::EntityId::generate(),
+                *storage::parse_uuid_text(h.home),
+                account,
                 std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()),
-                analysed->source_filename, analysed->source_hash, analysed->transactions.size()};
+                analysed->source_filename,
+                analysed->source_hash,
+                analysed->transactions.size()};
             writes_cpu.push_back(cpu_seconds_of([&] {
                 writes.push_back(seconds_of([&] {
                     must(storage::import_repository::insert_import_batch(*database, batch, analysed->transactions)
@@ -659,29 +671,33 @@ int main(int argc, char** argv) {
                     commits_cpu.back(), writes.back(), writes_cpu.back());
         const auto floor_copy = dir / ("floor-" + std::to_string(k) + ".sqlite");
         std::filesystem::copy_file(base, floor_copy, std::filesystem::copy_options::overwrite_existing);
-        plain_cpu.push_back(cpu_seconds_of([&] { plain.push_back(plain_table_floor(floor_copy, rows, h.accounts[0])); }));
+        plain_cpu.push_back(
+            cpu_seconds_of([&] { plain.push_back(plain_table_floor(floor_copy, rows, h.accounts[0])); }));
         schema.push_back(schema_floor(floor_copy, rows, h));
         std::filesystem::remove(copy);
         std::filesystem::remove(floor_copy);
     }
     const double commit = median(commits), write = median(writes), floor = median(plain);
-    std::printf("commit_import (analysis and write): %.3f s; floor (one plain table, one transaction) %.3f s; "
-                "ratio %.1fx\n",
-                commit, floor, commit / floor);
+    std::printf(
+        "commit_import (analysis and write): %.3f s; floor (one plain table, one transaction) %.3f s; "
+        "ratio %.1fx\n",
+        commit, floor, commit / floor);
     std::printf("  of which the write (insert_import_batch): %.3f s; %.1fx the floor\n", write, write / floor);
     std::printf("  processor time: commit %.3f s, write %.3f s, floor %.3f s (ratios %.1fx, %.1fx)\n",
                 median(commits_cpu), median(writes_cpu), median(plain_cpu), median(commits_cpu) / median(plain_cpu),
                 median(writes_cpu) / median(plain_cpu));
-    std::printf("  the same rows into the schema's tables row by row, every trigger per row: %.3f s (%.1fx the "
-                "floor); the set-wise write takes %.2fx of it\n",
-                median(schema), median(schema) / floor, write / median(schema));
+    std::printf(
+        "  the same rows into the schema's tables row by row, every trigger per row: %.3f s (%.1fx the "
+        "floor); the set-wise write takes %.2fx of it\n",
+        median(schema), median(schema) / floor, write / median(schema));
     std::ranges::sort(grown);
     std::ranges::sort(grown_own);
     std::ranges::sort(grown_mapped);
-    std::printf("memory: the resident set grew by at most %.1f MiB over the commit (median of its peaks); after "
-                "it, the program's own memory %+.1f MiB, the data file's mapped pages %+.1f MiB\n",
-                static_cast<double>(grown[1]) / 1024.0, static_cast<double>(grown_own[1]) / 1024.0,
-                static_cast<double>(grown_mapped[1]) / 1024.0);
+    std::printf(
+        "memory: the resident set grew by at most %.1f MiB over the commit (median of its peaks); after "
+        "it, the program's own memory %+.1f MiB, the data file's mapped pages %+.1f MiB\n",
+        static_cast<double>(grown[1]) / 1024.0, static_cast<double>(grown_own[1]) / 1024.0,
+        static_cast<double>(grown_mapped[1]) / 1024.0);
 #if QUILLMOOR_BENCH_IMPORT_SCREEN
     // Last, so that the window's memory is not counted in the commit's.
     measure_preview(preview);

@@ -76,8 +76,9 @@ inline Household add_household(storage::Connection& c, const HouseholdShape& sha
     }
     for (int i = 0; i < shape.accounts; ++i) {
         h.accounts.push_back(new_id());
-        run(c, "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
-               "'checking', 'EUR')",
+        run(c,
+            "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, ?, "
+            "'checking', 'EUR')",
             h.accounts.back(), h.home, shape.account_prefix + std::to_string(i));
         if (shape.owners) run(c, "INSERT INTO account_owners VALUES (?, ?, 0)", h.accounts.back(), h.person);
         if (shape.opening_day) {
@@ -91,8 +92,9 @@ inline Household add_household(storage::Connection& c, const HouseholdShape& sha
     for (int i = 0; i < shape.expense_categories; ++i) {
         h.expense.push_back(new_id());
         const bool mortgage = shape.mortgage_preset && i == shape.expense_categories - 1;
-        run(c, "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (?, ?, ?, "
-               "'expense', ?, ?)",
+        run(c,
+            "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (?, ?, ?, "
+            "'expense', ?, ?)",
             h.expense.back(), h.home, shape.expense_prefix + std::to_string(i),
             shape.group_prefix + std::to_string(i / shape.group_size),
             mortgage ? std::optional<std::string>{"credits_et_emprunts.credit_immobilier"} : std::nullopt);
@@ -149,13 +151,13 @@ inline void add_spread_transactions(storage::Connection& c, const Household& h, 
         const std::string entry = new_id();
         run(c, "INSERT INTO transactions VALUES (?, ?, ?, ?, ?, 'standard')", id, h.home, day, status,
             "Shop " + std::to_string(random() % 500));
-        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account, income ? total : -total);
+        run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, ?, 'EUR')", entry, id, account,
+            income ? total : -total);
         const std::size_t base = random() % (h.expense.size() - 3);
         for (int k = 0; k < split_count; ++k) {
-            const std::string& category =
-                !income ? h.expense[base + static_cast<std::size_t>(k)]
-                : h.income.size() == 1 ? h.income.front()
-                                       : h.income[random() % h.income.size()];
+            const std::string& category = !income                ? h.expense[base + static_cast<std::size_t>(k)]
+                                          : h.income.size() == 1 ? h.income.front()
+                                                                 : h.income[random() % h.income.size()];
             run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, ?, 'EUR')", new_id(), entry, category,
                 income ? parts[k] : -parts[k]);
         }
@@ -180,16 +182,18 @@ inline void add_mortgage_history(storage::Connection& c, const Household& h, con
     const std::string year = std::to_string(shape.first_year);
     const std::string rule = new_id();
     const std::string loan = new_id();
-    run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-           "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Loan', -100000, 'EUR', NULL, "
-           "'monthly', ?, NULL, 1)",
+    run(c,
+        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+        "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Loan', -100000, 'EUR', NULL, "
+        "'monthly', ?, NULL, 1)",
         rule, h.home, h.accounts[0], year + "-01-05");
     run(c, "INSERT INTO liabilities VALUES (?, ?, 'House', 'mortgage', 'EUR', ?, ?, NULL, 0)", loan, h.home,
         shape.principal, year + "-01-01");
-    run(c, "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
-           "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
-           "annual_interest_rate_bps, lender, recurring_rule_id) VALUES (?, ?, ?, 'EUR', ?, ?, 100000, 5, ?, ?, NULL, "
-           "?)",
+    run(c,
+        "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
+        "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
+        "annual_interest_rate_bps, lender, recurring_rule_id) VALUES (?, ?, ?, 'EUR', ?, ?, 100000, 5, ?, ?, NULL, "
+        "?)",
         loan, shape.principal, shape.principal, year + "-01-01", std::int64_t{shape.duration_months}, h.accounts[0],
         std::int64_t{shape.rate_percent * 100}, rule);
     run(c, "INSERT INTO liability_valuations VALUES (?, ?, ?, ?, 'EUR')", new_id(), loan, year + "-01-01",
@@ -209,7 +213,8 @@ inline void add_mortgage_history(storage::Connection& c, const Household& h, con
         run(c, "INSERT INTO transactions VALUES (?, ?, ?, 'posted', 'Loan', 'standard')", id, h.home, day);
         run(c, "INSERT INTO transaction_entries VALUES (?, ?, ?, -100000, 'EUR')", entry, id, h.accounts[0]);
         if (shape.split_on_preset) {
-            run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, -100000, 'EUR')", new_id(), entry, h.expense.back());
+            run(c, "INSERT INTO transaction_splits VALUES (?, ?, ?, -100000, 'EUR')", new_id(), entry,
+                h.expense.back());
         }
         run(c, "INSERT INTO recurring_postings VALUES (?, ?, ?, ?)", rule, day, id, valuation);
         run(c, "INSERT INTO mortgage_payment_details VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'EUR')", id, loan, rule, day,
@@ -244,18 +249,18 @@ inline void fill(storage::Connection& c, int transactions) {
         const Household h = add_household(
             c, {.accounts = kAccounts, .expense_categories = kCategories, .group_size = 8, .income_names = {"Salary"}});
         const std::string rent_rule = new_id();
-        run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-               "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Rent', -90000, 'EUR', NULL, "
-               "'monthly', '2010-01-03', NULL, 1)",
+        run(c,
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, end_date, active) VALUES (?, ?, ?, 'Rent', -90000, 'EUR', NULL, "
+            "'monthly', '2010-01-03', NULL, 1)",
             rent_rule, h.home, h.accounts[1]);
         const int months = kYears * 12;
-        add_spread_transactions(
-            c, h,
-            {.seed = 20240301,
-             .first = kFirstDay,
-             .days = domain::CalendarDate::days_between(kFirstDay, kLastDay) + 1,
-             .count = transactions - 2 * months,
-             .planned = [](int, std::mt19937& random) { return random() % 100 == 0; }});
+        add_spread_transactions(c, h,
+                                {.seed = 20240301,
+                                 .first = kFirstDay,
+                                 .days = domain::CalendarDate::days_between(kFirstDay, kLastDay) + 1,
+                                 .count = transactions - 2 * months,
+                                 .planned = [](int, std::mt19937& random) { return random() % 100 == 0; }});
         add_mortgage_history(
             c, h,
             {.first_year = 2010,
@@ -274,8 +279,9 @@ inline void fill(storage::Connection& c, int transactions) {
                     h.accounts[1]);
                 run(c, "INSERT INTO recurring_postings VALUES (?, ?, ?, NULL)", rent_rule, rent_day, rent);
                 if (m % 7 == 3) {
-                    run(c, "INSERT INTO recurring_standard_cancellations VALUES (?, ?, ?, ?, -90000, 'EUR', "
-                           "'2024-12-01 10:00:00')",
+                    run(c,
+                        "INSERT INTO recurring_standard_cancellations VALUES (?, ?, ?, ?, -90000, 'EUR', "
+                        "'2024-12-01 10:00:00')",
                         new_id(), rent, rent_rule, rent_day);
                 }
             });
@@ -292,10 +298,10 @@ inline constexpr std::string_view kShapeVersion = "v2";
 inline std::filesystem::path generated_file(int transactions) {
     namespace fs = std::filesystem;
     const char* chosen = std::getenv("QUILLMOOR_BENCH_FILE");
-    const fs::path path = chosen ? fs::path{chosen}
-                                 : fs::temp_directory_path() /
-                                       ("quillmoor-ledger-bench-" + std::to_string(transactions) + "-" +
-                                        std::string{kShapeVersion} + ".sqlite");
+    const fs::path path = chosen
+                              ? fs::path{chosen}
+                              : fs::temp_directory_path() / ("quillmoor-ledger-bench-" + std::to_string(transactions) +
+                                                             "-" + std::string{kShapeVersion} + ".sqlite");
     return generate_once(path, [&](storage::Database& database) {
         auto borrowed = database.acquire();
         must(borrowed.has_value(), "acquire");

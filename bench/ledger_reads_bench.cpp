@@ -31,15 +31,14 @@
 
 using namespace quillmoor;
 using namespace quillmoor::storage;
+using domain::CalendarDate;
 using quillmoor::bench::must;
 using quillmoor::bench::new_id;
 using quillmoor::bench::run;
-using domain::CalendarDate;
 namespace fs = std::filesystem;
 using namespace quillmoor::bench::ledger_history;
 
 namespace {
-
 
 using Clock = std::chrono::steady_clock;
 
@@ -73,17 +72,17 @@ double insert_ms(const fs::path& dir, int rows, Writes writes) {
                      .has_value(),
                  "plain table");
         } else {
-                run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", home);
-                run(c,
-                    "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, 'Bank', "
-                    "'checking', 'EUR')",
-                    account, home);
-                run(c,
-                    "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, 'Shop', 'expense', "
-                    "'Group')",
-                    category, home);
-            }
-            if (writes == Writes::ImportBatchUnguarded) {
+            run(c, "INSERT INTO households (id, name) VALUES (?, 'Home')", home);
+            run(c,
+                "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (?, ?, 'Bank', "
+                "'checking', 'EUR')",
+                account, home);
+            run(c,
+                "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (?, ?, 'Shop', 'expense', "
+                "'Group')",
+                category, home);
+        }
+        if (writes == Writes::ImportBatchUnguarded) {
             must(c.execute_script("DROP TRIGGER account_opening_insert_guard; "
                                   "DROP TRIGGER transaction_entry_account_insert_guard; "
                                   "DROP TRIGGER transaction_split_category_insert_guard; "
@@ -92,30 +91,31 @@ double insert_ms(const fs::path& dir, int rows, Writes writes) {
                  "drop guards");
         }
         if (writes == Writes::ImportBatch || writes == Writes::ImportBatchUnguarded) {
-                const auto id = [](const std::string& text) { return *parse_uuid_text(text); };
-                const domain::Currency euro = *domain::Currency::parse("EUR");
-                std::vector<import_repository::CsvImportTransaction> items;
-                items.reserve(static_cast<std::size_t>(rows));
-                for (int n = 0; n < rows; ++n) {
-                    const domain::Money amount{euro, -(100 + n % 20000)};
-                    auto header = *domain::Transaction::new_standard(domain::EntityId::generate(), id(home),
-                                                                     *kFirstDay.add_days(n % 5000),
-                                                                     domain::TransactionStatus::Posted, "Shop");
-                    domain::TransactionEntry entry{domain::EntityId::generate(), header.id(), id(account), amount};
-                    std::vector<domain::TransactionSplit> splits{
-                        {domain::EntityId::generate(), entry.id, id(category), amount}};
-                    items.push_back({*domain::Transaction::check_standard(std::move(header), std::move(entry),
-                                                                          std::move(splits)),
-                                     static_cast<std::size_t>(n + 2)});
-                }
-                const import_repository::ImportBatch batch{domain::EntityId::generate(), id(home), id(account),
-                                                           import_repository::ImportTime{}, "bank.csv",
-                                                           std::string(64, 'a'), static_cast<std::size_t>(rows)};
-                const auto start = Clock::now();
-                auto written = import_repository::insert_import_batch(c, batch, items);
-                ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                must(written.has_value(), "import batch");
-            } else {
+            const auto id = [](const std::string& text) { return *parse_uuid_text(text); };
+            const domain::Currency euro = *domain::Currency::parse("EUR");
+            std::vector<import_repository::CsvImportTransaction> items;
+            items.reserve(static_cast<std::size_t>(rows));
+            for (int n = 0; n < rows; ++n) {
+                const domain::Money amount{euro, -(100 + n % 20000)};
+                auto header = *domain::Transaction::new_standard(domain::EntityId::generate(), id(home),
+                                                                 *kFirstDay.add_days(n % 5000),
+                                                                 domain::TransactionStatus::Posted, "Shop");
+                domain::TransactionEntry entry{domain::EntityId::generate(), header.id(), id(account), amount};
+                std::vector<domain::TransactionSplit> splits{
+                    {domain::EntityId::generate(), entry.id, id(category), amount}};
+                items.push_back(
+                    {*domain::Transaction::check_standard(std::move(header), std::move(entry), std::move(splits)),
+                     static_cast<std::size_t>(n + 2)});
+            }
+            const import_repository::ImportBatch batch{
+                domain::EntityId::generate(),    id(home),   id(account),
+                import_repository::ImportTime{}, "bank.csv", std::string(64, 'a'),
+                static_cast<std::size_t>(rows)};
+            const auto start = Clock::now();
+            auto written = import_repository::insert_import_batch(c, batch, items);
+            ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            must(written.has_value(), "import batch");
+        } else {
             std::vector<std::string> ids;
             ids.reserve(static_cast<std::size_t>(rows) * 3);
             for (int i = 0; i < rows * 3; ++i) ids.push_back(new_id());
@@ -211,7 +211,8 @@ int main() {
     const double account_floor = median_ms([&] {
         scalar(database, "SELECT sum(amount_minor) FROM transaction_entries WHERE account_id = ?", first_account);
     });
-    const double splits_floor = median_ms([&] { scalar(database, "SELECT sum(amount_minor) FROM transaction_splits"); });
+    const double splits_floor =
+        median_ms([&] { scalar(database, "SELECT sum(amount_minor) FROM transaction_splits"); });
 
     const double balances = median_ms([&] {
         auto result = transaction_page::account_balances(database, home);
@@ -259,7 +260,8 @@ int main() {
     const std::string preset = [&] {
         auto borrowed = database.acquire();
         must(borrowed.has_value(), "acquire");
-        auto found = query_scalar<std::string>(borrowed->get(), "SELECT id FROM categories WHERE preset_key IS NOT NULL");
+        auto found =
+            query_scalar<std::string>(borrowed->get(), "SELECT id FROM categories WHERE preset_key IS NOT NULL");
         must(found.has_value(), "preset");
         return *found;
     }();
@@ -275,10 +277,11 @@ int main() {
         must(result.has_value(), "page");
     });
     const double page_floor = median_ms([&] {
-        scalar(database,
-               "SELECT count(*) FROM (SELECT * FROM transactions WHERE household_id = ? ORDER BY transaction_date DESC, "
-               "id DESC LIMIT 200)",
-               home_text);
+        scalar(
+            database,
+            "SELECT count(*) FROM (SELECT * FROM transactions WHERE household_id = ? ORDER BY transaction_date DESC, "
+            "id DESC LIMIT 200)",
+            home_text);
     });
     report("mortgage preset category page", page, page_floor);
     report("first page (for comparison)", first_page, page_floor);

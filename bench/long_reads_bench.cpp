@@ -80,11 +80,12 @@ public:
             auto next = Clock::now();
             while (!stopping_) {
                 const auto begun = Clock::now();
-                auto written = storage::write_atomically(*connection_, [](storage::Connection& c) -> storage::Result<void> {
-                    auto done = c.execute_script("UPDATE households SET name = name");
-                    if (!done) return storage::fail(storage::repository_error(done.error()));
-                    return {};
-                });
+                auto written =
+                    storage::write_atomically(*connection_, [](storage::Connection& c) -> storage::Result<void> {
+                        auto done = c.execute_script("UPDATE households SET name = name");
+                        if (!done) return storage::fail(storage::repository_error(done.error()));
+                        return {};
+                    });
                 const double ms = ms_since(begun);
                 {
                     const std::lock_guard lock{mutex_};
@@ -203,19 +204,21 @@ int main(int argc, char** argv) {
             std::vector<double> floors;
             for (int run = 0; run < 3; ++run) {
                 floors.push_back(bench::time_of([&] {
-                    floor.rows("SELECT * FROM transactions WHERE household_id = ?1 "
-                               "ORDER BY transaction_date DESC, id DESC",
-                               {home});
+                    floor.rows(
+                        "SELECT * FROM transactions WHERE household_id = ?1 "
+                        "ORDER BY transaction_date DESC, id DESC",
+                        {home});
                     floor.rows("SELECT * FROM transaction_entries");
                     floor.rows("SELECT * FROM transaction_splits");
                 }));
             }
             const double export_ms = bench::median(exports);
             const double floor_ms = bench::median(floors);
-            std::printf("whole list exported (%.0f MiB), median of 3: %.0f ms (first, with the writes: %.0f ms)   "
-                        "floor %.0f ms   ratio %.2f   target <= 3  %s\n",
-                        size, export_ms, exports[0], floor_ms, export_ms / floor_ms,
-                        export_ms / floor_ms <= 3.0 ? "met" : "MISSED");
+            std::printf(
+                "whole list exported (%.0f MiB), median of 3: %.0f ms (first, with the writes: %.0f ms)   "
+                "floor %.0f ms   ratio %.2f   target <= 3  %s\n",
+                size, export_ms, exports[0], floor_ms, export_ms / floor_ms,
+                export_ms / floor_ms <= 3.0 ? "met" : "MISSED");
             fs::remove_all(out);
             run_events_for(300);
         }

@@ -19,8 +19,8 @@
 #include "controllers/net_worth_controller.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "ledger_history.hpp"
-#include "net_worth_fixture.hpp"
 #include "main_window.hpp"
+#include "net_worth_fixture.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/asset_service.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
@@ -42,7 +42,8 @@ constexpr int kRuns = 7;
 constexpr int kMovements = 5000;
 const domain::CalendarDate kToday = *domain::CalendarDate::from_ymd(2024, 12, 31);
 
-constexpr const char* kEventsFloor = "SELECT * FROM asset_events WHERE asset_id = ?1 ORDER BY effective_date, event_order";
+constexpr const char* kEventsFloor =
+    "SELECT * FROM asset_events WHERE asset_id = ?1 ORDER BY effective_date, event_order";
 
 // SQLite alone, on a connection of its own.
 using Floor = bench::SqliteFloor;
@@ -53,13 +54,13 @@ std::filesystem::path with_fund(int transactions) {
         const auto accounts = ok(application::account_service::list_accounts(database), "accounts");
         const auto fund = ok(application::asset_service::create_asset(
                                  database, {.name = "Fonds",
-                                             .kind = domain::AssetKind::FinancialAsset,
-                                             .currency = *domain::Currency::parse("EUR"),
-                                             .acquisition_date = std::nullopt,
-                                             .acquisition_cost = std::nullopt,
-                                             .valuation_date = *domain::CalendarDate::from_ymd(2010, 1, 1),
-                                             .initial_value = eur(1000000),
-                                             .owners = {persons.front().id()}}),
+                                            .kind = domain::AssetKind::FinancialAsset,
+                                            .currency = *domain::Currency::parse("EUR"),
+                                            .acquisition_date = std::nullopt,
+                                            .acquisition_cost = std::nullopt,
+                                            .valuation_date = *domain::CalendarDate::from_ymd(2010, 1, 1),
+                                            .initial_value = eur(1000000),
+                                            .owners = {persons.front().id()}}),
                              "fund");
         // One a day from January 2010.
         const auto written = storage::Executor{database}.write_atomically([&](storage::Connection& connection) {
@@ -136,8 +137,7 @@ int main() {
         const auto on = *domain::CalendarDate::from_ymd(2024, 1, 1)->add_days(run);
         valued.push_back(bench::time_of([&] {
             window.add_asset_valuation(fund_id, QString::fromStdString(on.to_iso()), QStringLiteral("500000"));
-            while (runner->jobs().run_all() + runner->ui().run_all() > 0) {
-            }
+            while (runner->jobs().run_all() + runner->ui().run_all() > 0) {}
         }));
         must(window.get_net_worth_status_text().isEmpty() && window.get_asset_valuations()->count() > run,
              "valuation shown");
@@ -169,7 +169,8 @@ int main() {
             runner->ui().run_all();
         }));
         must(window.get_amortization_rows()->count() == 1200 && window.get_loan_projection_valid(), "preview shown");
-        preview_floor.push_back(bench::time_of([&] { must(domain::amortization_schedule(long_loan).has_value(), "plan"); }));
+        preview_floor.push_back(
+            bench::time_of([&] { must(domain::amortization_schedule(long_loan).has_value(), "plan"); }));
     }
     std::printf("%d transactions, a fund with %d movements, a loan of 1200 months\n", count, kMovements);
     std::printf("floors: the fund's movement rows read, its events read, the amortization calculated\n");

@@ -22,11 +22,11 @@
 
 using namespace quillmoor;
 using namespace quillmoor::storage;
+using domain::CalendarDate;
+using domain::EntityId;
 using quillmoor::bench::must;
 using quillmoor::bench::new_id;
 using quillmoor::bench::run;
-using domain::CalendarDate;
-using domain::EntityId;
 
 namespace {
 
@@ -77,7 +77,9 @@ struct Fixture : bench::TemporaryDataFile {
         std::vector<std::string> assets;
         for (const char* kind : {"real_estate", "vehicle", "valuable", "other", "financial_asset"}) {
             assets.push_back(new_id());
-            run(c, "INSERT INTO assets (id, household_id, name, currency, archived, kind) VALUES (?1, ?2, ?3, 'EUR', 0, ?4)",
+            run(c,
+                "INSERT INTO assets (id, household_id, name, currency, archived, kind) VALUES (?1, ?2, ?3, 'EUR', 0, "
+                "?4)",
                 assets.back(), home, std::string("Asset ") + kind, kind);
             run(c, "INSERT INTO asset_owners VALUES (?1, ?2, 0)", assets.back(), ann);
         }
@@ -85,18 +87,21 @@ struct Fixture : bench::TemporaryDataFile {
 
         const std::string rule = new_id();
         const std::string loan = new_id();
-        run(c, "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-               "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) "
-               "VALUES (?1, ?2, ?3, 'Loan', -100000, 'EUR', NULL, 'monthly', '2015-01-05', NULL, 1, 'standard', NULL)",
+        run(c,
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) "
+            "VALUES (?1, ?2, ?3, 'Loan', -100000, 'EUR', NULL, 'monthly', '2015-01-05', NULL, 1, 'standard', NULL)",
             rule, home, accounts[0]);
-        run(c, "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
-               "linked_asset_id, archived) VALUES (?1, ?2, 'Loan', 'mortgage', 'EUR', 20000000, '2015-01-05', ?3, 0)",
+        run(c,
+            "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+            "linked_asset_id, archived) VALUES (?1, ?2, 'Loan', 'mortgage', 'EUR', 20000000, '2015-01-05', ?3, 0)",
             loan, home, assets[0]);
         run(c, "INSERT INTO liability_owners VALUES (?1, ?2, 0)", loan, ann);
-        run(c, "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
-               "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
-               "annual_interest_rate_bps, lender, recurring_rule_id) VALUES (?1, 20000000, 8000000, 'EUR', "
-               "'2015-01-05', 240, 100000, 5, ?2, NULL, NULL, ?3)",
+        run(c,
+            "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
+            "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
+            "annual_interest_rate_bps, lender, recurring_rule_id) VALUES (?1, 20000000, 8000000, 'EUR', "
+            "'2015-01-05', 240, 100000, 5, ?2, NULL, NULL, ?3)",
             loan, accounts[0], rule);
         run(c, "INSERT INTO liability_valuations VALUES (?1, ?2, '2015-01-04', 20000000, 'EUR')", new_id(), loan);
 
@@ -133,9 +138,10 @@ struct Fixture : bench::TemporaryDataFile {
                 run(c, "INSERT INTO asset_valuations VALUES (?1, ?2, ?3, ?4, 'EUR')", new_id(), fund, date, fund_value);
                 const auto t = transaction(date, "posted", "asset_transfer");
                 const auto e = entry(t, accounts[0], -10000);
-                run(c, "INSERT INTO financial_asset_movements (id, asset_id, transaction_id, entry_id, account_id, "
-                       "effective_date, amount_minor, currency, correction_of, operation_key) "
-                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 10000, 'EUR', NULL, ?7)",
+                run(c,
+                    "INSERT INTO financial_asset_movements (id, asset_id, transaction_id, entry_id, account_id, "
+                    "effective_date, amount_minor, currency, correction_of, operation_key) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 10000, 'EUR', NULL, ?7)",
                     new_id(), fund, t, e, accounts[0], date, new_id());
                 fund_value += 10500;
             }
@@ -165,7 +171,8 @@ void bm_load_history_rows(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["transactions"] = static_cast<double>(f.transactions);
-    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(bm_load_history_rows)->ArgName("per_day")->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 

@@ -53,13 +53,13 @@ std::filesystem::path with_assets(int transactions) {
         const auto asset = [&](const char* name, domain::AssetKind kind, std::int64_t value) {
             return ok(application::asset_service::create_asset(
                           database, {.name = name,
-                                      .kind = kind,
-                                      .currency = *domain::Currency::parse("EUR"),
-                                      .acquisition_date = std::nullopt,
-                                      .acquisition_cost = std::nullopt,
-                                      .valuation_date = *domain::CalendarDate::from_ymd(2014, 1, 1),
-                                      .initial_value = eur(value),
-                                      .owners = {persons.front().id()}}),
+                                     .kind = kind,
+                                     .currency = *domain::Currency::parse("EUR"),
+                                     .acquisition_date = std::nullopt,
+                                     .acquisition_cost = std::nullopt,
+                                     .valuation_date = *domain::CalendarDate::from_ymd(2014, 1, 1),
+                                     .initial_value = eur(value),
+                                     .owners = {persons.front().id()}}),
                       "asset");
         };
         asset("Maison", domain::AssetKind::RealEstate, 30000000);
@@ -67,15 +67,15 @@ std::filesystem::path with_assets(int transactions) {
         const auto fund = asset("Fonds", domain::AssetKind::FinancialAsset, 1000000);
         for (int i = 0; i < kMovements; ++i) {
             const auto date = *domain::CalendarDate::from_ymd(2015, 1, 5)->add_days(std::int64_t{7} * i);
-            ok(application::financial_asset_service::record_movement(
-                   database, {.household_id = household.id(),
-                               .asset_id = fund.id(),
-                               .account_id = accounts.front().id(),
-                               .effective_date = date,
-                               .amount = eur(i % 4 == 3 ? -20000 : 10000),
-                               .label = "Versement",
-                               .operation_key = domain::EntityId::generate(),
-                               .correction_of = std::nullopt}),
+            ok(application::financial_asset_service::record_movement(database,
+                                                                     {.household_id = household.id(),
+                                                                      .asset_id = fund.id(),
+                                                                      .account_id = accounts.front().id(),
+                                                                      .effective_date = date,
+                                                                      .amount = eur(i % 4 == 3 ? -20000 : 10000),
+                                                                      .label = "Versement",
+                                                                      .operation_key = domain::EntityId::generate(),
+                                                                      .correction_of = std::nullopt}),
                "movement");
         }
     };
@@ -104,14 +104,15 @@ int main() {
     std::vector<double> screen, screen_floor, screen_sums, detail, detail_floor;
     std::size_t movements = 0;
     for (int run = 0; run < kRuns; ++run) {
-        screen.push_back(bench::time_of([&] { ok(application::net_worth_service::screen(database, kToday), "screen"); }));
+        screen.push_back(
+            bench::time_of([&] { ok(application::net_worth_service::screen(database, kToday), "screen"); }));
         screen_floor.push_back(bench::time_of([&] { floor.rows(kLedgerFloor, {today}); }));
         screen_sums.push_back(bench::time_of([&] { floor.rows(kDaySumsFloor, {today}); }));
         detail.push_back(bench::time_of([&] {
-            movements = ok(application::financial_asset_service::movement_detail(database, household.id(), fund->id(),
-                                                                                  kToday),
-                           "detail")
-                            .movements.size();
+            movements =
+                ok(application::financial_asset_service::movement_detail(database, household.id(), fund->id(), kToday),
+                   "detail")
+                    .movements.size();
         }));
         detail_floor.push_back(bench::time_of([&] { floor.rows(kFundFloor, {fund->id().to_string()}); }));
     }

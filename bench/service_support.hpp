@@ -40,10 +40,9 @@ inline domain::AmortizationTerms detailed_terms(domain::CalendarDate first, std:
 
 // A mortgage on `terms`, owned by `owner`, paid from `account` by a scheduled
 // payment, starting (and valued) a month before its first payment.
-inline application::mortgage_service::NewMortgage new_detailed_mortgage(std::string name,
-                                                                         const domain::EntityId& owner,
-                                                                         const domain::EntityId& account,
-                                                                         const domain::AmortizationTerms& terms) {
+inline application::mortgage_service::NewMortgage new_detailed_mortgage(std::string name, const domain::EntityId& owner,
+                                                                        const domain::EntityId& account,
+                                                                        const domain::AmortizationTerms& terms) {
     const domain::CalendarDate start = *terms.first_payment_date.add_months(-1);
     return application::mortgage_service::NewMortgage{
         .name = std::move(name),

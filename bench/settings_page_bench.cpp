@@ -26,11 +26,11 @@
 
 #include "controllers/controller_context.hpp"
 #include "ledger_history.hpp"
-#include "window_bench_support.hpp"
 #include "main_window.hpp"
 #include "main_window_view.hpp"
 #include "startup_sequence.hpp"
 #include "task_runtime/task_runtime.hpp"
+#include "window_bench_support.hpp"
 
 using namespace quillmoor;
 using quillmoor::bench::median;
@@ -70,8 +70,8 @@ double floor_ms(const fs::path& file) {
 }
 
 void report(const char* what, double ms, double floor, double target_ms) {
-    std::printf("%-44s %8.1f ms   floor %6.2f ms   ratio %7.1f   target < %4.0f ms  %s\n", what, ms, floor,
-                ms / floor, target_ms, ms < target_ms ? "met" : "MISSED");
+    std::printf("%-44s %8.1f ms   floor %6.2f ms   ratio %7.1f   target < %4.0f ms  %s\n", what, ms, floor, ms / floor,
+                target_ms, ms < target_ms ? "met" : "MISSED");
 }
 
 }  // namespace
@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
 
     const int transactions = bench::ledger_history::transaction_count(1000000);
     const fs::path generated = bench::ledger_history::generated_file(transactions);
-    const fs::path file = generated.parent_path() / ("quillmoor-settings-bench-" + std::to_string(::getpid()) + ".sqlite");
+    const fs::path file =
+        generated.parent_path() / ("quillmoor-settings-bench-" + std::to_string(::getpid()) + ".sqlite");
     fs::copy_file(generated, file, fs::copy_options::overwrite_existing);
     std::printf("%d transactions over %d years\n", transactions, bench::ledger_history::kYears);
 

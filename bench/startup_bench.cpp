@@ -85,8 +85,7 @@ void sqlite_run(const fs::path& path, const char* sql, int flags = SQLITE_OPEN_R
     while (rest != nullptr && *rest != '\0') {
         must(sqlite3_prepare_v2(handle, rest, -1, &statement, &rest) == SQLITE_OK, sql);
         if (statement == nullptr) break;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {}
         sqlite3_finalize(statement);
     }
     sqlite3_close(handle);
@@ -104,7 +103,8 @@ void forget_clean_close(const fs::path& data_file) { fs::resize_file(storage::Da
 void remove_automatic_backups(const fs::path& data_file) {
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator{data_file.parent_path()}) {
-        if (entry.path().filename().string().find(".autobackup.") != std::string::npos) fs::remove(entry.path(), ignored);
+        if (entry.path().filename().string().find(".autobackup.") != std::string::npos)
+            fs::remove(entry.path(), ignored);
     }
     const auto identity = storage::Identity::for_data_file(data_file);
     must(identity.has_value(), "identity");
@@ -121,9 +121,9 @@ bool reported(const fs::path& report, std::string_view what) {
 }
 
 struct Launch {
-    double to_rows = 0;     // launch to the list's first page applied
-    double to_exit = 0;     // SIGTERM to the end of the process
-    double peak_mib = 0;    // the process's peak resident memory
+    double to_rows = 0;   // launch to the list's first page applied
+    double to_exit = 0;   // SIGTERM to the end of the process
+    double peak_mib = 0;  // the process's peak resident memory
 };
 
 bool has_automatic_backup(const fs::path& data_file) {
@@ -221,8 +221,10 @@ int main(int argc, char** argv) {
     remove_automatic_backups(data_file);
     (void)to_rows();
 
-    const double first_page = median_of(5, [] {}, [&] { sqlite_run(data_file, first_page_sql); });
-    const double full_check = median_of(1, [] {}, [&] { sqlite_run(data_file, full_check_sql); });
+    const double first_page = median_of(
+        5, [] {}, [&] { sqlite_run(data_file, first_page_sql); });
+    const double full_check = median_of(
+        1, [] {}, [&] { sqlite_run(data_file, full_check_sql); });
     std::printf("floors: first page %.1f ms, integrity+fk %.3f s\n", first_page * 1000, full_check);
     std::fflush(stdout);
 
@@ -252,7 +254,8 @@ int main(int argc, char** argv) {
 
     const fs::path floor_copy = data_file.parent_path() / "startup-bench-floor.sqlite";
     const auto no_copy = [&] { fs::remove(floor_copy); };
-    const double integrity = median_of(1, [] {}, [&] { sqlite_run(data_file, "PRAGMA integrity_check;"); });
+    const double integrity = median_of(
+        1, [] {}, [&] { sqlite_run(data_file, "PRAGMA integrity_check;"); });
     const double vacuum = median_of(1, no_copy, [&] { bench::sqlite_vacuum_into(data_file, floor_copy); });
     no_copy();
     // The program through its day's backup: the copy reads every page of the file.
@@ -267,13 +270,15 @@ int main(int argc, char** argv) {
     {
         auto opened = storage::Database::lock_and_open(data_file);
         must(opened.has_value(), "open");
-        daily = median_of(1, [&] { remove_automatic_backups(data_file); }, [&] {
-            storage::AutomaticBackupService service{*opened};
-            must(storage::automatic_backup_service::run_once(
-                     service, storage::UtcTime{std::chrono::system_clock::now().time_since_epoch()})
-                     .has_value(),
-                 "the day's backup");
-        });
+        daily = median_of(
+            1, [&] { remove_automatic_backups(data_file); },
+            [&] {
+                storage::AutomaticBackupService service{*opened};
+                must(storage::automatic_backup_service::run_once(
+                         service, storage::UtcTime{std::chrono::system_clock::now().time_since_epoch()})
+                         .has_value(),
+                     "the day's backup");
+            });
         line("the day's automatic backup", daily, "VACUUM INTO + integrity", vacuum + integrity);
         // A restore of the backup just made, prepared as the program does.
         const auto identity = storage::Identity::for_data_file(data_file).value();
@@ -302,9 +307,10 @@ int main(int argc, char** argv) {
                 peaks.size());
     // The program's own share is the start's peak (the toolkit and the window); the copy
     // should add about what SQLite's VACUUM INTO takes alone.
-    std::printf("peak memory through the day's backup: %.0f MiB, %.0f MiB over the start's (SQLite's own VACUUM INTO "
-                "process %.0f MiB)\n",
-                backing_up.peak_mib, backing_up.peak_mib - *std::ranges::max_element(peaks), vacuum_mib);
+    std::printf(
+        "peak memory through the day's backup: %.0f MiB, %.0f MiB over the start's (SQLite's own VACUUM INTO "
+        "process %.0f MiB)\n",
+        backing_up.peak_mib, backing_up.peak_mib - *std::ranges::max_element(peaks), vacuum_mib);
     std::printf("floors: first page %.1f ms, integrity %.3f s, integrity+fk %.3f s, VACUUM INTO %.3f s\n",
                 first_page * 1000, integrity, full_check, vacuum);
     std::error_code ignored;

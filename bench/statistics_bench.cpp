@@ -13,7 +13,6 @@
 
 #include "bench_support.hpp"
 #include "ledger_history.hpp"
-#include "statistics_history.hpp"
 #include "quillmoor/application/historical_statistics.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/statistics_analysis.hpp"
@@ -25,6 +24,7 @@
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/statistics_repository.hpp"
+#include "statistics_history.hpp"
 
 #if QUILLMOOR_BENCH_STATISTICS_PAGE
 #include <QtCore/QCoreApplication>
@@ -33,11 +33,11 @@
 #include <memory>
 
 #include "controllers/controller_context.hpp"
-#include "main_window_view.hpp"
 #include "controllers/statistics_controller.hpp"
 #include "controllers/statistics_controller/statistics_analysis_controller.hpp"
 #include "controllers/statistics_controller/statistics_view.hpp"
 #include "main_window.hpp"
+#include "main_window_view.hpp"
 #include "task_runtime/task_runtime.hpp"
 #endif
 
@@ -53,12 +53,11 @@
 // (argument 4).
 using namespace quillmoor;
 using namespace quillmoor::storage;
-using quillmoor::bench::must;
 using domain::CalendarDate;
+using quillmoor::bench::must;
 using namespace quillmoor::bench::statistics_history;
 
 namespace {
-
 
 struct Range {
     CalendarDate from;
@@ -115,8 +114,8 @@ void BM_CategoryBreakdown(benchmark::State& state) {
     for (auto _ : state) {
         auto lines = application::historical_statistics::category_lines(*f.database, EUR, range.from, range.to, kToday);
         must(lines.has_value(), "lines");
-        application::StatisticsPeriodSummary summary{EUR, {EUR, 0}, {EUR, 0}, {EUR, 0}, {EUR, 0}, {EUR, 0},
-                                                     {EUR, 0}, lines->expense_lines, lines->income_lines};
+        application::StatisticsPeriodSummary summary{
+            EUR, {EUR, 0}, {EUR, 0}, {EUR, 0}, {EUR, 0}, {EUR, 0}, {EUR, 0}, lines->expense_lines, lines->income_lines};
         auto expenses = application::aggregate_statistics(summary, f.categories, true);
         auto incomes = application::aggregate_statistics(summary, f.categories, false);
         must(expenses.has_value() && incomes.has_value(), "groups");
@@ -131,7 +130,7 @@ void BM_ExpenseTrend(benchmark::State& state) {
     const application::CategorySelection all{application::CategorySelection::All{}};
     for (auto _ : state) {
         auto totals = application::historical_statistics::load(*f.database, f.categories, EUR, all, range.from,
-                                                                 range.to, kToday, application::granularity_month, true);
+                                                               range.to, kToday, application::granularity_month, true);
         must(totals.has_value(), "trend");
         benchmark::DoNotOptimize(totals->size());
     }
@@ -154,7 +153,7 @@ void BM_BalanceAnalysis(benchmark::State& state) {
     const Range range = range_of(state);
     for (auto _ : state) {
         auto analysis = application::statistics_analysis::analyze(*f.database, EUR, range.from, range.to, kToday,
-                                                                   state.range(0) != 0, std::nullopt);
+                                                                  state.range(0) != 0, std::nullopt);
         must(analysis.has_value(), "analysis");
         benchmark::DoNotOptimize(analysis->points.size());
     }
@@ -169,7 +168,7 @@ void BM_BalanceAnalysisOneAccount(benchmark::State& state) {
     const domain::EntityId account = accounts->front().id();
     for (auto _ : state) {
         auto analysis = application::statistics_analysis::analyze(*f.database, EUR, range.from, range.to, kToday,
-                                                                   state.range(0) != 0, account);
+                                                                  state.range(0) != 0, account);
         must(analysis.has_value(), "analysis");
         benchmark::DoNotOptimize(analysis->points.size());
     }
@@ -189,9 +188,9 @@ void BM_HistoryDataset(benchmark::State& state) {
     const application::CategorySelection all{application::CategorySelection::All{}};
     for (auto _ : state) {
         for (const bool expenses : {true, false}) {
-            auto totals = application::historical_statistics::load(*f.database, f.categories, EUR, all, range.start,
-                                                                     range.end, kToday, application::granularity_of(range),
-                                                                     expenses);
+            auto totals =
+                application::historical_statistics::load(*f.database, f.categories, EUR, all, range.start, range.end,
+                                                         kToday, application::granularity_of(range), expenses);
             must(totals.has_value(), "history");
             benchmark::DoNotOptimize(totals->size());
         }
@@ -220,7 +219,7 @@ void BM_CashDataset(benchmark::State& state) {
         auto starts = application::statistics_analysis::account_history_starts(*f.database);
         must(starts.has_value(), "starts");
         auto analysis = application::statistics_analysis::analyze(*f.database, EUR, range.start, range.end, kToday,
-                                                                   range.quarterly, std::nullopt);
+                                                                  range.quarterly, std::nullopt);
         must(analysis.has_value(), "analysis");
         benchmark::DoNotOptimize(analysis->points.size() + starts->size());
     }
@@ -273,9 +272,8 @@ void BM_PageEnteredToResults(benchmark::State& state) {
         const QString pending = QStringLiteral("pending");
         const auto busy = [&] {
             const QString updating = QStringLiteral("Actualisation…");
-            for (const QString& text :
-                 {window.get_statistics_history_status_text(), page.trend_message(false), page.trend_message(true),
-                  page.expense_breakdown_note()}) {
+            for (const QString& text : {window.get_statistics_history_status_text(), page.trend_message(false),
+                                        page.trend_message(true), page.expense_breakdown_note()}) {
                 if (text == pending || text == updating) return true;
             }
             return page.cash_loading();

@@ -22,9 +22,9 @@
 
 namespace quillmoor::bench::statistics_history {
 
+using domain::CalendarDate;
 using storage::Connection;
 using storage::Database;
-using domain::CalendarDate;
 
 constexpr int kYears = 15;
 constexpr int kAccounts = 5;
@@ -41,12 +41,12 @@ inline void fill(Database& database, int transactions) {
     must(borrowed.has_value(), "acquire");
     Connection& c = borrowed->get();
     bench::in_one_transaction(c, [&] {
-        const lh::Household h = lh::add_household(c, {.accounts = kAccounts,
-                                                      .opening_day = "2010-01-01",
-                                                      .expense_categories = kExpenseCategories,
-                                                      .group_size = 5,
-                                                      .income_names = {"Income 0", "Income 1", "Income 2", "Income 3",
-                                                                       "Income 4"}});
+        const lh::Household h =
+            lh::add_household(c, {.accounts = kAccounts,
+                                  .opening_day = "2010-01-01",
+                                  .expense_categories = kExpenseCategories,
+                                  .group_size = 5,
+                                  .income_names = {"Income 0", "Income 1", "Income 2", "Income 3", "Income 4"}});
         const CalendarDate first = day("2010-01-01");
         const int mortgage_payments = kYears * 12;
         lh::add_spread_transactions(c, h,
@@ -75,11 +75,12 @@ struct Fixture {
     Fixture() {
         const int count = bench::ledger_history::transaction_count(100000);
         const char* chosen = std::getenv("QUILLMOOR_BENCH_FILE");
-        const auto path = chosen != nullptr
-                              ? std::filesystem::path{chosen}
-                              : bench::generate_once(std::filesystem::temp_directory_path() /
-                                                         ("quillmoor-bench-statistics-" + std::to_string(count) + ".sqlite"),
-                                                     [&](Database& database) { fill(database, count); });
+        const auto path =
+            chosen != nullptr
+                ? std::filesystem::path{chosen}
+                : bench::generate_once(std::filesystem::temp_directory_path() /
+                                           ("quillmoor-bench-statistics-" + std::to_string(count) + ".sqlite"),
+                                       [&](Database& database) { fill(database, count); });
         auto opened = Database::lock_and_open(path);
         must(opened.has_value(), "open");
         database.emplace(std::move(*opened));

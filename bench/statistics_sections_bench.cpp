@@ -14,7 +14,6 @@
 #include "controllers/statistics_controller/statistics_charts.hpp"
 #include "controllers/statistics_controller/statistics_trends.hpp"
 #include "ledger_history.hpp"
-#include "statistics_history.hpp"
 #include "quillmoor/application/historical_statistics.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/statistics_periods.hpp"
@@ -22,6 +21,7 @@
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "statistics_history.hpp"
 
 // The analysis page's category breakdown and category trend cards on fifteen years of one
 // household (2010 to 2024): each card's dataset as its request makes it, beside SQLite
@@ -32,12 +32,11 @@
 // QUILLMOOR_BENCH_TRANSACTIONS sets its size, 100,000 by default).
 using namespace quillmoor;
 using namespace quillmoor::storage;
-using quillmoor::bench::must;
 using domain::CalendarDate;
+using quillmoor::bench::must;
 using namespace quillmoor::bench::statistics_history;
 
 namespace {
-
 
 // The page's period of the benchmark's first argument (a period choice).
 application::StatisticsRange period_of(const benchmark::State& state) {
@@ -69,17 +68,21 @@ void BM_BreakdownDataset(benchmark::State& state) {
     Fixture& f = fixture();
     const auto range = period_of(state);
     for (auto _ : state) {
-        auto lines = application::historical_statistics::category_lines(*f.database, EUR, range.start, range.end, kToday);
+        auto lines =
+            application::historical_statistics::category_lines(*f.database, EUR, range.start, range.end, kToday);
         must(lines.has_value(), "lines");
-        application::StatisticsPeriodSummary summary{EUR, {EUR, 0}, {EUR, 0}, {EUR, 0}, {EUR, 0}, {EUR, 0},
-                                                     {EUR, 0}, lines->expense_lines, lines->income_lines};
-        for (const auto& line : summary.expense_lines) summary.expense = *domain::Money::checked_add(summary.expense, line.amount);
-        for (const auto& line : summary.income_lines) summary.income = *domain::Money::checked_add(summary.income, line.amount);
+        application::StatisticsPeriodSummary summary{
+            EUR, {EUR, 0}, {EUR, 0}, {EUR, 0}, {EUR, 0}, {EUR, 0}, {EUR, 0}, lines->expense_lines, lines->income_lines};
+        for (const auto& line : summary.expense_lines)
+            summary.expense = *domain::Money::checked_add(summary.expense, line.amount);
+        for (const auto& line : summary.income_lines)
+            summary.income = *domain::Money::checked_add(summary.income, line.amount);
         auto expenses = charts::breakdown_rows(summary, f.categories, true, app::DataLanguage::French, 0);
         auto income = charts::breakdown_rows(summary, f.categories, false, app::DataLanguage::French, 0);
         must(expenses.has_value() && income.has_value(), "rows");
         auto view = app::controllers::statistics_breakdown::breakdown_view(
-            {std::move(*expenses), std::move(*income), summary.income, range, day("2010-01-01")}, app::DataLanguage::French, 0);
+            {std::move(*expenses), std::move(*income), summary.income, range, day("2010-01-01")},
+            app::DataLanguage::French, 0);
         benchmark::DoNotOptimize(view.expense_rows.size() + view.income_rows.size());
     }
 }
@@ -101,14 +104,15 @@ void BM_TrendDataset(benchmark::State& state) {
         filter = {application::CategorySelection::Group{*grouped->group_name()}};
     }
     for (auto _ : state) {
-        auto totals = application::historical_statistics::load(*f.database, f.categories, EUR, filter, range.start,
-                                                                 range.end, kToday, application::granularity_of(range),
-                                                                 expenses);
+        auto totals =
+            application::historical_statistics::load(*f.database, f.categories, EUR, filter, range.start, range.end,
+                                                     kToday, application::granularity_of(range), expenses);
         must(totals.has_value(), "trend");
         std::vector<charts::ChartPoint> points;
         for (const auto& total : *totals) points.push_back({total.total.amount_minor, total.start, total.end});
         auto view = app::controllers::statistics_trends::trend_view(
-            charts::chart_series(points, day("2010-01-01"), kToday, EUR, 0), {expenses, true, std::nullopt}, app::DataLanguage::French);
+            charts::chart_series(points, day("2010-01-01"), kToday, EUR, 0), {expenses, true, std::nullopt},
+            app::DataLanguage::French);
         benchmark::DoNotOptimize(view.bars.size());
     }
 }
@@ -120,20 +124,27 @@ void BM_TrendChartOnTheWindowThread(benchmark::State& state) {
     const auto range = period_of(state);
     const application::CategorySelection all{application::CategorySelection::All{}};
     auto totals = application::historical_statistics::load(*f.database, f.categories, EUR, all, range.start, range.end,
-                                                             kToday, application::granularity_of(range), true);
+                                                           kToday, application::granularity_of(range), true);
     must(totals.has_value(), "trend");
     std::vector<charts::ChartPoint> points;
     for (const auto& total : *totals) points.push_back({total.total.amount_minor, total.start, total.end});
     for (auto _ : state) {
         auto view = app::controllers::statistics_trends::trend_view(
-            charts::chart_series(points, day("2010-01-01"), kToday, EUR, 0), {true, true, std::nullopt}, app::DataLanguage::French);
+            charts::chart_series(points, day("2010-01-01"), kToday, EUR, 0), {true, true, std::nullopt},
+            app::DataLanguage::French);
         benchmark::DoNotOptimize(view.bars.size());
     }
 }
 
 BENCHMARK(BM_FloorKeptMonthSums)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BreakdownDataset)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TrendDataset)->Args({2, 0})->Args({4, 0})->Args({2, 1})->Args({4, 1})->Args({2, 2})->Args({4, 2})
+BENCHMARK(BM_TrendDataset)
+    ->Args({2, 0})
+    ->Args({4, 0})
+    ->Args({2, 1})
+    ->Args({4, 1})
+    ->Args({2, 2})
+    ->Args({4, 2})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrendChartOnTheWindowThread)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 

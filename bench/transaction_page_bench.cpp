@@ -20,9 +20,9 @@
 
 using namespace quillmoor;
 using namespace quillmoor::storage;
-using quillmoor::bench::must;
 using domain::CalendarDate;
 using domain::EntityId;
+using quillmoor::bench::must;
 using transaction_page::TransactionCategoryFilter;
 using transaction_page::TransactionPageCursor;
 using transaction_page::TransactionPageQuery;
@@ -197,9 +197,8 @@ void BM_PostedRowsOneYear(benchmark::State& state) {
     Fixture& f = fixture();
     std::size_t rows = 0;
     for (auto _ : state) {
-        auto list = transaction_page::mortgage_payment_rows(*f.database, f.household,
-                                                            *CalendarDate::from_ymd(2019, 1, 1),
-                                                            *CalendarDate::from_ymd(2019, 12, 31));
+        auto list = transaction_page::mortgage_payment_rows(
+            *f.database, f.household, *CalendarDate::from_ymd(2019, 1, 1), *CalendarDate::from_ymd(2019, 12, 31));
         must(list.has_value(), "mortgage_payment_rows");
         rows = list->size();
     }
@@ -210,9 +209,8 @@ void BM_PostedRowsTenYears(benchmark::State& state) {
     Fixture& f = fixture();
     std::size_t rows = 0;
     for (auto _ : state) {
-        auto list = transaction_page::mortgage_payment_rows(*f.database, f.household,
-                                                            *CalendarDate::from_ymd(2015, 1, 1),
-                                                            *CalendarDate::from_ymd(2024, 12, 31));
+        auto list = transaction_page::mortgage_payment_rows(
+            *f.database, f.household, *CalendarDate::from_ymd(2015, 1, 1), *CalendarDate::from_ymd(2024, 12, 31));
         must(list.has_value(), "mortgage_payment_rows");
         rows = list->size();
     }

@@ -94,22 +94,26 @@ public:
     // The milliseconds for one page after `cursor` (or the first); `last` gets its last row.
     double page(const std::string& household, const std::optional<Cursor>& cursor, Cursor* last = nullptr) {
         const auto start = Clock::now();
-        std::string sql = "SELECT * FROM transactions WHERE household_id = ?1 AND transaction_kind <> 'account_opening'";
+        std::string sql =
+            "SELECT * FROM transactions WHERE household_id = ?1 AND transaction_kind <> 'account_opening'";
         if (cursor) sql += " AND (transaction_date, id) < (?2, ?3)";
         sql += " ORDER BY transaction_date DESC, id DESC LIMIT 201";
         std::vector<std::string> ids;
         Cursor seen;
-        step_all(sql, [&](sqlite3_stmt* statement) {
-            sqlite3_bind_text(statement, 1, household.c_str(), -1, SQLITE_STATIC);
-            if (cursor) {
-                sqlite3_bind_text(statement, 2, cursor->date.c_str(), -1, SQLITE_STATIC);
-                sqlite3_bind_text(statement, 3, cursor->id.c_str(), -1, SQLITE_STATIC);
-            }
-        }, [&](sqlite3_stmt* statement) {
-            if (ids.size() == 200) return;
-            ids.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-            seen = Cursor{reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)), ids.back()};
-        });
+        step_all(
+            sql,
+            [&](sqlite3_stmt* statement) {
+                sqlite3_bind_text(statement, 1, household.c_str(), -1, SQLITE_STATIC);
+                if (cursor) {
+                    sqlite3_bind_text(statement, 2, cursor->date.c_str(), -1, SQLITE_STATIC);
+                    sqlite3_bind_text(statement, 3, cursor->id.c_str(), -1, SQLITE_STATIC);
+                }
+            },
+            [&](sqlite3_stmt* statement) {
+                if (ids.size() == 200) return;
+                ids.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+                seen = Cursor{reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)), ids.back()};
+            });
         std::string in = "?";
         for (std::size_t i = 1; i < ids.size(); ++i) in += ",?";
         const auto bind_ids = [&](sqlite3_stmt* statement) {
@@ -119,9 +123,11 @@ public:
         };
         step_all("SELECT * FROM transaction_entries WHERE transaction_id IN (" + in + ") ORDER BY id", bind_ids,
                  [](sqlite3_stmt*) {});
-        step_all("SELECT s.* FROM transaction_splits s JOIN transaction_entries e ON e.id = s.transaction_entry_id "
-                 "WHERE e.transaction_id IN (" + in + ") ORDER BY s.id",
-                 bind_ids, [](sqlite3_stmt*) {});
+        step_all(
+            "SELECT s.* FROM transaction_splits s JOIN transaction_entries e ON e.id = s.transaction_entry_id "
+            "WHERE e.transaction_id IN (" +
+                in + ") ORDER BY s.id",
+            bind_ids, [](sqlite3_stmt*) {});
         const double ms = ms_since(start);
         if (last != nullptr) *last = seen;
         return ms;
@@ -164,25 +170,29 @@ public:
     };
     std::vector<Payment> latest_payments(int count) {
         std::vector<Payment> payments;
-        step_all("SELECT transaction_id, principal_minor, interest_minor, insurance_minor FROM mortgage_payment_details "
-                 "ORDER BY occurrence_date DESC LIMIT ?1",
-                 [&](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 1, count); },
-                 [&](sqlite3_stmt* statement) {
-                     payments.push_back({reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                                         sqlite3_column_int64(statement, 1), sqlite3_column_int64(statement, 2),
-                                         sqlite3_column_int64(statement, 3)});
-                 });
+        step_all(
+            "SELECT transaction_id, principal_minor, interest_minor, insurance_minor FROM mortgage_payment_details "
+            "ORDER BY occurrence_date DESC LIMIT ?1",
+            [&](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 1, count); },
+            [&](sqlite3_stmt* statement) {
+                payments.push_back({reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                    sqlite3_column_int64(statement, 1), sqlite3_column_int64(statement, 2),
+                                    sqlite3_column_int64(statement, 3)});
+            });
         return payments;
     }
 
     // The milliseconds for stepping every header of the household, every entry and every split.
     double everything(const std::string& household) {
         const auto start = Clock::now();
-        step_all("SELECT * FROM transactions WHERE household_id = ?1 ORDER BY transaction_date DESC, id DESC",
-                 [&](sqlite3_stmt* statement) { sqlite3_bind_text(statement, 1, household.c_str(), -1, SQLITE_STATIC); },
-                 [](sqlite3_stmt*) {});
-        step_all("SELECT * FROM transaction_entries", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
-        step_all("SELECT * FROM transaction_splits", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+        step_all(
+            "SELECT * FROM transactions WHERE household_id = ?1 ORDER BY transaction_date DESC, id DESC",
+            [&](sqlite3_stmt* statement) { sqlite3_bind_text(statement, 1, household.c_str(), -1, SQLITE_STATIC); },
+            [](sqlite3_stmt*) {});
+        step_all(
+            "SELECT * FROM transaction_entries", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+        step_all(
+            "SELECT * FROM transaction_splits", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
         return ms_since(start);
     }
 
@@ -217,7 +227,8 @@ int main(int argc, char** argv) {
     const int transactions = bench::ledger_history::transaction_count(1000000);
     const fs::path generated = bench::ledger_history::generated_file(transactions);
     // The saves below write into the file: a copy keeps the generated one as it was.
-    const fs::path file = generated.parent_path() / ("quillmoor-screen-bench-" + std::to_string(::getpid()) + ".sqlite");
+    const fs::path file =
+        generated.parent_path() / ("quillmoor-screen-bench-" + std::to_string(::getpid()) + ".sqlite");
     fs::copy_file(generated, file, fs::copy_options::overwrite_existing);
     std::printf("%d transactions over %d years, file %.0f MiB\n", transactions, bench::ledger_history::kYears,
                 static_cast<double>(fs::file_size(file)) / (1024.0 * 1024.0));
@@ -342,9 +353,9 @@ int main(int argc, char** argv) {
                         listed = listed || window.get_transactions()->row<app::TransactionData>(i).label == label;
                     }
                     must(listed, "saved row listed");
-                    save_floor.push_back(floor.plain_insert(file, home, accounts->front().id().to_string(),
-                                                            expense->id().to_string()) +
-                                         floor.page(home, std::nullopt));
+                    save_floor.push_back(
+                        floor.plain_insert(file, home, accounts->front().id().to_string(), expense->id().to_string()) +
+                        floor.page(home, std::nullopt));
                 }
                 return std::pair{median(saves), median(save_floor)};
             };
@@ -388,8 +399,8 @@ int main(int argc, char** argv) {
                 open_payment(corrected.id);
                 const auto start = Clock::now();
                 window.save_mortgage_payment_correction(QString::fromStdString(corrected.id),
-                                                        cents(corrected.principal + 100), cents(corrected.interest - 100),
-                                                        cents(corrected.insurance),
+                                                        cents(corrected.principal + 100),
+                                                        cents(corrected.interest - 100), cents(corrected.insurance),
                                                         window.get_payment_correction_category_index());
                 wait_for_list();
                 corrections.push_back(ms_since(start));
@@ -402,9 +413,9 @@ int main(int argc, char** argv) {
                 wait_for_list();
                 cancellations.push_back(ms_since(cancel_start));
                 must(window.get_transactions_status_text().isEmpty(), "payment cancelled");
-                write_floor.push_back(floor.plain_insert(file, home, accounts->front().id().to_string(),
-                                                         expense->id().to_string()) +
-                                      floor.page(home, std::nullopt));
+                write_floor.push_back(
+                    floor.plain_insert(file, home, accounts->front().id().to_string(), expense->id().to_string()) +
+                    floor.page(home, std::nullopt));
             }
             report("mortgage payment corrected", median(corrections), median(write_floor), 500);
             report("mortgage payment cancelled", median(cancellations), median(write_floor), 500);

@@ -169,7 +169,8 @@ IoResult<void> save_window_geometry(const std::filesystem::path& path, const std
 }
 
 std::string save_theme_notice(const std::filesystem::path& path, int theme_index) {
-    return save_theme(path, theme_index) ? std::string{} : std::string{"Impossible d’enregistrer le thème sur cet appareil."};
+    return save_theme(path, theme_index) ? std::string{}
+                                         : std::string{"Impossible d’enregistrer le thème sur cet appareil."};
 }
 
 ThemeAtStart theme_at_start(const std::filesystem::path& path) {

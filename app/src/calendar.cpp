@@ -11,16 +11,18 @@ namespace {
 using domain::CalendarDate;
 
 constexpr domain::PerLanguage<std::array<std::string_view, 12>> month_names{
-    .fr = {"Janvier", "F\xC3\xA9vrier", "Mars", "Avril", "Mai", "Juin", "Juillet", "Ao\xC3\xBBt", "Septembre", "Octobre",
-     "Novembre", "D\xC3\xA9" "cembre"},
+    .fr = {"Janvier", "F\xC3\xA9vrier", "Mars", "Avril", "Mai", "Juin", "Juillet", "Ao\xC3\xBBt", "Septembre",
+           "Octobre", "Novembre",
+           "D\xC3\xA9"
+           "cembre"},
     .en = {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
-     "December"},
-    .es = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre",
-     "Diciembre"},
+           "December"},
+    .es = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre", "Octubre",
+           "Noviembre", "Diciembre"},
     .pt = {"Janeiro", "Fevereiro", "Mar\xC3\xA7o", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro", "Outubro",
-     "Novembro", "Dezembro"},
-    .de = {"Januar", "Februar", "M\xC3\xA4rz", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
-     "Dezember"},
+           "Novembro", "Dezembro"},
+    .de = {"Januar", "Februar", "M\xC3\xA4rz", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+           "November", "Dezember"},
 };
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "quillmoor/domain/calendar_date.hpp"
 #include "language_table.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
 
 // The month that the date fields' calendar popup shows: its title and its grid.
 namespace quillmoor::app::calendar {

@@ -143,8 +143,7 @@ void place_fixed_window(QQuickWindow& window, std::function<void(double, double,
         if (const auto position = centred_position(current_monitor(shown), fixed_width, fixed_height)) {
             move_outer_corner(shown, *position, scale);
         }
-        set_sizes(fixed_width / scale, fixed_height / scale, fixed_minimum_width / scale,
-                  fixed_minimum_height / scale);
+        set_sizes(fixed_width / scale, fixed_height / scale, fixed_minimum_width / scale, fixed_minimum_height / scale);
     });
 }
 

@@ -136,8 +136,8 @@ bool is_valid_file_name(std::string_view name) {
     }
     static constexpr std::array<std::string_view, 4> devices{"CON", "PRN", "AUX", "NUL"};
     if (std::ranges::find(devices, stem) != devices.end()) return false;
-    const bool numbered_port = stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
-                               stem[3] >= '1' && stem[3] <= '9';
+    const bool numbered_port =
+        stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' && stem[3] <= '9';
     return !numbered_port;
 }
 
@@ -220,7 +220,10 @@ std::vector<Place> default_places(const std::vector<fs::path>& favorites, const 
     if (const auto home = home_folder()) {
         add_place(places, "Accueil", path_text(*home), false);
         add_place(places, "Documents", path_text(*home / "Documents"), false);
-        add_place(places, "T\xC3\xA9l\xC3\xA9" "chargements", path_text(*home / "Downloads"), false);
+        add_place(places,
+                  "T\xC3\xA9l\xC3\xA9"
+                  "chargements",
+                  path_text(*home / "Downloads"), false);
     }
     if (data_folder) add_place(places, "Bases Quillmoor", path_text(*data_folder), false);
     // The one root of the file system stands where another system lists its drives.
@@ -265,24 +268,24 @@ BrowserState new_state(fs::path first_folder, std::vector<fs::path> favorites) {
 
 std::optional<fs::path> target_folder(const BrowserState& state, BrowseAction action, std::string_view path_text) {
     switch (action) {
-        case BrowseAction::Open: return fs::path{std::string{path_text}};
-        case BrowseAction::Back:
-            if (state.history_position == 0 || state.history_position > state.history.size()) return std::nullopt;
-            return state.history[state.history_position - 1];
-        case BrowseAction::Forward:
-            if (state.history_position + 1 >= state.history.size()) return std::nullopt;
-            return state.history[state.history_position + 1];
-        case BrowseAction::Parent: {
-            auto parts = components(state.current_folder);
-            if (parts.empty() || (parts.size() == 1 && parts.front() == state.current_folder.root_path())) {
-                return std::nullopt;
-            }
-            parts.pop_back();
-            fs::path parent;
-            for (const auto& part : parts) parent /= part;
-            return parent;
+    case BrowseAction::Open: return fs::path{std::string{path_text}};
+    case BrowseAction::Back:
+        if (state.history_position == 0 || state.history_position > state.history.size()) return std::nullopt;
+        return state.history[state.history_position - 1];
+    case BrowseAction::Forward:
+        if (state.history_position + 1 >= state.history.size()) return std::nullopt;
+        return state.history[state.history_position + 1];
+    case BrowseAction::Parent: {
+        auto parts = components(state.current_folder);
+        if (parts.empty() || (parts.size() == 1 && parts.front() == state.current_folder.root_path())) {
+            return std::nullopt;
         }
-        default: return state.current_folder;
+        parts.pop_back();
+        fs::path parent;
+        for (const auto& part : parts) parent /= part;
+        return parent;
+    }
+    default: return state.current_folder;
     }
 }
 
@@ -297,20 +300,20 @@ void toggle_favorite(BrowserState& state, bool add) {
 
 void commit_folder(BrowserState& state, BrowseAction action, const fs::path& listed_folder) {
     switch (action) {
-        case BrowseAction::Open:
-        case BrowseAction::Parent:
-            if (same_path(listed_folder, state.current_folder)) break;
-            state.history.resize(std::min(state.history_position + 1, state.history.size()));
-            state.history.push_back(listed_folder);
-            state.history_position = state.history.size() - 1;
-            break;
-        case BrowseAction::Back:
-            if (state.history_position > 0) --state.history_position;
-            break;
-        case BrowseAction::Forward:
-            if (state.history_position + 1 < state.history.size()) ++state.history_position;
-            break;
-        default: break;
+    case BrowseAction::Open:
+    case BrowseAction::Parent:
+        if (same_path(listed_folder, state.current_folder)) break;
+        state.history.resize(std::min(state.history_position + 1, state.history.size()));
+        state.history.push_back(listed_folder);
+        state.history_position = state.history.size() - 1;
+        break;
+    case BrowseAction::Back:
+        if (state.history_position > 0) --state.history_position;
+        break;
+    case BrowseAction::Forward:
+        if (state.history_position + 1 < state.history.size()) ++state.history_position;
+        break;
+    default: break;
     }
     state.current_folder = listed_folder;
 }

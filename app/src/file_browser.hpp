@@ -101,7 +101,7 @@ struct BrowserState {
 // accepts and the names containing `search_text` (both lower-cased). Blocking: run
 // it on the blocking pool. Any error opening or reading the folder fails it all.
 [[nodiscard]] std::expected<FolderListing, IoError> list_folder(std::string_view folder, ChooserMode mode,
-                                                                 std::string_view search_text, bool show_hidden);
+                                                                std::string_view search_text, bool show_hidden);
 
 // Appends a place when `path` is an existing folder (links followed) and no place
 // has exactly this path text.
@@ -123,8 +123,7 @@ void add_place(std::vector<Place>& places, std::string_view label, std::string_v
 // "." component does not matter.
 [[nodiscard]] bool same_path(const std::filesystem::path& a, const std::filesystem::path& b);
 
-[[nodiscard]] BrowserState new_state(std::filesystem::path first_folder,
-                                     std::vector<std::filesystem::path> favorites);
+[[nodiscard]] BrowserState new_state(std::filesystem::path first_folder, std::vector<std::filesystem::path> favorites);
 
 // The folder an action leads to; none for back at the first entry, forward at the
 // last, and parent at a root.

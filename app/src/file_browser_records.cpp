@@ -16,8 +16,8 @@ std::vector<PlaceData> place_records(const std::vector<Place>& places) {
     std::vector<PlaceData> rows;
     rows.reserve(places.size());
     for (const auto& place : places) {
-        rows.push_back(PlaceData{QString::fromStdString(place.label), QString::fromStdString(place.path),
-                                 place.is_favorite});
+        rows.push_back(
+            PlaceData{QString::fromStdString(place.label), QString::fromStdString(place.path), place.is_favorite});
     }
     return rows;
 }

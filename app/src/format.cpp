@@ -39,7 +39,7 @@ const RegionalFormat& regional_format(std::uint8_t index) noexcept {
 
 bool is_yen(std::string_view currency_code) noexcept { return currency_code == "JPY"; }
 
-constexpr std::string_view no_break_space = "\xC2\xA0";         // U+00A0
+constexpr std::string_view no_break_space = "\xC2\xA0";             // U+00A0
 constexpr std::string_view narrow_no_break_space = "\xE2\x80\xAF";  // U+202F
 
 // The group separator that starts `text` (in its UTF-8 bytes), or an empty view.
@@ -209,9 +209,7 @@ application::Result<domain::Money> parse_user_amount(std::string_view text, cons
     return amount;
 }
 
-std::string format_date(CalendarDate date) {
-    return format_with(date, regional_format(current_locale()).date_pattern);
-}
+std::string format_date(CalendarDate date) { return format_with(date, regional_format(current_locale()).date_pattern); }
 
 std::string format_day_month(CalendarDate date) {
     return format_with(date, regional_format(current_locale()).short_pattern);

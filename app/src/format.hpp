@@ -21,12 +21,8 @@ namespace quillmoor::app::format {
 // controller runs; a format chosen later in the settings applies at the next start.
 extern std::atomic<std::uint8_t> CURRENT_LOCALE;
 
-[[nodiscard]] inline std::uint8_t current_locale() noexcept {
-    return CURRENT_LOCALE.load(std::memory_order_relaxed);
-}
-inline void set_current_locale(std::uint8_t index) noexcept {
-    CURRENT_LOCALE.store(index, std::memory_order_relaxed);
-}
+[[nodiscard]] inline std::uint8_t current_locale() noexcept { return CURRENT_LOCALE.load(std::memory_order_relaxed); }
+inline void set_current_locale(std::uint8_t index) noexcept { CURRENT_LOCALE.store(index, std::memory_order_relaxed); }
 
 // A typed date that reads neither in the regional pattern nor as year-month-day.
 // It carries no text: each caller shows its own message.

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/data_folder.hpp"
-#include "quillmoor/application/household_service.hpp"
 #include "platform/files.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
 
@@ -69,16 +69,13 @@ bool pending_restore_exists(const std::filesystem::path& data_file) {
 
 std::string database_error_text(BackupErrorKind kind) {
     switch (kind) {
-        case BackupErrorKind::BackupDamaged:
-        case BackupErrorKind::InvalidReferences:
-            return "Le fichier sélectionné est endommagé.";
-        case BackupErrorKind::NotABackup:
-        case BackupErrorKind::IncompatibleMigrations:
-            return "Ce fichier n’est pas une base Quillmoor valide.";
-        case BackupErrorKind::BackupFromNewerVersion:
-            return "Ce fichier de données a été créé avec une version plus récente de Quillmoor.";
-        default:
-            return std::string{storage::message(kind)};
+    case BackupErrorKind::BackupDamaged:
+    case BackupErrorKind::InvalidReferences: return "Le fichier sélectionné est endommagé.";
+    case BackupErrorKind::NotABackup:
+    case BackupErrorKind::IncompatibleMigrations: return "Ce fichier n’est pas une base Quillmoor valide.";
+    case BackupErrorKind::BackupFromNewerVersion:
+        return "Ce fichier de données a été créé avec une version plus récente de Quillmoor.";
+    default: return std::string{storage::message(kind)};
     }
 }
 

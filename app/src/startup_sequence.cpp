@@ -13,24 +13,25 @@
 #include <QtQuick/QQuickWindow>
 
 #include "app_state.hpp"
-#include "controllers/calendar_handlers.hpp"
-#include "controllers/financial_calendar_controller.hpp"
-#include "controllers/recurring_controller.hpp"
-#include "calendar_support.hpp"
 #include "appearance.hpp"
+#include "calendar_support.hpp"
+#include "controllers/accounts_controller.hpp"
 #include "controllers/backup_controller.hpp"
 #include "controllers/budgets_controller.hpp"
-#include "quillmoor/application/household_service.hpp"
-#include "controllers/accounts_controller.hpp"
-#include "controllers/dashboard_controller.hpp"
+#include "controllers/calendar_handlers.hpp"
 #include "controllers/controller_context.hpp"
+#include "controllers/dashboard_controller.hpp"
+#include "controllers/financial_calendar_controller.hpp"
 #include "controllers/household_controller.hpp"
-#include "controllers/net_worth_controller.hpp"
 #include "controllers/import_controller.hpp"
 #include "controllers/international_preferences_controller.hpp"
+#include "controllers/net_worth_controller.hpp"
 #include "controllers/open_password_controller.hpp"
+#include "controllers/recurring_controller.hpp"
 #include "controllers/settings/categories_controller.hpp"
 #include "controllers/shell_callbacks.hpp"
+#include "controllers/startup_progress.hpp"
+#include "controllers/startup_window_controller.hpp"
 #include "controllers/statistics_controller.hpp"
 #include "controllers/statistics_controller/statistics_analysis_controller.hpp"
 #include "controllers/transactions_controller.hpp"
@@ -40,14 +41,13 @@
 #include "main_window_view.hpp"
 #include "platform/local_time.hpp"
 #include "platform/process.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/backup_automatic.hpp"
 #include "quillmoor/storage/backup_error.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
 #include "quillmoor/storage/international_preferences.hpp"
 #include "quillmoor/storage/open_password.hpp"
 #include "startup.hpp"
-#include "controllers/startup_progress.hpp"
-#include "controllers/startup_window_controller.hpp"
 #include "ui_language.hpp"
 #include "unlock.hpp"
 #include "window_globals.hpp"
@@ -63,10 +63,11 @@ constexpr std::string_view cannot_open_file_text = "Impossible d’ouvrir ce fic
 constexpr std::string_view rolled_back_text = "La restauration a échoué. Vos données précédentes ont été restaurées.";
 constexpr std::string_view not_prepared_text =
     "La restauration n’a pas pu être préparée ou la sauvegarde est invalide. Vos données précédentes sont inchangées.";
-constexpr LanguageTable restored_prefixes{
-    .fr = "Restauration terminée. Sauvegarde de secours : ", .en = "Restore complete. Recovery backup: ",
-    .es = "Restauración completada. Copia de recuperación: ", .pt = "Restauro concluído. Cópia de recuperação: ",
-    .de = "Wiederherstellung abgeschlossen. Sicherheitskopie: "};
+constexpr LanguageTable restored_prefixes{.fr = "Restauration terminée. Sauvegarde de secours : ",
+                                          .en = "Restore complete. Recovery backup: ",
+                                          .es = "Restauración completada. Copia de recuperación: ",
+                                          .pt = "Restauro concluído. Cópia de recuperação: ",
+                                          .de = "Wiederherstellung abgeschlossen. Sicherheitskopie: "};
 
 QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -101,24 +102,17 @@ void show_restore_outcome(MainWindow& window, const PendingRestoreOutcome& opene
     window.set_current_page(MainWindow::Page::settings);
     window.set_settings_section(MainWindow::SettingsSection::backups);
     switch (opened.kind) {
-        case Kind::Restored: {
-            const std::string_view prefix = pick_language(restored_prefixes, window.language());
-            window.set_backup_success_text(
-                qt_text(prefix) +
-                QString::fromStdString(opened.recovery_snapshot ? opened.recovery_snapshot->string() : std::string()));
-            break;
-        }
-        case Kind::RolledBack:
-            window.set_backup_status_text(qt_text(rolled_back_text));
-            break;
-        case Kind::Abandoned:
-            window.set_backup_status_text(qt_text(not_prepared_text));
-            break;
-        case Kind::OpenedWithLegacyJournal:
-            window.set_restore_journal_kept(true);
-            break;
-        case Kind::Opened:
-            break;
+    case Kind::Restored: {
+        const std::string_view prefix = pick_language(restored_prefixes, window.language());
+        window.set_backup_success_text(qt_text(prefix) + QString::fromStdString(opened.recovery_snapshot
+                                                                                    ? opened.recovery_snapshot->string()
+                                                                                    : std::string()));
+        break;
+    }
+    case Kind::RolledBack: window.set_backup_status_text(qt_text(rolled_back_text)); break;
+    case Kind::Abandoned: window.set_backup_status_text(qt_text(not_prepared_text)); break;
+    case Kind::OpenedWithLegacyJournal: window.set_restore_journal_kept(true); break;
+    case Kind::Opened: break;
     }
 }
 
@@ -127,7 +121,8 @@ enum class Next : std::uint8_t { exit, choose_another_file, restart_after_restor
 
 // Steps from the opened data file to the end of the main window's event loop, and what
 // the user asked for next. The data file is closed by the caller.
-std::expected<Next, std::string> run_main_window(const Start& start, const std::filesystem::path& chosen, const PendingRestoreOutcome& opened) {
+std::expected<Next, std::string> run_main_window(const Start& start, const std::filesystem::path& chosen,
+                                                 const PendingRestoreOutcome& opened) {
     const storage::Database& database = opened.database;
     auto& runtime = *start.runtime;
 
@@ -159,7 +154,8 @@ std::expected<Next, std::string> run_main_window(const Start& start, const std::
         auto replaced = storage::InternationalPreferences::create(*state->language, preferences->locale(),
                                                                   preferences->main_currency().code());
         if (replaced) {
-            if (auto saved = runtime.block_on([&] { return storage::international_preferences::save(database, *replaced); });
+            if (auto saved =
+                    runtime.block_on([&] { return storage::international_preferences::save(database, *replaced); });
                 !saved) {
                 return std::unexpected(saved.error().debug());
             }

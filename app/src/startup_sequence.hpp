@@ -15,7 +15,7 @@ namespace quillmoor::app {
 namespace controllers {
 struct ControllerContext;
 struct RestartAfterRestore;
-}
+}  // namespace controllers
 
 // The program from its first step to its last, on the main thread of a running
 // QGuiApplication: choose the data file (or show the start-up window), open it, unlock

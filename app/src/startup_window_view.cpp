@@ -51,8 +51,7 @@ std::expected<void, QString> UnlockWindowView::show() {
 }
 
 std::expected<void, QString> UnlockWindowView::run() {
-    auto result =
-        view_->run(static_cast<int>(uw_.get_preferred_width()), static_cast<int>(uw_.get_preferred_height()));
+    auto result = view_->run(static_cast<int>(uw_.get_preferred_width()), static_cast<int>(uw_.get_preferred_height()));
     uw_.wipe_password();
     return result;
 }

@@ -1,8 +1,8 @@
 #include "termination_signals.hpp"
 
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <QtCore/QSocketNotifier>
 #include <QtGui/QGuiApplication>
@@ -23,8 +23,7 @@ extern "C" void on_termination_signal(int) {
 
 void close_visible_windows() {
     char buffer[64];
-    while (::read(signal_pipe[0], buffer, sizeof buffer) > 0) {
-    }
+    while (::read(signal_pipe[0], buffer, sizeof buffer) > 0) {}
     // Every window's event loop ends when its window is hidden, as when the user closes it.
     bool any = false;
     for (QWindow* const window : QGuiApplication::topLevelWindows()) {

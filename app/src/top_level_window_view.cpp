@@ -20,8 +20,9 @@ constexpr auto icon_path = ":/qt/qml/Quillmoor/icons/app_icon.png";
 
 }  // namespace
 
-std::expected<std::unique_ptr<TopLevelWindowView>, QString> TopLevelWindowView::create(
-    const char* root_url, const char* interface_property, QObject& interface_object) {
+std::expected<std::unique_ptr<TopLevelWindowView>, QString> TopLevelWindowView::create(const char* root_url,
+                                                                                       const char* interface_property,
+                                                                                       QObject& interface_object) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return std::unexpected(QStringLiteral("a window needs a GUI application"));
     }

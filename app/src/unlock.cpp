@@ -7,9 +7,9 @@
 #include <QtQuick/QQuickWindow>
 
 #include "app_state.hpp"
-#include "desktop_window.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/open_password_controller.hpp"
+#include "desktop_window.hpp"
 #include "quillmoor/storage/open_password.hpp"
 #include "startup_window_view.hpp"
 #include "ui_language.hpp"
@@ -63,7 +63,8 @@ void attempt(const Context& context, const QString& typed) {
     window->set_checking(true);
     window->set_error_kind(0);
     QByteArray bytes = typed.toUtf8();
-    controllers::open_password_controller::Secret password(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    controllers::open_password_controller::Secret password(
+        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     bytes.fill('\0');
     context.runtime->spawn_blocking([context, password = std::move(password)] {
         const auto start = std::chrono::steady_clock::now();
@@ -77,8 +78,8 @@ void attempt(const Context& context, const QString& typed) {
 
 std::expected<UnlockOutcome, QString> run_unlock_window(std::shared_ptr<task_runtime::TaskRuntime> runtime,
                                                         const std::filesystem::path& state_file,
-                                                        const std::filesystem::path& data_file,
-                                                        std::string stored_hash, const WindowHooks& hooks) {
+                                                        const std::filesystem::path& data_file, std::string stored_hash,
+                                                        const WindowHooks& hooks) {
     const auto state = app_state::read(state_file);
     const std::string_view language = app_state::system_language(state ? *state : app_state::AppState{});
     select_ui_language(QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())));

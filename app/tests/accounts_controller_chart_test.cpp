@@ -177,12 +177,18 @@ protected:
         const std::string n = std::to_string(++transactions_);
         const std::string tx = "cccccccc-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
         const std::string entry = "dddddddd-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
-        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-                "SELECT '" + tx + "', household_id, '" + std::string(date) + "', 'posted', 'Shop', 'standard' "
-                "FROM accounts WHERE id = '" + account + "'");
-        run_sql("INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-                "SELECT '" + entry + "', '" + tx + "', id, " + std::to_string(amount) +
-                ", currency_code FROM accounts WHERE id = '" + account + "'");
+        run_sql(
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+            "SELECT '" +
+            tx + "', household_id, '" + std::string(date) +
+            "', 'posted', 'Shop', 'standard' "
+            "FROM accounts WHERE id = '" +
+            account + "'");
+        run_sql(
+            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+            "SELECT '" +
+            entry + "', '" + tx + "', id, " + std::to_string(amount) + ", currency_code FROM accounts WHERE id = '" +
+            account + "'");
     }
     void chart_now() {
         window().load_balance_chart();
@@ -193,7 +199,8 @@ protected:
     std::vector<std::string> labels() {
         std::vector<std::string> out;
         const RecordListModel* model = page().chart_currencies();
-        for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<QString>(i).toStdString());
+        for (int i = 0; model != nullptr && i < model->count(); ++i)
+            out.push_back(model->row<QString>(i).toStdString());
         return out;
     }
     std::vector<std::string> bar_texts() {

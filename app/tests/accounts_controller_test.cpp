@@ -40,8 +40,7 @@ protected:
                                std::vector<domain::EntityId> owners = {}) {
         if (owners.empty()) owners = {ann_};
         auto created = application::account_service::create_account(
-            database(),
-            {name, domain::AccountType::Checking, currency(code), std::move(owners), ""},
+            database(), {name, domain::AccountType::Checking, currency(code), std::move(owners), ""},
             domain::Money{currency(code), opening}, today);
         EXPECT_TRUE(created.has_value());
         return created ? created->id().to_string() : std::string();
@@ -50,12 +49,18 @@ protected:
         const std::string n = std::to_string(++transactions_);
         const std::string tx = "cccccccc-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
         const std::string entry = "dddddddd-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
-        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-                "SELECT '" + tx + "', household_id, '" + std::string(day) + "', 'posted', 'Shop', 'standard' "
-                "FROM accounts WHERE id = '" + account + "'");
-        run_sql("INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-                "SELECT '" + entry + "', '" + tx + "', id, " + std::to_string(amount) +
-                ", currency_code FROM accounts WHERE id = '" + account + "'");
+        run_sql(
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+            "SELECT '" +
+            tx + "', household_id, '" + std::string(day) +
+            "', 'posted', 'Shop', 'standard' "
+            "FROM accounts WHERE id = '" +
+            account + "'");
+        run_sql(
+            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+            "SELECT '" +
+            entry + "', '" + tx + "', id, " + std::to_string(amount) + ", currency_code FROM accounts WHERE id = '" +
+            account + "'");
     }
     void load() {
         window().load_accounts();
@@ -83,7 +88,9 @@ protected:
     std::string money(std::int64_t minor, std::string_view code = "EUR") {
         return format::format_money(minor, code, format::current_locale());
     }
-    void tick(const domain::EntityId& person) { window().refresh_owner_options(QString::fromStdString(person.to_string())); }
+    void tick(const domain::EntityId& person) {
+        window().refresh_owner_options(QString::fromStdString(person.to_string()));
+    }
 
     domain::EntityId ann_ = domain::EntityId::generate();
     domain::EntityId bob_ = domain::EntityId::generate();
@@ -104,7 +111,8 @@ TEST_F(AccountsControllerTest, TheListShowsBalancesOwnersGapsAndTotalsPerCurrenc
     EXPECT_EQ(row_names(), (std::vector<std::string>{"Joint", "Livret", "Swiss"}));
     EXPECT_EQ(row(0).owners_text.toStdString(), "Ann, Bob");
     EXPECT_EQ(row(0).balance_text.toStdString(), format::format_grouped_amount(10500, "EUR", format::current_locale()));
-    EXPECT_EQ(row(0).reconciliation_gap_date.toStdString(), format::format_date(*domain::CalendarDate::from_ymd(2026, 1, 31)));
+    EXPECT_EQ(row(0).reconciliation_gap_date.toStdString(),
+              format::format_date(*domain::CalendarDate::from_ymd(2026, 1, 31)));
     EXPECT_EQ(row(1).balance_sign, -1);
     EXPECT_EQ(row(1).reconciliation_gap_date, QString());
     EXPECT_EQ(row(2).balance_sign, 0);
@@ -195,7 +203,8 @@ TEST_F(AccountsControllerTest, ANewAccountOfAOnePersonHouseholdStartsWithItsOwne
     const auto ticked = [this] {
         std::vector<bool> out;
         const RecordListModel* owners = window().get_account_owner_choices();
-        for (int i = 0; owners != nullptr && i < owners->count(); ++i) out.push_back(owners->row<OwnerChoiceData>(i).selected);
+        for (int i = 0; owners != nullptr && i < owners->count(); ++i)
+            out.push_back(owners->row<OwnerChoiceData>(i).selected);
         return out;
     };
     load();
@@ -297,7 +306,7 @@ TEST_F(AccountsControllerTest, ASavedAccountClosesItsEditorAndShowsInTheList) {
     EXPECT_EQ(window().get_account_editor_name(), QStringLiteral("Courant"));
     EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("-120,50"));
     EXPECT_EQ(window().get_account_editor_currency_index(), 3);
-    EXPECT_TRUE(page().currency_locked());  // its opening is an entry
+    EXPECT_TRUE(page().currency_locked());                   // its opening is an entry
     EXPECT_EQ(window().get_account_editor_lock_cause(), 2);  // and nothing else holds it
     EXPECT_FALSE(page().opening_locked());
     const RecordListModel* owners = window().get_account_owner_choices();
@@ -346,9 +355,11 @@ TEST_F(AccountsControllerTest, DeletionsNameWhatStillUsesTheAccount) {
     run_sql("INSERT INTO account_reconciliations VALUES ('eeeeeeee-0000-4000-8000-000000000002', '" + reconciled +
             "', '2026-01-31', 100, 'EUR')");
     const std::string imported = stored_account("Imported");
-    run_sql("INSERT INTO import_batches (id, household_id, account_id, imported_at, source_filename, source_hash, "
-            "row_count) SELECT 'ffffffff-0000-4000-8000-000000000001', household_id, id, '2026-01-01 10:00:00', "
-            "'a.csv', 'aa', 1 FROM accounts WHERE id = '" + imported + "'");
+    run_sql(
+        "INSERT INTO import_batches (id, household_id, account_id, imported_at, source_filename, source_hash, "
+        "row_count) SELECT 'ffffffff-0000-4000-8000-000000000001', household_id, id, '2026-01-01 10:00:00', "
+        "'a.csv', 'aa', 1 FROM accounts WHERE id = '" +
+        imported + "'");
     const std::string spare = stored_account("Spare", "EUR", 4200);
     load();
     // account, message
@@ -497,8 +508,9 @@ TEST_F(ReconciliationControllerTest, RecordingsAreRefusedWithTheirMessageAndBala
     const std::vector<std::tuple<QString, QString, std::string_view>> refused{
         {"28/02/2026", "-40,00", texts::statement_differs_text},
         // A statement after today names its date.
-        {"01/04/2026", "-45,00", "La date du relevé (01/04/2026) est dans le futur : saisissez une date jusqu'à "
-                                 "aujourd'hui."},
+        {"01/04/2026", "-45,00",
+         "La date du relevé (01/04/2026) est dans le futur : saisissez une date jusqu'à "
+         "aujourd'hui."},
         {"28/02/2026", "", texts::check_input_text},
     };
     for (const auto& [day, statement, message] : refused) {
@@ -544,8 +556,9 @@ TEST_F(ReconciliationControllerTest, AnIndexThatNoLongerNamesThePanelsAccountRec
 }
 
 application::AccountBalanceHistory history_of(const std::vector<std::pair<int, std::int64_t>>& days_and_balances) {
-    auto account = domain::Account::create(domain::EntityId::generate(), domain::EntityId::generate(), "Livret",
-                                           domain::AccountType::Savings, currency("EUR"), {domain::EntityId::generate()});
+    auto account =
+        domain::Account::create(domain::EntityId::generate(), domain::EntityId::generate(), "Livret",
+                                domain::AccountType::Savings, currency("EUR"), {domain::EntityId::generate()});
     application::AccountBalanceHistory history{*account, {}, false, false};
     const auto first = *domain::CalendarDate::from_ymd(2025, 1, 1);
     for (const auto& [day, balance] : days_and_balances) {
@@ -567,7 +580,11 @@ TEST(AccountHistoryView, ScaleZeroLineAndStepLine) {
         {"one point", {{0, 1000}}, 899, 1101, -1, "M 500 500"},
         {"flat at zero", {{0, 0}, {5, 0}}, -1, 1, 500, "M 0 500 L 1000 500 L 1000 500"},
         {"across zero", {{0, -500}, {10, 1500}}, -700, 1700, 709, "M 0 917 L 1000 917 L 1000 84"},
-        {"all negative", {{0, -100}, {1, -300}, {2, -200}}, -320, -80, -1,
+        {"all negative",
+         {{0, -100}, {1, -300}, {2, -200}},
+         -320,
+         -80,
+         -1,
          "M 0 84 L 500 84 L 500 917 L 1000 917 L 1000 500"},
     };
     for (const auto& c : cases) {

@@ -170,7 +170,8 @@ TEST_F(AppStateTest, ChoosingADataFileRewritesADamagedStateFile) {
     for (const char* damaged : {R"({"language": "fr", "language": "de"})", "{ broken", "\xFF\xFE"}) {
         write_state(damaged);
         ASSERT_TRUE(app_state::set_last_database_path(path(), data_file).has_value()) << damaged;
-        EXPECT_EQ(read(path()), "{\n  \"last_database_path\": \"" + data_file.string() + "\",\n  \"language\": null\n}");
+        EXPECT_EQ(read(path()),
+                  "{\n  \"last_database_path\": \"" + data_file.string() + "\",\n  \"language\": null\n}");
     }
 }
 
@@ -189,7 +190,10 @@ TEST(AppStateLanguage, GuessTakesTheStoredCodeThenTheEnvironmentThenFrench) {
         {nullptr, "DE", nullptr, "es_ES.UTF-8", "es"},
         {"EN", nullptr, nullptr, nullptr, "fr"},
         {nullptr, "e", nullptr, "en", "en"},
-        {nullptr, "\xFF" "de", nullptr, nullptr, "fr"},
+        {nullptr,
+         "\xFF"
+         "de",
+         nullptr, nullptr, "fr"},
         {nullptr, "C.UTF-8", "POSIX", "C", "fr"},
     };
     for (const auto& c : cases) {

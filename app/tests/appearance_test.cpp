@@ -63,7 +63,8 @@ TEST_F(AppearanceTest, UnknownFirstLinesFallBackToBlueWithTheNotice) {
     write(file(), "  violet \t\nrest");
     EXPECT_EQ(appearance::theme_at_start(file()).theme_index, 2);
     write(file(), "dark\xC3");
-    EXPECT_EQ(appearance::theme_at_start(file()).notice, "Le thème enregistré est illisible. Le thème Bleu est utilisé.");
+    EXPECT_EQ(appearance::theme_at_start(file()).notice,
+              "Le thème enregistré est illisible. Le thème Bleu est utilisé.");
     EXPECT_FALSE(appearance::load_window_geometry(file()).has_value());
 }
 

@@ -49,22 +49,24 @@ TEST(BackendMessages, KnownMessagesInEachLanguage) {
 TEST(BackendMessages, NearMissesAndUnknownMessagesComeBackUnchanged) {
     const char* const messages[] = {
         "",
-        "Sauvegarde en cours...",          // three full stops
-        " Sauvegarde en cours…",           // leading space
-        "Virement ",                        // trailing space
-        "Devise incompatible",              // no final full stop
+        "Sauvegarde en cours...",                                      // three full stops
+        " Sauvegarde en cours…",                                       // leading space
+        "Virement ",                                                   // trailing space
+        "Devise incompatible",                                         // no final full stop
         "Impossible d'accéder au fichier ou au dossier sélectionné.",  // ASCII apostrophe
-        "Compte Inconnu",                   // letter case
-        "Impossible d’ouvrir ce fichier.",  // the start-up window's own generic text
+        "Compte Inconnu",                                              // letter case
+        "Impossible d’ouvrir ce fichier.",                             // the start-up window's own generic text
         "3 opérations importées.",
     };
     for (const char* message : messages) {
         for (int language = 0; language <= 6; ++language) {
-            EXPECT_EQ(translate_backend_message(message, ui_language_slot(language)), std::string_view(message)) << message;
+            EXPECT_EQ(translate_backend_message(message, ui_language_slot(language)), std::string_view(message))
+                << message;
         }
     }
     // Both apostrophes occur, in different rows, and stay apart.
-    EXPECT_EQ(translate_backend_message("Aucune valorisation de référence n'est disponible à cette date.", UiLanguageSlot::English),
+    EXPECT_EQ(translate_backend_message("Aucune valorisation de référence n'est disponible à cette date.",
+                                        UiLanguageSlot::English),
               "No reference valuation is available on this date.");
 }
 
@@ -83,7 +85,8 @@ TEST(BackendMessages, TheTableHasOneFullRowPerKey) {
         EXPECT_EQ(translate_backend_message(row.fr, UiLanguageSlot::Portuguese), row.pt);
     }
     EXPECT_EQ(BackendMessages::translate_backend_message(QStringLiteral("Véhicules"), 2), QStringLiteral("Vehicles"));
-    EXPECT_EQ(BackendMessages::translate_backend_message(QStringLiteral("Hors table"), 2), QStringLiteral("Hors table"));
+    EXPECT_EQ(BackendMessages::translate_backend_message(QStringLiteral("Hors table"), 2),
+              QStringLiteral("Hors table"));
 }
 
 // Each of the five languages is found in its own slot: the UI slots of the translated

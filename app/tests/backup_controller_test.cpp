@@ -58,23 +58,15 @@ std::chrono::sys_time<std::chrono::nanoseconds> march_5_at_14_07() {
 TEST(BackupTexts, SizesRoundToTenthsWithTheLanguagesSeparatorAndUnit) {
     constexpr auto max = std::numeric_limits<std::uint64_t>::max();
     const std::vector<std::tuple<std::uint64_t, int, std::string>> cases{
-        {0, 2, "0 bytes"},
-        {1, 0, "1 octets"},
-        {1023, 0, "1023 octets"},
-        {1023, 4, "1023 Bytes"},
-        {1024, 0, "1,0 Ko"},
-        {1075, 0, "1,0 Ko"},     // 1.0498 KB
-        {1076, 0, "1,1 Ko"},     // 1.0508 KB: a half tenth goes up
-        {1536, 0, "1,5 Ko"},
-        {1536, 1, "1.5 KB"},
-        {1536, 4, "1,5 KB"},
-        {1536, 3, "1,5 KB"},
-        {1536, 2, "1,5 KB"},
-        {1536, -1, "1,5 Ko"},
-        {1048575, 0, "1024,0 Ko"},
-        {1048576, 0, "1,0 Mo"},
-        {1048576, 1, "1.0 MB"},
-        {max, 1, "17592186044416.0 MB"},
+        {0, 2, "0 bytes"},         {1, 0, "1 octets"},
+        {1023, 0, "1023 octets"},  {1023, 4, "1023 Bytes"},
+        {1024, 0, "1,0 Ko"},       {1075, 0, "1,0 Ko"},  // 1.0498 KB
+        {1076, 0, "1,1 Ko"},                             // 1.0508 KB: a half tenth goes up
+        {1536, 0, "1,5 Ko"},       {1536, 1, "1.5 KB"},
+        {1536, 4, "1,5 KB"},       {1536, 3, "1,5 KB"},
+        {1536, 2, "1,5 KB"},       {1536, -1, "1,5 Ko"},
+        {1048575, 0, "1024,0 Ko"}, {1048576, 0, "1,0 Mo"},
+        {1048576, 1, "1.0 MB"},    {max, 1, "17592186044416.0 MB"},
     };
     for (const auto& [bytes, language, expected] : cases) {
         SCOPED_TRACE(std::to_string(bytes) + " in " + std::to_string(language));
@@ -159,8 +151,7 @@ TEST(BackupTexts, AutomaticBackupShowsTheLastSuccessBesideTheCurrentFailure) {
         {Report{march_5_at_14_07(), std::nullopt}, {"05/03/2025 14:07", ""}},
         {Report{march_5_at_14_07(), BackupErrorKind::FileInaccessible},
          {"05/03/2025 14:07", message_of(BackupErrorKind::FileInaccessible)}},
-        {Report{std::nullopt, BackupErrorKind::BackupCreationFailed},
-         {"", "Impossible de créer la sauvegarde."}},
+        {Report{std::nullopt, BackupErrorKind::BackupCreationFailed}, {"", "Impossible de créer la sauvegarde."}},
     };
     for (const auto& [report, expected] : cases) {
         SCOPED_TRACE(expected.detail + "|" + expected.status);
@@ -268,8 +259,7 @@ TEST_F(BackupControllerTest, ListingsAreShownOnlyForTheLatestRequestWhileTheChoo
     window().open_backup_restore();
     window().backup_browse_parent(0, QString::fromStdString((root() / "copies").string()));
     // Both listings ran; the older answer arrives last and is dropped.
-    while (runner().jobs().run_next()) {
-    }
+    while (runner().jobs().run_next()) {}
     ASSERT_EQ(runner().ui().size(), 2U);
     runner().ui().run_last();
     runner().ui().run_next();

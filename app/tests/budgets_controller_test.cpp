@@ -59,8 +59,8 @@ std::vector<std::string> names(const std::vector<BudgetLineData>& rows) {
 
 TEST(BudgetFigures, RowsRankByStatusThenPercentThenName) {
     std::vector<BudgetLineData> rows{
-        row("Loisirs", 10, false),   row("santé", 85, false),    row("Énergie", 100, false),
-        row("Auto", 120, true),      row("Banque", 999, true),   row("Santé", 85, false),
+        row("Loisirs", 10, false),     row("santé", 85, false),        row("Énergie", 100, false),
+        row("Auto", 120, true),        row("Banque", 999, true),       row("Santé", 85, false),
         row("Abonnements", 79, false), row("Alimentation", 80, false), row("Zoo", 100, false),
     };
     budgets::order_rows(rows);
@@ -139,11 +139,19 @@ protected:
         ASSERT_TRUE(account);
         account_ = account->id().to_string();
         const std::string home = "(SELECT id FROM households)";
-        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
-                "('" + std::string(courses) + "', " + home + ", 'Courses', 'expense', 'Alimentation'), "
-                "('" + std::string(resto) + "', " + home + ", 'Resto', 'expense', 'Alimentation'), "
-                "('" + std::string(loyer) + "', " + home + ", 'Loyer', 'expense', 'Logement'), "
-                "('" + std::string(salaire) + "', " + home + ", 'Salaire', 'income', 'Revenus')");
+        run_sql(
+            "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+            "('" +
+            std::string(courses) + "', " + home +
+            ", 'Courses', 'expense', 'Alimentation'), "
+            "('" +
+            std::string(resto) + "', " + home +
+            ", 'Resto', 'expense', 'Alimentation'), "
+            "('" +
+            std::string(loyer) + "', " + home +
+            ", 'Loyer', 'expense', 'Logement'), "
+            "('" +
+            std::string(salaire) + "', " + home + ", 'Salaire', 'income', 'Revenus')");
         window().set_main_currency("EUR");
         window().set_current_page(MainWindow::Page::budgets);
         controller_.emplace(context(), database(), [] { return *domain::CalendarDate::from_ymd(2025, 3, 15); });
@@ -158,8 +166,10 @@ protected:
         const std::string tx = "aaaaaaaa-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
         const std::string entry = "bbbbbbbb-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
         const std::string split = "dddddddd-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
-        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-                "SELECT '" + tx + "', id, '" + std::string(day) + "', 'posted', 'Achat', 'standard' FROM households");
+        run_sql(
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+            "SELECT '" +
+            tx + "', id, '" + std::string(day) + "', 'posted', 'Achat', 'standard' FROM households");
         run_sql("INSERT INTO transaction_entries VALUES ('" + entry + "', '" + tx + "', '" + account_ + "', " +
                 std::to_string(amount) + ", 'EUR')");
         run_sql("INSERT INTO transaction_splits VALUES ('" + split + "', '" + entry + "', '" + category + "', " +
@@ -180,22 +190,25 @@ protected:
         const RecordListModel* model = window().get_budget_lines();
         for (int i = 0; model != nullptr && i < model->count(); ++i) {
             const auto line = model->row<BudgetLineData>(i);
-            out.push_back((line.name + " " + line.spent + " / " + line.planned + " " + line.percent_text).toStdString());
+            out.push_back(
+                (line.name + " " + line.spent + " / " + line.planned + " " + line.percent_text).toStdString());
         }
         return out;
     }
     std::vector<std::string> choices() {
         std::vector<std::string> out;
         const RecordListModel* model = window().get_budget_category_choices();
-        for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<QString>(i).toStdString());
+        for (int i = 0; model != nullptr && i < model->count(); ++i)
+            out.push_back(model->row<QString>(i).toStdString());
         return out;
     }
     QString row_id(int row) { return window().get_budget_lines()->row<BudgetLineData>(row).id; }
     std::string status() { return window().get_budgets_status_text().toStdString(); }
     std::vector<std::string> stored_group_lines() {
-        return column("SELECT b.year || '-' || b.month || ' ' || g.group_key || ' ' || g.planned_minor || ' ' || "
-                      "g.currency_code AS v FROM budget_group_lines g JOIN budgets b ON b.id = g.budget_id "
-                      "ORDER BY b.year, b.month, g.group_key");
+        return column(
+            "SELECT b.year || '-' || b.month || ' ' || g.group_key || ' ' || g.planned_minor || ' ' || "
+            "g.currency_code AS v FROM budget_group_lines g JOIN budgets b ON b.id = g.budget_id "
+            "ORDER BY b.year, b.month, g.group_key");
     }
 
     std::string account_;
@@ -258,9 +271,9 @@ TEST_F(BudgetsControllerTest, AmountsAreReadUnsignedAsShownWithTwoDecimalsAtMost
     load();
     // typed, stored minor units (none: refused)
     const std::vector<std::pair<const char*, std::optional<std::int64_t>>> cases{
-        {"500", 50000}, {"500,00", 50000}, {" 12,5 ", 1250}, {"0", 0},
-        {"1 500", 150000}, {"1\u00A0500,50", 150050}, {"15 00", std::nullopt}, {"1.500,00", std::nullopt},
-        {"-5", std::nullopt}, {"5,123", std::nullopt}, {",50", std::nullopt},
+        {"500", 50000},       {"500,00", 50000},         {" 12,5 ", 1250},        {"0", 0},
+        {"1 500", 150000},    {"1\u00A0500,50", 150050}, {"15 00", std::nullopt}, {"1.500,00", std::nullopt},
+        {"-5", std::nullopt}, {"5,123", std::nullopt},   {",50", std::nullopt},
     };
     for (const auto& [typed, stored] : cases) {
         SCOPED_TRACE(typed);
@@ -354,11 +367,15 @@ TEST_F(BudgetsControllerTest, OneSaveAtATimeAndItsResultClosesOnlyItsOwnDialog) 
 }
 
 TEST_F(BudgetsControllerTest, SaveRefusalsKeepTheDialogOpen) {
-    run_sql("INSERT INTO budgets VALUES ('eeeeeeee-0000-4000-8000-000000000001', (SELECT id FROM households), 2025, 3)");
-    run_sql("INSERT INTO budget_lines VALUES ('eeeeeeee-0000-4000-8000-000000000002', "
-            "'eeeeeeee-0000-4000-8000-000000000001', '" + std::string(courses) + "', 30000, 'EUR')");
+    run_sql(
+        "INSERT INTO budgets VALUES ('eeeeeeee-0000-4000-8000-000000000001', (SELECT id FROM households), 2025, 3)");
+    run_sql(
+        "INSERT INTO budget_lines VALUES ('eeeeeeee-0000-4000-8000-000000000002', "
+        "'eeeeeeee-0000-4000-8000-000000000001', '" +
+        std::string(courses) + "', 30000, 'EUR')");
     load();
-    EXPECT_EQ(shown_rows(), std::vector<std::string>{"Courses · Ancien budget de sous-catégorie 0,00 € / 300,00 € 0 %"});
+    EXPECT_EQ(shown_rows(),
+              std::vector<std::string>{"Courses · Ancien budget de sous-catégorie 0,00 € / 300,00 € 0 %"});
     add_group_line(1, "400");  // Alimentation still has Courses' own line
     EXPECT_EQ(status(), budgets::save_refused_text);
     EXPECT_TRUE(window().get_budget_line_dialog_open());
@@ -377,9 +394,10 @@ TEST_F(BudgetsControllerTest, SaveRefusalsKeepTheDialogOpen) {
 TEST_F(BudgetsControllerTest, AnEditedLineDeletedMeanwhileClosesItsDialogInsteadOfComingBack) {
     const std::string legacy_budget =
         "INSERT INTO budgets VALUES ('eeeeeeee-0000-4000-8000-000000000001', (SELECT id FROM households), 2025, 3)";
-    const std::string legacy_line = "INSERT INTO budget_lines VALUES ('eeeeeeee-0000-4000-8000-000000000002', "
-                                    "'eeeeeeee-0000-4000-8000-000000000001', '" + std::string(courses) +
-                                    "', 30000, 'EUR')";
+    const std::string legacy_line =
+        "INSERT INTO budget_lines VALUES ('eeeeeeee-0000-4000-8000-000000000002', "
+        "'eeeeeeee-0000-4000-8000-000000000001', '" +
+        std::string(courses) + "', 30000, 'EUR')";
     // a per-category line or a group line; noticed by the save, or by a reload under the dialog
     for (const bool legacy : {false, true}) {
         for (const bool reload_first : {false, true}) {
@@ -444,10 +462,9 @@ TEST_F(BudgetsControllerTest, DeleteAndCopyWithTheirMessages) {
     runner().run_until_idle();
     EXPECT_EQ(page().copy_notice().toStdString(), "Budget dupliqué vers Avril 2025.");
     EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
-    EXPECT_EQ(stored_group_lines(), (std::vector<std::string>{"2025-3 Alimentation 40000 EUR",
-                                                               "2025-3 Logement 70000 EUR",
-                                                               "2025-4 Alimentation 40000 EUR",
-                                                               "2025-4 Logement 70000 EUR"}));
+    EXPECT_EQ(stored_group_lines(),
+              (std::vector<std::string>{"2025-3 Alimentation 40000 EUR", "2025-3 Logement 70000 EUR",
+                                        "2025-4 Alimentation 40000 EUR", "2025-4 Logement 70000 EUR"}));
     // A press right after the copy repeats nothing (see the double-press table); a copy
     // asked again once the month is shown anew is refused.
     window().next_budget_month();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "quillmoor/application/category_service.hpp"
 #include "categories_controller_support.hpp"
+#include "quillmoor/application/category_service.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -37,9 +37,7 @@ protected:
         runner().run_until_idle();
     }
     int parent_choice(const std::string& label) { return position_of(window().get_category_group_choices(), label); }
-    std::vector<std::string> names() {
-        return column("SELECT name AS v FROM categories ORDER BY name");
-    }
+    std::vector<std::string> names() { return column("SELECT name AS v FROM categories ORDER BY name"); }
     // Runs the change; the screens asked to reload since, and the status.
     std::vector<std::string> run() {
         refreshed_.clear();
@@ -113,7 +111,8 @@ TEST_F(CategoryChangesControllerTest, SavingTheEditorRenamesTheStoredCategory) {
         EXPECT_TRUE(window().get_category_editor_open());
     }
     // A subcategory named like a sibling reads as a subcategory duplicate.
-    window().set_category_editor_id(QString::fromStdString(column("SELECT id AS v FROM categories WHERE name = 'Jardin'")[0]));
+    window().set_category_editor_id(
+        QString::fromStdString(column("SELECT id AS v FROM categories WHERE name = 'Jardin'")[0]));
     ASSERT_TRUE(cs::create_subcategory(database(), "Cave", maison));
     window().save_category("cave", 0);
     run();
@@ -146,8 +145,9 @@ TEST_F(CategoryChangesControllerTest, AWriteChangesOnlyTheRowsItConcerns) {
                      [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
     QObject::connect(shown, &QAbstractItemModel::rowsRemoved,
                      [&](const QModelIndex&, int first, int last) { removed += last - first + 1; });
-    QObject::connect(shown, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex& first, const QModelIndex& last) { changed += last.row() - first.row() + 1; });
+    QObject::connect(shown, &QAbstractItemModel::dataChanged, [&](const QModelIndex& first, const QModelIndex& last) {
+        changed += last.row() - first.row() + 1;
+    });
     QObject::connect(shown, &QAbstractItemModel::modelReset, [&] { ++resets; });
     const auto row_names = [&] {
         std::vector<std::string> out;
@@ -189,11 +189,14 @@ TEST_F(CategoryChangesControllerTest, AWriteChangesOnlyTheRowsItConcerns) {
 TEST_F(CategoryChangesControllerTest, AKindChangeOfAUsedCategoryIsRefused) {
     make_household();
     const std::string home = column("SELECT id AS v FROM households")[0];
-    run_sql("INSERT INTO categories (id, household_id, name, kind) VALUES "
-            "('c0000000-0000-4000-8000-000000000001', '" + home + "', 'Divers', 'expense')");
+    run_sql(
+        "INSERT INTO categories (id, household_id, name, kind) VALUES "
+        "('c0000000-0000-4000-8000-000000000001', '" +
+        home + "', 'Divers', 'expense')");
     run_sql("INSERT INTO budgets VALUES ('b0000000-0000-4000-8000-000000000001', '" + home + "', 2024, 3)");
-    run_sql("INSERT INTO budget_lines VALUES ('b0000000-0000-4000-8000-000000000002', "
-            "'b0000000-0000-4000-8000-000000000001', 'c0000000-0000-4000-8000-000000000001', 100, 'EUR')");
+    run_sql(
+        "INSERT INTO budget_lines VALUES ('b0000000-0000-4000-8000-000000000002', "
+        "'b0000000-0000-4000-8000-000000000001', 'c0000000-0000-4000-8000-000000000001', 100, 'EUR')");
     load();
     window().set_category_editor_open(true);
     window().set_category_editor_id("c0000000-0000-4000-8000-000000000001");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "quillmoor/application/category_service.hpp"
 #include "categories_controller_support.hpp"
+#include "quillmoor/application/category_service.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -63,16 +63,16 @@ TEST_F(CategoryRulesControllerTest, EachChoiceAndRuleNamesItsGroup) {
     auto home = application::category_service::add_category(database(), "Maison", CategoryKind::Expense);
     auto car = application::category_service::add_category(database(), "Voiture", CategoryKind::Expense);
     ASSERT_TRUE(home && car);
-    auto home_misc = application::category_service::create_subcategory(database(), "Frais divers",
-                                                                        home->id().to_string());
-    auto car_misc = application::category_service::create_subcategory(database(), "Frais divers",
-                                                                       car->id().to_string());
+    auto home_misc =
+        application::category_service::create_subcategory(database(), "Frais divers", home->id().to_string());
+    auto car_misc =
+        application::category_service::create_subcategory(database(), "Frais divers", car->id().to_string());
     ASSERT_TRUE(home_misc && car_misc);
     ASSERT_TRUE(application::category_service::add_category_rule(database(), "garage", car_misc->id()));
     load();
-    EXPECT_EQ(choices(), (std::vector<std::string>{"Dépense \u00B7 Maison", "Dépense \u00B7 Maison \u203A Frais divers",
-                                                   "Dépense \u00B7 Voiture",
-                                                   "Dépense \u00B7 Voiture \u203A Frais divers"}));
+    EXPECT_EQ(choices(),
+              (std::vector<std::string>{"Dépense \u00B7 Maison", "Dépense \u00B7 Maison \u203A Frais divers",
+                                        "Dépense \u00B7 Voiture", "Dépense \u00B7 Voiture \u203A Frais divers"}));
     EXPECT_EQ(rules(), (std::vector<std::string>{"GARAGE | Dépense \u00B7 Voiture \u203A Frais divers"}));
 }
 
@@ -96,7 +96,9 @@ TEST_F(CategoryRulesControllerTest, AddingChecksTheChoiceThenShowsTheServicesRef
     const std::vector<Case> cases{
         {"a!", std::string{texts::rule_too_short_text}, {}, "a!"},
         {" Agence Centrale ", "", {"AGENCE CENTRALE | Dépense \u00B7 Loyer"}, ""},
-        {"agence-centrale", std::string{texts::rule_conflict_text}, {"AGENCE CENTRALE | Dépense \u00B7 Loyer"},
+        {"agence-centrale",
+         std::string{texts::rule_conflict_text},
+         {"AGENCE CENTRALE | Dépense \u00B7 Loyer"},
          "agence-centrale"},
     };
     for (const auto& c : cases) {
@@ -201,8 +203,8 @@ TEST(RuleRows, NameTheCategoryOrLeaveTheLabelEmpty) {
     const auto home = domain::EntityId::generate();
     const auto salary = *domain::Category::create(domain::EntityId::generate(), home, "Salaire", CategoryKind::Income);
     const auto kept = *domain::CategoryRule::create(domain::EntityId::generate(), home, "paie", salary.id());
-    const auto orphan = *domain::CategoryRule::create(domain::EntityId::generate(), home, "autre",
-                                                      domain::EntityId::generate());
+    const auto orphan =
+        *domain::CategoryRule::create(domain::EntityId::generate(), home, "autre", domain::EntityId::generate());
     const auto rows = texts::rule_rows({kept, orphan}, {salary}, DataLanguage::Portuguese);
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[0].category_label.toStdString(), "Receita \u00B7 Personalizadas \u203A Salaire");
@@ -211,8 +213,10 @@ TEST(RuleRows, NameTheCategoryOrLeaveTheLabelEmpty) {
     EXPECT_EQ(rows[1].category_label, QString());
     EXPECT_FALSE(rows[1].is_income);
     EXPECT_EQ(rows[1].pattern.toStdString(), "AUTRE");
-    EXPECT_EQ(texts::category_kind_label(salary, {salary}, data_language(7)), "Revenu \u00B7 Personnalisées \u203A Salaire");
-    EXPECT_EQ(texts::category_kind_label(salary, {salary}, DataLanguage::German), "Einnahme \u00B7 Benutzerdefiniert \u203A Salaire");
+    EXPECT_EQ(texts::category_kind_label(salary, {salary}, data_language(7)),
+              "Revenu \u00B7 Personnalisées \u203A Salaire");
+    EXPECT_EQ(texts::category_kind_label(salary, {salary}, DataLanguage::German),
+              "Einnahme \u00B7 Benutzerdefiniert \u203A Salaire");
 }
 
 TEST(RuleErrorText, TellsTheRefusalsApart) {

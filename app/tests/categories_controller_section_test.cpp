@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "quillmoor/application/category_service.hpp"
 #include "categories_controller_support.hpp"
+#include "quillmoor/application/category_service.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -30,11 +30,18 @@ protected:
         ASSERT_TRUE(cs::create_subcategory(database(), "Jardin", maison_));
         ASSERT_TRUE(cs::add_category(database(), "Primes", CategoryKind::Income));
         const std::string home = household->id().to_string();
-        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
-                "('d0000000-0000-4000-8000-000000000001', '" + home + "', 'Divers', 'expense', NULL, NULL), "
-                "('d0000000-0000-4000-8000-000000000002', '" + home + "', 'Bonus', 'income', NULL, NULL), "
-                "('d0000000-0000-4000-8000-000000000003', '" + home + "', 'Épicerie', 'expense', 'Alimentation', "
-                "'alimentation.epicerie')");
+        run_sql(
+            "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
+            "('d0000000-0000-4000-8000-000000000001', '" +
+            home +
+            "', 'Divers', 'expense', NULL, NULL), "
+            "('d0000000-0000-4000-8000-000000000002', '" +
+            home +
+            "', 'Bonus', 'income', NULL, NULL), "
+            "('d0000000-0000-4000-8000-000000000003', '" +
+            home +
+            "', 'Épicerie', 'expense', 'Alimentation', "
+            "'alimentation.epicerie')");
     }
     void load() {
         window().load_categories();
@@ -95,8 +102,8 @@ TEST_F(CategoriesSectionTest, RowsComeInDisplayOrderWithTheirBlocksAndCounts) {
     EXPECT_EQ(window().get_categories_default_count(), 1);
     EXPECT_EQ(window().get_categories_income_count(), 2);
     EXPECT_EQ(window().get_categories_expense_count(), 4);
-    EXPECT_EQ(parents(), (std::vector<std::string>{"Food \u00B7 Expense", "Maison \u00B7 Expense",
-                                                   "Primes \u00B7 Income"}));
+    EXPECT_EQ(parents(),
+              (std::vector<std::string>{"Food \u00B7 Expense", "Maison \u00B7 Expense", "Primes \u00B7 Income"}));
     window().set_language_index(3);
     load();
     EXPECT_EQ(parents().back(), "Primes \u00B7 Rendimento");
@@ -158,10 +165,13 @@ TEST_F(CategoriesSectionTest, TheEditorOpensOnTheStoredCategoryWithItsKindLockWh
 
     // A main category with a group budget line is in use; one outside any group is "Personnalisées".
     window().set_category_editor_open(false);
-    run_sql("INSERT INTO budgets VALUES ('b0000000-0000-4000-8000-000000000001', (SELECT id FROM households), "
-            "2024, 3)");
-    run_sql("INSERT INTO budget_group_lines VALUES ('b0000000-0000-4000-8000-000000000002', "
-            "'b0000000-0000-4000-8000-000000000001', '" + maison_ + "', 100, 'EUR')");
+    run_sql(
+        "INSERT INTO budgets VALUES ('b0000000-0000-4000-8000-000000000001', (SELECT id FROM households), "
+        "2024, 3)");
+    run_sql(
+        "INSERT INTO budget_group_lines VALUES ('b0000000-0000-4000-8000-000000000002', "
+        "'b0000000-0000-4000-8000-000000000001', '" +
+        maison_ + "', 100, 'EUR')");
     window().set_category_editor_new_subcategory(true);
     window().check_category_in_use(row_id("Maison"));
     runner().run_until_idle();

@@ -52,7 +52,8 @@ struct ErrorMessageFunction {
     std::string_view name;
     controllers::ErrorMessage* message;
 };
-#define QUILLMOOR_ERROR_MESSAGE(label, function) ErrorMessageFunction{label, #function, function}
+#define QUILLMOOR_ERROR_MESSAGE(label, function) \
+    ErrorMessageFunction { label, #function, function }
 
 // Every write's refusal line.
 std::vector<ErrorMessageFunction> every_error_message() {
@@ -129,7 +130,8 @@ TEST(ControllerErrorMessages, EveryRefusalGivesALineTheWindowShowsInItsLanguage)
 // after today) names that date, in the regional format, in each of the five languages, on
 // every write that can meet it.
 TEST(ControllerErrorMessages, ADatedRefusalNamesItsDateInEveryLanguage) {
-    const auto limit = application::DateLimit{domain::EntityId::generate(), *domain::CalendarDate::parse_iso("2026-10-31")};
+    const auto limit =
+        application::DateLimit{domain::EntityId::generate(), *domain::CalendarDate::parse_iso("2026-10-31")};
     const std::pair<const char*, Kind> refusals[] = {{"transaction write", Kind::EntryInReconciledPeriod},
                                                      {"transfer", Kind::EntryInReconciledPeriod},
                                                      {"import", Kind::EntryInReconciledPeriod},

@@ -149,8 +149,9 @@ bool looks_like_a_message(std::string_view text) {
 TEST(ControllerMessages, TheScanSeesMessagesAndSkipsTableEntries) {
     const auto literals = literals_of(R"cpp(
         // "Commentée, non comptée."
-        constexpr std::string_view alone = "Première partie, "
-                                           "seconde partie.";
+        constexpr std::string_view alone =
+            "Première partie, "
+            "seconde partie.";
         char quote = '"';
         return pick({"Une ligne en français.", "A line in English.", "Una línea."});
         show("Impossible d\u2019écrire.", 3);
@@ -171,10 +172,9 @@ TEST(ControllerMessages, TheScanSeesMessagesAndSkipsTableEntries) {
 // A language's field of a table is an entry of it, however the fields are laid out.
 TEST(ControllerMessages, TheScanSkipsTheFieldsOfANamedTable) {
     const auto literals = literals_of(R"cpp(
-        constexpr LanguageTable named{.fr = "Une ligne nommée.", .en = "A named line.",
-                                      .de =
-                                          "Eine Zeile."};
-        show(tag.en == "Seul."); notify(x = "Une affectation.");
+        constexpr LanguageTable named{.fr = "Une ligne nommée.", .en = "A named line.", .de = "Eine Zeile."};
+        show(tag.en == "Seul.");
+        notify(x = "Une affectation.");
     )cpp");
     ASSERT_EQ(literals.size(), 5u);
     EXPECT_TRUE(literals[0].in_list);
@@ -215,7 +215,8 @@ TEST(ControllerMessages, EveryFixedMessageOfTheMainWindowsControllersIsInTheTabl
         if (is_startup_window_controller(path)) continue;
         ++files;
         const auto missing = untranslated_messages(path, messages, [](const std::string& text) {
-            return french_everywhere.contains(text) || translate_backend_message(text, UiLanguageSlot::English).data() != text.data();
+            return french_everywhere.contains(text) ||
+                   translate_backend_message(text, UiLanguageSlot::English).data() != text.data();
         });
         for (const auto& text : missing) {
             ADD_FAILURE() << path.filename().string() << ": \"" << text << "\" is not in the backend message table";

@@ -28,7 +28,10 @@ TEST(CompactIban, OnlyUnicodeWhiteSpaceIsRemoved) {
         {"\u0085\u1680\u2000\u200A\u2029\u205F\v\f", ""},
         {"   ", ""},
         // Zero-width characters and the information separators are no White_Space.
-        {"FR76\u200B1234\uFEFF5678\x1F" "9012", "FR76\u200B1234\uFEFF5678\x1F" "9012"},
+        {"FR76\u200B1234\uFEFF5678\x1F"
+         "9012",
+         "FR76\u200B1234\uFEFF5678\x1F"
+         "9012"},
         {"fr76 abcd", "fr76abcd"},
         {"", ""},
     };

@@ -47,12 +47,11 @@ protected:
     // The first column of every row, as text.
     std::vector<std::string> column(const std::string& sql) {
         auto rows = storage::Executor{database()}.run([&](storage::Connection& connection) {
-            return storage::query_all(connection, sql,
-                                      [](const storage::Row& row) -> storage::Result<std::string> {
-                                          auto text = row.text("v");
-                                          if (!text) return storage::fail(storage::repository_error(text.error()));
-                                          return *text;
-                                      });
+            return storage::query_all(connection, sql, [](const storage::Row& row) -> storage::Result<std::string> {
+                auto text = row.text("v");
+                if (!text) return storage::fail(storage::repository_error(text.error()));
+                return *text;
+            });
         });
         EXPECT_TRUE(rows.has_value()) << sql;
         return rows.value_or(std::vector<std::string>{});

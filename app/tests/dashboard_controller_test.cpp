@@ -36,9 +36,16 @@ domain::EntityId id_of(std::uint8_t n) {
 TEST(DashboardRows, AxisScaleStepsAreOneTwoOrFiveTimesAPowerOfTen) {
     // largest bar, top, step, ticks
     const std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, int>> cases{
-        {0, 100, 20, 5},          {-500, 100, 20, 5},   {1, 3, 1, 3},           {26, 30, 10, 3},
-        {100, 100, 20, 5},        {1000, 1000, 200, 5}, {12345, 15000, 5000, 3}, {30000, 30000, 10000, 3},
-        {99999, 100000, 20000, 5}, {250001, 300000, 100000, 3},
+        {0, 100, 20, 5},
+        {-500, 100, 20, 5},
+        {1, 3, 1, 3},
+        {26, 30, 10, 3},
+        {100, 100, 20, 5},
+        {1000, 1000, 200, 5},
+        {12345, 15000, 5000, 3},
+        {30000, 30000, 10000, 3},
+        {99999, 100000, 20000, 5},
+        {250001, 300000, 100000, 3},
     };
     for (const auto& [largest, top, step, ticks] : cases) {
         EXPECT_EQ(rows::chart_axis_scale(largest), (rows::AxisScale{top, step, ticks})) << largest;
@@ -68,8 +75,8 @@ TEST(DashboardRows, BudgetRowsShowUsageAndStatusOverspentFirst) {
     const auto category = [](std::uint8_t n, const char* name) {
         return *domain::Category::create(id_of(n), id_of(99), name, domain::CategoryKind::Expense);
     };
-    const std::vector<domain::Category> categories{category(1, "Courses"), category(2, "Loisirs"),
-                                                   category(3, "Santé"), category(4, "Zoo")};
+    const std::vector<domain::Category> categories{category(1, "Courses"), category(2, "Loisirs"), category(3, "Santé"),
+                                                   category(4, "Zoo")};
     application::dashboard_service::MonthBudgets budgets;
     const auto line = [&](std::uint8_t n, std::int64_t planned, std::int64_t spent) {
         budgets.lines.push_back(*domain::BudgetLineProgress::create(id_of(n), eur(planned), eur(spent)));
@@ -78,8 +85,8 @@ TEST(DashboardRows, BudgetRowsShowUsageAndStatusOverspentFirst) {
     line(2, 10000, 8000);  // 80 %: near the limit
     line(3, 0, 0);         // nothing planned, nothing spent
     line(7, 0, 1200);      // planned 0 and spent: 100 %, overspent; its category is gone
-    budgets.groups.push_back(application::BudgetGroupProgress{"Maison", eur(5000), eur(9000), eur(-4000), id_of(50),
-                                                              true});
+    budgets.groups.push_back(
+        application::BudgetGroupProgress{"Maison", eur(5000), eur(9000), eur(-4000), id_of(50), true});
     const auto shown = rows::budget_rows(budgets, categories, DataLanguage::French, fr);
     // label, text, status, percent, overspent
     const std::vector<std::tuple<QString, QString, QString, int, bool>> expected{
@@ -104,8 +111,8 @@ TEST(DashboardRows, BudgetRowsShowUsageAndStatusOverspentFirst) {
 
 TEST(DashboardRows, DistributionRing) {
     const application::BalanceDistribution split{
-        eur(-600), 800, "EUR",
-        {{"Courant", "EUR", 100, id_of(1), 100, 13}, {"Carte", "EUR", -700, id_of(2), 700, 88}}, true, true};
+        eur(-600), 800, "EUR", {{"Courant", "EUR", 100, id_of(1), 100, 13}, {"Carte", "EUR", -700, id_of(2), 700, 88}},
+        true,      true};
     const rows::DistributionPanel panel = rows::distribution_panel(split, DataLanguage::English, 1);
     ASSERT_EQ(panel.slices.size(), 2u);
     EXPECT_EQ(panel.slices[0].percent_text, "13 %");
@@ -123,8 +130,8 @@ TEST(DashboardRows, DistributionRing) {
     EXPECT_EQ(panel.currency, "EUR");
 
     // Only empty accounts: no slice is drawn and the note says why.
-    const application::BalanceDistribution zero{eur(0), 0, "EUR", {{"Courant", "EUR", 0, id_of(1), 0, 0}}, false,
-                                                 false};
+    const application::BalanceDistribution zero{eur(0), 0,    "EUR", {{"Courant", "EUR", 0, id_of(1), 0, 0}},
+                                                false,  false};
     const rows::DistributionPanel empty = rows::distribution_panel(zero, DataLanguage::French, fr);
     ASSERT_EQ(empty.slices.size(), 1u);
     EXPECT_TRUE(empty.slices[0].path.isEmpty());
@@ -140,8 +147,12 @@ TEST(DashboardRows, DistributionRing) {
 
 DashboardAnalysis period(std::string_view code, std::int64_t income, std::int64_t expense,
                          std::vector<CategoryTotal> categories = {}) {
-    return DashboardAnalysis{currency(code), Money{currency(code), income}, Money{currency(code), expense},
-                             Money{currency(code), income - expense}, {}, std::move(categories)};
+    return DashboardAnalysis{currency(code),
+                             Money{currency(code), income},
+                             Money{currency(code), expense},
+                             Money{currency(code), income - expense},
+                             {},
+                             std::move(categories)};
 }
 
 TEST(DashboardRows, FiguresPutTheMainCurrencyFirstAndExpensesWithoutSign) {
@@ -179,11 +190,11 @@ TEST(DashboardRows, CashFlowAxisAndBars) {
 }
 
 TEST(DashboardRows, CategoryBarsAreRelativeToTheFirstRow) {
-    const std::vector<DashboardAnalysis> periods{period(
-        "EUR", 0, 20000,
-        {CategoryTotal{"Épicerie", eur(8000), std::string{"alimentation.epicerie"}, id_of(1)},
-         CategoryTotal{"Mes courses", eur(6000), std::string{"alimentation.restaurant"}, id_of(2)},
-         CategoryTotal{"Autres catégories", eur(2000), std::nullopt, std::nullopt}})};
+    const std::vector<DashboardAnalysis> periods{
+        period("EUR", 0, 20000,
+               {CategoryTotal{"Épicerie", eur(8000), std::string{"alimentation.epicerie"}, id_of(1)},
+                CategoryTotal{"Mes courses", eur(6000), std::string{"alimentation.restaurant"}, id_of(2)},
+                CategoryTotal{"Autres catégories", eur(2000), std::nullopt, std::nullopt}})};
     const auto shown = rows::category_rows(periods, DataLanguage::English, 1);
     ASSERT_EQ(shown.size(), 1u);
     std::vector<std::tuple<QString, QString, int>> got;
@@ -230,13 +241,17 @@ protected:
     void operation(const std::string& day, const std::string& status, const std::string& label,
                    std::vector<std::pair<std::string, std::int64_t>> entries, char prefix = 'c') {
         const std::string tx = next_id(prefix);
-        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-                "SELECT '" + tx + "', id, '" + day + "', '" + status + "', '" + label + "', '" +
-                (entries.size() == 2 ? "transfer" : "standard") + "' FROM households");
+        run_sql(
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+            "SELECT '" +
+            tx + "', id, '" + day + "', '" + status + "', '" + label + "', '" +
+            (entries.size() == 2 ? "transfer" : "standard") + "' FROM households");
         for (const auto& [account_id, amount] : entries) {
-            run_sql("INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-                    "SELECT '" + next_id('d') + "', '" + tx + "', id, " + std::to_string(amount) +
-                    ", currency_code FROM accounts WHERE id = '" + account_id + "'");
+            run_sql(
+                "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+                "SELECT '" +
+                next_id('d') + "', '" + tx + "', id, " + std::to_string(amount) +
+                ", currency_code FROM accounts WHERE id = '" + account_id + "'");
         }
     }
     void install(dashboard::LoadFigures load = dashboard::service_figures()) {
@@ -325,8 +340,7 @@ struct ScriptedLoad {
     std::shared_ptr<int> reads = std::make_shared<int>(0);
 
     dashboard::LoadFigures load() const {
-        return [results = results, reads = reads](const storage::Database&, domain::CalendarDate,
-                                                  const std::string&) {
+        return [results = results, reads = reads](const storage::Database&, domain::CalendarDate, const std::string&) {
             const std::size_t n = static_cast<std::size_t>((*reads)++);
             return n < results->size() ? (*results)[n] : (*results).back();
         };
@@ -367,8 +381,9 @@ TEST_F(DashboardControllerTest, RequestsDuringAReadMakeOneMoreReadWhoseResultAlo
 
 TEST_F(DashboardControllerTest, AFailedReadKeepsTheFiguresUnderItsLine) {
     ScriptedLoad scripted;
-    *scripted.results = {figures_with(4),
-                         std::unexpected(application::ApplicationError(application::ApplicationError::Kind::Repository))};
+    *scripted.results = {
+        figures_with(4),
+        std::unexpected(application::ApplicationError(application::ApplicationError::Kind::Repository))};
     install(scripted.load());
     refresh();
     refresh();
@@ -387,7 +402,8 @@ TEST_F(DashboardControllerTest, AnUnreadableBudgetEmptiesOnlyTheBudgetsCard) {
     with_budget.budgets->groups.push_back(
         application::BudgetGroupProgress{"Maison", eur(5000), eur(1000), eur(4000), id_of(50), false});
     auto without_budget = figures_with(2);
-    without_budget.budgets = std::unexpected(application::ApplicationError(application::ApplicationError::Kind::Repository));
+    without_budget.budgets =
+        std::unexpected(application::ApplicationError(application::ApplicationError::Kind::Repository));
     *scripted.results = {with_budget, without_budget};
     install(scripted.load());
     refresh();

@@ -82,8 +82,8 @@ TEST_F(DiskFullTransactionSaveTest, TheEditorStaysAsTypedWithItsMessageAndTheLis
         EXPECT_EQ(status(), fault.line);
         EXPECT_FALSE(window().get_transactions_state());
         EXPECT_EQ(window().get_transactions()->count(), listed);
-        const std::string stored = "SELECT CAST(count(*) AS TEXT) AS v FROM transactions WHERE label = '" +
-                                   std::string{fault.name} + "'";
+        const std::string stored =
+            "SELECT CAST(count(*) AS TEXT) AS v FROM transactions WHERE label = '" + std::string{fault.name} + "'";
         EXPECT_EQ(column(stored), std::vector<std::string>{"0"});
 
         // The disk has room again: the same save goes through.
@@ -106,9 +106,8 @@ protected:
         ASSERT_TRUE(ann);
         ann_ = ann->id().to_string();
         window().set_main_currency("EUR");
-        controllers::AccountsController{context(), database(),
-                                        [] { return *domain::CalendarDate::from_ymd(2026, 3, 31); },
-                                        [](const QString&) {}}
+        controllers::AccountsController{
+            context(), database(), [] { return *domain::CalendarDate::from_ymd(2026, 3, 31); }, [](const QString&) {}}
             .register_callbacks();
     }
     void TearDown() override {
@@ -234,15 +233,25 @@ TEST(DiskFullMapping, OnlyTheDisksRefusalsGetTheirOwnLine) {
         std::optional<std::string_view> line;
     };
     const std::vector<Case> cases{
-        {"a full disk", {storage::SqlError::Kind::Sqlite, SQLITE_FULL, "database or disk is full"}, Kind::DiskFull,
+        {"a full disk",
+         {storage::SqlError::Kind::Sqlite, SQLITE_FULL, "database or disk is full"},
+         Kind::DiskFull,
          controllers::disk_full_text},
-        {"an I/O error on write", {storage::SqlError::Kind::Sqlite, SQLITE_IOERR_WRITE, "disk I/O error"},
-         Kind::DiskFailure, controllers::disk_failure_text},
-        {"an I/O error on sync", {storage::SqlError::Kind::Sqlite, SQLITE_IOERR_FSYNC, "disk I/O error"},
-         Kind::DiskFailure, controllers::disk_failure_text},
-        {"a constraint", {storage::SqlError::Kind::Sqlite, SQLITE_CONSTRAINT_UNIQUE, "UNIQUE"}, Kind::Repository,
+        {"an I/O error on write",
+         {storage::SqlError::Kind::Sqlite, SQLITE_IOERR_WRITE, "disk I/O error"},
+         Kind::DiskFailure,
+         controllers::disk_failure_text},
+        {"an I/O error on sync",
+         {storage::SqlError::Kind::Sqlite, SQLITE_IOERR_FSYNC, "disk I/O error"},
+         Kind::DiskFailure,
+         controllers::disk_failure_text},
+        {"a constraint",
+         {storage::SqlError::Kind::Sqlite, SQLITE_CONSTRAINT_UNIQUE, "UNIQUE"},
+         Kind::Repository,
          std::nullopt},
-        {"a busy file", {storage::SqlError::Kind::Sqlite, SQLITE_BUSY, "database is locked"}, Kind::Repository,
+        {"a busy file",
+         {storage::SqlError::Kind::Sqlite, SQLITE_BUSY, "database is locked"},
+         Kind::Repository,
          std::nullopt},
         {"a closed pool", storage::SqlError::pool_closed(), Kind::Repository, std::nullopt},
     };

@@ -9,9 +9,9 @@
 
 #include <cctype>
 #include <filesystem>
-#include <tuple>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "controller_support.hpp"
@@ -75,9 +75,13 @@ protected:
         ASSERT_TRUE(savings);
         savings_ = savings->id().to_string();
         const std::string home = "(SELECT id FROM households)";
-        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
-                "('" + std::string(groceries) + "', " + home + ", 'Courses', 'expense', 'Alimentation'), "
-                "('" + std::string(salary) + "', " + home + ", 'Salaire', 'income', 'Revenus')");
+        run_sql(
+            "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+            "('" +
+            std::string(groceries) + "', " + home +
+            ", 'Courses', 'expense', 'Alimentation'), "
+            "('" +
+            std::string(salary) + "', " + home + ", 'Salaire', 'income', 'Revenus')");
         auto house = application::asset_service::create_asset(
             database(), {.name = "Maison",
                          .kind = domain::AssetKind::RealEstate,
@@ -100,9 +104,12 @@ protected:
         auto rule = application::recurring_service::create_rule(database(), rent);
         ASSERT_TRUE(rule);
         rent_ = rule->id().to_string();
-        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-                "SELECT '" + std::string(stored_transaction) + "', id, '2024-02-03', 'posted', 'Marché', "
-                "'standard' FROM households");
+        run_sql(
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+            "SELECT '" +
+            std::string(stored_transaction) +
+            "', id, '2024-02-03', 'posted', 'Marché', "
+            "'standard' FROM households");
         run_sql("INSERT INTO transaction_entries VALUES ('f1000000-0000-4000-8000-000000000001', '" +
                 std::string(stored_transaction) + "', '" + account_ + "', -2000, 'EUR')");
         window().set_main_currency("EUR");
@@ -188,8 +195,7 @@ std::vector<PressCase> press_cases() {
                    },
                    [](T& t) { t.window().save_budget_line(1, "100,00"); },
                    [](T& t) { return t.count("budget_group_lines"); }, "1", budgets_line, says("|")});
-    all.push_back({"budget line deleted",
-                   [](T& t) { t.budget_with_a_line(); },
+    all.push_back({"budget line deleted", [](T& t) { t.budget_with_a_line(); },
                    [](T& t) { t.window().delete_budget_line(t.line_); },
                    [](T& t) { return t.count("budget_group_lines"); }, "0", budgets_line, says("|")});
     all.push_back({"budget line deleted while its editor shows it",
@@ -203,10 +209,9 @@ std::vector<PressCase> press_cases() {
                               (t.window().get_budget_line_dialog_open() ? "open" : "closed");
                    },
                    "0 closed", budgets_line, says("|")});
-    all.push_back({"budget month copied",
-                   [](T& t) { t.budget_with_a_line(); },
-                   [](T& t) { t.window().copy_budget_month(); },
-                   [](T& t) { return t.count("budget_group_lines"); }, "2", budgets_line,
+    all.push_back({"budget month copied", [](T& t) { t.budget_with_a_line(); },
+                   [](T& t) { t.window().copy_budget_month(); }, [](T& t) { return t.count("budget_group_lines"); },
+                   "2", budgets_line,
                    [](T&) {
                        const auto today = platform::local_today();
                        const auto month = *domain::BudgetMonth::create(today.year(), today.month());
@@ -226,11 +231,10 @@ std::vector<PressCase> press_cases() {
                        t.window().set_asset_form_current_value("5000,00");
                    },
                    [](T& t) {
-                       t.window().create_asset(t.window().get_asset_form_name(), 0, "EUR",
-                                               t.window().get_asset_form_acquisition_date(),
-                                               t.window().get_asset_form_acquisition_cost(),
-                                               t.window().get_asset_form_valuation_date(),
-                                               t.window().get_asset_form_current_value());
+                       t.window().create_asset(
+                           t.window().get_asset_form_name(), 0, "EUR", t.window().get_asset_form_acquisition_date(),
+                           t.window().get_asset_form_acquisition_cost(), t.window().get_asset_form_valuation_date(),
+                           t.window().get_asset_form_current_value());
                    },
                    [](T& t) { return t.count("assets"); }, "2", net_worth_line, says("")});
     all.push_back({"asset valued",
@@ -246,14 +250,12 @@ std::vector<PressCase> press_cases() {
                                                       t.window().get_asset_valuation_amount());
                    },
                    [](T& t) { return t.count("asset_valuations"); }, "2", net_worth_line, says("")});
-    all.push_back({"asset archived",
-                   [](T& t) { t.show(MainWindow::Page::net_worth); },
+    all.push_back({"asset archived", [](T& t) { t.show(MainWindow::Page::net_worth); },
                    [](T& t) { t.window().archive_asset(q(t.house_)); },
                    [](T& t) { return t.count("assets WHERE archived = 1"); }, "1", net_worth_line, says("")});
-    all.push_back({"asset deleted",
-                   [](T& t) { t.show(MainWindow::Page::net_worth); },
-                   [](T& t) { t.window().delete_asset(q(t.house_)); },
-                   [](T& t) { return t.count("assets"); }, "0", net_worth_line, says("")});
+    all.push_back({"asset deleted", [](T& t) { t.show(MainWindow::Page::net_worth); },
+                   [](T& t) { t.window().delete_asset(q(t.house_)); }, [](T& t) { return t.count("assets"); }, "0",
+                   net_worth_line, says("")});
     all.push_back({"debt created",
                    [](T& t) {
                        t.show(MainWindow::Page::net_worth);
@@ -262,8 +264,8 @@ std::vector<PressCase> press_cases() {
                        controllers::net_worth_controller::view(t.window()).toggle_liability_owner(q(t.ann_));
                    },
                    [](T& t) {
-                       t.window().create_liability("Prêt perso", 1, "EUR", "12000,00", "01/02/2024", 0, {}, {}, {},
-                                                   {}, {}, {}, {}, -1, false);
+                       t.window().create_liability("Prêt perso", 1, "EUR", "12000,00", "01/02/2024", 0, {}, {}, {}, {},
+                                                   {}, {}, {}, -1, false);
                    },
                    [](T& t) { return t.count("liabilities"); }, "2", net_worth_line, says("")});
     all.push_back({"debt valued",
@@ -280,14 +282,12 @@ std::vector<PressCase> press_cases() {
                                                           t.window().get_outstanding_principal_amount());
                    },
                    [](T& t) { return t.count("liability_valuations"); }, "1", net_worth_line, says("")});
-    all.push_back({"debt archived",
-                   [](T& t) { t.show(MainWindow::Page::net_worth); },
+    all.push_back({"debt archived", [](T& t) { t.show(MainWindow::Page::net_worth); },
                    [](T& t) { controllers::net_worth_controller::view(t.window()).archive_liability(loan); },
                    [](T& t) { return t.count("liabilities WHERE archived = 1"); }, "1", net_worth_line, says("")});
-    all.push_back({"debt deleted",
-                   [](T& t) { t.show(MainWindow::Page::net_worth); },
-                   [](T& t) { t.window().delete_liability(loan); },
-                   [](T& t) { return t.count("liabilities"); }, "0", net_worth_line, says("")});
+    all.push_back({"debt deleted", [](T& t) { t.show(MainWindow::Page::net_worth); },
+                   [](T& t) { t.window().delete_liability(loan); }, [](T& t) { return t.count("liabilities"); }, "0",
+                   net_worth_line, says("")});
 
     const auto accounts_line = [](T& t) { return text(t.window().get_accounts_status_text()); };
     all.push_back({"account saved",
@@ -297,17 +297,15 @@ std::vector<PressCase> press_cases() {
                        t.window().set_account_editor_name("Livret");
                    },
                    [](T& t) {
-                       t.window().save_account(t.window().get_account_editor_name(),
-                                               t.window().get_account_editor_currency(),
-                                               t.window().get_account_editor_opening_balance(),
-                                               t.window().get_account_editor_type_index(),
-                                               t.window().get_account_editor_iban());
+                       t.window().save_account(
+                           t.window().get_account_editor_name(), t.window().get_account_editor_currency(),
+                           t.window().get_account_editor_opening_balance(), t.window().get_account_editor_type_index(),
+                           t.window().get_account_editor_iban());
                    },
                    [](T& t) { return t.count("accounts"); }, "3", accounts_line, says("")});
-    all.push_back({"account deleted",
-                   [](T& t) { t.show(MainWindow::Page::accounts); },
-                   [](T& t) { t.window().delete_account(q(t.savings_)); },
-                   [](T& t) { return t.count("accounts"); }, "1", accounts_line, says("")});
+    all.push_back({"account deleted", [](T& t) { t.show(MainWindow::Page::accounts); },
+                   [](T& t) { t.window().delete_account(q(t.savings_)); }, [](T& t) { return t.count("accounts"); },
+                   "1", accounts_line, says("")});
     all.push_back({"reconciliation recorded",
                    [](T& t) {
                        t.show(MainWindow::Page::accounts);
@@ -317,7 +315,10 @@ std::vector<PressCase> press_cases() {
                    },
                    [](T& t) { t.window().add_reconciliation("29/02/2024", 0, "-20,00"); },
                    [](T& t) { return t.count("account_reconciliations"); }, "1",
-                   [](T& t) { return text(t.window().get_reconciliation_error()) + "|" + text(t.window().get_accounts_status_text()); },
+                   [](T& t) {
+                       return text(t.window().get_reconciliation_error()) + "|" +
+                              text(t.window().get_accounts_status_text());
+                   },
                    says("|")});
 
     const auto persons_line = [](T& t) { return text(t.window().get_persons_status_text()); };
@@ -336,8 +337,8 @@ std::vector<PressCase> press_cases() {
                        t.window().load_household_persons();
                        t.settle();
                    },
-                   [](T& t) { t.window().delete_person(q(t.bob_)); },
-                   [](T& t) { return t.count("persons"); }, "1", persons_line, says("")});
+                   [](T& t) { t.window().delete_person(q(t.bob_)); }, [](T& t) { return t.count("persons"); }, "1",
+                   persons_line, says("")});
     all.push_back({"opening password set",
                    [](T& t) {
                        t.settle();
@@ -345,8 +346,7 @@ std::vector<PressCase> press_cases() {
                        t.window().set_open_password_new_text("abcd");
                        t.window().set_open_password_confirm_text("abcd");
                    },
-                   [](T& t) { t.window().set_open_password(); },
-                   [](T& t) { return t.count("open_password"); }, "1",
+                   [](T& t) { t.window().set_open_password(); }, [](T& t) { return t.count("open_password"); }, "1",
                    [](T& t) {
                        return std::to_string(t.window().get_open_password_error()) + "|" +
                               std::to_string(t.window().get_open_password_notice());
@@ -360,20 +360,14 @@ std::vector<PressCase> press_cases() {
                        t.window().new_recurring_rule();
                    },
                    [](T& t) {
-                       t.window().save_recurring_rule("Eau", t.window().get_recurring_editor_choice(), 0, "30,00", 0,
-                                                      1, t.window().get_rule_editor_start_date(), "");
+                       t.window().save_recurring_rule("Eau", t.window().get_recurring_editor_choice(), 0, "30,00", 0, 1,
+                                                      t.window().get_rule_editor_start_date(), "");
                    },
                    [](T& t) { return t.count("recurring_rules"); }, "2", schedules_line, says("")});
-    all.push_back({"scheduled payment switched off",
-                   [](T& t) {
-                       t.show(MainWindow::Page::scheduled_payments);
-                   },
+    all.push_back({"scheduled payment switched off", [](T& t) { t.show(MainWindow::Page::scheduled_payments); },
                    [](T& t) { t.window().toggle_recurring_rule(q(t.rent_), false); },
                    [](T& t) { return t.count("recurring_rules WHERE active = 0"); }, "1", schedules_line, says("")});
-    all.push_back({"scheduled payment deleted",
-                   [](T& t) {
-                       t.show(MainWindow::Page::scheduled_payments);
-                   },
+    all.push_back({"scheduled payment deleted", [](T& t) { t.show(MainWindow::Page::scheduled_payments); },
                    [](T& t) { t.window().delete_recurring_rule(q(t.rent_)); },
                    [](T& t) { return t.count("recurring_rules"); }, "0", schedules_line, says("")});
 
@@ -414,10 +408,7 @@ std::vector<PressCase> press_cases() {
                                                 1, -1);
                    },
                    [](T& t) { return t.count("transactions"); }, "2", transactions_line, says("")});
-    all.push_back({"transaction deleted",
-                   [](T& t) {
-                       t.show(MainWindow::Page::transactions);
-                   },
+    all.push_back({"transaction deleted", [](T& t) { t.show(MainWindow::Page::transactions); },
                    [](T& t) { t.window().delete_transaction(stored_transaction); },
                    [](T& t) { return t.count("transactions"); }, "0", transactions_line, says("")});
 
@@ -430,8 +421,7 @@ std::vector<PressCase> press_cases() {
                        t.window().set_category_editor_name("Vacances");
                    },
                    [](T& t) { t.window().add_category(t.window().get_category_editor_name(), 0); },
-                   [](T& t) { return t.count("categories WHERE name = 'Vacances'"); }, "1", categories_line,
-                   says("")});
+                   [](T& t) { return t.count("categories WHERE name = 'Vacances'"); }, "1", categories_line, says("")});
     all.push_back({"category deleted",
                    [](T& t) {
                        t.window().load_categories();
@@ -440,8 +430,7 @@ std::vector<PressCase> press_cases() {
                        t.window().set_category_delete_id(salary);
                    },
                    [](T& t) { t.window().delete_category(salary); },
-                   [](T& t) { return t.count("categories WHERE name = 'Salaire'"); }, "0", categories_line,
-                   says("")});
+                   [](T& t) { return t.count("categories WHERE name = 'Salaire'"); }, "0", categories_line, says("")});
 
     const auto backups_line = [](T& t) {
         return text(t.window().get_backup_status_text()) + "|" + text(t.window().get_backup_success_text());
@@ -455,21 +444,20 @@ std::vector<PressCase> press_cases() {
                    [](T& t) { t.window().create_backup(t.window().get_backup_file_name()); },
                    [](T& t) { return std::to_string(fs::exists(t.root() / "copie.qmbackup") ? 1 : 0); }, "1",
                    backups_line, says("|Sauvegarde créée avec succès.")});
-    all.push_back({"restore prepared",
-                   [](T& t) {
-                       const fs::path backup = t.root() / "avant.qmbackup";
-                       ASSERT_TRUE(storage::backup_repository::create_backup(t.database(), backup).has_value());
-                       t.window().open_backup_restore();
-                       t.settle();
-                       t.window().backup_choose_file(q(backup.string()), false);
-                       t.settle();
-                       t.window().set_restore_confirm_open(true);
-                   },
-                   [](T& t) { t.window().restore_backup(); },
-                   [](T& t) {
-                       return std::to_string(t.files_in(t.root() / "recovery")) + " " + std::to_string(t.loop_ends_);
-                   },
-                   "1 1", backups_line, says("|")});
+    all.push_back(
+        {"restore prepared",
+         [](T& t) {
+             const fs::path backup = t.root() / "avant.qmbackup";
+             ASSERT_TRUE(storage::backup_repository::create_backup(t.database(), backup).has_value());
+             t.window().open_backup_restore();
+             t.settle();
+             t.window().backup_choose_file(q(backup.string()), false);
+             t.settle();
+             t.window().set_restore_confirm_open(true);
+         },
+         [](T& t) { t.window().restore_backup(); },
+         [](T& t) { return std::to_string(t.files_in(t.root() / "recovery")) + " " + std::to_string(t.loop_ends_); },
+         "1 1", backups_line, says("|")});
     return all;
 }
 

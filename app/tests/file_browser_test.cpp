@@ -81,15 +81,38 @@ TEST(FileNames, TheNamesAUserMayGiveANewFile) {
         const char* name;
         bool valid;
     } cases[] = {
-        {"", false},          {".", false},           {"..", false},         {"budget ", false},
-        {"budget.", false},   {"a:b", false},         {"quoi?", false},      {"con", false},
-        {"Con.txt", false},   {"lpt9.csv", false},    {"COM1.tar.gz", false}, {"nul", false},
-        {"a<b", false},       {"a>b", false},         {"a\"b", false},       {"a/b", false},
-        {"a\\b", false},      {"a|b", false},         {"a*b", false},        {"tab\there", false},
-        {"del\x7F", false},   {"c1\xC2\x85", false},  // U+0085, a C1 control
-        {"COM0", true},       {"CONSOLE", true},      {".hidden", true},     {"LPT10.txt", true},
-        {"\xC3\xA9t\xC3\xA9.sqlite", true},           {"quillmoor.sqlite", true},
-        {"a b", true},        {"nbsp\xC2\xA0", true}, {".con", true},        {"PRN-2024.db", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"budget ", false},
+        {"budget.", false},
+        {"a:b", false},
+        {"quoi?", false},
+        {"con", false},
+        {"Con.txt", false},
+        {"lpt9.csv", false},
+        {"COM1.tar.gz", false},
+        {"nul", false},
+        {"a<b", false},
+        {"a>b", false},
+        {"a\"b", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"a|b", false},
+        {"a*b", false},
+        {"tab\there", false},
+        {"del\x7F", false},
+        {"c1\xC2\x85", false},  // U+0085, a C1 control
+        {"COM0", true},
+        {"CONSOLE", true},
+        {".hidden", true},
+        {"LPT10.txt", true},
+        {"\xC3\xA9t\xC3\xA9.sqlite", true},
+        {"quillmoor.sqlite", true},
+        {"a b", true},
+        {"nbsp\xC2\xA0", true},
+        {".con", true},
+        {"PRN-2024.db", true},
     };
     for (const auto& c : cases) EXPECT_EQ(fb::is_valid_file_name(c.name), c.valid) << c.name;
 }
@@ -150,8 +173,8 @@ TEST_F(FileBrowserTest, SearchMatchesLowerCasedNamesOfFilesAndFolders) {
     EXPECT_EQ(names(root_, 2, "Rapp"), (std::vector<std::string>{"RAPPORTS", "rapport.csv"}));
     EXPECT_EQ(names(root_, 2, "\xC3\xA9t\xC3\xA9"), (std::vector<std::string>{"\xC3\x89T\xC3\x89.csv"}));
     EXPECT_EQ(names(root_, 2, "absent"), (std::vector<std::string>{}));
-    EXPECT_EQ(names(root_, 2, ""), (std::vector<std::string>{"RAPPORTS", "notes.csv", "rapport.csv",
-                                                             "\xC3\x89T\xC3\x89.csv"}));
+    EXPECT_EQ(names(root_, 2, ""),
+              (std::vector<std::string>{"RAPPORTS", "notes.csv", "rapport.csv", "\xC3\x89T\xC3\x89.csv"}));
 }
 
 TEST_F(FileBrowserTest, FoldersFirstThenByLowerCasedNameThenByBytes) {
@@ -166,8 +189,8 @@ TEST_F(FileBrowserTest, FoldersFirstThenByLowerCasedNameThenByBytes) {
     file("\xFE.csv");
     file("caf\xE9.csv");  // Latin-1 é
     EXPECT_EQ(names(root_, 2),
-              (std::vector<std::string>{"a", "B", "alpha.csv", "B.csv", "b.csv", "caf" REPLACEMENT ".csv",
-                                        "Zeta.csv", REPLACEMENT ".csv", REPLACEMENT ".csv"}));
+              (std::vector<std::string>{"a", "B", "alpha.csv", "B.csv", "b.csv", "caf" REPLACEMENT ".csv", "Zeta.csv",
+                                        REPLACEMENT ".csv", REPLACEMENT ".csv"}));
 
     auto listing = fb::list_folder(root_.string(), 2, "", false);
     ASSERT_TRUE(listing);
@@ -236,7 +259,9 @@ TEST_F(FileBrowserTest, PlacesFromHomeDataFolderRootAndFavourites) {
     const std::vector<fb::Place> expected{
         {"Accueil", home.string(), false},
         {"Documents", (home / "Documents").string(), false},
-        {"T\xC3\xA9l\xC3\xA9" "chargements", (home / "Downloads").string(), false},
+        {"T\xC3\xA9l\xC3\xA9"
+         "chargements",
+         (home / "Downloads").string(), false},
         {"Bases Quillmoor", data.string(), false},
         {"/", "/", false},
         {"2025", favourite.string(), true},
@@ -279,8 +304,8 @@ TEST(PathSegments, OneSegmentPerComponentFromTheRoot) {
     EXPECT_EQ(fb::path_segments("/"), (Segments{{"/", "/"}}));
     EXPECT_EQ(fb::path_segments("/home/ana"), (Segments{{"/", "/"}, {"home", "/home"}, {"ana", "/home/ana"}}));
     EXPECT_EQ(fb::path_segments("/home/ana/"), fb::path_segments("/home/ana"));
-    EXPECT_EQ(fb::path_segments("/srv/caf\xE9"), (Segments{{"/", "/"}, {"srv", "/srv"},
-                                                            {"caf" REPLACEMENT, "/srv/caf" REPLACEMENT}}));
+    EXPECT_EQ(fb::path_segments("/srv/caf\xE9"),
+              (Segments{{"/", "/"}, {"srv", "/srv"}, {"caf" REPLACEMENT, "/srv/caf" REPLACEMENT}}));
 }
 
 TEST(Navigation, TargetsOfEachAction) {

@@ -36,14 +36,10 @@ CalendarEvent event(std::string_view on, CalendarEventKind kind, std::vector<dom
                     CalendarEventStatus status = CalendarEventStatus::Posted) {
     std::vector<domain::CalendarEventEntry> entries;
     for (auto& amount : amounts) entries.push_back({amount, domain::EntityId::generate()});
-    return CalendarEvent{"Loyer",
-                         std::move(entries),
-                         std::nullopt,
-                         day(on),
-                         std::nullopt,
-                         domain::CalendarEventSource::transaction(domain::EntityId::generate()),
-                         kind,
-                         status};
+    return CalendarEvent{"Loyer",      std::move(entries),
+                         std::nullopt, day(on),
+                         std::nullopt, domain::CalendarEventSource::transaction(domain::EntityId::generate()),
+                         kind,         status};
 }
 
 TEST(CalendarCells, CompactAmounts) {
@@ -132,13 +128,15 @@ TEST(CalendarCells, AnOpeningBalanceCountsInItsDaysCell) {
         std::vector<std::pair<std::string, int>> lines;  // full text, kind
     };
     const std::vector<Case> cases = {
-        {"opening alone", {event("2026-03-10", CalendarEventKind::OtherBankMovement, {money_of(200000)})},
+        {"opening alone",
+         {event("2026-03-10", CalendarEventKind::OtherBankMovement, {money_of(200000)})},
          {{"+" + money(200000), 5}}},
         {"opening beside an expense",
          {event("2026-03-10", CalendarEventKind::Expense, {money_of(-2500)}),
           event("2026-03-10", CalendarEventKind::OtherBankMovement, {money_of(200000)})},
          {{money(-2500), 2}, {"+" + money(200000), 5}}},
-        {"a negative opening", {event("2026-03-10", CalendarEventKind::OtherBankMovement, {money_of(-30000, "CHF")})},
+        {"a negative opening",
+         {event("2026-03-10", CalendarEventKind::OtherBankMovement, {money_of(-30000, "CHF")})},
          {{money(-30000, "CHF"), 5}}},
     };
     for (const Case& c : cases) {
@@ -155,7 +153,7 @@ TEST(CalendarCells, AnOpeningBalanceCountsInItsDaysCell) {
 TEST(CalendarCells, EventRowsAndTitles) {
     CalendarEvent transfer = event("2026-03-10", CalendarEventKind::Transfer, {money_of(-500), money_of(500)});
     const std::unordered_map<domain::EntityId, std::string> names{{transfer.entries[0].account_id, "Courant"},
-                                                                   {transfer.entries[1].account_id, "Livret"}};
+                                                                  {transfer.entries[1].account_id, "Livret"}};
     const auto row = fc::event_row(transfer, names, DataLanguage::English);
     EXPECT_EQ(row.accounts_text, "Courant → Livret");
     EXPECT_EQ(row.amount_text, money(-500) + " / " + money(500));
@@ -163,15 +161,15 @@ TEST(CalendarCells, EventRowsAndTitles) {
     EXPECT_EQ(row.kind_label, "Transfer");
     EXPECT_EQ(row.source_label, "Transaction");
 
-    CalendarEvent loan = event("2026-03-05", CalendarEventKind::Mortgage, {money_of(-101600)},
-                               CalendarEventStatus::ScheduledByRule);
+    CalendarEvent loan =
+        event("2026-03-05", CalendarEventKind::Mortgage, {money_of(-101600)}, CalendarEventStatus::ScheduledByRule);
     const auto rule = domain::EntityId::generate();
     loan.source = domain::CalendarEventSource::rule(rule, day("2026-03-05"));
     loan.split = domain::MortgagePaymentSplit{money_of(70000), money_of(30000), money_of(1600)};
     const auto loan_row = fc::event_row(loan, {}, DataLanguage::German);
     EXPECT_EQ(loan_row.reference_text, rule.to_string() + ":2026-03-05");
-    EXPECT_EQ(loan_row.split_text, "Tilgung: " + money(70000) + " · Zinsen: " + money(30000) +
-                                       " · Versicherung: " + money(1600));
+    EXPECT_EQ(loan_row.split_text,
+              "Tilgung: " + money(70000) + " · Zinsen: " + money(30000) + " · Versicherung: " + money(1600));
     EXPECT_EQ(loan_row.sign, -1);
     EXPECT_EQ(loan_row.status_label, "Laut Regel geplant");
 
@@ -236,7 +234,8 @@ TEST_F(FinancialCalendarControllerTest, TheMonthShowsTheRulesOccurrencesAndADayC
 TEST_F(FinancialCalendarControllerTest, TheChoicesOfferEveryAccountAndEachCurrencyOnceAfterTheirAllEntry) {
     const auto texts = [](const RecordListModel* model) {
         std::vector<std::string> out;
-        for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<QString>(i).toStdString());
+        for (int i = 0; model != nullptr && i < model->count(); ++i)
+            out.push_back(model->row<QString>(i).toStdString());
         return out;
     };
     auto ann = application::household_service::add_person(database(), "Bea");

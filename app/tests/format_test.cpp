@@ -8,19 +8,19 @@
 #include <span>
 #include <string>
 
+using quillmoor::app::format::AmountSign;
 using quillmoor::app::format::format_amount_plain;
 using quillmoor::app::format::format_date;
 using quillmoor::app::format::format_day_month;
 using quillmoor::app::format::format_grouped_amount;
 using quillmoor::app::format::format_money;
-using quillmoor::app::format::parse_user_date;
 using quillmoor::app::format::parse_user_amount;
+using quillmoor::app::format::parse_user_date;
 using quillmoor::app::format::parse_user_date_opt;
-using quillmoor::app::format::AmountSign;
 using quillmoor::app::format::set_current_locale;
 using quillmoor::domain::CalendarDate;
-using quillmoor::domain::int128;
 using quillmoor::domain::Currency;
+using quillmoor::domain::int128;
 
 namespace {
 
@@ -82,8 +82,7 @@ TEST_F(FormatTest, GroupedAmountsInTheFiveFormats) {
         {1234, "", en, "12.34"},
         {std::numeric_limits<std::int64_t>::min(), "EUR", fr, MINUS "92 233 720 368 547 758,08"},
         // The widest amount a caller can build: the magnitude of the most negative 128-bit value.
-        {std::numeric_limits<int128>::min(), "JPY", en,
-         MINUS "170,141,183,460,469,231,731,687,303,715,884,105,728"},
+        {std::numeric_limits<int128>::min(), "JPY", en, MINUS "170,141,183,460,469,231,731,687,303,715,884,105,728"},
     };
     expect_texts(cases, format_grouped_amount);
 }
@@ -98,7 +97,9 @@ TEST_F(FormatTest, MoneyPlacesTheSymbolByFormat) {
         {-123456, "CHF", en, MINUS "CHF 1,234.56"},
         {123456, "CHF", fr, "1 234,56 CHF"},
         {123456, "GBP", es, "1.234,56 \xC2\xA3"},
-        {123456, "GBP", en, "\xC2\xA3" "1,234.56"},
+        {123456, "GBP", en,
+         "\xC2\xA3"
+         "1,234.56"},
         {1234, "JPY", en, YEN "1,234"},
         {1234, "JPY", fr, "1 234 " YEN},
         {-1234, "JPY", pt, MINUS "1 234 " YEN},
@@ -207,7 +208,7 @@ TEST_F(FormatTest, TypedAmountsReadInTheCurrentFormatOnly) {
         {fr, "1 2345", refused},
         {fr, "1234 567", refused},  // a first group of four
         {fr, "1  234", refused},
-        {fr, " 234", 23400},        // the leading space is trimmed
+        {fr, " 234", 23400},  // the leading space is trimmed
         {fr, "1 234 ,56", refused},
         {fr, "1 234" NBSP "567", refused},  // two kinds of separator
         {fr, "2 100,0 0", refused},

@@ -100,7 +100,8 @@ TEST_F(HouseholdControllerTest, EachFailureShowsItsFrenchText) {
     using Kind = ApplicationError::Kind;
     const std::vector<std::pair<ApplicationError, std::string_view>> cases{
         {domain::DomainError::too_long(domain::DomainError::Kind::InvalidPersonName, 100), texts::invalid_name_text},
-        {domain::DomainError::too_long(domain::DomainError::Kind::InvalidHouseholdName, 100), texts::update_failed_text},
+        {domain::DomainError::too_long(domain::DomainError::Kind::InvalidHouseholdName, 100),
+         texts::update_failed_text},
         {Kind::LastPerson, texts::last_person_text},
         {Kind::PersonNotFound, texts::not_found_text},
         {Kind::PersonInUse, texts::in_use_text},
@@ -161,10 +162,14 @@ TEST_F(HouseholdControllerTest, AnEmptyHouseholdLeadsToTheUsersSectionAndItsFirs
 TEST_F(HouseholdControllerTest, DeletionsRefusedByTheHouseholdRulesKeepTheList) {
     add_stored_person(ann_id, "Ann");
     add_stored_person(bob_id, "Bob");
-    run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-            "('cccccccc-0000-4000-8000-000000000003', '" + household_id_ + "', 'Compte', 'checking', 'EUR')");
-    run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
-            "('cccccccc-0000-4000-8000-000000000003', '" + std::string(bob_id) + "', 0)");
+    run_sql(
+        "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+        "('cccccccc-0000-4000-8000-000000000003', '" +
+        household_id_ + "', 'Compte', 'checking', 'EUR')");
+    run_sql(
+        "INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+        "('cccccccc-0000-4000-8000-000000000003', '" +
+        std::string(bob_id) + "', 0)");
     window().load_household_persons();
     runner().run_until_idle();
 

@@ -94,7 +94,8 @@ protected:
 
     static std::vector<std::string> texts_of(const RecordListModel* model) {
         std::vector<std::string> out;
-        for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<QString>(i).toStdString());
+        for (int i = 0; model != nullptr && i < model->count(); ++i)
+            out.push_back(model->row<QString>(i).toStdString());
         return out;
     }
     std::vector<std::tuple<std::string, int, std::string>> preview() {
@@ -244,9 +245,12 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
         EXPECT_EQ(texts::import_result_message(1, "Compte joint", data_language(c.language)), c.result_one);
         EXPECT_EQ(texts::import_remaining_errors_message(2, data_language(c.language)), c.errors);
         EXPECT_EQ(texts::import_remaining_errors_message(1, data_language(c.language)), c.errors_one);
-        EXPECT_EQ(texts::import_preview_summary_message(7, 4, 2, 2, "+1 €", "2 €", "−1 €", 3, data_language(c.language)), c.summary);
-        EXPECT_EQ(texts::import_preview_summary_message(1, 1, 1, 1, "+1 €", "2 €", "−1 €", 1, data_language(c.language)),
-                  c.summary_one);
+        EXPECT_EQ(
+            texts::import_preview_summary_message(7, 4, 2, 2, "+1 €", "2 €", "−1 €", 3, data_language(c.language)),
+            c.summary);
+        EXPECT_EQ(
+            texts::import_preview_summary_message(1, 1, 1, 1, "+1 €", "2 €", "−1 €", 1, data_language(c.language)),
+            c.summary_one);
     }
     using Kind = ApplicationError::Kind;
     const std::vector<std::pair<Kind, std::string>> errors{
@@ -257,13 +261,15 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
         {Kind::Repository, "Impossible d’analyser ou d’importer ce fichier CSV."},
         {Kind::HouseholdNotFound, "Impossible d’analyser ou d’importer ce fichier CSV."},
     };
-    for (const auto& [kind, text] : errors) EXPECT_EQ(texts::import_error_message(ApplicationError{kind}, DataLanguage::French), text);
+    for (const auto& [kind, text] : errors)
+        EXPECT_EQ(texts::import_error_message(ApplicationError{kind}, DataLanguage::French), text);
 
     // A refused row's error and a quoting fault, in each language.
     const std::vector<std::tuple<int, std::string, std::string>> lines{
         {0, "Ligne 4 : libellé trop long (200 caractères au plus)",
          "Ligne 7 : guillemet mal placé, le fichier ne peut pas être lu."},
-        {1, "Line 4: description too long (200 characters at most)", "Line 7: misplaced quote, the file cannot be read."},
+        {1, "Line 4: description too long (200 characters at most)",
+         "Line 7: misplaced quote, the file cannot be read."},
         {2, "Fila 4: concepto demasiado largo (200 caracteres como máximo)",
          "Fila 7: comilla mal colocada, no se puede leer el archivo."},
         {3, "Linha 4: descrição demasiado longa (200 caracteres no máximo)",
@@ -273,7 +279,9 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
     };
     for (const auto& [language, row, quote] : lines) {
         SCOPED_TRACE(language);
-        EXPECT_EQ(texts::row_error_text("Ligne 4 : libellé trop long (200 caractères au plus)", 4, data_language(language)), row);
+        EXPECT_EQ(
+            texts::row_error_text("Ligne 4 : libellé trop long (200 caractères au plus)", 4, data_language(language)),
+            row);
         EXPECT_EQ(texts::import_failure_text(application::MalformedCsvLine{7}, data_language(language)), quote);
     }
     EXPECT_EQ(texts::row_error_text("Ligne 4 : date invalide", 4, DataLanguage::English), "Line 4: invalid date");
@@ -292,7 +300,10 @@ TEST(ImportShownCells, LongTextIsCutOnACharacterWithAMark) {
     EXPECT_EQ(ic::shown_cell(std::string(40'000'000, 'x'), 300).size(), 301);
     // Two-byte and four-byte characters are never split.
     EXPECT_EQ(ic::shown_cell("ééééé", 3), QStringLiteral("ééé…"));
-    EXPECT_EQ(ic::shown_cell("a\xF0\x9F\x98\x80" "b", 2), QStringLiteral("a…"));
+    EXPECT_EQ(ic::shown_cell("a\xF0\x9F\x98\x80"
+                             "b",
+                             2),
+              QStringLiteral("a…"));
     EXPECT_EQ(ic::shown_file_name("/tmp/relev\xE9.csv"), "fichier.csv");
     EXPECT_EQ(ic::shown_file_name("/tmp/relevé.csv"), "relevé.csv");
 }
@@ -379,7 +390,8 @@ TEST_F(ImportControllerTest, AUsExportWithSignedAmountsIsImportedInTheEnglishWor
     EXPECT_EQ(window().get_import_amount_type_index(), 0);
     EXPECT_EQ(window().get_import_amount_column(), 2);
     analyze();
-    EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{{"2", 0, "Valid"}, {"3", 0, "Valid"}}));
+    EXPECT_EQ(preview(),
+              (std::vector<std::tuple<std::string, int, std::string>>{{"2", 0, "Valid"}, {"3", 0, "Valid"}}));
     EXPECT_EQ(notice(), "");
     import();
     EXPECT_EQ(window().get_import_file_message().toStdString(), "2 transactions imported into Checking.");
@@ -486,8 +498,10 @@ TEST_F(ImportControllerTest, ThePreviewShowsTheDatesAsUnderstood) {
     add_account(livret_id, "Checking", "USD");
     load_history();
     window().set_import_account_index(0);
-    choose(file("us.csv", "Date,Description,Amount\n11/10/2026,GAS,-40.00\n12/25/2026,GIFTS,-80.00\n"
-                          "12/26/2026," + std::string(201, 'x') + ",-1.00\n"));
+    choose(file("us.csv",
+                "Date,Description,Amount\n11/10/2026,GAS,-40.00\n12/25/2026,GIFTS,-80.00\n"
+                "12/26/2026," +
+                    std::string(201, 'x') + ",-1.00\n"));
     window().set_language_index(1);
     analyze();
     std::vector<std::string> dates;
@@ -664,15 +678,19 @@ TEST_F(ImportControllerTest, ReadRefusalsAreShownInTheChooser) {
 }
 
 TEST_F(ImportControllerTest, RowsRepeatingAPostedPaymentBlockTheImportAndAreNamedFirst) {
-    run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, frequency, "
-            "start_date, active) VALUES ('dddddddd-0000-4000-8000-000000000001', '" + household_id_ + "', '" +
-            courant_id + "', 'Pain', -1250, 'EUR', 'monthly', '2024-03-05', 1)");
+    run_sql(
+        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, frequency, "
+        "start_date, active) VALUES ('dddddddd-0000-4000-8000-000000000001', '" +
+        household_id_ + "', '" + courant_id + "', 'Pain', -1250, 'EUR', 'monthly', '2024-03-05', 1)");
     run_sql("INSERT INTO transactions VALUES ('dddddddd-0000-4000-8000-000000000002', '" + household_id_ +
             "', '2024-03-05', 'posted', 'Pain', 'standard')");
-    run_sql("INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000003', "
-            "'dddddddd-0000-4000-8000-000000000002', '" + std::string(courant_id) + "', -1250, 'EUR')");
-    run_sql("INSERT INTO recurring_postings VALUES ('dddddddd-0000-4000-8000-000000000001', '2024-03-05', "
-            "'dddddddd-0000-4000-8000-000000000002', NULL)");
+    run_sql(
+        "INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000003', "
+        "'dddddddd-0000-4000-8000-000000000002', '" +
+        std::string(courant_id) + "', -1250, 'EUR')");
+    run_sql(
+        "INSERT INTO recurring_postings VALUES ('dddddddd-0000-4000-8000-000000000001', '2024-03-05', "
+        "'dddddddd-0000-4000-8000-000000000002', NULL)");
     load_history();
     choose(file("relevé.csv", french_export));
     analyze();

@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(InternationalPreferencesControllerTest, IndexesOutsideTheTablesAreIgnoredWithoutAMessage) {
-    const std::vector<std::tuple<int, int, int>> ignored{{5, 0, 0}, {0, 5, 0}, {0, 0, 7}, {-1, 0, 0}, {0, -1, 0},
-                                                         {0, 0, -1}};
+    const std::vector<std::tuple<int, int, int>> ignored{{5, 0, 0},  {0, 5, 0},  {0, 0, 7},
+                                                         {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
     for (const auto& [language, locale, currency] : ignored) {
         window().save_international_preferences(language, locale, currency);
         EXPECT_FALSE(preferences::from_indexes(language, locale, currency).has_value());
@@ -88,8 +88,9 @@ TEST_F(InternationalPreferencesControllerTest, OnlyTheLastOfTheRequestsMadeDurin
 
 TEST_F(InternationalPreferencesControllerTest, AFailedSavePutsTheChoicesBackToTheStoredValues) {
     run_sql("UPDATE international_preferences SET language = 'pt', locale = 'de-DE', main_currency = 'JPY'");
-    run_sql("CREATE TRIGGER refuse_preferences BEFORE UPDATE ON international_preferences "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    run_sql(
+        "CREATE TRIGGER refuse_preferences BEFORE UPDATE ON international_preferences "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     window().set_language_index(1);
     window().set_currency_index(1);
     window().save_international_preferences(1, 1, 1);

@@ -44,9 +44,9 @@ TEST_F(MainWindowCallbacks, WithoutHandlerEveryCallbackDoesNothing) {
             arguments.emplace_back(value.typeName(), value.constData());
         }
         arguments.resize(10);
-        ASSERT_TRUE(method.invoke(&window_, Qt::DirectConnection, arguments[0], arguments[1],
-                                  arguments[2], arguments[3], arguments[4], arguments[5],
-                                  arguments[6], arguments[7], arguments[8], arguments[9]))
+        ASSERT_TRUE(method.invoke(&window_, Qt::DirectConnection, arguments[0], arguments[1], arguments[2],
+                                  arguments[3], arguments[4], arguments[5], arguments[6], arguments[7], arguments[8],
+                                  arguments[9]))
             << method.methodSignature().toStdString();
         ++invoked;
     }
@@ -61,38 +61,32 @@ TEST_F(MainWindowCallbacks, WithoutHandlerEveryCallbackDoesNothing) {
 
 TEST_F(MainWindowCallbacks, HandlerReceivesTheArgumentsInOrder) {
     std::vector<std::string> seen;
-    window_.on_save_account(
-        [&](const QString& a, const QString& b, const QString& c, int d, const QString& e) {
-            seen = {a.toStdString(), b.toStdString(), c.toStdString(), std::to_string(d),
-                    e.toStdString()};
-        });
+    window_.on_save_account([&](const QString& a, const QString& b, const QString& c, int d, const QString& e) {
+        seen = {a.toStdString(), b.toStdString(), c.toStdString(), std::to_string(d), e.toStdString()};
+    });
     window_.save_account(QStringLiteral("Compte"), QStringLiteral("EUR"), QStringLiteral("0,00"), 3,
                          QStringLiteral("FR76"));
     EXPECT_EQ(seen, (std::vector<std::string>{"Compte", "EUR", "0,00", "3", "FR76"}));
 
-    window_.on_create_liability([&](const QString& name, int kind, const QString&, const QString&,
-                                    const QString&, int, const QString&, const QString&,
-                                    const QString&, const QString&, const QString&, const QString&,
-                                    const QString& last_text, int last_int, bool flag) {
-        seen = {name.toStdString(), std::to_string(kind), last_text.toStdString(),
-                std::to_string(last_int), flag ? "true" : "false"};
+    window_.on_create_liability([&](const QString& name, int kind, const QString&, const QString&, const QString&, int,
+                                    const QString&, const QString&, const QString&, const QString&, const QString&,
+                                    const QString&, const QString& last_text, int last_int, bool flag) {
+        seen = {name.toStdString(), std::to_string(kind), last_text.toStdString(), std::to_string(last_int),
+                flag ? "true" : "false"};
     });
-    window_.create_liability(QStringLiteral("Prêt"), 2, {}, {}, {}, 0, {}, {}, {}, {}, {}, {},
-                             QStringLiteral("m"), 9, true);
+    window_.create_liability(QStringLiteral("Prêt"), 2, {}, {}, {}, 0, {}, {}, {}, {}, {}, {}, QStringLiteral("m"), 9,
+                             true);
     EXPECT_EQ(seen, (std::vector<std::string>{"Prêt", "2", "m", "9", "true"}));
 }
 
 TEST_F(MainWindowCallbacks, InvokerForwardsSixArgumentsToOpenRuleFromTransaction) {
     std::vector<std::string> seen;
-    window_.on_open_rule_from_transaction([&](const QString& a, int b, const QString& c,
-                                              const QString& d, const QString& e,
-                                              const QString& f) {
-        seen = {a.toStdString(), std::to_string(b), c.toStdString(), d.toStdString(),
-                e.toStdString(), f.toStdString()};
+    window_.on_open_rule_from_transaction([&](const QString& a, int b, const QString& c, const QString& d,
+                                              const QString& e, const QString& f) {
+        seen = {a.toStdString(), std::to_string(b), c.toStdString(), d.toStdString(), e.toStdString(), f.toStdString()};
     });
-    window_.invoke_open_rule_from_transaction(QStringLiteral("acc"), 4, QStringLiteral("txt"),
-                                              QStringLiteral("label"), QStringLiteral("-12,00"),
-                                              QStringLiteral("30/09/2026"));
+    window_.invoke_open_rule_from_transaction(QStringLiteral("acc"), 4, QStringLiteral("txt"), QStringLiteral("label"),
+                                              QStringLiteral("-12,00"), QStringLiteral("30/09/2026"));
     EXPECT_EQ(seen, (std::vector<std::string>{"acc", "4", "txt", "label", "-12,00", "30/09/2026"}));
 }
 
@@ -140,8 +134,7 @@ TEST_F(MainWindowCallbacks, InstallingNotifiesTheCallbacksOwnChangeSignal) {
     int quit_changes = 0;
     int other_changes = 0;
     QObject::connect(&window_, &MainWindow::quit_handler_changed, [&] { ++quit_changes; });
-    QObject::connect(&window_, &MainWindow::request_relaunch_handler_changed,
-                     [&] { ++other_changes; });
+    QObject::connect(&window_, &MainWindow::request_relaunch_handler_changed, [&] { ++other_changes; });
     window_.on_quit([] {});
     window_.on_quit([] {});
     EXPECT_EQ(quit_changes, 2);

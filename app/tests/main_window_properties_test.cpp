@@ -46,8 +46,7 @@ public:
     int count = 0;
 
     void attach(QObject& sender, const QMetaMethod& signal) {
-        QObject::connect(&sender, signal, this,
-                         staticMetaObject.method(staticMetaObject.indexOfSlot("hit()")));
+        QObject::connect(&sender, signal, this, staticMetaObject.method(staticMetaObject.indexOfSlot("hit()")));
     }
 
 public Q_SLOTS:
@@ -67,10 +66,9 @@ const std::vector<DefaultCase>& non_trivial_defaults() {
         {"donation_heading", text("❤️ Soutenez Quillmoor")},
         {"donation_intro", text("Quillmoor est développé avec l'envie de proposer un outil de gestion "
                                 "financière simple, complet et accessible à tous.")},
-        {"donation_appeal",
-         text("Si l'application vous est utile, vous pouvez contribuer à son développement par un "
-              "don libre. Votre soutien aide à financer les nouvelles fonctionnalités, les "
-              "améliorations et la maintenance du projet.")},
+        {"donation_appeal", text("Si l'application vous est utile, vous pouvez contribuer à son développement par un "
+                                 "don libre. Votre soutien aide à financer les nouvelles fonctionnalités, les "
+                                 "améliorations et la maintenance du projet.")},
         {"donation_thanks", text("Merci pour votre soutien ! ❤️")},
         {"donation_note", text("Chaque contribution compte, sans aucune obligation.")},
         {"main_currency", text("EUR")},
@@ -200,8 +198,7 @@ TEST_F(MainWindowProperties, DefaultsThatAreNotEmptyZeroOrFalse) {
     EXPECT_EQ(window_.get_settings_section(), MainWindow::SettingsSection::general);
     EXPECT_EQ(window_.get_scheduled_payments_view(), MainWindow::ScheduledPaymentsView::list);
     ASSERT_EQ(window_.get_transaction_filter_accounts()->count(), 1);
-    EXPECT_EQ(window_.get_transaction_filter_accounts()->row<QString>(0),
-              QStringLiteral("Tous les comptes"));
+    EXPECT_EQ(window_.get_transaction_filter_accounts()->row<QString>(0), QStringLiteral("Tous les comptes"));
 }
 
 TEST_F(MainWindowProperties, EveryOtherPropertyStartsEmptyZeroOrFalse) {
@@ -269,11 +266,13 @@ TEST_F(MainWindowProperties, ANewModelReplacesTheOldOneWhichIsDeletedLater) {
     QPointer<RecordListModel> first = window_.get_accounts();
 
     window_.set_accounts(std::vector<AccountData>{
-        {.id = QStringLiteral("a1"), .name = QStringLiteral("Courant"),
-         .balance_text = QStringLiteral("1 234,50"), .currency = QStringLiteral("EUR"),
-         .balance_sign = 1, .account_type = 0},
-        {.id = QStringLiteral("a2"), .name = QStringLiteral("Livret"), .balance_sign = -1,
-         .account_type = 1},
+        {.id = QStringLiteral("a1"),
+         .name = QStringLiteral("Courant"),
+         .balance_text = QStringLiteral("1 234,50"),
+         .currency = QStringLiteral("EUR"),
+         .balance_sign = 1,
+         .account_type = 0},
+        {.id = QStringLiteral("a2"), .name = QStringLiteral("Livret"), .balance_sign = -1, .account_type = 1},
     });
     EXPECT_EQ(changes.count, 1);
     RecordListModel* model = window_.get_accounts();
@@ -290,8 +289,7 @@ TEST_F(MainWindowProperties, ANewModelReplacesTheOldOneWhichIsDeletedLater) {
     EXPECT_EQ(model->data(model->index(0), role("balance_text")), text("1 234,50"));
     EXPECT_EQ(model->data(model->index(1), role("balance_sign")), QVariant(-1));
     EXPECT_EQ(model->data(model->index(1), role("account_type")), QVariant(1));
-    EXPECT_EQ(model->data(model->index(0), role("record")).value<AccountData>().name,
-              QStringLiteral("Courant"));
+    EXPECT_EQ(model->data(model->index(0), role("record")).value<AccountData>().name, QStringLiteral("Courant"));
     EXPECT_EQ(model->row<AccountData>(1).id, QStringLiteral("a2"));
     EXPECT_FALSE(model->data(model->index(2), role("name")).isValid());
     EXPECT_FALSE(model->get(-1).isValid());

@@ -31,9 +31,9 @@ const std::vector<Amount> amounts = {
 
 // The accounts page and the side bar read the same account record.
 application::accounts_overview::AccountsOverview overview_of(const Amount& amount) {
-    auto account = domain::Account::create(domain::EntityId::generate(), domain::EntityId::generate(), "Compte",
-                                           domain::AccountType::Checking, currency(amount.code),
-                                           {domain::EntityId::generate()});
+    auto account =
+        domain::Account::create(domain::EntityId::generate(), domain::EntityId::generate(), "Compte",
+                                domain::AccountType::Checking, currency(amount.code), {domain::EntityId::generate()});
     application::accounts_overview::AccountsOverview overview;
     overview.accounts.push_back({*account, domain::Money{currency(amount.code), amount.minor}, {}});
     return overview;
@@ -51,7 +51,8 @@ TEST_P(MoneyTexts, EveryPlaceShowsTheOneMoneyText) {
         const QString expected = QString::fromStdString(format::format_money(amount.minor, amount.code, locale));
         SCOPED_TRACE(expected.toStdString());
 
-        const auto accounts = app::controllers::accounts_controller::page_texts(overview_of(amount), amount.code, DataLanguage::French, locale);
+        const auto accounts = app::controllers::accounts_controller::page_texts(overview_of(amount), amount.code,
+                                                                                DataLanguage::French, locale);
         ASSERT_EQ(accounts.rows.size(), 1U);
         EXPECT_EQ(accounts.rows[0].balance_money, expected) << "account row (side bar, accounts table)";
         ASSERT_EQ(accounts.totals.size(), 1U);
@@ -63,13 +64,14 @@ TEST_P(MoneyTexts, EveryPlaceShowsTheOneMoneyText) {
 
         // The calendar's short form of a large sum places the currency as the full text does.
         const std::int64_t large = amount.minor < 0 ? -250000000 : 250000000;
-        const std::string compact = app::controllers::financial_calendar_controller::compact_amount_text(
-            large, amount.code, "full");
-        const std::string figure = std::string{large < 0 ? "\xE2\x88\x92" : "+"} +
-                                   (std::string{amount.code} == "JPY" ? "250M" : "2,5M");
-        const std::string us_figure = std::string{large < 0 ? "\xE2\x88\x92" : "+"} +
-                                      (std::string{amount.code} == "JPY" ? "250M" : "2.5M");
-        EXPECT_EQ(compact, "\xE2\x89\x88" + format::with_currency(locale == 1 ? us_figure : figure, amount.code, locale))
+        const std::string compact =
+            app::controllers::financial_calendar_controller::compact_amount_text(large, amount.code, "full");
+        const std::string figure =
+            std::string{large < 0 ? "\xE2\x88\x92" : "+"} + (std::string{amount.code} == "JPY" ? "250M" : "2,5M");
+        const std::string us_figure =
+            std::string{large < 0 ? "\xE2\x88\x92" : "+"} + (std::string{amount.code} == "JPY" ? "250M" : "2.5M");
+        EXPECT_EQ(compact,
+                  "\xE2\x89\x88" + format::with_currency(locale == 1 ? us_figure : figure, amount.code, locale))
             << "calendar cell";
     }
 }
@@ -87,8 +89,13 @@ TEST(MoneyTextsCurrency, PlacedByRegionalFormat) {
     };
     const Case cases[] = {
         {0, "1 427,40", "EUR", "1 427,40 \xE2\x82\xAC"},
-        {1, "1,427.40", "EUR", "\xE2\x82\xAC" "1,427.40"},
-        {1, "\xE2\x88\x92" "9.99", "USD", "\xE2\x88\x92$9.99"},
+        {1, "1,427.40", "EUR",
+         "\xE2\x82\xAC"
+         "1,427.40"},
+        {1,
+         "\xE2\x88\x92"
+         "9.99",
+         "USD", "\xE2\x88\x92$9.99"},
         {1, "+2.5M", "CHF", "+CHF 2.5M"},
         {2, "1.427,40", "EUR", "1.427,40 \xE2\x82\xAC"},
         {3, "1 427,40", "GBP", "1 427,40 \xC2\xA3"},

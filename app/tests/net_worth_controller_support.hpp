@@ -37,8 +37,10 @@ protected:
         auto ann = application::household_service::add_person(database(), "Ann");
         ASSERT_TRUE(ann);
         ann_ = ann->id().to_string();
-        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-                "('a0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Courant', 'checking', 'EUR')");
+        run_sql(
+            "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+            "('a0000000-0000-4000-8000-000000000001', '" +
+            household_ + "', 'Courant', 'checking', 'EUR')");
         run_sql("INSERT INTO account_owners VALUES ('a0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
         window().on_load_accounts([] {});
         window().on_refresh_dashboard([] {});
@@ -56,15 +58,15 @@ protected:
     }
 
     domain::Asset stored_asset(std::string_view name, domain::AssetKind kind, std::int64_t value) {
-        auto asset = application::asset_service::create_asset(
-            database(), {.name = std::string{name},
-                         .kind = kind,
-                         .currency = eur_code(),
-                         .acquisition_date = std::nullopt,
-                         .acquisition_cost = std::nullopt,
-                         .valuation_date = day("2024-01-01"),
-                         .initial_value = domain::Money{eur_code(), value},
-                         .owners = {*storage::parse_uuid_text(ann_)}});
+        auto asset =
+            application::asset_service::create_asset(database(), {.name = std::string{name},
+                                                                  .kind = kind,
+                                                                  .currency = eur_code(),
+                                                                  .acquisition_date = std::nullopt,
+                                                                  .acquisition_cost = std::nullopt,
+                                                                  .valuation_date = day("2024-01-01"),
+                                                                  .initial_value = domain::Money{eur_code(), value},
+                                                                  .owners = {*storage::parse_uuid_text(ann_)}});
         EXPECT_TRUE(asset) << asset.error().debug();
         return *asset;
     }
@@ -82,7 +84,9 @@ protected:
         }
         return names;
     }
-    std::string count(const std::string& table) { return column("SELECT CAST(count(*) AS TEXT) AS v FROM " + table)[0]; }
+    std::string count(const std::string& table) {
+        return column("SELECT CAST(count(*) AS TEXT) AS v FROM " + table)[0];
+    }
     void create(const std::string& currency, const std::string& acquired, const std::string& cost,
                 const std::string& valued, const std::string& value, int kind = 0) {
         window().create_asset(QStringLiteral("Maison"), kind, QString::fromStdString(currency),

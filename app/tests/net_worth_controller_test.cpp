@@ -285,9 +285,10 @@ TEST_F(NetWorthControllerTest, ArchivingAndDeletingCloseTheEditorOnTheirItem) {
     EXPECT_EQ(window().get_net_worth_editor_mode(), 2);
     EXPECT_EQ(asset_names(), std::vector<std::string>{"Voiture"});
 
-    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived, linked_asset_id) VALUES "
-            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0, '" +
-            car.id().to_string() + "')");
+    run_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, archived, linked_asset_id) VALUES "
+        "('c0000000-0000-4000-8000-000000000001', '" +
+        household_ + "', 'Prêt', 'car_loan', 'EUR', 0, '" + car.id().to_string() + "')");
     run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
     window().delete_asset(QString::fromStdString(car.id().to_string()));
     settle();
@@ -312,8 +313,7 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
     const auto car = stored_asset("Voiture", domain::AssetKind::Vehicle, 200);
     run_sql("UPDATE assets SET archived = 1 WHERE name = 'Ancienne'");
     load();
-    const auto create = [&](const char* currency, const char* amount, const char* start, int kind = 1,
-                            int linked = 1) {
+    const auto create = [&](const char* currency, const char* amount, const char* start, int kind = 1, int linked = 1) {
         window().create_liability(QStringLiteral(" Prêt auto "), kind, QString::fromUtf8(currency),
                                   QString::fromUtf8(amount), QString::fromUtf8(start), linked, {}, {}, {}, {}, {}, {},
                                   {}, -1, false);
@@ -359,8 +359,10 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
 }
 
 TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
-    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
-            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
+    run_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
+        "('c0000000-0000-4000-8000-000000000001', '" +
+        household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
     run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
     load();
     const QString id = QStringLiteral("c0000000-0000-4000-8000-000000000001");
@@ -421,11 +423,21 @@ TEST(NetWorthRows, TypedAmountsAndRates) {
         EXPECT_EQ(texts::parse_optional_amount(text, eur), expected);
     }
     const std::vector<std::pair<const char*, texts::OptionalPercent>> rates = {
-        {"", {true, std::nullopt}},   {" % ", {true, std::nullopt}}, {"3,5 %", {true, 350U}},
-        {"3.25%", {true, 325U}},      {"5%%", {true, 500U}},         {"5.", {true, 500U}},
-        {"+2", {true, 200U}},         {".5", {false, std::nullopt}}, {"-1", {false, std::nullopt}},
-        {"1.2.3", {false, std::nullopt}}, {"3.125", {false, std::nullopt}}, {"1000", {true, 100000U}},
-        {"1000,01", {false, std::nullopt}}, {"5% %", {false, std::nullopt}}, {"0", {true, 0U}},
+        {"", {true, std::nullopt}},
+        {" % ", {true, std::nullopt}},
+        {"3,5 %", {true, 350U}},
+        {"3.25%", {true, 325U}},
+        {"5%%", {true, 500U}},
+        {"5.", {true, 500U}},
+        {"+2", {true, 200U}},
+        {".5", {false, std::nullopt}},
+        {"-1", {false, std::nullopt}},
+        {"1.2.3", {false, std::nullopt}},
+        {"3.125", {false, std::nullopt}},
+        {"1000", {true, 100000U}},
+        {"1000,01", {false, std::nullopt}},
+        {"5% %", {false, std::nullopt}},
+        {"0", {true, 0U}},
     };
     for (const auto& [text, expected] : rates) {
         SCOPED_TRACE(text);
@@ -435,19 +447,18 @@ TEST(NetWorthRows, TypedAmountsAndRates) {
 
 TEST(NetWorthRows, TheFormsKindIndexMapsToStoredKindsAndLabelsFallBackToFrench) {
     using domain::AssetKind;
-    const std::vector<std::pair<int, AssetKind>> kinds = {{0, AssetKind::RealEstate}, {1, AssetKind::Vehicle},
-                                                          {2, AssetKind::Valuable},   {3, AssetKind::Other},
-                                                          {4, AssetKind::FinancialAsset}, {9, AssetKind::Other},
-                                                          {-1, AssetKind::Other}};
+    const std::vector<std::pair<int, AssetKind>> kinds = {
+        {0, AssetKind::RealEstate},     {1, AssetKind::Vehicle}, {2, AssetKind::Valuable}, {3, AssetKind::Other},
+        {4, AssetKind::FinancialAsset}, {9, AssetKind::Other},   {-1, AssetKind::Other}};
     for (const auto& [index, kind] : kinds) EXPECT_EQ(texts::asset_kind_of_index(index), kind) << index;
     EXPECT_EQ(texts::asset_kind_label(AssetKind::FinancialAsset, DataLanguage::German), "Finanzanlage");
     EXPECT_EQ(texts::asset_kind_label(AssetKind::FinancialAsset, data_language(7)), "Actif financier");
     EXPECT_EQ(texts::no_linked_asset_label(DataLanguage::English), "No linked asset");
     EXPECT_EQ(texts::no_linked_asset_label(data_language(5)), "Aucun actif lié");
     using domain::LiabilityKind;
-    const std::vector<std::pair<int, LiabilityKind>> debts = {{0, LiabilityKind::Mortgage}, {1, LiabilityKind::CarLoan},
-                                                              {2, LiabilityKind::PersonalLoan}, {3, LiabilityKind::OtherDebt},
-                                                              {7, LiabilityKind::OtherDebt}, {-1, LiabilityKind::OtherDebt}};
+    const std::vector<std::pair<int, LiabilityKind>> debts = {
+        {0, LiabilityKind::Mortgage},  {1, LiabilityKind::CarLoan},   {2, LiabilityKind::PersonalLoan},
+        {3, LiabilityKind::OtherDebt}, {7, LiabilityKind::OtherDebt}, {-1, LiabilityKind::OtherDebt}};
     for (const auto& [index, kind] : debts) EXPECT_EQ(texts::liability_kind_of_index(index), kind) << index;
 }
 
@@ -482,8 +493,9 @@ TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
     application::NetWorthComposition empty{{}, domain::Money{eur, 0}, domain::Money{eur, 0}, domain::Money{eur, 0}};
     auto flat = texts::chart_card(section, trend, empty, DataLanguage::French);
     EXPECT_EQ(flat.zero_y, 500);
-    EXPECT_EQ(flat.path.toStdString(), "M 0 500 L 90 500 L 181 500 L 272 500 L 363 500 L 454 500 L 545 500 "
-                                       "L 636 500 L 727 500 L 818 500 L 909 500 L 1000 500 ");
+    EXPECT_EQ(flat.path.toStdString(),
+              "M 0 500 L 90 500 L 181 500 L 272 500 L 363 500 L 454 500 L 545 500 "
+              "L 636 500 L 727 500 L 818 500 L 909 500 L 1000 500 ");
     EXPECT_EQ(flat.note.toStdString(), "Aucune valeur positive à répartir.");
     for (const auto& point : flat.points) EXPECT_FALSE(point.value<ChartTickData>().emphasized);
 
@@ -492,15 +504,18 @@ TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
         trend[static_cast<std::size_t>(j)].totals = {
             *application::CurrencyNetWorth::from_sums(eur, (j - 1) * 100, 0, 0)};
     }
-    application::NetWorthComposition whole{
-        {{"Comptes", domain::Money{eur, 1000}}}, domain::Money{eur, 1000}, domain::Money{eur, 0}, domain::Money{eur, 1000}};
+    application::NetWorthComposition whole{{{"Comptes", domain::Money{eur, 1000}}},
+                                           domain::Money{eur, 1000},
+                                           domain::Money{eur, 0},
+                                           domain::Money{eur, 1000}};
     auto rising = texts::chart_card(section, trend, whole, DataLanguage::German);
     EXPECT_EQ(rising.zero_y, 916);
     EXPECT_EQ(rising.points.back().value<ChartTickData>().value, 83);
     std::vector<bool> shown;
     for (const auto& point : rising.points) shown.push_back(point.value<ChartTickData>().emphasized);
     // First data point (also the lowest) and last (also the highest); the first month has no data.
-    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, false, false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(shown,
+              (std::vector<bool>{false, true, false, false, false, false, false, false, false, false, false, true}));
     EXPECT_EQ(rising.period_labels[2].value<ChartValueData>().text.toStdString(), "März");
     ASSERT_EQ(rising.slices.size(), 1);
     const auto slice = rising.slices[0].value<DashboardBudgetData>();
@@ -541,9 +556,9 @@ TEST(NetWorthRows, TheTrendAxisStepsAQuarterOfTheSpanFromItsBase) {
 // The value history's texts, axis and step path on the 0-1000 grid.
 TEST(NetWorthRows, TheValueHistoryScalesItsPointsAndRoundsTheChangeHalfUp) {
     const auto eur = eur_code();
-    const auto house = *domain::Asset::create(domain::EntityId::generate(), domain::EntityId::generate(), "Maison",
-                                              domain::AssetKind::RealEstate, eur, {}, {}, false,
-                                              {domain::EntityId::generate()});
+    const auto house =
+        *domain::Asset::create(domain::EntityId::generate(), domain::EntityId::generate(), "Maison",
+                               domain::AssetKind::RealEstate, eur, {}, {}, false, {domain::EntityId::generate()});
     const auto history = [&](std::vector<std::pair<const char*, std::int64_t>> values) {
         application::AssetHistory series{house, {}, false};
         for (const auto& [date, value] : values) series.points.push_back({domain::Money{eur, value}, day(date), false});
@@ -557,7 +572,8 @@ TEST(NetWorthRows, TheValueHistoryScalesItsPointsAndRoundsTheChangeHalfUp) {
     EXPECT_EQ(history({{"2024-01-01", 0}, {"2024-02-01", 0}}).rows.back().y, 1000);
     const auto fall = history({{"2024-01-01", 20000}, {"2024-01-11", 15000}});
     EXPECT_EQ(fall.change_text, QString::fromStdString(format::format_money(-5000, "EUR", 0)));
-    EXPECT_EQ(fall.change_percent_text, QString::fromUtf8(" (\u2212" "25,0 %)"));
+    EXPECT_EQ(fall.change_percent_text, QString::fromUtf8(" (\u2212"
+                                                          "25,0 %)"));
     EXPECT_EQ(fall.path.toStdString(), "M 0 0 L 1000 0 L 1000 1000");
     EXPECT_EQ(history({{"2024-01-01", 30000}, {"2024-01-02", 30100}}).change_percent_text.toStdString(), " (0,3 %)");
     EXPECT_EQ(history({{"2024-01-01", 0}, {"2024-01-02", 100}}).change_percent_text.toStdString(), "");
@@ -567,10 +583,12 @@ TEST(NetWorthRows, TheValueHistoryScalesItsPointsAndRoundsTheChangeHalfUp) {
 
 TEST(NetWorthRows, TheValueHistoryOfHugeValuesIsFormattedNotWrapped) {
     const auto eur = eur_code();
-    const auto fund = *domain::Asset::create(domain::EntityId::generate(), domain::EntityId::generate(), "Fonds",
-                                             domain::AssetKind::FinancialAsset, eur, {}, {}, false,
-                                             {domain::EntityId::generate()});
-    const auto money = [](domain::int128 minor) { return QString::fromStdString(format::format_money(minor, "EUR", 0)); };
+    const auto fund =
+        *domain::Asset::create(domain::EntityId::generate(), domain::EntityId::generate(), "Fonds",
+                               domain::AssetKind::FinancialAsset, eur, {}, {}, false, {domain::EntityId::generate()});
+    const auto money = [](domain::int128 minor) {
+        return QString::fromStdString(format::format_money(minor, "EUR", 0));
+    };
     struct Case {
         const char* name;
         std::vector<application::AssetValuePoint> points;
@@ -581,14 +599,22 @@ TEST(NetWorthRows, TheValueHistoryOfHugeValuesIsFormattedNotWrapped) {
     const std::int64_t huge = 9'000'000'000'000'000'000;
     const std::vector<Case> cases = {
         // The axis of one value spans it by a tenth either way: beyond 64 bits here.
-        {"one huge value", {{domain::Money{eur, huge}, day("2024-01-01"), false}},
-         money(domain::int128{huge} + huge / 10), money(huge - huge / 10), QStringLiteral(" (0,0 %)")},
+        {"one huge value",
+         {{domain::Money{eur, huge}, day("2024-01-01"), false}},
+         money(domain::int128{huge} + huge / 10),
+         money(huge - huge / 10),
+         QStringLiteral(" (0,0 %)")},
         {"from one unit to a huge value",
          {{domain::Money{eur, 100}, day("2024-01-01"), false}, {domain::Money{eur, huge}, day("2024-02-01"), true}},
-         money(huge), money(100), QStringLiteral(" (8999999999999999900,0 %)")},
+         money(huge),
+         money(100),
+         QStringLiteral(" (8999999999999999900,0 %)")},
         {"a fall rounded half up",
          {{domain::Money{eur, 3}, day("2024-01-01"), false}, {domain::Money{eur, 1}, day("2024-02-01"), true}},
-         money(3), money(1), QString::fromUtf8(" (\u2212" "66,7 %)")},
+         money(3),
+         money(1),
+         QString::fromUtf8(" (\u2212"
+                           "66,7 %)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -630,7 +656,7 @@ TEST_F(NetWorthControllerTest, OnlyTheNewestValueHistoryFillsAnOpenView) {
 TEST_F(NetWorthControllerTest, TheLoanEndDateFollowsStartAndDuration) {
     const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
         {"31/01/2024", "1", "29/02/2024"}, {"2024-01-31", "+12", "31/01/2025"}, {"31/01/2024", "0", ""},
-        {"31/01/2024", "1201", ""},       {"31/01/2024", "1,5", ""},          {"31/01/2024", " 2 ", "31/03/2024"},
+        {"31/01/2024", "1201", ""},        {"31/01/2024", "1,5", ""},           {"31/01/2024", " 2 ", "31/03/2024"},
     };
     for (const auto& [start, months, end] : cases) {
         window().mortgage_form_changed(QString::fromUtf8(start), QString::fromUtf8(months));

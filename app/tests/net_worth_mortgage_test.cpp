@@ -73,22 +73,22 @@ protected:
     // A simple mortgage of 150 000,00 still owing 120 000,00, stored by the service.
     QString simple_mortgage() {
         const domain::Currency eur = eur_code();
-        auto created = mortgage_service::create_mortgage(
-            database(), {.name = "Appartement",
-                         .owners = {*storage::parse_uuid_text(ann_)},
-                         .linked_asset_id = std::nullopt,
-                         .original_principal = domain::Money{eur, 15000000},
-                         .outstanding_principal = domain::Money{eur, 12000000},
-                         .monthly_payment = domain::Money{eur, 90000},
-                         .valuation_date = day("2024-01-01"),
-                         .start_date = day("2020-01-01"),
-                         .duration_months = 240,
-                         .payment_day = 10,
-                         .payment_account_id = *storage::parse_uuid_text(checking_id),
-                         .annual_interest_rate_bps = 330,
-                         .lender = std::string{"Banque"},
-                         .create_scheduled_payment = true,
-                         .terms = std::nullopt});
+        auto created =
+            mortgage_service::create_mortgage(database(), {.name = "Appartement",
+                                                           .owners = {*storage::parse_uuid_text(ann_)},
+                                                           .linked_asset_id = std::nullopt,
+                                                           .original_principal = domain::Money{eur, 15000000},
+                                                           .outstanding_principal = domain::Money{eur, 12000000},
+                                                           .monthly_payment = domain::Money{eur, 90000},
+                                                           .valuation_date = day("2024-01-01"),
+                                                           .start_date = day("2020-01-01"),
+                                                           .duration_months = 240,
+                                                           .payment_day = 10,
+                                                           .payment_account_id = *storage::parse_uuid_text(checking_id),
+                                                           .annual_interest_rate_bps = 330,
+                                                           .lender = std::string{"Banque"},
+                                                           .create_scheduled_payment = true,
+                                                           .terms = std::nullopt});
         EXPECT_TRUE(created) << created.error().debug();
         return QString::fromStdString(created->id().to_string());
     }
@@ -131,10 +131,12 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     EXPECT_EQ(count("liabilities"), "1");
     EXPECT_EQ(column("SELECT kind || ' ' || original_amount_minor || ' ' || start_date AS v FROM liabilities")[0],
               "mortgage 20000000 2024-07-01");
-    EXPECT_EQ(column("SELECT duration_months || ' ' || annual_interest_rate_bps || ' ' || monthly_payment_minor || "
-                     "' ' || payment_account_id AS v FROM mortgage_details")[0],
-              "240 350 " + std::to_string(static_cast<long long>(QString(previewed_payment).remove(QLatin1Char(',')).toLongLong())) +
-                  " " + checking_id);
+    EXPECT_EQ(
+        column("SELECT duration_months || ' ' || annual_interest_rate_bps || ' ' || monthly_payment_minor || "
+               "' ' || payment_account_id AS v FROM mortgage_details")[0],
+        "240 350 " +
+            std::to_string(static_cast<long long>(QString(previewed_payment).remove(QLatin1Char(',')).toLongLong())) +
+            " " + checking_id);
     EXPECT_EQ(column("SELECT duration_months || ' ' || first_payment_date || ' ' || insurance_kind || ' ' || "
                      "insurance_fixed_minor || ' ' || first_period_kind AS v FROM mortgage_amortization_terms")[0],
               "240 2024-08-05 fixed 3000 ordinary");
@@ -300,8 +302,10 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
 
 TEST_F(NetWorthMortgageTest, OnlyTheNewestLoadFillsTheFormsAndNoLoadEndsASave) {
     const QString first = simple_mortgage();
-    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
-            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
+    run_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
+        "('c0000000-0000-4000-8000-000000000001', '" +
+        household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
     run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
     const QString car = QStringLiteral("c0000000-0000-4000-8000-000000000001");
     load();
@@ -364,7 +368,7 @@ TEST_F(NetWorthMortgageTest, ChoicesAndTickedOwnersFollowTheirItemsAcrossAReload
     load();
     window().open_net_worth_editor();
     window().set_net_worth_editor_mode(3);
-    loan().set_account_index(1);  // "Livret"
+    loan().set_account_index(1);       // "Livret"
     loan().set_linked_asset_index(1);  // "Voiture"
     page().toggle_liability_owner(QString::fromStdString(ann_));
     // Elsewhere: an account and an asset that sort first.
@@ -378,8 +382,8 @@ TEST_F(NetWorthMortgageTest, ChoicesAndTickedOwnersFollowTheirItemsAcrossAReload
     EXPECT_TRUE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
 
     // An entry the list does not have is refused.
-    window().create_liability(QStringLiteral("Prêt 2"), 1, QStringLiteral("EUR"), {}, {}, 9, {}, {}, {}, {}, {}, {},
-                              {}, -1, false);
+    window().create_liability(QStringLiteral("Prêt 2"), 1, QStringLiteral("EUR"), {}, {}, 9, {}, {}, {}, {}, {}, {}, {},
+                              -1, false);
     EXPECT_TRUE(runner().jobs().empty());
     EXPECT_EQ(status(), texts::create_liability_failed_text);
     window().create_liability(QStringLiteral("Prêt"), 1, QStringLiteral("EUR"), {}, {}, 2, {}, {}, {}, {}, {}, {}, {},
@@ -563,27 +567,25 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
                                           .insurance = domain::InitialRateInsurance{36}};
     const auto schedule = domain::amortization_schedule(terms);
     ASSERT_TRUE(schedule);
-    auto created = mortgage_service::create_mortgage(
-        database(), {.name = "Maison",
-                     .owners = {*storage::parse_uuid_text(ann_)},
-                     .linked_asset_id = std::nullopt,
-                     .original_principal = terms.principal,
-                     .outstanding_principal = terms.principal,
-                     .monthly_payment = schedule->monthly_payment,
-                     .valuation_date = day("2022-06-01"),
-                     .start_date = day("2022-06-01"),
-                     .duration_months = 300,
-                     .payment_day = 5,
-                     .payment_account_id = *storage::parse_uuid_text(checking_id),
-                     .annual_interest_rate_bps = 350,
-                     .lender = std::nullopt,
-                     .create_scheduled_payment = true,
-                     .terms = terms});
+    auto created =
+        mortgage_service::create_mortgage(database(), {.name = "Maison",
+                                                       .owners = {*storage::parse_uuid_text(ann_)},
+                                                       .linked_asset_id = std::nullopt,
+                                                       .original_principal = terms.principal,
+                                                       .outstanding_principal = terms.principal,
+                                                       .monthly_payment = schedule->monthly_payment,
+                                                       .valuation_date = day("2022-06-01"),
+                                                       .start_date = day("2022-06-01"),
+                                                       .duration_months = 300,
+                                                       .payment_day = 5,
+                                                       .payment_account_id = *storage::parse_uuid_text(checking_id),
+                                                       .annual_interest_rate_bps = 350,
+                                                       .lender = std::nullopt,
+                                                       .create_scheduled_payment = true,
+                                                       .terms = terms});
     ASSERT_TRUE(created) << created.error().debug();
     const QString id = QString::fromStdString(created->id().to_string());
-    const auto rule_amount = [&] {
-        return column("SELECT CAST(amount_minor AS TEXT) AS v FROM recurring_rules")[0];
-    };
+    const auto rule_amount = [&] { return column("SELECT CAST(amount_minor AS TEXT) AS v FROM recurring_rules")[0]; };
     // The linked payment debits the installment with its insurance.
     const std::int64_t installment = schedule->monthly_payment.amount_minor + 7500;
     EXPECT_EQ(rule_amount(), std::to_string(-installment));
@@ -699,8 +701,9 @@ TEST_F(NetWorthMortgageTest, LoanAmountsTypedAsTheFormsShowThemAreSaved) {
     window().create_detailed_mortgage();
     settle();
     EXPECT_EQ(status(), "");
-    EXPECT_EQ(column("SELECT original_principal_minor || ' ' || outstanding_principal_minor AS v FROM mortgage_details"),
-              std::vector<std::string>{"20000000 20000000"});
+    EXPECT_EQ(
+        column("SELECT original_principal_minor || ' ' || outstanding_principal_minor AS v FROM mortgage_details"),
+        std::vector<std::string>{"20000000 20000000"});
     EXPECT_EQ(column("SELECT CAST(insurance_fixed_minor AS TEXT) AS v FROM mortgage_amortization_terms"),
               std::vector<std::string>{"103000"});
 
@@ -724,14 +727,23 @@ TEST(LoanForms, TheDetailedFormReadsItsTermsOrTheFirstFailure) {
     };
     const std::vector<Case> cases = {
         {"20 years", [](LoanFormFields&) {}, true, 240, 20000000},
-        {"months with a plus", [](LoanFormFields& f) { f.duration = " +12 "; f.duration_unit = 0; }, true, 12, 20000000},
+        {"months with a plus",
+         [](LoanFormFields& f) {
+             f.duration = " +12 ";
+             f.duration_unit = 0;
+         },
+         true, 12, 20000000},
         {"5461 years", [](LoanFormFields& f) { f.duration = "5461"; }, true, 65532, 20000000},
         {"5462 years", [](LoanFormFields& f) { f.duration = "5462"; }, false},
         {"a minus", [](LoanFormFields& f) { f.duration = "-12"; }, false},
         {"a decimal point", [](LoanFormFields& f) { f.duration = "1.5"; }, false},
         {"blanks", [](LoanFormFields& f) { f.duration = "  "; }, false},
-        {"running loan", [](LoanFormFields& f) { f.status_index = 1; f.confirmed_outstanding = "1500"; }, true, 240,
-         150000},
+        {"running loan",
+         [](LoanFormFields& f) {
+             f.status_index = 1;
+             f.confirmed_outstanding = "1500";
+         },
+         true, 240, 150000},
         {"change of terms reads no principal",
          [](LoanFormFields& f) {
              f.terms_loaded = f.detailed = true;
@@ -750,16 +762,33 @@ TEST(LoanForms, TheDetailedFormReadsItsTermsOrTheFirstFailure) {
         {"a principal grouped as shown", [](LoanFormFields& f) { f.borrowed_principal = "200 000,00"; }, true, 240,
          20000000},
         {"a running balance grouped as shown",
-         [](LoanFormFields& f) { f.status_index = 1; f.confirmed_outstanding = "8\u202F000,00"; }, true, 240, 800000},
+         [](LoanFormFields& f) {
+             f.status_index = 1;
+             f.confirmed_outstanding = "8\u202F000,00";
+         },
+         true, 240, 800000},
         {"a malformed group", [](LoanFormFields& f) { f.borrowed_principal = "2000 00,00"; }, false},
         {"no rate", [](LoanFormFields& f) { f.rate = ""; }, false},
         {"day 0", [](LoanFormFields& f) { f.payment_day = "0"; }, true, 240, 20000000},
         {"day 256", [](LoanFormFields& f) { f.payment_day = "256"; }, false},
-        {"schedule", [](LoanFormFields& f) { f.insurance_kind = 4; f.insurance_schedule = "1; 2 ;3"; }, true, 240,
-         20000000},
-        {"schedule with a trailing ;", [](LoanFormFields& f) { f.insurance_kind = 4; f.insurance_schedule = "1;2;"; },
+        {"schedule",
+         [](LoanFormFields& f) {
+             f.insurance_kind = 4;
+             f.insurance_schedule = "1; 2 ;3";
+         },
+         true, 240, 20000000},
+        {"schedule with a trailing ;",
+         [](LoanFormFields& f) {
+             f.insurance_kind = 4;
+             f.insurance_schedule = "1;2;";
+         },
          false},
-        {"empty schedule", [](LoanFormFields& f) { f.insurance_kind = 4; f.insurance_schedule = ""; }, false},
+        {"empty schedule",
+         [](LoanFormFields& f) {
+             f.insurance_kind = 4;
+             f.insurance_schedule = "";
+         },
+         false},
         {"a schedule longer than any loan",
          [](LoanFormFields& f) {
              f.insurance_kind = 4;
@@ -768,7 +797,11 @@ TEST(LoanForms, TheDetailedFormReadsItsTermsOrTheFirstFailure) {
          false},
         {"insurance mode 5", [](LoanFormFields& f) { f.insurance_kind = 5; }, false},
         {"interest from an unreadable date", [](LoanFormFields& f) { f.first_period_kind = 1; }, false},
-        {"explicit first interest", [](LoanFormFields& f) { f.first_period_kind = 2; f.first_period_amount = "12"; },
+        {"explicit first interest",
+         [](LoanFormFields& f) {
+             f.first_period_kind = 2;
+             f.first_period_amount = "12";
+         },
          true, 240, 20000000},
         {"an unknown currency", [](LoanFormFields& f) { f.currency = "EURO"; }, false},
         {"a date year first", [](LoanFormFields& f) { f.first_payment_date = "2024-08-05"; }, true, 240, 20000000},
@@ -787,7 +820,8 @@ TEST(LoanForms, TheDetailedFormReadsItsTermsOrTheFirstFailure) {
     LoanFormFields schedule = new_loan();
     schedule.insurance_kind = 4;
     schedule.insurance_schedule = "1; 2 ;3";
-    const auto amounts = std::get<domain::ScheduleInsurance>(texts::read_detailed_loan_form(schedule)->insurance).amounts;
+    const auto amounts =
+        std::get<domain::ScheduleInsurance>(texts::read_detailed_loan_form(schedule)->insurance).amounts;
     ASSERT_EQ(amounts.size(), 3U);
     EXPECT_EQ(amounts[1].amount_minor, 200);
 
@@ -814,8 +848,8 @@ TEST(LoanForms, MessagesRatesStatusesAndChoices) {
         EXPECT_EQ(texts::mortgage_error_message(error, DataLanguage::French), message);
     }
 
-    for (const auto& [bps, text] : std::vector<std::pair<int, const char*>>{{330, "3,30"}, {5, "0,05"}, {0, "0,00"},
-                                                                           {100000, "1000,00"}}) {
+    for (const auto& [bps, text] :
+         std::vector<std::pair<int, const char*>>{{330, "3,30"}, {5, "0,05"}, {0, "0,00"}, {100000, "1000,00"}}) {
         EXPECT_EQ(texts::rate_text(bps).toStdString(), text);
     }
     using Status = application::mortgage_service::PaymentStatus;
@@ -835,15 +869,15 @@ TEST(LoanForms, MessagesRatesStatusesAndChoices) {
 TEST(LoanForms, AProjectionTakesARegularInstallmentAndTheHistoryMarksTheTermsInForce) {
     const domain::Currency eur = eur_code();
     const auto terms_of = [&](std::uint16_t months) {
-        return domain::AmortizationTerms{.principal = domain::Money{eur, 120000},
-                                         .annual_rate_bps = 0,
-                                         .duration_months = months,
-                                         .first_payment_date = day("2024-08-05"),
-                                         .payment_day = 5,
-                                         .first_period = domain::ExplicitFirstPeriod{domain::Money{eur, 700}},
-                                         .insurance = months == 1 ? domain::ScheduleInsurance{{domain::Money{eur, 100}}}
-                                                                  : domain::ScheduleInsurance{{domain::Money{eur, 100},
-                                                                                               domain::Money{eur, 200}}}};
+        return domain::AmortizationTerms{
+            .principal = domain::Money{eur, 120000},
+            .annual_rate_bps = 0,
+            .duration_months = months,
+            .first_payment_date = day("2024-08-05"),
+            .payment_day = 5,
+            .first_period = domain::ExplicitFirstPeriod{domain::Money{eur, 700}},
+            .insurance = months == 1 ? domain::ScheduleInsurance{{domain::Money{eur, 100}}}
+                                     : domain::ScheduleInsurance{{domain::Money{eur, 100}, domain::Money{eur, 200}}}};
     };
     struct Case {
         std::uint16_t months;

@@ -204,8 +204,7 @@ TEST_F(PlatformTest, NewInstanceGetsNoArgumentOrOnlyTheChooserFlag) {
     fs::permissions(program, fs::perms::owner_all);
     ASSERT_TRUE(platform::start_instance(program, false).has_value());
     ASSERT_TRUE(platform::start_instance(program, true).has_value());
-    while (::wait(nullptr) > 0) {
-    }
+    while (::wait(nullptr) > 0) {}
     const auto lines = read(record);
     EXPECT_NE(lines.find("0:\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find("1:--choose-database\n"), std::string::npos) << lines;

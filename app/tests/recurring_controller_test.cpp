@@ -84,7 +84,9 @@ protected:
     }
     RecurringRuleData rule_row(int i) { return window().get_recurring_rules()->row<RecurringRuleData>(i); }
     std::string status() { return window().get_recurring_status_text().toStdString(); }
-    static QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+    static QString q(std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
     static QString q(const domain::EntityId& id) { return QString::fromStdString(id.to_string()); }
     void save(const std::string& label, const std::string& amount, const std::string& start, int direction = 0,
               int category = 0, const std::string& end = "") {
@@ -105,15 +107,15 @@ protected:
 // ---- The editor's checks -------------------------------------------------------------------
 
 TEST(RuleEditorChecks, ComeInOrderWithTheirMessages) {
-    const domain::Account courant = *domain::Account::create(domain::EntityId::generate(), domain::EntityId::generate(),
-                                                             "Courant", domain::AccountType::Checking,
-                                                             currency("EUR"), {domain::EntityId::generate()});
-    const domain::Account livret = *domain::Account::create(domain::EntityId::generate(), courant.household_id(),
-                                                            "Livret", domain::AccountType::Savings, currency("EUR"),
-                                                            {domain::EntityId::generate()});
-    const domain::Account yen = *domain::Account::create(domain::EntityId::generate(), courant.household_id(), "Yen",
-                                                         domain::AccountType::Checking, currency("JPY"),
-                                                         {domain::EntityId::generate()});
+    const domain::Account courant =
+        *domain::Account::create(domain::EntityId::generate(), domain::EntityId::generate(), "Courant",
+                                 domain::AccountType::Checking, currency("EUR"), {domain::EntityId::generate()});
+    const domain::Account livret =
+        *domain::Account::create(domain::EntityId::generate(), courant.household_id(), "Livret",
+                                 domain::AccountType::Savings, currency("EUR"), {domain::EntityId::generate()});
+    const domain::Account yen =
+        *domain::Account::create(domain::EntityId::generate(), courant.household_id(), "Yen",
+                                 domain::AccountType::Checking, currency("JPY"), {domain::EntityId::generate()});
     const std::vector<domain::Account> accounts{courant, livret, yen};
     const domain::EntityId bills = domain::EntityId::generate();
     const std::vector<std::optional<domain::EntityId>> categories{std::nullopt, bills};
@@ -127,20 +129,50 @@ TEST(RuleEditorChecks, ComeInOrderWithTheirMessages) {
     };
     const std::vector<Case> cases = {
         {"expense", [](auto&) {}, "-12000 - 2026-03-15 - 1"},
-        {"income ignores the typed sign", [](auto& v) { v.direction = 1; v.amount = "-120,00"; }, "12000 - 2026-03-15 - 1"},
+        {"income ignores the typed sign",
+         [](auto& v) {
+             v.direction = 1;
+             v.amount = "-120,00";
+         },
+         "12000 - 2026-03-15 - 1"},
         {"transfer is positive", [](auto& v) { v.kind = 1; }, "12000 - 2026-03-15 - 1"},
-        {"transfer without destination", [](auto& v) { v.kind = 1; v.destination_index = -1; },
+        {"transfer without destination",
+         [](auto& v) {
+             v.kind = 1;
+             v.destination_index = -1;
+         },
          std::string{rc::choose_destination_text}},
         // Without an account there is no destination either: that message comes first.
-        {"transfer without account", [](auto& v) { v.kind = 1; v.account_index = -1; v.amount = "0"; },
+        {"transfer without account",
+         [](auto& v) {
+             v.kind = 1;
+             v.account_index = -1;
+             v.amount = "0";
+         },
          std::string{rc::choose_destination_text}},
-        {"transfer from the only yen account", [](auto& v) { v.kind = 1; v.account_index = 2; },
+        {"transfer from the only yen account",
+         [](auto& v) {
+             v.kind = 1;
+             v.account_index = 2;
+         },
          std::string{rc::choose_destination_text}},
-        {"no account before a bad amount", [](auto& v) { v.account_index = 3; v.amount = "x"; },
+        {"no account before a bad amount",
+         [](auto& v) {
+             v.account_index = 3;
+             v.amount = "x";
+         },
          std::string{rc::choose_account_text}},
-        {"zero amount before the dates", [](auto& v) { v.amount = "0,00"; v.start_date = "x"; },
+        {"zero amount before the dates",
+         [](auto& v) {
+             v.amount = "0,00";
+             v.start_date = "x";
+         },
          std::string{rc::valid_amount_text}},
-        {"cents on a yen account", [](auto& v) { v.account_index = 2; v.amount = "850,50"; },
+        {"cents on a yen account",
+         [](auto& v) {
+             v.account_index = 2;
+             v.amount = "850,50";
+         },
          std::string{rc::valid_amount_text}},
         {"category past the end is none", [](auto& v) { v.category_index = 7; }, "-12000 - 2026-03-15 - 1"},
         {"chosen category", [](auto& v) { v.category_index = 1; }, "-12000 bills 2026-03-15 - 1"},
@@ -154,9 +186,17 @@ TEST(RuleEditorChecks, ComeInOrderWithTheirMessages) {
         {"frequency -1", [](auto& v) { v.frequency_index = -1; }, std::string{rc::valid_frequency_text}},
         {"weekly", [](auto& v) { v.frequency_index = 0; }, "-12000 - 2026-03-15 - 0"},
         {"bad rule id", [](auto& v) { v.rule_id = "rule-7"; }, std::string{rc::invalid_rule_id_text}},
-        {"edit keeping an old start", [&](auto& v) { v.rule_id = rule_id; v.start_date = "01/01/2026"; },
+        {"edit keeping an old start",
+         [&](auto& v) {
+             v.rule_id = rule_id;
+             v.start_date = "01/01/2026";
+         },
          "-12000 - 2026-01-01 - 1"},
-        {"edit moving the start into the past", [&](auto& v) { v.rule_id = rule_id; v.start_date = "09/03/2026"; },
+        {"edit moving the start into the past",
+         [&](auto& v) {
+             v.rule_id = rule_id;
+             v.start_date = "09/03/2026";
+         },
          "Eine bestehende Fälligkeit kann erst heute oder später beginnen.", DataLanguage::German},
     };
     for (const Case& c : cases) {
@@ -166,8 +206,8 @@ TEST(RuleEditorChecks, ComeInOrderWithTheirMessages) {
         values.amount = "120,00";
         values.start_date = "15/03/2026";
         c.change(values);
-        const auto checked = rc::check_rule_editor(
-            values, {accounts, categories, day("2026-01-01"), today, c.language});
+        const auto checked =
+            rc::check_rule_editor(values, {accounts, categories, day("2026-01-01"), today, c.language});
         std::string outcome;
         if (!checked) {
             outcome = checked.error();
@@ -213,12 +253,13 @@ TEST(RecurringRoutes, PostingOutcomesRouteTheDialog) {
     }
     EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::RecurringTransactionReconciled}, DataLanguage::French),
               rc::posting_reconciled_text);
-    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::Repository}, DataLanguage::French), rc::posting_failed_text);
+    EXPECT_EQ(rc::posting_error_text(ApplicationError{Kind::Repository}, DataLanguage::French),
+              rc::posting_failed_text);
     EXPECT_EQ(rc::save_error_text(ApplicationError{Kind::RecurringRuleManagedByMortgage}, DataLanguage::French),
               rc::mortgage_rule_text);
-    EXPECT_EQ(rc::save_error_text(ApplicationError{domain::DomainError{
-                  domain::DomainError::Kind::RecurringCategoryKindMismatch}},
-                                  DataLanguage::French),
+    EXPECT_EQ(rc::save_error_text(
+                  ApplicationError{domain::DomainError{domain::DomainError::Kind::RecurringCategoryKindMismatch}},
+                  DataLanguage::French),
               rc::category_kind_text);
     EXPECT_EQ(rc::save_error_text(ApplicationError{Kind::RecurringRuleNotFound}, DataLanguage::French),
               rc::save_failed_text);
@@ -240,8 +281,8 @@ TEST(ForecastTotals, SumInflowsAndOutflowsInTheAccountCurrency) {
                                      domain::EntityId::from_bytes({}),
                                      eur(after)};
     };
-    domain::CashFlowForecast forecast{eur(100000), {entry(20000, 120000), entry(0, 120000), entry(-5000, 115000)},
-                                      eur(115000), today, today};
+    domain::CashFlowForecast forecast{
+        eur(100000), {entry(20000, 120000), entry(0, 120000), entry(-5000, 115000)}, eur(115000), today, today};
     auto totals = rc::forecast_totals(forecast);
     ASSERT_TRUE(totals);
     EXPECT_EQ(*totals, (rc::ForecastTotals{money(100000), money(20000), money(5000), money(115000)}));
@@ -259,12 +300,12 @@ TEST(ForecastTotals, SumInflowsAndOutflowsInTheAccountCurrency) {
 
 TEST(RuleRows, NextDatesLabelsAndNames) {
     const domain::EntityId home = domain::EntityId::generate();
-    const domain::Account courant = *domain::Account::create(domain::EntityId::generate(), home, "Courant",
-                                                             domain::AccountType::Checking, currency("EUR"),
-                                                             {domain::EntityId::generate()});
-    const domain::Account livret = *domain::Account::create(domain::EntityId::generate(), home, "Livret",
-                                                            domain::AccountType::Savings, currency("EUR"),
-                                                            {domain::EntityId::generate()});
+    const domain::Account courant =
+        *domain::Account::create(domain::EntityId::generate(), home, "Courant", domain::AccountType::Checking,
+                                 currency("EUR"), {domain::EntityId::generate()});
+    const domain::Account livret =
+        *domain::Account::create(domain::EntityId::generate(), home, "Livret", domain::AccountType::Savings,
+                                 currency("EUR"), {domain::EntityId::generate()});
     const auto make = [&](std::string_view start, std::optional<CalendarDate> end, bool active,
                           domain::RecurringFrequency frequency, std::int64_t amount) {
         return *domain::RecurringRule::create(domain::EntityId::generate(), home, courant, "Loyer",
@@ -327,11 +368,15 @@ TEST_F(RecurringControllerTest, AnOccurrencePaidByALinkedTransactionIsListedAsPa
     const std::string household = stored("SELECT id AS v FROM households");
     run_sql("INSERT INTO transactions VALUES ('cccccccc-0000-4000-8000-000000000001', '" + household +
             "', '2026-02-03', 'planned', 'Loyer février', 'standard')");
-    run_sql("INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
-            "'cccccccc-0000-4000-8000-000000000001', '" + main_.to_string() + "', -80000, 'EUR')");
+    run_sql(
+        "INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
+        "'cccccccc-0000-4000-8000-000000000001', '" +
+        main_.to_string() + "', -80000, 'EUR')");
     run_sql("DELETE FROM planned_provenance");
-    run_sql("INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) VALUES "
-            "('cccccccc-0000-4000-8000-000000000001', 'linked', '" + rent.to_string() + "', '2026-02-05')");
+    run_sql(
+        "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) VALUES "
+        "('cccccccc-0000-4000-8000-000000000001', 'linked', '" +
+        rent.to_string() + "', '2026-02-05')");
     run_sql("UPDATE transactions SET status = 'posted'");
     load();
 
@@ -379,9 +424,9 @@ TEST_F(RecurringControllerTest, AnOccurrencePaidByALinkedTransactionIsListedAsPa
     for (int i = 0; entries != nullptr && i < entries->count(); ++i) {
         forecast_dates.push_back(entries->row<ForecastEntryData>(i).date.toStdString());
     }
-    EXPECT_EQ(forecast_dates, (std::vector<std::string>{format::format_date(day("2026-01-05")),
-                                                        format::format_date(day("2026-03-05")),
-                                                        format::format_date(day("2026-04-05"))}));
+    EXPECT_EQ(forecast_dates,
+              (std::vector<std::string>{format::format_date(day("2026-01-05")), format::format_date(day("2026-03-05")),
+                                        format::format_date(day("2026-04-05"))}));
     EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(-80000));
 }
 
@@ -400,8 +445,8 @@ TEST_F(RecurringControllerTest, TheForecastKeepsItsAccountWhenTheListChanges) {
     const std::vector<Step> steps = {
         {"an account sorting first", [&] { account("Avoirs"); }, 2, "Livret (EUR)"},
         {"another one after it", [&] { account("Zébu"); }, 2, "Livret (EUR)"},
-        {"the chosen one gone", [&] { ASSERT_TRUE(application::account_service::delete_account(database(), savings_)); },
-         2, "Zébu (EUR)"},
+        {"the chosen one gone",
+         [&] { ASSERT_TRUE(application::account_service::delete_account(database(), savings_)); }, 2, "Zébu (EUR)"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -538,16 +583,18 @@ TEST_F(RecurringControllerTest, TogglingTwiceWritesOneRevision) {
 TEST_F(RecurringControllerTest, DeletingAMortgageRuleShowsTheNoticeInTheLanguageOfItsEnd) {
     const auto loan = rule("Prêt", "2026-01-05", -101600);
     const std::string household = stored("SELECT id AS v FROM households");
-    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
-            "linked_asset_id, archived) VALUES ('aaaaaaaa-0000-4000-8000-000000000001', '" + household +
-            "', 'Maison', 'mortgage', 'EUR', 1200000, '2026-01-05', NULL, 0)");
+    run_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+        "linked_asset_id, archived) VALUES ('aaaaaaaa-0000-4000-8000-000000000001', '" +
+        household + "', 'Maison', 'mortgage', 'EUR', 1200000, '2026-01-05', NULL, 0)");
     run_sql("INSERT INTO liability_owners VALUES ('aaaaaaaa-0000-4000-8000-000000000001', '" + ann_.to_string() +
             "', 0)");
-    run_sql("INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
-            "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
-            "annual_interest_rate_bps, lender, recurring_rule_id) VALUES ('aaaaaaaa-0000-4000-8000-000000000001', "
-            "1200000, 1200000, 'EUR', '2026-01-05', 12, 101600, 5, '" + main_.to_string() + "', 300, NULL, '" +
-            loan.to_string() + "')");
+    run_sql(
+        "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
+        "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
+        "annual_interest_rate_bps, lender, recurring_rule_id) VALUES ('aaaaaaaa-0000-4000-8000-000000000001', "
+        "1200000, 1200000, 'EUR', '2026-01-05', 12, 101600, 5, '" +
+        main_.to_string() + "', 300, NULL, '" + loan.to_string() + "')");
     load();
     window().edit_recurring_rule(q(loan));
     // The loan's form changes its rule; this editor refuses.
@@ -633,8 +680,9 @@ TEST_F(RecurringControllerTest, AChangedPreviewIsShownAgainAndAReconciledDateClo
     runner().run_until_idle();
     EXPECT_FALSE(window().get_post_dialog_flag_a());
     // The line names the statement that closes the due date.
-    EXPECT_EQ(status(), "Le relevé du 06/03/2026 est confirmé : aucune opération ne peut plus être ajoutée à cette "
-                        "date ni avant.");
+    EXPECT_EQ(status(),
+              "Le relevé du 06/03/2026 est confirmé : aucune opération ne peut plus être ajoutée à cette "
+              "date ni avant.");
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM transactions"), "0");
 }
 
@@ -693,8 +741,10 @@ TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsI
     const std::string household = stored("SELECT id AS v FROM households");
     run_sql("INSERT INTO transactions VALUES ('cccccccc-0000-4000-8000-000000000001', '" + household +
             "', '2026-03-25', 'planned', 'Prévu', 'standard')");
-    run_sql("INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
-            "'cccccccc-0000-4000-8000-000000000001', '" + main_.to_string() + "', -100, 'EUR')");
+    run_sql(
+        "INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
+        "'cccccccc-0000-4000-8000-000000000001', '" +
+        main_.to_string() + "', -100, 'EUR')");
     run_sql("DELETE FROM planned_provenance");
     window().refresh_forecast(0, 0);
     runner().run_until_idle();

@@ -67,8 +67,8 @@ TEST_F(RefreshTest, ReloadsTheSideBarAndTheCurrentPageWhenTheChangeShowsThere) {
 TEST_F(RefreshTest, EveryScreenOfEveryChangeReloadsWhenItsPageIsShown) {
     // A hidden page is not reloaded by a change; it must then be reloaded by every way
     // of showing it, so the table never leaves a screen without a load.
-    for (const Change change : {Change::ledger, Change::categories, Change::persons, Change::accounts,
-                                Change::budgets, Change::schedules, Change::net_worth, Change::whole_file}) {
+    for (const Change change : {Change::ledger, Change::categories, Change::persons, Change::accounts, Change::budgets,
+                                Change::schedules, Change::net_worth, Change::whole_file}) {
         for (const refresh::Screen screen : refresh::screens_of(change)) {
             loads_.clear();
             window_.set_current_page(Page::settings);

@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         ControllerTest::SetUp();
         appearance_file_ = root() / "appearance.theme";
-        shell::Hooks hooks{[this] { ++quits_; }, [this](std::string_view url) -> IoResult<void> {
+        shell::Hooks hooks{[this] { ++quits_; },
+                           [this](std::string_view url) -> IoResult<void> {
                                opened_.emplace_back(url);
                                if (browser_fails_) return io_fail(IoError::Kind::Other, "no browser");
                                return {};
@@ -34,8 +35,8 @@ protected:
 
 TEST(DonationPage, EachLanguageHasItsPageAndEveryOtherIndexTheFrenchOne) {
     const std::vector<std::pair<int, std::string>> cases{
-        {0, "/donate/"}, {1, "/en/donate/"}, {2, "/es/donate/"}, {3, "/pt/donate/"},
-        {4, "/de/donate/"}, {5, "/donate/"}, {-1, "/donate/"},
+        {0, "/donate/"},    {1, "/en/donate/"}, {2, "/es/donate/"}, {3, "/pt/donate/"},
+        {4, "/de/donate/"}, {5, "/donate/"},    {-1, "/donate/"},
     };
     for (const auto& [index, path] : cases) {
         EXPECT_EQ(shell::donation_page_url(data_language(index)), "https://" + std::string(shell::donation_host) + path)

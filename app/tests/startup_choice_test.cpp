@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <string>
 
-#include "quillmoor/storage/digest.hpp"
 #include "controllers/startup_window_controller.hpp"
+#include "quillmoor/storage/digest.hpp"
 #include "startup.hpp"
 #include "temp_app_data.hpp"
 

@@ -23,7 +23,6 @@ struct CategoryRow {
 
 class StartupHouseholdTest : public testing::TempDataFile {
 protected:
-
     void run_sql(const std::string& sql) {
         auto done = storage::Executor{database()}.run(
             [&](storage::Connection& connection) { return storage::execute(connection, sql); });
@@ -36,8 +35,9 @@ protected:
                 "SELECT id, household_id, name, kind, coalesce(group_name, '-') AS g, coalesce(preset_key, '-') AS k "
                 "FROM categories ORDER BY id",
                 [](const storage::Row& row) -> storage::Result<CategoryRow> {
-                    return CategoryRow{*row.text("id"),   *row.text("household_id"), *row.text("name"),
-                                       *row.text("kind"), *row.text("g"),           *row.text("k")};
+                    return CategoryRow{*row.text("id"),   *row.text("household_id"),
+                                       *row.text("name"), *row.text("kind"),
+                                       *row.text("g"),    *row.text("k")};
                 });
         });
         EXPECT_TRUE(rows.has_value());
@@ -45,15 +45,15 @@ protected:
     }
     std::vector<std::string> household_names() {
         auto rows = storage::Executor{database()}.run([](storage::Connection& connection) {
-            return storage::query_all(connection, "SELECT name FROM households",
-                                      [](const storage::Row& row) -> storage::Result<std::string> {
-                                          return *row.text("name");
-                                      });
+            return storage::query_all(
+                connection, "SELECT name FROM households",
+                [](const storage::Row& row) -> storage::Result<std::string> { return *row.text("name"); });
         });
         return rows.value_or(std::vector<std::string>{});
     }
     static const CategoryRow* with_key(const std::vector<CategoryRow>& rows, std::string_view key) {
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.preset_key == key; });
+        const auto found =
+            std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.preset_key == key; });
         return found == rows.end() ? nullptr : &*found;
     }
 };

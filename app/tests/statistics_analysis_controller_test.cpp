@@ -23,11 +23,9 @@ protected:
         analysis::LoadAnalysis load = [this](const storage::Database&, const analysis::AnalysisRequest& request) {
             requests_.push_back(request);
             const int shown = static_cast<int>(requests_.size());
-            return std::function<void(MainWindow&)>{
-                [this, shown](MainWindow&) { shown_.push_back(shown); }};
+            return std::function<void(MainWindow&)>{[this, shown](MainWindow&) { shown_.push_back(shown); }};
         };
-        StatisticsAnalysisController{context(), database(), std::move(load), [] { return today; }}
-            .register_callbacks();
+        StatisticsAnalysisController{context(), database(), std::move(load), [] { return today; }}.register_callbacks();
     }
     void choose(std::vector<QString> currencies, int index) {
         view(window()).set_currencies(std::move(currencies));

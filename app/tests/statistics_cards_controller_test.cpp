@@ -63,7 +63,11 @@ protected:
                unsigned month = 11) {
         const domain::Money money{eur, amount};
         application::transaction_service::StandardTransactionRequest request{
-            label, money, {{money, category_id}}, domain::EntityId::generate(), account_,
+            label,
+            money,
+            {{money, category_id}},
+            domain::EntityId::generate(),
+            account_,
             *domain::CalendarDate::from_ymd(2026, month, 10)};
         ASSERT_TRUE(application::transaction_service::record_transaction(database(), request, {}).has_value());
     }

@@ -82,7 +82,8 @@ TEST_F(StatisticsCardChoices, CategoriesAndSubcategoriesFollowTheDisplayOrderOfT
 
     const auto choices = trends::category_choices(categories, CategoryKind::Expense, DataLanguage::French);
     const auto zebra_choice = choices[6];
-    const auto subcategories = trends::subcategory_choices(categories, CategoryKind::Expense, zebra_choice, DataLanguage::French);
+    const auto subcategories =
+        trends::subcategory_choices(categories, CategoryKind::Expense, zebra_choice, DataLanguage::French);
     // An accented first letter sorts with its base letter, not after every plain one.
     EXPECT_EQ(charts::labels_of(subcategories),
               (std::vector<QString>{"Toutes les sous-catégories", "Épicerie", "marché", "Restaurant"}));
@@ -144,11 +145,12 @@ TEST(StatisticsTrendView, BarsHangFromTheZeroLineTheCardSends) {
 }
 
 application::StatisticsPeriodSummary income_of(std::vector<std::int64_t> amounts, std::vector<Category>& categories) {
-    application::StatisticsPeriodSummary summary{eur, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {}, {}};
+    application::StatisticsPeriodSummary summary{eur,      {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0},
+                                                 {eur, 0}, {eur, 0}, {},       {}};
     std::int64_t total = 0;
     for (std::size_t i = 0; i < amounts.size(); ++i) {
-        categories.push_back(*Category::create(EntityId::generate(), EntityId::generate(),
-                                               "R" + std::to_string(i + 1), CategoryKind::Income));
+        categories.push_back(*Category::create(EntityId::generate(), EntityId::generate(), "R" + std::to_string(i + 1),
+                                               CategoryKind::Income));
         summary.income_lines.push_back({categories.back().id(), {eur, amounts[i]}});
         total += amounts[i];
     }
@@ -165,10 +167,18 @@ TEST(StatisticsBreakdownRows, SlicesStartAtTwelveOClockAndTurnPastTheHalf) {
         std::vector<QString> shares;
         std::vector<int> bars;
     } cases[] = {
-        {"halves and a slice across ±180°", {50, 30, 20}, {-90.0F, 90.0F, 198.0F}, {180.0F, 108.0F, 72.0F},
-         {"50,0 %", "30,0 %", "20,0 %"}, {1000, 600, 400}},
-        {"three equal thirds show 99,9 % in all", {1, 1, 1}, {-90.0F, 30.0F, 150.0F}, {120.0F, 120.0F, 120.0F},
-         {"33,3 %", "33,3 %", "33,3 %"}, {1000, 1000, 1000}},
+        {"halves and a slice across ±180°",
+         {50, 30, 20},
+         {-90.0F, 90.0F, 198.0F},
+         {180.0F, 108.0F, 72.0F},
+         {"50,0 %", "30,0 %", "20,0 %"},
+         {1000, 600, 400}},
+        {"three equal thirds show 99,9 % in all",
+         {1, 1, 1},
+         {-90.0F, 30.0F, 150.0F},
+         {120.0F, 120.0F, 120.0F},
+         {"33,3 %", "33,3 %", "33,3 %"},
+         {1000, 1000, 1000}},
         {"one category, the whole ring", {7}, {-90.0F}, {360.0F}, {"100,0 %"}, {1000}},
     };
     for (const auto& row : cases) {
@@ -199,7 +209,8 @@ TEST(StatisticsBreakdownRows, ANegativeRowIsRedInBothCardsAndBreaksOnlyTheDonut)
         const std::vector<Category> categories{
             *Category::create(EntityId::generate(), EntityId::generate(), "Plus", kind),
             *Category::create(EntityId::generate(), EntityId::generate(), "Moins", kind)};
-        application::StatisticsPeriodSummary summary{eur, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {}, {}};
+        application::StatisticsPeriodSummary summary{eur,      {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0},
+                                                     {eur, 0}, {eur, 0}, {},       {}};
         auto& lines = expenses ? summary.expense_lines : summary.income_lines;
         lines = {{categories[0].id(), {eur, 300}}, {categories[1].id(), {eur, -100}}};
         (expenses ? summary.expense : summary.income) = {eur, 200};
@@ -242,7 +253,8 @@ TEST(StatisticsBreakdownView, TheCentreIsTheIncomeAndTheBadgeOnlyForAPeriodBefor
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
         const auto view = breakdown::breakdown_view(
-            {rows(row.expense_rows), rows(row.income_rows), {eur, 123456}, year, row.history_start}, DataLanguage::French, fr);
+            {rows(row.expense_rows), rows(row.income_rows), {eur, 123456}, year, row.history_start},
+            DataLanguage::French, fr);
         EXPECT_EQ(view.partial_history, row.partial);
         EXPECT_EQ(view.expense_note, row.expense_note);
         EXPECT_EQ(view.income_note, row.income_note);

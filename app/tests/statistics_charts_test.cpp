@@ -69,8 +69,8 @@ TEST(StatisticsChartSeries, PointsLabelsAndLine) {
     EXPECT_FALSE(one.partial);
 
     // Thirteen months: five time labels at 0, 3, 6, 9, 12.
-    auto thirteen = charts::chart_series(months(std::vector<std::int64_t>(13, 1)), std::nullopt, day(2027, 6, 1),
-                                         eur, fr);
+    auto thirteen =
+        charts::chart_series(months(std::vector<std::int64_t>(13, 1)), std::nullopt, day(2027, 6, 1), eur, fr);
     ASSERT_EQ(thirteen.time_labels.size(), 5u);
     EXPECT_EQ(thirteen.time_labels[1].position, thirteen.xs[3]);
     EXPECT_EQ(thirteen.time_labels.back().text, "01/27");
@@ -137,15 +137,15 @@ TEST(StatisticsChartSeries, TrendNotes) {
         if (c.other != nullptr) facts.other_currencies = c.other;
         EXPECT_EQ(charts::trend_note(*c.chart, facts, DataLanguage::French), QString::fromUtf8(c.note)) << c.note;
     }
-    EXPECT_EQ(charts::trend_note(empty_known, {true, true, std::nullopt}, DataLanguage::German), "Keine Ausgaben in diesem Zeitraum.");
+    EXPECT_EQ(charts::trend_note(empty_known, {true, true, std::nullopt}, DataLanguage::German),
+              "Keine Ausgaben in diesem Zeitraum.");
 }
 
 TEST(StatisticsCurrencies, SortedCodesAndTheLatestStartOfTheirAccounts) {
     // An account without a start (no opening, no entry) holds nothing: it does not count.
     const std::vector<charts::AccountOpening> accounts{
-        {"EUR", day(2024, 1, 10)}, {"CHF", day(2025, 6, 1)}, {"EUR", day(2024, 3, 1)},
-        {"EUR", day(2023, 5, 5)},  {"USD", std::nullopt},    {"USD", day(2020, 1, 1)},
-        {"GBP", std::nullopt},
+        {"EUR", day(2024, 1, 10)}, {"CHF", day(2025, 6, 1)}, {"EUR", day(2024, 3, 1)}, {"EUR", day(2023, 5, 5)},
+        {"USD", std::nullopt},     {"USD", day(2020, 1, 1)}, {"GBP", std::nullopt},
     };
     const auto found = charts::currencies_of(accounts);
     EXPECT_EQ(found.codes, (std::vector<std::string>{"CHF", "EUR", "GBP", "USD"}));
@@ -173,8 +173,8 @@ TEST(StatisticsChartSeries, APeriodIsPartialOnlyWhenItStartsBeforeTheHistory) {
         {"no history start", std::nullopt, true, false, false},
     };
     for (const auto& c : cases) {
-        const auto chart = charts::chart_series(months(std::vector<std::int64_t>(12, -100)), c.start,
-                                                day(2026, 12, 26), eur, fr);
+        const auto chart =
+            charts::chart_series(months(std::vector<std::int64_t>(12, -100)), c.start, day(2026, 12, 26), eur, fr);
         EXPECT_EQ(chart.partial, c.partial) << c.what;
         EXPECT_EQ(chart.known_history, c.known) << c.what;
         // The legend: its note shows for a partial history or the current period, the
@@ -224,7 +224,8 @@ protected:
 
 TEST_F(StatisticsCategories, BreakdownRowsRankMergeAndFoldTheTail) {
     std::vector<Category> categories;
-    application::StatisticsPeriodSummary summary{eur, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {}, {}};
+    application::StatisticsPeriodSummary summary{eur,      {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0},
+                                                 {eur, 0}, {eur, 0}, {},       {}};
     for (int amount = 1; amount <= 10; ++amount) {
         categories.push_back(make("C" + std::to_string(amount), CategoryKind::Expense));
         summary.expense_lines.push_back({categories.back().id(), {eur, amount}});
@@ -242,9 +243,11 @@ TEST_F(StatisticsCategories, BreakdownRowsRankMergeAndFoldTheTail) {
     // A line without category and one of the other kind merge into one row; the
     // total must match the summary's.
     const Category salary = make("Salaire", CategoryKind::Income);
-    application::StatisticsPeriodSummary mixed{eur, {eur, 1000}, {eur, 1000}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {}, {}};
+    application::StatisticsPeriodSummary mixed{eur,      {eur, 1000}, {eur, 1000}, {eur, 0}, {eur, 0},
+                                               {eur, 0}, {eur, 0},    {},          {}};
     mixed.expense_lines = {{std::nullopt, {eur, 123}}, {salary.id(), {eur, 877}}};
-    for (const auto& [locale, share] : std::vector<std::pair<std::uint8_t, QString>>{{fr, "100,0 %"}, {en, "100.0 %"}}) {
+    for (const auto& [locale, share] :
+         std::vector<std::pair<std::uint8_t, QString>>{{fr, "100,0 %"}, {en, "100.0 %"}}) {
         auto merged = charts::breakdown_rows(mixed, std::vector<Category>{salary}, true, DataLanguage::French, locale);
         ASSERT_TRUE(merged.has_value());
         ASSERT_EQ(merged->rows.size(), 1u);
@@ -252,10 +255,12 @@ TEST_F(StatisticsCategories, BreakdownRowsRankMergeAndFoldTheTail) {
         EXPECT_EQ(merged->rows[0].share_text, share);
     }
     mixed.expense = {eur, 999};
-    EXPECT_FALSE(charts::breakdown_rows(mixed, std::vector<Category>{salary}, true, DataLanguage::French, fr).has_value());
+    EXPECT_FALSE(
+        charts::breakdown_rows(mixed, std::vector<Category>{salary}, true, DataLanguage::French, fr).has_value());
 
     // Income with a negative row: the donut cannot be drawn.
-    application::StatisticsPeriodSummary income{eur, {eur, 100}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {eur, 0}, {}, {}};
+    application::StatisticsPeriodSummary income{eur,      {eur, 100}, {eur, 0}, {eur, 0}, {eur, 0},
+                                                {eur, 0}, {eur, 0},   {},       {}};
     income.income_lines = {{salary.id(), {eur, 150}}, {std::nullopt, {eur, -50}}};
     auto with_refund = charts::breakdown_rows(income, std::vector<Category>{salary}, false, DataLanguage::French, fr);
     ASSERT_TRUE(with_refund.has_value());
@@ -332,7 +337,8 @@ TEST(StatisticsBalanceChart, TheZeroLevelIsAlwaysSentAndNegativeBalancesLieBelow
         for (const auto& marker : chart->markers) ys.push_back(marker.value);
         EXPECT_EQ(ys, c.ys) << c.what;
         ASSERT_EQ(chart->value_axis.size(), 3u);
-        EXPECT_TRUE(chart->value_axis[2].text.contains(c.top_label)) << c.what << chart->value_axis[2].text.toStdString();
+        EXPECT_TRUE(chart->value_axis[2].text.contains(c.top_label))
+            << c.what << chart->value_axis[2].text.toStdString();
         for (const auto& marker : chart->markers) {
             // Below the zero line exactly when the balance is negative.
             const bool negative = marker.text.startsWith(QChar(0x2212));

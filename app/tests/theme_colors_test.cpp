@@ -18,48 +18,54 @@ struct ExpectedTheme {
 };
 
 const ExpectedTheme expected_themes[] = {
-    {"Blue", 0,
+    {"Blue",
+     0,
      {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#2563eb", "#eaf1ff",
       "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"},
      "theme_blue.png"},
-    {"Green", 1,
+    {"Green",
+     1,
      {"#f5faf7", "#dcebe1", "#bfd9ca", "#dcebe1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#059669", "#e7f7f0",
       "#ffffff", "#edf7f1", "#e5f4eb", "#202b3a", "#596575"},
      "theme_green.png"},
-    {"Purple", 2,
+    {"Purple",
+     2,
      {"#f8f6fc", "#e6def0", "#d0c1e6", "#e6def0", "#148d78", "#8261bb", "#bd413e", "#14805a", "#7c3aed", "#f1eafe",
       "#ffffff", "#f4f0fb", "#eee6fa", "#202b3a", "#596575"},
      "theme_purple.png"},
-    {"Copper", 3,
+    {"Copper",
+     3,
      {"#fcf8f5", "#eaded5", "#dcc5b5", "#eaded5", "#148d78", "#8261bb", "#bd413e", "#14805a", "#c5652d", "#fff0e6",
       "#ffffff", "#faf1eb", "#f7e9df", "#202b3a", "#596575"},
      "theme_copper.png"},
-    {"Dark", 4,
+    {"Dark",
+     4,
      {"#0f1115", "#2d333d", "#47505e", "#262b34", "#55c3aa", "#bb9df2", "#f1847e", "#54c99a", "#1689f7", "#17334d",
       "#171a21", "#1e222b", "#292f3a", "#f5f7fa", "#b5bdc9"},
      "theme_dark.png"},
     // Any other index shows the Blue theme.
-    {"index 5", 5,
+    {"index 5",
+     5,
      {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#2563eb", "#eaf1ff",
       "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"},
      "theme_blue.png"},
-    {"index -1", -1,
+    {"index -1",
+     -1,
      {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#2563eb", "#eaf1ff",
       "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"},
      "theme_blue.png"},
 };
 
 std::array<QColor, 15> actual_colours(const Theme& theme) {
-    return {theme.background(), theme.border_subtle(), theme.border(),        theme.separator(),
-            theme.teal(),       theme.violet(),        theme.error(),         theme.success(),
-            theme.accent(),     theme.accent_soft(),   theme.surface(),       theme.surface_muted(),
-            theme.hover(),      theme.text(),          theme.text_muted()};
+    return {theme.background(), theme.border_subtle(), theme.border(),  theme.separator(), theme.teal(),
+            theme.violet(),     theme.error(),         theme.success(), theme.accent(),    theme.accent_soft(),
+            theme.surface(),    theme.surface_muted(), theme.hover(),   theme.text(),      theme.text_muted()};
 }
 
 TEST(ThemeTest, ColoursAndPictureOfEveryTheme) {
-    const char* names[] = {"background", "border_subtle", "border", "separator", "teal", "violet", "error",
-                           "success", "accent", "accent_soft", "surface", "surface_muted", "hover", "text",
-                           "text_muted"};
+    const char* names[] = {"background", "border_subtle", "border",  "separator", "teal",
+                           "violet",     "error",         "success", "accent",    "accent_soft",
+                           "surface",    "surface_muted", "hover",   "text",      "text_muted"};
     for (const ExpectedTheme& expected : expected_themes) {
         Theme theme(nullptr);
         theme.set_theme_index(expected.index);
@@ -279,10 +285,9 @@ TEST(ThemeTest, CategoryPaletteBySlotAndTheme) {
     };
     // Slots 0 to 7, then indexes that wrap: 8 is slot 0, 9 slot 1, -1 slot 7, -9 slot 7.
     const Row rows[] = {
-        {0, "#16825e", "#55cca2"}, {1, "#3479be", "#66a9eb"},  {2, "#8958b7", "#bc98f4"},
-        {3, "#c46c31", "#eba45f"}, {4, "#0e91a0", "#53c7d4"},  {5, "#aa7d1f", "#e0c068"},
-        {6, "#c65575", "#ee89aa"}, {7, "#5f62aa", "#9ba5ec"},  {8, "#16825e", "#55cca2"},
-        {9, "#3479be", "#66a9eb"}, {-1, "#5f62aa", "#9ba5ec"}, {-9, "#5f62aa", "#9ba5ec"},
+        {0, "#16825e", "#55cca2"}, {1, "#3479be", "#66a9eb"}, {2, "#8958b7", "#bc98f4"},  {3, "#c46c31", "#eba45f"},
+        {4, "#0e91a0", "#53c7d4"}, {5, "#aa7d1f", "#e0c068"}, {6, "#c65575", "#ee89aa"},  {7, "#5f62aa", "#9ba5ec"},
+        {8, "#16825e", "#55cca2"}, {9, "#3479be", "#66a9eb"}, {-1, "#5f62aa", "#9ba5ec"}, {-9, "#5f62aa", "#9ba5ec"},
     };
     // The theme index is the argument, not the active theme.
     Theme theme(nullptr);

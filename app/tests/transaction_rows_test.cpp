@@ -45,15 +45,16 @@ Category category(std::string_view name, CategoryKind kind = CategoryKind::Expen
 }
 
 PagedTransaction standard(std::string_view tx, std::string_view day, std::int64_t amount,
-                          std::vector<std::string> categories = {}, TransactionStatus status = TransactionStatus::Posted,
-                          std::string_view label = "Courses") {
+                          std::vector<std::string> categories = {},
+                          TransactionStatus status = TransactionStatus::Posted, std::string_view label = "Courses") {
     const std::string name{tx};
     auto header = Transaction::new_standard(id(tx), id("home"), date(day), status, label);
     TransactionEntry entry{id(name + "_e"), id(tx), id("main"), eur(amount)};
     std::vector<domain::TransactionSplit> splits;
     std::int64_t left = amount;
     for (std::size_t i = 0; i < categories.size(); ++i) {
-        const std::int64_t part = i + 1 == categories.size() ? left : amount / static_cast<std::int64_t>(categories.size());
+        const std::int64_t part =
+            i + 1 == categories.size() ? left : amount / static_cast<std::int64_t>(categories.size());
         left -= part;
         splits.push_back({id(name + categories[i]), entry.id, id(categories[i]), eur(part)});
     }
@@ -71,8 +72,8 @@ PagedTransaction transfer(std::string_view tx, std::string_view day, std::int64_
 PagedTransaction asset_transfer(std::string_view tx, std::int64_t amount, std::string_view label,
                                 std::string_view asset = "fund") {
     auto header = Transaction::new_asset_transfer(id(tx), id("home"), date("2024-03-01"), label);
-    return PagedTransaction{PagedAssetTransfer{*header, {id(std::string{tx} + "_e"), id(tx), id("main"), eur(amount)},
-                                               id(asset), id("movement")}};
+    return PagedTransaction{PagedAssetTransfer{
+        *header, {id(std::string{tx} + "_e"), id(tx), id("main"), eur(amount)}, id(asset), id("movement")}};
 }
 
 class TransactionRowsTest : public ::testing::Test {
@@ -82,8 +83,8 @@ protected:
 
     std::vector<rows::TransactionRow> build(const std::vector<PagedTransaction>& items, int language = 0,
                                             std::optional<EntityId> filter = std::nullopt) {
-        const rows::TransactionRowContext context{accounts, categories, assets, provenance, mortgage, filter,
-                                                  data_language(language)};
+        const rows::TransactionRowContext context{
+            accounts, categories, assets, provenance, mortgage, filter, data_language(language)};
         return rows::build_rows(items, context);
     }
 
@@ -94,9 +95,9 @@ protected:
             ->with_preset("Alimentation", "alimentation.epicerie"),
         Category::create(id("mortgage"), id("home"), "Crédit immobilier", CategoryKind::Expense)
             ->with_preset("Crédits et emprunts", "credits_et_emprunts.credit_immobilier")};
-    std::vector<domain::Asset> assets{*domain::Asset::create(id("fund"), id("home"), "Livret", domain::AssetKind::FinancialAsset,
-                                                             domain::Currency::default_currency(), std::nullopt,
-                                                             std::nullopt, false, {id("ann")})};
+    std::vector<domain::Asset> assets{
+        *domain::Asset::create(id("fund"), id("home"), "Livret", domain::AssetKind::FinancialAsset,
+                               domain::Currency::default_currency(), std::nullopt, std::nullopt, false, {id("ann")})};
     PlannedProvenanceMap provenance;
     std::unordered_map<EntityId, std::optional<EntityId>> mortgage;
 };
@@ -259,8 +260,8 @@ TEST_F(TransactionRowsTest, RowsComeNewestFirstThenByIdTextDescendingWhateverThe
 }
 
 TEST_F(TransactionRowsTest, ExportLinesCarryTheShownTextsAndTheRawAmountOfTheShownSide) {
-    const auto shown = build({standard("s", "2024-03-05", -2000, {"food"}), transfer("t", "2024-03-04", 5000)}, 0,
-                             id("main"));
+    const auto shown =
+        build({standard("s", "2024-03-05", -2000, {"food"}), transfer("t", "2024-03-04", 5000)}, 0, id("main"));
     const auto lines = rows::export_rows(shown);
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0].date, date("2024-03-05"));
@@ -298,10 +299,10 @@ TEST(AccountNameOrUnknown, NamesTheFirstAccountOfTheId) {
 
 TEST(AccountChoiceLabels, NameAndCurrencyOfEachAccountInOrder) {
     const std::vector<domain::Account> accounts{
-        account("Courant"),
-        *domain::Account::create(id("swiss"), id("home"), "Courant", domain::AccountType::Savings,
-                                 *domain::Currency::parse("CHF"), {id("ann")})};
-    EXPECT_EQ(common::account_choice_label_strings(accounts), (std::vector<std::string>{"Courant (EUR)", "Courant (CHF)"}));
+        account("Courant"), *domain::Account::create(id("swiss"), id("home"), "Courant", domain::AccountType::Savings,
+                                                     *domain::Currency::parse("CHF"), {id("ann")})};
+    EXPECT_EQ(common::account_choice_label_strings(accounts),
+              (std::vector<std::string>{"Courant (EUR)", "Courant (CHF)"}));
     EXPECT_EQ(common::account_choice_labels(accounts), (std::vector<QString>{"Courant (EUR)", "Courant (CHF)"}));
     EXPECT_EQ(common::account_choice_labels({}), std::vector<QString>{});
 }

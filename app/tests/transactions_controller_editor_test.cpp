@@ -57,8 +57,8 @@ TEST_F(TransactionEditorTest, EachDirectionOffersItsKindUnderItsGroups) {
               (std::vector<std::string>{"Aucune catégorie", "Food", "Food \u203A Bakery", "Home",
                                         "Personnalisées \u203A Afrika"}));
     // A head with categories under it is chosen through none; a lone head is listed under its heading.
-    EXPECT_EQ(items(), (std::vector<std::string>{"FOOD=-1", "Bakery=2", "HOME=-1", "Home=3", "PERSONNALISÉES=-1",
-                                                 "Afrika=4"}));
+    EXPECT_EQ(items(),
+              (std::vector<std::string>{"FOOD=-1", "Bakery=2", "HOME=-1", "Home=3", "PERSONNALISÉES=-1", "Afrika=4"}));
     window().set_language_index(1);
     window().transaction_kind_changed(1);
     EXPECT_EQ(texts_of(window().get_editor_category_labels()),
@@ -145,8 +145,10 @@ TEST_F(TransactionEditorTest, TheSuggesterIsBuiltOnceForEachChangeOfStoredData) 
 }
 
 TEST_F(TransactionEditorTest, ASuggestionNeverReplacesAChoiceMadeByHand) {
-    run_sql("INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
-            "('d0000000-0000-4000-8000-000000000001', '" + home_ + "', 'BAKERY', '" + kBakery + "')");
+    run_sql(
+        "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+        "('d0000000-0000-4000-8000-000000000001', '" +
+        home_ + "', 'BAKERY', '" + kBakery + "')");
     reload();
     window().new_transaction();
     runner().run_until_idle();
@@ -158,12 +160,10 @@ TEST_F(TransactionEditorTest, ASuggestionNeverReplacesAChoiceMadeByHand) {
         int suggested;
     };
     const std::vector<Case> cases = {
-        {"Corner bakery", 0, -1, 2, 2},  // the rule's category
-        {"Corner bakery", 2, 2, 2, 2},
-        {"Corner", 2, 2, 0, -1},         // the earlier suggestion no longer applies
-        {"Corner bakery", 3, -1, 3, -1},  // chosen by hand
-        {"Corner", 3, -1, 3, -1},
-        {"Bakeryshop", 0, -1, 0, -1},    // a rule matches whole words only
+        {"Corner bakery", 0, -1, 2, 2},                                 // the rule's category
+        {"Corner bakery", 2, 2, 2, 2},   {"Corner", 2, 2, 0, -1},       // the earlier suggestion no longer applies
+        {"Corner bakery", 3, -1, 3, -1},                                // chosen by hand
+        {"Corner", 3, -1, 3, -1},        {"Bakeryshop", 0, -1, 0, -1},  // a rule matches whole words only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description + std::string{" "} + std::to_string(c.chosen_before));
@@ -229,8 +229,8 @@ TEST_F(TransactionEditorTest, MakeRecurringOpensTheRuleEditorAMonthLater) {
     window().on_open_rule_from_transaction([&](const QString& account, int direction, const QString& amount,
                                                const QString& description, const QString& category,
                                                const QString& first) {
-        opened = {account.toStdString(), std::to_string(direction), amount.toStdString(), description.toStdString(),
-                  category.toStdString(), first.toStdString()};
+        opened = {account.toStdString(),     std::to_string(direction), amount.toStdString(),
+                  description.toStdString(), category.toStdString(),    first.toStdString()};
     });
     const auto open = [&](const std::string& date, int category) {
         opened.clear();

@@ -73,14 +73,15 @@ protected:
         const std::string home = column("SELECT id AS v FROM households")[0];
         run_sql("INSERT INTO persons VALUES ('" + std::string{kAnn} + "', '" + home + "', 'Ann')");
         for (const auto& [id, name] : {std::pair{kMain, "Main"}, std::pair{kSavings, "Savings"}}) {
-            run_sql(std::string{"INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('"} +
-                    id + "', '" + home + "', '" + name + "', 'checking', 'EUR')");
+            run_sql(
+                std::string{"INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('"} +
+                id + "', '" + home + "', '" + name + "', 'checking', 'EUR')");
             run_sql(std::string{"INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('"} + id +
                     "', '" + kAnn + "', 0)");
         }
-        for (const auto& [id, name, kind] : {std::tuple{kGroceries, "Courses", "expense"},
-                                             std::tuple{kPharmacy, "Pharmacie", "expense"},
-                                             std::tuple{kSalary, "Salaire", "income"}}) {
+        for (const auto& [id, name, kind] :
+             {std::tuple{kGroceries, "Courses", "expense"}, std::tuple{kPharmacy, "Pharmacie", "expense"},
+              std::tuple{kSalary, "Salaire", "income"}}) {
             run_sql(std::string{"INSERT INTO categories (id, household_id, name, kind) VALUES ('"} + id + "', '" +
                     home + "', '" + name + "', '" + kind + "')");
         }
@@ -299,8 +300,9 @@ TEST_F(TransactionsExportTest, AnEmptySelectionWritesTheHeaderAlone) {
     window().export_transactions("leer");
     runner().run_until_idle();
     EXPECT_EQ(message(), "0 Buchungen nach leer.csv exportiert.");
-    EXPECT_EQ(read(documents() / "leer.csv"), "\xEF\xBB\xBF"
-                                              "Datum;Bezeichnung;Konto;Kategorie;Betrag;Währung;Status\r\n");
+    EXPECT_EQ(read(documents() / "leer.csv"),
+              "\xEF\xBB\xBF"
+              "Datum;Bezeichnung;Konto;Kategorie;Betrag;Währung;Status\r\n");
 }
 
 TEST_F(TransactionsExportTest, FailuresKeepTheDialogOpenOnTheirMessage) {
@@ -341,9 +343,10 @@ TEST_F(TransactionsExportTest, AListOfSeveralChunksIsWrittenWholeInListOrder) {
     // 11,000 older expenses on two days (three chunks), their ids in another order than
     // their labels, so the chunks part within a day by id.
     static_assert(2 * storage::transaction_page::TRANSACTION_CHUNK_MAX < 11000);
-    run_sql("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 11000) "
-            "INSERT INTO transactions SELECT printf('a1000000-0000-4000-8000-%012d', k * 7919 % 100000), "
-            "(SELECT id FROM households), '2024-01-1' || (k % 2), 'posted', 'L' || k, 'standard' FROM n");
+    run_sql(
+        "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 11000) "
+        "INSERT INTO transactions SELECT printf('a1000000-0000-4000-8000-%012d', k * 7919 % 100000), "
+        "(SELECT id FROM households), '2024-01-1' || (k % 2), 'posted', 'L' || k, 'standard' FROM n");
     run_sql("INSERT INTO transaction_entries SELECT 'e1' || substr(id, 3), id, '" + std::string{kMain} +
             "', -100, 'EUR' FROM transactions WHERE id LIKE 'a1%'");
     run_sql("INSERT INTO transaction_splits SELECT 'd1' || substr(id, 3), id, '" + std::string{kGroceries} +
@@ -354,8 +357,9 @@ TEST_F(TransactionsExportTest, AListOfSeveralChunksIsWrittenWholeInListOrder) {
         "2024-03-02;\"Marché; \"\"bio\"\"\nsamedi\";Main;2 catégories;-45,50;EUR;Comptabilisée\r\n"
         "2024-03-01;Main \xE2\x86\x92 Savings;;Virement;100,00;EUR;Comptabilisée\r\n"
         "2024-02-28;'=SUM(A1);Savings;Salaire;2500,00;EUR;Prévue ?\r\n";
-    for (const auto& line : column("SELECT transaction_date || ';' || label || ';Main;Courses;-1,00;EUR;Comptabilisée' "
-                                   "AS v FROM transactions WHERE id LIKE 'a1%' ORDER BY transaction_date DESC, id DESC")) {
+    for (const auto& line :
+         column("SELECT transaction_date || ';' || label || ';Main;Courses;-1,00;EUR;Comptabilisée' "
+                "AS v FROM transactions WHERE id LIKE 'a1%' ORDER BY transaction_date DESC, id DESC")) {
         expected += line + "\r\n";
     }
     open_dialog();

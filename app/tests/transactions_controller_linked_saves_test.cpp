@@ -58,7 +58,8 @@ protected:
         window().set_transfer_choice_b(main);
         window().refresh_split_lines(main);
         window().set_transfer_choice_a(position_of(window().get_split_lines(), "savings"));
-        window().set_occurrence_due_date_text(QString::fromUtf8(kDueDay.data(), static_cast<qsizetype>(kDueDay.size())));
+        window().set_occurrence_due_date_text(
+            QString::fromUtf8(kDueDay.data(), static_cast<qsizetype>(kDueDay.size())));
     }
     void search() {
         window().find_occurrences();
@@ -85,17 +86,19 @@ protected:
     }
     // "label kind status rule date" of every linked planned operation, by label.
     std::vector<std::string> links() {
-        return column("SELECT t.label || ' ' || t.transaction_kind || ' ' || t.status || ' ' || p.recurring_rule_id || "
-                      "' ' || p.occurrence_date AS v FROM planned_provenance p JOIN transactions t ON "
-                      "t.id = p.transaction_id WHERE p.provenance = 'linked' ORDER BY t.label");
+        return column(
+            "SELECT t.label || ' ' || t.transaction_kind || ' ' || t.status || ' ' || p.recurring_rule_id || "
+            "' ' || p.occurrence_date AS v FROM planned_provenance p JOIN transactions t ON "
+            "t.id = p.transaction_id WHERE p.provenance = 'linked' ORDER BY t.label");
     }
     static std::string stored_link(const std::string& label, const Mode& mode, const std::string& rule) {
         return label + (mode.editor == 1 ? " standard" : " transfer") + " planned " + link_of(rule, "2025-03-05");
     }
     // How many transactions, provenance rows and audit rows the file holds.
     std::string written() {
-        return value("SELECT (SELECT count(*) FROM transactions) || ' ' || (SELECT count(*) FROM planned_provenance) || "
-                     "' ' || (SELECT count(*) FROM planned_provenance_audit) AS v");
+        return value(
+            "SELECT (SELECT count(*) FROM transactions) || ' ' || (SELECT count(*) FROM planned_provenance) || "
+            "' ' || (SELECT count(*) FROM planned_provenance_audit) AS v");
     }
     // Another planned transaction of 3 March, to hold a link.
     void add_rival() { add_transaction("rival", "2025-03-03", -100, "planned"); }
@@ -120,7 +123,8 @@ TEST_F(LinkedSavesTest, ANewPlannedOperationSavedLinkedHoldsItsOccurrenceAndNoOt
         EXPECT_EQ(window().get_editor_mode(), 0);
         EXPECT_EQ(value("SELECT group_concat(a.old_provenance || '>' || a.new_provenance || ' ' || a.occurrence_date) "
                         "AS v FROM planned_provenance_audit a JOIN transactions t ON t.id = a.transaction_id WHERE "
-                        "t.label = '" + label + "'"),
+                        "t.label = '" +
+                        label + "'"),
                   "unknown>linked 2025-03-05");
 
         // The next new operation of the same editor is offered the other occurrence only.
@@ -169,7 +173,8 @@ TEST_F(LinkedSavesTest, TheTransferSearchOffersTheSchedulesOfItsSourceAndDestina
     window().refresh_split_lines(savings);
     window().set_transfer_choice_a(position_of(window().get_split_lines(), "main"));
     search();
-    EXPECT_EQ(candidates(), std::vector<std::string>{"05/03/2025 · back · +100,00 € · " + uuid_text("back").substr(0, 8)});
+    EXPECT_EQ(candidates(),
+              std::vector<std::string>{"05/03/2025 · back · +100,00 € · " + uuid_text("back").substr(0, 8)});
     EXPECT_EQ(link_at(0), link_of("back", "2025-03-05"));
 
     // A day without an occurrence says so in the user's language.
@@ -198,7 +203,8 @@ TEST_F(LinkedSavesTest, AnOccurrenceTakenOrPostedBeforeTheSaveLandsIsRefusedAndN
          [this](const Mode& mode) {
              sql("CREATE TRIGGER take_first AFTER INSERT ON transactions WHEN NEW.label = 'Late' BEGIN "
                  "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) "
-                 "VALUES (@rival, 'linked', @" + std::string{mode.first} + ", '2025-03-05'); END");
+                 "VALUES (@rival, 'linked', @" +
+                 std::string{mode.first} + ", '2025-03-05'); END");
          },
          [this] { sql("DROP TRIGGER take_first"); }},
     };

@@ -44,7 +44,8 @@ TEST_F(ListedProvenanceTest, EachPlannedRowShowsItsOwnProvenanceOnEveryPage) {
     }
     const auto statuses = [&](std::vector<int> rows) {
         std::vector<std::string> out;
-        for (const int row : rows) out.push_back(window().get_transactions()->row<TransactionData>(row).status.toStdString());
+        for (const int row : rows)
+            out.push_back(window().get_transactions()->row<TransactionData>(row).status.toStdString());
         return out;
     };
 

@@ -52,8 +52,8 @@ protected:
             const std::string id = numbered('a', i + 1);
             run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', date('2024-06-30', '-" +
                     std::to_string(i) + " days'), 'posted', 'Paid " + std::to_string(i + 1) + "', 'standard')");
-            run_sql("INSERT INTO transaction_entries VALUES ('" + numbered('e', i + 1) + "', '" + id + "', '" + account +
-                    "', -100, 'EUR')");
+            run_sql("INSERT INTO transaction_entries VALUES ('" + numbered('e', i + 1) + "', '" + id + "', '" +
+                    account + "', -100, 'EUR')");
         }
     }
     std::vector<std::string> labels() {
@@ -152,12 +152,12 @@ TEST_F(TransactionListTest, OnlyTheLatestReloadIsShownWhateverTheOrder) {
 
     struct Case {
         const char* name;
-        bool more_first;          // a next page, then a reload
+        bool more_first;              // a next page, then a reload
         std::size_t first_to_answer;  // job 0 (older) or 1 (newer)
     };
-    for (const Case& c : {Case{"two reloads, in order", false, 0}, Case{"two reloads, newest first", false, 1},
-                          Case{"next page then reload, in order", true, 0},
-                          Case{"next page then reload, reload first", true, 1}}) {
+    for (const Case& c :
+         {Case{"two reloads, in order", false, 0}, Case{"two reloads, newest first", false, 1},
+          Case{"next page then reload, in order", true, 0}, Case{"next page then reload, reload first", true, 1}}) {
         SCOPED_TRACE(c.name);
         window().set_account_filter_active(0);
         window().set_account_filter_name(QString());
@@ -230,12 +230,22 @@ TEST_F(TransactionListTest, AReloadKeepsTheEditorOnTheAccountsItChose) {
 }
 
 TEST_F(TransactionListTest, CategoryFiltersByGroupOrSubcategoryInTheDisplayOrder) {
-    run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
-            "('" + std::string{kFood} + "', '" + home_ + "', 'Food', 'expense', '" + kFood + "'), "
-            "('" + std::string{kBakery} + "', '" + home_ + "', 'Bakery', 'expense', '" + kFood + "'), "
-            "('" + std::string{kSalary} + "', '" + home_ + "', 'Salary', 'income', NULL), "
-            "('c0000000-0000-4000-8000-000000000004', '" + home_ + "', 'Ägypten', 'expense', NULL), "
-            "('c0000000-0000-4000-8000-000000000005', '" + home_ + "', 'Afrika', 'expense', NULL)");
+    run_sql(
+        "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+        "('" +
+        std::string{kFood} + "', '" + home_ + "', 'Food', 'expense', '" + kFood +
+        "'), "
+        "('" +
+        std::string{kBakery} + "', '" + home_ + "', 'Bakery', 'expense', '" + kFood +
+        "'), "
+        "('" +
+        std::string{kSalary} + "', '" + home_ +
+        "', 'Salary', 'income', NULL), "
+        "('c0000000-0000-4000-8000-000000000004', '" +
+        home_ +
+        "', 'Ägypten', 'expense', NULL), "
+        "('c0000000-0000-4000-8000-000000000005', '" +
+        home_ + "', 'Afrika', 'expense', NULL)");
     add_expenses(2);
     run_sql("INSERT INTO transaction_splits VALUES ('d0000000-0000-4000-8000-000000000001', '" + numbered('e', 1) +
             "', '" + kBakery + "', -100, 'EUR')");
@@ -267,11 +277,11 @@ TEST_F(TransactionListTest, CategoryFiltersByGroupOrSubcategoryInTheDisplayOrder
         std::vector<std::string> rows;
     };
     const std::vector<Case> cases = {
-        {3, 1, 3, 1, {"Paid 1"}},             // one subcategory: the group stays chosen above it
-        {3, 5, 3, 0, {"Paid 1"}},             // beyond the subcategories: the whole group
-        {1, 0, 1, 0, {}},                     // a category without a group
-        {0, 1, 0, 0, {"Paid 1", "Paid 2"}},   // every category
-        {9, 0, 0, 0, {"Paid 1", "Paid 2"}},   // beyond the list: no filter
+        {3, 1, 3, 1, {"Paid 1"}},            // one subcategory: the group stays chosen above it
+        {3, 5, 3, 0, {"Paid 1"}},            // beyond the subcategories: the whole group
+        {1, 0, 1, 0, {}},                    // a category without a group
+        {0, 1, 0, 0, {"Paid 1", "Paid 2"}},  // every category
+        {9, 0, 0, 0, {"Paid 1", "Paid 2"}},  // beyond the list: no filter
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.category) + "/" + std::to_string(c.subcategory));
@@ -285,8 +295,10 @@ TEST_F(TransactionListTest, CategoryFiltersByGroupOrSubcategoryInTheDisplayOrder
     }
 
     // Groups that mix kinds offer only the categories outside any group.
-    run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
-            "('c0000000-0000-4000-8000-000000000006', '" + home_ + "', 'Tips', 'income', '" + kFood + "')");
+    run_sql(
+        "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+        "('c0000000-0000-4000-8000-000000000006', '" +
+        home_ + "', 'Tips', 'income', '" + kFood + "')");
     window().reload_transactions();
     runner().run_until_idle();
     EXPECT_EQ(texts_of(window().get_transaction_filter_a()),

@@ -107,11 +107,16 @@ protected:
     }
 
     void add_categories() {
-        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
-                "('" + std::string{kFood} + "', '" + home_ + "', 'Food', 'expense', NULL, NULL), "
-                "('" + std::string{kLoanCategory} + "', '" + home_ +
-                "', 'Crédit immobilier', 'expense', 'Crédits', 'credits_et_emprunts.credit_immobilier'), "
-                "('" + std::string{kSalary} + "', '" + home_ + "', 'Salary', 'income', NULL, NULL)");
+        run_sql(
+            "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
+            "('" +
+            std::string{kFood} + "', '" + home_ +
+            "', 'Food', 'expense', NULL, NULL), "
+            "('" +
+            std::string{kLoanCategory} + "', '" + home_ +
+            "', 'Crédit immobilier', 'expense', 'Crédits', 'credits_et_emprunts.credit_immobilier'), "
+            "('" +
+            std::string{kSalary} + "', '" + home_ + "', 'Salary', 'income', NULL, NULL)");
     }
 
     // 100,000.00 at 3 % over 240 months, paid on the 5th from February 2024 with 20.00 of
@@ -187,8 +192,8 @@ protected:
         return false;
     }
     std::string status() { return window().get_transactions_status_text().toStdString(); }
-    void correct(const std::string& principal, const std::string& interest, const std::string& insurance,
-                 int category, const char* transaction = kFirst) {
+    void correct(const std::string& principal, const std::string& interest, const std::string& insurance, int category,
+                 const char* transaction = kFirst) {
         window().save_mortgage_payment_correction(transaction, QString::fromStdString(principal),
                                                   QString::fromStdString(interest), QString::fromStdString(insurance),
                                                   category);
@@ -425,8 +430,7 @@ TEST_F(MortgagePaymentTest, WithoutAnyExpenseCategoryACorrectionTakesNoCategory)
     post_payments();
     reload();
     open(kFirst);
-    EXPECT_EQ(texts_of(window().get_mortgage_payment_category_labels()),
-              std::vector<std::string>{"Aucune catégorie"});
+    EXPECT_EQ(texts_of(window().get_mortgage_payment_category_labels()), std::vector<std::string>{"Aucune catégorie"});
     EXPECT_EQ(window().get_payment_correction_category_index(), 0);
     correct(plain(first_->principal.amount_minor), plain(first_->interest.amount_minor), "0", 1);
     EXPECT_EQ(status(), kChooseCategory);

@@ -23,17 +23,22 @@ protected:
         TransactionsControllerTest::SetUp();
         make_household();
         home_ = column("SELECT id AS v FROM households")[0];
-        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-                "('b0000000-0000-4000-8000-000000000001', '" + home_ + "', 'Main', 'checking', 'EUR'), "
-                "('b0000000-0000-4000-8000-000000000002', '" + home_ + "', 'Savings', 'savings', 'EUR')");
+        run_sql(
+            "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+            "('b0000000-0000-4000-8000-000000000001', '" +
+            home_ +
+            "', 'Main', 'checking', 'EUR'), "
+            "('b0000000-0000-4000-8000-000000000002', '" +
+            home_ + "', 'Savings', 'savings', 'EUR')");
         add_transaction(kGroceries, "2024-03-12");
         add_transaction(kRent, "2024-03-01");
         run_sql("INSERT INTO transactions VALUES ('" + std::string{kMove} + "', '" + home_ +
                 "', '2024-03-20', 'posted', 'Move', 'transfer')");
         run_sql("INSERT INTO transaction_entries VALUES ('e0000000-0000-4000-8000-000000000031', '" +
-                std::string{kMove} + "', 'b0000000-0000-4000-8000-000000000001', -100, 'EUR'), "
-                "('e0000000-0000-4000-8000-000000000032', '" + std::string{kMove} +
-                "', 'b0000000-0000-4000-8000-000000000002', 100, 'EUR')");
+                std::string{kMove} +
+                "', 'b0000000-0000-4000-8000-000000000001', -100, 'EUR'), "
+                "('e0000000-0000-4000-8000-000000000032', '" +
+                std::string{kMove} + "', 'b0000000-0000-4000-8000-000000000002', 100, 'EUR')");
         window().on_load_accounts([this] { asked_.push_back("accounts"); });
         window().on_refresh_dashboard([this] { asked_.push_back("dashboard"); });
         window().on_load_budget_month([this] { asked_.push_back("budget"); });
@@ -43,12 +48,13 @@ protected:
     }
     // Makes `id` the posted occurrence of a monthly rule on its date.
     void post_by_rule(const std::string& id, const std::string& day) {
-        run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-                "category_id, frequency, start_date, active) VALUES ('c0000000-0000-4000-8000-000000000001', '" +
-                home_ + "', 'b0000000-0000-4000-8000-000000000001', 'Rent', -2000, 'EUR', NULL, 'monthly', '" + day +
-                "', 1)");
-        run_sql("INSERT INTO recurring_postings VALUES ('c0000000-0000-4000-8000-000000000001', '" + day + "', '" +
-                id + "', NULL)");
+        run_sql(
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, active) VALUES ('c0000000-0000-4000-8000-000000000001', '" +
+            home_ + "', 'b0000000-0000-4000-8000-000000000001', 'Rent', -2000, 'EUR', NULL, 'monthly', '" + day +
+            "', 1)");
+        run_sql("INSERT INTO recurring_postings VALUES ('c0000000-0000-4000-8000-000000000001', '" + day + "', '" + id +
+                "', NULL)");
     }
     std::string cancellations() {
         return column("SELECT CAST(count(*) AS TEXT) AS v FROM recurring_standard_cancellations")[0];
@@ -129,16 +135,18 @@ TEST_F(PageWritesTest, RefusalsShowTheirLineAndLeaveTheFileAsItWas) {
     EXPECT_TRUE(runner().jobs().empty());
 
     post_by_rule(kRent, "2024-03-01");
-    run_sql("INSERT INTO account_reconciliations VALUES ('d0000000-0000-4000-8000-000000000001', "
-            "'b0000000-0000-4000-8000-000000000001', '2024-03-15', 0, 'EUR')");
+    run_sql(
+        "INSERT INTO account_reconciliations VALUES ('d0000000-0000-4000-8000-000000000001', "
+        "'b0000000-0000-4000-8000-000000000001', '2024-03-15', 0, 'EUR')");
     window().set_language_index(1);
     struct Case {
         std::string id;
         std::string status;
     };
     const std::vector<Case> cases{
-        {kRent, "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
-                "supprimée directement."},
+        {kRent,
+         "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
+         "supprimée directement."},
         {kGroceries, "This transaction or the selected date is protected by a confirmed reconciliation."},
         {"a0000000-0000-4000-8000-000000000009", "Impossible d'enregistrer cette opération. Vérifiez les champs."},
     };
@@ -176,8 +184,9 @@ TEST_F(PageWritesTest, CancellingAPostedOccurrenceKeepsItForTheAuditAndRefreshes
         // Cancelled by the press above: a press landing after its result repeats nothing
         // and keeps its success.
         {kRent, ""},
-        {kGroceries, "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
-                     "supprimée directement."},
+        {kGroceries,
+         "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
+         "supprimée directement."},
         {"not an id", std::string{texts::operation_invalid_text}},
     };
     for (const auto& c : refused) {
@@ -193,8 +202,9 @@ TEST_F(PageWritesTest, CancellingAPostedOccurrenceKeepsItForTheAuditAndRefreshes
 
 TEST_F(PageWritesTest, AReconciledOccurrenceIsNotCancelled) {
     post_by_rule(kGroceries, "2024-03-12");
-    run_sql("INSERT INTO account_reconciliations VALUES ('d0000000-0000-4000-8000-000000000001', "
-            "'b0000000-0000-4000-8000-000000000001', '2024-03-12', 0, 'EUR')");
+    run_sql(
+        "INSERT INTO account_reconciliations VALUES ('d0000000-0000-4000-8000-000000000001', "
+        "'b0000000-0000-4000-8000-000000000001', '2024-03-12', 0, 'EUR')");
     window().set_language_index(1);
     window().cancel_recurring_occurrence(kGroceries);
     runner().run_until_idle();
@@ -205,7 +215,8 @@ TEST_F(PageWritesTest, AReconciledOccurrenceIsNotCancelled) {
 TEST(ServiceErrorText, PicksTheLanguageOnlyWhereTheTableHasFive) {
     using application::ApplicationError;
     using Kind = ApplicationError::Kind;
-    EXPECT_EQ(texts::service_error_text(Kind::InvalidTransactionDate, DataLanguage::German), "Geben Sie ein gültiges Datum ein.");
+    EXPECT_EQ(texts::service_error_text(Kind::InvalidTransactionDate, DataLanguage::German),
+              "Geben Sie ein gültiges Datum ein.");
     EXPECT_EQ(texts::service_error_text(Kind::InvalidTransactionDate, data_language(9)), "Saisissez une date valide.");
     EXPECT_EQ(texts::service_error_text(Kind::RecurringTransactionConflict, DataLanguage::Spanish),
               "Esta transacción ha cambiado. Actualice la lista antes de corregirla.");
@@ -215,7 +226,8 @@ TEST(ServiceErrorText, PicksTheLanguageOnlyWhereTheTableHasFive) {
               "La catégorie ne correspond pas au type d'opération.");
     EXPECT_EQ(texts::service_error_text(Kind::RecurringTransactionAlreadyCancelled, DataLanguage::English),
               "Cette opération récurrente a déjà été annulée. Actualisez la liste.");
-    EXPECT_EQ(texts::service_error_text(domain::DomainError{domain::DomainError::Kind::InvalidTransactionLabel}, DataLanguage::English),
+    EXPECT_EQ(texts::service_error_text(domain::DomainError{domain::DomainError::Kind::InvalidTransactionLabel},
+                                        DataLanguage::English),
               "Impossible d'enregistrer cette opération. Vérifiez les champs.");
 }
 

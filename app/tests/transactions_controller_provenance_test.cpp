@@ -29,7 +29,9 @@ using testing::kDueDay;
 // The regional format for one test, put back after.
 class LocaleScope {
 public:
-    explicit LocaleScope(std::uint8_t index) : previous_(format::current_locale()) { format::set_current_locale(index); }
+    explicit LocaleScope(std::uint8_t index) : previous_(format::current_locale()) {
+        format::set_current_locale(index);
+    }
     ~LocaleScope() { format::set_current_locale(previous_); }
     LocaleScope(const LocaleScope&) = delete;
     LocaleScope& operator=(const LocaleScope&) = delete;
@@ -48,7 +50,8 @@ protected:
         sql("INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
             "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
             "annual_interest_rate_bps, lender, recurring_rule_id) VALUES (@loan, 1200000, 1200000, 'EUR', "
-            "'2025-01-05', 12, 101600, 5, @main, 300, NULL, @" + rule + ")");
+            "'2025-01-05', 12, 101600, 5, @main, 300, NULL, @" +
+            rule + ")");
     }
 
     // Rules of every kind falling on or near 5 March 2025 on the main account; three of them
@@ -94,10 +97,9 @@ TEST(ProvenanceTexts, CandidateLabelsAndNoticesInEachLanguage) {
         {"<b>Gras</b>", domain::Money{eur, -1}, date("2025-03-05"), rule},
     };
     EXPECT_EQ(tc::occurrence_candidate_labels(candidates),
-              (std::vector<std::string>{"05/03/2025 · Loyer · \u2212650,00 € · 1a2b3c4d",
-                                        "05/03/2025 · Salaire · +2 500,00 € · 1a2b3c4d",
-                                        "05/03/2025 · Rien · +0,00 € · 1a2b3c4d",
-                                        "05/03/2025 · <b>Gras</b> · \u22120,01 € · 1a2b3c4d"}));
+              (std::vector<std::string>{
+                  "05/03/2025 · Loyer · \u2212650,00 € · 1a2b3c4d", "05/03/2025 · Salaire · +2 500,00 € · 1a2b3c4d",
+                  "05/03/2025 · Rien · +0,00 € · 1a2b3c4d", "05/03/2025 · <b>Gras</b> · \u22120,01 € · 1a2b3c4d"}));
     format::set_current_locale(1);
     EXPECT_EQ(tc::occurrence_candidate_labels({candidates.front()}),
               std::vector<std::string>{"03/05/2025 · Loyer · \u2212€650.00 · 1a2b3c4d"});
@@ -143,20 +145,14 @@ TEST(ProvenanceTexts, TheEditorsChoiceResolvesAgainstTheLastCandidates) {
     const std::string choose_occurrence = "Sélectionnez une échéance à associer.";
     const std::string choose_provenance = "Choisissez la provenance de cette opération prévue.";
     const std::vector<Case> cases{
-        {1, -1, false, "independent"},
-        {1, 7, true, "independent"},
-        {2, 0, true, "linked rent"},
-        {2, 1, true, "linked gym"},
-        {2, 2, true, choose_occurrence},
-        {2, -1, true, choose_occurrence},
-        {2, 0, false, choose_occurrence},
-        {0, 0, true, choose_provenance},
-        {3, 0, true, choose_provenance},
+        {1, -1, false, "independent"},    {1, 7, true, "independent"},     {2, 0, true, "linked rent"},
+        {2, 1, true, "linked gym"},       {2, 2, true, choose_occurrence}, {2, -1, true, choose_occurrence},
+        {2, 0, false, choose_occurrence}, {0, 0, true, choose_provenance}, {3, 0, true, choose_provenance},
         {-1, 0, true, choose_provenance},
     };
     for (const Case& c : cases) {
-        const auto chosen = tc::resolve_provenance_choice(c.choice, c.index,
-                                                          c.with_links ? links : std::vector<tc::OccurrenceLink>{});
+        const auto chosen =
+            tc::resolve_provenance_choice(c.choice, c.index, c.with_links ? links : std::vector<tc::OccurrenceLink>{});
         std::string seen;
         if (!chosen) {
             seen = std::string{chosen.error()};
@@ -194,7 +190,8 @@ TEST_F(ProvenanceTest, ANewTransactionIsOfferedTheFreeOccurrencesOfItsAccountOnT
     EXPECT_EQ(candidates(), expected);
     EXPECT_EQ(window().get_occurrence_choice_index(), 0);
     EXPECT_EQ(notice(), "");
-    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(link_at(static_cast<int>(i)), link_of(order[i], "2025-03-05"));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(link_at(static_cast<int>(i)), link_of(order[i], "2025-03-05"));
     EXPECT_EQ(link_at(3), "Sélectionnez une échéance à associer.");
 
     // The other accounts have their own rules; a day without an occurrence has none.
@@ -203,9 +200,9 @@ TEST_F(ProvenanceTest, ANewTransactionIsOfferedTheFreeOccurrencesOfItsAccountOnT
         const char* due;
         std::vector<std::string> found;
     };
-    for (const Case& c : {Case{"savings", kDueDay.data(), {label_of("fee", "\u22125,00 €")}},
-                          Case{"dollars", kDueDay.data(), {label_of("abroad", "\u22127,00 $")}},
-                          Case{"main", "15/03/2025", {}}}) {
+    for (const Case& c :
+         {Case{"savings", kDueDay.data(), {label_of("fee", "\u22125,00 €")}},
+          Case{"dollars", kDueDay.data(), {label_of("abroad", "\u22127,00 $")}}, Case{"main", "15/03/2025", {}}}) {
         SCOPED_TRACE(c.account);
         open_new_on(c.account, c.due);
         window().set_language_index(1);
@@ -241,8 +238,9 @@ TEST_F(ProvenanceTest, AStoredTransactionIsMatchedAsStoredWithItsOwnLinkOfferedA
         const char* notice;
     };
     window().set_language_index(2);
-    for (const Case& c : {Case{"posted", uuid_text("paid"), "No hay vencimientos compatibles en esta fecha."},
-                          Case{"not stored", uuid_text("gone"), "No se pudieron cargar los vencimientos ni el origen."}}) {
+    for (const Case& c :
+         {Case{"posted", uuid_text("paid"), "No hay vencimientos compatibles en esta fecha."},
+          Case{"not stored", uuid_text("gone"), "No se pudieron cargar los vencimientos ni el origen."}}) {
         SCOPED_TRACE(c.name);
         window().set_editor_transaction_id(QString::fromStdString(c.id));
         window().find_occurrences();
@@ -528,9 +526,11 @@ TEST_F(ProvenanceTest, ALinkTheDataNoLongerAllowsIsRefusedAndNothingReloads) {
         EXPECT_EQ(notice(), "Cannot link: check the occurrence and refresh the list.");
         EXPECT_TRUE(runner().jobs().empty());
         sql(c.after);
-        EXPECT_EQ(value("SELECT CAST(count(*) AS TEXT) AS v FROM planned_provenance WHERE transaction_id = @plan"), "0");
-        EXPECT_EQ(value("SELECT CAST(count(*) AS TEXT) AS v FROM planned_provenance_audit WHERE transaction_id = @plan"),
+        EXPECT_EQ(value("SELECT CAST(count(*) AS TEXT) AS v FROM planned_provenance WHERE transaction_id = @plan"),
                   "0");
+        EXPECT_EQ(
+            value("SELECT CAST(count(*) AS TEXT) AS v FROM planned_provenance_audit WHERE transaction_id = @plan"),
+            "0");
     }
     // The editor is left as it was.
     EXPECT_EQ(window().get_planned_origin_choice(), 2);

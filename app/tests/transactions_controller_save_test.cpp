@@ -63,16 +63,19 @@ protected:
     int line_count() { return window().get_category_picker_items()->count(); }
     // "amount currency" of each stored entry labelled `label`.
     std::vector<std::string> entries(const std::string& label) {
-        return column("SELECT CAST(e.amount_minor AS TEXT) || ' ' || e.currency_code || ' ' || t.status AS v "
-                      "FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id WHERE t.label = '" +
-                      label + "'");
+        return column(
+            "SELECT CAST(e.amount_minor AS TEXT) || ' ' || e.currency_code || ' ' || t.status AS v "
+            "FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id WHERE t.label = '" +
+            label + "'");
     }
     // "category amount" of each split of the transactions labelled `label`, in stored order.
     std::vector<std::string> splits(const std::string& label) {
-        return column("SELECT c.name || ' ' || CAST(s.amount_minor AS TEXT) AS v FROM transaction_splits s "
-                      "JOIN transaction_entries e ON e.id = s.transaction_entry_id "
-                      "JOIN transactions t ON t.id = e.transaction_id JOIN categories c ON c.id = s.category_id "
-                      "WHERE t.label = '" + label + "' ORDER BY s.rowid");
+        return column(
+            "SELECT c.name || ' ' || CAST(s.amount_minor AS TEXT) AS v FROM transaction_splits s "
+            "JOIN transaction_entries e ON e.id = s.transaction_entry_id "
+            "JOIN transactions t ON t.id = e.transaction_id JOIN categories c ON c.id = s.category_id "
+            "WHERE t.label = '" +
+            label + "' ORDER BY s.rowid");
     }
     std::string count(const std::string& table) {
         return column("SELECT CAST(count(*) AS TEXT) AS v FROM " + table)[0];
@@ -88,9 +91,11 @@ protected:
     }
     // Makes `id` the posted occurrence of a monthly rule on `day`.
     void post_by_rule(const std::string& id, const std::string& day) {
-        run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-                "category_id, frequency, start_date, active) VALUES ('" + std::string{kRule} + "', '" + home_ +
-                "', '" + kMain + "', 'Rent', -2000, 'EUR', '" + kFood + "', 'monthly', '" + day + "', 1)");
+        run_sql(
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, active) VALUES ('" +
+            std::string{kRule} + "', '" + home_ + "', '" + kMain + "', 'Rent', -2000, 'EUR', '" + kFood +
+            "', 'monthly', '" + day + "', 1)");
         run_sql("INSERT INTO recurring_postings VALUES ('" + std::string{kRule} + "', '" + day + "', '" + id +
                 "', NULL)");
     }
@@ -107,11 +112,14 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
         std::string refusal;
     };
     const std::vector<Case> cases{
-        {"an id that does not parse", "a0000000", Editor{.account = -1}, {}, 0,
+        {"an id that does not parse",
+         "a0000000",
+         Editor{.account = -1},
+         {},
+         0,
          "Opération invalide. Actualisez la liste."},
         {"no account", "", Editor{.account = -1, .amount = "0"}, {}, 0, "Sélectionnez un compte."},
-        {"an account past the list", "", Editor{.account = 2, .amount = "0"}, {}, 0,
-         "Sélectionnez un compte."},
+        {"an account past the list", "", Editor{.account = 2, .amount = "0"}, {}, 0, "Sélectionnez un compte."},
         {"zero", "", Editor{.amount = "0", .category = -1}, {}, 0, "Montant invalide."},
         {"a sign", "", Editor{.amount = "-5"}, {}, 0, "Montant invalide."},
         {"a malformed group", "", Editor{.amount = "12 34,50"}, {}, 0, "Montant invalide."},
@@ -119,24 +127,41 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
         {"three decimals", "", Editor{.amount = "12,345"}, {}, 0, "Montant invalide."},
         {"no units", "", Editor{.amount = ",5"}, {}, 0, "Montant invalide."},
         {"nothing typed", "", Editor{.amount = ""}, {}, 0, "Montant invalide."},
-        {"decimals in yen", "", Editor{.account = 1, .amount = "100,5"}, {}, 0,
-         "Montant invalide."},
+        {"decimals in yen", "", Editor{.account = 1, .amount = "100,5"}, {}, 0, "Montant invalide."},
         {"a negative category", "", Editor{.category = -1}, {}, 0, "Catégorie invalide."},
         {"a category past the list", "", Editor{.category = 3}, {}, 0, "Catégorie invalide."},
-        {"lines short of the amount", "", Editor{.amount = "100,00", .category = -1},
-         {{"60,00", 1}, {"30,00", 2}}, 0, "La ventilation doit correspondre au montant total."},
-        {"a line the summary refuses", "", Editor{.amount = "100"}, {{"100", 1}, {"abc", 2}}, 0,
-         "Montant invalide."},
-        {"a blank line with a category", "", Editor{.amount = "100"}, {{"100", 1}, {" ", 2}}, 0,
+        {"lines short of the amount",
+         "",
+         Editor{.amount = "100,00", .category = -1},
+         {{"60,00", 1}, {"30,00", 2}},
+         0,
+         "La ventilation doit correspondre au montant total."},
+        {"a line the summary refuses", "", Editor{.amount = "100"}, {{"100", 1}, {"abc", 2}}, 0, "Montant invalide."},
+        {"a blank line with a category",
+         "",
+         Editor{.amount = "100"},
+         {{"100", 1}, {" ", 2}},
+         0,
          "Montant ventilé invalide."},
-        {"a line without category", "", Editor{.amount = "100"}, {{"40", 1}, {"60", 0}}, 0,
+        {"a line without category",
+         "",
+         Editor{.amount = "100"},
+         {{"40", 1}, {"60", 0}},
+         0,
          "Une catégorie est requise pour chaque ligne ventilée."},
-        {"a line's category past the list", "", Editor{.amount = "100"}, {{"100", 3}}, 0,
-         "Catégorie invalide."},
-        {"a new planned one without provenance", "", Editor{.status = 1}, {}, 0,
+        {"a line's category past the list", "", Editor{.amount = "100"}, {{"100", 3}}, 0, "Catégorie invalide."},
+        {"a new planned one without provenance",
+         "",
+         Editor{.status = 1},
+         {},
+         0,
          "Choisissez la provenance de cette opération prévue."},
-        {"a link to no occurrence", "", Editor{.status = 1, .provenance = 2, .occurrence = 0}, {},
-         0, "Sélectionnez une échéance à associer."},
+        {"a link to no occurrence",
+         "",
+         Editor{.status = 1, .provenance = 2, .occurrence = 0},
+         {},
+         0,
+         "Sélectionnez une échéance à associer."},
         {"a locked stored one", kPaid, Editor{.status = 1}, {}, 3, kLocked},
         {"a correctable one without its context", kPaid, Editor{}, {}, 1, kLocked},
         {"a reconciled one", kPaid, Editor{}, {}, 4, kLocked},
@@ -174,12 +199,18 @@ TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScr
         {"a point and no decimals", Editor{.amount = "12.", .category = 1}, {}, {"-1200 EUR posted"}, {"Food -1200"}},
         {"one decimal", Editor{.amount = "12,5", .category = 2}, {}, {"-1250 EUR posted"}, {"Home -1250"}},
         {"yen", Editor{.account = 1, .amount = "100"}, {}, {"-100 JPY posted"}, {}},
-        {"split", Editor{.amount = "100,00", .category = 1}, {{"60,00", 2}, {"40", 1}}, {"-10000 EUR posted"},
+        {"split",
+         Editor{.amount = "100,00", .category = 1},
+         {{"60,00", 2}, {"40", 1}},
+         {"-10000 EUR posted"},
          {"Home -6000", "Food -4000"}},
         // Grouped as every screen shows amounts, with a no-break space too.
         {"grouped", Editor{.direction = 1, .amount = "2 100,00"}, {}, {"210000 EUR posted"}, {}},
-        {"grouped split", Editor{.amount = "8 000,00", .category = 1}, {{"7\u00A0900,00", 2}, {"100", 1}},
-         {"-800000 EUR posted"}, {"Home -790000", "Food -10000"}},
+        {"grouped split",
+         Editor{.amount = "8 000,00", .category = 1},
+         {{"7\u00A0900,00", 2}, {"100", 1}},
+         {"-800000 EUR posted"},
+         {"Home -790000", "Food -10000"}},
         {"planned", Editor{.amount = "5", .status = 1, .provenance = 1}, {}, {"-500 EUR planned"}, {}},
     };
     int listed = 0;

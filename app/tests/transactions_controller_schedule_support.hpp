@@ -52,12 +52,14 @@ protected:
         const std::string values = "'" + name + "', " + std::to_string(amount) + ", ";
         sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
             "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, archived) "
-            "VALUES (@" + name + ", @home, @" + account + ", " + values + "'" + currency + "', NULL, 'monthly', '" +
-            start + "', NULL, 1, " + kind + ", " + to + ", 0)");
+            "VALUES (@" +
+            name + ", @home, @" + account + ", " + values + "'" + currency + "', NULL, 'monthly', '" + start +
+            "', NULL, 1, " + kind + ", " + to + ", 0)");
         sql("INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
             "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, active, "
-            "schedule_start_date) VALUES (@" + name + "_rev, @" + name + ", '" + start + "', " + values + "NULL, " +
-            kind + ", " + to + ", @" + account + ", '" + currency + "', 'monthly', NULL, 1, '" + start + "')");
+            "schedule_start_date) VALUES (@" +
+            name + "_rev, @" + name + ", '" + start + "', " + values + "NULL, " + kind + ", " + to + ", @" + account +
+            ", '" + currency + "', 'monthly', NULL, 1, '" + start + "')");
     }
     // A standard transaction of one split, in EUR.
     void add_transaction(const std::string& tx, const std::string& on, long amount, const std::string& status,
@@ -81,7 +83,8 @@ protected:
         sql("INSERT INTO recurring_postings VALUES (@" + rule + ", '" + occurrence + "', @" + tx + ", NULL)");
     }
     void link(const std::string& tx, const std::string& rule, const std::string& occurrence) {
-        sql("INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) VALUES (@" +
+        sql("INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) VALUES "
+            "(@" +
             tx + ", 'linked', @" + rule + ", '" + occurrence + "')");
     }
 
@@ -89,7 +92,9 @@ protected:
         window().reload_transactions();
         runner().run_until_idle();
     }
-    int account_index(const std::string& name) { return position_of(window().get_transaction_filter_categories(), name); }
+    int account_index(const std::string& name) {
+        return position_of(window().get_transaction_filter_categories(), name);
+    }
     // The editor of a new transaction on `account`, its search on `due`.
     void open_new_on(const std::string& account, std::string_view due = kDueDay) {
         window().new_transaction();

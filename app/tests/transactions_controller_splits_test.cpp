@@ -62,7 +62,11 @@ TEST_F(SplitLinesTest, TheSummaryComparesTheLinesWithTheAmountInTheAccountsCurre
         {"beyond the total", 0, "100", {"60", "50.00"}, {"100,00", "110,00", kMinus + "10,00", ""}, false},
         {"short of the total", 0, "100,00", {"60,00", "30,00"}, {"100,00", "90,00", "10,00", ""}, false},
         {"no amount typed", 0, "", {"10,00"}, {kDash, "10,00", kDash, "Montant invalide."}, false},
-        {"a blank line counts for nothing", 0, "100,00", {"60,00", " \t", "40,00"}, {"100,00", "100,00", "0,00", ""},
+        {"a blank line counts for nothing",
+         0,
+         "100,00",
+         {"60,00", " \t", "40,00"},
+         {"100,00", "100,00", "0,00", ""},
          true},
         {"a zero line", 0, "100,00", {"0", "100,00"}, {"100,00", "100,00", "0,00", "Montant invalide."}, false},
         {"a signed line", 0, "100,00", {"-100"}, {"100,00", "0,00", "100,00", "Montant invalide."}, false},
@@ -222,8 +226,7 @@ TEST_F(SplitLinesTest, AStoredTransactionOfSeveralSplitsOpensWithItsLinesAndANew
     int n = 0;
     for (const auto& [category, share] : {std::pair{kHome, -4050}, std::pair{kFood, -4950}}) {
         run_sql("INSERT INTO transaction_splits VALUES ('f0000000-0000-4000-8000-00000000000" + std::to_string(++n) +
-                "', 'e0000000-0000-4000-8000-000000000001', '" + category + "', " + std::to_string(share) +
-                ", 'EUR')");
+                "', 'e0000000-0000-4000-8000-000000000001', '" + category + "', " + std::to_string(share) + ", 'EUR')");
     }
     reload();
     window().edit_transaction(kPaid);
@@ -251,8 +254,10 @@ TEST_F(SplitLinesTest, AStoredTransactionOfSeveralSplitsOpensWithItsLinesAndANew
 }
 
 TEST_F(SplitLinesTest, ASplitEditorTakesNoSuggestionAndMakesNoRule) {
-    run_sql("INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
-            "('d0000000-0000-4000-8000-000000000001', '" + home_ + "', 'LOYER', '" + kHome + "')");
+    run_sql(
+        "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+        "('d0000000-0000-4000-8000-000000000001', '" +
+        home_ + "', 'LOYER', '" + kHome + "')");
     reload();
     window().new_transaction();
     runner().run_until_idle();

@@ -51,14 +51,14 @@ protected:
     void add(const std::string& id, const std::string& account, const std::string& status, const std::string& label,
              long amount, const Splits& splits) {
         const std::string entry = "e" + id.substr(1);
-        run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', date('now', 'localtime'), '" + status + "', '" +
-                label + "', 'standard')");
+        run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', date('now', 'localtime'), '" + status +
+                "', '" + label + "', 'standard')");
         run_sql("INSERT INTO transaction_entries VALUES ('" + entry + "', '" + id + "', '" + account + "', " +
                 std::to_string(amount) + ", 'EUR')");
         int n = 0;
         for (const auto& [category, share] : splits) {
-            run_sql("INSERT INTO transaction_splits VALUES ('f" + id.substr(1, 33) + id.back() + std::to_string(++n) + "', '" +
-                    entry + "', '" + category + "', " + std::to_string(share) + ", 'EUR')");
+            run_sql("INSERT INTO transaction_splits VALUES ('f" + id.substr(1, 33) + id.back() + std::to_string(++n) +
+                    "', '" + entry + "', '" + category + "', " + std::to_string(share) + ", 'EUR')");
         }
     }
     void reload() {
@@ -89,11 +89,9 @@ TEST_F(StoredOpeningTest, AListedTransactionFillsTheEditorThenItsProtectionArriv
         int status_index;
     };
     const std::vector<Case> cases{
-        {"expense of one category", kSavings, "posted", -1234, {{kHome, -1234}}, 1, "\u221212,34 €", 0, "12,34",
-         2, 0},
+        {"expense of one category", kSavings, "posted", -1234, {{kHome, -1234}}, 1, "\u221212,34 €", 0, "12,34", 2, 0},
         {"planned income", kMain, "planned", 5000, {{kSalary, 5000}}, 0, "50,00 €", 1, "50,00", 1, 1},
-        {"two categories", kMain, "posted", -900, {{kFood, -400}, {kHome, -500}}, 0, "\u22129,00 €", 0, "9,00", 0,
-         0},
+        {"two categories", kMain, "posted", -900, {{kFood, -400}, {kHome, -500}}, 0, "\u22129,00 €", 0, "9,00", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,8 +109,7 @@ TEST_F(StoredOpeningTest, AListedTransactionFillsTheEditorThenItsProtectionArriv
         EXPECT_EQ(window().get_editor_account_index(), c.account_index);
         EXPECT_EQ(window().get_editor_account_name().toStdString(), c.account_index == 1 ? "Savings" : "Main");
         EXPECT_EQ(window().get_editor_signed_amount_text().toStdString(), c.signed_amount);
-        EXPECT_EQ(window().get_editor_date().toStdString(),
-                  format::format_date(platform::local_today()));
+        EXPECT_EQ(window().get_editor_date().toStdString(), format::format_date(platform::local_today()));
         EXPECT_EQ(window().get_editor_is_credit(), c.credit);
         EXPECT_EQ(window().get_transaction_editor_text_a().toStdString(), c.amount_text);
         EXPECT_EQ(window().get_transaction_editor_text_b().toStdString(), "Shop");

@@ -26,7 +26,8 @@ protected:
     // The entries of a list model of texts.
     static std::vector<std::string> texts_of(const RecordListModel* model) {
         std::vector<std::string> out;
-        for (int i = 0; model != nullptr && i < model->count(); ++i) out.push_back(model->row<QString>(i).toStdString());
+        for (int i = 0; model != nullptr && i < model->count(); ++i)
+            out.push_back(model->row<QString>(i).toStdString());
         return out;
     }
     // The position of `text` among the entries, -1 (and a failure) when absent.

@@ -45,8 +45,10 @@ protected:
         add_asset("d0000000-0000-4000-8000-000000000002", "Old fund", "financial_asset", "EUR", true);
         add_asset("d0000000-0000-4000-8000-000000000003", "House", "real_estate", "EUR", false);
         add_asset("d0000000-0000-4000-8000-000000000004", "Dollar fund", "financial_asset", "USD", false);
-        run_sql("INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES "
-                "('d1000000-0000-4000-8000-000000000001', '" + std::string{kFund} + "', '2024-01-01', 100000, 'EUR')");
+        run_sql(
+            "INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES "
+            "('d1000000-0000-4000-8000-000000000001', '" +
+            std::string{kFund} + "', '2024-01-01', 100000, 'EUR')");
         for (const char* name : {"accounts", "dashboard", "net worth", "budget"}) {
             const std::string asked = name;
             const std::function<void()> note = [this, asked] { asked_.push_back(asked); };
@@ -67,12 +69,15 @@ protected:
         run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + id + "', '" + kAnn +
                 "', 0)");
     }
-    void add_asset(const std::string& id, const std::string& name, const std::string& kind,
-                   const std::string& currency, bool archived) {
-        run_sql("INSERT INTO assets (id, household_id, name, currency, acquisition_date, acquisition_cost_minor, "
-                "archived, kind) VALUES ('" + id + "', '" + home_ + "', '" + name + "', '" + currency + "', NULL, NULL, " +
-                (archived ? "1" : "0") + ", '" + kind + "')");
-        run_sql("INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES ('" + id + "', '" + kAnn + "', 0)");
+    void add_asset(const std::string& id, const std::string& name, const std::string& kind, const std::string& currency,
+                   bool archived) {
+        run_sql(
+            "INSERT INTO assets (id, household_id, name, currency, acquisition_date, acquisition_cost_minor, "
+            "archived, kind) VALUES ('" +
+            id + "', '" + home_ + "', '" + name + "', '" + currency + "', NULL, NULL, " + (archived ? "1" : "0") +
+            ", '" + kind + "')");
+        run_sql("INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES ('" + id + "', '" + kAnn +
+                "', 0)");
     }
     // A posted transfer of 1.00 from Current to Savings, on 2024-03-20.
     void add_transfer(const std::string& id, const std::string& status = "posted") {
@@ -94,16 +99,18 @@ protected:
     }
     // Source account, destination account, amount and label of every stored transfer.
     std::vector<std::string> transfers() {
-        return column("SELECT s.account_id || ' ' || d.account_id || ' ' || d.amount_minor || ' ' || t.label || ' ' || "
-                      "t.status AS v FROM transactions t JOIN transaction_entries s ON s.transaction_id = t.id AND "
-                      "s.amount_minor < 0 JOIN transaction_entries d ON d.transaction_id = t.id AND d.amount_minor > 0 "
-                      "WHERE t.transaction_kind = 'transfer' ORDER BY t.id");
+        return column(
+            "SELECT s.account_id || ' ' || d.account_id || ' ' || d.amount_minor || ' ' || t.label || ' ' || "
+            "t.status AS v FROM transactions t JOIN transaction_entries s ON s.transaction_id = t.id AND "
+            "s.amount_minor < 0 JOIN transaction_entries d ON d.transaction_id = t.id AND d.amount_minor > 0 "
+            "WHERE t.transaction_kind = 'transfer' ORDER BY t.id");
     }
     // Account entry, label and asset movement of every asset transfer, in the order recorded.
     std::vector<std::string> movements() {
-        return column("SELECT e.amount_minor || ' ' || t.label || ' ' || m.amount_minor AS v FROM "
-                      "financial_asset_movements m JOIN transactions t ON t.id = m.transaction_id JOIN "
-                      "transaction_entries e ON e.id = m.entry_id ORDER BY m.rowid");
+        return column(
+            "SELECT e.amount_minor || ' ' || t.label || ' ' || m.amount_minor AS v FROM "
+            "financial_asset_movements m JOIN transactions t ON t.id = m.transaction_id JOIN "
+            "transaction_entries e ON e.id = m.entry_id ORDER BY m.rowid");
     }
     std::string status() { return window().get_transactions_status_text().toStdString(); }
     static std::string today() { return format::format_date(platform::local_today()); }
@@ -313,10 +320,12 @@ TEST_F(TransfersTest, ACorrectionRefusedByTheServiceKeepsTheEditorAndWhatWasType
 
 TEST_F(TransfersTest, ATransferPostedFromAScheduleIsNotCorrectedHere) {
     add_transfer(kMove);
-    run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) VALUES "
-            "('c0000000-0000-4000-8000-000000000001', '" + home_ + "', '" + kCurrent +
-            "', 'Move', 100, 'EUR', NULL, 'monthly', '2024-03-20', NULL, 1, 'transfer', '" + kSavings + "')");
+    run_sql(
+        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+        "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) VALUES "
+        "('c0000000-0000-4000-8000-000000000001', '" +
+        home_ + "', '" + kCurrent + "', 'Move', 100, 'EUR', NULL, 'monthly', '2024-03-20', NULL, 1, 'transfer', '" +
+        kSavings + "')");
     run_sql("INSERT INTO recurring_postings VALUES ('c0000000-0000-4000-8000-000000000001', '2024-03-20', '" +
             std::string{kMove} + "', NULL)");
     reload();
@@ -324,8 +333,9 @@ TEST_F(TransfersTest, ATransferPostedFromAScheduleIsNotCorrectedHere) {
     window().set_transfer_amount_text("9");
     save_editor();
     runner().run_until_idle();
-    EXPECT_EQ(status(), "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
-                        "supprimée directement.");
+    EXPECT_EQ(status(),
+              "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
+              "supprimée directement.");
     EXPECT_EQ(window().get_editor_mode(), 2);
     EXPECT_EQ(transfers(), (Names{std::string{kCurrent} + " " + kSavings + " 100 Move posted"}));
 }

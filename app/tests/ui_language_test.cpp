@@ -16,7 +16,10 @@ TEST(UiLanguageBeforeAnyWindow, EveryLanguageCanBeChosenAndTranslates) {
         const char* code;
         const char* donate;
     } cases[] = {
-        {"de", "Spenden"}, {"fr", "Faire un don"}, {"en", "Donate"}, {"fr", "Faire un don"},
+        {"de", "Spenden"},
+        {"fr", "Faire un don"},
+        {"en", "Donate"},
+        {"fr", "Faire un don"},
     };
     auto& context = TranslationContext::instance();
     for (const auto& c : cases) {

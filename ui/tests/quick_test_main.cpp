@@ -3,8 +3,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
-#include "controllers/calendar_handlers.hpp"
 #include "calendar_support.hpp"
+#include "controllers/calendar_handlers.hpp"
 #include "window_globals.hpp"
 
 Q_IMPORT_QML_PLUGIN(QuillmoorPlugin)

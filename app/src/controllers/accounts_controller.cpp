@@ -26,9 +26,7 @@ namespace {
 
 const QString no_figure = QStringLiteral("—");
 
-void show_busy(MainWindow& window, const State& state) {
-    view(window).set_busy(state.list_loading || state.writing);
-}
+void show_busy(MainWindow& window, const State& state) { view(window).set_busy(state.list_loading || state.writing); }
 
 std::optional<domain::EntityId> parse_id(const QString& text) {
     auto id = storage::parse_uuid_text(text.toStdString());
@@ -43,15 +41,17 @@ void show_owner_choices(MainWindow& window, const State& state) {
 // The panel's choice follows its account by id through a reload that reorders the list.
 void keep_panel_choice(MainWindow& window, const State& state) {
     if (!state.panel_account) return;
-    const auto found = std::ranges::find_if(state.accounts, [&](const auto& a) { return a.id == *state.panel_account; });
+    const auto found =
+        std::ranges::find_if(state.accounts, [&](const auto& a) { return a.id == *state.panel_account; });
     if (found != state.accounts.end()) {
         view(window).set_reconciliation_account_index(static_cast<int>(found - state.accounts.begin()));
     }
 }
 
-void apply_overview(MainWindow& window, State& state, const application::accounts_overview::AccountsOverview& overview) {
-    const PageTexts texts = page_texts(overview, window.get_main_currency().toStdString(), window.language(),
-                                       format::current_locale());
+void apply_overview(MainWindow& window, State& state,
+                    const application::accounts_overview::AccountsOverview& overview) {
+    const PageTexts texts =
+        page_texts(overview, window.get_main_currency().toStdString(), window.language(), format::current_locale());
     view(window).set_dashboard_figures(texts.account_count, texts.balances, texts.several_currencies);
     state.persons = overview.persons;
     std::erase_if(state.selected_owners, [&](const domain::EntityId& id) {
@@ -210,7 +210,8 @@ void fill_editor(MainWindow& window, State& state, const application::account_se
     view(window).set_opening_locked(loaded.opening_locked);
     window.set_account_editor_opening_date(loaded.opening_date ? text_of(format::format_date(*loaded.opening_date))
                                                                : QString());
-    window.set_account_editor_type_index(static_cast<int>(static_cast<domain::AccountType::Value>(account.account_type())));
+    window.set_account_editor_type_index(
+        static_cast<int>(static_cast<domain::AccountType::Value>(account.account_type())));
     window.set_account_editor_currency(text_of(account.currency().code()));
     window.set_account_editor_currency_index(currency_choice_index(account.currency().code()));
     view(window).set_currency_locked(loaded.currency_locked);
@@ -234,15 +235,14 @@ void AccountsController::edit_account(const QString& account_id) const {
             if (loaded) {
                 fill_editor(target, *state, *loaded);
             } else {
-                target.set_accounts_status_text(
-                    text_of(save_error_text(loaded.error(), target.language())));
+                target.set_accounts_status_text(text_of(save_error_text(loaded.error(), target.language())));
             }
         });
     });
 }
 
-void AccountsController::save_account(const QString& name, const QString& currency_code,
-                                      const QString& opening_balance, int type_index, const QString& iban) const {
+void AccountsController::save_account(const QString& name, const QString& currency_code, const QString& opening_balance,
+                                      int type_index, const QString& iban) const {
     MainWindow* const window = context_.window_here();
     // A closed editor saves nothing: the second click of a double click may land after the
     // first click's result closed it.
@@ -268,8 +268,7 @@ void AccountsController::save_account(const QString& name, const QString& curren
             state->writing = false;
             show_busy(target, *state);
             if (!saved) {
-                target.set_accounts_status_text(
-                    text_of(save_error_text(saved.error(), target.language())));
+                target.set_accounts_status_text(text_of(save_error_text(saved.error(), target.language())));
                 return;
             }
             if (state->editor_openings == opening) {
@@ -301,8 +300,7 @@ void AccountsController::delete_account(const QString& account_id) const {
             state->writing = false;
             show_busy(target, *state);
             if (!deleted) {
-                target.set_accounts_status_text(
-                    text_of(delete_error_text(deleted.error(), target.language())));
+                target.set_accounts_status_text(text_of(delete_error_text(deleted.error(), target.language())));
                 return;
             }
             state->deleted_account = id;
@@ -386,15 +384,15 @@ void AccountsController::check_statement(const QString& statement_date, int acco
             if (state->checks != number || !view(target).reconciliation_open()) return;
             if (!check) {
                 view(target).set_balanced(false);
-                target.set_reconciliation_error(
-                    text_of(reconciliation_error_text(check.error(), target.language())));
+                target.set_reconciliation_error(text_of(reconciliation_error_text(check.error(), target.language())));
                 return;
             }
             const std::uint8_t locale = format::current_locale();
             view(target).set_check_figures(
                 text_of(format::format_money(check->computed_balance.amount_minor,
                                              check->computed_balance.currency.code(), locale)),
-                text_of(format::format_money(check->difference.amount_minor, check->difference.currency.code(), locale)));
+                text_of(
+                    format::format_money(check->difference.amount_minor, check->difference.currency.code(), locale)));
             view(target).set_balanced(check->balanced);
             target.set_reconciliation_error(QString());
         });
@@ -423,8 +421,8 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
     show_busy(*window, *state_);
     context_.runner->spawn([context = context_, database = database_, state = state_, id = account->id,
                             statement = std::move(*statement), today = today_()] {
-        auto recorded =
-            application::reconciliation_service::add_reconciliation(database, id, statement.date, statement.balance, today);
+        auto recorded = application::reconciliation_service::add_reconciliation(database, id, statement.date,
+                                                                                statement.balance, today);
         context.post([recorded = std::move(recorded), state](MainWindow& target) {
             state->writing = false;
             show_busy(target, *state);
@@ -486,19 +484,19 @@ void AccountsController::open_account_history(const QString& account_id) const {
     window->set_account_history_currency(QString());
     view(*window).set_history_path(QString());
     window->set_account_history_rows(std::vector<HistoryPointData>{});
-    context_.runner->spawn([context = context_, database = database_, state = state_, id = *id, number,
-                            today = today_()] {
-        auto history = application::account_service::balance_history(database, id, today);
-        context.post([history = std::move(history), state, number](MainWindow& target) {
-            if (state->history_requests != number || !target.get_account_history_open()) return;
-            target.set_account_history_loading(false);
-            if (!history) {
-                target.set_account_history_failed(true);
-                return;
-            }
-            show_history(target, history_view(*history, target.language(), format::current_locale()));
+    context_.runner->spawn(
+        [context = context_, database = database_, state = state_, id = *id, number, today = today_()] {
+            auto history = application::account_service::balance_history(database, id, today);
+            context.post([history = std::move(history), state, number](MainWindow& target) {
+                if (state->history_requests != number || !target.get_account_history_open()) return;
+                target.set_account_history_loading(false);
+                if (!history) {
+                    target.set_account_history_failed(true);
+                    return;
+                }
+                show_history(target, history_view(*history, target.language(), format::current_locale()));
+            });
         });
-    });
 }
 
 }  // namespace quillmoor::app::controllers

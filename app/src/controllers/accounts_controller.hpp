@@ -34,17 +34,17 @@ struct ShownAccount {
 };
 
 struct State {
-    std::vector<domain::Person> persons;           // as last loaded, display name order
+    std::vector<domain::Person> persons;            // as last loaded, display name order
     std::vector<domain::EntityId> selected_owners;  // the editor's ticked persons
-    std::vector<ShownAccount> accounts;            // the rows of `accounts`, in order
+    std::vector<ShownAccount> accounts;             // the rows of `accounts`, in order
     std::uint64_t list_requests = 0;                // the newest load's number
     bool list_loading = false;
-    bool writing = false;                  // a save, deletion or recording is running
+    bool writing = false;  // a save, deletion or recording is running
     // The last account deleted: a second click landing after the first one's result finds
     // it gone, and must not be refused over the first click's success.
     std::optional<domain::EntityId> deleted_account;
-    std::uint64_t editor_openings = 0;     // every opening of the editor (new or loaded)
-    std::uint64_t checks = 0;              // the newest statement check's number
+    std::uint64_t editor_openings = 0;              // every opening of the editor (new or loaded)
+    std::uint64_t checks = 0;                       // the newest statement check's number
     std::optional<domain::EntityId> panel_account;  // the account the panel checks and records
     std::uint64_t history_requests = 0;             // the newest opening of the history view
     std::uint64_t chart_requests = 0;               // the newest balance chart load
@@ -70,8 +70,8 @@ public:
     void load_accounts() const;
     void new_account() const;
     void edit_account(const QString& account_id) const;
-    void save_account(const QString& name, const QString& currency_code, const QString& opening_balance,
-                      int type_index, const QString& iban) const;
+    void save_account(const QString& name, const QString& currency_code, const QString& opening_balance, int type_index,
+                      const QString& iban) const;
     void delete_account(const QString& account_id) const;
     void toggle_owner(const QString& person_id) const;
     void copy_iban() const;

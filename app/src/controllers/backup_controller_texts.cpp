@@ -29,13 +29,14 @@ struct SummaryWords {
 
 constexpr domain::PerLanguage<SummaryWords> words{
     .fr = {"Créée le ", " à ", "Date de création indisponible", "compte", "comptes", "transaction", "transactions",
-     "octets"},
+           "octets"},
     .en = {"Created on ", " at ", "Creation date unavailable", "account", "accounts", "transaction", "transactions",
-     "bytes"},
+           "bytes"},
     .es = {"Creada el ", " a las ", "Fecha de creación no disponible", "cuenta", "cuentas", "transacción",
-     "transacciones", "bytes"},
+           "transacciones", "bytes"},
     .pt = {"Criada em ", " às ", "Data de criação indisponível", "conta", "contas", "transação", "transações", "bytes"},
-    .de = {"Erstellt am ", " um ", "Erstellungsdatum nicht verfügbar", "Konto", "Konten", "Buchung", "Buchungen", "Bytes"},
+    .de = {"Erstellt am ", " um ", "Erstellungsdatum nicht verfügbar", "Konto", "Konten", "Buchung", "Buchungen",
+           "Bytes"},
 };
 
 const SummaryWords& words_for(DataLanguage language) { return pick_language(words, language); }
@@ -60,17 +61,18 @@ std::string size_text(std::uint64_t bytes, DataLanguage language) {
     const bool megabytes = bytes >= mega;
     const std::uint64_t tenths = rounded_tenths(bytes, megabytes ? mega : kilo);
     const std::string_view separator = language == DataLanguage::English ? "." : ",";
-    const std::string_view unit = language == DataLanguage::French ? (megabytes ? "Mo" : "Ko") : (megabytes ? "MB" : "KB");
-    return std::to_string(tenths / 10) + std::string(separator) + std::to_string(tenths % 10) + " " +
-           std::string(unit);
+    const std::string_view unit =
+        language == DataLanguage::French ? (megabytes ? "Mo" : "Ko") : (megabytes ? "MB" : "KB");
+    return std::to_string(tenths / 10) + std::string(separator) + std::to_string(tenths % 10) + " " + std::string(unit);
 }
 
 std::string local_date_and_time(std::chrono::sys_time<std::chrono::nanoseconds> when, std::string_view between) {
-    const time_t seconds = static_cast<time_t>(std::chrono::floor<std::chrono::seconds>(when).time_since_epoch().count());
+    const time_t seconds =
+        static_cast<time_t>(std::chrono::floor<std::chrono::seconds>(when).time_since_epoch().count());
     struct tm local {};
     if (localtime_r(&seconds, &local) == nullptr) return {};
     const auto date = domain::CalendarDate::from_ymd(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                                                      static_cast<unsigned>(local.tm_mday));
+                                                     static_cast<unsigned>(local.tm_mday));
     if (!date) return {};
     std::array<char, 8> clock{};
     std::snprintf(clock.data(), clock.size(), "%02d:%02d", local.tm_hour, local.tm_min);

@@ -23,7 +23,7 @@ namespace budgets_controller {
 std::string save_error_text(const ApplicationError& error, DataLanguage /*language*/) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     return std::string{error.kind() == ApplicationError::Kind::ConflictingHistoricalBudget ? save_refused_text
-                                                                                             : save_failed_text};
+                                                                                           : save_failed_text};
 }
 
 std::string copy_error_text(const ApplicationError& error, DataLanguage /*language*/) {
@@ -96,9 +96,9 @@ void apply_view(MainWindow& window, State& state, application::BudgetMonthView v
     show_figures(window, view.total_planned, view.total_spent, view.remaining);
     const bool no_line = (!view.budget || view.budget->lines().empty()) && view.group_lines.empty();
     budgets_controller::view(window).set_no_lines(no_line);
-    state.shown = ShownMonth{state.displayed, view.currency, std::move(view.categories),
-                             view.budget ? view.budget->lines() : std::vector<domain::BudgetLine>{},
-                             std::move(view.group_lines)};
+    state.shown =
+        ShownMonth{state.displayed, view.currency, std::move(view.categories),
+                   view.budget ? view.budget->lines() : std::vector<domain::BudgetLine>{}, std::move(view.group_lines)};
 }
 
 // A data file without household shows an empty month in the household's main currency.
@@ -178,8 +178,8 @@ void BudgetsController::load_month() const {
     show_busy(*window, *state_);
     window->set_budgets_status_text(QString());
     show_titles(*window, state_->displayed);
-    context_.runner->spawn([context = context_, database = database_, state = state_, number,
-                            month = state_->displayed, currency = main_currency_of(*window)] {
+    context_.runner->spawn([context = context_, database = database_, state = state_, number, month = state_->displayed,
+                            currency = main_currency_of(*window)] {
         auto view = application::budget_service::month_view(database, month, currency);
         context.post([view = std::move(view), state, number, month](MainWindow& target) mutable {
             if (state->load_requests != number) return;
@@ -283,8 +283,8 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
     if (window == nullptr || state_->saving || !state_->dialog || !window->get_budget_line_dialog_open()) return;
     const LineDialog& dialog = *state_->dialog;
     const bool legacy = dialog.category_id.has_value();
-    const bool chosen = choice >= 1 && (legacy ? choice == 1
-                                               : static_cast<std::size_t>(choice) <= dialog.group_keys.size());
+    const bool chosen =
+        choice >= 1 && (legacy ? choice == 1 : static_cast<std::size_t>(choice) <= dialog.group_keys.size());
     if (!chosen) {
         window->set_budgets_status_text(text_of(no_choice_text));
         return;
@@ -310,8 +310,10 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
             show_busy(target, *state);
             const bool same_opening = state->dialog && state->dialog->opening == opening;
             if (!saved && saved.error().kind() == ApplicationError::Kind::BudgetLineNotFound) {
-                if (same_opening) close_dialog_of_gone_line(target, *state);
-                else target.set_budgets_status_text(text_of(line_gone_text));
+                if (same_opening)
+                    close_dialog_of_gone_line(target, *state);
+                else
+                    target.set_budgets_status_text(text_of(line_gone_text));
                 state->notice_after_load = line_gone_text;
                 refresh::after_change(target, refresh::Change::budgets);
                 return;
@@ -347,28 +349,28 @@ void BudgetsController::delete_line(const QString& line_id) const {
     state_->deleting = true;
     show_busy(*window, *state_);
     window->set_budgets_status_text(QString());
-    context_.runner->spawn([context = context_, database = database_, state = state_, month = shown->month,
-                            line = *id, legacy] {
-        auto deleted = legacy ? application::budget_service::delete_line(database, month, line)
-                              : application::budget_service::delete_group_line(database, month, line);
-        context.post([deleted = std::move(deleted), state, line](MainWindow& target) {
-            state->deleting = false;
-            show_busy(target, *state);
-            if (!deleted) {
-                target.set_budgets_status_text(text_of(save_failure_text(deleted.error(), delete_failed_text)));
-                return;
-            }
-            state->deleted_line = line;
-            // The user's own deletion closes the dialog on that line; the reload must not
-            // report the line as deleted by somebody else.
-            if (state->dialog && state->dialog->line_id == line) {
-                state->dialog.reset();
-                target.set_budget_line_dialog_open(false);
-            }
-            view(target).set_copy_notice(QString());
-            refresh::after_change(target, refresh::Change::budgets);
+    context_.runner->spawn(
+        [context = context_, database = database_, state = state_, month = shown->month, line = *id, legacy] {
+            auto deleted = legacy ? application::budget_service::delete_line(database, month, line)
+                                  : application::budget_service::delete_group_line(database, month, line);
+            context.post([deleted = std::move(deleted), state, line](MainWindow& target) {
+                state->deleting = false;
+                show_busy(target, *state);
+                if (!deleted) {
+                    target.set_budgets_status_text(text_of(save_failure_text(deleted.error(), delete_failed_text)));
+                    return;
+                }
+                state->deleted_line = line;
+                // The user's own deletion closes the dialog on that line; the reload must not
+                // report the line as deleted by somebody else.
+                if (state->dialog && state->dialog->line_id == line) {
+                    state->dialog.reset();
+                    target.set_budget_line_dialog_open(false);
+                }
+                view(target).set_copy_notice(QString());
+                refresh::after_change(target, refresh::Change::budgets);
+            });
         });
-    });
 }
 
 void BudgetsController::copy_month() const {

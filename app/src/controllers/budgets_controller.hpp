@@ -61,9 +61,9 @@ struct LineDialog {
     std::uint64_t opening = 0;
     domain::BudgetMonth month;
     domain::Currency currency;
-    std::vector<std::string> group_keys;            // a new or edited group line
-    std::optional<domain::EntityId> category_id;   // an edited per-category line
-    std::optional<domain::EntityId> line_id;       // the stored line being edited; none for a new one
+    std::vector<std::string> group_keys;          // a new or edited group line
+    std::optional<domain::EntityId> category_id;  // an edited per-category line
+    std::optional<domain::EntityId> line_id;      // the stored line being edited; none for a new one
 };
 
 // Touched on the UI thread only: by the handlers and by the posted results.

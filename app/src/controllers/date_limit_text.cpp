@@ -11,16 +11,20 @@ namespace {
 using Kind = application::ApplicationError::Kind;
 
 // "{date}" stands for the date in each sentence: fr, en, es, pt, de.
-constexpr LanguageTable reconciled_period_texts{.fr = "Le relevé du {date} est confirmé : aucune opération ne peut plus être ajoutée à cette date ni avant.",
-                                                .en = "The statement of {date} is confirmed: no transaction can be added on or before that date.",
-                                                .es = "El extracto del {date} está confirmado: no se puede añadir ninguna operación en esa fecha ni antes.",
-                                                .pt = "O extrato de {date} está confirmado: não é possível adicionar operações nessa data nem antes.",
-                                                .de = "Der Kontoauszug vom {date} ist bestätigt: Am oder vor diesem Datum kann keine Buchung mehr hinzugefügt werden."};
+constexpr LanguageTable reconciled_period_texts{
+    .fr = "Le relevé du {date} est confirmé : aucune opération ne peut plus être ajoutée à cette date ni avant.",
+    .en = "The statement of {date} is confirmed: no transaction can be added on or before that date.",
+    .es = "El extracto del {date} está confirmado: no se puede añadir ninguna operación en esa fecha ni antes.",
+    .pt = "O extrato de {date} está confirmado: não é possível adicionar operações nessa data nem antes.",
+    .de =
+        "Der Kontoauszug vom {date} ist bestätigt: Am oder vor diesem Datum kann keine Buchung mehr hinzugefügt "
+        "werden."};
 constexpr LanguageTable reconciled_opening_texts{
     .fr = "Le solde de départ du {date} est confirmé par un rapprochement : aucune opération ne peut être datée avant.",
     .en = "The opening balance of {date} is confirmed by a reconciliation: no transaction can be dated before it.",
-    .es = "El saldo inicial del {date} está confirmado por una conciliación: ninguna operación puede tener una fecha "
-    "anterior.",
+    .es =
+        "El saldo inicial del {date} está confirmado por una conciliación: ninguna operación puede tener una fecha "
+        "anterior.",
     .pt = "O saldo inicial de {date} está confirmado por uma reconciliação: nenhuma operação pode ter data anterior.",
     .de = "Der Anfangssaldo vom {date} ist durch einen Abgleich bestätigt: Keine Buchung kann davor datiert werden.",
 };

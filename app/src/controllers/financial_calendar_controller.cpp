@@ -27,22 +27,11 @@ CalendarDayData day_data(const DayCell& cell) {
         markers.push_back(QVariant::fromValue(
             CalendarMarkerData{qtext(marker.short_text), qtext(marker.full_text), marker.kind, marker.wide}));
     }
-    return CalendarDayData{markers,
-                           qtext(cell.date_key),
-                           cell.cancelled_count,
-                           cell.event_count,
-                           cell.expense_count,
-                           cell.income_count,
-                           cell.hidden_count,
-                           cell.mortgage_count,
-                           cell.day_number,
-                           cell.transfer_count,
-                           cell.in_month,
-                           cell.multi_currency,
-                           cell.selected,
-                           cell.today,
-                           cell.needs_source_check,
-                           cell.weekend};
+    return CalendarDayData{
+        markers,           qtext(cell.date_key), cell.cancelled_count, cell.event_count, cell.expense_count,
+        cell.income_count, cell.hidden_count,    cell.mortgage_count,  cell.day_number,  cell.transfer_count,
+        cell.in_month,     cell.multi_currency,  cell.selected,        cell.today,       cell.needs_source_check,
+        cell.weekend};
 }
 
 std::vector<CalendarDayData> days_data(const std::vector<DayCell>& cells) {
@@ -155,7 +144,8 @@ void FinancialCalendarController::select_date(const QString& date) const {
     if (!day) return;
     State& state = *state_;
     state.selected = *day;
-    const bool same_month = day->year() == state.displayed_month.year() && day->month() == state.displayed_month.month();
+    const bool same_month =
+        day->year() == state.displayed_month.year() && day->month() == state.displayed_month.month();
     if (!same_month) {
         state.displayed_month = first_of_month(*day);
         state.loaded.reset();
@@ -202,8 +192,8 @@ void FinancialCalendarController::load_month() const {
     window->set_calendar_legend(std::vector<CalendarLegendData>{});
     const CalendarDate month = state.displayed_month;
     context_.runner->spawn([self = *this, load, month, today = today_()] {
-        auto read = application::financial_calendar::household_month(
-            self.database_, month.year(), month.month(), today);
+        auto read =
+            application::financial_calendar::household_month(self.database_, month.year(), month.month(), today);
         self.context_.post([self, load, month, read = std::move(read)](MainWindow& window) mutable {
             State& state = *self.state_;
             if (state.loads != load) return;

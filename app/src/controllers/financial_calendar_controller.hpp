@@ -28,7 +28,7 @@ inline constexpr std::string_view load_failed_text = "Impossible de charger le c
 struct State {
     std::vector<domain::Account> accounts;
     std::optional<std::vector<domain::CalendarEvent>> loaded;  // the shown month's, once read
-    domain::CalendarDate displayed_month;  // its first day
+    domain::CalendarDate displayed_month;                      // its first day
     domain::CalendarDate selected;
     std::uint64_t loads = 0;
 };

@@ -15,10 +15,10 @@ std::string error_text(const application::ApplicationError& error, DataLanguage 
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
     case Kind::Domain:
-        return std::string{
-            error.domain_error() && error.domain_error()->kind() == domain::DomainError::Kind::InvalidPersonName
-                ? invalid_name_text
-                : update_failed_text};
+        return std::string{error.domain_error() &&
+                                   error.domain_error()->kind() == domain::DomainError::Kind::InvalidPersonName
+                               ? invalid_name_text
+                               : update_failed_text};
     case Kind::LastPerson: return std::string{last_person_text};
     case Kind::PersonNotFound: return std::string{not_found_text};
     case Kind::PersonInUse: return std::string{in_use_text};
@@ -34,8 +34,8 @@ void show_persons(MainWindow& window, const std::vector<domain::Person>& persons
     std::vector<PersonData> rows;
     rows.reserve(persons.size());
     for (const auto& person : persons) {
-        rows.push_back(PersonData{QString::fromStdString(person.id().to_string()),
-                                  QString::fromStdString(person.display_name())});
+        rows.push_back(
+            PersonData{QString::fromStdString(person.id().to_string()), QString::fromStdString(person.display_name())});
     }
     window.set_persons(std::move(rows));
     window.set_persons_required(persons.empty());
@@ -136,19 +136,19 @@ void HouseholdController::add_person(const QString& display_name) const {
     }
     if (!begin_write()) return;
     sequence_->name_emptied = false;
-    context_.runner->spawn([context = context_, database = database_, sequence = sequence_,
-                            name = display_name.toStdString()] {
-        auto added = application::household_service::add_person(database, name);
-        // A failed insert does not read the list again.
-        PersonsOutcome outcome = added ? application::household_service::list_persons(database)
-                                       : PersonsOutcome{std::unexpect, std::move(added.error())};
-        context.post([outcome = std::move(outcome), sequence](MainWindow& window) {
-            sequence->writing = false;
-            ++sequence->write_epoch;
-            sequence->name_emptied = outcome.has_value();
-            apply_added_person(window, outcome);
+    context_.runner->spawn(
+        [context = context_, database = database_, sequence = sequence_, name = display_name.toStdString()] {
+            auto added = application::household_service::add_person(database, name);
+            // A failed insert does not read the list again.
+            PersonsOutcome outcome = added ? application::household_service::list_persons(database)
+                                           : PersonsOutcome{std::unexpect, std::move(added.error())};
+            context.post([outcome = std::move(outcome), sequence](MainWindow& window) {
+                sequence->writing = false;
+                ++sequence->write_epoch;
+                sequence->name_emptied = outcome.has_value();
+                apply_added_person(window, outcome);
+            });
         });
-    });
 }
 
 void HouseholdController::delete_person(const QString& person_id) const {

@@ -110,8 +110,8 @@ std::string category_text(const csv::ImportPreviewRow& row, DataLanguage languag
     std::string name = row.category_name;
     if (row.category_preset_key) {
         // A built-in category is shown in the language while it keeps its French name.
-        const auto preset = application::category_display::preset_category_translation(*row.category_preset_key,
-                                                                                        language);
+        const auto preset =
+            application::category_display::preset_category_translation(*row.category_preset_key, language);
         if (preset && preset->french == name) name = std::string(preset->localized);
     }
     if (row.category_suggested && !name.empty()) {
@@ -129,7 +129,8 @@ ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage 
     record.label = shown_cell(row.label);
     record.category_text = shown_cell(category_text(row, language));
     if (row.amount) {
-        record.amount_text = text_of(format::format_money(row.amount->amount_minor, row.amount->currency.code(), locale));
+        record.amount_text =
+            text_of(format::format_money(row.amount->amount_minor, row.amount->currency.code(), locale));
     }
     if (row.error) {
         record.status_text = shown_cell(texts::row_error_text(*row.error, row.line, language));
@@ -271,9 +272,7 @@ struct ReadFile {
 }  // namespace
 
 ImportController::ImportController(ControllerContext context, storage::Database database)
-    : context_(std::move(context)),
-      database_(std::move(database)),
-      state_(std::make_shared<State>()),
+    : context_(std::move(context)), database_(std::move(database)), state_(std::make_shared<State>()),
       chooser_(new_chooser()) {}
 
 void ImportController::register_callbacks() const {
@@ -389,33 +388,33 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
         browse(file_browser::BrowseAction::Open, path);
         return;
     }
-    context_.runner->spawn_blocking([context = context_, state = state_, path = path.toStdString(),
-                                     language = context_.window_here()->language()] {
-        const auto read = [&]() -> std::expected<ReadFile, std::string> {
-            auto bytes = csv::read_import_file(path);
-            if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
-            auto layout = csv::read_csv_file(*bytes);
-            if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), language));
-            return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)),
-                            std::move(*layout)};
-        }();
-        context.post([state, read = std::move(read)](MainWindow& window) {
-            // The chooser was closed meanwhile: the user no longer waits for this file.
-            if (!window.get_csv_chooser_open()) return;
-            if (!read) {
-                window.set_import_status_text(text_of(read.error()));
-                return;
-            }
-            state->loaded = State::LoadedFile{read->file_name, read->contents, std::nullopt};
-            apply_columns(window, read->layout);
-            window.set_import_file_name(text_of(read->file_name));
-            window.set_csv_chooser_open(false);
-            clear_preview(window);
-            window.set_import_error_text(QString());
-            window.set_import_file_message(QString());
-            window.set_import_status_text(QString());
+    context_.runner->spawn_blocking(
+        [context = context_, state = state_, path = path.toStdString(), language = context_.window_here()->language()] {
+            const auto read = [&]() -> std::expected<ReadFile, std::string> {
+                auto bytes = csv::read_import_file(path);
+                if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
+                auto layout = csv::read_csv_file(*bytes);
+                if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), language));
+                return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)),
+                                std::move(*layout)};
+            }();
+            context.post([state, read = std::move(read)](MainWindow& window) {
+                // The chooser was closed meanwhile: the user no longer waits for this file.
+                if (!window.get_csv_chooser_open()) return;
+                if (!read) {
+                    window.set_import_status_text(text_of(read.error()));
+                    return;
+                }
+                state->loaded = State::LoadedFile{read->file_name, read->contents, std::nullopt};
+                apply_columns(window, read->layout);
+                window.set_import_file_name(text_of(read->file_name));
+                window.set_csv_chooser_open(false);
+                clear_preview(window);
+                window.set_import_error_text(QString());
+                window.set_import_file_message(QString());
+                window.set_import_status_text(QString());
+            });
         });
-    });
 }
 
 void ImportController::analyze() const {
@@ -440,8 +439,8 @@ void ImportController::analyze() const {
                             language = window->language(), locale = format::current_locale()] {
         auto loaded = application::category_suggestion::load_suggestions(database);
         // Without the suggestions the preview is still right, only without suggested categories.
-        auto suggestions = std::make_shared<const CategorySuggestionIndex>(
-            loaded ? std::move(*loaded) : CategorySuggestionIndex{});
+        auto suggestions =
+            std::make_shared<const CategorySuggestionIndex>(loaded ? std::move(*loaded) : CategorySuggestionIndex{});
         const csv::ImportRequest request{options.account_id, name, *contents, options.mapping, *suggestions};
         auto analysis = csv::analyze_import(database, request);
         std::expected<PreviewTexts, ApplicationError> shown =
@@ -456,8 +455,7 @@ void ImportController::analyze() const {
             const auto now = import_options(read_form(window), state->targets);
             if (!now || *now != options) return;
             if (!shown) {
-                window.set_import_status_text(
-                    text_of(texts::import_failure_text(shown.error(), language)));
+                window.set_import_status_text(text_of(texts::import_failure_text(shown.error(), language)));
                 window.set_import_preview_state(false);
                 return;
             }
@@ -498,29 +496,27 @@ void ImportController::import_file() const {
                             language = window->language()] {
         const csv::ImportRequest request{options.account_id, name, *contents, options.mapping, *suggestions};
         auto batch = csv::commit_import(database, request);
-        context.post([self, state, number, contents, account_name, language,
-                      batch = std::move(batch)](MainWindow& window) {
-            if (number == state->work_requests) window.set_import_busy(false);
-            if (!batch) {
-                window.set_import_status_text(
-                    text_of(texts::import_failure_text(batch.error(), language)));
-                return;
-            }
-            // The form is cleared only while it still shows the imported file.
-            if (state->loaded && state->loaded->contents == contents) {
-                state->loaded.reset();
-                window.set_import_file_name(QString());
-                clear_preview(window);
-                window.set_import_error_text(QString());
-            }
-            const std::string_view shown_name =
-                account_name ? std::string_view(*account_name)
-                             : pick_language(texts::unnamed_account_word, language);
-            window.set_import_file_message(
-                text_of(texts::import_result_message(batch->row_count, shown_name, language)));
-            refresh::after_change(window, refresh::Change::whole_file);
-            self.load_history();
-        });
+        context.post(
+            [self, state, number, contents, account_name, language, batch = std::move(batch)](MainWindow& window) {
+                if (number == state->work_requests) window.set_import_busy(false);
+                if (!batch) {
+                    window.set_import_status_text(text_of(texts::import_failure_text(batch.error(), language)));
+                    return;
+                }
+                // The form is cleared only while it still shows the imported file.
+                if (state->loaded && state->loaded->contents == contents) {
+                    state->loaded.reset();
+                    window.set_import_file_name(QString());
+                    clear_preview(window);
+                    window.set_import_error_text(QString());
+                }
+                const std::string_view shown_name = account_name ? std::string_view(*account_name)
+                                                                 : pick_language(texts::unnamed_account_word, language);
+                window.set_import_file_message(
+                    text_of(texts::import_result_message(batch->row_count, shown_name, language)));
+                refresh::after_change(window, refresh::Change::whole_file);
+                self.load_history();
+            });
     });
 }
 

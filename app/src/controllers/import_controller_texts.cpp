@@ -28,30 +28,53 @@ struct RowNote {
 };
 
 constexpr std::array<RowNote, 8> known_notes{{
-    {notes::missing_date, {.fr = notes::missing_date, .en = "missing date", .es = "falta la fecha",
-                           .pt = "data em falta", .de = "Datum fehlt"}},
+    {notes::missing_date,
+     {.fr = notes::missing_date,
+      .en = "missing date",
+      .es = "falta la fecha",
+      .pt = "data em falta",
+      .de = "Datum fehlt"}},
     {notes::invalid_date,
-     {.fr = notes::invalid_date, .en = "invalid date", .es = "fecha no válida", .pt = "data inválida",
+     {.fr = notes::invalid_date,
+      .en = "invalid date",
+      .es = "fecha no válida",
+      .pt = "data inválida",
       .de = "ungültiges Datum"}},
     {notes::inconsistent_dates,
-     {.fr = notes::inconsistent_dates, .en = "inconsistent date formats", .es = "formatos de fecha incoherentes",
-      .pt = "formatos de data incoerentes", .de = "uneinheitliche Datumsformate"}},
+     {.fr = notes::inconsistent_dates,
+      .en = "inconsistent date formats",
+      .es = "formatos de fecha incoherentes",
+      .pt = "formatos de data incoerentes",
+      .de = "uneinheitliche Datumsformate"}},
     {notes::missing_label,
-     {.fr = notes::missing_label, .en = "missing description", .es = "falta el concepto", .pt = "descrição em falta",
+     {.fr = notes::missing_label,
+      .en = "missing description",
+      .es = "falta el concepto",
+      .pt = "descrição em falta",
       .de = "Bezeichnung fehlt"}},
     {notes::label_too_long,
-     {.fr = notes::label_too_long, .en = "description too long (200 characters at most)",
+     {.fr = notes::label_too_long,
+      .en = "description too long (200 characters at most)",
       .es = "concepto demasiado largo (200 caracteres como máximo)",
-      .pt = "descrição demasiado longa (200 caracteres no máximo)", .de = "Bezeichnung zu lang (höchstens 200 Zeichen)"}},
+      .pt = "descrição demasiado longa (200 caracteres no máximo)",
+      .de = "Bezeichnung zu lang (höchstens 200 Zeichen)"}},
     {notes::invalid_amount,
-     {.fr = notes::invalid_amount, .en = "invalid amount", .es = "importe no válido", .pt = "montante inválido",
+     {.fr = notes::invalid_amount,
+      .en = "invalid amount",
+      .es = "importe no válido",
+      .pt = "montante inválido",
       .de = "ungültiger Betrag"}},
     {notes::incomplete_mapping,
-     {.fr = notes::incomplete_mapping, .en = "incomplete amount mapping", .es = "asignación de importe incompleta",
-      .pt = "correspondência de montante incompleta", .de = "unvollständige Betragszuordnung"}},
+     {.fr = notes::incomplete_mapping,
+      .en = "incomplete amount mapping",
+      .es = "asignación de importe incompleta",
+      .pt = "correspondência de montante incompleta",
+      .de = "unvollständige Betragszuordnung"}},
     {notes::debit_and_credit,
-     {.fr = notes::debit_and_credit, .en = "Both debit and credit are filled in.",
-      .es = "Débito y crédito están ambos informados.", .pt = "Débito e crédito estão ambos preenchidos.",
+     {.fr = notes::debit_and_credit,
+      .en = "Both debit and credit are filled in.",
+      .es = "Débito y crédito están ambos informados.",
+      .pt = "Débito e crédito estão ambos preenchidos.",
       .de = "Soll und Haben sind beide ausgefüllt."}},
 }};
 
@@ -76,11 +99,12 @@ std::string import_error_message(const application::ApplicationError& error, Dat
 
 std::string import_failure_text(const application::ApplicationError& error, DataLanguage language) {
     if (const auto* malformed = error.malformed_csv_line()) {
-        static constexpr LanguageTable why{.fr = "guillemet mal placé, le fichier ne peut pas être lu.",
-                                           .en = "misplaced quote, the file cannot be read.",
-                                           .es = "comilla mal colocada, no se puede leer el archivo.",
-                                           .pt = "aspas mal colocadas, o ficheiro não pode ser lido.",
-                                           .de = "Anführungszeichen an falscher Stelle, die Datei kann nicht gelesen werden."};
+        static constexpr LanguageTable why{
+            .fr = "guillemet mal placé, le fichier ne peut pas être lu.",
+            .en = "misplaced quote, the file cannot be read.",
+            .es = "comilla mal colocada, no se puede leer el archivo.",
+            .pt = "aspas mal colocadas, o ficheiro não pode ser lido.",
+            .de = "Anführungszeichen an falscher Stelle, die Datei kann nicht gelesen werden."};
         const DataLanguage slot = language;
         return line_prefix(malformed->line, slot) + std::string(pick_language(why, slot));
     }
@@ -99,11 +123,15 @@ std::string row_error_text(std::string_view error, std::size_t line, DataLanguag
 }
 
 std::string import_result_message(std::size_t count, std::string_view account, DataLanguage language) {
-    static constexpr LanguageTable one{.fr = " transaction importée dans ", .en = " transaction imported into ",
-                                       .es = " transacción importada en ", .pt = " transação importada em ",
+    static constexpr LanguageTable one{.fr = " transaction importée dans ",
+                                       .en = " transaction imported into ",
+                                       .es = " transacción importada en ",
+                                       .pt = " transação importada em ",
                                        .de = " Buchung in "};
-    static constexpr LanguageTable many{.fr = " transactions importées dans ", .en = " transactions imported into ",
-                                        .es = " transacciones importadas en ", .pt = " transações importadas em ",
+    static constexpr LanguageTable many{.fr = " transactions importées dans ",
+                                        .en = " transactions imported into ",
+                                        .es = " transacciones importadas en ",
+                                        .pt = " transações importadas em ",
                                         .de = " Buchungen in "};
     static constexpr LanguageTable after{.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " importiert."};
     const DataLanguage chosen = language;
@@ -111,35 +139,40 @@ std::string import_result_message(std::size_t count, std::string_view account, D
            std::string(pick_language(after, chosen));
 }
 
-std::string import_preview_summary_message(std::size_t rows, std::size_t valid, std::size_t skipped,
-                                           std::size_t errors, std::string_view income, std::string_view expenses,
-                                           std::string_view net, std::size_t unrecognised, DataLanguage language) {
+std::string import_preview_summary_message(std::size_t rows, std::size_t valid, std::size_t skipped, std::size_t errors,
+                                           std::string_view income, std::string_view expenses, std::string_view net,
+                                           std::size_t unrecognised, DataLanguage language) {
     // Each count's words, for one and for any other number (fr, en, es, pt, de).
     struct Counted {
         LanguageTable one;
         LanguageTable many;
     };
-    static constexpr Counted row_words{{.fr = " ligne · ", .en = " row · ", .es = " fila · ", .pt = " linha · ",
-                                        .de = " Zeile · "},
-                                       {.fr = " lignes · ", .en = " rows · ", .es = " filas · ", .pt = " linhas · ",
-                                        .de = " Zeilen · "}};
-    static constexpr Counted valid_words{{.fr = " valide · ", .en = " valid · ", .es = " válida · ", .pt = " válida · ",
-                                          .de = " gültig · "},
-                                         {.fr = " valides · ", .en = " valid · ", .es = " válidas · ",
-                                          .pt = " válidas · ", .de = " gültig · "}};
+    static constexpr Counted row_words{
+        {.fr = " ligne · ", .en = " row · ", .es = " fila · ", .pt = " linha · ", .de = " Zeile · "},
+        {.fr = " lignes · ", .en = " rows · ", .es = " filas · ", .pt = " linhas · ", .de = " Zeilen · "}};
+    static constexpr Counted valid_words{
+        {.fr = " valide · ", .en = " valid · ", .es = " válida · ", .pt = " válida · ", .de = " gültig · "},
+        {.fr = " valides · ", .en = " valid · ", .es = " válidas · ", .pt = " válidas · ", .de = " gültig · "}};
     static constexpr Counted skipped_words{
         {.fr = " ignorée · ", .en = " skipped · ", .es = " omitida · ", .pt = " ignorada · ", .de = " übersprungen · "},
-        {.fr = " ignorées · ", .en = " skipped · ", .es = " omitidas · ", .pt = " ignoradas · ",
+        {.fr = " ignorées · ",
+         .en = " skipped · ",
+         .es = " omitidas · ",
+         .pt = " ignoradas · ",
          .de = " übersprungen · "}};
-    static constexpr Counted error_words{{.fr = " erreur", .en = " error", .es = " error", .pt = " erro",
-                                          .de = " Fehler"},
-                                         {.fr = " erreurs", .en = " errors", .es = " errores", .pt = " erros",
-                                          .de = " Fehler"}};
-    static constexpr Counted unrecognised_words{
-        {.fr = " catégorie non reconnue", .en = " unrecognised category", .es = " categoría no reconocida",
-         .pt = " categoria não reconhecida", .de = " unbekannte Kategorie"},
-        {.fr = " catégories non reconnues", .en = " unrecognised categories", .es = " categorías no reconocidas",
-         .pt = " categorias não reconhecidas", .de = " unbekannte Kategorien"}};
+    static constexpr Counted error_words{
+        {.fr = " erreur", .en = " error", .es = " error", .pt = " erro", .de = " Fehler"},
+        {.fr = " erreurs", .en = " errors", .es = " errores", .pt = " erros", .de = " Fehler"}};
+    static constexpr Counted unrecognised_words{{.fr = " catégorie non reconnue",
+                                                 .en = " unrecognised category",
+                                                 .es = " categoría no reconocida",
+                                                 .pt = " categoria não reconhecida",
+                                                 .de = " unbekannte Kategorie"},
+                                                {.fr = " catégories non reconnues",
+                                                 .en = " unrecognised categories",
+                                                 .es = " categorías no reconocidas",
+                                                 .pt = " categorias não reconhecidas",
+                                                 .de = " unbekannte Kategorien"}};
     // The pieces between the amounts: before income, expenses and net, then before the
     // unrecognised categories.
     static constexpr domain::PerLanguage<std::array<std::string_view, 4>> pieces{
@@ -161,12 +194,16 @@ std::string import_preview_summary_message(std::size_t rows, std::size_t valid, 
 }
 
 std::string import_remaining_errors_message(std::size_t count, DataLanguage language) {
-    static constexpr LanguageTable one{.fr = " ligne contient encore des erreurs.", .en = " row still contains errors.",
-                                       .es = " fila todavía contiene errores.", .pt = " linha ainda contém erros.",
+    static constexpr LanguageTable one{.fr = " ligne contient encore des erreurs.",
+                                       .en = " row still contains errors.",
+                                       .es = " fila todavía contiene errores.",
+                                       .pt = " linha ainda contém erros.",
                                        .de = " Zeile enthält noch Fehler."};
     static constexpr LanguageTable many{.fr = " lignes contiennent encore des erreurs.",
-                                        .en = " rows still contain errors.", .es = " filas todavía contienen errores.",
-                                        .pt = " linhas ainda contêm erros.", .de = " Zeilen enthalten noch Fehler."};
+                                        .en = " rows still contain errors.",
+                                        .es = " filas todavía contienen errores.",
+                                        .pt = " linhas ainda contêm erros.",
+                                        .de = " Zeilen enthalten noch Fehler."};
     return number(count) + std::string(pick_language(count == 1 ? one : many, language));
 }
 

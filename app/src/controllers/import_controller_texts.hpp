@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "quillmoor/application/error.hpp"
 #include "language_table.hpp"
+#include "quillmoor/application/error.hpp"
 
 // The lines of the CSV import that the controller composes itself, in the user's
 // language (0 fr, 1 en, 2 es, 3 pt, 4 de; any other index is French), and the French
@@ -49,15 +49,18 @@ inline constexpr std::string_view unknown_file_name = "fichier.csv";
 [[nodiscard]] std::string import_remaining_errors_message(std::size_t count, DataLanguage language);
 
 // The words of the preview's status column and its suggested categories.
-inline constexpr LanguageTable skipped_word{.fr = "Ignorée", .en = "Skipped", .es = "Omitida", .pt = "Ignorada",
-                                            .de = "Übersprungen"};
-inline constexpr LanguageTable valid_word{.fr = "Valide", .en = "Valid", .es = "Válida", .pt = "Válida", .de = "Gültig"};
-inline constexpr LanguageTable review_word{.fr = "Attention", .en = "Review", .es = "Revisar", .pt = "Atenção",
-                                           .de = "Prüfen"};
-inline constexpr LanguageTable suggested_word{.fr = "suggérée", .en = "suggested", .es = "sugerida", .pt = "sugerida",
-                                              .de = "vorgeschlagen"};
-inline constexpr LanguageTable unnamed_account_word{.fr = "le compte choisi", .en = "the selected account",
-                                                    .es = "la cuenta seleccionada", .pt = "a conta selecionada",
+inline constexpr LanguageTable skipped_word{
+    .fr = "Ignorée", .en = "Skipped", .es = "Omitida", .pt = "Ignorada", .de = "Übersprungen"};
+inline constexpr LanguageTable valid_word{
+    .fr = "Valide", .en = "Valid", .es = "Válida", .pt = "Válida", .de = "Gültig"};
+inline constexpr LanguageTable review_word{
+    .fr = "Attention", .en = "Review", .es = "Revisar", .pt = "Atenção", .de = "Prüfen"};
+inline constexpr LanguageTable suggested_word{
+    .fr = "suggérée", .en = "suggested", .es = "sugerida", .pt = "sugerida", .de = "vorgeschlagen"};
+inline constexpr LanguageTable unnamed_account_word{.fr = "le compte choisi",
+                                                    .en = "the selected account",
+                                                    .es = "la cuenta seleccionada",
+                                                    .pt = "a conta selecionada",
                                                     .de = "das gewählte Konto"};
 
 // The posted-payments message in the language, composed here because it is followed by

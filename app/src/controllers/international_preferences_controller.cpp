@@ -43,11 +43,8 @@ using namespace international_preferences;
 
 InternationalPreferencesController::InternationalPreferencesController(ControllerContext context,
                                                                        storage::Database database,
-                                                                       std::filesystem::path state_file,
-                                                                       UiHooks hooks)
-    : context_(std::move(context)),
-      database_(std::move(database)),
-      state_file_(std::move(state_file)),
+                                                                       std::filesystem::path state_file, UiHooks hooks)
+    : context_(std::move(context)), database_(std::move(database)), state_file_(std::move(state_file)),
       hooks_(std::move(hooks)) {}
 
 void InternationalPreferencesController::register_callbacks() const {
@@ -85,8 +82,8 @@ void InternationalPreferencesController::save(int language_index, int locale_ind
                 window.set_preferences_error_text(QString());
                 return;
             }
-            window.set_preferences_error_text(QString::fromUtf8(save_failed_text.data(),
-                                                                static_cast<qsizetype>(save_failed_text.size())));
+            window.set_preferences_error_text(
+                QString::fromUtf8(save_failed_text.data(), static_cast<qsizetype>(save_failed_text.size())));
             if (!outcome.stored) return;
             // What the file holds applies whole, the catalogue of its language included, so
             // the texts the controllers build and the translated interface never differ.

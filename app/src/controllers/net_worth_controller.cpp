@@ -64,8 +64,9 @@ void NetWorthController::register_callbacks() const {
     });
     window->on_archive_asset([self](const QString& id) { self.archive_asset(id); });
     window->on_delete_asset([self](const QString& id) { self.delete_asset(id); });
-    window->on_add_asset_valuation(
-        [self](const QString& id, const QString& date, const QString& value) { self.add_asset_valuation(id, date, value); });
+    window->on_add_asset_valuation([self](const QString& id, const QString& date, const QString& value) {
+        self.add_asset_valuation(id, date, value);
+    });
     window->on_open_financial_asset([self](const QString& id) {
         // Opened by the user (not reopened by a reload): a reversal pressed there is a new one.
         self.state_->reversed_movement.reset();
@@ -74,11 +75,9 @@ void NetWorthController::register_callbacks() const {
     window->on_open_asset_history([self](const QString& id) { self.open_asset_history(id); });
     window->on_record_financial_asset_operation([self](const QString& id) { self.reverse_movement(id); });
     window->on_create_liability([self](const QString& name, int kind, const QString& currency, const QString& amount,
-                                       const QString& start, int linked, const QString&, const QString&,
-                                       const QString&, const QString&, const QString&, const QString&,
-                                       const QString&, int, bool) {
-        self.create_liability(name, kind, currency, amount, start, linked);
-    });
+                                       const QString& start, int linked, const QString&, const QString&, const QString&,
+                                       const QString&, const QString&, const QString&, const QString&, int,
+                                       bool) { self.create_liability(name, kind, currency, amount, start, linked); });
     window->on_add_liability_valuation([self](const QString& id, const QString& date, const QString& amount) {
         self.add_liability_valuation(id, date, amount);
     });
@@ -138,52 +137,50 @@ void NetWorthController::start_load() const {
     const DataLanguage language = window->language();
     context_.runner->spawn([self = *this, load, main_currency, language] {
         auto screen = application::net_worth_service::screen(self.database_, self.today_());
-        application::Result<ScreenRows> rows =
-            screen ? build_screen_rows(*screen, main_currency, language)
-                   : application::Result<ScreenRows>{std::unexpect, screen.error()};
-        self.context_.post([self, load, screen = std::move(screen),
-                            rows = std::move(rows)](MainWindow& window) mutable {
-            State& state = *self.state_;
-            if (load != state.latest_load) return;
-            const NetWorthView page{window};
-            state.loading = false;
-            page.set_page_loading(false);
-            if (!rows) {
-                window.set_net_worth_status_text(
-                    text_of(load_error_text(rows.error(), window.language())));
-            } else {
-                state.persons = std::move(screen->persons);
-                state.assets = std::move(screen->assets);
-                state.liabilities = std::move(screen->liabilities);
-                // A selection is only kept while its person is still one of the rows shown.
-                state.asset_owners = still_persons(state.asset_owners, state.persons);
-                state.liability_owners = still_persons(state.liability_owners, state.persons);
-                page.set_summaries(std::move(rows->summaries));
-                page.set_chart_cards(std::move(rows->cards));
-                page.set_top_assets(std::move(rows->top_assets));
-                page.set_top_liabilities(std::move(rows->top_liabilities));
-                page.set_loans(std::move(rows->loans));
-                page.set_primary_currency(rows->primary_currency);
-                window.set_net_worth_assets(std::move(rows->assets));
-                window.set_net_worth_liabilities(std::move(rows->liabilities));
-                self.publish_choices(window, std::move(screen->accounts));
-                set_owner_lists(window, state.persons, state.asset_owners, state.liability_owners);
-                window.set_net_worth_status_text(QString());
-                // The open asset follows the reload; one that is gone closes the editor.
-                if (window.get_net_worth_editor_mode() == 2 && !page.editor_asset_id().isEmpty()) {
-                    const auto shown = id_of(page.editor_asset_id());
-                    if (shown && self.cached_asset(*shown) != nullptr) {
-                        self.open_financial_asset(page.editor_asset_id());
-                    } else {
-                        close_editor_on(window, page.editor_asset_id(), true);
+        application::Result<ScreenRows> rows = screen ? build_screen_rows(*screen, main_currency, language)
+                                                      : application::Result<ScreenRows>{std::unexpect, screen.error()};
+        self.context_.post(
+            [self, load, screen = std::move(screen), rows = std::move(rows)](MainWindow& window) mutable {
+                State& state = *self.state_;
+                if (load != state.latest_load) return;
+                const NetWorthView page{window};
+                state.loading = false;
+                page.set_page_loading(false);
+                if (!rows) {
+                    window.set_net_worth_status_text(text_of(load_error_text(rows.error(), window.language())));
+                } else {
+                    state.persons = std::move(screen->persons);
+                    state.assets = std::move(screen->assets);
+                    state.liabilities = std::move(screen->liabilities);
+                    // A selection is only kept while its person is still one of the rows shown.
+                    state.asset_owners = still_persons(state.asset_owners, state.persons);
+                    state.liability_owners = still_persons(state.liability_owners, state.persons);
+                    page.set_summaries(std::move(rows->summaries));
+                    page.set_chart_cards(std::move(rows->cards));
+                    page.set_top_assets(std::move(rows->top_assets));
+                    page.set_top_liabilities(std::move(rows->top_liabilities));
+                    page.set_loans(std::move(rows->loans));
+                    page.set_primary_currency(rows->primary_currency);
+                    window.set_net_worth_assets(std::move(rows->assets));
+                    window.set_net_worth_liabilities(std::move(rows->liabilities));
+                    self.publish_choices(window, std::move(screen->accounts));
+                    set_owner_lists(window, state.persons, state.asset_owners, state.liability_owners);
+                    window.set_net_worth_status_text(QString());
+                    // The open asset follows the reload; one that is gone closes the editor.
+                    if (window.get_net_worth_editor_mode() == 2 && !page.editor_asset_id().isEmpty()) {
+                        const auto shown = id_of(page.editor_asset_id());
+                        if (shown && self.cached_asset(*shown) != nullptr) {
+                            self.open_financial_asset(page.editor_asset_id());
+                        } else {
+                            close_editor_on(window, page.editor_asset_id(), true);
+                        }
                     }
                 }
-            }
-            if (state.load_queued) {
-                state.load_queued = false;
-                self.start_load();
-            }
-        });
+                if (state.load_queued) {
+                    state.load_queued = false;
+                    self.start_load();
+                }
+            });
     });
 }
 
@@ -255,7 +252,8 @@ void NetWorthController::toggle_owner(const QString& person_id, bool asset_form)
     if (window == nullptr) return;
     const int row = static_cast<int>(found - state.persons.begin());
     const auto rows = owner_choices(state.persons, selection);
-    RecordListModel* const model = asset_form ? window->get_asset_owner_choices() : window->get_liability_owner_choices();
+    RecordListModel* const model =
+        asset_form ? window->get_asset_owner_choices() : window->get_liability_owner_choices();
     // In place, so the check box keeps the keyboard focus.
     if (model == nullptr || !update_model_row(*model, row, rows[static_cast<std::size_t>(row)])) {
         if (asset_form) {
@@ -398,8 +396,7 @@ void NetWorthController::add_asset_valuation(const QString& asset_id, const QStr
             self.state_->valuing_asset = false;
             self.show_busy(window);
             if (error) {
-                window.set_net_worth_status_text(
-                    text_of(asset_valuation_error_text(*error, window.language())));
+                window.set_net_worth_status_text(text_of(asset_valuation_error_text(*error, window.language())));
                 return;
             }
             self.state_->asset_valued_in_session = session;
@@ -452,12 +449,11 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
             shown.financial = true;
             shown.valuations = valuation_rows(loaded->events);
             shown.movements = movement_rows(loaded->movements, accounts, language);
-            shown.tracked_text =
-                loaded->tracked_value
-                    ? QString::fromStdString(format::format_money(loaded->tracked_value->amount_minor,
-                                                                  loaded->tracked_value->currency.code(),
-                                                                  format::current_locale()))
-                    : QStringLiteral("—");
+            shown.tracked_text = loaded->tracked_value
+                                     ? QString::fromStdString(format::format_money(
+                                           loaded->tracked_value->amount_minor, loaded->tracked_value->currency.code(),
+                                           format::current_locale()))
+                                     : QStringLiteral("—");
             shown.latest_text = latest_valuation_text(loaded->events, today);
             return shown;
         }();
@@ -544,25 +540,24 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
     if (state.reversed_movement == *movement) return;
     state.reversing.push_back(*movement);
     const EntityId key = reversal_operation_key(state.reversal_keys, *movement);
-    context_.runner->spawn([self = *this, household = asset->household_id(), asset = *asset_id, movement = *movement,
-                            key] {
-        auto reversed =
-            application::financial_asset_service::reverse_movement(self.database_, household, asset, movement, key);
-        const std::optional<ApplicationError> error = failure_of(reversed);
-        self.context_.post([self, error, movement](MainWindow& window) {
-            State& state = *self.state_;
-            std::erase(state.reversing, movement);
-            if (error) {
-                window.set_net_worth_status_text(
-                    text_of(reversal_error_text(*error, window.language())));
-                return;
-            }
-            state.reversal_keys.erase(movement);
-            state.reversed_movement = movement;
-            // A reversal is a posted transfer on an account: every ledger figure moves, the asset's included.
-            refresh::after_change(window, refresh::Change::ledger);
+    context_.runner->spawn(
+        [self = *this, household = asset->household_id(), asset = *asset_id, movement = *movement, key] {
+            auto reversed =
+                application::financial_asset_service::reverse_movement(self.database_, household, asset, movement, key);
+            const std::optional<ApplicationError> error = failure_of(reversed);
+            self.context_.post([self, error, movement](MainWindow& window) {
+                State& state = *self.state_;
+                std::erase(state.reversing, movement);
+                if (error) {
+                    window.set_net_worth_status_text(text_of(reversal_error_text(*error, window.language())));
+                    return;
+                }
+                state.reversal_keys.erase(movement);
+                state.reversed_movement = movement;
+                // A reversal is a posted transfer on an account: every ledger figure moves, the asset's included.
+                refresh::after_change(window, refresh::Change::ledger);
+            });
         });
-    });
 }
 
 void NetWorthController::create_liability(const QString& name, int kind_index, const QString& currency_code,

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/common/category_choices.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 #include "controllers/refresh.hpp"
-#include "controllers/common/category_choices.hpp"
-#include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
 #include "quillmoor/application/forecast_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
@@ -154,8 +154,7 @@ void RecurringController::register_callbacks() const {
     window->on_recurring_account_selected([self](int index) { self.rebuild_destination_choices(index); });
     window->on_load_recurring_rules([self] { self.load_rules(); });
     window->on_open_rule_from_transaction([self](const QString& account, int direction, const QString& amount,
-                                                 const QString& label, const QString& category,
-                                                 const QString& date) {
+                                                 const QString& label, const QString& category, const QString& date) {
         self.open_rule_from_transaction(account, direction, amount, label, category, date);
     });
     window->on_recurring_kind_selected([self](int direction) { self.rebuild_category_choices(direction); });
@@ -168,9 +167,8 @@ void RecurringController::register_callbacks() const {
         self.save_rule(label, account, direction, amount, category, frequency, start, end);
     });
     window->on_delete_recurring_rule([self](const QString& id) { self.delete_rule(id); });
-    window->on_open_post_occurrence([self](const QString& id, const QString& date) {
-        self.open_post_occurrence(id, date);
-    });
+    window->on_open_post_occurrence(
+        [self](const QString& id, const QString& date) { self.open_post_occurrence(id, date); });
     window->on_post_occurrence([self](const QString& id, const QString& date) { self.post_occurrence(id, date); });
     // The rows' texts are built in the page's language: rebuild them from the last load.
     QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
@@ -238,7 +236,8 @@ void RecurringController::apply_rules(MainWindow& window, application::recurring
         const int account_index = chosen_account ? index_of_id(state.accounts, *chosen_account) : -1;
         window.set_recurring_editor_choice(std::max(account_index, 0));
         rebuild_destination_choices(window.get_recurring_editor_choice());
-        if (chosen_destination) window.set_rule_editor_destination_index(index_of_id(state.destinations, *chosen_destination));
+        if (chosen_destination)
+            window.set_rule_editor_destination_index(index_of_id(state.destinations, *chosen_destination));
         if (const QString id = window.get_rule_editor_id(); !id.isEmpty()) {
             const auto rule = std::ranges::find_if(
                 state.rules, [&](const domain::RecurringRule& r) { return r.id().to_string() == id.toStdString(); });
@@ -361,10 +360,9 @@ void RecurringController::rebuild_category_choices(int direction) const {
     if (window == nullptr) return;
     State& state = *state_;
     const int index = window->get_rule_editor_category_index();
-    const std::optional<EntityId> kept =
-        index > 0 && static_cast<std::size_t>(index) < state.category_choice_ids.size()
-            ? state.category_choice_ids[static_cast<std::size_t>(index)]
-            : std::nullopt;
+    const std::optional<EntityId> kept = index > 0 && static_cast<std::size_t>(index) < state.category_choice_ids.size()
+                                             ? state.category_choice_ids[static_cast<std::size_t>(index)]
+                                             : std::nullopt;
     const DataLanguage language = window->language();
     const bool expense = direction != 1;
     const auto items = common::category_choice_items(state.categories, expense, language);
@@ -387,8 +385,8 @@ void RecurringController::open_rule_from_transaction(const QString& account_id, 
                                                      const QString& first_date) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    state_->prefill = Prefill{account_id.toStdString(), direction, amount, label, category_id.toStdString(),
-                              first_date};
+    state_->prefill =
+        Prefill{account_id.toStdString(), direction, amount, label, category_id.toStdString(), first_date};
     view(*window).set_editor_open(false);
     window->set_recurring_status_text(QString());
     window->set_scheduled_payments_view(MainWindow::ScheduledPaymentsView::list);
@@ -403,9 +401,8 @@ void RecurringController::open_pending_prefill(MainWindow& window) const {
     open_new_editor(window);
     const auto account = std::ranges::find_if(
         state_->accounts, [&](const domain::Account& a) { return a.id().to_string() == prefill.account_id; });
-    window.set_recurring_editor_choice(account == state_->accounts.end()
-                                           ? 0
-                                           : static_cast<int>(account - state_->accounts.begin()));
+    window.set_recurring_editor_choice(
+        account == state_->accounts.end() ? 0 : static_cast<int>(account - state_->accounts.begin()));
     rebuild_destination_choices(window.get_recurring_editor_choice());
     window.set_rule_editor_direction(prefill.direction > 0 ? 1 : 0);
     rebuild_category_choices(window.get_rule_editor_direction());
@@ -550,8 +547,8 @@ void RecurringController::open_preview(const EntityId& rule_id, CalendarDate dat
     window->set_post_dialog_error(QString());
     window->set_recurring_status_text(QString());
     context_.runner->spawn([self = *this, rule_id, date, changed, today = today_()] {
-        auto preview = application::recurring_posting_service::preview_occurrence(self.database_,
-                                                                                  {rule_id, date, today});
+        auto preview =
+            application::recurring_posting_service::preview_occurrence(self.database_, {rule_id, date, today});
         self.context_.post([self, preview = std::move(preview), changed](MainWindow& window) {
             self.apply_preview(window, preview, changed);
         });
@@ -581,7 +578,7 @@ void RecurringController::apply_preview(MainWindow& window, const Result<Preview
         qtext(name(occurrence.account_id) + (destination ? std::string{account_arrow} + name(*destination) : "")));
     window.set_post_dialog_amount(qtext(absolute_money_text(occurrence.amount)));
     const auto& mortgage = outcome->mortgage;
-    window.set_post_dialog_kind_text(mortgage ? QStringLiteral("Crédit immobilier")
+    window.set_post_dialog_kind_text(mortgage      ? QStringLiteral("Crédit immobilier")
                                      : destination ? QStringLiteral("Virement")
                                                    : QStringLiteral("Opération"));
     window.set_post_dialog_direction(destination ? 2 : occurrence.amount.amount_minor > 0 ? 1 : 0);
@@ -664,10 +661,9 @@ void RecurringController::refresh_forecast(int account_index, int horizon_index)
         // From the oldest occurrence the payments list still offers: one due and not yet
         // posted is money still to go out (or come in), so it counts from today on.
         const CalendarDate first = today.add_days(-overdue_days).value_or(today);
-        auto forecast = application::forecast_service::forecast_account(self.database_,
-                                                                       {account, today, first, end});
-        Result<ForecastTotals> totals = forecast ? forecast_totals(*forecast)
-                                                 : Result<ForecastTotals>{std::unexpect, forecast.error()};
+        auto forecast = application::forecast_service::forecast_account(self.database_, {account, today, first, end});
+        Result<ForecastTotals> totals =
+            forecast ? forecast_totals(*forecast) : Result<ForecastTotals>{std::unexpect, forecast.error()};
         self.context_.post([self, request, forecast = std::move(forecast),
                             failed = totals ? std::nullopt : std::optional{totals.error()}](MainWindow& window) {
             State& state = *self.state_;
@@ -678,8 +674,8 @@ void RecurringController::refresh_forecast(int account_index, int horizon_index)
                 window.set_forecast_entries(std::vector<ForecastEntryData>{});
                 const QString none = qtext(no_date);
                 view(window).set_forecast_totals(none, none, none, none);
-                const QString message = qtext(failed->kind() == Kind::AmbiguousForecast ? forecast_ambiguous_text
-                                                                                         : forecast_failed_text);
+                const QString message =
+                    qtext(failed->kind() == Kind::AmbiguousForecast ? forecast_ambiguous_text : forecast_failed_text);
                 state.forecast_message = message;
                 window.set_recurring_status_text(message);
                 return;
@@ -704,8 +700,8 @@ void RecurringController::apply_forecast(MainWindow& window) const {
                                      qtext(totals->projected));
     std::vector<ForecastEntryData> rows;
     for (auto& row : forecast_rows(forecast->entries, language_of(window))) {
-        rows.push_back(ForecastEntryData{qtext(row.amount), qtext(row.balance_after), qtext(row.date),
-                                         qtext(row.label), qtext(row.source)});
+        rows.push_back(ForecastEntryData{qtext(row.amount), qtext(row.balance_after), qtext(row.date), qtext(row.label),
+                                         qtext(row.source)});
     }
     window.set_forecast_entries(std::move(rows));
     window.set_forecast_state(false);

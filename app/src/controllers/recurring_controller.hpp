@@ -49,11 +49,13 @@ inline constexpr std::string_view posting_changed_text =
 inline constexpr std::string_view posting_failed_text = "Impossible de comptabiliser cette échéance. Réessayez.";
 inline constexpr std::string_view posting_reconciled_text =
     "Un rapprochement confirmé couvre cette date : l’échéance ne peut pas y être comptabilisée.";
-inline constexpr LanguageTable mortgage_notice_texts{.fr = "Cette échéance appartient à un crédit : elle a été désactivée et reste gérée depuis le crédit.",
-                                                     .en = "This payment belongs to a mortgage: it has been deactivated and remains managed from the mortgage.",
-                                                     .es = "Este vencimiento pertenece a un préstamo: se ha desactivado y sigue gestionándose desde el préstamo.",
-                                                     .pt = "Este pagamento pertence a um crédito: foi desativado e continua a ser gerido a partir do crédito.",
-                                                     .de = "Diese Fälligkeit gehört zu einem Kredit: Sie wurde deaktiviert und wird weiterhin über den Kredit verwaltet."};
+inline constexpr LanguageTable mortgage_notice_texts{
+    .fr = "Cette échéance appartient à un crédit : elle a été désactivée et reste gérée depuis le crédit.",
+    .en = "This payment belongs to a mortgage: it has been deactivated and remains managed from the mortgage.",
+    .es = "Este vencimiento pertenece a un préstamo: se ha desactivado y sigue gestionándose desde el préstamo.",
+    .pt = "Este pagamento pertence a um crédito: foi desativado e continua a ser gerido a partir do crédito.",
+    .de =
+        "Diese Fälligkeit gehört zu einem Kredit: Sie wurde deaktiviert und wird weiterhin über den Kredit verwaltet."};
 
 // The page's line for a refused save.
 [[nodiscard]] std::string save_error_text(const application::ApplicationError& error, DataLanguage language);
@@ -62,10 +64,10 @@ inline constexpr LanguageTable mortgage_notice_texts{.fr = "Cette échéance app
 
 // What a refused posting does to the dialog.
 enum class PostingRoute : std::uint8_t {
-    done,          // posted (here or elsewhere): close and reload
-    close_with,    // close, the reason on the page's line
-    show_again,    // the figures changed: preview again and show them
-    stay_with,     // stay open with the generic line in the dialog
+    done,        // posted (here or elsewhere): close and reload
+    close_with,  // close, the reason on the page's line
+    show_again,  // the figures changed: preview again and show them
+    stay_with,   // stay open with the generic line in the dialog
 };
 [[nodiscard]] PostingRoute posting_route(const application::Result<void>& outcome);
 
@@ -89,9 +91,9 @@ struct Prefill {
 struct State {
     // The last applied load, in list order: what the editor's indexes stand for.
     std::vector<domain::Account> accounts;
-    std::vector<domain::Category> categories;  // display order
+    std::vector<domain::Category> categories;                          // display order
     std::vector<std::optional<domain::EntityId>> category_choice_ids;  // entry 0: no category
-    std::vector<domain::Account> destinations;  // the destination choices offered
+    std::vector<domain::Account> destinations;                         // the destination choices offered
     std::vector<domain::RecurringRule> rules;
     std::vector<domain::RecurringOccurrence> occurrences;
     std::vector<application::recurring_service::PaidOccurrence> paid;
@@ -125,8 +127,7 @@ public:
     void new_rule() const;
     void edit_rule(const QString& rule_id) const;
     void open_rule_from_transaction(const QString& account_id, int direction, const QString& amount,
-                                    const QString& label, const QString& category_id,
-                                    const QString& first_date) const;
+                                    const QString& label, const QString& category_id, const QString& first_date) const;
     void rebuild_destination_choices(int account_index) const;
     void rebuild_category_choices(int direction) const;
     void save_rule(const QString& label, int account_index, int direction, const QString& amount, int category_index,

@@ -10,19 +10,18 @@ using enum Screen;
 
 // Every figure that sums posted amounts (balances, the dashboard, budgets, statistics,
 // net worth) moves with the ledger; scheduled payments show their posted occurrences.
-constexpr std::array ledger_screens{accounts, dashboard, transactions, budgets, scheduled_payments, net_worth,
-                                    statistics};
+constexpr std::array ledger_screens{accounts,           dashboard, transactions, budgets,
+                                    scheduled_payments, net_worth, statistics};
 // Category names show in the list, the budget lines, the schedules and the statistics.
 constexpr std::array category_screens{dashboard, transactions, budgets, scheduled_payments, statistics};
 // Owners show beside the accounts and the assets.
 constexpr std::array person_screens{accounts, dashboard, net_worth};
-constexpr std::array account_screens{accounts, dashboard, transactions, budgets, scheduled_payments, net_worth,
-                                     statistics};
+constexpr std::array account_screens{accounts,           dashboard, transactions, budgets,
+                                     scheduled_payments, net_worth, statistics};
 constexpr std::array budget_screens{dashboard, budgets};
 constexpr std::array schedule_screens{dashboard, transactions, scheduled_payments};
 constexpr std::array net_worth_screens{accounts, dashboard, transactions, net_worth, statistics};
-constexpr std::array all_screens{accounts, dashboard, transactions, budgets, scheduled_payments, net_worth,
-                                 statistics};
+constexpr std::array all_screens{accounts, dashboard, transactions, budgets, scheduled_payments, net_worth, statistics};
 
 }  // namespace
 

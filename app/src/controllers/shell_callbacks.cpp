@@ -13,8 +13,8 @@
 namespace quillmoor::app::controllers::shell {
 
 std::string donation_page_url(DataLanguage language) {
-    static constexpr LanguageTable paths{.fr = "/donate/", .en = "/en/donate/", .es = "/es/donate/",
-                                         .pt = "/pt/donate/", .de = "/de/donate/"};
+    static constexpr LanguageTable paths{
+        .fr = "/donate/", .en = "/en/donate/", .es = "/es/donate/", .pt = "/pt/donate/", .de = "/de/donate/"};
     std::string url = "https://";
     url += donation_host;
     url += pick_language(paths, language);

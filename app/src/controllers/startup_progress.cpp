@@ -56,8 +56,8 @@ std::unique_ptr<ProgressWindow> show_progress(const std::filesystem::path& state
 
 std::string_view long_step_line(LongStep step) {
     switch (step) {
-        case LongStep::FullCheck: return "Vérification du fichier de données…";
-        case LongStep::Restore: return "Restauration de la sauvegarde en cours…";
+    case LongStep::FullCheck: return "Vérification du fichier de données…";
+    case LongStep::Restore: return "Restauration de la sauvegarde en cours…";
     }
     return "Vérification du fichier de données…";
 }
@@ -92,7 +92,11 @@ OpenedAtStart open_data_file_showing_progress(const std::shared_ptr<task_runtime
         shared->changed.notify_all();
         if (shared->waiting) {
             QMetaObject::invokeMethod(
-                application, [waiting = shared->waiting] { if (waiting) waiting->quit(); }, Qt::QueuedConnection);
+                application,
+                [waiting = shared->waiting] {
+                    if (waiting) waiting->quit();
+                },
+                Qt::QueuedConnection);
         }
     });
 

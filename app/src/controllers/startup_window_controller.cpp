@@ -105,24 +105,24 @@ void browse(const Context& context, file_browser::BrowseAction action, const QSt
 void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome outcome) {
     window.set_busy(false);
     switch (outcome.kind) {
-        case StartupOutcome::Kind::Failed:
-            window.set_chooser_open(true);
-            window.set_status_message(QString::fromStdString(outcome.message));
-            break;
-        case StartupOutcome::Kind::Ready:
-            context.relaunch_requested->store(true);
-            window.set_chooser_open(false);
-            if (*context.end_loop) (*context.end_loop)();
-            break;
-        case StartupOutcome::Kind::RestoreSourceAccepted: {
-            std::lock_guard lock(*context.backup_mutex);
-            *context.selected_backup = std::move(outcome.backup);
-        }
-            window.set_choice_kind(static_cast<int>(StartupChoice::RestoreLocation));
-            window.set_entered_file_name(QString::fromLatin1(default_file_name));
-            window.set_status_message(qt_text(choose_destination_text));
-            window.set_chooser_open(true);
-            break;
+    case StartupOutcome::Kind::Failed:
+        window.set_chooser_open(true);
+        window.set_status_message(QString::fromStdString(outcome.message));
+        break;
+    case StartupOutcome::Kind::Ready:
+        context.relaunch_requested->store(true);
+        window.set_chooser_open(false);
+        if (*context.end_loop) (*context.end_loop)();
+        break;
+    case StartupOutcome::Kind::RestoreSourceAccepted: {
+        std::lock_guard lock(*context.backup_mutex);
+        *context.selected_backup = std::move(outcome.backup);
+    }
+        window.set_choice_kind(static_cast<int>(StartupChoice::RestoreLocation));
+        window.set_entered_file_name(QString::fromLatin1(default_file_name));
+        window.set_status_message(qt_text(choose_destination_text));
+        window.set_chooser_open(true);
+        break;
     }
 }
 
@@ -224,8 +224,7 @@ void install(const Context& context, StartupWindow& window) {
         context.relaunch_requested->store(true);
         if (*context.end_loop) (*context.end_loop)();
     });
-    window.on_browse_place(
-        [context](const QString& path) { browse(context, file_browser::BrowseAction::Open, path); });
+    window.on_browse_place([context](const QString& path) { browse(context, file_browser::BrowseAction::Open, path); });
     window.on_browse_path([context](const QString& path) { browse(context, file_browser::BrowseAction::Open, path); });
     window.on_browse_refresh([context](bool) { browse(context, file_browser::BrowseAction::Refresh, QString()); });
 }

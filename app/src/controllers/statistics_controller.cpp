@@ -58,8 +58,8 @@ Result<Catalog> load_catalog(const storage::Database& database) {
     std::vector<charts::AccountOpening> openings;
     for (const auto& account : *accounts) {
         const auto start = starts->find(account.id());
-        openings.push_back({account.currency().code(),
-                            start == starts->end() ? std::nullopt : std::optional{start->second}});
+        openings.push_back(
+            {account.currency().code(), start == starts->end() ? std::nullopt : std::optional{start->second}});
     }
     return Catalog{std::move(*categories), charts::currencies_of(openings)};
 }
@@ -71,8 +71,8 @@ Result<std::vector<application::PeriodTotal>> side_totals(const storage::Databas
                                                           const application::CategorySelection& selection,
                                                           const application::StatisticsRange& range,
                                                           domain::CalendarDate today, bool expenses) {
-    return application::historical_statistics::load(database, categories, currency, selection, range.start,
-                                                    range.end, today, application::granularity_of(range), expenses);
+    return application::historical_statistics::load(database, categories, currency, selection, range.start, range.end,
+                                                    today, application::granularity_of(range), expenses);
 }
 
 std::vector<charts::ChartPoint> points_of(const std::vector<application::PeriodTotal>& totals) {
@@ -153,11 +153,12 @@ Result<DistributionResult> load_distribution(const storage::Database& database,
                                              DataLanguage language, std::uint8_t locale) {
     auto range = application::statistics_range(today, period);
     if (!range) return std::unexpected(range.error());
-    auto lines = application::historical_statistics::category_lines(database, currency, range->start, range->end, today);
+    auto lines =
+        application::historical_statistics::category_lines(database, currency, range->start, range->end, today);
     if (!lines) return std::unexpected(lines.error());
     const domain::Money zero{currency, 0};
-    application::StatisticsPeriodSummary summary{currency, zero, zero, zero, zero, zero, zero,
-                                                 lines->expense_lines, lines->income_lines};
+    application::StatisticsPeriodSummary summary{
+        currency, zero, zero, zero, zero, zero, zero, lines->expense_lines, lines->income_lines};
     for (const auto& line : summary.expense_lines) {
         auto sum = domain::Money::checked_add(summary.expense, line.amount);
         if (!sum) return std::unexpected(sum.error());
@@ -328,24 +329,24 @@ void StatisticsV2Controller::request_history() const {
     context_.runner->spawn([self = *this, number, categories = state_->categories, currency = *currency,
                             start = chosen->history_start, period, today, language, locale] {
         auto history = load_history(self.database_, categories, currency, period, today);
-        self.context_.post([self, number, history = std::move(history), currency, start, today, language,
-                            locale](MainWindow& target) {
-            if (self.counters_->history != number) return;
-            if (!history) {
-                target.set_statistics_history_status_text(charts::note_text(Note::Unavailable, language));
-                return;
-            }
-            const auto chart = charts::chart_series(history->balances, start, today, currency, locale);
-            target.set_statistics_history_label_width(charts::axis_width(chart.ticks));
-            view(target).set_history_bars(charts::history_bars(history->balances, chart, currency, locale));
-            view(target).set_history_value_ticks(chart.ticks);
-            view(target).set_history_month_labels(chart.time_labels);
-            // The level the bars stand on and hang from.
-            view(target).set_history_zero_y(chart.zero_y);
-            view(target).set_history_note_shown(chart.partial || chart.current_period);
-            target.set_statistics_history_current_period(chart.current_period && !chart.partial);
-            target.set_statistics_history_status_text(charts::history_note(chart, history->has_amounts, language));
-        });
+        self.context_.post(
+            [self, number, history = std::move(history), currency, start, today, language, locale](MainWindow& target) {
+                if (self.counters_->history != number) return;
+                if (!history) {
+                    target.set_statistics_history_status_text(charts::note_text(Note::Unavailable, language));
+                    return;
+                }
+                const auto chart = charts::chart_series(history->balances, start, today, currency, locale);
+                target.set_statistics_history_label_width(charts::axis_width(chart.ticks));
+                view(target).set_history_bars(charts::history_bars(history->balances, chart, currency, locale));
+                view(target).set_history_value_ticks(chart.ticks);
+                view(target).set_history_month_labels(chart.time_labels);
+                // The level the bars stand on and hang from.
+                view(target).set_history_zero_y(chart.zero_y);
+                view(target).set_history_note_shown(chart.partial || chart.current_period);
+                target.set_statistics_history_current_period(chart.current_period && !chart.partial);
+                target.set_statistics_history_status_text(charts::history_note(chart, history->has_amounts, language));
+            });
     });
 }
 
@@ -378,7 +379,8 @@ void StatisticsV2Controller::request_panel(bool income) const {
     const std::uint8_t locale = format::current_locale();
     const domain::CalendarDate today = today_();
     context_.runner->spawn([self = *this, number, side, income, categories = state_->categories, currency = *currency,
-                            others = std::move(others), filter = subcategories[static_cast<std::size_t>(subcategory)].filter,
+                            others = std::move(others),
+                            filter = subcategories[static_cast<std::size_t>(subcategory)].filter,
                             start = chosen->history_start, period, today, language, locale, has_kind] {
         const auto outdated = [&self, side, number] { return self.counters_->panel[side] != number; };
         if (outdated()) return;
@@ -447,26 +449,26 @@ void StatisticsV2Controller::request_distribution() const {
                             start = chosen->history_start, period, today, language, locale] {
         if (self.counters_->distribution != number) return;
         auto found = load_distribution(self.database_, categories, currency, period, today, language, locale);
-        self.context_.post([self, number, found = std::move(found), start, language,
-                            locale](MainWindow& target) mutable {
-            if (self.counters_->distribution != number) return;
-            if (!found) {
-                view(target).set_expense_breakdown_note(charts::note_text(Note::Unavailable, language));
-                view(target).set_income_breakdown_note(charts::note_text(Note::Unavailable, language));
-                return;
-            }
-            auto breakdown = statistics_breakdown::breakdown_view(
-                {std::move(found->expenses), std::move(found->income), found->income_total, found->range, start},
-                language, locale);
-            const auto cards = view(target);
-            cards.set_partial_history(breakdown.partial_history);
-            cards.set_income_ring_unavailable(breakdown.donut_unavailable);
-            cards.set_breakdown_income_total(breakdown.donut_centre);
-            cards.set_expense_breakdown_note(breakdown.expense_note);
-            cards.set_income_breakdown_note(breakdown.income_note);
-            cards.set_expense_breakdown_rows(std::move(breakdown.expense_rows));
-            cards.set_income_breakdown_rows(std::move(breakdown.income_rows));
-        });
+        self.context_.post(
+            [self, number, found = std::move(found), start, language, locale](MainWindow& target) mutable {
+                if (self.counters_->distribution != number) return;
+                if (!found) {
+                    view(target).set_expense_breakdown_note(charts::note_text(Note::Unavailable, language));
+                    view(target).set_income_breakdown_note(charts::note_text(Note::Unavailable, language));
+                    return;
+                }
+                auto breakdown = statistics_breakdown::breakdown_view(
+                    {std::move(found->expenses), std::move(found->income), found->income_total, found->range, start},
+                    language, locale);
+                const auto cards = view(target);
+                cards.set_partial_history(breakdown.partial_history);
+                cards.set_income_ring_unavailable(breakdown.donut_unavailable);
+                cards.set_breakdown_income_total(breakdown.donut_centre);
+                cards.set_expense_breakdown_note(breakdown.expense_note);
+                cards.set_income_breakdown_note(breakdown.income_note);
+                cards.set_expense_breakdown_rows(std::move(breakdown.expense_rows));
+                cards.set_income_breakdown_rows(std::move(breakdown.income_rows));
+            });
     });
 }
 

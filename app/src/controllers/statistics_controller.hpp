@@ -76,7 +76,7 @@ private:
     ControllerContext context_;
     storage::Database database_;
     std::function<domain::CalendarDate()> today_;
-    std::shared_ptr<State> state_ = std::make_shared<State>();        // UI thread only
+    std::shared_ptr<State> state_ = std::make_shared<State>();  // UI thread only
     std::shared_ptr<Counters> counters_ = std::make_shared<Counters>();
 };
 

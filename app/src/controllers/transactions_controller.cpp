@@ -38,50 +38,61 @@ void TransactionsController::register_callbacks() const {
     window->on_refresh_transactions([self] { self.part<TransactionList>().reload_after_change(); });
     window->on_load_more_transactions([self] { self.part<TransactionList>().load_page(true); });
     window->on_set_transactions_filter([self](int entry) { self.part<TransactionList>().set_filter(entry); });
-    window->on_set_transactions_account_filter([self](int entry) { self.part<TransactionList>().set_account_filter(entry); });
-    window->on_show_account_transactions([self](const QString& id) { self.part<TransactionList>().show_account_transactions(id); });
+    window->on_set_transactions_account_filter(
+        [self](int entry) { self.part<TransactionList>().set_account_filter(entry); });
+    window->on_show_account_transactions(
+        [self](const QString& id) { self.part<TransactionList>().show_account_transactions(id); });
     window->on_new_transaction([self] { self.part<TransactionEditor>().new_transaction(); });
     window->on_edit_transaction([self](const QString& id) { self.part<TransactionEditor>().edit_transaction(id); });
-    window->on_apply_category_suggestion([self](const QString& text) { self.part<TransactionEditor>().apply_category_suggestion(text); });
+    window->on_apply_category_suggestion(
+        [self](const QString& text) { self.part<TransactionEditor>().apply_category_suggestion(text); });
     window->on_duplicate_transaction([self] { self.part<TransactionEditor>().duplicate_transaction(); });
-    window->on_make_recurring_from_transaction([self] { self.part<TransactionEditor>().make_recurring_from_transaction(); });
-    window->on_transaction_kind_changed([self](int direction) { self.part<TransactionEditor>().rebuild_editor_categories(direction); });
+    window->on_make_recurring_from_transaction(
+        [self] { self.part<TransactionEditor>().make_recurring_from_transaction(); });
+    window->on_transaction_kind_changed(
+        [self](int direction) { self.part<TransactionEditor>().rebuild_editor_categories(direction); });
     window->on_delete_transaction([self](const QString& id) { self.part<PageWrites>().delete_transaction(id); });
-    window->on_cancel_recurring_occurrence([self](const QString& id) { self.part<PageWrites>().cancel_recurring_occurrence(id); });
+    window->on_cancel_recurring_occurrence(
+        [self](const QString& id) { self.part<PageWrites>().cancel_recurring_occurrence(id); });
     // Transfers.
     view(*window).on_transfer_source_changed(
         [self](int source) { self.part<TransferEditor>().rebuild_transfer_choices(source); });
     window->on_new_transfer([self] { self.part<TransferEditor>().new_transfer(); });
     window->on_save_transfer([self](int source, int destination, const QString& date, const QString& amount,
                                     const QString& description, int status, int provenance, int occurrence) {
-        self.part<TransferEditor>().save_transfer(source, destination, date, amount, description, status, provenance, occurrence);
+        self.part<TransferEditor>().save_transfer(source, destination, date, amount, description, status, provenance,
+                                                  occurrence);
     });
     window->on_record_asset_transfer([self](int kind, int account, int asset, const QString& date,
                                             const QString& amount, const QString& description) {
         self.part<TransferEditor>().record_asset_transfer(kind, account, asset, date, amount, description);
     });
     // Mortgage payment correction.
-    window->on_mortgage_split_changed([self](const QString& principal, const QString& interest,
-                                             const QString& insurance) {
-        self.part<MortgagePaymentCorrection>().update_mortgage_split_total(principal, interest, insurance);
-    });
+    window->on_mortgage_split_changed(
+        [self](const QString& principal, const QString& interest, const QString& insurance) {
+            self.part<MortgagePaymentCorrection>().update_mortgage_split_total(principal, interest, insurance);
+        });
     window->on_save_mortgage_payment_correction([self](const QString& id, const QString& principal,
                                                        const QString& interest, const QString& insurance,
                                                        int category_choice) {
-        self.part<MortgagePaymentCorrection>().save_mortgage_payment_correction(id, principal, interest, insurance, category_choice);
+        self.part<MortgagePaymentCorrection>().save_mortgage_payment_correction(id, principal, interest, insurance,
+                                                                                category_choice);
     });
-    window->on_cancel_mortgage_payment([self](const QString& id) { self.part<MortgagePaymentCorrection>().cancel_mortgage_payment(id); });
+    window->on_cancel_mortgage_payment(
+        [self](const QString& id) { self.part<MortgagePaymentCorrection>().cancel_mortgage_payment(id); });
     // Split lines of the editor and saving a transaction.
     view(*window).on_split_line_added([self] { self.part<SplitLines>().add_split_line(); });
     view(*window).on_split_line_removed([self](int row) { self.part<SplitLines>().remove_split_line(row); });
-    view(*window).on_split_line_changed(
-        [self](int row, int category, const QString& amount) { self.part<SplitLines>().update_split_line(row, category, amount); });
+    view(*window).on_split_line_changed([self](int row, int category, const QString& amount) {
+        self.part<SplitLines>().update_split_line(row, category, amount);
+    });
     view(*window).on_split_total_typed(
         [self](const QString& amount) { self.part<SplitLines>().set_split_total_text(amount); });
     window->on_save_transaction([self](int account, const QString& date, int direction, const QString& amount,
                                        const QString& description, int category, int status, int provenance,
                                        int occurrence) {
-        self.part<TransactionSave>().save_transaction(account, date, direction, amount, description, category, status, provenance, occurrence);
+        self.part<TransactionSave>().save_transaction(account, date, direction, amount, description, category, status,
+                                                      provenance, occurrence);
     });
     // Occurrence search and planned provenance.
     window->on_find_occurrences([self] { self.part<ProvenanceEditor>().find_occurrences(); });
@@ -92,7 +103,8 @@ void TransactionsController::register_callbacks() const {
         // Only opening a folder, its parent and the same folder again reach the chooser.
         if (code == 0 || code == 3 || code == 4) self.part<ExportDialog>().browse_export_folder(code, path);
     });
-    window->on_export_transactions([self](const QString& name) { self.part<ExportDialog>().export_transactions(name); });
+    window->on_export_transactions(
+        [self](const QString& name) { self.part<ExportDialog>().export_transactions(name); });
     window->on_close_transactions_export([self] { self.part<ExportDialog>().close_transactions_export(); });
 }
 

@@ -39,7 +39,7 @@ IoResult<void> create_private_directories(const std::filesystem::path& folder) {
     std::filesystem::path built;
     for (const auto& part : folder) {
         built /= part;
-        if (part.empty() || part == "/" ) continue;
+        if (part.empty() || part == "/") continue;
         if (::mkdir(built.c_str(), 0700) == 0) continue;
         const int error_number = errno;
         struct stat info {};

@@ -10,11 +10,11 @@
 #include <memory>
 #include <system_error>
 
+#include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/backup_file_system.hpp"
 #include "quillmoor/storage/file_descriptor.hpp"
 #include "quillmoor/storage/file_fault_seam.hpp"
-#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::platform {
 

@@ -9,31 +9,26 @@ namespace {
 
 IoError::Kind kind_of(int error_number) {
     switch (error_number) {
-        case ENOENT:
-        case ENOTDIR:
-            return IoError::Kind::NotFound;
-        case EEXIST:
-            return IoError::Kind::AlreadyExists;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return IoError::Kind::PermissionDenied;
-        case EINVAL:
-        case ENAMETOOLONG:
-            return IoError::Kind::InvalidInput;
-        default:
-            return IoError::Kind::Other;
+    case ENOENT:
+    case ENOTDIR: return IoError::Kind::NotFound;
+    case EEXIST: return IoError::Kind::AlreadyExists;
+    case EACCES:
+    case EPERM:
+    case EROFS: return IoError::Kind::PermissionDenied;
+    case EINVAL:
+    case ENAMETOOLONG: return IoError::Kind::InvalidInput;
+    default: return IoError::Kind::Other;
     }
 }
 
 std::string_view kind_name(IoError::Kind kind) {
     switch (kind) {
-        case IoError::Kind::NotFound: return "NotFound";
-        case IoError::Kind::AlreadyExists: return "AlreadyExists";
-        case IoError::Kind::PermissionDenied: return "PermissionDenied";
-        case IoError::Kind::InvalidInput: return "InvalidInput";
-        case IoError::Kind::InvalidData: return "InvalidData";
-        case IoError::Kind::Other: return "Other";
+    case IoError::Kind::NotFound: return "NotFound";
+    case IoError::Kind::AlreadyExists: return "AlreadyExists";
+    case IoError::Kind::PermissionDenied: return "PermissionDenied";
+    case IoError::Kind::InvalidInput: return "InvalidInput";
+    case IoError::Kind::InvalidData: return "InvalidData";
+    case IoError::Kind::Other: return "Other";
     }
     return "Other";
 }

@@ -64,12 +64,12 @@ IoResult<pid_t> spawn(const std::string& program, std::span<const std::string> a
 
 }  // namespace
 
-IoResult<std::filesystem::path> same_executable(const std::filesystem::path& launch, const std::filesystem::path& running) {
+IoResult<std::filesystem::path> same_executable(const std::filesystem::path& launch,
+                                                const std::filesystem::path& running) {
     struct stat at_launch_path {};
     struct stat running_file {};
-    if (launch.empty() || ::stat(running.c_str(), &running_file) != 0 ||
-        ::stat(launch.c_str(), &at_launch_path) != 0 || at_launch_path.st_dev != running_file.st_dev ||
-        at_launch_path.st_ino != running_file.st_ino) {
+    if (launch.empty() || ::stat(running.c_str(), &running_file) != 0 || ::stat(launch.c_str(), &at_launch_path) != 0 ||
+        at_launch_path.st_dev != running_file.st_dev || at_launch_path.st_ino != running_file.st_ino) {
         return io_fail(IoError::Kind::NotFound, "the program's executable file was moved or deleted");
     }
     return launch;

@@ -70,8 +70,7 @@ PostToUi ManualRunner::ui_poster() {
 }
 
 void ManualRunner::run_until_idle() {
-    while (jobs_.run_all() + ui_.run_all() > 0) {
-    }
+    while (jobs_.run_all() + ui_.run_all() > 0) {}
 }
 
 }  // namespace quillmoor::app::task_runtime

@@ -19,10 +19,8 @@ bool TimerHandle::cancel() const {
 }
 
 TaskRuntime::TaskRuntime(RuntimeOptions options)
-    : worker_count_(std::max<std::size_t>(1, options.worker_threads)),
-      workers_(worker_count_, worker_count_),
-      blocking_(0, options.max_blocking_threads),
-      timer_thread_([this] { run_timers(); }) {}
+    : worker_count_(std::max<std::size_t>(1, options.worker_threads)), workers_(worker_count_, worker_count_),
+      blocking_(0, options.max_blocking_threads), timer_thread_([this] { run_timers(); }) {}
 
 TaskRuntime::~TaskRuntime() { shutdown(); }
 

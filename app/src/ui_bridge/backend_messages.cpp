@@ -219,16 +219,8 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "Hipoteca",
      .pt = "Crédito à habitação",
      .de = "Immobilienkredit"},
-    {.fr = "Virement",
-     .en = "Transfer",
-     .es = "Transferencia",
-     .pt = "Transferência",
-     .de = "Überweisung"},
-    {.fr = "Opération",
-     .en = "Transaction",
-     .es = "Operación",
-     .pt = "Operação",
-     .de = "Buchung"},
+    {.fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência", .de = "Überweisung"},
+    {.fr = "Opération", .en = "Transaction", .es = "Operación", .pt = "Operação", .de = "Buchung"},
     {.fr = "Cette échéance n'est pas encore échue ou n'existe plus.",
      .en = "This payment is not due yet or no longer exists.",
      .es = "Este vencimiento aún no ha vencido o ya no existe.",
@@ -239,7 +231,8 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "La cuota mensual supera el capital pendiente. La contabilización simplificada no es posible.",
      .pt = "A prestação mensal excede o capital em dívida. A contabilização simplificada não é possível.",
      .de = "Die Monatsrate übersteigt die Restschuld. Die vereinfachte Verbuchung ist nicht möglich."},
-    {.fr = "Une valorisation existe à la date de l’échéance ou après. L’historique doit être vérifié avant de comptabiliser.",
+    {.fr = "Une valorisation existe à la date de l’échéance ou après. L’historique doit être vérifié avant de "
+           "comptabiliser.",
      .en = "A valuation exists on or after the payment date. Review the history before posting.",
      .es = "Existe una valoración en la fecha del vencimiento o posterior. Revise el historial antes de contabilizar.",
      .pt = "Existe uma avaliação na data da prestação ou depois. Reveja o histórico antes de contabilizar.",
@@ -274,16 +267,25 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "No se puede contabilizar este vencimiento. Vuelva a intentarlo.",
      .pt = "Não é possível contabilizar esta prestação. Tente novamente.",
      .de = "Diese Rate kann nicht verbucht werden. Versuchen Sie es erneut."},
-    {.fr = "Des lignes correspondent à des échéances déjà comptabilisées (même compte, date et montant). Retirez-les du fichier CSV puis réanalysez-le ; aucun rapprochement automatique n'est effectué.",
-     .en = "Some rows match already posted payments by account, date, and amount. Remove them from the CSV file and analyze it again; no automatic reconciliation is performed.",
-     .es = "Algunas filas corresponden a vencimientos ya contabilizados (misma cuenta, fecha e importe). Elimínelas del archivo CSV y vuelva a analizarlo; no se realiza ninguna conciliación automática.",
-     .pt = "Algumas linhas correspondem a prestações já contabilizadas (mesma conta, data e montante). Remova-as do ficheiro CSV e analise-o novamente; não é efetuada nenhuma reconciliação automática.",
-     .de = "Einige Zeilen entsprechen bereits verbuchten Raten (gleiches Konto, Datum und Betrag). Entfernen Sie sie aus der CSV-Datei und analysieren Sie sie erneut; es erfolgt kein automatischer Abgleich."},
-    {.fr = "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni supprimée directement.",
+    {.fr = "Des lignes correspondent à des échéances déjà comptabilisées (même compte, date et montant). Retirez-les "
+           "du fichier CSV puis réanalysez-le ; aucun rapprochement automatique n'est effectué.",
+     .en = "Some rows match already posted payments by account, date, and amount. Remove them from the CSV file and "
+           "analyze it again; no automatic reconciliation is performed.",
+     .es = "Algunas filas corresponden a vencimientos ya contabilizados (misma cuenta, fecha e importe). Elimínelas "
+           "del archivo CSV y vuelva a analizarlo; no se realiza ninguna conciliación automática.",
+     .pt = "Algumas linhas correspondem a prestações já contabilizadas (mesma conta, data e montante). Remova-as do "
+           "ficheiro CSV e analise-o novamente; não é efetuada nenhuma reconciliação automática.",
+     .de = "Einige Zeilen entsprechen bereits verbuchten Raten (gleiches Konto, Datum und Betrag). Entfernen Sie sie "
+           "aus der CSV-Datei und analysieren Sie sie erneut; es erfolgt kein automatischer Abgleich."},
+    {.fr = "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni supprimée "
+           "directement.",
      .en = "This posted payment is linked to a rule or mortgage and cannot be edited or deleted directly.",
-     .es = "Este vencimiento contabilizado está vinculado a una regla o a un préstamo y no se puede modificar ni eliminar directamente.",
-     .pt = "Esta prestação contabilizada está associada a uma regra ou a um crédito e não pode ser alterada nem eliminada diretamente.",
-     .de = "Diese verbuchte Rate ist mit einer Regel oder einem Kredit verknüpft und kann nicht direkt geändert oder gelöscht werden."},
+     .es = "Este vencimiento contabilizado está vinculado a una regla o a un préstamo y no se puede modificar ni "
+           "eliminar directamente.",
+     .pt = "Esta prestação contabilizada está associada a uma regra ou a um crédito e não pode ser alterada nem "
+           "eliminada diretamente.",
+     .de = "Diese verbuchte Rate ist mit einer Regel oder einem Kredit verknüpft und kann nicht direkt geändert oder "
+           "gelöscht werden."},
     {.fr = "Cette opération est protégée par un rapprochement confirmé. La correction directe est impossible.",
      .en = "A confirmed reconciliation protects this operation. Direct correction is unavailable.",
      .es = "Esta operación está protegida por una conciliación confirmada. La corrección directa no es posible.",
@@ -624,26 +626,14 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "Sin categoría",
      .pt = "Sem categoria",
      .de = "Keine Kategorie"},
-    {.fr = "Prévision",
-     .en = "Forecast",
-     .es = "Previsión",
-     .pt = "Previsão",
-     .de = "Prognose"},
+    {.fr = "Prévision", .en = "Forecast", .es = "Previsión", .pt = "Previsão", .de = "Prognose"},
     {.fr = "Impossible de charger les échéances.",
      .en = "Unable to load scheduled payments.",
      .es = "No se pueden cargar los vencimientos.",
      .pt = "Não é possível carregar os pagamentos agendados.",
      .de = "Die Fälligkeiten können nicht geladen werden."},
-    {.fr = "Planifiée",
-     .en = "Planned",
-     .es = "Planificada",
-     .pt = "Planeada",
-     .de = "Geplant"},
-    {.fr = "Récurrente",
-     .en = "Recurring",
-     .es = "Recurrente",
-     .pt = "Recorrente",
-     .de = "Wiederkehrend"},
+    {.fr = "Planifiée", .en = "Planned", .es = "Planificada", .pt = "Planeada", .de = "Geplant"},
+    {.fr = "Récurrente", .en = "Recurring", .es = "Recurrente", .pt = "Recorrente", .de = "Wiederkehrend"},
     {.fr = "Impossible de calculer la prévision pour ce compte.",
      .en = "Unable to calculate the forecast for this account.",
      .es = "No se puede calcular la previsión de esta cuenta.",
@@ -753,7 +743,8 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .en = "This asset is linked to a liability. Delete or change the liability before the asset.",
      .es = "Este activo está vinculado a un pasivo. Elimine o modifique el pasivo antes que el activo.",
      .pt = "Este ativo está associado a um passivo. Elimine ou altere o passivo antes do ativo.",
-     .de = "Dieser Vermögenswert ist mit einer Verbindlichkeit verknüpft. Löschen oder ändern Sie die Verbindlichkeit vor dem Vermögenswert."},
+     .de = "Dieser Vermögenswert ist mit einer Verbindlichkeit verknüpft. Löschen oder ändern Sie die Verbindlichkeit "
+           "vor dem Vermögenswert."},
     {.fr = "Impossible de supprimer cet actif.",
      .en = "Unable to delete this asset.",
      .es = "No se puede eliminar este activo.",
@@ -783,7 +774,8 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .en = "Unable to create this liability. Check the fields, owners and linked asset.",
      .es = "No se puede crear este pasivo. Compruebe los campos, los propietarios y el activo vinculado.",
      .pt = "Não é possível criar este passivo. Verifique os campos, os proprietários e o ativo associado.",
-     .de = "Diese Verbindlichkeit kann nicht erstellt werden. Prüfen Sie die Felder, Eigentümer und den verknüpften Vermögenswert."},
+     .de = "Diese Verbindlichkeit kann nicht erstellt werden. Prüfen Sie die Felder, Eigentümer und den verknüpften "
+           "Vermögenswert."},
     {.fr = "Sélectionnez un passif et saisissez une date valide.",
      .en = "Select a liability and enter a valid date.",
      .es = "Seleccione un pasivo e introduzca una fecha válida.",
@@ -794,11 +786,7 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "No se puede eliminar este pasivo.",
      .pt = "Não é possível eliminar este passivo.",
      .de = "Diese Verbindlichkeit kann nicht gelöscht werden."},
-    {.fr = "Véhicules",
-     .en = "Vehicles",
-     .es = "Vehículos",
-     .pt = "Veículos",
-     .de = "Fahrzeuge"},
+    {.fr = "Véhicules", .en = "Vehicles", .es = "Vehículos", .pt = "Veículos", .de = "Fahrzeuge"},
     {.fr = "Soldes négatifs exclus du brut ; inclus dans le net.",
      .en = "Negative balances are excluded from gross and included in net.",
      .es = "Saldos negativos excluidos del bruto; incluidos en el neto.",
@@ -836,9 +824,12 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .de = "Wählen Sie ein Abbuchungskonto des Haushalts."},
     {.fr = "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise du compte.",
      .en = "Unable to save this mortgage. Check the dates, amounts, term, payment day, rate and account currency.",
-     .es = "No se puede guardar este préstamo. Compruebe las fechas, los importes, la duración, el día, el tipo y la divisa de la cuenta.",
-     .pt = "Não é possível guardar este crédito. Verifique as datas, os montantes, a duração, o dia, a taxa e a moeda da conta.",
-     .de = "Dieser Kredit kann nicht gespeichert werden. Prüfen Sie Daten, Beträge, Laufzeit, Tag, Zinssatz und Kontowährung."},
+     .es = "No se puede guardar este préstamo. Compruebe las fechas, los importes, la duración, el día, el tipo y la "
+           "divisa de la cuenta.",
+     .pt = "Não é possível guardar este crédito. Verifique as datas, os montantes, a duração, o dia, a taxa e a moeda "
+           "da conta.",
+     .de = "Dieser Kredit kann nicht gespeichert werden. Prüfen Sie Daten, Beträge, Laufzeit, Tag, Zinssatz und "
+           "Kontowährung."},
     {.fr = "Sauvegarde créée avec succès.",
      .en = "Backup created successfully.",
      .es = "Copia de seguridad creada correctamente.",
@@ -909,11 +900,15 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "La restauración ha fallado. Se han restaurado sus datos anteriores.",
      .pt = "O restauro falhou. Os seus dados anteriores foram restaurados.",
      .de = "Die Wiederherstellung ist fehlgeschlagen. Ihre vorherigen Daten wurden wiederhergestellt."},
-    {.fr = "La restauration n’a pas pu être préparée ou la sauvegarde est invalide. Vos données précédentes sont inchangées.",
+    {.fr = "La restauration n’a pas pu être préparée ou la sauvegarde est invalide. Vos données précédentes sont "
+           "inchangées.",
      .en = "The restore could not be prepared or the backup is invalid. Your previous data is unchanged.",
-     .es = "No se pudo preparar la restauración o la copia de seguridad no es válida. Sus datos anteriores no han cambiado.",
-     .pt = "Não foi possível preparar o restauro ou a cópia de segurança é inválida. Os seus dados anteriores não foram alterados.",
-     .de = "Die Wiederherstellung konnte nicht vorbereitet werden oder die Sicherung ist ungültig. Ihre vorherigen Daten sind unverändert."},
+     .es = "No se pudo preparar la restauración o la copia de seguridad no es válida. Sus datos anteriores no han "
+           "cambiado.",
+     .pt = "Não foi possível preparar o restauro ou a cópia de segurança é inválida. Os seus dados anteriores não "
+           "foram alterados.",
+     .de = "Die Wiederherstellung konnte nicht vorbereitet werden oder die Sicherung ist ungültig. Ihre vorherigen "
+           "Daten sind unverändert."},
     {.fr = "Chargement du dossier…",
      .en = "Loading folder…",
      .es = "Cargando la carpeta…",
@@ -1153,13 +1148,15 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .en = "The disk is full: nothing was saved. Free up some space, then try again.",
      .es = "El disco está lleno: no se ha guardado nada. Libere espacio y vuelva a intentarlo.",
      .pt = "O disco está cheio: nada foi guardado. Liberte espaço e tente novamente.",
-     .de = "Der Datenträger ist voll: Es wurde nichts gespeichert. Geben Sie Speicherplatz frei und versuchen Sie es erneut."},
+     .de = "Der Datenträger ist voll: Es wurde nichts gespeichert. Geben Sie Speicherplatz frei und versuchen Sie es "
+           "erneut."},
     {.fr = "Erreur du disque : rien n'a été enregistré. Réessayez ; si l'erreur revient, vérifiez le disque.",
      .en = "Disk error: nothing was saved. Try again; if the error comes back, check the disk.",
      .es = "Error del disco: no se ha guardado nada. Vuelva a intentarlo; si el error se repite, revise el disco.",
      .pt = "Erro do disco: nada foi guardado. Tente novamente; se o erro voltar, verifique o disco.",
-     .de = "Datenträgerfehler: Es wurde nichts gespeichert. Versuchen Sie es erneut; tritt der Fehler wieder auf, prüfen "
-           "Sie den Datenträger."},
+     .de =
+         "Datenträgerfehler: Es wurde nichts gespeichert. Versuchen Sie es erneut; tritt der Fehler wieder auf, prüfen "
+         "Sie den Datenträger."},
 });
 
 }  // namespace

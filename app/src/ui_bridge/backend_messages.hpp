@@ -3,9 +3,9 @@
 #include <span>
 #include <string_view>
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QtCore/QObject>
 #include <QtCore/QString>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 #include "message_translation.hpp"
 
@@ -32,9 +32,8 @@ public:
 
     Q_INVOKABLE static QString translate_backend_message(const QString& message, int language_index) {
         const QByteArray utf8 = message.toUtf8();
-        const std::string_view text =
-            quillmoor::app::translate_backend_message(std::string_view(utf8.constData(), utf8.size()),
-                                                      ui_language_slot(language_index));
+        const std::string_view text = quillmoor::app::translate_backend_message(
+            std::string_view(utf8.constData(), utf8.size()), ui_language_slot(language_index));
         return text.data() == utf8.constData() ? message
                                                : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }

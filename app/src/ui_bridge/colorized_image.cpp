@@ -17,9 +17,7 @@ QString readable_path(const QUrl& url) {
 
 }  // namespace
 
-ColorizedImage::ColorizedImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setImplicitSize(16, 16);
-}
+ColorizedImage::ColorizedImage(QQuickItem* parent) : QQuickPaintedItem(parent) { setImplicitSize(16, 16); }
 
 void ColorizedImage::set_source(const QUrl& source) {
     if (source == source_) {

@@ -36,17 +36,12 @@ enum class UiLanguageSlot : std::uint8_t { Source, German, English, Spanish, Fre
 // The language a UI translation slot shows; the French source is French.
 [[nodiscard]] constexpr DataLanguage slot_language(UiLanguageSlot slot) noexcept {
     switch (slot) {
-        case UiLanguageSlot::German:
-            return DataLanguage::German;
-        case UiLanguageSlot::English:
-            return DataLanguage::English;
-        case UiLanguageSlot::Spanish:
-            return DataLanguage::Spanish;
-        case UiLanguageSlot::Portuguese:
-            return DataLanguage::Portuguese;
-        case UiLanguageSlot::Source:
-        case UiLanguageSlot::French:
-            break;
+    case UiLanguageSlot::German: return DataLanguage::German;
+    case UiLanguageSlot::English: return DataLanguage::English;
+    case UiLanguageSlot::Spanish: return DataLanguage::Spanish;
+    case UiLanguageSlot::Portuguese: return DataLanguage::Portuguese;
+    case UiLanguageSlot::Source:
+    case UiLanguageSlot::French: break;
     }
     return DataLanguage::French;
 }
@@ -54,16 +49,11 @@ enum class UiLanguageSlot : std::uint8_t { Source, German, English, Spanish, Fre
 // The UI translation slot of a language; French is the French source.
 [[nodiscard]] constexpr UiLanguageSlot language_slot(DataLanguage language) noexcept {
     switch (language) {
-        case DataLanguage::German:
-            return UiLanguageSlot::German;
-        case DataLanguage::English:
-            return UiLanguageSlot::English;
-        case DataLanguage::Spanish:
-            return UiLanguageSlot::Spanish;
-        case DataLanguage::Portuguese:
-            return UiLanguageSlot::Portuguese;
-        case DataLanguage::French:
-            break;
+    case DataLanguage::German: return UiLanguageSlot::German;
+    case DataLanguage::English: return UiLanguageSlot::English;
+    case DataLanguage::Spanish: return UiLanguageSlot::Spanish;
+    case DataLanguage::Portuguese: return UiLanguageSlot::Portuguese;
+    case DataLanguage::French: break;
     }
     return UiLanguageSlot::Source;
 }

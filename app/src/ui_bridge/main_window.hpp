@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "language_table.hpp"
 #include "main_window_callbacks_accounts.hpp"
 #include "main_window_callbacks_backups.hpp"
 #include "main_window_callbacks_budgets.hpp"
@@ -36,7 +37,6 @@
 #include "main_window_properties_transactions.hpp"
 #include "main_window_properties_users.hpp"
 #include "main_window_properties_window.hpp"
-#include "language_table.hpp"
 #include "main_window_records.hpp"
 #include "record_list_model.hpp"
 #include "window_interface.hpp"
@@ -44,19 +44,19 @@
 // The pages of the page area, as MainWindow.current_page holds them. PAGE(name, value).
 // QML reads them through the Pages singleton (page_values.hpp), made from this list.
 #define QUILLMOOR_MW_PAGES(PAGE) \
-    PAGE(dashboard, 0)            \
-    PAGE(accounts, 1)             \
-    PAGE(transactions, 2)         \
-    PAGE(budgets, 3)              \
-    PAGE(scheduled_payments, 4)   \
-    PAGE(net_worth, 5)            \
-    PAGE(analysis, 6)             \
+    PAGE(dashboard, 0)           \
+    PAGE(accounts, 1)            \
+    PAGE(transactions, 2)        \
+    PAGE(budgets, 3)             \
+    PAGE(scheduled_payments, 4)  \
+    PAGE(net_worth, 5)           \
+    PAGE(analysis, 6)            \
     PAGE(settings, 7)
 
 // The two views of the scheduled-payments page. VIEW(name, value); QML reads them through
 // the ScheduledPaymentsViews singleton.
 #define QUILLMOOR_MW_SCHEDULED_PAYMENTS_VIEWS(VIEW) \
-    VIEW(list, 0)                                    \
+    VIEW(list, 0)                                   \
     VIEW(calendar, 1)
 
 // The sections of the settings page, in tab order. SECTION(name, value); QML reads them
@@ -71,7 +71,7 @@
     SECTION(about, 6)
 
 // Every property of the main window, screen group by screen group.
-#define QUILLMOOR_MW_PROPERTIES(VALUE, LIST)               \
+#define QUILLMOOR_MW_PROPERTIES(VALUE, LIST)                \
     QUILLMOOR_MW_PROPERTIES_WINDOW(VALUE, LIST)             \
     QUILLMOOR_MW_PROPERTIES_USERS(VALUE, LIST)              \
     QUILLMOOR_MW_PROPERTIES_OPEN_PASSWORD(VALUE, LIST)      \
@@ -89,7 +89,7 @@
     QUILLMOOR_MW_PROPERTIES_ANALYSIS(VALUE, LIST)
 
 // Every callback of the main window, grouped by the controller that handles it.
-#define QUILLMOOR_MW_CALLBACKS(CALLBACK)               \
+#define QUILLMOOR_MW_CALLBACKS(CALLBACK)                \
     QUILLMOOR_MW_CALLBACKS_ENTRY(CALLBACK)              \
     QUILLMOOR_MW_CALLBACKS_ACCOUNTS(CALLBACK)           \
     QUILLMOOR_MW_CALLBACKS_TRANSACTIONS(CALLBACK)       \
@@ -170,7 +170,6 @@ public:
 
     QUILLMOOR_MW_PROPERTIES(QUILLMOOR_IFACE_DECLARE_VALUE, QUILLMOOR_IFACE_DECLARE_LIST)
     QUILLMOOR_MW_CALLBACKS(QUILLMOOR_MW_DECLARE_CALLBACK)
-
 };
 
 using MainWindowWeak = QPointer<MainWindow>;

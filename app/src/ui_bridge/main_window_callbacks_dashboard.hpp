@@ -2,5 +2,4 @@
 
 // Callbacks handled by the dashboard controller.
 // CALLBACK(result, name, (parameters), (arguments)).
-#define QUILLMOOR_MW_CALLBACKS_DASHBOARD(CALLBACK) \
-    CALLBACK(void, refresh_dashboard, (), ())
+#define QUILLMOOR_MW_CALLBACKS_DASHBOARD(CALLBACK) CALLBACK(void, refresh_dashboard, (), ())

@@ -2,5 +2,4 @@
 
 // Callbacks raised by the window itself; nothing handles it.
 // CALLBACK(result, name, (parameters), (arguments)).
-#define QUILLMOOR_MW_CALLBACKS_WINDOW(CALLBACK) \
-    CALLBACK(void, dismiss_blocking_message, (), ())
+#define QUILLMOOR_MW_CALLBACKS_WINDOW(CALLBACK) CALLBACK(void, dismiss_blocking_message, (), ())

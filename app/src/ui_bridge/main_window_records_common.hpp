@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
-#include <QtQmlIntegration/qqmlintegration.h>
 
-// Row records of the main window's list models shared by several screens: choices, owners, chart data and file choosers.
+// Row records of the main window's list models shared by several screens: choices, owners, chart data and file
+// choosers.
 
 namespace quillmoor::app {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtCore/QVariantList>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 // Row records of the main window's list models of the net-worth page.
 
@@ -73,7 +73,8 @@ public:
     friend bool operator==(const LiabilityData&, const LiabilityData&) = default;
 };
 
-// The chart card of one currency; period_labels and ticks hold ChartValueData, points ChartTickData, slices DashboardBudgetData.
+// The chart card of one currency; period_labels and ticks hold ChartValueData, points ChartTickData, slices
+// DashboardBudgetData.
 struct NetWorthItemData {
     Q_GADGET
     QML_VALUE_TYPE(netWorthItemData)

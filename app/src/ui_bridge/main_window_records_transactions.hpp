@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 // Row records of the main window's list models of the transactions page.
 

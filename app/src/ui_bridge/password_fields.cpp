@@ -88,15 +88,13 @@ public:
     // Never the typed text: only the label and the placeholder are told.
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
-            case QAccessible::Name:
-                if (QObject* attached = accessible_attached(item())) {
-                    return attached->property("name").toString();
-                }
-                return {};
-            case QAccessible::Description:
-                return item()->property("placeholderText").toString();
-            default:
-                return {};
+        case QAccessible::Name:
+            if (QObject* attached = accessible_attached(item())) {
+                return attached->property("name").toString();
+            }
+            return {};
+        case QAccessible::Description: return item()->property("placeholderText").toString();
+        default: return {};
         }
     }
 

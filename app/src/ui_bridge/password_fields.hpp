@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QtCore/QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
+#include <QtCore/QObject>
 
 class QQuickItem;
 

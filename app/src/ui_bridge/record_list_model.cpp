@@ -20,9 +20,7 @@ RecordListModel::RecordListModel(const QMetaObject* record_type, QList<QVariant>
     }
 }
 
-int RecordListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count();
-}
+int RecordListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= count()) {
@@ -42,9 +40,7 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     return record_type_->property(property).readOnGadget(row.constData());
 }
 
-QHash<int, QByteArray> RecordListModel::roleNames() const {
-    return role_names_;
-}
+QHash<int, QByteArray> RecordListModel::roleNames() const { return role_names_; }
 
 QVariant RecordListModel::get(int row) const {
     if (row < 0 || row >= count()) {

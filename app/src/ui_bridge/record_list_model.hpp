@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QtCore/QAbstractListModel>
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <concepts>
 #include <memory>
@@ -79,7 +79,9 @@ private:
 };
 
 template <typename T>
-concept ListRow = std::same_as<T, QString> || requires { T::staticMetaObject; };
+concept ListRow = std::same_as<T, QString> || requires {
+    T::staticMetaObject;
+};
 
 // A new model over `rows`, without parent: installing it on a window property hands it
 // to the window.

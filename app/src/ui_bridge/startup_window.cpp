@@ -6,16 +6,15 @@ namespace quillmoor::app {
 
 #define QUILLMOOR_IFACE_CLASS StartupWindow
 
-StartupWindow::StartupWindow(QObject* parent) : QObject(parent) {
-    QUILLMOOR_STARTUP_PROPERTIES(QUILLMOOR_IFACE_IGNORE, QUILLMOOR_IFACE_CREATE_LIST)
-}
+StartupWindow::StartupWindow(QObject* parent)
+    : QObject(parent){QUILLMOOR_STARTUP_PROPERTIES(QUILLMOOR_IFACE_IGNORE, QUILLMOOR_IFACE_CREATE_LIST)}
 
-StartupWindow::~StartupWindow() = default;
+      StartupWindow::~StartupWindow() = default;
 
 QString StartupWindow::status_text(const QString& message, int language_index) {
     const QByteArray utf8 = message.toUtf8();
-    const std::string_view text = startup_status_text(std::string_view(utf8.constData(), utf8.size()),
-                                                      ui_language_slot(language_index));
+    const std::string_view text =
+        startup_status_text(std::string_view(utf8.constData(), utf8.size()), ui_language_slot(language_index));
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

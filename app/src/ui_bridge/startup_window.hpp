@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 #include "main_window_records_common.hpp"
 #include "window_interface.hpp"
@@ -12,41 +12,41 @@
 // passed through unchanged; `language_index` is the language combo box's current entry
 // (0 Français, 1 English, 2 Español, 3 Português, 4 Deutsch), which the start-up code sets
 // from the language in use.
-#define QUILLMOOR_STARTUP_PROPERTIES(VALUE, LIST)                    \
-    VALUE(int, choice_kind, -1)                                      \
-    VALUE(bool, busy, false)                                         \
-    VALUE(bool, can_return, false)                                   \
-    LIST(PlaceData, places, {})                                      \
-    VALUE(qreal, minimum_width, 0)                                   \
-    VALUE(qreal, minimum_height, 0)                                  \
-    VALUE(qreal, preferred_width, 0)                                 \
-    VALUE(qreal, preferred_height, 0)                                \
-    VALUE(bool, chooser_open, false)                                 \
-    VALUE(QString, folder_path, QString())                           \
+#define QUILLMOOR_STARTUP_PROPERTIES(VALUE, LIST)                         \
+    VALUE(int, choice_kind, -1)                                           \
+    VALUE(bool, busy, false)                                              \
+    VALUE(bool, can_return, false)                                        \
+    LIST(PlaceData, places, {})                                           \
+    VALUE(qreal, minimum_width, 0)                                        \
+    VALUE(qreal, minimum_height, 0)                                       \
+    VALUE(qreal, preferred_width, 0)                                      \
+    VALUE(qreal, preferred_height, 0)                                     \
+    VALUE(bool, chooser_open, false)                                      \
+    VALUE(QString, folder_path, QString())                                \
     VALUE(QString, entered_file_name, QStringLiteral("quillmoor.sqlite")) \
-    LIST(FileEntryData, entries, {})                                 \
-    VALUE(QString, status_message, QString())                        \
-    LIST(PathSegmentData, path_segments, {})                         \
-    VALUE(QString, extra_text, QString())                            \
-    VALUE(bool, can_go_back, false)                                  \
-    VALUE(bool, can_go_forward, false)                               \
-    VALUE(bool, folder_is_favorite, false)                           \
-    VALUE(bool, refresh_flag, false)                                 \
+    LIST(FileEntryData, entries, {})                                      \
+    VALUE(QString, status_message, QString())                             \
+    LIST(PathSegmentData, path_segments, {})                              \
+    VALUE(QString, extra_text, QString())                                 \
+    VALUE(bool, can_go_back, false)                                       \
+    VALUE(bool, can_go_forward, false)                                    \
+    VALUE(bool, folder_is_favorite, false)                                \
+    VALUE(bool, refresh_flag, false)                                      \
     VALUE(int, language_index, 0)
 
 // The user's actions in the start-up window. The last three are raised by no element of
 // this window; they exist so that the start-up code installs the same browsing handlers
 // as the main window's choosers.
-#define QUILLMOOR_STARTUP_CALLBACKS(CALLBACK)                                          \
-    CALLBACK(void, begin_choice, (int kind), (kind))                                   \
-    CALLBACK(void, select_language, (int index), (index))                              \
+#define QUILLMOOR_STARTUP_CALLBACKS(CALLBACK)                                             \
+    CALLBACK(void, begin_choice, (int kind), (kind))                                      \
+    CALLBACK(void, select_language, (int index), (index))                                 \
     CALLBACK(void, choose_file, (const QString& path, bool is_folder), (path, is_folder)) \
-    CALLBACK(void, submit_file_name, (const QString& name), (name))                    \
-    CALLBACK(void, browse_parent, (int index, const QString& path), (index, path))     \
-    CALLBACK(void, chooser_closed, (), ())                                             \
-    CALLBACK(void, quit, (), ())                                                       \
-    CALLBACK(void, browse_place, (const QString& path), (path))                        \
-    CALLBACK(void, browse_path, (const QString& path), (path))                         \
+    CALLBACK(void, submit_file_name, (const QString& name), (name))                       \
+    CALLBACK(void, browse_parent, (int index, const QString& path), (index, path))        \
+    CALLBACK(void, chooser_closed, (), ())                                                \
+    CALLBACK(void, quit, (), ())                                                          \
+    CALLBACK(void, browse_place, (const QString& path), (path))                           \
+    CALLBACK(void, browse_path, (const QString& path), (path))                            \
     CALLBACK(void, browse_refresh, (bool flag), (flag))
 
 namespace quillmoor::app {

@@ -41,19 +41,14 @@ void StylePalette::set_color_scheme(int scheme) {
 
 bool StylePalette::dark() const {
     switch (color_scheme_) {
-        case Dark:
-            return true;
-        case Light:
-            return false;
-        default:
-            return system_is_dark();
+    case Dark: return true;
+    case Light: return false;
+    default: return system_is_dark();
     }
 }
 
 QColor StylePalette::alternate_background() const { return by_scheme(dark(), 0xFFF0F0F0, 0xFF2C2C2C); }
-QColor StylePalette::border() const {
-    return by_scheme(dark(), with_alpha(0x000000, 115), with_alpha(0xFFFFFF, 20));
-}
+QColor StylePalette::border() const { return by_scheme(dark(), with_alpha(0x000000, 115), with_alpha(0xFFFFFF, 20)); }
 QColor StylePalette::foreground() const { return by_scheme(dark(), with_alpha(0x000000, 230), 0xFFFFFFFF); }
 QColor StylePalette::window() const { return by_scheme(dark(), 0xFFEFEFEF, 0xFF202020); }
 QColor StylePalette::window_text() const { return by_scheme(dark(), 0xFF1B1B1B, 0xFFFFFFFF); }

@@ -12,7 +12,7 @@ TranslationContext& TranslationContext::instance() {
 }
 
 QStringList TranslationContext::ui_language_list() {
-    return {QString(), QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
+    return {QString(),           QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
             QStringLiteral("pt")};
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 #include "window_interface.hpp"
 
@@ -19,8 +19,8 @@
     VALUE(qreal, preferred_width, 0)             \
     VALUE(qreal, preferred_height, 0)
 
-#define QUILLMOOR_UNLOCK_CALLBACKS(CALLBACK)                         \
-    CALLBACK(void, unlock, (const QString& password), (password))    \
+#define QUILLMOOR_UNLOCK_CALLBACKS(CALLBACK)                      \
+    CALLBACK(void, unlock, (const QString& password), (password)) \
     CALLBACK(void, open_other_file, (), ())
 
 namespace quillmoor::app {

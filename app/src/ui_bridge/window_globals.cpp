@@ -28,19 +28,16 @@ WindowGlobals* WindowGlobals::of(QQmlEngine* engine) {
 }
 
 WindowGlobals::WindowGlobals(QQmlEngine* engine)
-    : QObject(engine),
-      theme_(owned_by_window(new Theme(this))),
+    : QObject(engine), theme_(owned_by_window(new Theme(this))),
       style_palette_(owned_by_window(new StylePalette(this))),
-      regional_format_(owned_by_window(new RegionalFormat(this))),
-      ui_language_(owned_by_window(new UiLanguage(this))),
+      regional_format_(owned_by_window(new RegionalFormat(this))), ui_language_(owned_by_window(new UiLanguage(this))),
       calendar_support_(owned_by_window(new CalendarSupport(this))) {
     connect(theme_, &Theme::theme_index_changed, this, &WindowGlobals::apply_color_scheme);
     TranslationContext::instance().attach_engine(engine);
 }
 
 void WindowGlobals::apply_color_scheme() {
-    style_palette_->set_color_scheme(is_dark_theme(theme_->theme_index()) ? StylePalette::Dark
-                                                                          : StylePalette::Light);
+    style_palette_->set_color_scheme(is_dark_theme(theme_->theme_index()) ? StylePalette::Dark : StylePalette::Light);
 }
 
 }  // namespace quillmoor::app

@@ -23,29 +23,28 @@
 
 #include "record_list_model.hpp"
 
-#define QUILLMOOR_IFACE_DECLARE_VALUE(type, name, init)                              \
-    Q_PROPERTY(type name READ get_##name WRITE set_##name NOTIFY name##_changed)     \
-                                                                                     \
-public:                                                                              \
-    [[nodiscard]] type get_##name() const;                                           \
-    void set_##name(const type& value);                                              \
-    Q_SIGNAL void name##_changed();                                                  \
-                                                                                     \
-private:                                                                             \
+#define QUILLMOOR_IFACE_DECLARE_VALUE(type, name, init)                          \
+    Q_PROPERTY(type name READ get_##name WRITE set_##name NOTIFY name##_changed) \
+                                                                                 \
+public:                                                                          \
+    [[nodiscard]] type get_##name() const;                                       \
+    void set_##name(const type& value);                                          \
+    Q_SIGNAL void name##_changed();                                              \
+                                                                                 \
+private:                                                                         \
     type m_##name = init;
 
-#define QUILLMOOR_IFACE_DECLARE_LIST(record, name, init)                              \
-    Q_PROPERTY(quillmoor::app::RecordListModel* name READ get_##name WRITE set_##name \
-                   NOTIFY name##_changed)                                             \
-                                                                                      \
-public:                                                                               \
-    [[nodiscard]] RecordListModel* get_##name() const;                                \
-    void set_##name(RecordListModel* model);                                          \
-    void set_##name(std::unique_ptr<RecordListModel> model);                          \
-    void set_##name(std::vector<record> rows);                                        \
-    Q_SIGNAL void name##_changed();                                                   \
-                                                                                      \
-private:                                                                              \
+#define QUILLMOOR_IFACE_DECLARE_LIST(record, name, init)                                                     \
+    Q_PROPERTY(quillmoor::app::RecordListModel* name READ get_##name WRITE set_##name NOTIFY name##_changed) \
+                                                                                                             \
+public:                                                                                                      \
+    [[nodiscard]] RecordListModel* get_##name() const;                                                       \
+    void set_##name(RecordListModel* model);                                                                 \
+    void set_##name(std::unique_ptr<RecordListModel> model);                                                 \
+    void set_##name(std::vector<record> rows);                                                               \
+    Q_SIGNAL void name##_changed();                                                                          \
+                                                                                                             \
+private:                                                                                                     \
     RecordListModel* m_##name = nullptr;
 
 #define QUILLMOOR_IFACE_DECLARE_CALLBACK(result, name, params, args) \
@@ -58,40 +57,36 @@ private:                                                             \
 
 #define QUILLMOOR_IFACE_IGNORE(...)
 
-#define QUILLMOOR_IFACE_CREATE_LIST(record, name, init)             \
-    m_##name = make_model(std::vector<record> init).release();     \
+#define QUILLMOOR_IFACE_CREATE_LIST(record, name, init)        \
+    m_##name = make_model(std::vector<record> init).release(); \
     m_##name->setParent(this);
 
-#define QUILLMOOR_IFACE_DEFINE_VALUE(type, name, init)                          \
-    auto QUILLMOOR_IFACE_CLASS::get_##name() const -> type { return m_##name; } \
-    void QUILLMOOR_IFACE_CLASS::set_##name(const type& value) {                 \
-        if (m_##name == value) {                                                \
-            return;                                                             \
-        }                                                                       \
-        m_##name = value;                                                       \
-        Q_EMIT name##_changed();                                                \
+#define QUILLMOOR_IFACE_DEFINE_VALUE(type, name, init)                        \
+    auto QUILLMOOR_IFACE_CLASS::get_##name() const->type { return m_##name; } \
+    void QUILLMOOR_IFACE_CLASS::set_##name(const type& value) {               \
+        if (m_##name == value) {                                              \
+            return;                                                           \
+        }                                                                     \
+        m_##name = value;                                                     \
+        Q_EMIT name##_changed();                                              \
     }
 
-#define QUILLMOOR_IFACE_DEFINE_LIST(record, name, init)                                          \
-    RecordListModel* QUILLMOOR_IFACE_CLASS::get_##name() const { return m_##name; }              \
-    void QUILLMOOR_IFACE_CLASS::set_##name(RecordListModel* model) {                             \
-        if (interface_object::install_model(*this, m_##name, model)) {                           \
-            Q_EMIT name##_changed();                                                             \
-        }                                                                                        \
-    }                                                                                            \
-    void QUILLMOOR_IFACE_CLASS::set_##name(std::unique_ptr<RecordListModel> model) {             \
-        set_##name(model.release());                                                             \
-    }                                                                                            \
-    void QUILLMOOR_IFACE_CLASS::set_##name(std::vector<record> rows) {                           \
-        set_##name(make_model(std::move(rows)));                                                 \
-    }
+#define QUILLMOOR_IFACE_DEFINE_LIST(record, name, init)                                                             \
+    RecordListModel* QUILLMOOR_IFACE_CLASS::get_##name() const { return m_##name; }                                 \
+    void QUILLMOOR_IFACE_CLASS::set_##name(RecordListModel* model) {                                                \
+        if (interface_object::install_model(*this, m_##name, model)) {                                              \
+            Q_EMIT name##_changed();                                                                                \
+        }                                                                                                           \
+    }                                                                                                               \
+    void QUILLMOOR_IFACE_CLASS::set_##name(std::unique_ptr<RecordListModel> model) { set_##name(model.release()); } \
+    void QUILLMOOR_IFACE_CLASS::set_##name(std::vector<record> rows) { set_##name(make_model(std::move(rows))); }
 
-#define QUILLMOOR_IFACE_DEFINE_CALLBACK(result, name, params, args)                            \
-    void QUILLMOOR_IFACE_CLASS::on_##name(std::function<result params> handler) {              \
-        m_##name##_handler = std::move(handler);                                               \
-    }                                                                                          \
-    result QUILLMOOR_IFACE_CLASS::name params {                                                \
-        return interface_object::run_handler(m_##name##_handler, std::forward_as_tuple args);  \
+#define QUILLMOOR_IFACE_DEFINE_CALLBACK(result, name, params, args)                           \
+    void QUILLMOOR_IFACE_CLASS::on_##name(std::function<result params> handler) {             \
+        m_##name##_handler = std::move(handler);                                              \
+    }                                                                                         \
+    result QUILLMOOR_IFACE_CLASS::name params {                                               \
+        return interface_object::run_handler(m_##name##_handler, std::forward_as_tuple args); \
     }
 
 namespace quillmoor::app::interface_object {

@@ -47,7 +47,8 @@ protected:
     static std::string operation(const std::string& day, const std::string& label, const std::string& amount,
                                  bool income = false) {
         return step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
-               step({"choose", "editor_panel/type_field", income ? "Revenu" : "Dépense"}) + step({"type", "editor_panel/date_field/line_edit", day}) +
+               step({"choose", "editor_panel/type_field", income ? "Revenu" : "Dépense"}) +
+               step({"type", "editor_panel/date_field/line_edit", day}) +
                step({"type", "editor_panel/amount_field", amount}) + step({"type", "editor_panel/label_field", label}) +
                step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
                step({"wait", "transactions_state", "false"});
@@ -71,56 +72,53 @@ protected:
     std::string shots_;
 };
 
-
 TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
     const std::string refused = "Ce compte ne peut pas être supprimé car il contient des transactions.";
     const std::string script =
         // The first user, on Settings › Users where a file without one opens.
-        first_user_steps() +
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"wait_item", "accounts_page/empty_state"}) + step({"shot", shot("empty")}) +
         // A first account with an opening balance.
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"type", "editor_panel/opening_field", "250,00"}) + step({"shot", shot("editor")}) +
         step({"geometry", "editor_panel"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
         // A second one in another currency, without opening.
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"type", "editor_panel/name_field", "Livret suisse"}) +
-        step({"choose", "editor_panel/currency_choice", "CHF"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
-        step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
-        step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"}) +
-        step({"report", AccountsView::dashboard_account_count_property}) +
+        step({"choose", "editor_panel/currency_choice", "CHF"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
+        step({"wait", "accounts_state", "false"}) + step({"report", AccountsView::dashboard_account_count_property}) +
         step({"report", AccountsView::dashboard_several_currencies_property}) +
         step({"wait_item", "sidebar/*@text=Livret suisse"}) + step({"shot", shot("page")}) +
         step({"geometry", "accounts_table"}) +
         // Renamed through its row.
         step({"click", "accounts_table/account_row_0"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"wait", "account_editor_name", "Courant"}) +
-        step({"type", "editor_panel/name_field", "Courant joint"}) + step({"click", "editor_panel/save_button"}) +
-        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts_state", "false"}) +
+        step({"wait", "account_editor_name", "Courant"}) + step({"type", "editor_panel/name_field", "Courant joint"}) +
+        step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+        step({"wait", "accounts_state", "false"}) +
         // Both are offered by the Transactions screen. Two months of the bank's statements
         // on the first one, typed line by line, then a purchase in January.
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
-        step({"report", "transaction_filter_accounts"}) +
-        operation("03/10/2025", "Loyer", "720,00") + operation("05/10/2025", "Salaire", "2150,00", true) +
-        operation("18/10/2025", "Courses", "86,45") + operation("03/11/2025", "Loyer", "720,00") +
-        operation("05/11/2025", "Salaire", "2150,00", true) + operation("22/11/2025", "Pharmacie", "23,99") +
-        operation("10/01/2026", "Courses", "45,50") +
+        step({"report", "transaction_filter_accounts"}) + operation("03/10/2025", "Loyer", "720,00") +
+        operation("05/10/2025", "Salaire", "2150,00", true) + operation("18/10/2025", "Courses", "86,45") +
+        operation("03/11/2025", "Loyer", "720,00") + operation("05/11/2025", "Salaire", "2150,00", true) +
+        operation("22/11/2025", "Pharmacie", "23,99") + operation("10/01/2026", "Courses", "45,50") +
         // Each month's statement balances to the cent: the opening, the balance before the
         // first operation typed today with the account, now stands on that operation's day.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-        statement("31/10/2025", "1593,55") + statement("30/11/2025", "2999,56") +
-        step({"click", "reconcile_button"}) + step({"wait", "reconciliation_dialog_mode", "true"}) +
+        statement("31/10/2025", "1593,55") + statement("30/11/2025", "2999,56") + step({"click", "reconcile_button"}) +
+        step({"wait", "reconciliation_dialog_mode", "true"}) +
         step({"report_item", "reconciliation_panel/statement_date/line_edit", "text"}) +
         step({"type", "reconciliation_panel/statement_date/line_edit", "10/01/2026"}) +
         step({"type", "reconciliation_panel/statement_balance", "2954,06"}) +
         step({"click", "reconciliation_panel/compute_button"}) +
         step({"wait", AccountsView::balanced_property, "true"}) +
         step({"report", AccountsView::computed_balance_property}) + step({"shot", shot("reconciliation")}) +
-        step({"geometry", "reconciliation_panel/summary"}) +
-        step({"click", "reconciliation_panel/confirm_button"}) +
+        step({"geometry", "reconciliation_panel/summary"}) + step({"click", "reconciliation_panel/confirm_button"}) +
         step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"}) +
         // One that does not balance shows its gap and cannot be confirmed.
         step({"click", "reconcile_button"}) + step({"wait", "reconciliation_dialog_mode", "true"}) +
@@ -153,11 +151,9 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
     const std::vector<std::pair<std::string, std::string>> months{{"1 593,55", "1593,55"}, {"2 999,56", "2999,56"}};
     for (std::size_t i = 0; i < months.size(); ++i) {
         SCOPED_TRACE(months[i].second);
-        EXPECT_NE(reported(lines, AccountsView::computed_balance_property, i).find(months[i].first),
-                  std::string::npos);
+        EXPECT_NE(reported(lines, AccountsView::computed_balance_property, i).find(months[i].first), std::string::npos);
         EXPECT_NE(reported(lines, AccountsView::difference_property, i).find("0,00"), std::string::npos);
-        EXPECT_EQ(reported(lines, "reconciliation_panel/bank_line.text", i),
-                  "Solde banque : " + months[i].second);
+        EXPECT_EQ(reported(lines, "reconciliation_panel/bank_line.text", i), "Solde banque : " + months[i].second);
     }
     EXPECT_NE(reported(lines, AccountsView::computed_balance_property, 2).find("2 954,06"), std::string::npos);
 
@@ -197,29 +193,27 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
 TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
     const std::string last_bar = "accounts_page/chart_panel/balance_chart/chart_canvas/chart_bar_11/chart_bar_layer";
     const std::string script =
-        first_user_steps() +
-        step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
+        first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
         step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +
         step({"wait", "theme_index", "4"}) +
         // An account without opening: it counts from zero.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"wait_item", "editor_panel/opening_import_hint"}) +
-        step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
-        step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
-        step({"wait", "accounts", "1"}) + step({"wait", "balance_chart_loading", "false"}) +
-        step({"report", AccountsView::chart_currencies_property}) +
+        step({"wait_item", "editor_panel/opening_import_hint"}) + step({"type", "editor_panel/name_field", "Courant"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        step({"wait", "balance_chart_loading", "false"}) + step({"report", AccountsView::chart_currencies_property}) +
         step({"report", AccountsView::chart_change_property}) +
         // A purchase dated today, as the editor proposes.
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
         step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Courses"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) +
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-        step({"wait", "balance_chart_loading", "false"}) + step({"wait_item", last_bar}) +
-        step({"report", "balance_chart_message"}) + step({"report", "balance_chart_zero_line"}) +
-        step({"report", AccountsView::chart_change_property}) + step({"report", AccountsView::chart_bars_property}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + step({"wait", "balance_chart_loading", "false"}) +
+        step({"wait_item", last_bar}) + step({"report", "balance_chart_message"}) +
+        step({"report", "balance_chart_zero_line"}) + step({"report", AccountsView::chart_change_property}) +
+        step({"report", AccountsView::chart_bars_property}) +
         step({"report_item", "accounts_page/chart_panel/chart_summary_text", "text"}) +
         step({"shot", shot("chart-dark")}) + step({"geometry", "accounts_page/chart_panel/chart_card"}) +
         step({"geometry", last_bar}) + step({"geometry", "accounts_table"}) +

@@ -101,8 +101,7 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
     // a backup, a transaction, and the restore of that backup, all through the screens.
     const fs::path created = root() / "Nos comptes.sqlite";
     const std::string first =
-        first_user_steps() +
-        step({"click", "nav_accounts"}) + step({"click", "new_account_button"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"click", "new_account_button"}) +
         step({"wait_item", "editor_panel/name_field"}) + step({"type", "editor_panel/name_field", "Compte courant"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
@@ -111,15 +110,15 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
         // Settings › Backups: a backup into the data folder.
         step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_4"}) + step({"click", "settings_tab_4"}) +
         step({"wait_item", "backups_section/create_backup_button"}) + step({"shot", shot("backups-section-light")}) +
-        step({"geometry", "backups_section/automatic_backup_card"}) + step({"geometry", "backups_section/state_badge"}) +
-        step({"click", "backups_section/create_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
-        step({"wait", "backup_state", "false"}) +
+        step({"geometry", "backups_section/automatic_backup_card"}) +
+        step({"geometry", "backups_section/state_badge"}) + step({"click", "backups_section/create_backup_button"}) +
+        step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_state", "false"}) +
         step({"type", "backup_chooser/file_name_field/file_name_input", "avant-achat"}) +
         step({"shot", shot("backup-chooser-create-light")}) + step({"geometry", "backup_chooser/card"}) +
         step({"click", "backup_chooser/confirm_button/confirm_action"}) + step({"wait", "backup_state", "false"}) +
         step({"report", "backup_status_text"}) +
-        step({"wait", "backup_success_text", "Sauvegarde créée avec succès."}) + step({"report", "backup_summary_text"}) +
-        step({"wait_item", "backups_section/created_backup_summary"}) +
+        step({"wait", "backup_success_text", "Sauvegarde créée avec succès."}) +
+        step({"report", "backup_summary_text"}) + step({"wait_item", "backups_section/created_backup_summary"}) +
         // A transaction after the backup.
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
@@ -129,20 +128,21 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
         // The backup chosen, checked and restored.
         step({"click", "nav_settings"}) + step({"wait_item", "backups_section/choose_backup_button"}) +
         step({"click", "backups_section/choose_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
-        step({"wait", "backup_state", "false"}) + step({"click", "backup_chooser/listing/*@name=avant-achat.qmbackup"}) +
-        step({"shot", shot("backup-chooser-restore-light")}) + step({"click", "backup_chooser/open_button/open_action"}) +
-        step({"wait", "backup_dialog_open", "false"}) + step({"wait", "backup_state", "false"}) +
-        step({"report", "backup_selected_summary"}) + step({"report", "backup_status_text"}) +
-        step({"click", "backups_section/restore_chosen_button"}) +
+        step({"wait", "backup_state", "false"}) +
+        step({"click", "backup_chooser/listing/*@name=avant-achat.qmbackup"}) +
+        step({"shot", shot("backup-chooser-restore-light")}) +
+        step({"click", "backup_chooser/open_button/open_action"}) + step({"wait", "backup_dialog_open", "false"}) +
+        step({"wait", "backup_state", "false"}) + step({"report", "backup_selected_summary"}) +
+        step({"report", "backup_status_text"}) + step({"click", "backups_section/restore_chosen_button"}) +
         step({"wait_item", "backups_section/restore_confirm_dialog/card"}) +
         step({"shot", shot("backup-restore-confirm-light")}) +
         step({"geometry", "backups_section/restore_confirm_dialog/card"}) +
-        step({"click", "backups_section/restore_confirm_dialog/confirm_button"}) + step({"report", "restore_in_progress"});
-    const std::string after_restart = step({"report", "backup_success_text"}) + step({"report", "current_page"}) +
-                                      step({"report", "settings_section"}) +
-                                      step({"wait_item", "backups_section/backup_success_line"}) +
-                                      step({"shot", shot("backups-restored-light")}) +
-                                      step({"geometry", "backups_section/backup_success_line"});
+        step({"click", "backups_section/restore_confirm_dialog/confirm_button"}) +
+        step({"report", "restore_in_progress"});
+    const std::string after_restart =
+        step({"report", "backup_success_text"}) + step({"report", "current_page"}) +
+        step({"report", "settings_section"}) + step({"wait_item", "backups_section/backup_success_line"}) +
+        step({"shot", shot("backups-restored-light")}) + step({"geometry", "backups_section/backup_success_line"});
     environment_ = {"QUILLMOOR_E2E_SCRIPT=" + first, "QUILLMOOR_E2E_NEXT_SCRIPT=" + after_restart};
     const int starter = start_driven({}, "create\t" + created.string());
     const int pid = wait_for_report("main-window").pid;
@@ -191,13 +191,14 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
     const QRect badge = geometry_of(lines, "backups_section/state_badge");
     EXPECT_TRUE(near_colour(section.pixelColor(automatic.x() + 6, automatic.bottom() - 6),
                             theme_colour(&ThemeTable::surface, 0)));
-    EXPECT_TRUE(near_colour(section.pixelColor(badge.x() + 6, badge.center().y()),
-                            theme_colour(&ThemeTable::success_band, 0)))
+    EXPECT_TRUE(
+        near_colour(section.pixelColor(badge.x() + 6, badge.center().y()), theme_colour(&ThemeTable::success_band, 0)))
         << "the badge says the automatic backup works";
     const QImage create = picture(shot("backup-chooser-create-light"));
     const QRect card = geometry_of(lines, "backup_chooser/card");
     EXPECT_TRUE(near_colour(create.pixelColor(card.x() + 6, card.center().y()), theme_colour(&ThemeTable::surface, 0)));
-    EXPECT_TRUE(near_colour(create.pixelColor(card.x() + card.width() / 2, card.y()), theme_colour(&ThemeTable::border, 0)));
+    EXPECT_TRUE(
+        near_colour(create.pixelColor(card.x() + card.width() / 2, card.y()), theme_colour(&ThemeTable::border, 0)));
     EXPECT_FALSE(near_colour(create.pixelColor(4, 4), theme_colour(&ThemeTable::sidebar_background, 0)))
         << "the window beneath is dimmed";
     const QImage confirm = picture(shot("backup-restore-confirm-light"));
@@ -213,9 +214,10 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
 TEST_F(BackupsTest, TheBackupChooserIsDrawnInTheDarkTheme) {
     make_fixture();
     use_theme(dark_theme_index);
-    const std::string script = step({"wait_not", "auto_backup_detail_text", ""}) + step({"invoke", "open_backup_create"}) +
-                               step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_state", "false"}) +
-                               step({"report", "backup_file_name"}) + step({"geometry", "backup_chooser/card"}) +
+    const std::string script = step({"wait_not", "auto_backup_detail_text", ""}) +
+                               step({"invoke", "open_backup_create"}) + step({"wait", "backup_dialog_open", "true"}) +
+                               step({"wait", "backup_state", "false"}) + step({"report", "backup_file_name"}) +
+                               step({"geometry", "backup_chooser/card"}) +
                                step({"shot", shot("backup-chooser-create-dark")}) + step({"key", "Escape"}) +
                                step({"wait", "backup_dialog_open", "false"}) + step({"quit"});
     environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};

@@ -57,19 +57,19 @@ QPoint centre(const QRect& rect) { return QPoint(rect.x() + rect.width() / 2, re
 std::string made_through_the_screens(domain::CalendarDate today) {
     char typed_day[16];
     std::snprintf(typed_day, sizeof typed_day, "%02u/%02u/%04d", today.day(), today.month(), today.year());
-    return
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
-        step({"click", "editor_panel/save_button"}) + step({"wait", "accounts", "1"}) +
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
-        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
-        step({"type", "editor_panel/date_field/line_edit", typed_day}) +
-        step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Marché"}) +
-        step({"click", "editor_panel/category_field/field_button"}) + step({"wait_item", "scroller"}) +
-        step({"click", "scroller/*@text=Épicerie"}) + step({"gone", "scroller"}) +
-        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"});
+    return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+           step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+           step({"type", "editor_panel/name_field", "Courant"}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+           step({"click", "editor_panel/save_button"}) + step({"wait", "accounts", "1"}) +
+           step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+           step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+           step({"type", "editor_panel/date_field/line_edit", typed_day}) +
+           step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Marché"}) +
+           step({"click", "editor_panel/category_field/field_button"}) + step({"wait_item", "scroller"}) +
+           step({"click", "scroller/*@text=Épicerie"}) + step({"gone", "scroller"}) +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"});
 }
 
 TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
@@ -145,8 +145,7 @@ TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
         step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
         step({"wait", "budgets_state", "false"}) + step({"wait_item", "add_category_button", "enabled", "true"}) +
         // "+ Catégorie" has just come with the first line: drawn first, so the click finds it in its place.
-        step({"shot", shot("small-one-line-set")}) +
-        step({"click", "add_category_button"}) +
+        step({"shot", shot("small-one-line-set")}) + step({"click", "add_category_button"}) +
         step({"wait", "budget_line_dialog_open", "true"}) +
         step({"choose", "line_editor/category_choice", "Transport"}) +
         step({"type", "line_editor/amount_field", "100"}) + step({"click", "line_editor/save_button"}) +
@@ -155,8 +154,9 @@ TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
         step({"report", BudgetsView::planned_text_property}) + step({"report", BudgetsView::spent_text_property}) +
         step({"report", BudgetsView::remaining_text_property}) + step({"report", "budget_used_percent_text"}) +
         // The pointer rests on a card, away from the rows' hover.
-        step({"click", "used_card"}) + step({"shot", shot("small-two-lines")}) + step({"geometry", first}) + step({"geometry", second}) +
-        step({"geometry", first + "/progress_fill"}) + step({"geometry", "budget_table"}) + geometries +
+        step({"click", "used_card"}) + step({"shot", shot("small-two-lines")}) + step({"geometry", first}) +
+        step({"geometry", second}) + step({"geometry", first + "/progress_fill"}) + step({"geometry", "budget_table"}) +
+        geometries +
         // Copied to the next month, then the groceries' line deleted from this one.
         step({"click", "copy_button"}) + step({"wait_not", BudgetsView::copy_notice_property, ""}) +
         step({"wait", "budget_month_copying", "false"}) + step({"wait", "budgets_state", "false"}) +
@@ -166,8 +166,7 @@ TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
         step({"wait_item", "delete_confirmation/confirm_button"}) +
         step({"click", "delete_confirmation/confirm_button"}) + step({"wait", "budget_lines", "1"}) +
         step({"wait", "budgets_state", "false"}) + step({"report", BudgetsView::planned_text_property}) +
-        step({"report_item", first, "cell_1"}) + step({"click", "used_card"}) +
-        step({"shot", shot("small-one-line")});
+        step({"report_item", first, "cell_1"}) + step({"click", "used_card"}) + step({"shot", shot("small-one-line")});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, BudgetsView::planned_text_property), "150,00 €");
@@ -189,7 +188,8 @@ TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
     const QRect window(0, 0, 1280, 720);
     const QRect row_0 = geometry_of(lines, first);
     const QRect row_1 = geometry_of(lines, second);
-    EXPECT_TRUE(window.contains(row_1)) << row_1.x() << "," << row_1.y() << " " << row_1.width() << "×" << row_1.height();
+    EXPECT_TRUE(window.contains(row_1)) << row_1.x() << "," << row_1.y() << " " << row_1.width() << "×"
+                                        << row_1.height();
     EXPECT_EQ(row_1.y(), row_0.y() + row_0.height());
     EXPECT_TRUE(window.contains(geometry_of(lines, "budget_table")));
     const QImage two = picture(shot("small-two-lines"));

@@ -34,7 +34,6 @@ using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
 
-
 struct WindowSize {
     int width;
     int height;
@@ -48,8 +47,8 @@ protected:
         use_screen(1920, 1200);
         data_file_ = make_data_file();
         // A stored window size, which the program takes as it is when the monitor holds it.
-        std::ofstream(folder_ / "appearance.theme") << "blue\nwindow-size=" << GetParam().width << "x"
-                                                    << GetParam().height << "\nwindow-maximized=false\n";
+        std::ofstream(folder_ / "appearance.theme")
+            << "blue\nwindow-size=" << GetParam().width << "x" << GetParam().height << "\nwindow-maximized=false\n";
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
         shots_ = screenshot_folder();
     }
@@ -70,14 +69,16 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         // Two accounts: one with an opening balance, one in Swiss francs.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"type", "editor_panel/opening_field", "250,00"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"type", "editor_panel/name_field", "Livret suisse"}) +
-        step({"choose", "editor_panel/currency_choice", "CHF"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
-        step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
-        step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"}) +
+        step({"choose", "editor_panel/currency_choice", "CHF"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
+        step({"wait", "accounts_state", "false"}) +
         // A purchase today.
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
@@ -88,8 +89,8 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         // The dashboard.
         step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
         step({"wait_item", "dashboard_page/recent_row_0"}) + step({"report", DashboardView::expenses_property}) +
-        step({"report", DashboardView::distribution_currency_property}) + step({"report", AccountsView::dashboard_account_count_property}) +
-        step({"report", "dashboard_recent"}) +
+        step({"report", DashboardView::distribution_currency_property}) +
+        step({"report", AccountsView::dashboard_account_count_property}) + step({"report", "dashboard_recent"}) +
         step({"report_item", "dashboard_page/charts_wide", "active"}) +
         step({"geometry", "dashboard_page/recent_card"}) + step({"geometry", "dashboard_page/income_chart"}) +
         step({"geometry", "dashboard_page/distribution_chart"}) +
@@ -149,8 +150,7 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
     const QRect recent = geometry_of(lines, "dashboard_page/recent_card");
     if (page.rect().contains(recent)) {
         EXPECT_PIXEL(page, QPoint(recent.x() + 8, recent.bottom() - 8), light_colour(&ThemeTable::surface));
-        EXPECT_PIXEL(page, QPoint(recent.x() + recent.width() / 2, recent.y()),
-                     light_colour(&ThemeTable::separator));
+        EXPECT_PIXEL(page, QPoint(recent.x() + recent.width() / 2, recent.y()), light_colour(&ThemeTable::separator));
     } else {
         EXPECT_FALSE(GetParam().wide) << "the wide page shows its recent card whole";
     }

@@ -47,11 +47,12 @@ protected:
 };
 
 std::string first_user_and_account() {
-    return first_user_steps() + step({"click", "nav_accounts"}) +
-           step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
-           step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Courant"}) +
-           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
-           step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"});
+    return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+           step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+           step({"type", "editor_panel/name_field", "Courant"}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+           step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+           step({"wait", "accounts", "1"});
 }
 
 TEST_F(DiskFaultsScreenTest, ATransactionRefusedByTheDiskStaysTypedAndIsSavedOnceTheDiskIsSound) {
@@ -59,7 +60,8 @@ TEST_F(DiskFaultsScreenTest, ATransactionRefusedByTheDiskStaysTypedAndIsSavedOnc
     const std::string script =
         first_user_and_account() + step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
-        step({"type", "editor_panel/amount_field", "42,50"}) + step({"type", "editor_panel/label_field", "Boulangerie"}) +
+        step({"type", "editor_panel/amount_field", "42,50"}) +
+        step({"type", "editor_panel/label_field", "Boulangerie"}) +
         // The disk fills up.
         step({"disk", "full"}) + save + step({"wait", "transactions_status_text", kDiskFull}) +
         step({"wait", "transactions_state", "false"}) + step({"shot", shot("full")}) +
@@ -88,8 +90,8 @@ TEST_F(DiskFaultsScreenTest, ATransactionRefusedByTheDiskStaysTypedAndIsSavedOnc
     // The line is drawn whole inside the editor, in the error colour.
     const QRect notice = geometry_of(lines, "editor_panel/status_notice");
     const QRect editor = geometry_of(lines, "editor_panel");
-    EXPECT_TRUE(editor.contains(notice)) << "notice " << notice.x() << "," << notice.y() << " " << notice.width()
-                                         << "x" << notice.height();
+    EXPECT_TRUE(editor.contains(notice)) << "notice " << notice.x() << "," << notice.y() << " " << notice.width() << "x"
+                                         << notice.height();
     const QImage full = picture(shot("full"));
     EXPECT_TRUE(area_has_colour(full, notice, QColor::fromRgb(pick(theme_table.error, 0)), 24));
 }
@@ -101,12 +103,13 @@ TEST_F(DiskFaultsScreenTest, AnAccountRefusedByAFullDiskSaysSoInTheWindowsLangua
         step({"choose", "general_section/language_row/box", "English"}) + step({"wait", "language_index", "1"}) +
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"type", "editor_panel/name_field", "Livret"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
-        step({"disk", "full"}) + step({"click", "editor_panel/save_button"}) +
-        step({"wait", "accounts_status_text", kDiskFull}) + step({"wait", "accounts_state", "false"}) +
-        step({"report_item", "editor_panel/editor_status", "text"}) + step({"report", "account_editor_mode"}) +
-        step({"disk", "sound"}) + step({"click", "editor_panel/save_button"}) +
-        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"});
+        step({"type", "editor_panel/name_field", "Livret"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"disk", "full"}) +
+        step({"click", "editor_panel/save_button"}) + step({"wait", "accounts_status_text", kDiskFull}) +
+        step({"wait", "accounts_state", "false"}) + step({"report_item", "editor_panel/editor_status", "text"}) +
+        step({"report", "account_editor_mode"}) + step({"disk", "sound"}) +
+        step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+        step({"wait", "accounts", "2"});
     const auto lines = run_with_test_disk(script);
 
     EXPECT_EQ(reported(lines, "editor_panel/editor_status.text"),

@@ -9,19 +9,19 @@
 // order) for the unlock window; "quit" for the main window. QUILLMOOR_E2E_SCRIPT, when
 // set, holds the steps the main window runs as the user (window_script.hpp); an instance
 // the program starts itself runs QUILLMOOR_E2E_NEXT_SCRIPT instead, or no script.
+#include <stdlib.h>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <stdlib.h>
 
+#include <unistd.h>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtQuick/QQuickWindow>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -29,11 +29,11 @@
 
 #include "main_window.hpp"
 #include "program_entry.hpp"
+#include "quillmoor/testing/fault_vfs.hpp"
 #include "startup_window.hpp"
 #include "ui_language.hpp"
 #include "unlock_window.hpp"
 #include "window_script.hpp"
-#include "quillmoor/testing/fault_vfs.hpp"
 
 namespace {
 
@@ -98,20 +98,20 @@ void drive_startup(StartupWindow& window) {
             window.submit_file_name(QString::fromStdString(target.filename().string()));
         };
         switch ((*phase)++) {
-            case 0:
-                window.begin_choice(verb == QLatin1String("create") ? 0 : verb == QLatin1String("open") ? 1 : 2);
-                return true;
-            case 1:
-                if (verb == QLatin1String("create")) {
-                    submit_into(argument(step, 1));
-                    return false;
-                }
-                window.choose_file(argument(step, 1), false);
-                return verb == QLatin1String("restore");
-            default:
-                if (window.get_choice_kind() != 3) return true;
-                submit_into(argument(step, 2));
+        case 0:
+            window.begin_choice(verb == QLatin1String("create") ? 0 : verb == QLatin1String("open") ? 1 : 2);
+            return true;
+        case 1:
+            if (verb == QLatin1String("create")) {
+                submit_into(argument(step, 1));
                 return false;
+            }
+            window.choose_file(argument(step, 1), false);
+            return verb == QLatin1String("restore");
+        default:
+            if (window.get_choice_kind() != 3) return true;
+            submit_into(argument(step, 2));
+            return false;
         }
     });
 }

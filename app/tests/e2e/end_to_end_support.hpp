@@ -10,18 +10,18 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <sqlite3.h>
 
+#include <fcntl.h>
 #include <algorithm>
 #include <chrono>
-#include <initializer_list>
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -40,8 +40,8 @@
 extern char** environ;
 
 // A pixel of a screenshot near the colour expected; a failure says where and what was found.
-#define EXPECT_PIXEL_AT(image, x, y, expected)                                                              \
-    EXPECT_TRUE(::quillmoor::app::testing::near_colour((image).pixelColor((x), (y)), (expected)))               \
+#define EXPECT_PIXEL_AT(image, x, y, expected)                                                                \
+    EXPECT_TRUE(::quillmoor::app::testing::near_colour((image).pixelColor((x), (y)), (expected)))             \
         << #image << " at " << (x) << "," << (y) << ": " << (image).pixelColor((x), (y)).name().toStdString() \
         << " instead of " << QColor(expected).name().toStdString()
 #define EXPECT_PIXEL(image, point, expected) EXPECT_PIXEL_AT(image, (point).x(), (point).y(), expected)
@@ -79,8 +79,9 @@ inline std::string first_account_steps() {
     return step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
            step({"type", "editor_panel/name_field", "Courant"}) +
-           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
-           step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"});
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+           step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+           step({"wait", "accounts", "1"});
 }
 
 inline QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
@@ -168,8 +169,11 @@ protected:
     }
 
     int start(const char* program, std::vector<std::string> arguments = {}, const std::string& steps = {}) {
-        std::vector<std::string> overrides{"QT_QPA_PLATFORM=" + platform_, "QUILLMOOR_E2E_REPORT=" + report_.string(),
-                                           "QUILLMOOR_E2E_STEPS=" + steps, "LANG=fr_FR.UTF-8", "LC_ALL=",
+        std::vector<std::string> overrides{"QT_QPA_PLATFORM=" + platform_,
+                                           "QUILLMOOR_E2E_REPORT=" + report_.string(),
+                                           "QUILLMOOR_E2E_STEPS=" + steps,
+                                           "LANG=fr_FR.UTF-8",
+                                           "LC_ALL=",
                                            "LC_MESSAGES="};
         overrides.insert(overrides.end(), environment_.begin(), environment_.end());
         auto environment = environment_with(overrides);

@@ -7,10 +7,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <fstream>
@@ -147,7 +147,8 @@ TEST_F(EndToEndTest, ADataFileThatCanOnlyBeReadIsRefusedWithItsReason) {
     write(data_file, bytes);
     const int pid = start_driven({}, "open\t" + data_file.string());
     wait_for_report("startup-window", pid);
-    wait_for_report("startup-status", pid, "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.");
+    wait_for_report("startup-status", pid,
+                    "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.");
     EXPECT_EQ(terminate(pid), 0);
     EXPECT_EQ(read_bytes(data_file), bytes);
 }

@@ -49,25 +49,29 @@ std::string today_typed() {
 std::string household_steps() {
     return first_user_steps(sixty("Anne-Sophie")) +
            // A main category and a subcategory with long names.
-           step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}) +
-           step({"click", "add_category_button"}) + step({"wait", "category_editor_open", "true"}) +
-           step({"type", "editor_loader/name_field", kGroup}) + step({"click", "editor_loader/save_button"}) +
-           step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"}) +
-           step({"click", "add_subcategory_button"}) + step({"wait", "category_editor_open", "true"}) +
+           step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+           step({"wait_item", "list_loader/card"}) + step({"click", "add_category_button"}) +
+           step({"wait", "category_editor_open", "true"}) + step({"type", "editor_loader/name_field", kGroup}) +
+           step({"click", "editor_loader/save_button"}) + step({"wait", "category_editor_open", "false"}) +
+           step({"wait", "categories_busy", "false"}) + step({"click", "add_subcategory_button"}) +
+           step({"wait", "category_editor_open", "true"}) +
            step({"choose", "editor_loader/parent_choice/box", kGroup + " · Dépense"}) +
            step({"type", "editor_loader/name_field", kCategory}) + step({"click", "editor_loader/save_button"}) +
            step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"}) +
            // Two accounts, one in another currency with a large negative opening.
            step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-           step({"type", "editor_panel/name_field", kAccount}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+           step({"type", "editor_panel/name_field", kAccount}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
            step({"type", "editor_panel/opening_field", "1234567890,12"}) + step({"click", "editor_panel/save_button"}) +
            step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-           step({"type", "editor_panel/name_field", kSavings}) + step({"choose", "editor_panel/currency_choice", "CHF"}) +
-           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"type", "editor_panel/opening_field", "-987654321,98"}) +
-           step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
-           step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"}) +
+           step({"type", "editor_panel/name_field", kSavings}) +
+           step({"choose", "editor_panel/currency_choice", "CHF"}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+           step({"type", "editor_panel/opening_field", "-987654321,98"}) + step({"click", "editor_panel/save_button"}) +
+           step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
+           step({"wait", "accounts_state", "false"}) +
            // A large expense in the long category.
            step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
            step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
@@ -140,21 +144,19 @@ std::string every_screen_checked(const std::string& at) {
         step({"wait", "budget_line_dialog_open", "false"}) +
         // Scheduled payments: the list, the rule editor, the calendar.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
-        step({"wait", "forecast_state", "false"}) + fit("scheduled payments") +
-        step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) + fit("rule editor") +
-        step({"click", "rule_editor/editor_cancel"}) + step({"wait", "rule_editor_mode", "false"}) +
-        step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) + fit("calendar") +
-        step({"click", "list_tab"}) +
+        step({"wait", "forecast_state", "false"}) + fit("scheduled payments") + step({"click", "new_rule_button"}) +
+        step({"wait", "rule_editor_mode", "true"}) + fit("rule editor") + step({"click", "rule_editor/editor_cancel"}) +
+        step({"wait", "rule_editor_mode", "false"}) + step({"click", "calendar_tab"}) +
+        step({"wait", "calendar_state", "false"}) + fit("calendar") + step({"click", "list_tab"}) +
         // Net worth: the overview, the management tab, the asset and loan forms.
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
-        fit("net worth") + step({"click", "net_worth_page/management_tab"}) +
-        step({"wait", "net_worth_tab_index", "1"}) + fit("net worth management") +
-        step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
-        fit("asset editor") + step({"click", "net_worth_editor/close_editor"}) +
-        step({"wait", "net_worth_editor_mode", "0"}) + step({"click", "net_worth_page/add_liability"}) +
-        step({"wait", "net_worth_editor_mode", "3"}) + fit("mortgage form") +
-        step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+        step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) + fit("net worth") +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        fit("net worth management") + step({"click", "net_worth_page/add_asset"}) +
+        step({"wait", "net_worth_editor_mode", "1"}) + fit("asset editor") +
+        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+        fit("mortgage form") + step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
         step({"wait", "liability_form_kind_index", "1"}) + fit("loan form") +
         step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
@@ -168,13 +170,12 @@ std::string every_screen_checked(const std::string& at) {
         step({"click", "general_section/set_password_button"}) + step({"wait", "open_password_mode", "1"}) +
         fit("opening password") + step({"click", "password_panel/cancel_button"}) +
         step({"wait", "open_password_mode", "0"}) + step({"click", "settings_tab_1"}) +
-        step({"wait_item", "users_section/users_list"}) + fit("settings users") +
-        step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}) + fit("settings categories") +
-        step({"click", "add_category_button"}) + step({"wait", "category_editor_open", "true"}) +
-        fit("category editor") + step({"click", "editor_loader/cancel_button"}) +
-        step({"wait", "category_editor_open", "false"}) + step({"click", "tab_rules"}) +
-        step({"wait_item", "rules_loader/card"}) + fit("category rules") + step({"click", "tab_all"}) +
-        step({"wait_item", "list_loader/card"}) + step({"click", "settings_tab_3"}) +
+        step({"wait_item", "users_section/users_list"}) + fit("settings users") + step({"click", "settings_tab_2"}) +
+        step({"wait_item", "list_loader/card"}) + fit("settings categories") + step({"click", "add_category_button"}) +
+        step({"wait", "category_editor_open", "true"}) + fit("category editor") +
+        step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"}) +
+        step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}) + fit("category rules") +
+        step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"}) + step({"click", "settings_tab_3"}) +
         step({"wait", "import_accounts", "2"}) + fit("settings import") + step({"click", "settings_tab_4"}) +
         fit("settings backups") + step({"click", "settings_tab_5"}) +
         step({"wait_item", "appearance_section/theme_tile_4"}) + fit("settings appearance") +

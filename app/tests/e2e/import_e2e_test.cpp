@@ -92,15 +92,15 @@ protected:
     // The first user on Settings › Users, where a file without one opens, then a euro
     // and a dollar account of hers on the Accounts page.
     static std::string first_user_and_accounts() {
-        std::string script = first_user_steps() +
-                             step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"});
+        std::string script =
+            first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"});
         int made = 0;
         for (const auto& [name, currency] : {std::pair{"Compte courant", ""}, std::pair{"Checking", "USD"}}) {
             script += step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
                       step({"type", "editor_panel/name_field", name});
             if (*currency != '\0') script += step({"choose", "editor_panel/currency_choice", currency});
-            script += step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
-                      step({"wait", "account_editor_mode", "false"}) +
+            script += step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+                      step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
                       step({"wait", "accounts", std::to_string(++made)});
         }
         return script + step({"wait", "accounts_state", "false"});
@@ -151,10 +151,10 @@ protected:
 
 TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsExportIntoTheOtherAccount) {
     const std::string script =
-        first_user_and_accounts() +
-        step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) +
-        step({"shot", shot("import-empty-light")}) + step({"geometry", "import_card/card"}) +
-        choose_file("banque.csv") + step({"wait", "import_file_name", "banque.csv"}) +
+        first_user_and_accounts() + step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
+        step({"wait", "import_accounts", "2"}) + step({"shot", shot("import-empty-light")}) +
+        step({"geometry", "import_card/card"}) + choose_file("banque.csv") +
+        step({"wait", "import_file_name", "banque.csv"}) +
         step({"choose", "account_choice/box", "Compte courant (EUR)"}) + step({"click", "analyze_button"}) +
         step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
         step({"report", "import_error_text"}) + step({"report", "import_summary_text"}) +
@@ -183,8 +183,7 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
     const auto lines = lines_of(pid);
     terminate(pid);
 
-    EXPECT_EQ(reported(lines, "import_error_text"),
-              std::vector<std::string>{"1 ligne contient encore des erreurs."});
+    EXPECT_EQ(reported(lines, "import_error_text"), std::vector<std::string>{"1 ligne contient encore des erreurs."});
     const auto summary = reported(lines, "import_summary_text");
     ASSERT_EQ(summary.size(), 1u);
     EXPECT_TRUE(summary[0].starts_with("3 lignes · 2 valides · 0 ignorées · 1 erreur · Revenus ")) << summary[0];
@@ -204,10 +203,11 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
     // page around the confirmation.
     const QImage empty = picture(shot("import-empty-light"));
     const QRect card = geometry_of(lines, "import_card/card");
-    EXPECT_TRUE(near_colour(empty.pixelColor(card.center().x(), card.bottom() - 4), theme_colour(&ThemeTable::surface, 0)));
+    EXPECT_TRUE(
+        near_colour(empty.pixelColor(card.center().x(), card.bottom() - 4), theme_colour(&ThemeTable::surface, 0)));
     EXPECT_TRUE(near_colour(empty.pixelColor(card.center().x(), card.y()), theme_colour(&ThemeTable::border, 0)));
-    EXPECT_TRUE(near_colour(empty.pixelColor(card.right() + 10, card.center().y()),
-                            theme_colour(&ThemeTable::background, 0)));
+    EXPECT_TRUE(
+        near_colour(empty.pixelColor(card.right() + 10, card.center().y()), theme_colour(&ThemeTable::background, 0)));
     const QImage preview = picture(shot("import-preview-light"));
     const QRect table = geometry_of(lines, "preview_table/card");
     EXPECT_TRUE(area_has_colour(preview, QRect(table.x() + 16, table.y() + 120, table.width() - 32, 120),
@@ -220,15 +220,17 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
     ASSERT_NE(tables, (lines | std::views::reverse).end());
     const QRect us_table(std::stoi(tables->fields[2]), std::stoi(tables->fields[3]), std::stoi(tables->fields[4]),
                          std::stoi(tables->fields[5]));
-    EXPECT_FALSE(area_has_colour(us_preview, QRect(us_table.x() + 16, us_table.y() + 120, us_table.width() - 32, 120)
-                                                 .intersected(us_preview.rect()),
-                                 theme_colour(&ThemeTable::error, 0)))
+    EXPECT_FALSE(area_has_colour(
+        us_preview,
+        QRect(us_table.x() + 16, us_table.y() + 120, us_table.width() - 32, 120).intersected(us_preview.rect()),
+        theme_colour(&ThemeTable::error, 0)))
         << "no row of the US export is in error";
     const QImage confirm = picture(shot("import-confirm-light"));
     const QRect dialog = geometry_of(lines, "confirm_dialog/card");
     EXPECT_EQ(dialog.width(), 460);
     EXPECT_EQ(dialog.height(), 240);
-    EXPECT_TRUE(near_colour(confirm.pixelColor(dialog.center().x(), dialog.y() + 6), theme_colour(&ThemeTable::surface, 0)));
+    EXPECT_TRUE(
+        near_colour(confirm.pixelColor(dialog.center().x(), dialog.y() + 6), theme_colour(&ThemeTable::surface, 0)));
     EXPECT_TRUE(area_has_colour(confirm, QRect(dialog.x() + 18, dialog.y() + 70, dialog.width() - 36, 100),
                                 theme_colour(&ThemeTable::warning, 0)))
         << "the notice of rows in error is amber";
@@ -248,8 +250,8 @@ TEST_F(ImportScreenTest, UsExportsAreStoredWithTheDatesTheyMean) {
                step({"choose", "account_choice/box", "Checking (USD)"}) + step({"click", "analyze_button"}) +
                step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
                step({"report", "import_error_text"}) + step({"shot", shot("import-" + file + "-light")}) +
-               step({"click", "import_button"}) +
-               step({"wait", "import_history", std::to_string(imports)}) + step({"report", "import_file_message"});
+               step({"click", "import_button"}) + step({"wait", "import_history", std::to_string(imports)}) +
+               step({"report", "import_file_message"});
     };
     const std::string script = first_user_and_accounts() + step({"click", "nav_settings"}) +
                                step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) +
@@ -279,12 +281,11 @@ TEST_F(ImportScreenTest, ADoubleClickOpensAFolderAndNeverChoosesAFileOfTheNextLi
     const std::string script =
         first_user_and_accounts() + step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
         step({"wait", "import_accounts", "2"}) + step({"click", "choose_button"}) +
-        step({"wait", "csv_chooser_open", "true"}) + step({"wait_item", folder_row}) +
-        step({"hover", folder_row}) + step({"geometry", folder_row}) +
-        step({"double_click", folder_row, "csv_chooser_folder_path"}) + step({"wait_item", csv_row}) +
-        step({"geometry", csv_row}) + step({"report", "csv_chooser_open"}) + step({"report", "import_file_name"}) +
-        step({"double_click", csv_row}) + step({"wait", "csv_chooser_open", "false"}) +
-        step({"report", "import_file_name"});
+        step({"wait", "csv_chooser_open", "true"}) + step({"wait_item", folder_row}) + step({"hover", folder_row}) +
+        step({"geometry", folder_row}) + step({"double_click", folder_row, "csv_chooser_folder_path"}) +
+        step({"wait_item", csv_row}) + step({"geometry", csv_row}) + step({"report", "csv_chooser_open"}) +
+        step({"report", "import_file_name"}) + step({"double_click", csv_row}) +
+        step({"wait", "csv_chooser_open", "false"}) + step({"report", "import_file_name"});
     environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
     const int pid = start_driven();
     const auto lines = lines_of(pid);
@@ -305,17 +306,18 @@ TEST_F(ImportScreenTest, ADoubleClickOpensAFolderAndNeverChoosesAFileOfTheNextLi
 // the row it matches; then another category added, renamed and deleted through its row's
 // actions in the list of every category (the built-in ones included).
 TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImport) {
-    const std::string add_category = step({"click", "add_category_button"}) +
-                                     step({"wait", "category_editor_open", "true"});
+    const std::string add_category =
+        step({"click", "add_category_button"}) + step({"wait", "category_editor_open", "true"});
     const std::string save = step({"click", "editor_loader/save_button"}) +
-                             step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"});
+                             step({"wait", "category_editor_open", "false"}) +
+                             step({"wait", "categories_busy", "false"});
     const auto row = [](const std::string& name) { return "list_loader/*@name=" + name; };
     const std::string script =
         first_user_and_accounts() + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
-        step({"wait_item", "list_loader/card"}) +
-        add_category + step({"type", "editor_loader/name_field", "Jardin partagé"}) +
-        step({"shot", shot("category-editor-light")}) + step({"geometry", "editor_loader/card"}) + save +
-        step({"wait_item", row("Jardin partagé")}) + step({"shot", shot("categories-light")}) +
+        step({"wait_item", "list_loader/card"}) + add_category +
+        step({"type", "editor_loader/name_field", "Jardin partagé"}) + step({"shot", shot("category-editor-light")}) +
+        step({"geometry", "editor_loader/card"}) + save + step({"wait_item", row("Jardin partagé")}) +
+        step({"shot", shot("categories-light")}) +
         // The rule.
         step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}) +
         step({"type", "pattern_field", "boulangerie"}) +
@@ -331,19 +333,18 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
         // Another category, renamed and deleted from its row. Each picture also lets the page
         // lay out the reloaded list before the row's action is pressed.
         step({"click", "settings_tab_2"}) + step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"}) +
-        add_category + step({"type", "editor_loader/name_field", "Atelier poterie"}) + save + step({"wait_item", row("Atelier poterie")}) +
-        step({"shot", shot("category-added-light")}) +
+        add_category + step({"type", "editor_loader/name_field", "Atelier poterie"}) + save +
+        step({"wait_item", row("Atelier poterie")}) + step({"shot", shot("category-added-light")}) +
         step({"click", row("Atelier poterie") + "/group_header/edit_action"}) +
         step({"wait", "category_editor_open", "true"}) + step({"wait_item", "editor_loader/title"}) +
         step({"report_item", "editor_loader/title", "text"}) +
-        step({"type", "editor_loader/name_field", "Atelier céramique"}) + save + step({"wait_item", row("Atelier céramique")}) +
-        step({"shot", shot("category-renamed-light")}) +
+        step({"type", "editor_loader/name_field", "Atelier céramique"}) + save +
+        step({"wait_item", row("Atelier céramique")}) + step({"shot", shot("category-renamed-light")}) +
         step({"click", row("Atelier céramique") + "/group_header/delete_action"}) +
-        step({"wait", "category_delete_open", "true"}) +
-        step({"wait_item", "delete_loader/card"}) + step({"shot", shot("category-delete-light")}) +
-        step({"geometry", "delete_loader/card"}) + step({"click", "delete_loader/delete_button"}) +
-        step({"wait", "category_delete_open", "false"}) + step({"wait", "categories_busy", "false"}) +
-        step({"gone", row("Atelier céramique")});
+        step({"wait", "category_delete_open", "true"}) + step({"wait_item", "delete_loader/card"}) +
+        step({"shot", shot("category-delete-light")}) + step({"geometry", "delete_loader/card"}) +
+        step({"click", "delete_loader/delete_button"}) + step({"wait", "category_delete_open", "false"}) +
+        step({"wait", "categories_busy", "false"}) + step({"gone", row("Atelier céramique")});
     environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
     const int pid = start_driven();
     const auto lines = lines_of(pid);
@@ -352,8 +353,9 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
     EXPECT_EQ(stored("SELECT name || ' ' || kind FROM categories WHERE name IN ('Jardin partagé', 'Atelier poterie', "
                      "'Atelier céramique')"),
               std::vector<std::string>{"Jardin partagé expense"});
-    EXPECT_EQ(stored("SELECT r.pattern || ' ' || c.name FROM category_rules r JOIN categories c ON c.id = r.category_id"),
-              std::vector<std::string>{"BOULANGERIE Jardin partagé"});
+    EXPECT_EQ(
+        stored("SELECT r.pattern || ' ' || c.name FROM category_rules r JOIN categories c ON c.id = r.category_id"),
+        std::vector<std::string>{"BOULANGERIE Jardin partagé"});
     EXPECT_EQ(stored("SELECT t.label || ' ' || coalesce(c.name, '-') FROM transactions t JOIN transaction_entries e "
                      "ON e.transaction_id = t.id LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
                      "LEFT JOIN categories c ON c.id = s.category_id ORDER BY t.label"),
@@ -379,7 +381,8 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
     const QImage panel = picture(shot("category-editor-light"));
     const QRect card = geometry_of(lines, "editor_loader/card");
     EXPECT_EQ(card.width(), 340);
-    EXPECT_TRUE(near_colour(panel.pixelColor(card.center().x(), card.bottom() - 60), theme_colour(&ThemeTable::surface, 0)));
+    EXPECT_TRUE(
+        near_colour(panel.pixelColor(card.center().x(), card.bottom() - 60), theme_colour(&ThemeTable::surface, 0)));
     const QImage rules = picture(shot("rules-light"));
     const QRect rules_card = geometry_of(lines, "rules_loader/card");
     EXPECT_TRUE(near_colour(rules.pixelColor(rules_card.center().x(), rules_card.bottom() - 6),

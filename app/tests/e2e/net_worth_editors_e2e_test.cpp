@@ -1,7 +1,7 @@
 // The net-worth editors of the real program, from a new data file: a liability created on
 // the management tab and its outstanding principal recorded, an asset's value history
-// opened over the page in Blue and Dark, a fund's movement reversed after its question, as a person does it on the offscreen window
-// (window_script.hpp), read back from the report, the screenshots and the data file.
+// opened over the page in Blue and Dark, a fund's movement reversed after its question, as a person does it on the
+// offscreen window (window_script.hpp), read back from the report, the screenshots and the data file.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -47,8 +47,7 @@ protected:
 
     // The first user, then the management tab of the net-worth page.
     static std::string first_user_on_management() {
-        return first_user_steps() +
-               step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        return first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
                step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
     }
 
@@ -62,8 +61,7 @@ protected:
 TEST_F(NetWorthEditorsTest, ACarLoanIsCreatedWithItsOwnerThenItsOutstandingPrincipalIsRecordedAtZero) {
     const std::string script =
         first_user_on_management() + step({"click", "net_worth_page/add_liability"}) +
-        step({"wait", "net_worth_editor_mode", "3"}) +
-        step({"report_item", "net_worth_editor/editor_title", "text"}) +
+        step({"wait", "net_worth_editor_mode", "3"}) + step({"report_item", "net_worth_editor/editor_title", "text"}) +
         step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
         step({"wait", "liability_form_kind_index", "1"}) +
         step({"type", "net_worth_editor/liability_name_row/field", "Voiture"}) +
@@ -78,9 +76,9 @@ TEST_F(NetWorthEditorsTest, ACarLoanIsCreatedWithItsOwnerThenItsOutstandingPrinc
         step({"wait_item", "net_worth_editor/outstanding_amount_row/field"}) +
         step({"report_item", "net_worth_editor/editor_title", "text"}) +
         step({"type", "net_worth_editor/outstanding_amount_row/field", "0"}) +
-        step({"wait", "outstanding_principal_amount", "0"}) +
-        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "outstanding_principal_amount", ""}) +
-        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+        step({"wait", "outstanding_principal_amount", "0"}) + step({"click", "net_worth_editor/editor_action"}) +
+        step({"wait", "outstanding_principal_amount", ""}) + step({"wait", "net_worth_state", "false"}) +
+        step({"report", "net_worth_status_text"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "net_worth_editor/editor_title.text", 0), "Nouveau passif");
@@ -101,14 +99,13 @@ TEST_F(NetWorthEditorsTest, ACarLoanIsCreatedWithItsOwnerThenItsOutstandingPrinc
 }
 
 TEST_F(NetWorthEditorsTest, AnAssetsValueHistoryOpensOverThePageInBlueAndDarkAndClosesOnEscape) {
-    const std::string open_history =
-        step({"click", "net_worth_management/asset_row_0/history_action"}) +
-        step({"wait", "asset_history_open", "true"}) + step({"wait", "asset_history_state", "false"}) +
-        step({"wait_item", "net_worth_page/asset_history/history_summary"});
+    const std::string open_history = step({"click", "net_worth_management/asset_row_0/history_action"}) +
+                                     step({"wait", "asset_history_open", "true"}) +
+                                     step({"wait", "asset_history_state", "false"}) +
+                                     step({"wait_item", "net_worth_page/asset_history/history_summary"});
     const std::string script =
         first_user_on_management() + step({"click", "net_worth_page/add_asset"}) +
-        step({"wait", "net_worth_editor_mode", "1"}) +
-        step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
+        step({"wait", "net_worth_editor_mode", "1"}) + step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
         step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
         step({"type", "net_worth_editor/asset_value_field", "250000"}) +
         step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
@@ -118,10 +115,9 @@ TEST_F(NetWorthEditorsTest, AnAssetsValueHistoryOpensOverThePageInBlueAndDarkAnd
         step({"geometry", "net_worth_page/asset_history/history_content"}) +
         step({"report_item", "net_worth_page/asset_history/history_subtitle", "text"}) +
         step({"report_item", "net_worth_page/asset_history/history_first_value/value", "text"}) +
-        step({"shot", shot("history-blue")}) + step({"key", "Escape"}) +
-        step({"wait", "asset_history_open", "false"}) + step({"gone", "net_worth_page/asset_history"}) +
-        step({"set", "theme_index", "4"}) + open_history + step({"shot", shot("history-dark")}) +
-        step({"key", "Escape"}) + step({"wait", "asset_history_open", "false"});
+        step({"shot", shot("history-blue")}) + step({"key", "Escape"}) + step({"wait", "asset_history_open", "false"}) +
+        step({"gone", "net_worth_page/asset_history"}) + step({"set", "theme_index", "4"}) + open_history +
+        step({"shot", shot("history-dark")}) + step({"key", "Escape"}) + step({"wait", "asset_history_open", "false"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "net_worth_page/asset_history/history_subtitle.text"),
@@ -209,26 +205,25 @@ TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
 // with the terms it was previewed with; opened again, its rate changed as a new revision.
 TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenItsTermsRevised) {
     const QDate start = QDate::currentDate().addMonths(1);
-    const std::string start_text = QDate(start.year(), start.month(), 1).toString(QStringLiteral("dd/MM/yyyy"))
-                                       .toStdString();
+    const std::string start_text =
+        QDate(start.year(), start.month(), 1).toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     const QDate first = QDate(start.year(), start.month(), 1).addMonths(1);
-    const std::string first_text = QDate(first.year(), first.month(), 5).toString(QStringLiteral("dd/MM/yyyy"))
-                                       .toStdString();
+    const std::string first_text =
+        QDate(first.year(), first.month(), 5).toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string script =
-        first_user_steps() + first_account_steps() +
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-        step({"wait", "liability_form_kind_index", "0"}) +
+        first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
+        step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
         step({"type", form + "loan_name_row/field", "Maison"}) +
         step({"type", form + "borrowed_principal_row/field", "200000"}) +
         step({"type", form + "start_date_row/field/line_edit", start_text}) +
         step({"type", form + "duration_row/field", "20"}) +
         step({"choose", form + "duration_unit_row/field", "Années"}) +
-        step({"wait", LoanEditorView::duration_unit_property, "1"}) +
-        step({"type", form + "rate_row/field", "3,5"}) + step({"scroll", "net_worth_editor/editor_body", "450"}) +
+        step({"wait", LoanEditorView::duration_unit_property, "1"}) + step({"type", form + "rate_row/field", "3,5"}) +
+        step({"scroll", "net_worth_editor/editor_body", "450"}) +
         step({"type", form + "first_installment_row/field/line_edit", first_text}) +
         step({"choose", form + "payment_account_row/field", "#0"}) +
         step({"type", form + "payment_day_row/field", "5"}) + step({"wait", "loan_projection_valid", "true"}) +
@@ -245,10 +240,9 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
         step({"geometry", "net_worth_page/amortization_schedule/schedule_list"}) +
         step({"shot", shot("schedule-blue")}) + step({"set", "theme_index", "4"}) +
         step({"shot", shot("schedule-dark")}) + step({"set", "theme_index", "0"}) + step({"key", "Escape"}) +
-        step({"wait", "amortization_schedule_open", "false"}) +
-        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"report", "net_worth_status_text"}) +
+        step({"wait", "amortization_schedule_open", "false"}) + step({"click", "net_worth_editor/editor_action"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_liabilities", "1"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"}) +
         // Opened again: its stored terms in the detailed form; a new rate saved as a revision.
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
@@ -267,15 +261,16 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
     EXPECT_EQ(reported(lines, "net_worth_editor/editor_title.text"), "Modifier le crédit immobilier");
     EXPECT_EQ(reported(lines, "net_worth_editor/mortgage_loan_parameters/reference_principal_line.text"),
               "Capital initial ou de référence : 200000,00");
-    const std::string payment = reported(lines, "net_worth_editor/liability_loan_parameters/summary_monthly_payment.text");
+    const std::string payment =
+        reported(lines, "net_worth_editor/liability_loan_parameters/summary_monthly_payment.text");
     EXPECT_NE(payment.find("1159,92"), std::string::npos) << payment;
     EXPECT_EQ(stored("SELECT name || '|' || kind FROM liabilities"), std::vector<std::string>{"Maison|mortgage"});
     // Stored as previewed: 20 years are 240 months, not 20.
-    EXPECT_EQ(stored("SELECT duration_months || ' ' || annual_rate_bps || ' ' || first_payment_date || ' ' || "
-                     "payment_day || ' ' || anchor_principal_minor FROM mortgage_amortization_terms"),
-              std::vector<std::string>{"240 350 " +
-                                       QDate(first.year(), first.month(), 5).toString(Qt::ISODate).toStdString() +
-                                       " 5 20000000"});
+    EXPECT_EQ(
+        stored("SELECT duration_months || ' ' || annual_rate_bps || ' ' || first_payment_date || ' ' || "
+               "payment_day || ' ' || anchor_principal_minor FROM mortgage_amortization_terms"),
+        std::vector<std::string>{
+            "240 350 " + QDate(first.year(), first.month(), 5).toString(Qt::ISODate).toStdString() + " 5 20000000"});
     // The new rate is a revision of its own from the second installment, over the 239
     // installments left, so the loan still ends when it did; the first terms stay as they were.
     EXPECT_EQ(stored("SELECT annual_rate_bps || ' ' || duration_months FROM mortgage_plan_revisions"),
@@ -293,7 +288,8 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
     for (const Case& c : {Case{"blue", 0}, Case{"dark", 4}}) {
         SCOPED_TRACE(c.name);
         const QImage image = picture(shot(std::string("schedule-") + c.name));
-        EXPECT_PIXEL(image, QPoint(panel.x() + 4, panel.y() + panel.height() / 2), colour(&ThemeTable::surface, c.theme));
+        EXPECT_PIXEL(image, QPoint(panel.x() + 4, panel.y() + panel.height() / 2),
+                     colour(&ThemeTable::surface, c.theme));
         // Between two rows' texts, inside the list: the card's own colour, no row background.
         EXPECT_PIXEL(image, QPoint(list.x() + 40, list.y() + 27), colour(&ThemeTable::surface, c.theme));
         EXPECT_TRUE(testing::area_has_colour(image, QRect(list.x() + 133, list.y(), list.width() - 133, 28),

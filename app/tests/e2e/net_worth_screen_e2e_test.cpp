@@ -50,11 +50,9 @@ protected:
     std::string shots_;
 };
 
-
 TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
     const std::string script =
-        first_user_steps() +
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"wait_item", "net_worth_page/overview_empty"}) + step({"shot", shot("overview-empty")}) +
         // A house with its first valuation.
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
@@ -67,8 +65,8 @@ TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
         step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) +
         step({"wait", "net_worth_state", "false"}) + step({"shot", shot("management")}) +
         // A second valuation from its row.
-        step({"click", "net_worth_management/asset_row_0"}) +
-        step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "asset_valuations", "1"}) +
+        step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
+        step({"wait", "asset_valuations", "1"}) +
         step({"type", "net_worth_editor/valuation_date_field", "01/06/2024"}) +
         step({"type", "net_worth_editor/valuation_value_field", "260000"}) +
         step({"click", "net_worth_editor/editor_action"}) + step({"wait", "asset_valuations", "2"}) +
@@ -78,13 +76,12 @@ TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
         step({"wait", "net_worth_state", "false"}) +
         step({"report_item", "net_worth_management/asset_row_0", "cell_1"}) +
         // Deleted through the confirmation.
-        step({"click", "net_worth_management/asset_row_0"}) +
-        step({"wait", "net_worth_editor_mode", "2"}) + step({"click", "net_worth_editor/delete_item"}) +
-        step({"wait", "net_worth_delete_kind", "1"}) + step({"wait_item", "net_worth_delete_dialog"}) +
-        step({"shot", shot("delete")}) + step({"click", "net_worth_delete_dialog/confirm_button"}) +
-        step({"wait", "net_worth_assets", "0"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
-        step({"shot", shot("overview")});
+        step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
+        step({"click", "net_worth_editor/delete_item"}) + step({"wait", "net_worth_delete_kind", "1"}) +
+        step({"wait_item", "net_worth_delete_dialog"}) + step({"shot", shot("delete")}) +
+        step({"click", "net_worth_delete_dialog/confirm_button"}) + step({"wait", "net_worth_assets", "0"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"click", "net_worth_page/overview_tab"}) +
+        step({"wait", "net_worth_tab_index", "0"}) + step({"shot", shot("overview")});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "net_worth_management/asset_row_0.cell_1"), "Maison (archivé)");
@@ -94,8 +91,7 @@ TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
     const QImage editor = picture(shot("editor-new"));
     const QRect panel = geometry_of(lines, "net_worth_editor");
     EXPECT_PIXEL(editor, QPoint(panel.x() + 8, panel.y() + panel.height() / 2), light_colour(&ThemeTable::surface));
-    EXPECT_PIXEL(editor, QPoint(panel.x() - 8, panel.y() + panel.height() / 2),
-                 light_colour(&ThemeTable::background));
+    EXPECT_PIXEL(editor, QPoint(panel.x() - 8, panel.y() + panel.height() / 2), light_colour(&ThemeTable::background));
 }
 
 // A fund fed from the Transactions screen, its movement reversed through the confirmation,
@@ -131,10 +127,10 @@ TEST_F(NetWorthScreenTest, AFundsMovementIsReversedAndTheOverviewShowsTheFigures
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
         step({"wait", "financial_asset_movements", "1"}) + step({"shot", shot("fund")}) +
-        step({"click", "net_worth_editor/reverse_movement_0"}) + step({"wait_item", "net_worth_page/reverse_confirmation"}) +
-        step({"shot", shot("reverse")}) + step({"click", "net_worth_page/confirm_reverse"}) +
-        step({"wait", "financial_asset_movements", "2"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"report", "financial_asset_tracked_value_text"}) +
+        step({"click", "net_worth_editor/reverse_movement_0"}) +
+        step({"wait_item", "net_worth_page/reverse_confirmation"}) + step({"shot", shot("reverse")}) +
+        step({"click", "net_worth_page/confirm_reverse"}) + step({"wait", "financial_asset_movements", "2"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"report", "financial_asset_tracked_value_text"}) +
         step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
         step({"wait_item", "net_worth_page/chart_card_EUR"}) + step({"geometry", "net_worth_page/chart_card_EUR"}) +
@@ -144,8 +140,7 @@ TEST_F(NetWorthScreenTest, AFundsMovementIsReversedAndTheOverviewShowsTheFigures
     EXPECT_EQ(stored("SELECT group_concat(m.amount_minor || ' ' || (m.correction_of IS NOT NULL), ',') FROM "
                      "(SELECT * FROM financial_asset_movements ORDER BY correction_of IS NOT NULL) m"),
               std::vector<std::string>{"10000 0,-10000 1"});
-    EXPECT_EQ(reported(lines, "financial_asset_tracked_value_text"),
-              format::format_money(0, "EUR", 0));
+    EXPECT_EQ(reported(lines, "financial_asset_tracked_value_text"), format::format_money(0, "EUR", 0));
 
     // The confirmation darkens the page under it; its card keeps the surface colour.
     const QImage reverse = picture(shot("reverse"));
@@ -197,15 +192,14 @@ TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
     const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string script =
-        first_user_steps() + first_account_steps() +
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-        new_asset("Maison", "Immobilier", "300000") + step({"wait", "net_worth_assets", "1"}) +
-        new_asset("Tableau", "Bien précieux", "5000") + step({"wait", "net_worth_assets", "2"}) +
+        first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + new_asset("Maison", "Immobilier", "300000") +
+        step({"wait", "net_worth_assets", "1"}) + new_asset("Tableau", "Bien précieux", "5000") +
+        step({"wait", "net_worth_assets", "2"}) +
         // The mortgage: 200 000,00 over 20 years at 3,5 %, paid on the 5th.
         step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-        step({"wait", "liability_form_kind_index", "0"}) +
-        step({"type", form + "loan_name_row/field", "Prêt maison"}) +
+        step({"wait", "liability_form_kind_index", "0"}) + step({"type", form + "loan_name_row/field", "Prêt maison"}) +
         step({"type", form + "borrowed_principal_row/field", "200000"}) +
         step({"type", form + "start_date_row/field/line_edit", text(mortgage_start)}) +
         step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,5"}) +
@@ -240,10 +234,9 @@ TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
         // The painting, archived today.
         step({"click", "net_worth_management/asset_row_1"}) + step({"wait", "net_worth_editor_mode", "2"}) +
         step({"click", "net_worth_editor/archive_item"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_state", "false"}) +
-        step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
-        step({"wait_item", "net_worth_page/chart_card_EUR"}) + step({"net_worth_figures"}) +
-        step({"shot", shot("household")});
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/overview_tab"}) +
+        step({"wait", "net_worth_tab_index", "0"}) + step({"wait_item", "net_worth_page/chart_card_EUR"}) +
+        step({"net_worth_figures"}) + step({"shot", shot("household")});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "net_worth_status_text"), "");

@@ -58,10 +58,10 @@ protected:
     std::string shots_;
 };
 
-
 std::string new_account(const std::string& name) {
     return step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-           step({"type", "editor_panel/name_field", name}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+           step({"type", "editor_panel/name_field", name}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
            step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"});
 }
 
@@ -76,9 +76,9 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     const std::string rent_row = "rules_list/*@cell_1=Loyer";
     const std::string saving_row = "rules_list/*@cell_1=Virement · Épargne";
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) +
-        step({"wait", "accounts_state", "false"}) + new_account("Courant") + step({"wait", "accounts", "1"}) +
-        new_account("Livret") + step({"wait", "accounts", "2"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        new_account("Courant") + step({"wait", "accounts", "1"}) + new_account("Livret") +
+        step({"wait", "accounts", "2"}) +
         // A monthly rent starting today, so today's payment is due: a date typed for next
         // month, then today picked in the calendar one month back; its category picked
         // under its group.
@@ -93,10 +93,9 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"click", "rule_editor/editor_start/calendar_button"}) + step({"wait_item", "month_title"}) +
         step({"click", "previous_month"}) + step({"click", "*@day=" + std::to_string(today.day())}) +
         step({"gone", "month_title"}) + step({"wait", "rule_editor_start_date", field_text(today)}) +
-        step({"report_item", "rule_editor/editor_start/line_edit", "text"}) +
-        step({"shot", shot("editor")}) + step({"geometry", "rule_editor"}) +
-        step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
-        step({"wait", "recurring_rules", "1"}) +
+        step({"report_item", "rule_editor/editor_start/line_edit", "text"}) + step({"shot", shot("editor")}) +
+        step({"geometry", "rule_editor"}) + step({"click", "rule_editor/editor_save"}) +
+        step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_rules", "1"}) +
         // A recurring transfer to the savings account.
         step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
         step({"choose", "rule_editor/editor_kind", "Virement"}) +
@@ -115,18 +114,16 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"shot", shot("list")}) + step({"geometry", "rules_card"}) +
         // Both due payments are posted after their preview.
         step({"click", "payments_list/*@cell_2=Loyer/post_action"}) +
-        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-        step({"report", "post_dialog_kind_text"}) + step({"shot", shot("dialog")}) +
-        step({"geometry", "post_dialog/post_card"}) + step({"click", "post_dialog/post_confirm"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) + step({"report", "post_dialog_kind_text"}) +
+        step({"shot", shot("dialog")}) + step({"geometry", "post_dialog/post_card"}) +
+        step({"click", "post_dialog/post_confirm"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"click", "payments_list/*@cell_2=Virement · Épargne/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-        step({"report", RecurringView::post_account_property}) +
-        step({"report", "post_dialog_direction"}) +
+        step({"report", RecurringView::post_account_property}) + step({"report", "post_dialog_direction"}) +
         step({"click", "post_dialog/post_confirm"}) +
-        step({"wait", RecurringView::post_dialog_open_property, "false"}) +
-        step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"}) +
-        step({"report", RecurringView::forecast_current_property}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", "forecast_state", "false"}) + step({"report", RecurringView::forecast_current_property}) +
         // The calendar, this month and the one before.
         step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) +
         step({"report", "calendar_month_title"}) + step({"shot", shot("calendar")}) +
@@ -150,9 +147,9 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"wait", "editor_mode", "1"}) + step({"wait", "transactions_state", "false"}) +
         step({"choose", "editor_panel/status_field", "Comptabilisée"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) +
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
-        step({"click", "list_tab"}) + step({"wait_item", "payments_list/*@cell_5=Payée"}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "nav_scheduled_payments"}) +
+        step({"wait", "recurring_state", "false"}) + step({"click", "list_tab"}) +
+        step({"wait_item", "payments_list/*@cell_5=Payée"}) +
         step({"report_item", "payments_list/*@cell_5=Payée", "cell_1"}) +
         step({"report_item", "payments_list/*@cell_5=Payée", "show_post"}) +
         // A rule made from a transaction of the Transactions editor.
@@ -161,10 +158,11 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"type", "editor_panel/amount_field", "45,90"}) + step({"type", "editor_panel/label_field", "Internet"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions_state", "false"}) + step({"click", "rows/*@cell_2=Internet"}) +
-        step({"wait", "editor_mode", "1"}) + step({"wait_item", "editor_panel/make_recurring_button", "enabled", "true"}) +
-        step({"click", "editor_panel/make_recurring_button"}) + step({"wait", "rule_editor_mode", "true"}) + step({"report", "rule_editor_label"}) +
-        step({"report", "rule_editor_amount_text"}) + step({"click", "rule_editor/editor_cancel"}) +
-        step({"wait", "rule_editor_mode", "false"}) +
+        step({"wait", "editor_mode", "1"}) +
+        step({"wait_item", "editor_panel/make_recurring_button", "enabled", "true"}) +
+        step({"click", "editor_panel/make_recurring_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+        step({"report", "rule_editor_label"}) + step({"report", "rule_editor_amount_text"}) +
+        step({"click", "rule_editor/editor_cancel"}) + step({"wait", "rule_editor_mode", "false"}) +
         // The rent is deleted after the question: posted once, it is archived.
         step({"click", rent_row + "/edit_action"}) + step({"wait", "rule_editor_label", "Loyer"}) +
         step({"click", "rule_editor/editor_delete"}) + step({"wait_item", "delete_confirm/card"}) +
@@ -254,14 +252,13 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     const std::string label = application::mortgage_service::scheduled_payment_label("Maison");
     const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) +
-        step({"wait", "accounts_state", "false"}) + new_account("Courant") + step({"wait", "accounts", "1"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        new_account("Courant") + step({"wait", "accounts", "1"}) +
         // The mortgage in the detailed loan form, owned by Ann, paid from the account.
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
         step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-        step({"wait", "liability_form_kind_index", "0"}) +
-        step({"type", form + "loan_name_row/field", "Maison"}) +
+        step({"wait", "liability_form_kind_index", "0"}) + step({"type", form + "loan_name_row/field", "Maison"}) +
         step({"type", form + "borrowed_principal_row/field", "120000"}) +
         step({"type", form + "start_date_row/field/line_edit", field_text(start)}) +
         step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,6"}) +
@@ -271,8 +268,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
         step({"type", form + "insurance_value_row/field", "25,00"}) +
         step({"choose", form + "payment_account_row/field", "#0"}) +
         step({"type", form + "payment_day_row/field", "1"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) +
-        step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
         step({"click", "net_worth_editor/liability_owner_0"}) +
         step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
         step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
@@ -287,9 +283,9 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
         step({"report", RecurringView::post_interest_property}) +
         step({"report", RecurringView::post_insurance_property}) +
         step({"report", RecurringView::post_outstanding_before_property}) +
-        step({"report", RecurringView::post_outstanding_after_property}) +
-        step({"report", "post_dialog_amount"}) + step({"shot", shot("loan-dialog")}) +
-        step({"geometry", "post_dialog/post_card"}) + step({"click", "post_dialog/post_confirm"}) +
+        step({"report", RecurringView::post_outstanding_after_property}) + step({"report", "post_dialog_amount"}) +
+        step({"shot", shot("loan-dialog")}) + step({"geometry", "post_dialog/post_card"}) +
+        step({"click", "post_dialog/post_confirm"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"report", "recurring_status_text"});
     const auto lines = run_script(script);
@@ -319,8 +315,8 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     // The split as stored, the account debited by the whole payment, the debt lowered.
     EXPECT_EQ(stored("SELECT occurrence_date || ' ' || principal_minor || ' ' || interest_minor || ' ' || "
                      "insurance_minor || ' ' || closing_principal_minor FROM mortgage_payment_details"),
-              std::vector<std::string>{first_payment.to_iso() + " " + std::to_string(due.principal.amount_minor) +
-                                       " " + std::to_string(due.interest.amount_minor) + " " +
+              std::vector<std::string>{first_payment.to_iso() + " " + std::to_string(due.principal.amount_minor) + " " +
+                                       std::to_string(due.interest.amount_minor) + " " +
                                        std::to_string(due.insurance.amount_minor) + " " +
                                        std::to_string(due.remaining_principal.amount_minor)});
     EXPECT_EQ(stored("SELECT t.label || ' ' || t.status || ' ' || e.amount_minor FROM recurring_postings p "

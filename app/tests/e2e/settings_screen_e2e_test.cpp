@@ -33,8 +33,6 @@ constexpr int dark = dark_theme_index;
 
 QColor theme_colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
 
-
-
 class SettingsScreenTest : public EndToEndTest {
 protected:
     void SetUp() override {
@@ -94,19 +92,17 @@ TEST_F(SettingsScreenTest, FromNoDataFileToAProtectedHouseholdAndBackWithAnother
         // Each picture first: drawing it lays out the column the geometry then reads.
         step({"wait_item", "first_user_form/name_field"}) + step({"shot", shot("users-first-blue")}) +
         step({"geometry", "settings_page"}) + step({"geometry", "first_user_form/card"}) +
-        step({"geometry", "settings_tab_0"}) +
-        step({"geometry", "users_section"}) + step({"report", "settings_section"}) +
-        step({"type", "first_user_form/name_field", "Ann"}) + step({"click", "first_user_form/add_button"}) +
-        step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
-        step({"report", "current_page"}) +
+        step({"geometry", "settings_tab_0"}) + step({"geometry", "users_section"}) +
+        step({"report", "settings_section"}) + step({"type", "first_user_form/name_field", "Ann"}) +
+        step({"click", "first_user_form/add_button"}) + step({"wait", "persons_required", "false"}) +
+        step({"wait", "persons", "1"}) + step({"report", "current_page"}) +
         // Settings › General: the opening password.
         step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) + step({"click", "settings_tab_0"}) +
         step({"wait_item", "general_section/set_password_button"}) + step({"shot", shot("general-blue")}) +
-        step({"geometry", "general_section/relaunch_button"}) +
-        step({"click", "general_section/set_password_button"}) + step({"wait", "open_password_mode", "1"}) +
-        step({"type", "new_field/input", "premier secret"}) + step({"type", "confirm_field/input", "premier secret"}) +
-        step({"click", "password_panel/save_button"}) + step({"wait", "open_password_notice", "1"}) +
-        step({"wait", "open_password_enabled", "true"}) +
+        step({"geometry", "general_section/relaunch_button"}) + step({"click", "general_section/set_password_button"}) +
+        step({"wait", "open_password_mode", "1"}) + step({"type", "new_field/input", "premier secret"}) +
+        step({"type", "confirm_field/input", "premier secret"}) + step({"click", "password_panel/save_button"}) +
+        step({"wait", "open_password_notice", "1"}) + step({"wait", "open_password_enabled", "true"}) +
         step({"wait_item", "general_section/change_password_button"}) +
         step({"report_item", "general_section/password_status", "text"}) +
         step({"report_item", "general_section/password_notice", "text"}) +
@@ -151,23 +147,21 @@ TEST_F(SettingsScreenTest, FromNoDataFileToAProtectedHouseholdAndBackWithAnother
     // and English follow.
     const std::string change_and_remove =
         step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) + step({"click", "settings_tab_0"}) +
-        step({"wait", "open_password_enabled", "true"}) +
-        step({"click", "general_section/change_password_button"}) + step({"wait", "open_password_mode", "1"}) +
-        step({"type", "current_field/input", "premier secret"}) + step({"type", "new_field/input", "second secret"}) +
-        step({"type", "confirm_field/input", "second secret"}) + step({"click", "password_panel/save_button"}) +
-        step({"wait", "open_password_notice", "2"}) +
+        step({"wait", "open_password_enabled", "true"}) + step({"click", "general_section/change_password_button"}) +
+        step({"wait", "open_password_mode", "1"}) + step({"type", "current_field/input", "premier secret"}) +
+        step({"type", "new_field/input", "second secret"}) + step({"type", "confirm_field/input", "second secret"}) +
+        step({"click", "password_panel/save_button"}) + step({"wait", "open_password_notice", "2"}) +
         step({"click", "general_section/remove_password_button"}) + step({"wait", "open_password_mode", "2"}) +
         step({"type", "current_field/input", "second secret"}) + step({"click", "password_panel/remove_button"}) +
         step({"wait", "open_password_notice", "3"}) + step({"wait", "open_password_enabled", "false"}) +
-        step({"report_item", "general_section/password_status", "text"}) +
-        step({"click", "settings_tab_5"}) + step({"wait_item", "appearance_section/theme_tile_4"}) +
-        step({"click", "appearance_section/theme_tile_4"}) + step({"wait", "theme_index", "4"}) +
-        step({"shot", shot("appearance-dark")}) + step({"geometry", "settings_page"}) +
-        step({"geometry", "appearance_section/theme_tile_4"}) + step({"geometry", "appearance_section/theme_tile_1"}) +
-        step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) +
-        step({"shot", shot("about-dark")}) + step({"geometry", "about_section/support_card"}) +
-        step({"click", "settings_tab_1"}) + step({"wait_item", "users_section/users_list"}) +
-        step({"shot", shot("users-dark")}) +
+        step({"report_item", "general_section/password_status", "text"}) + step({"click", "settings_tab_5"}) +
+        step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +
+        step({"wait", "theme_index", "4"}) + step({"shot", shot("appearance-dark")}) +
+        step({"geometry", "settings_page"}) + step({"geometry", "appearance_section/theme_tile_4"}) +
+        step({"geometry", "appearance_section/theme_tile_1"}) + step({"click", "settings_tab_6"}) +
+        step({"wait_item", "about_section/support_card"}) + step({"shot", shot("about-dark")}) +
+        step({"geometry", "about_section/support_card"}) + step({"click", "settings_tab_1"}) +
+        step({"wait_item", "users_section/users_list"}) + step({"shot", shot("users-dark")}) +
         step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/language_row/box"}) +
         step({"choose", "general_section/language_row/box", "English"}) + step({"wait", "language_index", "1"}) +
         step({"wait_item", "page_header/title@text=Settings"}) +
@@ -192,7 +186,7 @@ TEST_F(SettingsScreenTest, FromNoDataFileToAProtectedHouseholdAndBackWithAnother
             << "the chosen tile's 2-px border";
         EXPECT_PIXEL_AT(appearance, other.x() + 6, other.y() + 10, theme_colour(&ThemeTable::surface, dark));
         EXPECT_PIXEL_AT(appearance, other.center().x(), other.y() + 12 + 14 + 12,
-                     QColor::fromRgb(pick(theme_table.accent, 1)))
+                        QColor::fromRgb(pick(theme_table.accent, 1)))
             << "each swatch keeps its own theme's colour";
         const QRect card = geometry_of(lines, "about_section/support_card");
         EXPECT_LE(card.width(), 760);

@@ -8,9 +8,9 @@
 
 #include <chrono>
 #include <fstream>
-#include <utility>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app_state.hpp"

@@ -47,7 +47,8 @@ protected:
     void screen(int scale) { use_screen(1920 * scale, 1200 * scale, scale); }
     // The stored theme and window size (in device pixels).
     void window(const std::string& theme, const std::string& size) {
-        std::ofstream(folder_ / "appearance.theme") << theme << "\nwindow-size=" << size << "\nwindow-maximized=false\n";
+        std::ofstream(folder_ / "appearance.theme")
+            << theme << "\nwindow-size=" << size << "\nwindow-maximized=false\n";
     }
     std::string shot(const std::string& name) const { return shots_ + "/statistics-cards-" + name + ".png"; }
 
@@ -66,10 +67,10 @@ protected:
     }
     // The first user, an account, and the four operations.
     static std::string record() {
-        return first_user_steps() +
-               step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
                step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-               step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+               step({"type", "editor_panel/name_field", "Courant"}) +
+               step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
                step({"type", "editor_panel/opening_field", "250,00"}) + step({"click", "editor_panel/save_button"}) +
                step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
                step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
@@ -109,8 +110,7 @@ TEST_F(StatisticsCardsScreenTest, WideInFrenchTheCardsDrawWhatTheScreensRecorded
         step({"geometry", "statistics_page/expense_list/bar_row_0/fill"}) +
         step({"geometry", "statistics_page/expense_list/bar_row_1/fill"}) +
         step({"geometry", "statistics_page/income_donut/donut_square"}) +
-        step({"report_item", "statistics_page/income_donut/centre", "text"}) +
-        step({"shot", shot("breakdown")}) +
+        step({"report_item", "statistics_page/income_donut/centre", "text"}) + step({"shot", shot("breakdown")}) +
         // 75 % of the income on the first slice, from 12 o'clock: its middle is at 45°.
         step({"hover", "statistics_page/income_donut/donut_square", "0.7593", "0.7593"}) +
         step({"wait_item", "statistics_page/income_donut/tooltip_0", "visible", "true"}) +
@@ -171,9 +171,11 @@ TEST_F(StatisticsCardsScreenTest, WideInFrenchTheCardsDrawWhatTheScreensRecorded
     const QRect expense_trend = geometry_of(lines, "statistics_page/expense_trend_card");
     const QRect income_trend = geometry_of(lines, "statistics_page/income_trend_card");
     EXPECT_EQ(expense_trend.y(), income_trend.y());
-    EXPECT_PIXEL(trends, geometry_of(lines, "statistics_page/expense_trend_card/plot/chart_bar_0/chart_bar_fill").center(),
+    EXPECT_PIXEL(trends,
+                 geometry_of(lines, "statistics_page/expense_trend_card/plot/chart_bar_0/chart_bar_fill").center(),
                  colour(&ThemeTable::expense_accent, light));
-    EXPECT_PIXEL(trends, geometry_of(lines, "statistics_page/income_trend_card/plot/chart_bar_0/chart_bar_fill").center(),
+    EXPECT_PIXEL(trends,
+                 geometry_of(lines, "statistics_page/income_trend_card/plot/chart_bar_0/chart_bar_fill").center(),
                  colour(&ThemeTable::teal, light));
     EXPECT_EQ(reported(lines, StatisticsView::expense_trend_category_index_property), "2");
 }
@@ -187,9 +189,8 @@ TEST_F(StatisticsCardsScreenTest, NarrowInDarkAndEnglishTheCardsStack) {
         record() + step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
         step({"wait_item", "general_section/language_row/box"}) +
         step({"choose", "general_section/language_row/box", "English"}) + step({"wait", "language_index", "1"}) +
-        open_the_page() + step({"geometry", "statistics_page"}) +
-        step({"hover", "statistics_page/expense_card"}) + step({"geometry", "statistics_page/expense_card"}) +
-        step({"geometry", "statistics_page/income_card"}) +
+        open_the_page() + step({"geometry", "statistics_page"}) + step({"hover", "statistics_page/expense_card"}) +
+        step({"geometry", "statistics_page/expense_card"}) + step({"geometry", "statistics_page/income_card"}) +
         step({"geometry", "statistics_page/expense_list/bar_row_0/fill"}) +
         step({"report_item", "statistics_page/expense_card/header/title", "text"}) +
         step({"shot", shot("narrow-dark")}) + step({"hover", "statistics_page/income_trend_card"}) +

@@ -33,7 +33,6 @@ using testing::near_colour;
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
 QColor dark_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, dark_theme_index)); }
 
-
 class StatisticsScreenTest : public EndToEndTest {
 protected:
     void SetUp() override {
@@ -41,23 +40,22 @@ protected:
         use_screen(1920, 1200);
         data_file_ = make_data_file();
         // A stored window size, which the program takes as it is when the monitor holds it.
-        std::ofstream(folder_ / "appearance.theme") << "blue\nwindow-size=" << "1280x720" << "\nwindow-maximized=false\n";
+        std::ofstream(folder_ / "appearance.theme") << "blue\nwindow-size="
+                                                    << "1280x720"
+                                                    << "\nwindow-maximized=false\n";
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
         shots_ = screenshot_folder();
     }
 
-    std::string shot(const std::string& name) const {
-        return shots_ + "/statistics-" + name + ".png";
-    }
+    std::string shot(const std::string& name) const { return shots_ + "/statistics-" + name + ".png"; }
     // The first user, as the first-run form asks for one.
-    static std::string new_user() {
-        return first_user_steps();
-    }
+    static std::string new_user() { return first_user_steps(); }
     // An account without opening balance, made on the Accounts screen.
     static std::string new_account(const std::string& name) {
         return step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
                step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-               step({"type", "editor_panel/name_field", name}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+               step({"type", "editor_panel/name_field", name}) +
+               step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
                step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
                step({"wait", "accounts", "1"});
     }
@@ -89,10 +87,10 @@ protected:
 TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
     const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     const std::string script =
-        first_user_steps() +
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"type", "editor_panel/name_field", "Courant"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"type", "editor_panel/opening_field", "250,00"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
@@ -108,8 +106,7 @@ TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
         step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
         step({"report", StatisticsView::currencies_property}) + step({"report", "statistics_cash_closing_text"}) +
         step({"report", StatisticsView::income_breakdown_rows_property}) +
-        step({"report", StatisticsView::history_bars_property}) +
-        step({"report", "statistics_analysis_status_text"}) +
+        step({"report", StatisticsView::history_bars_property}) + step({"report", "statistics_analysis_status_text"}) +
         step({"geometry", "statistics_page/balance_card"}) + step({"shot", shot("page")});
     const auto lines = run_script(script);
 
@@ -140,19 +137,17 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
         // The cash card's choosers lie below the window's height.
         step({"scroll", "statistics_page/scroll_area", "400"}) +
         step({"choose", "statistics_page/account/chooser", "Carte"}) +
-        step({"wait", "statistics_analysis_account_index", "1"}) + step({"wait", "statistics_analysis_state", "false"}) +
-        step({"scroll", "statistics_page/scroll_area", "0"}) +
+        step({"wait", "statistics_analysis_account_index", "1"}) +
+        step({"wait", "statistics_analysis_state", "false"}) + step({"scroll", "statistics_page/scroll_area", "0"}) +
         step({"choose", "statistics_page/history_period/chooser", "6 derniers mois"}) +
         step({"wait", "statistics_history_period_index", "1"}) +
         step({"wait", StatisticsView::history_bars_property, "1"}) +
-        step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
-        step({"wait_item", cash_bar}) + step({"wait_item", balance_bar}) +
-        step({"report", StatisticsView::cash_zero_y_property}) + step({"report", "statistics_analysis_status_text"}) +
-        step({"report", StatisticsView::history_bars_property}) +
+        step({"wait_not", "statistics_history_status_text", "Actualisation…"}) + step({"wait_item", cash_bar}) +
+        step({"wait_item", balance_bar}) + step({"report", StatisticsView::cash_zero_y_property}) +
+        step({"report", "statistics_analysis_status_text"}) + step({"report", StatisticsView::history_bars_property}) +
         step({"report", StatisticsView::partial_history_property}) +
-        step({"report", "statistics_history_current_period"}) +
-        step({"shot", shot("negative-balance")}) + step({"geometry", balance_bar}) +
-        step({"geometry", "statistics_page/balance_zero_line"}) +
+        step({"report", "statistics_history_current_period"}) + step({"shot", shot("negative-balance")}) +
+        step({"geometry", balance_bar}) + step({"geometry", "statistics_page/balance_zero_line"}) +
         step({"scroll", "statistics_page/scroll_area", "550"}) + step({"shot", shot("negative-cash")}) +
         step({"geometry", cash_bar}) + step({"geometry", "statistics_page/cash_zero_line"}) +
         // Another page, then the analysis page again: the user's choices are still in place.
@@ -194,8 +189,9 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
 // 640 logical ones, where both sections stack.
 TEST_F(StatisticsScreenTest, TheNarrowLayoutInDarkAndEnglish) {
     use_screen(3840, 2400, 2);
-    std::ofstream(folder_ / "appearance.theme", std::ios::trunc)
-        << "blue\nwindow-size=" << "1700x1500" << "\nwindow-maximized=false\n";
+    std::ofstream(folder_ / "appearance.theme", std::ios::trunc) << "blue\nwindow-size="
+                                                                 << "1700x1500"
+                                                                 << "\nwindow-maximized=false\n";
     // The offscreen platform grabs the window at one pixel per logical pixel.
     const auto at = [](QPoint logical) { return logical; };
     const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_0/chart_bar_layer";
@@ -231,7 +227,8 @@ TEST_F(StatisticsScreenTest, TheNarrowLayoutInDarkAndEnglish) {
     const QRect balance = geometry_of(lines, "statistics_page/balance_card");
     EXPECT_PIXEL(top, at(QPoint(balance.x() - 12, balance.y() + balance.height() / 2)),
                  dark_colour(&ThemeTable::background));
-    EXPECT_PIXEL(top, at(QPoint(balance.x() + balance.width() / 2, balance.y() + 6)), dark_colour(&ThemeTable::surface));
+    EXPECT_PIXEL(top, at(QPoint(balance.x() + balance.width() / 2, balance.y() + 6)),
+                 dark_colour(&ThemeTable::surface));
 }
 
 }  // namespace

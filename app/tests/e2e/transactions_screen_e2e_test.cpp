@@ -59,9 +59,7 @@ std::string numbered(char prefix, int n) {
 
 // One step of the window's script: its fields joined by tabs.
 
-QColor theme_colour(ThemeRow ThemeTable::*role, int theme) {
-    return QColor::fromRgb(pick(theme_table.*role, theme));
-}
+QColor theme_colour(ThemeRow ThemeTable::*role, int theme) { return QColor::fromRgb(pick(theme_table.*role, theme)); }
 
 class TransactionsScreenTest : public EndToEndTest {
 protected:
@@ -164,7 +162,6 @@ protected:
     std::string shots_;
 };
 
-
 // Checks a pixel against a theme colour and names both when they differ.
 
 TEST_F(TransactionsScreenTest, TheListPagesWithoutMovingAndFiltersByAccountIdAndByCategory) {
@@ -176,8 +173,8 @@ TEST_F(TransactionsScreenTest, TheListPagesWithoutMovingAndFiltersByAccountIdAnd
 
     const std::string script =
         step({"click", "nav_transactions"}) + step({"wait", "transactions", "200"}) +
-        step({"wait", "transactions_state", "false"}) + step({"report", "transactions_total_count"}) +
-        step({"rows"}) + step({"shot", shot("page-light")}) + step({"geometry", "transactions_page"}) +
+        step({"wait", "transactions_state", "false"}) + step({"report", "transactions_total_count"}) + step({"rows"}) +
+        step({"shot", shot("page-light")}) + step({"geometry", "transactions_page"}) +
         step({"geometry", "table_loader/table_header"}) + step({"geometry", "transaction_row_5"}) +
         step({"geometry", "sidebar"}) +
         // Down the list, then the next page: the rows shown stay where they were.
@@ -251,9 +248,11 @@ protected:
     // Makes the rent the posted occurrence of a monthly rule on its date.
     void post_rent_by_rule() {
         sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, active) VALUES ('" + std::string{kRule} + "', '" + home_ + "', '" +
-            kJoint + "', 'Loyer', -80000, 'EUR', NULL, 'monthly', '2025-06-01', 1)");
-        sql("INSERT INTO recurring_postings VALUES ('" + std::string{kRule} + "', '2025-06-01', '" + kRent + "', NULL)");
+            "category_id, frequency, start_date, active) VALUES ('" +
+            std::string{kRule} + "', '" + home_ + "', '" + kJoint +
+            "', 'Loyer', -80000, 'EUR', NULL, 'monthly', '2025-06-01', 1)");
+        sql("INSERT INTO recurring_postings VALUES ('" + std::string{kRule} + "', '2025-06-01', '" + kRent +
+            "', NULL)");
     }
     // A detailed loan of 100,000.00 at 3 % over 240 months paid from the joint account
     // from 2025-02-05, its first installment posted as kLoanPayment; gives its label.
@@ -296,8 +295,9 @@ protected:
             auto installments = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
             ASSERT_TRUE(installments && !installments->empty());
             label = ms::scheduled_payment_label(loan->name());
-            auto posted = storage::testing::post_installment(*database, *loan, *(*details)->recurring_rule_id(), label,
-                                                             (*installments)[0], *storage::parse_uuid_text(kLoanPayment));
+            auto posted =
+                storage::testing::post_installment(*database, *loan, *(*details)->recurring_rule_id(), label,
+                                                   (*installments)[0], *storage::parse_uuid_text(kLoanPayment));
             ASSERT_TRUE(posted) << posted.error().debug();
         }();
         std::move(*database).close();
@@ -327,8 +327,7 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
         step({"wait", "editor_transaction_kind", "0"}) + step({"click", "editor_panel/close_button"}) +
         step({"wait", "editor_mode", "0"}) + step({"click", "*@cell_2=Courses"}) +
         step({"wait", "editor_transaction_id", kGroceries}) + step({"wait", "editor_transaction_kind", "0"}) +
-        step({"wait_item", "editor_panel/delete_button"}) +
-        step({"report_item", "editor_panel/editor_title", "text"}) +
+        step({"wait_item", "editor_panel/delete_button"}) + step({"report_item", "editor_panel/editor_title", "text"}) +
         step({"report_item", "editor_panel/label_field", "text"}) +
         step({"report_item", "editor_panel/amount_field", "text"}) + step({"shot", shot("editor-stored-light")}) +
         step({"geometry", "editor_panel/save_correction_button"}) +
@@ -340,9 +339,8 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
         step({"click", "editor_panel/delete_button"}) + step({"wait_item", "delete_dialog_loader/card"}) +
         step({"report_item", "delete_dialog_loader/title", "text"}) + step({"shot", shot("delete-question-light")}) +
         step({"geometry", "delete_dialog_loader/card"}) + step({"geometry", "transactions_page"}) +
-        step({"click", "delete_dialog_loader/delete_button"}) +
-        step({"wait", "editor_mode", "0"}) + step({"wait", "transactions", "2"}) +
-        step({"wait", "transactions_state", "false"}) + step({"rows"});
+        step({"click", "delete_dialog_loader/delete_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions", "2"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "editor_panel/editor_title.text", 0), "Nouvelle opération");
@@ -353,8 +351,9 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
     EXPECT_EQ(reported(lines, "delete_dialog_loader/title.text"), "Supprimer cette transaction ?");
     EXPECT_EQ(rows_of(lines, 0), (std::vector<std::string>{"Salaire", "Loyer"}));
     EXPECT_EQ(stored("SELECT label FROM transactions ORDER BY label"), (std::vector<std::string>{"Loyer", "Salaire"}));
-    EXPECT_EQ(stored("SELECT count(*) FROM transaction_entries WHERE transaction_id = '" + std::string{kGroceries} + "'"),
-              std::vector<std::string>{"0"});
+    EXPECT_EQ(
+        stored("SELECT count(*) FROM transaction_entries WHERE transaction_id = '" + std::string{kGroceries} + "'"),
+        std::vector<std::string>{"0"});
 
     // The editor docked at the right: its surface, its left border and the primary save.
     const QRect panel = geometry_of(lines, "editor_panel");
@@ -366,7 +365,8 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
         const QImage editor = picture(shot(name));
         EXPECT_PIXEL_AT(editor, panel.x(), panel.center().y(), theme_colour(&ThemeTable::border_subtle, light)) << name;
         EXPECT_PIXEL_AT(editor, panel.x() + 8, panel.y() + 8, theme_colour(&ThemeTable::surface, light)) << name;
-        EXPECT_PIXEL_AT(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light)) << name;
+        EXPECT_PIXEL_AT(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light))
+            << name;
     }
     // The question: the dimmed page around a card with its border.
     const QImage question = picture(shot("delete-question-light"));
@@ -393,8 +393,8 @@ TEST_F(StoredTransactionsTest, TheCancellationQuestionInTheDarkThemeNamesThePaym
         step({"click", "editor_panel/cancel_transaction_button"}) + step({"wait", "cancellation_dialog_open", "true"}) +
         step({"wait_item", "cancellation_dialog_loader/card"}) + step({"key", "Escape"}) +
         step({"wait", "cancellation_dialog_open", "false"}) + step({"gone", "cancellation_dialog_loader/card"}) +
-        step({"click", "editor_panel/cancel_transaction_button"}) +
-        step({"wait", "cancellation_dialog_open", "true"}) + step({"wait_item", "cancellation_dialog_loader/card"}) +
+        step({"click", "editor_panel/cancel_transaction_button"}) + step({"wait", "cancellation_dialog_open", "true"}) +
+        step({"wait_item", "cancellation_dialog_loader/card"}) +
         step({"report_item", "cancellation_dialog_loader/title", "text"}) +
         step({"report_item", "cancellation_dialog_loader/message", "text"}) +
         step({"shot", shot("cancellation-question-dark")}) + step({"geometry", "cancellation_dialog_loader/card"}) +
@@ -421,15 +421,16 @@ TEST_F(StoredTransactionsTest, TheCancellationQuestionInTheDarkThemeNamesThePaym
     EXPECT_PIXEL_AT(question, card.center().x(), card.y() + 4, theme_colour(&ThemeTable::surface, dark));
     EXPECT_PIXEL_AT(question, card.x(), card.center().y(), theme_colour(&ThemeTable::border_subtle, dark));
     // The page under the question is dimmed by the backdrop.
-    EXPECT_PIXEL_AT(question, area.x() + 8, area.y() + 8,
-                 blended(theme_colour(&ThemeTable::background, dark), theme_colour(&ThemeTable::backdrop, dark), 170));
+    EXPECT_PIXEL_AT(
+        question, area.x() + 8, area.y() + 8,
+        blended(theme_colour(&ThemeTable::background, dark), theme_colour(&ThemeTable::backdrop, dark), 170));
 }
 
 struct DatePicking {
     const char* locale;
     const char* language;
-    const char* typed;        // a date in February 2025, as the regional format writes it
-    const char* picked;       // the 14th of the next month, as the field then reads
+    const char* typed;   // a date in February 2025, as the regional format writes it
+    const char* picked;  // the 14th of the next month, as the field then reads
     const char* amount;
 };
 
@@ -480,12 +481,15 @@ protected:
     void SetUp() override {
         StoredTransactionsTest::SetUp();
         sql("INSERT INTO assets (id, household_id, name, currency, acquisition_date, acquisition_cost_minor, archived, "
-            "kind) VALUES ('" + std::string{kFund} + "', '" + home_ + "', 'Fonds actions', 'EUR', NULL, NULL, 0, "
+            "kind) VALUES ('" +
+            std::string{kFund} + "', '" + home_ +
+            "', 'Fonds actions', 'EUR', NULL, NULL, 0, "
             "'financial_asset')");
         sql("INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES ('" + std::string{kFund} + "', '" +
             kAnn + "', 0)");
         sql("INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES "
-            "('d1000000-0000-4000-8000-000000000001', '" + std::string{kFund} + "', '2025-01-01', 100000, 'EUR')");
+            "('d1000000-0000-4000-8000-000000000001', '" +
+            std::string{kFund} + "', '2025-01-01', 100000, 'EUR')");
         sql("INSERT INTO transactions VALUES ('" + std::string{kMove} + "', '" + home_ +
             "', '2025-06-04', 'posted', 'Vers le livret', 'transfer')");
         sql("INSERT INTO transaction_entries VALUES ('e1000000-0000-4000-8000-000000000001', '" + std::string{kMove} +
@@ -498,7 +502,7 @@ protected:
     }
     // Picks the entry of a category field's list.
     static std::string pick_category(const std::string& field, const std::string& label) {
-        return step({"click", field + "/field_button"}) +  step({"wait_item", "scroller"}) +
+        return step({"click", field + "/field_button"}) + step({"wait_item", "scroller"}) +
                step({"click", "scroller/*@text=" + label}) + step({"gone", "scroller"});
     }
     static constexpr const char* kFund = "d0000000-0000-4000-8000-000000000001";
@@ -508,9 +512,10 @@ protected:
 TEST_F(EditorWritesTest, ASplitTransactionIsSavedOnceThoughSaveIsPressedTwice) {
     const std::string script =
         open_list() + step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
-        step({"type", "editor_panel/amount_field", "60,00"}) + step({"type", "editor_panel/label_field", "Jardinerie"}) +
-        step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_0"}) +
-        step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_1"}) +
+        step({"type", "editor_panel/amount_field", "60,00"}) +
+        step({"type", "editor_panel/label_field", "Jardinerie"}) + step({"click", "editor_panel/add_split_button"}) +
+        step({"wait_item", "editor_panel/split_row_0"}) + step({"click", "editor_panel/add_split_button"}) +
+        step({"wait_item", "editor_panel/split_row_1"}) +
         step({"geometry", "editor_panel/split_row_0/split_category"}) +
         step({"geometry", "editor_panel/split_row_0/split_amount"}) +
         pick_category("editor_panel/split_row_0/split_category", "Plantes") +
@@ -526,10 +531,11 @@ TEST_F(EditorWritesTest, ASplitTransactionIsSavedOnceThoughSaveIsPressedTwice) {
     EXPECT_EQ(stored("SELECT e.amount_minor FROM transactions t JOIN transaction_entries e ON e.transaction_id = t.id "
                      "WHERE t.label = 'Jardinerie'"),
               std::vector<std::string>{"-6000"});
-    EXPECT_EQ(stored("SELECT c.name || ' ' || s.amount_minor FROM transaction_splits s JOIN transaction_entries e ON "
-                     "e.id = s.transaction_entry_id JOIN transactions t ON t.id = e.transaction_id JOIN categories c ON "
-                     "c.id = s.category_id WHERE t.label = 'Jardinerie' ORDER BY c.name"),
-              (std::vector<std::string>{"Outils -1500", "Plantes -4500"}));
+    EXPECT_EQ(
+        stored("SELECT c.name || ' ' || s.amount_minor FROM transaction_splits s JOIN transaction_entries e ON "
+               "e.id = s.transaction_entry_id JOIN transactions t ON t.id = e.transaction_id JOIN categories c ON "
+               "c.id = s.category_id WHERE t.label = 'Jardinerie' ORDER BY c.name"),
+        (std::vector<std::string>{"Outils -1500", "Plantes -4500"}));
     const auto rows = rows_of(lines, 0);
     EXPECT_EQ(std::ranges::count(rows, std::string{"Jardinerie"}), 1);
     // A split line's category field takes twice the amount field's width.
@@ -570,14 +576,15 @@ TEST_F(EditorWritesTest, ATransferAndAnAssetTransferAreRecordedAsTyped) {
                      "JOIN transaction_entries d ON d.transaction_id = t.id AND d.amount_minor > 0 "
                      "WHERE t.label = 'Epargne de juin' AND t.transaction_kind = 'transfer'"),
               std::vector<std::string>{std::string{"2025-06-10 "} + kJoint + " " + kJointToo + " 25000"});
-    EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || e.account_id || ' ' || e.amount_minor || ' ' || m.amount_minor "
-                     "FROM financial_asset_movements m JOIN transactions t ON t.id = m.transaction_id "
-                     "JOIN transaction_entries e ON e.id = m.entry_id WHERE t.label = 'Versement fonds'"),
-              std::vector<std::string>{std::string{"2025-06-11 "} + kJoint + " -10000 10000"});
+    EXPECT_EQ(
+        stored("SELECT t.transaction_date || ' ' || e.account_id || ' ' || e.amount_minor || ' ' || m.amount_minor "
+               "FROM financial_asset_movements m JOIN transactions t ON t.id = m.transaction_id "
+               "JOIN transaction_entries e ON e.id = m.entry_id WHERE t.label = 'Versement fonds'"),
+        std::vector<std::string>{std::string{"2025-06-11 "} + kJoint + " -10000 10000"});
     // A transfer is listed by its two accounts; the movement to the asset by its label.
-    EXPECT_EQ(rows_of(lines, 0), (std::vector<std::string>{"Versement fonds", "Compte joint → Compte joint",
-                                                           "Compte joint → Compte joint", "Salaire", "Courses",
-                                                           "Loyer"}));
+    EXPECT_EQ(rows_of(lines, 0),
+              (std::vector<std::string>{"Versement fonds", "Compte joint → Compte joint", "Compte joint → Compte joint",
+                                        "Salaire", "Courses", "Loyer"}));
 
     const QImage editor = picture(shot("editor-transfer-light"));
     const QRect panel = geometry_of(lines, "editor_panel");
@@ -596,15 +603,16 @@ TEST_F(EditorWritesTest, DeleteAfterSwitchingFromATransactionToATransferRemovesT
         step({"wait", "editor_mode", "0"}) + step({"click", "*@cell_2=Compte joint → Compte joint"}) +
         step({"wait", "editor_mode", "2"}) + step({"wait", "transfer_id", kMove}) +
         step({"report", "editor_transaction_id"}) + step({"wait_item", "editor_panel/delete_button"}) +
-        step({"report_item", "editor_panel/editor_title", "text"}) +
-        step({"click", "editor_panel/delete_button"}) + step({"wait_item", "delete_dialog_loader/card"}) +
+        step({"report_item", "editor_panel/editor_title", "text"}) + step({"click", "editor_panel/delete_button"}) +
+        step({"wait_item", "delete_dialog_loader/card"}) +
         step({"report_item", "delete_dialog_loader/message", "text"}) +
         step({"click", "delete_dialog_loader/delete_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions", "3"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
     const auto lines = run_script(script);
     EXPECT_EQ(reported(lines, "editor_transaction_id"), "") << "opening the transfer forgets the transaction";
     EXPECT_EQ(reported(lines, "editor_panel/editor_title.text"), "Modifier le virement");
-    EXPECT_EQ(reported(lines, "delete_dialog_loader/message.text"), "Le virement et ses deux mouvements seront supprimés.");
+    EXPECT_EQ(reported(lines, "delete_dialog_loader/message.text"),
+              "Le virement et ses deux mouvements seront supprimés.");
     EXPECT_EQ(stored("SELECT label FROM transactions ORDER BY label"),
               (std::vector<std::string>{"Courses", "Loyer", "Salaire"}));
     EXPECT_EQ(rows_of(lines, 0), (std::vector<std::string>{"Salaire", "Courses", "Loyer"}));
@@ -623,7 +631,8 @@ TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {
         step({"geometry", "editor_panel/cancel_button"}) + step({"geometry", "editor_panel/editor_footer"}) +
         step({"report_item", "editor_panel/save_correction_button", "text"}) +
         step({"report", "payment_correction_category_index"}) +
-        step({"type", "editor_panel/principal_field", "300,00"}) + step({"type", "editor_panel/interest_field", "250,00"}) +
+        step({"type", "editor_panel/principal_field", "300,00"}) +
+        step({"type", "editor_panel/interest_field", "250,00"}) +
         step({"type", "editor_panel/insurance_field", "20,00"}) + step({"report", "payment_correction_total_text"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions_state", "false"}) +
@@ -642,8 +651,9 @@ TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {
     EXPECT_EQ(reported(lines, "payment_correction_total_text"), "570,00 €");
     EXPECT_EQ(reported(lines, "cancellation_dialog_loader/title.text"), "Annuler ce paiement de crédit ?");
     const std::string message = reported(lines, "cancellation_dialog_loader/message.text");
-    EXPECT_EQ(message, "Prêt maison · 05/02/2025\\nCompte joint · 570,00 €\\n"
-                       "Capital remboursé : 300,00 · Intérêts : 250,00 · Assurance : 20,00")
+    EXPECT_EQ(message,
+              "Prêt maison · 05/02/2025\\nCompte joint · 570,00 €\\n"
+              "Capital remboursé : 300,00 · Intérêts : 250,00 · Assurance : 20,00")
         << "the payment as recorded once corrected";
     EXPECT_EQ(stored("SELECT count(*) FROM mortgage_payment_corrections"), std::vector<std::string>{"1"});
     EXPECT_EQ(stored("SELECT count(*) FROM mortgage_payment_cancellations"), std::vector<std::string>{"1"});

@@ -120,10 +120,10 @@ void click_at_centre(QQuickWindow& view, QQuickItem& item) {
 // window's double-click detection reads.
 void press_and_release(QQuickWindow& view, QPointF where, int at) {
     const QPointF global = view.mapToGlobal(where);
-    qt_handleMouseEvent(&view, where, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, at);
-    qt_handleMouseEvent(&view, where, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, at);
+    qt_handleMouseEvent(&view, where, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
+                        at);
+    qt_handleMouseEvent(&view, where, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                        at);
     QCoreApplication::processEvents();
 }
 
@@ -161,7 +161,8 @@ bool has_focus_within(QQuickWindow& view, QQuickItem& item) {
 
 class Script : public std::enable_shared_from_this<Script> {
 public:
-    Script(MainWindow& window, QQuickWindow& view, std::deque<QString> steps, std::function<void(const QString&)> report)
+    Script(MainWindow& window, QQuickWindow& view, std::deque<QString> steps,
+           std::function<void(const QString&)> report)
         : window_(&window), view_(&view), steps_(std::move(steps)), report_(std::move(report)) {}
 
     void start() {
@@ -317,9 +318,9 @@ private:
         if (verb == QLatin1String("report_item")) {
             QQuickItem* const item = find_item(view, field.value(1));
             if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
-            report_(QStringLiteral("item|%1|%2|%3")
-                        .arg(field.value(1), field.value(2),
-                             text_of(item->property(field.value(2).toUtf8().constData()))));
+            report_(
+                QStringLiteral("item|%1|%2|%3")
+                    .arg(field.value(1), field.value(2), text_of(item->property(field.value(2).toUtf8().constData()))));
             return Outcome::done;
         }
         if (verb == QLatin1String("geometry")) {
@@ -348,7 +349,8 @@ private:
             const RecordListModel* const summaries = controllers::net_worth_controller::view(window).summaries();
             for (int i = 0; summaries != nullptr && i < summaries->count(); ++i) {
                 const auto row = summaries->row<NetWorthSummaryData>(i);
-                line << QStringList{row.currency, row.accounts_text, row.assets_text, row.liabilities_text, row.net_text}
+                line << QStringList{row.currency, row.accounts_text, row.assets_text, row.liabilities_text,
+                                    row.net_text}
                             .join(QLatin1Char(';'));
             }
             const RecordListModel* const cards = controllers::net_worth_controller::view(window).chart_cards();
@@ -397,8 +399,8 @@ private:
             return Outcome::done;
         }
         if (verb == QLatin1String("call")) {
-            const bool called = QMetaObject::invokeMethod(&window, field.value(1).toUtf8().constData(),
-                                                          Q_ARG(QString, field.value(2)));
+            const bool called =
+                QMetaObject::invokeMethod(&window, field.value(1).toUtf8().constData(), Q_ARG(QString, field.value(2)));
             return called ? Outcome::done : failed(QStringLiteral("no such callback"));
         }
         if (verb == QLatin1String("disk")) return set_disk(field.value(1));
@@ -442,8 +444,7 @@ private:
             phase_ = 1;
             return waiting(QStringLiteral("the first click"));
         }
-        const bool changed =
-            answered.isEmpty() || text_of(window.property(answered.toUtf8().constData())) != watched_;
+        const bool changed = answered.isEmpty() || text_of(window.property(answered.toUtf8().constData())) != watched_;
         if (!changed && phase_++ < 25) return waiting(QStringLiteral("the window did not answer the first click"));
         lay_out(view);
         press_and_release(view, press_point_, press_time_ + 1);
@@ -512,7 +513,8 @@ private:
             list->setProperty("contentY", std::min(most, index * row_height));
             return waiting(QStringLiteral("the entry is not shown"));
         }
-        if (entry->property("text").toString() != entry_text) return failed(QStringLiteral("the entry reads otherwise"));
+        if (entry->property("text").toString() != entry_text)
+            return failed(QStringLiteral("the entry reads otherwise"));
         click_at_centre(*view_, *entry);
         phase_ = 2;
         return waiting(QStringLiteral("the list stays open"));

@@ -6,8 +6,8 @@
 #include <memory>
 #include <thread>
 
-#include "controllers/calendar_handlers.hpp"
 #include "calendar_support.hpp"
+#include "controllers/calendar_handlers.hpp"
 #include "format.hpp"
 #include "window_globals.hpp"
 

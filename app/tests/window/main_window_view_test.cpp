@@ -95,9 +95,11 @@ protected:
         ASSERT_NE(divider, nullptr);
         const QRect edge = testing::scene_rect(*bar);
         EXPECT_TRUE(testing::near_colour(picture.pixelColor(edge.right(), edge.center().y()), colours.border()))
-            << "edge, theme " << theme << ": " << picture.pixelColor(edge.right(), edge.center().y()).name().toStdString();
+            << "edge, theme " << theme << ": "
+            << picture.pixelColor(edge.right(), edge.center().y()).name().toStdString();
         const QRect line = testing::scene_rect(*divider);
-        EXPECT_TRUE(testing::near_colour(picture.pixelColor(line.center()), colours.border())) << "divider, theme " << theme;
+        EXPECT_TRUE(testing::near_colour(picture.pixelColor(line.center()), colours.border()))
+            << "divider, theme " << theme;
         QQuickItem* const dashboard = item<QQuickItem>("nav_dashboard");
         ASSERT_NE(dashboard, nullptr);
         QQuickItem* const marker = dashboard->findChild<QQuickItem*>(QStringLiteral("selection_marker"));
@@ -118,8 +120,7 @@ constexpr std::array<const char*, 8> page_hosts = {
     "scheduled_payments_host", "net_worth_host", "analysis_host",     "settings_host",
 };
 
-AccountData account(const char* id, const char* name, const char* balance, const char* currency, int sign,
-                    int type) {
+AccountData account(const char* id, const char* name, const char* balance, const char* currency, int sign, int type) {
     AccountData row;
     row.id = QString::fromUtf8(id);
     row.name = QString::fromUtf8(name);
@@ -237,11 +238,13 @@ TEST_F(SettingsPageHostTest, ShownValuesFollowTheWindowAndMessagesTheLanguage) {
               QStringLiteral("Impossible d’ajouter les catégories par défaut."));
     ASSERT_TRUE(select_ui_language(QStringLiteral("en")));
     settle();
-    EXPECT_EQ(page()->property("categories_status_text").toString(), QStringLiteral("Unable to add the default categories."));
+    EXPECT_EQ(page()->property("categories_status_text").toString(),
+              QStringLiteral("Unable to add the default categories."));
     mw_.set_persons_state(false);
     mw_.set_backup_success_text(QStringLiteral("Restore complete. Recovery backup: /x"));
     EXPECT_FALSE(page()->property("persons_state").toBool());
-    EXPECT_EQ(page()->property("backup_success_text").toString(), QStringLiteral("Restore complete. Recovery backup: /x"))
+    EXPECT_EQ(page()->property("backup_success_text").toString(),
+              QStringLiteral("Restore complete. Recovery backup: /x"))
         << "a text outside the table comes through unchanged";
 
     // The page fills the area beside the side bar and follows the window's size.
@@ -326,7 +329,11 @@ TEST_F(MainWindowViewTest, PagesThemesAndLanguagesWithScreenshots) {
     save_screenshot(QStringLiteral("main_window_blue_fr"));
 
     const std::array<std::pair<int, const char*>, 5> themes = {{
-        {1, "green"}, {2, "purple"}, {3, "copper"}, {4, "dark"}, {0, "blue"},
+        {1, "green"},
+        {2, "purple"},
+        {3, "copper"},
+        {4, "dark"},
+        {0, "blue"},
     }};
     for (const auto& [index, name] : themes) {
         mw_.set_theme_index(index);
@@ -362,23 +369,29 @@ TEST_F(MainWindowViewTest, SideBarTextsInTheFiveLanguages) {
         std::array<const char*, 10> texts;
     };
     const Language languages[] = {
-        {"fr", {"Dashboard", "Transactions", "Comptes", "Budgets", "Échéances", "Patrimoine", "Analyse",
-                "Paramètres", "Quitter", "COMPTES"}},
-        {"de", {"Übersicht", "Buchungen", "Konten", "Budgets", "Fälligkeiten", "Vermögen", "Analyse",
-                "Einstellungen", "Beenden", "KONTEN"}},
-        {"en", {"Dashboard", "Transactions", "Accounts", "Budgets", "Scheduled payments", "Net worth", "Analysis",
-                "Settings", "Quit", "ACCOUNTS"}},
-        {"es", {"Panel de control", "Movimientos", "Cuentas", "Presupuestos", "Vencimientos", "Patrimonio",
-                "Análisis", "Ajustes", "Salir", "CUENTAS"}},
-        {"pt", {"Painel de controlo", "Movimentos", "Contas", "Orçamentos", "Pagamentos agendados", "Património",
-                "Análise", "Definições", "Sair", "CONTAS"}},
+        {"fr",
+         {"Dashboard", "Transactions", "Comptes", "Budgets", "Échéances", "Patrimoine", "Analyse", "Paramètres",
+          "Quitter", "COMPTES"}},
+        {"de",
+         {"Übersicht", "Buchungen", "Konten", "Budgets", "Fälligkeiten", "Vermögen", "Analyse", "Einstellungen",
+          "Beenden", "KONTEN"}},
+        {"en",
+         {"Dashboard", "Transactions", "Accounts", "Budgets", "Scheduled payments", "Net worth", "Analysis", "Settings",
+          "Quit", "ACCOUNTS"}},
+        {"es",
+         {"Panel de control", "Movimientos", "Cuentas", "Presupuestos", "Vencimientos", "Patrimonio", "Análisis",
+          "Ajustes", "Salir", "CUENTAS"}},
+        {"pt",
+         {"Painel de controlo", "Movimentos", "Contas", "Orçamentos", "Pagamentos agendados", "Património", "Análise",
+          "Definições", "Sair", "CONTAS"}},
         // The empty code shows the French source texts.
-        {"", {"Dashboard", "Transactions", "Comptes", "Budgets", "Échéances", "Patrimoine", "Analyse",
-              "Paramètres", "Quitter", "COMPTES"}},
+        {"",
+         {"Dashboard", "Transactions", "Comptes", "Budgets", "Échéances", "Patrimoine", "Analyse", "Paramètres",
+          "Quitter", "COMPTES"}},
     };
     const std::array<const char*, 10> names = {
-        "nav_dashboard",  "nav_transactions", "nav_accounts", "nav_budgets", "nav_scheduled_payments",
-        "nav_net_worth",  "nav_analysis",     "nav_settings", "nav_quit",    "accounts_heading",
+        "nav_dashboard", "nav_transactions", "nav_accounts", "nav_budgets", "nav_scheduled_payments",
+        "nav_net_worth", "nav_analysis",     "nav_settings", "nav_quit",    "accounts_heading",
     };
     for (const Language& language : languages) {
         ASSERT_TRUE(select_ui_language(QString::fromLatin1(language.code))) << language.code;
@@ -410,8 +423,8 @@ TEST_F(MainWindowViewTest, LanguageListAndSelection) {
         const char* code;
         bool ok;
         int position;
-    } cases[] = {{"fr", true, 4}, {"en", true, 2}, {"de", true, 1}, {"it", false, 1}, {"", true, 0}, {"pt", true, 5},
-                 {"es", true, 3}};
+    } cases[] = {{"fr", true, 4}, {"en", true, 2}, {"de", true, 1}, {"it", false, 1},
+                 {"", true, 0},   {"pt", true, 5}, {"es", true, 3}};
     for (const auto& step : cases) {
         EXPECT_EQ(select_ui_language(QString::fromLatin1(step.code)), step.ok) << step.code;
         EXPECT_EQ(context.current_ui_language(), step.position) << step.code;
@@ -427,7 +440,9 @@ TEST_F(MainWindowViewTest, SideBarNavigationSwitchesAndReloads) {
     mw_.on_load_recurring_rules([&] { raised << QStringLiteral("load_recurring_rules"); });
     mw_.on_show_calendar_current_month([&] { raised << QStringLiteral("show_calendar_current_month"); });
     mw_.on_load_net_worth([&] { raised << QStringLiteral("load_net_worth"); });
-    mw_.on_load_statistics([&](bool flag) { raised << (flag ? QStringLiteral("load_statistics true") : QStringLiteral("load_statistics false")); });
+    mw_.on_load_statistics([&](bool flag) {
+        raised << (flag ? QStringLiteral("load_statistics true") : QStringLiteral("load_statistics false"));
+    });
     mw_.on_show_account_transactions([&](const QString& id) { raised << QStringLiteral("show %1").arg(id); });
     mw_.on_quit([&] { raised << QStringLiteral("quit"); });
 
@@ -607,7 +622,8 @@ TEST_F(MainWindowViewTest, BlockingOverlayCoversTheWindowAndAnswersItsKeys) {
         const QImage picture = view_->grab();
         int covered = 0;
         for (int y = 0; y < 150; ++y) {
-            for (int x = 0; x < 220; ++x) covered += testing::near_colour(picture.pixelColor(x, y), view_->theme().surface());
+            for (int x = 0; x < 220; ++x)
+                covered += testing::near_colour(picture.pixelColor(x, y), view_->theme().surface());
         }
         EXPECT_EQ(covered, 220 * 150) << "the side bar's logo and entries are hidden, theme " << theme;
         EXPECT_EQ(read("overlay_message", "color").value<QColor>(), view_->theme().text()) << theme;
@@ -910,7 +926,8 @@ TEST_F(MainWindowViewTest, ExportChooserTakesItsNameFromTheFieldOnly) {
     settle();
     EXPECT_EQ(dialog->property("status_text").toString(), QStringLiteral("Nom de fichier invalide."));
     QMetaObject::invokeMethod(item("cancel_button"), "clicked");
-    EXPECT_EQ(calls, (std::vector<std::string>{"export []", "browse 0 /home/u/Archives", "export [old.csv]", "closed"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"export []", "browse 0 /home/u/Archives", "export [old.csv]", "closed"}));
 
     ASSERT_TRUE(select_ui_language(QStringLiteral("en")));
     settle();

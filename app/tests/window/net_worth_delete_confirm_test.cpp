@@ -196,9 +196,9 @@ TEST_F(NetWorthDeleteConfirmTest, ScreenshotsShowTheBackdropAndTheCard) {
         // The side bar lies beneath the backdrop: its fill darkened by the layer's alpha.
         const double kept = 1.0 - (theme == 4 ? 170.0 : 136.0) / 255.0;
         const QColor beneath = colours.sidebar_background();
-        const QColor expected = QColor::fromRgbF(static_cast<float>(beneath.redF() * kept),
-                                                 static_cast<float>(beneath.greenF() * kept),
-                                                 static_cast<float>(beneath.blueF() * kept));
+        const QColor expected =
+            QColor::fromRgbF(static_cast<float>(beneath.redF() * kept), static_cast<float>(beneath.greenF() * kept),
+                             static_cast<float>(beneath.blueF() * kept));
         EXPECT_TRUE(testing::near_colour(picture.pixelColor(4, picture.height() - 4), expected, 4))
             << "backdrop, theme " << theme << ": " << picture.pixelColor(4, picture.height() - 4).name().toStdString();
         testing::save_screenshot(picture, QStringLiteral("net_worth_delete_confirm_%1").arg(theme));

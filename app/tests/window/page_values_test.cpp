@@ -41,10 +41,13 @@ TEST(PageValuesTest, QmlReadsEveryListedValueOfTheEnumerations) {
     prepare_engine(engine);
     for (const ListedValue& listed : listed_values()) {
         QQmlComponent component(&engine);
-        const QByteArray source = "import QtQml\nimport Quillmoor\nQtObject {\n"
-                                  "    property bool is_number: typeof(" + QByteArray::fromStdString(listed.qml) +
-                                  ") === \"number\"\n"
-                                  "    property int value: " + QByteArray::fromStdString(listed.qml) + "\n}\n";
+        const QByteArray source =
+            "import QtQml\nimport Quillmoor\nQtObject {\n"
+            "    property bool is_number: typeof(" +
+            QByteArray::fromStdString(listed.qml) +
+            ") === \"number\"\n"
+            "    property int value: " +
+            QByteArray::fromStdString(listed.qml) + "\n}\n";
         component.setData(source, QUrl(QStringLiteral("qrc:/page_values_test.qml")));
         const std::unique_ptr<QObject> object(component.create());
         ASSERT_NE(object, nullptr) << listed.qml << ": " << component.errorString().toStdString();

@@ -251,10 +251,10 @@ TEST_F(StartupWindowViewTest, ThePlacementCentresTheWindowOnItsScreenOnceTheLoop
     const QRect screen = window().screen()->geometry();
     desktop_window::place_fixed(window(), sw_);
     settle();
-    const auto expected = desktop_window::centred_position(
-        {std::llround(screen.x() * scale), std::llround(screen.y() * scale), std::llround(screen.width() * scale),
-         std::llround(screen.height() * scale)},
-        desktop_window::fixed_width, desktop_window::fixed_height);
+    const auto expected =
+        desktop_window::centred_position({std::llround(screen.x() * scale), std::llround(screen.y() * scale),
+                                          std::llround(screen.width() * scale), std::llround(screen.height() * scale)},
+                                         desktop_window::fixed_width, desktop_window::fixed_height);
     ASSERT_TRUE(expected.has_value());
     EXPECT_EQ(window().framePosition(), QPoint(static_cast<int>(std::lround(expected->first / scale)),
                                                static_cast<int>(std::lround(expected->second / scale))));
@@ -293,7 +293,8 @@ TEST_F(StartupWindowViewTest, ScreenshotShowsTheCopperColours) {
     const QImage image = view_->view().grab();
     testing::save_screenshot(image, QStringLiteral("startup_window_copper"));
     // Window background, card inside, card border, status line in the error colour.
-    EXPECT_TRUE(near_colour(image.pixelColor(5, 5), QColor(252, 248, 245))) << image.pixelColor(5, 5).name().toStdString();
+    EXPECT_TRUE(near_colour(image.pixelColor(5, 5), QColor(252, 248, 245)))
+        << image.pixelColor(5, 5).name().toStdString();
     EXPECT_TRUE(near_colour(image.pixelColor(80, 610), QColor(255, 255, 255)));
     EXPECT_TRUE(near_colour(image.pixelColor(70, 320), QColor(234, 222, 213), 10))
         << image.pixelColor(70, 320).name().toStdString();
@@ -510,7 +511,8 @@ TEST_F(StartupWindowViewTest, LabelsFitInTheFiveLanguages) {
     PlaceData place;
     place.label = QStringLiteral("Téléchargements");
     place.path = QStringLiteral("/home/u/Downloads");
-    sw_.set_places(std::vector<PlaceData>{place, PlaceData{QStringLiteral("Bases Quillmoor"), QStringLiteral("/q"), false}});
+    sw_.set_places(
+        std::vector<PlaceData>{place, PlaceData{QStringLiteral("Bases Quillmoor"), QStringLiteral("/q"), false}});
     for (const char* code : {"fr", "de", "en", "es", "pt"}) {
         ASSERT_TRUE(select_ui_language(QString::fromLatin1(code)));
         for (int kind : {-2, 0, 1, 2, 3}) {
@@ -518,8 +520,8 @@ TEST_F(StartupWindowViewTest, LabelsFitInTheFiveLanguages) {
             sw_.set_choice_kind(kind);
             settle();
             const QStringList overflowing = testing::texts_wider_than_their_box(window());
-            EXPECT_TRUE(overflowing.isEmpty()) << code << " kind " << kind << ": "
-                                               << overflowing.join(QStringLiteral("; ")).toStdString();
+            EXPECT_TRUE(overflowing.isEmpty())
+                << code << " kind " << kind << ": " << overflowing.join(QStringLiteral("; ")).toStdString();
         }
     }
 }
@@ -556,8 +558,8 @@ TEST_F(UnlockWindowViewTest, CardLayoutAndCopperColours) {
     QQuickItem* card = find("card");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(scene_rect(*card), QRect(150, 85, 460, 470));
-    for (const char* name : {"title", "file_label", "field_label", "password_field", "unlock_button",
-                             "other_file_button"}) {
+    for (const char* name :
+         {"title", "file_label", "field_label", "password_field", "unlock_button", "other_file_button"}) {
         ASSERT_NE(find(name), nullptr) << name;
         EXPECT_DOUBLE_EQ(find(name)->width(), 412) << name;
     }

@@ -108,10 +108,9 @@ std::vector<Case> cases() {
                  [income](const StatisticsView& v, int n) { v.set_trend_bars(income, rows<ChartTickData>(n)); }),
             list(name("bars"), k + 9,
                  [income](const StatisticsView& v, int n) { v.set_trend_line(income, rows<ChartBarData>(n)); }),
-            list(name("labels"), k + 7,
-                 [income](const StatisticsView& v, int n) {
-                     v.set_trend_value_ticks(income, rows<ChartValueData>(n));
-                 }),
+            list(
+                name("labels"), k + 7,
+                [income](const StatisticsView& v, int n) { v.set_trend_value_ticks(income, rows<ChartValueData>(n)); }),
             value(name("label_width"), 80 + k,
                   [income, k](const StatisticsView& v) { v.set_trend_label_width(income, 80 + k); }),
             value(name("chart_width"), 500 + k,
@@ -218,9 +217,12 @@ TEST_F(StatisticsPageViewTest, ThePagesChoicesAndSignalsReachTheViewsRoles) {
     }
     // page signal, handler it reaches
     const std::vector<std::pair<const char*, std::string>> page_signals{
-        {"breakdown_period_changed", "breakdown period"}, {"trend_a_category_changed", "expense category"},
-        {"trend_a_subcategory_changed", "expense subcategory"}, {"trend_a_period_changed", "expense period"},
-        {"trend_b_category_changed", "income category"},   {"trend_b_subcategory_changed", "income subcategory"},
+        {"breakdown_period_changed", "breakdown period"},
+        {"trend_a_category_changed", "expense category"},
+        {"trend_a_subcategory_changed", "expense subcategory"},
+        {"trend_a_period_changed", "expense period"},
+        {"trend_b_category_changed", "income category"},
+        {"trend_b_subcategory_changed", "income subcategory"},
         {"trend_b_period_changed", "income period"},
     };
     for (const auto& [signal, handler] : page_signals) {

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/qcoreapplication.h>
+#include <QtCore/qmetaobject.h>
 #include <QtGui/qaccessible.h>
 #include <QtGui/qevent.h>
-#include <QtCore/qmetaobject.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
 #include <memory>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "main_window.hpp"
@@ -126,17 +126,13 @@ const std::pair<const char*, const char*> one_way_bindings[] = {
 // A value of the property's type that differs from `current`.
 QVariant another_value(const QMetaProperty& property, const QVariant& current, int step) {
     switch (property.metaType().id()) {
-        case QMetaType::Int:
-            return current.toInt() + step;
-        case QMetaType::Bool:
-            return !current.toBool();
-        case QMetaType::QString:
-            return current.toString() + QStringLiteral("·%1").arg(step);
-        default: {
-            auto* const model = current.value<RecordListModel*>();
-            return QVariant::fromValue(
-                new RecordListModel(model != nullptr ? model->record_type() : nullptr, {}));
-        }
+    case QMetaType::Int: return current.toInt() + step;
+    case QMetaType::Bool: return !current.toBool();
+    case QMetaType::QString: return current.toString() + QStringLiteral("·%1").arg(step);
+    default: {
+        auto* const model = current.value<RecordListModel*>();
+        return QVariant::fromValue(new RecordListModel(model != nullptr ? model->record_type() : nullptr, {}));
+    }
     }
 }
 
@@ -150,13 +146,12 @@ protected:
         auto view = MainWindowView::create(mw_);
         ASSERT_TRUE(view.has_value()) << view.error().toStdString();
         view_ = std::move(*view);
-        mw_.set_transaction_filter_accounts(std::vector<QString>{QStringLiteral("Tous les comptes"),
-                                                                 QStringLiteral("Compte courant"),
-                                                                 QStringLiteral("Livret")});
+        mw_.set_transaction_filter_accounts(std::vector<QString>{
+            QStringLiteral("Tous les comptes"), QStringLiteral("Compte courant"), QStringLiteral("Livret")});
         mw_.set_transaction_filter_categories(
             std::vector<QString>{QStringLiteral("Compte courant"), QStringLiteral("Livret")});
-        mw_.set_editor_category_labels(std::vector<QString>{QStringLiteral("Aucune catégorie"),
-                                                            QStringLiteral("Alimentation")});
+        mw_.set_editor_category_labels(
+            std::vector<QString>{QStringLiteral("Aucune catégorie"), QStringLiteral("Alimentation")});
         mw_.set_editor_category_items(std::vector<ChoiceData>{{QStringLiteral("Alimentation"), 1, false}});
         mw_.set_split_lines(std::vector<QString>{QStringLiteral("Livret")});
         mw_.set_transactions(expenses(0, 3));
@@ -288,7 +283,9 @@ TEST_F(TransactionsPageViewTest, ShowsTheWindowsValuesAndWritesTheUsersBack) {
 // links a page value reaches the window, without any callback.
 TEST_F(TransactionsPageViewTest, EveryLinkOfTheHostCarriesItsValue) {
     const QMetaObject& window_type = *mw_.metaObject();
-    const auto window_property = [&](const char* name) { return window_type.property(window_type.indexOfProperty(name)); };
+    const auto window_property = [&](const char* name) {
+        return window_type.property(window_type.indexOfProperty(name));
+    };
     for (const auto& [page_name, window_name] : one_way_bindings) {
         const QMetaProperty property = window_property(window_name);
         ASSERT_TRUE(property.isValid()) << window_name;
@@ -352,8 +349,7 @@ TEST_F(TransactionsPageViewTest, AssistiveTechnologyPressesThePagesActions) {
         const char* name;
     };
     for (const Action& action : {Action{"new_transfer_button", "Virement"}, Action{"export_button", "Exporter"},
-                                 Action{"load_more_button", "Charger plus"},
-                                 Action{"retry_button", "Réessayer"}}) {
+                                 Action{"load_more_button", "Charger plus"}, Action{"retry_button", "Réessayer"}}) {
         QObject* const item = find(action.item);
         ASSERT_NE(item, nullptr) << action.item;
         QAccessibleInterface* const button = QAccessible::queryAccessibleInterface(item);
@@ -479,7 +475,8 @@ TEST_F(TransactionsPageViewTest, LabelsFitInTheFiveLanguages) {
                 if (mode != 1 && std::string_view(part) == "quick_actions") {
                     continue;
                 }
-                EXPECT_EQ(overflowing(part).join(QStringLiteral("; ")).toStdString(), "") << code << " " << part << " mode " << mode;
+                EXPECT_EQ(overflowing(part).join(QStringLiteral("; ")).toStdString(), "")
+                    << code << " " << part << " mode " << mode;
             }
             const char* column = mode == 1 ? "form_column" : mode == 2 ? "transfer_column" : "correction_column";
             EXPECT_EQ(overflowing(column).join(QStringLiteral("; ")).toStdString(), "") << code << " mode " << mode;
@@ -507,8 +504,8 @@ TEST_F(TransactionsPageViewTest, ScreenshotsWithKnownPixels) {
             int kind;
             const char* id;
         };
-        for (const Mode& m : {Mode{"transaction", 1, 0, "T"}, Mode{"transfer", 2, 0, ""},
-                              Mode{"correction", 1, 2, "M"}}) {
+        for (const Mode& m :
+             {Mode{"transaction", 1, 0, "T"}, Mode{"transfer", 2, 0, ""}, Mode{"correction", 1, 2, "M"}}) {
             mw_.set_editor_transaction_id(QString::fromLatin1(m.id));
             mw_.set_transfer_id(m.mode == 2 ? QStringLiteral("X") : QString());
             mw_.set_editor_transaction_kind(m.kind);
@@ -526,7 +523,8 @@ TEST_F(TransactionsPageViewTest, ScreenshotsWithKnownPixels) {
         ASSERT_NE(delete_card, nullptr);
         const QRect card = testing::scene_rect(*delete_card);
         const QImage with_delete = view_->grab();
-        EXPECT_TRUE(testing::near_colour(with_delete.pixelColor(card.left() + 10, card.center().y()), colours.surface()));
+        EXPECT_TRUE(
+            testing::near_colour(with_delete.pixelColor(card.left() + 10, card.center().y()), colours.surface()));
         EXPECT_TRUE(testing::near_colour(with_delete.pixelColor(card.left(), card.center().y()), colours.border(), 12));
         save(QStringLiteral("transactions_delete_confirm_") + suffix);
         page()->setProperty("delete_dialog_open", false);

@@ -79,8 +79,9 @@ TEST_F(WidgetModelsTest, CalendarReadsTheFlatDaysAndTheDayEntries) {
         day.in_month = true;
         day.event_count = i == 9 ? 2 : 0;
         if (i == 9) {
-            day.markers = {QVariant::fromValue(CalendarMarkerData{QStringLiteral("+ 1"), QStringLiteral("+ Salaire"), 1, false}),
-                           QVariant::fromValue(CalendarMarkerData{QStringLiteral("− 1"), QStringLiteral("− Loyer"), 2, true})};
+            day.markers = {
+                QVariant::fromValue(CalendarMarkerData{QStringLiteral("+ 1"), QStringLiteral("+ Salaire"), 1, false}),
+                QVariant::fromValue(CalendarMarkerData{QStringLiteral("− 1"), QStringLiteral("− Loyer"), 2, true})};
             day.hidden_count = 3;
             day.needs_source_check = true;
         }
@@ -164,11 +165,12 @@ TEST_F(WidgetModelsTest, ADayRecordChangedInPlaceMovesTheSelectionFrame) {
 }
 
 TEST_F(WidgetModelsTest, DropdownReadsTheWindowsLabelsAndChoices) {
-    std::unique_ptr<RecordListModel> labels = make_model(
-        std::vector<QString>{QStringLiteral("Aucune catégorie"), QStringLiteral("Alimentation"), QStringLiteral("Loyer")});
-    std::unique_ptr<RecordListModel> items = make_model(std::vector<ChoiceData>{
-        {QStringLiteral("Dépenses"), -1, true}, {QStringLiteral("Alimentation"), 1, false},
-        {QStringLiteral("Loyer"), 2, false}});
+    std::unique_ptr<RecordListModel> labels = make_model(std::vector<QString>{
+        QStringLiteral("Aucune catégorie"), QStringLiteral("Alimentation"), QStringLiteral("Loyer")});
+    std::unique_ptr<RecordListModel> items =
+        make_model(std::vector<ChoiceData>{{QStringLiteral("Dépenses"), -1, true},
+                                           {QStringLiteral("Alimentation"), 1, false},
+                                           {QStringLiteral("Loyer"), 2, false}});
     QQuickItem* const dropdown = create("qrc:/qt/qml/Quillmoor/widgets/SelectDropdown.qml",
                                         {{QStringLiteral("width"), 340},
                                          {QStringLiteral("current_index"), 2},

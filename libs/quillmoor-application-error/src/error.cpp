@@ -12,11 +12,9 @@ struct Entry {
     std::string_view message;
 };
 
-constexpr std::array entries{
-    Entry{"Domain", ""},
-    Entry{"Amortization", ""},
+constexpr std::array entries{Entry{"Domain", ""}, Entry{"Amortization", ""},
 #define QUILLMOOR_X(name, message) Entry{#name, message},
-    QUILLMOOR_APPLICATION_ERRORS(QUILLMOOR_X)
+                             QUILLMOOR_APPLICATION_ERRORS(QUILLMOOR_X)
 #undef QUILLMOOR_X
 };
 
@@ -65,9 +63,7 @@ std::string AccountUsage::debug() const {
            ", import_batches: " + std::to_string(import_batches) + " }";
 }
 
-std::string_view ApplicationError::name(Kind kind) noexcept {
-    return entries[static_cast<std::size_t>(kind)].name;
-}
+std::string_view ApplicationError::name(Kind kind) noexcept { return entries[static_cast<std::size_t>(kind)].name; }
 
 std::string ApplicationError::message() const {
     if (const auto* d = domain_error()) return d->message();

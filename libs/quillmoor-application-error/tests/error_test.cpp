@@ -45,10 +45,9 @@ TEST(ErrorMessages, ApplicationErrorsWrapDomainErrorsUnchanged) {
         std::string_view debug;
     } cases[] = {
         {DomainError::too_long(DomainError::Kind::InvalidHouseholdName, 100),
-         "household name must contain between 1 and 100 characters",
-         "Domain(InvalidHouseholdName { max: 100 })"},
-        {AmortizationError{AmortizationError::Kind::InsufficientPayment}, "monthly payment cannot amortize the principal",
-         "Amortization(InsufficientPayment)"},
+         "household name must contain between 1 and 100 characters", "Domain(InvalidHouseholdName { max: 100 })"},
+        {AmortizationError{AmortizationError::Kind::InsufficientPayment},
+         "monthly payment cannot amortize the principal", "Amortization(InsufficientPayment)"},
         {AmortizationError{AmortizationError::Kind::Overflow}, "arithmetic overflow", "Amortization(Overflow)"},
         {ApplicationError::Kind::InvalidCsvEncoding, "Le fichier CSV n'est pas encod\xC3\xA9 en UTF-8.",
          "InvalidCsvEncoding"},
@@ -138,8 +137,8 @@ TEST(ErrorMessages, AccountInUseCarriesItsFourCounts) {
 TEST(ErrorMessages, AnAmbiguousForecastMayNameThePlannedTransactionToResolve) {
     constexpr quillmoor::domain::EntityId::Bytes account_bytes{0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc, 0x4d, 0xef,
                                                                0x81, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
-    constexpr quillmoor::domain::EntityId::Bytes transaction_bytes{1, 2, 3, 4, 5, 6, 0x47, 8, 0x89, 10, 11, 12, 13,
-                                                                   14, 15, 16};
+    constexpr quillmoor::domain::EntityId::Bytes transaction_bytes{1,    2,  3,  4,  5,  6,  0x47, 8,
+                                                                   0x89, 10, 11, 12, 13, 14, 15,   16};
     const UnresolvedPlannedTransaction named{quillmoor::domain::EntityId::from_bytes(account_bytes),
                                              quillmoor::domain::EntityId::from_bytes(transaction_bytes)};
     const ApplicationError error{named};

@@ -3,8 +3,8 @@
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
-#include "quillmoor/storage/net_worth_history.hpp"
 #include "quillmoor/storage/account_repository.hpp"
+#include "quillmoor/storage/net_worth_history.hpp"
 
 namespace quillmoor::application::account_service {
 
@@ -19,8 +19,8 @@ namespace {
 // do not depend on the order of the clicks.
 Result<domain::Account> build_account(storage::Connection& connection, const domain::Household& household,
                                       const EntityId& id, const AccountFields& fields) {
-    auto account = domain::Account::create(id, household.id(), fields.name, fields.account_type, fields.currency,
-                                           fields.owners);
+    auto account =
+        domain::Account::create(id, household.id(), fields.name, fields.account_type, fields.currency, fields.owners);
     if (!account) return fail(account.error());
     auto with_iban = account->with_iban(fields.iban);
     if (!with_iban) return fail(with_iban.error());
@@ -132,7 +132,8 @@ Result<AccountBalanceHistory> balance_history(storage::Executor executor, const 
         auto account = get_account(connection, account_id);
         if (!account) return fail(std::move(account.error()));
         // Per day: the series closes one point per date with entries.
-        auto rows = storage::net_worth_history::account_day_rows(connection, account->household_id(), account_id, today);
+        auto rows =
+            storage::net_worth_history::account_day_rows(connection, account->household_id(), account_id, today);
         if (!rows) return fail(std::move(rows.error()));
         auto opening = accounts::opening_state(connection, account_id);
         if (!opening) return fail(std::move(opening.error()));

@@ -61,9 +61,9 @@ Result<domain::Asset> create_asset(storage::Executor executor, const NewAsset& r
             const bool known = std::ranges::any_of(*persons, [&](const auto& person) { return person.id() == owner; });
             if (!known) return fail(Kind::AssetOwnerNotInHousehold);
         }
-        auto asset = domain::Asset::create(EntityId::generate(), *household, request.name, request.kind,
-                                           request.currency, request.acquisition_date, request.acquisition_cost,
-                                           false, request.owners);
+        auto asset =
+            domain::Asset::create(EntityId::generate(), *household, request.name, request.kind, request.currency,
+                                  request.acquisition_date, request.acquisition_cost, false, request.owners);
         if (!asset) return fail(asset.error());
         std::optional<domain::AssetValuation> first;
         if (request.valuation_date.has_value() != request.initial_value.has_value()) {

@@ -42,7 +42,8 @@ Result<BalanceChart> load(storage::Executor executor, std::string_view main_curr
         BalanceChart chart;
         chart.currencies = currency_choices(*accounts, main_currency);
         if (chart.currencies.empty()) return chart;
-        const bool still_offered = requested && std::ranges::find(chart.currencies, *requested) != chart.currencies.end();
+        const bool still_offered =
+            requested && std::ranges::find(chart.currencies, *requested) != chart.currencies.end();
         chart.currency = still_offered ? *requested : chart.currencies.front();
         auto currency = domain::Currency::parse(*chart.currency);
         if (!currency) return fail(std::move(currency.error()));
@@ -73,8 +74,8 @@ Result<BalanceChart> load(storage::Executor executor, std::string_view main_curr
         }
         std::unordered_map<EntityId, CalendarDate> openings;
         for (const auto& id : selected) openings.emplace(id, start.value_or(ends->front()));
-        auto rows = storage::statistics_repository::account_month_changes(connection, home->id(), *currency,
-                                                                          range->end);
+        auto rows =
+            storage::statistics_repository::account_month_changes(connection, home->id(), *currency, range->end);
         if (!rows) return fail(std::move(rows.error()));
         auto series = balance_points_by_period(*ends, selected, openings, *rows, *currency);
         if (!series) return fail(std::move(series.error()));

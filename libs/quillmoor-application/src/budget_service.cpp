@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -17,8 +17,8 @@
 namespace quillmoor::application {
 namespace {
 
-using domain::DomainError;
 using domain::BudgetMonth;
+using domain::DomainError;
 using domain::Money;
 
 // The budget month, none when the year is one budgets never cover (a month
@@ -34,11 +34,11 @@ std::optional<domain::BudgetMonth> budget_month(std::int32_t year, std::uint32_t
 // negative and refunds positive. Refunds beyond the spending leave nothing spent.
 Result<Money> spent_on_line(const std::vector<storage::SpendingTotal>& totals, std::string_view key,
                             const domain::Currency& currency) {
-    const auto found = std::lower_bound(totals.begin(), totals.end(), std::pair{key, std::string_view{currency.code()}},
-                                        [](const storage::SpendingTotal& total, const auto& wanted) {
-                                            return std::pair{std::string_view{total.key},
-                                                             std::string_view{total.currency.code()}} < wanted;
-                                        });
+    const auto found = std::lower_bound(
+        totals.begin(), totals.end(), std::pair{key, std::string_view{currency.code()}},
+        [](const storage::SpendingTotal& total, const auto& wanted) {
+            return std::pair{std::string_view{total.key}, std::string_view{total.currency.code()}} < wanted;
+        });
     const bool has = found != totals.end() && found->key == key && found->currency == currency;
     const domain::int128 net = has ? found->amount_minor : 0;
     if (net >= 0) return Money{currency, 0};
@@ -47,9 +47,8 @@ Result<Money> spent_on_line(const std::vector<storage::SpendingTotal>& totals, s
     return Money{currency, *amount};
 }
 
-
 Result<std::vector<domain::BudgetLineProgress>> category_progress(const std::optional<domain::Budget>& budget,
-                                                                 const std::vector<storage::SpendingTotal>& totals) {
+                                                                  const std::vector<storage::SpendingTotal>& totals) {
     std::vector<domain::BudgetLineProgress> progress;
     if (!budget) return progress;
     progress.reserve(budget->lines().size());
@@ -95,7 +94,8 @@ std::vector<storage::SpendingTotal> group_totals(const std::vector<storage::Spen
     }
     std::vector<storage::SpendingTotal> out;
     out.reserve(sums.size());
-    for (const auto& [key, amount] : sums) out.push_back(storage::SpendingTotal{key.first, currencies.at(key.second), amount});
+    for (const auto& [key, amount] : sums)
+        out.push_back(storage::SpendingTotal{key.first, currencies.at(key.second), amount});
     return out;
 }
 
@@ -217,9 +217,9 @@ Result<BudgetMonthView> month_view(storage::Executor executor, BudgetMonth month
         if (!spent) return fail(std::move(spent.error()));
         auto remaining = Money::checked_sub(*planned, *spent);
         if (!remaining) return fail(remaining.error());
-        return BudgetMonthView{std::move(*categories), std::move(*budget),   std::move(*group_lines),
+        return BudgetMonthView{std::move(*categories),  std::move(*budget),   std::move(*group_lines),
                                std::move(*by_category), std::move(*by_group), sums.currency,
-                               std::move(*planned),    std::move(*spent),    std::move(*remaining)};
+                               std::move(*planned),     std::move(*spent),    std::move(*remaining)};
     });
 }
 

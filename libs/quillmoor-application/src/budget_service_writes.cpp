@@ -71,7 +71,8 @@ Result<void> set_category_budget(storage::Executor executor, BudgetMonth month, 
         auto loaded = storage::budget_repository::load_budget(connection, home->id(), month);
         if (!loaded) return fail(std::move(loaded.error()));
         // The domain checks the change against the month's other lines; only the one line is written.
-        domain::Budget budget = loaded->has_value() ? std::move(**loaded) : domain::Budget{EntityId::generate(), home->id(), month};
+        domain::Budget budget =
+            loaded->has_value() ? std::move(**loaded) : domain::Budget{EntityId::generate(), home->id(), month};
         const auto existing = std::ranges::find_if(
             budget.lines(), [&](const domain::BudgetLine& line) { return line.category_id == category_id; });
         if (edited_line && (existing == budget.lines().end() || existing->id != *edited_line)) {
@@ -111,7 +112,8 @@ Result<BudgetMonth> duplicate_to_next_month(storage::Executor executor, BudgetMo
         auto copied = storage::budget_repository::duplicate_budget(connection, home->id(), month, *target);
         if (!copied) return fail(std::move(copied.error()));
         switch (*copied) {
-        case storage::budget_repository::BudgetCopy::source_empty: return fail(ApplicationError::Kind::EmptySourceBudget);
+        case storage::budget_repository::BudgetCopy::source_empty:
+            return fail(ApplicationError::Kind::EmptySourceBudget);
         case storage::budget_repository::BudgetCopy::target_has_lines:
             return fail(ApplicationError::Kind::TargetBudgetExists);
         case storage::budget_repository::BudgetCopy::copied: break;

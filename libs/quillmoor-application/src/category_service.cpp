@@ -178,13 +178,22 @@ constexpr std::string_view catalogue_text =
 // The French accented lower-case letters that fold to a plain one; 0 for others.
 char french_base_letter(char32_t cp) noexcept {
     switch (cp) {
-        case U'à': case U'â': case U'ä': return 'a';
-        case U'ç': return 'c';
-        case U'è': case U'é': case U'ê': case U'ë': return 'e';
-        case U'î': case U'ï': return 'i';
-        case U'ô': case U'ö': return 'o';
-        case U'ù': case U'û': case U'ü': return 'u';
-        default: return 0;
+    case U'à':
+    case U'â':
+    case U'ä': return 'a';
+    case U'ç': return 'c';
+    case U'è':
+    case U'é':
+    case U'ê':
+    case U'ë': return 'e';
+    case U'î':
+    case U'ï': return 'i';
+    case U'ô':
+    case U'ö': return 'o';
+    case U'ù':
+    case U'û':
+    case U'ü': return 'u';
+    default: return 0;
     }
 }
 

@@ -29,7 +29,8 @@ bool heads_taken(const std::vector<Category>& categories, const Category& candid
 
 Result<Category> with_keys_of(const Category& stored, Result<Category> renamed) {
     if (!renamed) return renamed;
-    if (stored.group_name() && stored.preset_key()) return renamed->with_preset(*stored.group_name(), *stored.preset_key());
+    if (stored.group_name() && stored.preset_key())
+        return renamed->with_preset(*stored.group_name(), *stored.preset_key());
     if (stored.group_name()) return renamed->with_group_name(*stored.group_name());
     return renamed;
 }
@@ -74,8 +75,8 @@ Result<Category> update_category(storage::Executor executor, const CategoryUpdat
 
         // A group holds one kind, so only a category outside every group may change it.
         const CategoryKind kind = stored->group_name() ? stored->kind() : update.kind;
-        auto updated = with_keys_of(
-            *stored, created(Category::create(stored->id(), household.id(), update.name, kind)));
+        auto updated =
+            with_keys_of(*stored, created(Category::create(stored->id(), household.id(), update.name, kind)));
         if (!updated) return updated;
 
         if (updated->is_group_root() && heads_taken(categories, *updated)) {
@@ -118,7 +119,8 @@ Result<Category> create_subcategory(storage::Executor executor, std::string_view
         if (subcategory_name_taken(categories, group_name, group->kind, subcategory)) {
             return fail(Kind::DuplicateCategoryInGroup);
         }
-        if (auto stored = repo::insert_category(connection, subcategory); !stored) return fail(std::move(stored.error()));
+        if (auto stored = repo::insert_category(connection, subcategory); !stored)
+            return fail(std::move(stored.error()));
         return subcategory;
     });
 }
@@ -203,11 +205,12 @@ Result<domain::CategoryRule> add_category_rule(storage::Executor executor, std::
 }
 
 Result<std::vector<domain::CategoryRule>> list_category_rules(storage::Executor executor) {
-    return executor.read_consistently([&](storage::Connection& connection) -> Result<std::vector<domain::CategoryRule>> {
-        auto household = household_service::current_household(connection);
-        if (!household) return fail(std::move(household.error()));
-        return storage::category_rule_repository::list_rules(connection, household->id());
-    });
+    return executor.read_consistently(
+        [&](storage::Connection& connection) -> Result<std::vector<domain::CategoryRule>> {
+            auto household = household_service::current_household(connection);
+            if (!household) return fail(std::move(household.error()));
+            return storage::category_rule_repository::list_rules(connection, household->id());
+        });
 }
 
 Result<void> delete_category_rule(storage::Executor executor, const EntityId& rule_id) {

@@ -75,8 +75,7 @@ void CategorySuggestionBuilder::learn(const domain::StandardTransaction& transac
     const EntityId& category_id = splits.front().category_id;
     for (const auto& split : splits)
         if (split.category_id != category_id) return;
-    learn_uses(header.label(), category_id, transaction.entry().amount.amount_minor > 0, 1,
-               header.transaction_date());
+    learn_uses(header.label(), category_id, transaction.entry().amount.amount_minor > 0, 1, header.transaction_date());
 }
 
 void CategorySuggestionBuilder::learn_uses(std::string_view label, const EntityId& category_id, bool positive,

@@ -25,7 +25,7 @@ std::vector<std::string> default_column_names(std::size_t first, std::size_t las
 }
 
 std::vector<const domain::Category*> categories_matching_import_text(std::span<const domain::Category> categories,
-                                                                    const CategoryMatchRequest& request) {
+                                                                     const CategoryMatchRequest& request) {
     // One rule for what a category cell names: the import's own index.
     const import_csv::CategoryCellIndex index{categories};
     std::vector<const domain::Category*> matching;

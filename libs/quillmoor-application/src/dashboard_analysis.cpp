@@ -85,7 +85,8 @@ ExpenseGroupKey group_key(const CategoryIndex& index, const std::optional<Entity
     if (category.kind() != CategoryKind::Expense) return uncategorised;
     if (!category.group_name()) return ExpenseGroupKey{ExpenseGroupKey::Type::Single, {}, category.id()};
     const std::string& group = *category.group_name();
-    if (!storage::parse_uuid_text(group)) return ExpenseGroupKey{ExpenseGroupKey::Type::Group, group, EntityId::from_bytes({})};
+    if (!storage::parse_uuid_text(group))
+        return ExpenseGroupKey{ExpenseGroupKey::Type::Group, group, EntityId::from_bytes({})};
     const Category* head = group_head(index, group);
     if (head == nullptr || head->household_id() != category.household_id()) return uncategorised;
     return ExpenseGroupKey{ExpenseGroupKey::Type::Group, group, EntityId::from_bytes({})};
@@ -94,23 +95,23 @@ ExpenseGroupKey group_key(const CategoryIndex& index, const std::optional<Entity
 CategoryTotal category_totals(const ExpenseGroupKey& key, Money amount, std::span<const Category> categories,
                               const CategoryIndex& index) {
     switch (key.type) {
-        case ExpenseGroupKey::Type::Group: {
-            if (const Category* head = group_head(index, key.group)) {
-                return CategoryTotal{head->name(), std::move(amount), std::nullopt, head->id()};
-            }
-            for (const auto& category : categories) {
-                if (category.kind() == CategoryKind::Expense && category.group_name() == key.group &&
-                    category.preset_key()) {
-                    return CategoryTotal{key.group, std::move(amount), "group:" + key.group, std::nullopt};
-                }
-            }
-            return CategoryTotal{key.group, std::move(amount), std::nullopt, std::nullopt};
+    case ExpenseGroupKey::Type::Group: {
+        if (const Category* head = group_head(index, key.group)) {
+            return CategoryTotal{head->name(), std::move(amount), std::nullopt, head->id()};
         }
-        case ExpenseGroupKey::Type::Single: {
-            const Category& category = *index.at(key.category);
-            return CategoryTotal{category.name(), std::move(amount), category.preset_key(), category.id()};
+        for (const auto& category : categories) {
+            if (category.kind() == CategoryKind::Expense && category.group_name() == key.group &&
+                category.preset_key()) {
+                return CategoryTotal{key.group, std::move(amount), "group:" + key.group, std::nullopt};
+            }
         }
-        case ExpenseGroupKey::Type::Uncategorised: break;
+        return CategoryTotal{key.group, std::move(amount), std::nullopt, std::nullopt};
+    }
+    case ExpenseGroupKey::Type::Single: {
+        const Category& category = *index.at(key.category);
+        return CategoryTotal{category.name(), std::move(amount), category.preset_key(), category.id()};
+    }
+    case ExpenseGroupKey::Type::Uncategorised: break;
     }
     return CategoryTotal{"Non catégorisé", std::move(amount), std::nullopt, std::nullopt};
 }
@@ -125,7 +126,8 @@ Result<Collected> collect(CalendarDate start, CalendarDate today, std::span<cons
     }
     for (const auto& transaction : transactions) {
         const domain::Transaction& header = transaction.header();
-        if (header.status() != domain::TransactionStatus::Posted || header.kind() != domain::TransactionKind::Standard) {
+        if (header.status() != domain::TransactionStatus::Posted ||
+            header.kind() != domain::TransactionKind::Standard) {
             continue;
         }
         if (header.transaction_date() < start || header.transaction_date() > today) continue;
@@ -146,8 +148,8 @@ Result<Collected> collect(CalendarDate start, CalendarDate today, std::span<cons
                 if (!added) return fail(added.error());
             }
             for (const auto& split : transaction.splits()) {
-                auto added = add(collected.expenses[{code, split.category_id}],
-                                    -static_cast<int128>(split.amount.amount_minor));
+                auto added =
+                    add(collected.expenses[{code, split.category_id}], -static_cast<int128>(split.amount.amount_minor));
                 if (!added) return fail(added.error());
             }
         }
@@ -195,7 +197,8 @@ Result<DashboardAnalysis> daily_series_and_top_categories(const std::string& cod
         const std::vector<CategoryTotal> rest = split_top_five(analysis.categories);
         auto others = domain::sum_category_rows(rest, *currency);
         if (!others) return fail(std::move(others.error()));
-        analysis.categories.push_back(CategoryTotal{"Autres catégories", std::move(*others), std::nullopt, std::nullopt});
+        analysis.categories.push_back(
+            CategoryTotal{"Autres catégories", std::move(*others), std::nullopt, std::nullopt});
     }
 
     auto income_money = published(*currency, income);

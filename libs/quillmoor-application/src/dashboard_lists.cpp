@@ -62,7 +62,8 @@ Result<std::optional<BalanceDistribution>> dashboard_balance_distribution(
         if (auto added = checked_sums::add(net, amount); !added) return fail(added.error());
         distribution.absolute_total += magnitude;
         distribution.has_negative = distribution.has_negative || amount < 0;
-        distribution.shares.push_back(BalanceShare{account.name(), currency->code(), amount, account.id(), magnitude, 0});
+        distribution.shares.push_back(
+            BalanceShare{account.name(), currency->code(), amount, account.id(), magnitude, 0});
     }
     auto net_money = checked_sums::published(*currency, net);
     if (!net_money) return fail(std::move(net_money.error()));
@@ -70,7 +71,8 @@ Result<std::optional<BalanceDistribution>> dashboard_balance_distribution(
     const uint128 total = distribution.absolute_total;
     if (total != 0) {
         for (auto& share : distribution.shares) {
-            share.share = static_cast<std::uint32_t>((static_cast<uint128>(share.absolute_balance) * 100 + total / 2) / total);
+            share.share =
+                static_cast<std::uint32_t>((static_cast<uint128>(share.absolute_balance) * 100 + total / 2) / total);
         }
     }
     return std::optional<BalanceDistribution>{std::move(distribution)};

@@ -5,13 +5,13 @@
 #include <optional>
 #include <utility>
 
+#include "ledger_bounds.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/domain/checked.hpp"
 #include "quillmoor/domain/transaction.hpp"
 #include "quillmoor/storage/asset_repository.hpp"
 #include "quillmoor/storage/financial_asset_movement_repository.hpp"
-#include "ledger_bounds.hpp"
 #include "reconciliation_guard.hpp"
 
 namespace quillmoor::application::financial_asset_service {
@@ -40,7 +40,8 @@ Result<FinancialAssetMovement> record_movement(storage::Executor executor,
         if (request.amount.currency != currency) {
             return fail(DomainError::currency_mismatch(request.amount.currency.code(), currency.code()));
         }
-        if (request.amount.amount_minor == 0) return fail(DomainError{DomainError::Kind::InvalidFinancialAssetMovement});
+        if (request.amount.amount_minor == 0)
+            return fail(DomainError{DomainError::Kind::InvalidFinancialAssetMovement});
 
         auto transaction = domain::Transaction::new_asset_transfer(EntityId::generate(), household->id(),
                                                                    request.effective_date, request.label);
@@ -59,8 +60,8 @@ Result<FinancialAssetMovement> record_movement(storage::Executor executor,
         // movement takes its place in the account's ledger like any posted entry. Checked
         // after the insert so that a reversal's own refusals come first.
         if (stored->id() == movement->id()) {
-            auto admitted = ledger_bounds::admit_new_booking(
-                connection, reconciliation_guard::position_of(*transaction, {entry}));
+            auto admitted =
+                ledger_bounds::admit_new_booking(connection, reconciliation_guard::position_of(*transaction, {entry}));
             if (!admitted) return fail(std::move(admitted.error()));
         }
         return stored;
@@ -150,8 +151,7 @@ public:
     // when the history alone does not replay (the caller then tries the mirror itself).
     [[nodiscard]] std::optional<bool> mirror_replays(domain::CalendarDate date, std::int64_t amount) const {
         if (!replayed_) return std::nullopt;
-        const std::size_t place = static_cast<std::size_t>(
-            std::ranges::upper_bound(dates_, date) - dates_.begin());
+        const std::size_t place = static_cast<std::size_t>(std::ranges::upper_bound(dates_, date) - dates_.begin());
         if (!values_[place]) return false;
         const domain::int128 low = domain::int128{lowest_[place]} - amount;
         const domain::int128 high = domain::int128{highest_[place]} - amount;
@@ -222,9 +222,9 @@ Result<FinancialAssetDetail> movement_detail(storage::Executor executor, const E
         for (auto& line : *lines) {
             const bool open = !asset->archived() && !line.movement.correction_of() && !line.corrected &&
                               !line.reconciled && !line.later_same_day_valuation;
-            const auto fast = open ? replay.mirror_replays(line.movement.effective_date(),
-                                                           line.movement.amount().amount_minor)
-                                   : std::optional<bool>{false};
+            const auto fast =
+                open ? replay.mirror_replays(line.movement.effective_date(), line.movement.amount().amount_minor)
+                     : std::optional<bool>{false};
             const bool reversible = fast ? *fast : mirror_replays(*asset, scratch, last_order + 1, line.movement);
             detail.movements.push_back(MovementRow{std::move(line.movement), reversible});
         }

@@ -18,8 +18,8 @@ namespace rules = storage::recurring_rule_repository;
 namespace tx = storage::transaction_repository;
 using domain::CalendarDate;
 using domain::CalendarEventKind;
-using domain::CalendarEventStatus;
 using domain::CalendarEventSource;
+using domain::CalendarEventStatus;
 using domain::EntityId;
 using forecast_service::CoveredOccurrence;
 using Kind = ApplicationError::Kind;
@@ -109,7 +109,8 @@ Result<void> add_rule_events(const MonthSources& sources, const LinkCheck& check
     }
     for (auto& [rule_id, revisions] : groups) {
         const bool mortgage = sources.mortgage_rules.contains(rule_id);
-        for (auto& occurrence : domain::recurring_occurrences_between(std::move(revisions), sources.first, sources.last)) {
+        for (auto& occurrence :
+             domain::recurring_occurrences_between(std::move(revisions), sources.first, sources.last)) {
             const CalendarDate day = occurrence.occurrence_date;
             if (sources.posted.contains(rules::PostedOccurrence{rule_id, day})) continue;
             if (sources.mortgage_months.contains(rules::PostedMortgageMonth{
@@ -167,10 +168,10 @@ Result<void> add_planned_installments(PlannedInstallments& installments,
     for (const auto& installment : schedule) {
         const auto& row = installment.row;
         if (row.date < first || last < row.date) continue;
-        const bool added =
-            installments.try_emplace(CoveredOccurrence{row.date, rule_id},
-                                     domain::MortgagePaymentSplit{row.principal, row.interest, row.insurance})
-                .second;
+        const bool added = installments
+                               .try_emplace(CoveredOccurrence{row.date, rule_id},
+                                            domain::MortgagePaymentSplit{row.principal, row.interest, row.insurance})
+                               .second;
         if (!added) return fail(Kind::Repository);
     }
     return {};
@@ -249,7 +250,7 @@ Result<CalendarMonthEvents> month_events(storage::Executor executor, const Entit
 }
 
 Result<HouseholdMonth> household_month(storage::Executor executor, std::int32_t year, std::uint32_t month,
-                                      CalendarDate today) {
+                                       CalendarDate today) {
     return executor.read_consistently([&](storage::Connection& connection) -> Result<HouseholdMonth> {
         auto household = household_service::current_household(connection);
         if (!household) return fail(std::move(household.error()));

@@ -68,8 +68,8 @@ Result<CoveredOccurrences> covered_occurrences(std::span<const EffectiveRule> ru
             return fail(Kind::AmbiguousForecast);
         }
     }
-    const auto linked_rows = std::ranges::count_if(
-        provenance, [](const auto& row) { return row.second.linked_occurrence() != nullptr; });
+    const auto linked_rows =
+        std::ranges::count_if(provenance, [](const auto& row) { return row.second.linked_occurrence() != nullptr; });
     if (static_cast<std::size_t>(linked_rows) != accepted.size()) return fail(Kind::AmbiguousForecast);
     return covered;
 }
@@ -83,9 +83,9 @@ std::optional<ForecastEntry> transaction_entry(const page::PagedTransaction& ite
         if (standard->entry().account_id != account_id) return std::nullopt;
         std::optional<EntityId> category;
         if (planned && standard->splits().size() == 1) category = standard->splits().front().category_id;
-        const auto source = linked ? (planned ? ForecastEntrySource::PlannedLinked : ForecastEntrySource::PostedLinked)
-                                   : (planned ? ForecastEntrySource::PlannedTransaction
-                                              : ForecastEntrySource::PostedTransaction);
+        const auto source =
+            linked ? (planned ? ForecastEntrySource::PlannedLinked : ForecastEntrySource::PostedLinked)
+                   : (planned ? ForecastEntrySource::PlannedTransaction : ForecastEntrySource::PostedTransaction);
         return entry_of(header, standard->entry(), category, source, linked);
     }
     if (const auto* transfer = item.transfer()) {
@@ -97,9 +97,9 @@ std::optional<ForecastEntry> transaction_entry(const page::PagedTransaction& ite
         } else {
             return std::nullopt;
         }
-        const auto source = linked ? (planned ? ForecastEntrySource::PlannedLinked : ForecastEntrySource::PostedLinked)
-                                   : (planned ? ForecastEntrySource::PlannedTransfer
-                                              : ForecastEntrySource::PostedTransfer);
+        const auto source =
+            linked ? (planned ? ForecastEntrySource::PlannedLinked : ForecastEntrySource::PostedLinked)
+                   : (planned ? ForecastEntrySource::PlannedTransfer : ForecastEntrySource::PostedTransfer);
         return entry_of(header, *entry, std::nullopt, source, linked);
     }
     const auto& asset = *item.asset_transfer();
@@ -108,8 +108,7 @@ std::optional<ForecastEntry> transaction_entry(const page::PagedTransaction& ite
 }
 
 Result<RecurringEntries> recurring_entries(std::span<const EffectiveRule> rules, const EntityId& account_id,
-                                           CalendarDate start, CalendarDate end,
-                                           const rules::PostedOccurrences& posted,
+                                           CalendarDate start, CalendarDate end, const rules::PostedOccurrences& posted,
                                            const rules::PostedMortgageMonths& mortgage_months,
                                            const CoveredOccurrences& covered, const AccountNameOf& account_name) {
     std::map<EntityId, std::vector<EffectiveRule>> groups;
@@ -213,7 +212,8 @@ Result<CashFlowForecast> forecast(storage::Executor executor, const ForecastRequ
         auto planned = planned_in_window(connection, *account, request.start, request.end);
         if (!planned) return fail(planned.error());
         for (const auto& item : *planned) {
-            if (auto entry = transaction_entry(item, request.account_id, provenance)) entries.push_back(std::move(*entry));
+            if (auto entry = transaction_entry(item, request.account_id, provenance))
+                entries.push_back(std::move(*entry));
         }
 
         const auto day_after = request.as_of.add_days(1);
@@ -235,13 +235,12 @@ Result<CashFlowForecast> forecast(storage::Executor executor, const ForecastRequ
         if (!posted) return fail(posted.error());
         auto months = rules::posted_mortgage_occurrences_between(connection, household_id, request.start, request.end);
         if (!months) return fail(months.error());
-        auto recurring = recurring_entries(
-            rules, request.account_id, request.start, request.end, *posted, *months, covered,
-            [&](const EntityId& id) -> Result<std::string> {
-                auto named = ledger.household_account(id);
-                if (!named) return fail(named.error());
-                return named->name();
-            });
+        auto recurring = recurring_entries(rules, request.account_id, request.start, request.end, *posted, *months,
+                                           covered, [&](const EntityId& id) -> Result<std::string> {
+                                               auto named = ledger.household_account(id);
+                                               if (!named) return fail(named.error());
+                                               return named->name();
+                                           });
         if (!recurring) return fail(recurring.error());
         if (!unresolved->empty() && recurring->touching > 0) {
             return fail(UnresolvedPlannedTransaction{request.account_id, unresolved->front().transaction_id});

@@ -111,8 +111,8 @@ Result<CategoryLines> fold_category_lines(std::span<const CategoryMonthTotal> ro
         int128& sum = (row.expense ? expense : income)[row.category_id];
         if (__builtin_add_overflow(sum, row.magnitude, &sum)) return fail(money_overflow);
     }
-    const auto lines = [&](const std::map<std::optional<EntityId>, int128>& sums)
-        -> Result<std::vector<CategoryAmountLine>> {
+    const auto lines =
+        [&](const std::map<std::optional<EntityId>, int128>& sums) -> Result<std::vector<CategoryAmountLine>> {
         std::vector<CategoryAmountLine> out;
         out.reserve(sums.size());
         for (const auto& [category_id, sum] : sums) {

@@ -74,8 +74,8 @@ Result<AssetHistory> asset_history_series(domain::Asset asset, std::vector<NetWo
         }
     }
     const auto& acquired = history.asset.acquisition_date();
-    history.partial = movement_before_value ||
-                      (!history.points.empty() && acquired && *acquired < history.points.front().date);
+    history.partial =
+        movement_before_value || (!history.points.empty() && acquired && *acquired < history.points.front().date);
     return history;
 }
 

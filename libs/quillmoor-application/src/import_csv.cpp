@@ -64,46 +64,46 @@ Result<std::vector<CsvRow>> split_rows(std::string_view bytes, CsvDelimiter deli
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         switch (state) {
-            case State::Unquoted:
-                if (c == '"') {
-                    if (!field.empty()) return fail(MalformedCsvLine{line});
-                    state = State::InQuoted;
-                    quote_line = line;
-                } else if (c == separator) {
-                    end_field();
-                } else if (c == '\n') {
-                    end_record();
-                } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        case State::Unquoted:
+            if (c == '"') {
+                if (!field.empty()) return fail(MalformedCsvLine{line});
+                state = State::InQuoted;
+                quote_line = line;
+            } else if (c == separator) {
+                end_field();
+            } else if (c == '\n') {
+                end_record();
+            } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+                end_record();
+            } else {
+                field += c;
+            }
+            break;
+        case State::InQuoted:
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"') {
+                    field += '"';
                     ++i;
-                    end_record();
                 } else {
-                    field += c;
+                    state = State::AfterQuote;
                 }
-                break;
-            case State::InQuoted:
-                if (c == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
-                        field += '"';
-                        ++i;
-                    } else {
-                        state = State::AfterQuote;
-                    }
-                } else {
-                    if (c == '\n') ++line;
-                    field += c;
-                }
-                break;
-            case State::AfterQuote:
-                if (c == separator) {
-                    end_field();
-                    state = State::Unquoted;
-                } else if (c == '\n') {
-                    end_record();
-                    state = State::Unquoted;
-                } else if (c != ' ' && c != '\t' && c != '\r') {
-                    return fail(MalformedCsvLine{line});
-                }
-                break;
+            } else {
+                if (c == '\n') ++line;
+                field += c;
+            }
+            break;
+        case State::AfterQuote:
+            if (c == separator) {
+                end_field();
+                state = State::Unquoted;
+            } else if (c == '\n') {
+                end_record();
+                state = State::Unquoted;
+            } else if (c != ' ' && c != '\t' && c != '\r') {
+                return fail(MalformedCsvLine{line});
+            }
+            break;
         }
     }
 

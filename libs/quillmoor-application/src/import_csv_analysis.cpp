@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "ledger_bounds.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/import_csv.hpp"
@@ -14,7 +15,6 @@
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/import_repository.hpp"
-#include "ledger_bounds.hpp"
 
 namespace quillmoor::application::import_csv {
 namespace {
@@ -40,9 +40,9 @@ constexpr std::string_view uncategorised = "Non catégorisé";
 class RisingIds {
 public:
     RisingIds()
-        : milliseconds_(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                        std::chrono::system_clock::now().time_since_epoch())
-                                                        .count())) {
+        : milliseconds_(static_cast<std::uint64_t>(
+              std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count())) {
         const auto start = domain::random_bytes<5>();
         // 40 random bits below a 42-bit counter: room for far more ids than a file holds.
         for (const std::uint8_t byte : start) counter_ = counter_ << 8 | byte;
@@ -106,9 +106,9 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
     analysis.source_hash = std::move(hash);
     // The whole column decides how its dates read, so a month-first export is never
     // read day first because its first rows happen to fit both orders.
-    DetectedDateFormat detected =
-        request.mapping.date_format == CsvDateFormat::Auto ? detect_date_format(*records, request.mapping)
-                                                           : DetectedDateFormat{};
+    DetectedDateFormat detected = request.mapping.date_format == CsvDateFormat::Auto
+                                      ? detect_date_format(*records, request.mapping)
+                                      : DetectedDateFormat{};
     domain::int128 credits = 0;
     domain::int128 debits = 0;
     const CsvImportMapping& mapping = request.mapping;
@@ -197,7 +197,7 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
             for (ImportPreviewRow& row : analysis.rows) {
                 if (!row.date || !row.amount) continue;
                 const import_repository::PostedOccurrenceAmount key{*row.date, row.amount->amount_minor,
-                                                                     row.amount->currency.code()};
+                                                                    row.amount->currency.code()};
                 if (!posted->contains(key)) continue;
                 row.note = std::string{duplicate_note};
                 ++analysis.possible_duplicate_count;
@@ -217,7 +217,8 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
 
 // The file's earliest posted row, then its earliest planned one, stand for all its rows
 // against the account's confirmed statements and its opening.
-Result<void> admit_rows(storage::Connection& connection, std::span<const import_repository::CsvImportTransaction> rows) {
+Result<void> admit_rows(storage::Connection& connection,
+                        std::span<const import_repository::CsvImportTransaction> rows) {
     std::array<const domain::StandardTransaction*, 2> earliest{};  // posted, planned
     for (const auto& row : rows) {
         const auto& header = row.transaction.header();

@@ -13,9 +13,9 @@ namespace quillmoor::application::import_csv {
 
 std::string_view message(ImportFileRefusal refusal) noexcept {
     switch (refusal) {
-        case ImportFileRefusal::Inaccessible: return "Fichier inaccessible.";
-        case ImportFileRefusal::TooLarge: return "Fichier CSV trop volumineux (limite : 50 Mo).";
-        case ImportFileRefusal::Unreadable: return "Lecture du fichier impossible.";
+    case ImportFileRefusal::Inaccessible: return "Fichier inaccessible.";
+    case ImportFileRefusal::TooLarge: return "Fichier CSV trop volumineux (limite : 50 Mo).";
+    case ImportFileRefusal::Unreadable: return "Lecture du fichier impossible.";
     }
     return "Lecture du fichier impossible.";
 }
@@ -24,11 +24,12 @@ std::expected<std::string, ImportFileRefusal> read_import_file(const std::filesy
     // Opened without waiting, so that a FIFO with no writer cannot hold the task;
     // everything after is judged on the open descriptor, never on the path again.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return std::unexpected(errno == EISDIR ? ImportFileRefusal::Unreadable : ImportFileRefusal::Inaccessible);
+    if (fd < 0)
+        return std::unexpected(errno == EISDIR ? ImportFileRefusal::Unreadable : ImportFileRefusal::Inaccessible);
     const std::unique_ptr<int, void (*)(int*)> closer{new int{fd}, [](int* owned) {
-                                                         ::close(*owned);
-                                                         delete owned;
-                                                     }};
+                                                          ::close(*owned);
+                                                          delete owned;
+                                                      }};
     struct stat metadata {};
     if (::fstat(fd, &metadata) != 0) return std::unexpected(ImportFileRefusal::Inaccessible);
     // A folder, a device or a pipe is no file to import.

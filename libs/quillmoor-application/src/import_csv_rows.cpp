@@ -85,9 +85,9 @@ std::optional<CsvDateFormat> date_shape(std::string_view text) {
 // The day-first shape of a reading: the two readings of one shape share it.
 CsvDateFormat shape_of(CsvDateFormat format) noexcept {
     switch (format) {
-        case CsvDateFormat::MonthDayYearSlash: return CsvDateFormat::DayMonthYearSlash;
-        case CsvDateFormat::MonthDayYearDash: return CsvDateFormat::DayMonthYearDash;
-        default: return format;
+    case CsvDateFormat::MonthDayYearSlash: return CsvDateFormat::DayMonthYearSlash;
+    case CsvDateFormat::MonthDayYearDash: return CsvDateFormat::DayMonthYearDash;
+    default: return format;
     }
 }
 
@@ -163,7 +163,8 @@ Result<Money> parse_csv_amount(std::string_view input, domain::Currency currency
         std::size_t start = 0;
         for (bool first = true;; first = false) {
             const std::size_t space = integer.find(' ', start);
-            const std::string_view group = integer.substr(start, space == std::string_view::npos ? space : space - start);
+            const std::string_view group =
+                integer.substr(start, space == std::string_view::npos ? space : space - start);
             const bool size_ok = first ? (!group.empty() && group.size() <= 3) : group.size() == 3;
             if (!size_ok || !all_ascii_digits(group)) return fail(ApplicationError::Kind::InvalidDecimalAmount);
             if (space == std::string_view::npos) break;

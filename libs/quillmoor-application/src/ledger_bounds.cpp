@@ -28,7 +28,8 @@ Result<void> refuse_closed_date(storage::Connection& connection, const domain::E
     if (!state->reconciled || !state->opening) return {};
     const auto opened = domain::CalendarDate::parse_iso(state->opening->date);
     if (!opened) return fail(Kind::Repository);
-    if (*opened > date) return fail(ApplicationError{Kind::EntryBeforeReconciledOpening, DateLimit{account_id, *opened}});
+    if (*opened > date)
+        return fail(ApplicationError{Kind::EntryBeforeReconciledOpening, DateLimit{account_id, *opened}});
     return {};
 }
 
@@ -41,7 +42,8 @@ Result<void> admit_new_booking(storage::Connection& connection, const reconcilia
     return keep_openings_first(connection, position);
 }
 
-Result<void> keep_openings_first(storage::Connection& connection, const reconciliation_guard::BookedPosition& position) {
+Result<void> keep_openings_first(storage::Connection& connection,
+                                 const reconciliation_guard::BookedPosition& position) {
     for (const auto& entry : position.entries) {
         auto confirmed = storage::account_repository::keep_opening_first(connection, entry.account_id, position.date);
         if (!confirmed) return fail(std::move(confirmed.error()));

@@ -7,8 +7,8 @@
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/storage/asset_repository.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
-#include "quillmoor/storage/person_repository.hpp"
 #include "quillmoor/storage/mortgage_repository.hpp"
+#include "quillmoor/storage/person_repository.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
 
 namespace quillmoor::application::liability_service {
@@ -46,8 +46,8 @@ Result<domain::Liability> create_liability(storage::Executor executor, const New
         auto persons = storage::person_repository::list_persons(connection, *household);
         if (!persons) return fail(std::move(persons.error()));
         for (const EntityId& owner : request.owners) {
-            const bool known = std::any_of(persons->begin(), persons->end(),
-                                           [&](const auto& person) { return person.id() == owner; });
+            const bool known =
+                std::any_of(persons->begin(), persons->end(), [&](const auto& person) { return person.id() == owner; });
             if (!known) return fail(Kind::LiabilityOwnerNotInHousehold);
         }
         if (request.linked_asset_id) {
@@ -56,8 +56,8 @@ Result<domain::Liability> create_liability(storage::Executor executor, const New
             if (!*asset) return fail(Kind::LinkedAssetNotInHousehold);
         }
         auto liability = domain::Liability::create(EntityId::generate(), *household, request.name, request.kind,
-                                                   request.currency, request.original_amount, request.start_date,
-                                                   false, request.owners, request.linked_asset_id);
+                                                   request.currency, request.original_amount, request.start_date, false,
+                                                   request.owners, request.linked_asset_id);
         if (!liability) return fail(liability.error());
         if (auto saved = storage::liability_repository::save_liability(connection, *liability, true); !saved) {
             return fail(std::move(saved.error()));
@@ -105,10 +105,10 @@ Result<void> archive_liability(storage::Executor executor, const EntityId& liabi
             if (!updated) return fail(std::move(updated.error()));
             return {};
         }
-        auto archived = domain::Liability::create(liability->id(), liability->household_id(), liability->name(),
-                                                  liability->kind(), liability->currency(),
-                                                  liability->original_amount(), liability->start_date(), true,
-                                                  liability->owners(), liability->linked_asset_id());
+        auto archived =
+            domain::Liability::create(liability->id(), liability->household_id(), liability->name(), liability->kind(),
+                                      liability->currency(), liability->original_amount(), liability->start_date(),
+                                      true, liability->owners(), liability->linked_asset_id());
         if (!archived) return fail(archived.error());
         return storage::liability_repository::save_liability(connection, *archived, false);
     });
@@ -133,10 +133,9 @@ Result<bool> delete_liability(storage::Executor executor, const EntityId& liabil
             if (!rule) return fail(std::move(rule.error()));
             if (!*rule) return fail(Kind::RecurringRuleNotFound);
             const domain::RecurringRule& stored = **rule;
-            auto inactive = domain::RecurringRule::from_row(stored.id(), stored.household_id(), stored.account_id(),
-                                                            stored.label(), stored.amount(), stored.category_id(),
-                                                            stored.frequency(), stored.start_date(), stored.end_date(),
-                                                            false);
+            auto inactive = domain::RecurringRule::from_row(
+                stored.id(), stored.household_id(), stored.account_id(), stored.label(), stored.amount(),
+                stored.category_id(), stored.frequency(), stored.start_date(), stored.end_date(), false);
             if (!inactive) return fail(inactive.error());
             closing = storage::liability_repository::ClosingRule{inactive->with_stored_kind(stored.rule_kind()), today};
         }

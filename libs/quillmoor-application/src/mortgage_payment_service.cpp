@@ -59,9 +59,8 @@ Result<MortgagePaymentRecord> correct_payment(storage::Executor executor, const 
         auto total = Money::checked_add(correction.principal, correction.interest);
         if (total) total = Money::checked_add(*total, correction.insurance);
         if (!total) return fail(total.error());
-        auto breakdown = domain::MortgagePaymentBreakdown::create(*total, current->opening_principal,
-                                                                  correction.interest, correction.principal,
-                                                                  correction.insurance);
+        auto breakdown = domain::MortgagePaymentBreakdown::create(
+            *total, current->opening_principal, correction.interest, correction.principal, correction.insurance);
         if (!breakdown) return fail(breakdown.error());
 
         const bool amounts_changed = correction.principal != current->principal ||
@@ -90,8 +89,7 @@ Result<MortgagePaymentRecord> correct_payment(storage::Executor executor, const 
     });
 }
 
-Result<void> cancel_payment(storage::Executor executor, const EntityId& transaction_id,
-                            std::int64_t expected_version) {
+Result<void> cancel_payment(storage::Executor executor, const EntityId& transaction_id, std::int64_t expected_version) {
     struct Read {
         EntityId household;
         MortgagePaymentRecord payment;

@@ -147,21 +147,19 @@ Result<domain::Liability> create_in(storage::Connection& connection, const NewMo
         if (!amount) return fail(amount.error());
         auto window = creation_window(connection, *household, request);
         if (!window) return fail(std::move(window.error()));
-        auto built = domain::RecurringRule::create(EntityId::generate(), household->id(), *account,
-                                                   scheduled_payment_label(liability->name()),
-                                                   window->amount.value_or(*amount),
-                                                   window->category, domain::RecurringFrequency::Monthly,
-                                                   window->start, window->end, outstanding.amount_minor > 0);
+        auto built = domain::RecurringRule::create(
+            EntityId::generate(), household->id(), *account, scheduled_payment_label(liability->name()),
+            window->amount.value_or(*amount), window->category, domain::RecurringFrequency::Monthly, window->start,
+            window->end, outstanding.amount_minor > 0);
         if (!built) return fail(built.error());
         rule = std::move(*built);
     }
 
     const auto rule_id = rule ? std::optional<EntityId>{rule->id()} : std::nullopt;
     const auto lender = request.lender ? std::optional<std::string_view>{*request.lender} : std::nullopt;
-    auto details = domain::MortgageDetails::create(*liability, original, outstanding, request.start_date,
-                                                   request.duration_months, request.monthly_payment,
-                                                   request.payment_day, request.payment_account_id,
-                                                   request.annual_interest_rate_bps, lender, rule_id);
+    auto details = domain::MortgageDetails::create(
+        *liability, original, outstanding, request.start_date, request.duration_months, request.monthly_payment,
+        request.payment_day, request.payment_account_id, request.annual_interest_rate_bps, lender, rule_id);
     if (!details) return fail(details.error());
     auto valuation =
         domain::LiabilityValuation::create(EntityId::generate(), *liability, request.valuation_date, outstanding);
@@ -172,8 +170,8 @@ Result<domain::Liability> create_in(storage::Connection& connection, const NewMo
         if (!rule) return fail(Kind::DetailedMortgageConflict);
         terms = stored_terms(*request.terms, liability->id(), rule->id(), request.terms->principal);
     }
-    auto stored = storage::mortgage_repository::create_mortgage(connection, rule, terms, *liability, *details,
-                                                                *valuation);
+    auto stored =
+        storage::mortgage_repository::create_mortgage(connection, rule, terms, *liability, *details, *valuation);
     if (!stored) return fail(std::move(stored.error()));
     return std::move(*liability);
 }
@@ -193,8 +191,7 @@ bool plan_explains(const std::vector<ScheduleInstallment>& schedule, const Mortg
         return installment.row.date == valuation.valuation_date();
     });
     if (on_day != schedule.end()) return on_day->row.remaining_principal == valuation.outstanding();
-    return valuation.valuation_date() < first.effective_from &&
-           valuation.outstanding() == first.terms.anchor_principal;
+    return valuation.valuation_date() < first.effective_from && valuation.outstanding() == first.terms.anchor_principal;
 }
 
 Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const PlanRevisionRequest& request) {
@@ -204,8 +201,7 @@ Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const P
     auto liability = household_liability(connection, *household, request.liability_id);
     if (!liability) return fail(std::move(liability.error()));
     if (liability->archived()) return fail(Kind::MortgageArchived);
-    auto account =
-        check_payment_account(connection, *household, request.payment_account_id, liability->currency());
+    auto account = check_payment_account(connection, *household, request.payment_account_id, liability->currency());
     if (!account) return fail(std::move(account.error()));
 
     auto plan = storage::detailed_mortgage::load_plan(connection, liability->id());

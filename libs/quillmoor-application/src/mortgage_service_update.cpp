@@ -108,11 +108,10 @@ Result<domain::Liability> update_in(storage::Connection& connection, const Mortg
         check_payment_account(connection, *household, update.payment_account_id, stored_liability.currency());
     if (!account) return fail(std::move(account.error()));
 
-    auto liability = domain::Liability::create(stored_liability.id(), stored_liability.household_id(), update.name,
-                                               stored_liability.kind(), stored_liability.currency(),
-                                               stored_liability.original_amount(), update.start_date,
-                                               stored_liability.archived() || archive, stored_liability.owners(),
-                                               stored_liability.linked_asset_id());
+    auto liability = domain::Liability::create(
+        stored_liability.id(), stored_liability.household_id(), update.name, stored_liability.kind(),
+        stored_liability.currency(), stored_liability.original_amount(), update.start_date,
+        stored_liability.archived() || archive, stored_liability.owners(), stored_liability.linked_asset_id());
     if (!liability) return fail(liability.error());
     const MortgageDetails& before = **stored_details;
     const auto lender = update.lender ? std::optional<std::string_view>{*update.lender} : std::nullopt;
@@ -143,7 +142,12 @@ Result<domain::Liability> update_in(storage::Connection& connection, const Mortg
 
     const bool keep_payment =
         update.scheduled_payment_enabled && update.outstanding_principal.amount_minor > 0 && !liability->archived();
-    const RuleValues values{*household, *account, *liability, update, *end, keep_payment && *end >= today,
+    const RuleValues values{*household,
+                            *account,
+                            *liability,
+                            update,
+                            *end,
+                            keep_payment && *end >= today,
                             std::max(update.start_date, today)};
     RulePlan plan = storage::mortgage_repository::RuleUnchanged{};
     if (before.recurring_rule_id()) {
@@ -172,8 +176,8 @@ Result<domain::Liability> update_in(storage::Connection& connection, const Mortg
 
 }  // namespace
 
-Result<domain::Liability> update_mortgage(storage::Executor executor, const MortgageUpdate& update,
-                                          CalendarDate today, bool archive) {
+Result<domain::Liability> update_mortgage(storage::Executor executor, const MortgageUpdate& update, CalendarDate today,
+                                          bool archive) {
     return executor.write_atomically(
         [&](storage::Connection& connection) { return update_in(connection, update, today, archive); });
 }

@@ -65,23 +65,23 @@ public:
     Result<void> apply(const NetWorthHistoryRow& row) {
         const EntityKey key{row.component, row.entity};
         switch (row.part) {
-            case NetWorthPart::Accounts: {
-                auto [entry, added] = accounts_.try_emplace(key, AccountBalance{row.currency, 0});
-                return add(entry->second.balance, row.amount);
-            }
-            case NetWorthPart::Assets: assets_.insert_or_assign(key, &row); return {};
-            case NetWorthPart::Liabilities: liabilities_.insert_or_assign(key, &row); return {};
-            case NetWorthPart::FinancialValuation:
-            case NetWorthPart::FinancialMovement: {
-                auto [entry, added] = financial_.try_emplace(key, FinancialAssetState{row.currency, {}, false});
-                FinancialAssetState& state = entry->second;
-                state.archived = row.archived;
-                const Money amount{row.currency, row.amount};
-                auto applied = row.part == NetWorthPart::FinancialValuation ? state.value.apply_valuation(amount)
-                                                                            : state.value.apply_movement(amount);
-                if (!applied) return fail(std::move(applied.error()));
-                return {};
-            }
+        case NetWorthPart::Accounts: {
+            auto [entry, added] = accounts_.try_emplace(key, AccountBalance{row.currency, 0});
+            return add(entry->second.balance, row.amount);
+        }
+        case NetWorthPart::Assets: assets_.insert_or_assign(key, &row); return {};
+        case NetWorthPart::Liabilities: liabilities_.insert_or_assign(key, &row); return {};
+        case NetWorthPart::FinancialValuation:
+        case NetWorthPart::FinancialMovement: {
+            auto [entry, added] = financial_.try_emplace(key, FinancialAssetState{row.currency, {}, false});
+            FinancialAssetState& state = entry->second;
+            state.archived = row.archived;
+            const Money amount{row.currency, row.amount};
+            auto applied = row.part == NetWorthPart::FinancialValuation ? state.value.apply_valuation(amount)
+                                                                        : state.value.apply_movement(amount);
+            if (!applied) return fail(std::move(applied.error()));
+            return {};
+        }
         }
         return {};
     }
@@ -155,9 +155,9 @@ std::vector<NetWorthTopRow<Entity>> top_rows(std::span<const Entity> entities, s
 
 std::string_view composition_group_name(domain::AssetKind kind) {
     switch (kind) {
-        case domain::AssetKind::RealEstate: return "Immobilier";
-        case domain::AssetKind::Vehicle: return "Véhicules";
-        default: return "Autres actifs";
+    case domain::AssetKind::RealEstate: return "Immobilier";
+    case domain::AssetKind::Vehicle: return "Véhicules";
+    default: return "Autres actifs";
     }
 }
 
@@ -258,7 +258,8 @@ Result<NetWorthComposition> asset_class_groups(const CurrencyNetWorth& section, 
     if (gross_accounts.currency.code() != currency.code()) return fail(Kind::Repository);
     std::unordered_map<EntityId, const domain::Asset*> open_assets;
     for (const auto& asset : assets) {
-        if (!asset.archived() && asset.currency().code() == currency.code()) open_assets.insert_or_assign(asset.id(), &asset);
+        if (!asset.archived() && asset.currency().code() == currency.code())
+            open_assets.insert_or_assign(asset.id(), &asset);
     }
     std::map<std::string, std::vector<Money>> members;
     if (gross_accounts.amount_minor > 0) members["Comptes"].push_back(gross_accounts);
@@ -267,8 +268,8 @@ Result<NetWorthComposition> asset_class_groups(const CurrencyNetWorth& section, 
         if (valuation.value().amount_minor <= 0 || found == open_assets.end()) continue;
         members[std::string{composition_group_name(found->second->kind())}].push_back(valuation.value());
     }
-    NetWorthComposition composition{{}, Money{currency, 0}, section.liabilities, section.net_worth,
-                                    !(gross_accounts == section.accounts)};
+    NetWorthComposition composition{
+        {}, Money{currency, 0}, section.liabilities, section.net_worth, !(gross_accounts == section.accounts)};
     for (auto& [name, values] : members) {
         auto total = domain::sum_money_in_currency(0, values, currency);
         if (!total) return fail(std::move(total.error()));

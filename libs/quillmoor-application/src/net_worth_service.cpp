@@ -21,10 +21,10 @@ namespace quillmoor::application::net_worth_service {
 
 using domain::CalendarDate;
 using domain::EntityId;
+using domain::int128;
 using storage::Connection;
 using storage::NetWorthHistoryRow;
 using storage::NetWorthPart;
-using domain::int128;
 
 namespace {
 
@@ -62,7 +62,7 @@ ReplayedValues replay_financial_assets(std::span<const NetWorthHistoryRow> rows,
         for (const NetWorthHistoryRow* row : line) {
             const domain::Money amount{row->currency, row->amount};
             auto applied = row->part == NetWorthPart::FinancialValuation ? value.apply_valuation(amount)
-                                                                          : value.apply_movement(amount);
+                                                                         : value.apply_movement(amount);
             if (!applied) {
                 readable = false;
                 break;
@@ -106,7 +106,8 @@ Result<NetWorthTotals> totals_from_rows(std::span<const NetWorthHistoryRow> rows
         if (asset.acquisition_date() && date < *asset.acquisition_date()) continue;
         std::optional<domain::Money> value;
         if (asset.kind() == domain::AssetKind::FinancialAsset) {
-            if (const auto found = replayed.values.find(asset.id()); found != replayed.values.end()) value = found->second;
+            if (const auto found = replayed.values.find(asset.id()); found != replayed.values.end())
+                value = found->second;
         } else if (const auto found = observed.find(asset.id()); found != observed.end()) {
             value = domain::Money{found->second->currency, found->second->amount};
         }
@@ -185,9 +186,9 @@ Result<NetWorthScreen> screen(storage::Executor executor, CalendarDate today) {
             const auto& initial = liability.original_amount();
             if (!initial || initial->amount_minor <= 0) continue;
             if (liability.start_date() && today < *liability.start_date()) continue;
-            const bool valued = std::ranges::any_of(page.liability_values, [&](const domain::LiabilityValuation& value) {
-                return value.liability_id() == liability.id();
-            });
+            const bool valued = std::ranges::any_of(
+                page.liability_values,
+                [&](const domain::LiabilityValuation& value) { return value.liability_id() == liability.id(); });
             if (valued) continue;
             auto value = domain::LiabilityValuation::create(EntityId::generate(), liability,
                                                             liability.start_date().value_or(today), *initial);

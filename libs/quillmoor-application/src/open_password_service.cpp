@@ -19,7 +19,7 @@ std::expected<PreparedChange, ChangeFailure> prepare_change(const storage::Datab
     auto decided =
         storage::open_password::prepare_opening_password_change(*stored, current_password, new_password, confirmation);
     if (!decided) return std::unexpected(ChangeFailure{decided.error()});
-    const PasswordChange change = !new_password  ? PasswordChange::Removed
+    const PasswordChange change = !new_password         ? PasswordChange::Removed
                                   : stored->has_value() ? PasswordChange::Changed
                                                         : PasswordChange::Set;
     return PreparedChange{change, std::move(*decided)};

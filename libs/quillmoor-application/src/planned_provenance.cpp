@@ -28,7 +28,7 @@ struct MatchTarget {
     EntityId account_id;
     std::optional<EntityId> destination_account_id;  // present exactly for a transfer
     domain::Currency currency;
-    std::optional<bool> positive;                    // compared only when present
+    std::optional<bool> positive;  // compared only when present
 };
 
 MatchTarget target_of(const PlannedTransaction& transaction) {

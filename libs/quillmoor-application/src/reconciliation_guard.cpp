@@ -20,8 +20,8 @@ bool same_booking(const BookedPosition& a, const BookedPosition& b) {
 Result<bool> covered(storage::Executor executor, const BookedPosition& position) {
     if (position.status != domain::TransactionStatus::Posted) return false;
     for (const auto& entry : position.entries) {
-        auto reconciled = storage::transaction_repository::is_reconciled_since(executor, entry.account_id,
-                                                                              position.date);
+        auto reconciled =
+            storage::transaction_repository::is_reconciled_since(executor, entry.account_id, position.date);
         if (!reconciled) return fail(std::move(reconciled.error()));
         if (*reconciled) return true;
     }

@@ -11,10 +11,10 @@ namespace quillmoor::application::reconciliation_service {
 Result<ReconciliationCheck> reconciliation_check(const AccountBalanceSource& balances,
                                                  const domain::EntityId& account_id,
                                                  domain::CalendarDate statement_date,
-                                                 const domain::Money& statement_balance,
-                                                 domain::CalendarDate today) {
+                                                 const domain::Money& statement_balance, domain::CalendarDate today) {
     if (statement_date > today) {
-        return fail(ApplicationError{ApplicationError::Kind::StatementDateInFuture, DateLimit{account_id, statement_date}});
+        return fail(
+            ApplicationError{ApplicationError::Kind::StatementDateInFuture, DateLimit{account_id, statement_date}});
     }
     auto account = balances.household_account(account_id);
     if (!account) return fail(std::move(account.error()));
@@ -43,8 +43,7 @@ namespace quillmoor::application::reconciliation_service {
 
 using Kind = ApplicationError::Kind;
 
-Result<domain::AccountReconciliation> add_reconciliation(storage::Executor executor,
-                                                         const domain::EntityId& account_id,
+Result<domain::AccountReconciliation> add_reconciliation(storage::Executor executor, const domain::EntityId& account_id,
                                                          domain::CalendarDate statement_date,
                                                          const domain::Money& statement_balance,
                                                          domain::CalendarDate today) {
@@ -61,7 +60,8 @@ Result<domain::AccountReconciliation> add_reconciliation(storage::Executor execu
         }
         domain::AccountReconciliation recorded{domain::EntityId::generate(), account_id, statement_date,
                                                statement_balance};
-        if (auto inserted = storage::reconciliation_repository::insert_reconciliation(connection, recorded); !inserted) {
+        if (auto inserted = storage::reconciliation_repository::insert_reconciliation(connection, recorded);
+            !inserted) {
             return fail(std::move(inserted.error()));
         }
         return recorded;
@@ -87,8 +87,8 @@ ReconciliationGap account_gap(storage::Connection& connection, const domain::Ent
 
 }  // namespace
 
-Result<std::unordered_map<domain::EntityId, ReconciliationGap>> reconciliation_gaps(storage::Executor executor,
-                                                                                    const domain::EntityId& household_id) {
+Result<std::unordered_map<domain::EntityId, ReconciliationGap>> reconciliation_gaps(
+    storage::Executor executor, const domain::EntityId& household_id) {
     using Gaps = std::unordered_map<domain::EntityId, ReconciliationGap>;
     return executor.read_consistently([&](storage::Connection& connection) -> Result<Gaps> {
         auto all = storage::reconciliation_repository::list_reconciliations(connection, household_id);
@@ -99,7 +99,8 @@ Result<std::unordered_map<domain::EntityId, ReconciliationGap>> reconciliation_g
         for (std::size_t first = 0; first < rows.size();) {
             std::size_t end = first;
             while (end < rows.size() && rows[end].account_id == rows[first].account_id) ++end;
-            gaps.emplace(rows[first].account_id, account_gap(connection, household_id, rows.subspan(first, end - first)));
+            gaps.emplace(rows[first].account_id,
+                         account_gap(connection, household_id, rows.subspan(first, end - first)));
             first = end;
         }
         return gaps;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ledger_bounds.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transfer_service.hpp"
@@ -16,7 +17,6 @@
 #include "quillmoor/storage/mortgage_repository.hpp"
 #include "quillmoor/storage/reconciliation_repository.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
-#include "ledger_bounds.hpp"
 
 namespace quillmoor::application::recurring_posting_service {
 
@@ -193,8 +193,8 @@ bool same_preview(const RecurringPostingPreview& shown, const RecurringPostingPr
 }
 
 Result<posting::MortgagePosting> mortgage_posting(const MortgagePaymentPreview& part, CalendarDate day) {
-    auto valuation = domain::LiabilityValuation::create(EntityId::generate(), part.liability, day,
-                                                        part.closing_principal);
+    auto valuation =
+        domain::LiabilityValuation::create(EntityId::generate(), part.liability, day, part.closing_principal);
     if (!valuation) return fail(std::move(valuation.error()));
     const bool paid_off = part.installment ? part.installment->remaining_principal.amount_minor == 0
                                            : part.closing_principal.amount_minor == 0;
@@ -205,9 +205,12 @@ Result<posting::RecurringPostingTransaction> build_transaction(storage::Connecti
                                                                const domain::Household& household,
                                                                const RecurringOccurrence& occurrence) {
     if (const auto& destination = occurrence.rule_kind.destination_account_id()) {
-        const transfer_service::TransferRequest request{occurrence.amount,           occurrence.label,
-                                                        household.id(),              occurrence.account_id,
-                                                        *destination,                occurrence.occurrence_date,
+        const transfer_service::TransferRequest request{occurrence.amount,
+                                                        occurrence.label,
+                                                        household.id(),
+                                                        occurrence.account_id,
+                                                        *destination,
+                                                        occurrence.occurrence_date,
                                                         domain::TransactionStatus::Posted};
         auto transfer = transfer_service::build_transfer(
             connection, request, {EntityId::generate(), EntityId::generate(), EntityId::generate()});
@@ -240,8 +243,7 @@ reconciliation_guard::BookedPosition booked_position(const posting::RecurringPos
 
 Result<RecurringPostingPreview> preview_occurrence(storage::Executor executor, const PreviewRequest& request) {
     if (request.occurrence_date > request.today) return fail(Kind::RecurringOccurrenceNotDue);
-    return executor.read_consistently(
-        [&](storage::Connection& connection) { return preview_on(connection, request); });
+    return executor.read_consistently([&](storage::Connection& connection) { return preview_on(connection, request); });
 }
 
 Result<void> confirm_posting(storage::Executor executor, const ConfirmRequest& request) {

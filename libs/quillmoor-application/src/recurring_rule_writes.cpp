@@ -21,9 +21,9 @@ namespace {
 
 // The rule with another active flag, every other value as stored.
 RecurringRule with_active(const RecurringRule& rule, bool active) {
-    auto copy = RecurringRule::from_row(rule.id(), rule.household_id(), rule.account_id(), rule.label(),
-                                        rule.amount(), rule.category_id(), rule.frequency(), rule.start_date(),
-                                        rule.end_date(), active);
+    auto copy =
+        RecurringRule::from_row(rule.id(), rule.household_id(), rule.account_id(), rule.label(), rule.amount(),
+                                rule.category_id(), rule.frequency(), rule.start_date(), rule.end_date(), active);
     // Built from a rule that passed the same checks: it cannot fail.
     return copy->with_stored_kind(rule.rule_kind());
 }
@@ -134,8 +134,7 @@ Result<RuleRemovalOutcome> delete_rule(storage::Executor executor, const EntityI
         if (!household) return fail(std::move(household.error()));
         auto stored = stored_rule(connection, *household, rule_id);
         if (!stored) return fail(std::move(stored.error()));
-        return rules::delete_or_archive_rule(connection, with_active(*stored, false),
-                                             next_change_day(*stored, today));
+        return rules::delete_or_archive_rule(connection, with_active(*stored, false), next_change_day(*stored, today));
     });
 }
 

@@ -15,10 +15,11 @@ namespace quillmoor::application {
 using domain::CalendarDate;
 using domain::EntityId;
 
-Result<StatisticsAnalysis> balance_points_by_period(
-    std::span<const CalendarDate> period_ends, std::span<const EntityId> selected_accounts,
-    const std::unordered_map<EntityId, CalendarDate>& opening_dates, std::span<const storage::NetWorthHistoryRow> rows,
-    const domain::Currency& currency) {
+Result<StatisticsAnalysis> balance_points_by_period(std::span<const CalendarDate> period_ends,
+                                                    std::span<const EntityId> selected_accounts,
+                                                    const std::unordered_map<EntityId, CalendarDate>& opening_dates,
+                                                    std::span<const storage::NetWorthHistoryRow> rows,
+                                                    const domain::Currency& currency) {
     std::vector<const storage::NetWorthHistoryRow*> kept;
     for (const auto& row : rows) {
         if (row.part != storage::NetWorthPart::Accounts || row.currency != currency) continue;
@@ -67,7 +68,7 @@ namespace statistics_analysis {
 namespace {
 
 Result<std::unordered_map<EntityId, CalendarDate>> history_starts(storage::Connection& connection,
-                                                                   const EntityId& household) {
+                                                                  const EntityId& household) {
     auto starts = storage::net_worth_history::account_opening_dates(connection, household);
     if (!starts) return fail(std::move(starts.error()));
     auto first_entries = storage::net_worth_history::account_first_entry_dates(connection, household);
@@ -80,11 +81,12 @@ Result<std::unordered_map<EntityId, CalendarDate>> history_starts(storage::Conne
 }  // namespace
 
 Result<std::unordered_map<EntityId, CalendarDate>> account_history_starts(storage::Executor executor) {
-    return executor.read_consistently([&](storage::Connection& connection) -> Result<std::unordered_map<EntityId, CalendarDate>> {
-        auto home = household_service::current_household(connection);
-        if (!home) return fail(std::move(home.error()));
-        return history_starts(connection, home->id());
-    });
+    return executor.read_consistently(
+        [&](storage::Connection& connection) -> Result<std::unordered_map<EntityId, CalendarDate>> {
+            auto home = household_service::current_household(connection);
+            if (!home) return fail(std::move(home.error()));
+            return history_starts(connection, home->id());
+        });
 }
 
 Result<StatisticsAnalysis> analyze(storage::Executor executor, const domain::Currency& currency, CalendarDate start,
@@ -114,7 +116,8 @@ Result<StatisticsAnalysis> analyze(storage::Executor executor, const domain::Cur
         // Per account and month rather than per entry: the points fall on month
         // ends or on `end`, and each month's row is dated on its last entry, so
         // every point adds exactly the entries it would add one by one.
-        auto rows = storage::statistics_repository::account_month_changes(connection, home->id(), currency, end, account);
+        auto rows =
+            storage::statistics_repository::account_month_changes(connection, home->id(), currency, end, account);
         if (!rows) return fail(std::move(rows.error()));
         return balance_points_by_period(*ends, selected, *openings, *rows, currency);
     });

@@ -29,23 +29,23 @@ Result<StatisticsRange> statistics_range(CalendarDate today, int choice) {
         return StatisticsRange{*start, today, quarterly};
     };
     switch (choice) {
-        case static_cast<int>(StatisticsPeriodChoice::Last3Months): return of_months(2, false);
-        case static_cast<int>(StatisticsPeriodChoice::Last6Months): return of_months(5, false);
-        case static_cast<int>(StatisticsPeriodChoice::Last12Months): return of_months(11, false);
-        case static_cast<int>(StatisticsPeriodChoice::Last24Months): return of_months(23, false);
-        case static_cast<int>(StatisticsPeriodChoice::Last5Years): return of_months(59, true);
-        case static_cast<int>(StatisticsPeriodChoice::CurrentYear): {
-            const auto start = CalendarDate::from_ymd(today.year(), 1, 1);
-            if (!start) return fail(out_of_bounds);
-            return StatisticsRange{*start, today, false};
-        }
-        case static_cast<int>(StatisticsPeriodChoice::PreviousYear): {
-            const auto start = CalendarDate::from_ymd(today.year() - 1, 1, 1);
-            const auto end = CalendarDate::from_ymd(today.year() - 1, 12, 31);
-            if (!start || !end) return fail(out_of_bounds);
-            return StatisticsRange{*start, *end, false};
-        }
-        default: return fail(out_of_bounds);
+    case static_cast<int>(StatisticsPeriodChoice::Last3Months): return of_months(2, false);
+    case static_cast<int>(StatisticsPeriodChoice::Last6Months): return of_months(5, false);
+    case static_cast<int>(StatisticsPeriodChoice::Last12Months): return of_months(11, false);
+    case static_cast<int>(StatisticsPeriodChoice::Last24Months): return of_months(23, false);
+    case static_cast<int>(StatisticsPeriodChoice::Last5Years): return of_months(59, true);
+    case static_cast<int>(StatisticsPeriodChoice::CurrentYear): {
+        const auto start = CalendarDate::from_ymd(today.year(), 1, 1);
+        if (!start) return fail(out_of_bounds);
+        return StatisticsRange{*start, today, false};
+    }
+    case static_cast<int>(StatisticsPeriodChoice::PreviousYear): {
+        const auto start = CalendarDate::from_ymd(today.year() - 1, 1, 1);
+        const auto end = CalendarDate::from_ymd(today.year() - 1, 12, 31);
+        if (!start || !end) return fail(out_of_bounds);
+        return StatisticsRange{*start, *end, false};
+    }
+    default: return fail(out_of_bounds);
     }
 }
 

@@ -35,11 +35,13 @@ std::string escape_cell(std::string_view text) {
     cell.reserve(text.size() + 3);
     if (!text.empty()) {
         switch (text.front()) {
-            case '+': case '-': case '=': case '@': case '\t': case '\r':
-                cell.push_back('\'');
-                break;
-            default:
-                break;
+        case '+':
+        case '-':
+        case '=':
+        case '@':
+        case '\t':
+        case '\r': cell.push_back('\''); break;
+        default: break;
         }
     }
     cell.append(text);

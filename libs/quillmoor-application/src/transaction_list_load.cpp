@@ -50,7 +50,8 @@ Result<ListLoad> load(storage::Executor executor, const Request& request) {
         if (!planned_ids.empty()) {
             auto household = household_service::current_household(connection);
             if (!household) return fail(std::move(household.error()));
-            auto provenance = storage::transaction_page::planned_provenance_of(connection, household->id(), planned_ids);
+            auto provenance =
+                storage::transaction_page::planned_provenance_of(connection, household->id(), planned_ids);
             if (!provenance) return fail(std::move(provenance.error()));
             loaded.provenance = std::move(*provenance);
         }

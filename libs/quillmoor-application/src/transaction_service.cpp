@@ -4,11 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "ledger_bounds.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/planned_provenance.hpp"
-#include "ledger_bounds.hpp"
-#include "reconciliation_guard.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"
@@ -16,6 +15,7 @@
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 #include "quillmoor/storage/transaction_repository_recurring.hpp"
+#include "reconciliation_guard.hpp"
 
 namespace quillmoor::application::transaction_service {
 namespace {
@@ -49,7 +49,8 @@ Result<StandardTransaction> update_recurring(storage::Connection& connection, co
         if (stored.splits().size() == 1) {
             request.splits.push_back(SplitRequest{request.amount, stored.splits().front().category_id});
         } else if (request.amount == stored_entry.amount) {
-            for (const auto& split : stored.splits()) request.splits.push_back(SplitRequest{split.amount, split.category_id});
+            for (const auto& split : stored.splits())
+                request.splits.push_back(SplitRequest{split.amount, split.category_id});
         }
     }
 
@@ -84,7 +85,7 @@ Result<std::vector<TransactionSplit>> pair_correction_splits(std::span<const Tra
 }
 
 Result<StandardTransaction> build_transaction(storage::Executor executor, const domain::Household& household,
-                                               const EntityId& entry_id, const StandardTransactionRequest& request) {
+                                              const EntityId& entry_id, const StandardTransactionRequest& request) {
     return executor.read_consistently([&](storage::Connection& connection) -> Result<StandardTransaction> {
         auto account = account_service::household_account(connection, household, request.account_id);
         if (!account) return fail(std::move(account.error()));

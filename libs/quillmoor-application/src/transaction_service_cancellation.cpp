@@ -23,14 +23,11 @@ Result<void> cancel_recurring_occurrence(storage::Executor executor, const domai
         auto state = tx::posted_occurrence_context(connection, household_id, transaction_id);
         if (!state) return fail(state.error());
         switch (*state) {
-            case tx::PostedOccurrenceState::Standard:
-                break;
-            case tx::PostedOccurrenceState::Reconciled:
-                return fail(Kind::RecurringTransactionReconciled);
-            case tx::PostedOccurrenceState::NotPosted:
-            case tx::PostedOccurrenceState::Mortgage:
-            case tx::PostedOccurrenceState::OtherKind:
-                return fail(Kind::RecurringTransactionLocked);
+        case tx::PostedOccurrenceState::Standard: break;
+        case tx::PostedOccurrenceState::Reconciled: return fail(Kind::RecurringTransactionReconciled);
+        case tx::PostedOccurrenceState::NotPosted:
+        case tx::PostedOccurrenceState::Mortgage:
+        case tx::PostedOccurrenceState::OtherKind: return fail(Kind::RecurringTransactionLocked);
         }
 
         auto transaction = tx::get_standard_transaction(connection, *household, transaction_id);

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "ledger_bounds.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/planned_provenance.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_recurring.hpp"
-#include "ledger_bounds.hpp"
 #include "reconciliation_guard.hpp"
 
 namespace quillmoor::application::transfer_service {
@@ -19,7 +19,7 @@ using Kind = ApplicationError::Kind;
 }  // namespace
 
 Result<domain::Transfer> build_transfer(storage::Executor executor, const TransferRequest& request,
-                                         const TransferIds& ids) {
+                                        const TransferIds& ids) {
     return executor.read_consistently([&](storage::Connection& connection) -> Result<domain::Transfer> {
         if (request.from_account_id == request.to_account_id)
             return fail(DomainError{DomainError::Kind::SameTransferAccount});
@@ -99,8 +99,7 @@ Result<domain::Transfer> update_transfer(storage::Executor executor, const domai
         TransferRequest current = request;
         current.household_id = household->id();
         auto updated = build_transfer(
-            connection, current,
-            TransferIds{transaction_id, before.source_entry().id, before.destination_entry().id});
+            connection, current, TransferIds{transaction_id, before.source_entry().id, before.destination_entry().id});
         if (!updated) return updated;
 
         auto unreconciled = reconciliation_guard::refuse_reconciled_change(

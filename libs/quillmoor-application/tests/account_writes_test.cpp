@@ -28,8 +28,9 @@ protected:
     void SetUp() override {
         LedgerServiceTest::SetUp();
         // Persons sort by display name: Ann, Bea, Zoe.
-        arrange_sql("INSERT INTO persons (id, household_id, display_name) VALUES (@zoe, @home, 'Zoe'), "
-                    "(@bea, @home, 'Bea')");
+        arrange_sql(
+            "INSERT INTO persons (id, household_id, display_name) VALUES (@zoe, @home, 'Zoe'), "
+            "(@bea, @home, 'Bea')");
     }
 
     static account_service::AccountFields fields(std::string name, std::vector<domain::EntityId> owners,
@@ -41,18 +42,23 @@ protected:
     void posted(std::string_view name, std::string_view day, std::string_view account, std::int64_t amount,
                 std::string_view code = "EUR") {
         const std::string n{name};
-        arrange_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-                    "VALUES (@" + n + ", @home, '" + std::string{day} + "', 'posted', 'Shop', 'standard');"
-                    "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-                    "VALUES (@" + n + "_entry, @" + n + ", @" + std::string{account} + ", " + std::to_string(amount) +
-                    ", '" + std::string{code} + "')");
+        arrange_sql(
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+            "VALUES (@" +
+            n + ", @home, '" + std::string{day} +
+            "', 'posted', 'Shop', 'standard');"
+            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+            "VALUES (@" +
+            n + "_entry, @" + n + ", @" + std::string{account} + ", " + std::to_string(amount) + ", '" +
+            std::string{code} + "')");
     }
 
     Rows opening_rows(const domain::EntityId& account) {
-        return raw->rows("SELECT t.transaction_date, t.status, t.label, e.amount_minor, e.currency_code "
-                         "FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id "
-                         "WHERE t.transaction_kind = 'account_opening' AND e.account_id = '" +
-                         account.to_string() + "'");
+        return raw->rows(
+            "SELECT t.transaction_date, t.status, t.label, e.amount_minor, e.currency_code "
+            "FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id "
+            "WHERE t.transaction_kind = 'account_opening' AND e.account_id = '" +
+            account.to_string() + "'");
     }
 
     const domain::CalendarDate today = date("2026-06-15");
@@ -120,9 +126,8 @@ TEST_F(AccountWritesTest, EditingChangesFieldsOwnersAndOpeningAsOneWrite) {
     const std::string where = " WHERE id = '" + account.to_string() + "'";
 
     // 100,00 → 120,00 changes only the amount: the opening keeps its date.
-    auto edited = account_service::update_account(*database, account,
-                                                  fields("Joint 2", {id("zoe"), id("bea")}, "EUR", "  "), eur(12000),
-                                                  date("2027-01-01"));
+    auto edited = account_service::update_account(
+        *database, account, fields("Joint 2", {id("zoe"), id("bea")}, "EUR", "  "), eur(12000), date("2027-01-01"));
     ASSERT_TRUE(edited) << edited.error().debug();
     EXPECT_EQ(raw->rows("SELECT name, iban IS NULL FROM accounts" + where), (Rows{{"Joint 2", "1"}}));
     EXPECT_EQ(raw->rows("SELECT person_id FROM account_owners WHERE account_id = '" + account.to_string() +
@@ -133,14 +138,14 @@ TEST_F(AccountWritesTest, EditingChangesFieldsOwnersAndOpeningAsOneWrite) {
     // Down to zero removes the opening; without entries the currency may change.
     ASSERT_TRUE(account_service::update_account(*database, account, fields("Joint 2", {id("ann")}), eur(0), today));
     EXPECT_TRUE(opening_rows(account).empty());
-    ASSERT_TRUE(account_service::update_account(*database, account, fields("Joint 2", {id("ann")}, "CHF"),
-                                                std::nullopt, today));
+    ASSERT_TRUE(account_service::update_account(*database, account, fields("Joint 2", {id("ann")}, "CHF"), std::nullopt,
+                                                today));
     EXPECT_EQ(value("SELECT currency_code FROM accounts" + where), "CHF");
 
     // A new opening of an account with earlier entries is dated on the earliest one.
     posted("old", "2025-02-03", "savings", 500);
-    auto savings = account_service::update_account(*database, id("savings"), fields("Savings", {id("ann")}),
-                                                   eur(-100), today);
+    auto savings =
+        account_service::update_account(*database, id("savings"), fields("Savings", {id("ann")}), eur(-100), today);
     ASSERT_TRUE(savings) << savings.error().debug();
     EXPECT_EQ(opening_rows(id("savings")), (Rows{{"2025-02-03", "posted", "Solde initial", "-100", "EUR"}}));
 }
@@ -164,28 +169,32 @@ TEST_F(AccountWritesTest, LockedCurrencyAndReconciledOpeningRefuseTheWholeEdit) 
         const char* sql;
         CurrencyLock cause;
     } lockers[] = {
-        {"an entry", "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-                     "VALUES (@t1, @home, '2026-01-01', 'posted', 'Shop', 'standard');"
-                     "INSERT INTO transaction_entries VALUES (@e1, @t1, @savings, 100, 'EUR')",
+        {"an entry",
+         "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+         "VALUES (@t1, @home, '2026-01-01', 'posted', 'Shop', 'standard');"
+         "INSERT INTO transaction_entries VALUES (@e1, @t1, @savings, 100, 'EUR')",
          CurrencyLock::operations},
         {"a reconciliation", "INSERT INTO account_reconciliations VALUES (@rec2, @savings, '2026-01-31', 0, 'EUR')",
          CurrencyLock::reconciliation},
-        {"the opening alone", "INSERT INTO transactions (id, household_id, transaction_date, status, label, "
-                              "transaction_kind) VALUES (@t2, @home, '2026-01-01', 'posted', 'Solde initial', "
-                              "'account_opening');"
-                              "INSERT INTO transaction_entries VALUES (@e2, @t2, @savings, 100, 'EUR')",
+        {"the opening alone",
+         "INSERT INTO transactions (id, household_id, transaction_date, status, label, "
+         "transaction_kind) VALUES (@t2, @home, '2026-01-01', 'posted', 'Solde initial', "
+         "'account_opening');"
+         "INSERT INTO transaction_entries VALUES (@e2, @t2, @savings, 100, 'EUR')",
          CurrencyLock::opening},
-        {"a scheduled payment", "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
-                                "currency_code, frequency, start_date, active) VALUES (@rule, @home, @savings, "
-                                "'Gym', -100, 'EUR', 'monthly', '2026-03-06', 1)",
+        {"a scheduled payment",
+         "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
+         "currency_code, frequency, start_date, active) VALUES (@rule, @home, @savings, "
+         "'Gym', -100, 'EUR', 'monthly', '2026-03-06', 1)",
          CurrencyLock::schedule},
     };
     for (const auto& locker : lockers) {
         SCOPED_TRACE(locker.name);
-        arrange_sql("DELETE FROM transaction_entries WHERE account_id = @savings; "
-                    "DELETE FROM transactions WHERE id IN (@t1, @t2); "
-                    "DELETE FROM recurring_rules WHERE account_id = @savings; "
-                    "DELETE FROM account_reconciliations WHERE account_id = @savings");
+        arrange_sql(
+            "DELETE FROM transaction_entries WHERE account_id = @savings; "
+            "DELETE FROM transactions WHERE id IN (@t1, @t2); "
+            "DELETE FROM recurring_rules WHERE account_id = @savings; "
+            "DELETE FROM account_reconciliations WHERE account_id = @savings");
         ASSERT_TRUE(account_service::update_account(*database, id("savings"), fields("Savings", {id("ann")}, "EUR"),
                                                     std::nullopt, today));
         arrange_sql(locker.sql);
@@ -198,8 +207,8 @@ TEST_F(AccountWritesTest, LockedCurrencyAndReconciledOpeningRefuseTheWholeEdit) 
         EXPECT_TRUE(state->currency_locked);
         EXPECT_EQ(state->currency_lock, locker.cause);
     }
-    EXPECT_EQ(error_of(account_service::update_account(*database, id("foreign"), fields("X", {id("ann")}),
-                                                       std::nullopt, today)),
+    EXPECT_EQ(error_of(account_service::update_account(*database, id("foreign"), fields("X", {id("ann")}), std::nullopt,
+                                                       today)),
               ApplicationError{Kind::AccountNotInHousehold});
 }
 
@@ -212,8 +221,8 @@ TEST_F(AccountWritesTest, EditorStateShowsOpeningAndLocks) {
     EXPECT_EQ(fresh->opening_balance, eur(0));
     EXPECT_EQ(fresh->opening_date, std::nullopt);
 
-    ASSERT_TRUE(account_service::update_account(*database, id("savings"), fields("Savings", {id("ann")}), eur(-4200),
-                                                today));
+    ASSERT_TRUE(
+        account_service::update_account(*database, id("savings"), fields("Savings", {id("ann")}), eur(-4200), today));
     arrange_sql("INSERT INTO account_reconciliations VALUES (@rec, @savings, '2020-01-31', 0, 'EUR')");
     auto opened = account_service::account_editor_state(*database, id("savings"));
     ASSERT_TRUE(opened) << opened.error().debug();
@@ -231,8 +240,9 @@ TEST_F(AccountWritesTest, DeletionRefusalsNameTheFirstUse) {
         INSERT INTO account_reconciliations VALUES (@rec, @used, '2026-01-31', 100, 'EUR');
     )sql");
     posted("shop", "2026-01-10", "used", 100);
-    arrange_sql("INSERT INTO import_batches (id, household_id, account_id, imported_at, source_filename, source_hash, "
-                "row_count) VALUES (@import, @home, @batch, '2026-01-01 10:00:00', 'a.csv', 'aa', 1)");
+    arrange_sql(
+        "INSERT INTO import_batches (id, household_id, account_id, imported_at, source_filename, source_hash, "
+        "row_count) VALUES (@import, @home, @batch, '2026-01-01 10:00:00', 'a.csv', 'aa', 1)");
 
     auto used = account_service::delete_account(*database, id("used"));
     ASSERT_FALSE(used);
@@ -269,8 +279,8 @@ TEST_F(AccountWritesTest, AnAccountWhoseOnlyEntryIsItsOpeningIsDeletedWithIt) {
 
 TEST_F(AccountWritesTest, TheOpeningIsReadThroughTheOpeningsIndexNotTheAccountsEntries) {
     std::string plan;
-    for (const auto& row : raw->rows("EXPLAIN QUERY PLAN " +
-                                     std::string(storage::account_repository::opening_row_sql()))) {
+    for (const auto& row :
+         raw->rows("EXPLAIN QUERY PLAN " + std::string(storage::account_repository::opening_row_sql()))) {
         plan += row.back() + "\n";
     }
     EXPECT_NE(plan.find("transactions_opening_index"), std::string::npos) << plan;
@@ -286,12 +296,12 @@ TEST_F(AccountWritesTest, HistoryStartsAtTheFirstEntryAndIsPartialOnlyBeforeTheO
     ASSERT_TRUE(unopened) << unopened.error().debug();
     EXPECT_FALSE(unopened->partial);  // no opening: opened at zero
     EXPECT_TRUE(unopened->entries_after);
-    EXPECT_EQ(unopened->points, (std::vector<AccountBalancePoint>{{eur(700), date("2026-01-10")},
-                                                                  {eur(750), date("2026-02-01")}}));
+    EXPECT_EQ(unopened->points,
+              (std::vector<AccountBalancePoint>{{eur(700), date("2026-01-10")}, {eur(750), date("2026-02-01")}}));
 
     // An opening given now is dated on the first entry: still whole.
-    ASSERT_TRUE(account_service::update_account(*database, id("savings"), fields("Savings", {id("ann")}), eur(100),
-                                                today));
+    ASSERT_TRUE(
+        account_service::update_account(*database, id("savings"), fields("Savings", {id("ann")}), eur(100), today));
     auto opened = account_service::balance_history(*database, id("savings"), today);
     ASSERT_TRUE(opened);
     EXPECT_FALSE(opened->partial);

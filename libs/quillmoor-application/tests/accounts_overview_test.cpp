@@ -25,12 +25,14 @@ protected:
     void posted(std::string_view name, std::string_view day, std::string_view account, std::int64_t amount,
                 std::string_view status = "posted") {
         const std::string n{name};
-        arrange_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-                    "VALUES (@" + n + ", @home, '" + std::string{day} + "', '" + std::string{status} +
-                    "', 'Shop', 'standard');"
-                    "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-                    "VALUES (@" + n + "_entry, @" + n + ", @" + std::string{account} + ", " + std::to_string(amount) +
-                    ", 'EUR')");
+        arrange_sql(
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+            "VALUES (@" +
+            n + ", @home, '" + std::string{day} + "', '" + std::string{status} +
+            "', 'Shop', 'standard');"
+            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+            "VALUES (@" +
+            n + "_entry, @" + n + ", @" + std::string{account} + ", " + std::to_string(amount) + ", 'EUR')");
     }
     Result<domain::AccountReconciliation> record(std::string_view day, const domain::Money& statement,
                                                  std::string_view account = "main") {
@@ -102,8 +104,9 @@ TEST_F(ReconciliationWritesTest, GapsNameTheFirstStatementThatNoLongerMatches) {
         {"both: the first", "UPDATE transaction_entries SET amount_minor = 999 WHERE id = @a_entry",
          date("2026-01-31")},
         // Planned transactions and entries after the last statement do not count.
-        {"restored", "UPDATE transaction_entries SET amount_minor = CASE id WHEN @a_entry THEN 1000 ELSE 2000 END "
-                     "WHERE id IN (@a_entry, @b_entry)",
+        {"restored",
+         "UPDATE transaction_entries SET amount_minor = CASE id WHEN @a_entry THEN 1000 ELSE 2000 END "
+         "WHERE id IN (@a_entry, @b_entry)",
          std::nullopt},
     };
     posted("later", "2026-03-05", "main", 77);
@@ -123,9 +126,10 @@ TEST_F(ReconciliationWritesTest, AStatementInAnotherCurrencyFlagsOnlyItsAccount)
     posted("a", "2026-01-10", "main", 1000);
     ASSERT_TRUE(record("2026-01-31", eur(1000)));
     // A damaged file: a checkpoint kept in a currency the account no longer has.
-    arrange_sql("INSERT INTO account_reconciliations VALUES (@odd, @savings, '2026-01-31', 0, 'USD');"
-                "INSERT INTO transactions VALUES (@s, @home, '2026-01-05', 'posted', 'Shop', 'standard');"
-                "INSERT INTO transaction_entries VALUES (@s_entry, @s, @savings, 10, 'EUR')");
+    arrange_sql(
+        "INSERT INTO account_reconciliations VALUES (@odd, @savings, '2026-01-31', 0, 'USD');"
+        "INSERT INTO transactions VALUES (@s, @home, '2026-01-05', 'posted', 'Shop', 'standard');"
+        "INSERT INTO transaction_entries VALUES (@s_entry, @s, @savings, 10, 'EUR')");
     auto overview = accounts_overview::load(*database);
     ASSERT_TRUE(overview) << overview.error().debug();
     ASSERT_EQ(overview->accounts.size(), 3U);

@@ -46,9 +46,9 @@ TEST(BalanceChartChoicesTest, DistinctCodesInByteOrderWithTheMainCurrencyFirst) 
     for (const auto& c : cases) {
         std::vector<domain::Account> accounts;
         for (std::size_t i = 0; i < c.codes.size(); ++i) {
-            auto account = domain::Account::create(domain::EntityId::generate(), domain::EntityId::generate(),
-                                                   "Account " + std::to_string(i), domain::AccountType::Checking,
-                                                   *domain::Currency::parse(c.codes[i]), {domain::EntityId::generate()});
+            auto account = domain::Account::create(
+                domain::EntityId::generate(), domain::EntityId::generate(), "Account " + std::to_string(i),
+                domain::AccountType::Checking, *domain::Currency::parse(c.codes[i]), {domain::EntityId::generate()});
             ASSERT_TRUE(account);
             accounts.push_back(*account);
         }
@@ -63,8 +63,10 @@ protected:
     void SetUp() override {
         LedgerBalanceTest::SetUp();
         arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (" + q(kDollars) +
-                ", " + q(kHome) + ", 'Dollars', 'checking', 'USD');"
-                "INSERT INTO account_owners VALUES (" + q(kDollars) + ", " + q(3) + ", 0);");
+                ", " + q(kHome) +
+                ", 'Dollars', 'checking', 'USD');"
+                "INSERT INTO account_owners VALUES (" +
+                q(kDollars) + ", " + q(3) + ", 0);");
         entry(100, "2024-01-10", 100000, kMain, "EUR", "account_opening");
         entry(101, "2024-02-05", 5000, kDollars, "USD", "account_opening");
     }
@@ -72,9 +74,11 @@ protected:
     void entry(int n, std::string_view day, std::int64_t amount, int account, std::string_view code,
                std::string_view kind = "standard") {
         arrange("INSERT INTO transactions VALUES (" + q(n) + ", " + q(kHome) + ", '" + std::string{day} +
-                "', 'posted', 'Entry', '" + std::string{kind} + "');"
-                "INSERT INTO transaction_entries VALUES (" + q(10000 + n) + ", " + q(n) + ", " + q(account) + ", " +
-                std::to_string(amount) + ", '" + std::string{code} + "');");
+                "', 'posted', 'Entry', '" + std::string{kind} +
+                "');"
+                "INSERT INTO transaction_entries VALUES (" +
+                q(10000 + n) + ", " + q(n) + ", " + q(account) + ", " + std::to_string(amount) + ", '" +
+                std::string{code} + "');");
     }
 
     Result<balance_chart::BalanceChart> chart(std::optional<std::string> requested, int period,
@@ -99,7 +103,7 @@ TEST_F(BalanceChartTest, MonthEndBalancesOfEveryAccountOfTheCurrency) {
     standard(102, "2024-01-20", -2500);
     standard(103, "2024-02-10", 4000, {}, "posted", kSavings);
     standard(104, "2024-03-15", -500);
-    standard(105, "2024-03-16", -99999);             // after today's point
+    standard(105, "2024-03-16", -99999);               // after today's point
     standard(106, "2024-02-11", -700, {}, "planned");  // not posted
     entry(107, "2024-03-01", -1000, kDollars, "USD");
     add_other_household_transaction(108, "2024-02-01");
@@ -128,8 +132,10 @@ TEST_F(BalanceChartTest, APointBeforeALaterOpeningHasNoBalance) {
 TEST_F(BalanceChartTest, TheHistoryStartsWithTheCurrencysEarliestAccount) {
     constexpr int kCard = 14;
     arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (" + q(kCard) + ", " +
-            q(kHome) + ", 'Card', 'credit_card', 'EUR');"
-            "INSERT INTO account_owners VALUES (" + q(kCard) + ", " + q(3) + ", 0);");
+            q(kHome) +
+            ", 'Card', 'credit_card', 'EUR');"
+            "INSERT INTO account_owners VALUES (" +
+            q(kCard) + ", " + q(3) + ", 0);");
     struct Case {
         const char* name;
         std::vector<std::tuple<int, const char*, std::int64_t, int, const char*>> entries;
@@ -138,14 +144,26 @@ TEST_F(BalanceChartTest, TheHistoryStartsWithTheCurrencysEarliestAccount) {
         bool partial;
     };
     const std::vector<Case> cases{
-        {"a card opened today", {{102, "2024-03-15", 20000, kCard, "account_opening"}}, 0,
-         {100000, 100000, 120000}, false},
-        {"a card whose first entry is today", {{102, "2024-03-15", -3000, kCard, "standard"}}, 0,
-         {100000, 100000, 97000}, false},
-        {"a card opened before main", {{102, "2023-11-05", 4000, kCard, "account_opening"}}, 6,
-         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4000, 4000}, true},
-        {"savings without opening used before main's opening", {{102, "2023-11-05", 4000, kSavings, "standard"}}, 6,
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4000, 4000}, false},
+        {"a card opened today",
+         {{102, "2024-03-15", 20000, kCard, "account_opening"}},
+         0,
+         {100000, 100000, 120000},
+         false},
+        {"a card whose first entry is today",
+         {{102, "2024-03-15", -3000, kCard, "standard"}},
+         0,
+         {100000, 100000, 97000},
+         false},
+        {"a card opened before main",
+         {{102, "2023-11-05", 4000, kCard, "account_opening"}},
+         6,
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4000, 4000},
+         true},
+        {"savings without opening used before main's opening",
+         {{102, "2023-11-05", 4000, kSavings, "standard"}},
+         6,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4000, 4000},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,13 +172,16 @@ TEST_F(BalanceChartTest, TheHistoryStartsWithTheCurrencysEarliestAccount) {
         ASSERT_TRUE(loaded) << loaded.error().debug();
         EXPECT_EQ(balances(*loaded), c.expected);
         EXPECT_EQ(loaded->series->partial_history, c.partial);
-        arrange("DELETE FROM transaction_entries WHERE transaction_id = " + q(102) + ";"
-                "DELETE FROM transactions WHERE id = " + q(102) + ";");
+        arrange("DELETE FROM transaction_entries WHERE transaction_id = " + q(102) +
+                ";"
+                "DELETE FROM transactions WHERE id = " +
+                q(102) + ";");
     }
 }
 
 TEST_F(BalanceChartTest, ARequestedCurrencyNoAccountUsesFallsBackToTheFirstChoice) {
-    for (const std::optional<std::string>& requested : {std::optional<std::string>{"CHF"}, std::optional<std::string>{}}) {
+    for (const std::optional<std::string>& requested :
+         {std::optional<std::string>{"CHF"}, std::optional<std::string>{}}) {
         auto loaded = chart(requested, 2, "2024-03-15", "USD");
         ASSERT_TRUE(loaded) << loaded.error().debug();
         EXPECT_EQ(loaded->currencies, (std::vector<std::string>{"USD", "EUR"}));
@@ -206,8 +227,9 @@ TEST_F(BalanceChartTest, RefusalsAndAHouseholdWithoutAccount) {
     EXPECT_EQ(kind_of(chart(std::nullopt, 7)), "DashboardDateRangeOutOfBounds");
     EXPECT_EQ(kind_of(chart(std::nullopt, -1)), "DashboardDateRangeOutOfBounds");
 
-    arrange("DELETE FROM transaction_entries; DELETE FROM transactions; DELETE FROM account_owners;"
-            "DELETE FROM accounts;");
+    arrange(
+        "DELETE FROM transaction_entries; DELETE FROM transactions; DELETE FROM account_owners;"
+        "DELETE FROM accounts;");
     auto empty = chart(std::string{"EUR"}, 2);
     ASSERT_TRUE(empty) << empty.error().debug();
     EXPECT_TRUE(empty->currencies.empty());

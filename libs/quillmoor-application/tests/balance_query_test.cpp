@@ -39,12 +39,8 @@ TEST_F(BalanceQueryTest, CountsPostedEntriesUpToAndIncludingTheDate) {
         std::int64_t expected;
     } cases[] = {
         {"2024-01-30", kMain, 0},  // before the first entry
-        {"2024-01-31", kMain, 100000},
-        {"2024-02-28", kMain, 75000},
-        {"2024-02-29", kMain, 73766},
-        {"2024-03-01", kMain, 73765},
-        {"9999-12-31", kMain, 73765},
-        {"2024-02-15", kSavings, 25777},
+        {"2024-01-31", kMain, 100000}, {"2024-02-28", kMain, 75000}, {"2024-02-29", kMain, 73766},
+        {"2024-03-01", kMain, 73765},  {"9999-12-31", kMain, 73765}, {"2024-02-15", kSavings, 25777},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);

@@ -50,9 +50,9 @@ struct RangeCase {
 
 TEST(MonthDateRange, FirstAndLastDayByTheGregorianRules) {
     const std::vector<RangeCase> cases = {
-        {2024, 2, "2024-02-29"}, {2023, 2, "2023-02-28"}, {2000, 2, "2000-02-29"}, {1900, 2, "1900-02-28"},
-        {2024, 4, "2024-04-30"}, {2024, 12, "2024-12-31"}, {2024, 1, "2024-01-31"},
-        {2024, 0, std::nullopt}, {2024, 13, std::nullopt}, {40000, 1, std::nullopt},
+        {2024, 2, "2024-02-29"},  {2023, 2, "2023-02-28"},  {2000, 2, "2000-02-29"}, {1900, 2, "1900-02-28"},
+        {2024, 4, "2024-04-30"},  {2024, 12, "2024-12-31"}, {2024, 1, "2024-01-31"}, {2024, 0, std::nullopt},
+        {2024, 13, std::nullopt}, {40000, 1, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
@@ -85,9 +85,9 @@ protected:
                 std::to_string(year) + ", " + std::to_string(month) + ");");
     }
     void line(int n, int category, std::int64_t planned, std::string_view code = "EUR") {
-        arrange("INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES (" +
-                q(n) + ", " + q(kBudget) + ", " + q(category) + ", " + std::to_string(planned) + ", '" +
-                std::string{code} + "');");
+        arrange("INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES (" + q(n) +
+                ", " + q(kBudget) + ", " + q(category) + ", " + std::to_string(planned) + ", '" + std::string{code} +
+                "');");
     }
     void group_line(int n, std::string_view key, std::int64_t planned, std::string_view code = "EUR") {
         arrange("INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) VALUES (" +
@@ -103,22 +103,30 @@ protected:
         const std::string d{day};
         const std::string rule = q(500 + n);
         spend(n, day, category, amount);
-        arrange("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-                "category_id, frequency, start_date, end_date, active) VALUES (" + rule + ", " + q(kHome) + ", " +
-                q(kMain) + ", 'Rent', " + std::to_string(amount) + ", 'EUR', " + q(category) +
-                ", 'monthly', '2020-01-01', NULL, 1);"
-                "INSERT INTO recurring_postings VALUES (" + rule + ", '" + d + "', " + q(n) + ", NULL);"
-                "INSERT INTO recurring_standard_cancellations VALUES (" + q(80000 + n) + ", " + q(n) + ", " + rule +
-                ", '" + d + "', " + std::to_string(amount) + ", 'EUR', '2024-12-01 10:00:00');");
+        arrange(
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, end_date, active) VALUES (" +
+            rule + ", " + q(kHome) + ", " + q(kMain) + ", 'Rent', " + std::to_string(amount) + ", 'EUR', " +
+            q(category) +
+            ", 'monthly', '2020-01-01', NULL, 1);"
+            "INSERT INTO recurring_postings VALUES (" +
+            rule + ", '" + d + "', " + q(n) +
+            ", NULL);"
+            "INSERT INTO recurring_standard_cancellations VALUES (" +
+            q(80000 + n) + ", " + q(n) + ", " + rule + ", '" + d + "', " + std::to_string(amount) +
+            ", 'EUR', '2024-12-01 10:00:00');");
     }
     // Splits a sound file cannot hold: a positive expense, another currency.
     void allow_damaged_splits() { arrange("DROP TRIGGER IF EXISTS transaction_split_category_insert_guard;"); }
     void damaged_split(int n, std::string_view day, int category, std::int64_t amount, std::string_view code) {
         standard(n, day, -1);
-        arrange("PRAGMA ignore_check_constraints = ON;"
-                "INSERT INTO transaction_splits VALUES (" + q(30000 + n * 10) + ", " + q(10000 + n) + ", " +
-                q(category) + ", " + std::to_string(amount) + ", '" + std::string{code} + "');"
-                "PRAGMA ignore_check_constraints = OFF;");
+        arrange(
+            "PRAGMA ignore_check_constraints = ON;"
+            "INSERT INTO transaction_splits VALUES (" +
+            q(30000 + n * 10) + ", " + q(10000 + n) + ", " + q(category) + ", " + std::to_string(amount) + ", '" +
+            std::string{code} +
+            "');"
+            "PRAGMA ignore_check_constraints = OFF;");
     }
 
     // What counts and what does not around February 2024, on Food.
@@ -166,15 +174,15 @@ TEST_F(BudgetSpendingTest, LinesInCategoryOrderWithRemainingAndOverspent) {
     line(102, kFood, 10000);
     line(103, kMortgageCat, 700);
     standard(1, "2024-02-05", -6000, {Split{kFood, -1000}, Split{kDining, -5000}});  // Dining exactly as planned
-    spend(2, "2024-02-06", kLower, -1);                                           // one unit over nothing planned
+    spend(2, "2024-02-06", kLower, -1);                                              // one unit over nothing planned
     spend(3, "2024-02-07", kFood, -2500);
     // Mortgage has no spending: spent zero, remaining planned.
 
     auto lines = by_category();
     ASSERT_TRUE(lines) << outcome_of(lines);
-    const std::vector<domain::BudgetLineProgress> expected = {
-        progress(kFood, 10000, 3500), progress(kDining, 5000, 5000), progress(kLower, 0, 1),
-        progress(kMortgageCat, 700, 0)};
+    const std::vector<domain::BudgetLineProgress> expected = {progress(kFood, 10000, 3500),
+                                                              progress(kDining, 5000, 5000), progress(kLower, 0, 1),
+                                                              progress(kMortgageCat, 700, 0)};
     EXPECT_EQ(*lines, expected);
     EXPECT_EQ((*lines)[1].remaining(), eur(0));
     EXPECT_FALSE((*lines)[1].overspent());
@@ -211,7 +219,7 @@ TEST_F(BudgetSpendingTest, MonthsWithoutDaysAreRepositoryFailures) {
 struct DamageCase {
     std::string_view name;
     std::vector<std::pair<std::int64_t, std::string_view>> food_splits;  // amount, currency
-    std::string_view outcome;  // "spent N" or the failure
+    std::string_view outcome;                                            // "spent N" or the failure
 };
 
 // The Food line's spending, or the failure of the whole month.
@@ -231,8 +239,7 @@ TEST_F(BudgetSpendingTest, CategoryLinesCountTheNetOfTheirCurrency) {
         {"a code that is no currency", {{-500, "E1R"}}, "InvalidCurrency"},
         {"a net that cannot be negated", {{kMin, "EUR"}}, "MoneyOverflow"},
         {"a total beyond 64 bits", {{-testing::kMax, "EUR"}, {-testing::kMax, "EUR"}}, "MoneyOverflow"},
-        {"refunds beyond 64 bits count as nothing spent", {{testing::kMax, "EUR"}, {testing::kMax, "EUR"}},
-         "spent 0"},
+        {"refunds beyond 64 bits count as nothing spent", {{testing::kMax, "EUR"}, {testing::kMax, "EUR"}}, "spent 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string{c.name});
@@ -264,7 +271,7 @@ TEST_F(BudgetSpendingTest, GroupsSumTheirCategoriesAndKeepTheLinesOrder) {
     group_line(201, "Crédits", 500);
     february_ledger();
     standard(10, "2024-02-05", -6000, {Split{kFood, -1000}, Split{kDining, -5000}});  // both count in full
-    spend(11, "2024-02-06", kLower, -40000);  // "maison" has no line: not shown
+    spend(11, "2024-02-06", kLower, -40000);                                          // "maison" has no line: not shown
     cancelled_spending(12, "2024-02-16", kDining, -100000);
 
     auto groups = by_group();
@@ -318,8 +325,7 @@ TEST_F(BudgetSpendingTest, GroupLinesCountTheNetOfTheirCurrency) {
         {"a group without line in two currencies", {{kLower, -300, "EUR"}, {kLower, -300, "USD"}}, "spent 0"},
         {"another currency than the line", {{kFood, -300, "USD"}, {kDining, -50, "EUR"}}, "spent 50"},
         {"a code that is no currency", {{kLower, -300, "E1R"}}, "InvalidCurrency"},
-        {"a total beyond 64 bits", {{kFood, -testing::kMax, "EUR"}, {kDining, -testing::kMax, "EUR"}},
-         "MoneyOverflow"},
+        {"a total beyond 64 bits", {{kFood, -testing::kMax, "EUR"}, {kDining, -testing::kMax, "EUR"}}, "MoneyOverflow"},
         {"a total that cannot be negated", {{kFood, kMin, "EUR"}}, "MoneyOverflow"},
         {"a group without line is not negated", {{kLower, kMin, "EUR"}}, "spent 0"},
     };

@@ -84,7 +84,8 @@ TEST(PresetTranslation, GivesEachLanguagesName) {
         for (const Language language : domain::every_language) {
             SCOPED_TRACE(c.key + " " + std::to_string(domain::language_index(language)));
             EXPECT_EQ(cd::preset_category_translation(c.key, language),
-                      (cd::PresetTranslation{c.names[0], c.names[static_cast<std::size_t>(domain::language_index(language))]}));
+                      (cd::PresetTranslation{c.names[0],
+                                             c.names[static_cast<std::size_t>(domain::language_index(language))]}));
         }
         EXPECT_EQ(cd::preset_category_translation(c.key, domain::language_from_index(5))->localized, c.names[0]);
         EXPECT_EQ(cd::preset_category_translation(c.key, domain::language_from_index(-1))->localized, c.names[0]);
@@ -100,11 +101,15 @@ TEST(CategoryDisplayName, TranslatesABuiltInCategoryOnlyWhileItKeepsItsFrenchNam
     };
     const std::vector<Case> cases{
         {"built in", built_in("Épicerie", "Alimentation", "alimentation.epicerie"), Language::English, "Groceries"},
-        {"renamed by the user", built_in("Courses", "Alimentation", "alimentation.epicerie"), Language::English, "Courses"},
-        {"one letter's case differs", built_in("épicerie", "Alimentation", "alimentation.epicerie"), Language::German, "épicerie"},
-        {"a key the table lacks", built_in("Épicerie", "Alimentation", "alimentation.epiceries"), Language::English, "Épicerie"},
+        {"renamed by the user", built_in("Courses", "Alimentation", "alimentation.epicerie"), Language::English,
+         "Courses"},
+        {"one letter's case differs", built_in("épicerie", "Alimentation", "alimentation.epicerie"), Language::German,
+         "épicerie"},
+        {"a key the table lacks", built_in("Épicerie", "Alimentation", "alimentation.epiceries"), Language::English,
+         "Épicerie"},
         {"no preset", user("Épicerie", "Alimentation"), Language::English, "Épicerie"},
-        {"an index beyond German", built_in("Épicerie", "Alimentation", "alimentation.epicerie"), domain::language_from_index(7), "Épicerie"},
+        {"an index beyond German", built_in("Épicerie", "Alimentation", "alimentation.epicerie"),
+         domain::language_from_index(7), "Épicerie"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +133,8 @@ TEST(GroupDisplayName, ComesFromTheMainCategoryThenTheBuiltInGroupThenTheKey) {
     const std::array<std::string, 5> custom{"Personnalisées", "Custom", "Personalizadas", "Personalizadas",
                                             "Benutzerdefiniert"};
     for (const Language language : domain::every_language) {
-        EXPECT_EQ(cd::category_group_display_name(loose, all, language), custom[static_cast<std::size_t>(domain::language_index(language))]);
+        EXPECT_EQ(cd::category_group_display_name(loose, all, language),
+                  custom[static_cast<std::size_t>(domain::language_index(language))]);
     }
     EXPECT_EQ(cd::category_group_display_name(loose, all, domain::language_from_index(9)), "Personnalisées");
     // A built-in main category of its own group is named by its display name.
@@ -143,8 +149,9 @@ TEST(DisplaySortKey, LowerCasesAndFoldsLatinLetters) {
         std::string key;
     };
     const std::vector<Case> cases{
-        {"Ärzte", Language::German, "aerzte"},   {"Ärzte", Language::French, "arzte"},   {"Öl Über", Language::German, "oel ueber"},
-        {"Öl Über", Language::Portuguese, "ol uber"}, {"Straße", Language::English, "strasse"}, {"ÀÉÎÕÇÑÝÿ", Language::French, "aeiocnyy"},
+        {"Ärzte", Language::German, "aerzte"},        {"Ärzte", Language::French, "arzte"},
+        {"Öl Über", Language::German, "oel ueber"},   {"Öl Über", Language::Portuguese, "ol uber"},
+        {"Straße", Language::English, "strasse"},     {"ÀÉÎÕÇÑÝÿ", Language::French, "aeiocnyy"},
         {"Æther Øre", Language::French, "æther øre"}, {"ΣΟΦΙΑ", Language::French, "σοφια"},
     };
     for (const auto& c : cases) {

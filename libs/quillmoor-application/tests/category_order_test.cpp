@@ -43,9 +43,8 @@ TEST(CategoryOrder, GroupedFirstThenSlugsThenId) {
 }
 
 TEST(CategoryOrder, GroupsBySlugThenKeyText) {
-    const std::vector<CategoryGroup> groups{{"Maison", CategoryKind::Expense},
-                                            {"maison", CategoryKind::Expense},
-                                            {"Épargne", CategoryKind::Expense}};
+    const std::vector<CategoryGroup> groups{
+        {"Maison", CategoryKind::Expense}, {"maison", CategoryKind::Expense}, {"Épargne", CategoryKind::Expense}};
     auto keys = category_order::category_group_sort_keys(groups);
     domain::sort_by_name_then_key(keys);
     std::vector<std::string> order;

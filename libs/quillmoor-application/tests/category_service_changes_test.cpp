@@ -38,12 +38,15 @@ protected:
         arrange_ids(kCategories);
         const std::string maison = storage::testing::uuid_text("maison");
         const std::string primes = storage::testing::uuid_text("primes");
-        arrange("UPDATE categories SET group_name = '" + maison + "' WHERE name IN ('Maison', 'Jardin');"
-                "UPDATE categories SET group_name = '" + primes + "' WHERE name = 'Primes';");
+        arrange("UPDATE categories SET group_name = '" + maison +
+                "' WHERE name IN ('Maison', 'Jardin');"
+                "UPDATE categories SET group_name = '" +
+                primes + "' WHERE name = 'Primes';");
     }
     std::string categories() {
-        return value("SELECT group_concat(name || ':' || kind || ':' || coalesce(group_name = id, 'none'), ',') "
-                     "FROM (SELECT * FROM categories ORDER BY name)");
+        return value(
+            "SELECT group_concat(name || ':' || kind || ':' || coalesce(group_name = id, 'none'), ',') "
+            "FROM (SELECT * FROM categories ORDER BY name)");
     }
     std::string key_of(const std::string& name) { return storage::testing::uuid_text(name); }
     void use_in_split(const std::string& category) {
@@ -63,13 +66,17 @@ TEST_F(CategoryChangesTest, UpdateRenamesAndRetypesOnlyWhatItMay) {
     const std::vector<Case> cases{
         {"unknown", {id("nothing"), "X", CategoryKind::Expense}, "CategoryNotInHousehold"},
         {"blank name", {id("jardin"), "   ", CategoryKind::Expense}, "InvalidCategoryName"},
-        {"a subcategory named like its main", {id("jardin"), " maison ", CategoryKind::Expense},
+        {"a subcategory named like its main",
+         {id("jardin"), " maison ", CategoryKind::Expense},
          "DuplicateCategoryInGroup"},
-        {"a main named like a built-in group", {id("maison"), "LOGEMENT", CategoryKind::Expense},
+        {"a main named like a built-in group",
+         {id("maison"), "LOGEMENT", CategoryKind::Expense},
          "DuplicateCategoryInGroup"},
-        {"a main named like one of its subcategories", {id("maison"), "Jardin", CategoryKind::Expense},
+        {"a main named like one of its subcategories",
+         {id("maison"), "Jardin", CategoryKind::Expense},
          "DuplicateCategoryInGroup"},
-        {"a category outside groups, to a used kind", {id("divers"), "Divers", CategoryKind::Income},
+        {"a category outside groups, to a used kind",
+         {id("divers"), "Divers", CategoryKind::Income},
          "CategoryKindLocked"},
     };
     use_in_split("divers");
@@ -84,12 +91,12 @@ TEST_F(CategoryChangesTest, UpdateRenamesAndRetypesOnlyWhatItMay) {
     EXPECT_EQ(outcome_of(cs::update_category(*database, {id("maison"), " Primes ", CategoryKind::Income})), "ok");
     // A grouped one keeps its kind whatever is asked; a built-in one keeps its keys.
     EXPECT_EQ(outcome_of(cs::update_category(*database, {id("eau"), "Water", CategoryKind::Income})), "ok");
-    EXPECT_EQ(value("SELECT preset_key || ':' || group_name FROM categories WHERE id = @eau"),
-              "logement.eau:Logement");
+    EXPECT_EQ(value("SELECT preset_key || ':' || group_name FROM categories WHERE id = @eau"), "logement.eau:Logement");
     arrange("DELETE FROM transaction_splits");
     EXPECT_EQ(outcome_of(cs::update_category(*database, {id("divers"), "Divers", CategoryKind::Income})), "ok");
-    EXPECT_EQ(categories(), "Bills:expense:none,Divers:income:none,Jardin:expense:0,Primes:expense:1,Primes:income:1,"
-                            "Salary:income:none,Water:expense:0");
+    EXPECT_EQ(categories(),
+              "Bills:expense:none,Divers:income:none,Jardin:expense:0,Primes:expense:1,Primes:income:1,"
+              "Salary:income:none,Water:expense:0");
 }
 
 TEST_F(CategoryChangesTest, ANewSubcategoryTakesItsGroupsKeyAndKind) {
@@ -149,7 +156,8 @@ TEST_F(CategoryChangesTest, TwoSavesOfOneNewNameAtOnceStoreOneCategory) {
     std::vector<std::string> outcomes(4);
     std::vector<std::thread> saves;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        saves.emplace_back([&, i] { outcomes[i] = outcome_of(cs::add_category(*database, "Vacances", CategoryKind::Expense)); });
+        saves.emplace_back(
+            [&, i] { outcomes[i] = outcome_of(cs::add_category(*database, "Vacances", CategoryKind::Expense)); });
     }
     for (std::thread& save : saves) save.join();
     EXPECT_EQ(std::ranges::count(outcomes, "ok"), 1);
@@ -159,11 +167,12 @@ TEST_F(CategoryChangesTest, TwoSavesOfOneNewNameAtOnceStoreOneCategory) {
 
 TEST_F(CategoryChangesTest, DeletionRefusalsComeInTheirOrder) {
     use_in_split("jardin");
-    arrange_ids("INSERT INTO categories (id, household_id, name, kind) VALUES (@loisirs, @home, 'Loisirs', 'expense');"
-                "UPDATE categories SET group_name = id WHERE id = @loisirs;"
-                "INSERT INTO budgets VALUES (@budget, @home, 2024, 3);"
-                "INSERT INTO budget_group_lines VALUES (@group_line, @budget, '" + key_of("loisirs") +
-                "', 100, 'EUR');");
+    arrange_ids(
+        "INSERT INTO categories (id, household_id, name, kind) VALUES (@loisirs, @home, 'Loisirs', 'expense');"
+        "UPDATE categories SET group_name = id WHERE id = @loisirs;"
+        "INSERT INTO budgets VALUES (@budget, @home, 2024, 3);"
+        "INSERT INTO budget_group_lines VALUES (@group_line, @budget, '" +
+        key_of("loisirs") + "', 100, 'EUR');");
     struct Case {
         std::string category;
         std::string outcome;

@@ -95,10 +95,8 @@ Category category(std::string_view name, std::string_view id_name, CategoryKind 
 
 TEST(GroupCategories, ListsEachGroupOnceOrderedBySlug) {
     const std::vector<Category> categories = {
-        category("x", "c1", CategoryKind::Expense, "C"),
-        category("y", "c2", CategoryKind::Expense),
-        category("z", "c3", CategoryKind::Income, "b"),
-        category("w", "c4", CategoryKind::Expense, "C"),
+        category("x", "c1", CategoryKind::Expense, "C"), category("y", "c2", CategoryKind::Expense),
+        category("z", "c3", CategoryKind::Income, "b"),  category("w", "c4", CategoryKind::Expense, "C"),
         category("v", "c5", CategoryKind::Expense, "c"),
     };
     const auto groups = category_service::group_categories(categories);
@@ -206,8 +204,9 @@ TEST_F(CategoryServiceTest, AmbiguousOrRepeatedOrProtectedLabelsGetNewCategories
 }
 
 TEST_F(CategoryServiceTest, KeysAlreadyPresentAreSkipped) {
-    arrange(with_uuids("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) "
-                       "VALUES (@mine, @home, 'Mon eau', 'expense', 'Maison', 'abonnement_factures.eau')"));
+    arrange(
+        with_uuids("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) "
+                   "VALUES (@mine, @home, 'Mon eau', 'expense', 'Maison', 'abonnement_factures.eau')"));
     const auto merged = category_service::ensure_preset_categories(*database);
     ASSERT_TRUE(merged.has_value());
     EXPECT_EQ(merged->size(), 118U);

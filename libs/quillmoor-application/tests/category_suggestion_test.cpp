@@ -44,8 +44,8 @@ StandardTransaction transaction(std::string_view label, std::string_view day, st
     const auto count = static_cast<std::int64_t>(categories.size());
     for (std::size_t k = 0; k < categories.size(); ++k) {
         const std::int64_t part = amount / count + (k == 0 ? amount % count : 0);
-        splits.push_back({id("s" + n + "-" + std::to_string(k)), entry.id, id(categories[k]),
-                          application::testing::eur(part)});
+        splits.push_back(
+            {id("s" + n + "-" + std::to_string(k)), entry.id, id(categories[k]), application::testing::eur(part)});
     }
     return domain::Transaction::check_standard(std::move(header), std::move(entry), std::move(splits)).value();
 }
@@ -204,8 +204,9 @@ TEST_F(LoadSuggestionsTest, AnEmptyHouseholdSuggestsNothingAndNoHouseholdFails) 
     ASSERT_TRUE(index) << index.error().debug();
     EXPECT_EQ(find_category_by_name_and_kind(*index, "anything", CategoryKind::Expense), SuggestedCategory{});
 
-    arrange("PRAGMA foreign_keys = OFF; DELETE FROM account_owners; DELETE FROM accounts; DELETE FROM categories; "
-            "DELETE FROM persons; DELETE FROM households; PRAGMA foreign_keys = ON;");
+    arrange(
+        "PRAGMA foreign_keys = OFF; DELETE FROM account_owners; DELETE FROM accounts; DELETE FROM categories; "
+        "DELETE FROM persons; DELETE FROM households; PRAGMA foreign_keys = ON;");
     EXPECT_EQ(storage::testing::error_of(load_suggestions(*database)),
               ApplicationError{ApplicationError::Kind::HouseholdNotFound});
 }
@@ -227,11 +228,12 @@ TEST_F(LoadSuggestionsTest, TheCountedHistoryGivesTheIndexOfTheRebuiltHistory) {
     // counts and dates, and a cancelled occurrence.
     const std::vector<std::string> labels{"Bakery", " bakery  ", "Café", "CAFE", "Rent", "Station 3", "!!", "Kiosk"};
     const std::vector<std::string> expenses{"@food", "@rent", "@fuel"};
-    std::string sql = "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
-                      "(@fuel_rule, @home, 'STATION', @fuel);"
-                      "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-                      "frequency, start_date, active) VALUES (@rule, @home, @main, 'Gym', -100, 'EUR', 'monthly', "
-                      "'2024-01-05', 1);";
+    std::string sql =
+        "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+        "(@fuel_rule, @home, 'STATION', @fuel);"
+        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+        "frequency, start_date, active) VALUES (@rule, @home, @main, 'Gym', -100, 'EUR', 'monthly', "
+        "'2024-01-05', 1);";
     for (int n = 0; n < 240; ++n) {
         const std::string t = "@t" + std::to_string(n);
         const std::string e = "@e" + std::to_string(n);

@@ -36,11 +36,9 @@ using domain::TransactionStatus;
 using Kind = ApplicationError::Kind;
 namespace da = dashboard_analysis;
 
-
 const EntityId kHome = n(1);
 constexpr int kEur = 10;
 constexpr int kChf = 11;
-
 
 struct Split {
     int category;
@@ -94,19 +92,18 @@ std::vector<Category> categories() {
     };
 }
 
-
 TEST(DashboardAnalysis, WindowOfThirtyOneDaysEndingToday) {
     const std::vector<Account> accounts = {account(kEur, "EUR"), account(kChf, "CHF")};
     const std::vector<StandardTransaction> transactions = {
         standard("2026-03-15", 250000),
         standard("2026-03-15", -4000),
         standard("2026-03-15", -6000),
-        standard("2026-03-01", -100),                                    // first day of the window
-        standard("2026-02-28", -777),                                    // 31 days ago
-        standard("2026-03-31", -50),                                     // today
-        standard("2026-04-01", -888),                                    // after today
-        standard("2026-03-10", -999, {}, TransactionStatus::Planned),    // planned
-        standard("2026-03-10", -555, {}, TransactionStatus::Posted, 12), // an account not in the list
+        standard("2026-03-01", -100),                                     // first day of the window
+        standard("2026-02-28", -777),                                     // 31 days ago
+        standard("2026-03-31", -50),                                      // today
+        standard("2026-04-01", -888),                                     // after today
+        standard("2026-03-10", -999, {}, TransactionStatus::Planned),     // planned
+        standard("2026-03-10", -555, {}, TransactionStatus::Posted, 12),  // an account not in the list
     };
     auto analyses = da::analyze(d("2026-03-31"), accounts, transactions, categories());
     ASSERT_TRUE(analyses) << analyses.error().debug();
@@ -138,16 +135,12 @@ TEST(DashboardAnalysis, GroupsAndLabelsTheExpenseSlices) {
     const std::vector<Account> accounts = {account(kEur, "EUR")};
     const std::vector<StandardTransaction> transactions = {
         // One expense split over two subcategories of "Maison", another on the head itself.
-        standard("2026-03-10", -3000, {{31, -1000}, {32, -2000}}),
-        standard("2026-03-11", -500, {{30, -500}}),
-        standard("2026-03-12", -4400, {{33, -4000}, {34, -400}}),
-        standard("2026-03-13", -10000, {{35, -10000}}),
+        standard("2026-03-10", -3000, {{31, -1000}, {32, -2000}}), standard("2026-03-11", -500, {{30, -500}}),
+        standard("2026-03-12", -4400, {{33, -4000}, {34, -400}}), standard("2026-03-13", -10000, {{35, -10000}}),
         standard("2026-03-14", -10000, {{36, -10000}}),
         // An expense booked on an income category is uncategorised.
-        standard("2026-03-15", -70, {{37, -70}}),
-        standard("2026-03-16", -2, {{38, -2}}),
-        standard("2026-03-16", -1, {{39, -1}}),
-        standard("2026-03-17", -3, {{40, -3}}),
+        standard("2026-03-15", -70, {{37, -70}}), standard("2026-03-16", -2, {{38, -2}}),
+        standard("2026-03-16", -1, {{39, -1}}), standard("2026-03-17", -3, {{40, -3}}),
         standard("2026-03-18", 9000, {{37, 9000}}),  // income is never sliced
     };
     auto analyses = da::analyze(d("2026-03-31"), accounts, transactions, categories());
@@ -186,11 +179,19 @@ TEST(DashboardAnalysis, Failures) {
         ApplicationError expected;
     };
     const std::vector<Case> cases = {
-        {"window before the calendar", d("0001-01-15"), {account(kEur, "EUR")}, {},
+        {"window before the calendar",
+         d("0001-01-15"),
+         {account(kEur, "EUR")},
+         {},
          ApplicationError{Kind::DashboardDateRangeOutOfBounds}},
-        {"entry in another currency than its account", d("2026-03-31"), {account(kEur, "CHF")},
-         {standard("2026-03-10", -5)}, ApplicationError{Kind::Repository}},
-        {"income beyond 64 bits", d("2026-03-31"), {account(kEur, "EUR")},
+        {"entry in another currency than its account",
+         d("2026-03-31"),
+         {account(kEur, "CHF")},
+         {standard("2026-03-10", -5)},
+         ApplicationError{Kind::Repository}},
+        {"income beyond 64 bits",
+         d("2026-03-31"),
+         {account(kEur, "EUR")},
          {standard("2026-03-10", max), standard("2026-03-11", 1)},
          ApplicationError{DomainError{DomainError::Kind::MoneyOverflow}}},
     };

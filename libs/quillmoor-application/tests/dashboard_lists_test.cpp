@@ -36,7 +36,6 @@ using domain::TransactionStatus;
 using domain::Transfer;
 using Kind = ApplicationError::Kind;
 
-
 BudgetLineProgress line(int category, std::int64_t planned, std::int64_t spent) {
     return *BudgetLineProgress::create(n(category), eur(planned), eur(spent));
 }
@@ -70,14 +69,14 @@ TEST(DashboardBudgetHighlights, OverspentThenEightyPercentThenUsageThenId) {
 }
 
 RecurringOccurrence occurrence(int rule, std::string_view date) {
-    return RecurringOccurrence{n(rule), d(date), n(90), "Rent", eur(-50000), domain::RecurringRuleKind::standard(),
+    return RecurringOccurrence{n(rule),     d(date), n(90), "Rent", eur(-50000), domain::RecurringRuleKind::standard(),
                                std::nullopt};
 }
 
 StandardTransaction planned(int id, std::string_view date, TransactionStatus status = TransactionStatus::Planned) {
     auto header = *Transaction::new_standard(n(id), n(1), d(date), status, "Planned");
-    return *Transaction::check_standard(std::move(header), domain::TransactionEntry{n(id + 1000), n(id), n(90), eur(-10)},
-                                        {});
+    return *Transaction::check_standard(std::move(header),
+                                        domain::TransactionEntry{n(id + 1000), n(id), n(90), eur(-10)}, {});
 }
 
 Transfer planned_transfer(int id, std::string_view date) {
@@ -88,7 +87,8 @@ Transfer planned_transfer(int id, std::string_view date) {
 
 std::string describe(const UpcomingItem& item) {
     if (const auto* o = std::get_if<domain::UpcomingOccurrence>(&item)) {
-        return "rule " + o->occurrence.recurring_rule_id.to_string().substr(24) + " " + o->occurrence.occurrence_date.to_iso();
+        return "rule " + o->occurrence.recurring_rule_id.to_string().substr(24) + " " +
+               o->occurrence.occurrence_date.to_iso();
     }
     if (const auto* t = std::get_if<domain::UpcomingPlannedTransaction>(&item)) {
         return "planned " + t->transaction.header().id().to_string().substr(24) + " " +
@@ -123,7 +123,6 @@ TEST(DashboardUpcomingItems, NextThirtyDaysByDateKindAndId) {
     EXPECT_EQ(beyond.error().kind(), Kind::DashboardDateRangeOutOfBounds);
 }
 
-
 TEST(DashboardBalanceDistribution, SharesOfTheAbsoluteTotalRoundedHalfUp) {
     struct Case {
         const char* name;
@@ -136,18 +135,41 @@ TEST(DashboardBalanceDistribution, SharesOfTheAbsoluteTotalRoundedHalfUp) {
         bool has_other_currency;
     };
     const std::vector<Case> cases = {
-        {"one overdrawn", {account(1, "EUR"), account(2, "EUR")}, {{1, eur(300)}, {2, eur(-100)}}, "EUR", {75, 25},
-         200, true, false},
-        {"thirds", {account(1, "EUR"), account(2, "EUR"), account(3, "EUR")}, {{1, eur(1)}, {2, eur(1)}, {3, eur(1)}},
-         "EUR", {33, 33, 33}, 3, false, false},
+        {"one overdrawn",
+         {account(1, "EUR"), account(2, "EUR")},
+         {{1, eur(300)}, {2, eur(-100)}},
+         "EUR",
+         {75, 25},
+         200,
+         true,
+         false},
+        {"thirds",
+         {account(1, "EUR"), account(2, "EUR"), account(3, "EUR")},
+         {{1, eur(1)}, {2, eur(1)}, {3, eur(1)}},
+         "EUR",
+         {33, 33, 33},
+         3,
+         false,
+         false},
         // 1/8 = 12.5 % rounds up, 7/8 = 87.5 % too: shares need not add up to 100.
-        {"halves round up", {account(1, "EUR"), account(2, "EUR")}, {{1, eur(1)}, {2, eur(7)}}, "EUR", {13, 88}, 8,
-         false, false},
+        {"halves round up",
+         {account(1, "EUR"), account(2, "EUR")},
+         {{1, eur(1)}, {2, eur(7)}},
+         "EUR",
+         {13, 88},
+         8,
+         false,
+         false},
         {"only a zero balance", {account(1, "EUR")}, {}, "EUR", {0}, 0, false, false},
         // No EUR account: the first account's currency, the others left out.
-        {"reference missing", {account(1, "CHF"), account(2, "USD"), account(3, "CHF")},
-         {{1, Money{cur("CHF"), 50}}, {2, Money{cur("USD"), 1000}}, {3, Money{cur("CHF"), 150}}}, "EUR", {25, 75}, 200,
-         false, true},
+        {"reference missing",
+         {account(1, "CHF"), account(2, "USD"), account(3, "CHF")},
+         {{1, Money{cur("CHF"), 50}}, {2, Money{cur("USD"), 1000}}, {3, Money{cur("CHF"), 150}}},
+         "EUR",
+         {25, 75},
+         200,
+         false,
+         true},
     };
     for (const auto& c : cases) {
         std::unordered_map<EntityId, Money> balances;

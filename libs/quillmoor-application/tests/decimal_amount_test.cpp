@@ -77,8 +77,8 @@ TEST(DecimalAmount, ReadsTwoDecimalCurrencies) {
         {"92233720368547758.08", no, no},
         {"92233720368547758.1", no, no},
         {"92233720368547759", no, no},
-        {"9223372036854775807", no, no},    // fits the integer read, not the scaling
-        {"99999999999999999999", no, no},   // the integer read itself overflows
+        {"9223372036854775807", no, no},   // fits the integer read, not the scaling
+        {"99999999999999999999", no, no},  // the integer read itself overflows
         {"000000000000000000000000001,00", 100, 100},
     };
     for (const auto& c : cases) expect_case(c, "EUR");

@@ -28,9 +28,9 @@ bool mirror_replays(const domain::Asset& asset, std::vector<domain::AssetEvent> 
                     const domain::FinancialAssetMovement& movement) {
     std::uint64_t last = 0;
     for (const auto& event : events) last = std::max(last, event.event_order());
-    auto mirror = domain::AssetEvent::create(asset, movement.effective_date(), last + 1,
-                                             domain::AssetEventKind::Movement, domain::EntityId::generate(),
-                                             *domain::Money::checked_neg(movement.amount()));
+    auto mirror =
+        domain::AssetEvent::create(asset, movement.effective_date(), last + 1, domain::AssetEventKind::Movement,
+                                   domain::EntityId::generate(), *domain::Money::checked_neg(movement.amount()));
     EXPECT_TRUE(mirror);
     events.push_back(*mirror);
     std::vector<domain::AssetEvent> before;
@@ -49,7 +49,8 @@ TEST_F(FinancialAssetReversibilityTest, EachMovementIsReversibleExactlyWhenItsMi
         const std::string fund = "fund" + std::to_string(seed);
         arrange_sql("INSERT INTO assets (id, household_id, name, currency, archived, kind) VALUES (@" + fund +
                     ", @home, 'Fund', 'EUR', 0, 'financial_asset');"
-                    "INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES (@" + fund + ", @ann, 0);");
+                    "INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES (@" +
+                    fund + ", @ann, 0);");
         const auto day = [&] { return *testing::date("2024-01-01").add_days(static_cast<int>(random() % 60)); };
         std::vector<domain::EntityId> recorded;
         for (int step = 0; step < 80; ++step) {
@@ -61,15 +62,14 @@ TEST_F(FinancialAssetReversibilityTest, EachMovementIsReversibleExactlyWhenItsMi
             } else if (what < 9) {
                 const std::int64_t amount = (static_cast<std::int64_t>(random() % 9) - 4) * 250;
                 if (amount == 0) continue;
-                auto movement = fas::record_movement(
-                    *database, {.household_id = id("home"),
-                                .asset_id = id(fund),
-                                .account_id = id("main"),
-                                .effective_date = day(),
-                                .amount = eur(amount),
-                                .label = "Versement",
-                                .operation_key = domain::EntityId::generate(),
-                                .correction_of = std::nullopt});
+                auto movement = fas::record_movement(*database, {.household_id = id("home"),
+                                                                 .asset_id = id(fund),
+                                                                 .account_id = id("main"),
+                                                                 .effective_date = day(),
+                                                                 .amount = eur(amount),
+                                                                 .label = "Versement",
+                                                                 .operation_key = domain::EntityId::generate(),
+                                                                 .correction_of = std::nullopt});
                 if (movement) recorded.push_back(movement->id());
             } else if (!recorded.empty()) {
                 (void)fas::reverse_movement(*database, id("home"), id(fund), recorded[random() % recorded.size()],
@@ -82,14 +82,14 @@ TEST_F(FinancialAssetReversibilityTest, EachMovementIsReversibleExactlyWhenItsMi
         int reversible = 0;
         for (const auto& row : detail->movements) {
             const auto& movement = row.movement;
-            const bool corrected = std::ranges::any_of(detail->movements, [&](const auto& other) {
-                return other.movement.correction_of() == movement.id();
-            });
-            const auto own = std::ranges::find_if(detail->events, [&](const auto& e) { return e.source_id() == movement.id(); });
+            const bool corrected = std::ranges::any_of(
+                detail->movements, [&](const auto& other) { return other.movement.correction_of() == movement.id(); });
+            const auto own =
+                std::ranges::find_if(detail->events, [&](const auto& e) { return e.source_id() == movement.id(); });
             ASSERT_NE(own, detail->events.end());
             const bool valued_after = std::ranges::any_of(detail->events, [&](const auto& e) {
-                return e.kind() == domain::AssetEventKind::Valuation && e.effective_date() == movement.effective_date() &&
-                       e.event_order() > own->event_order();
+                return e.kind() == domain::AssetEventKind::Valuation &&
+                       e.effective_date() == movement.effective_date() && e.event_order() > own->event_order();
             });
             const bool open = !movement.correction_of() && !corrected && !valued_after;
             EXPECT_EQ(row.reversible, open && mirror_replays(detail->asset, detail->events, movement))

@@ -64,9 +64,10 @@ protected:
 
     // Rows a movement writes: movements, asset-transfer transactions, their entries.
     std::string written() {
-        return value("SELECT (SELECT count(*) FROM financial_asset_movements) || '|' || (SELECT count(*) FROM "
-                     "transactions WHERE transaction_kind = 'asset_transfer') || '|' || (SELECT count(*) FROM "
-                     "transaction_entries)");
+        return value(
+            "SELECT (SELECT count(*) FROM financial_asset_movements) || '|' || (SELECT count(*) FROM "
+            "transactions WHERE transaction_kind = 'asset_transfer') || '|' || (SELECT count(*) FROM "
+            "transaction_entries)");
     }
 
     std::optional<domain::Money> value_on(std::string_view day) {
@@ -109,18 +110,40 @@ TEST_F(FinancialAssetServiceTest, ChecksInTheirOrderAndWritesNothingOnFailure) {
         ApplicationError error;
     };
     const std::vector<Case> cases = {
-        {"another household", [](auto& r) { r.household_id = id("elsewhere"); r.asset_id = id("nothing"); },
+        {"another household",
+         [](auto& r) {
+             r.household_id = id("elsewhere");
+             r.asset_id = id("nothing");
+         },
          Kind::HouseholdNotCurrent},
-        {"no such asset", [](auto& r) { r.asset_id = id("nothing"); r.account_id = id("foreign"); }, Kind::AssetNotFound},
+        {"no such asset",
+         [](auto& r) {
+             r.asset_id = id("nothing");
+             r.account_id = id("foreign");
+         },
+         Kind::AssetNotFound},
         {"another household's asset", [](auto& r) { r.asset_id = id("far_fund"); }, Kind::AssetNotFound},
         {"archived fund", [](auto& r) { r.asset_id = id("old_fund"); }, Kind::AssetNotFound},
         {"a house", [](auto& r) { r.asset_id = id("house"); }, Kind::AssetNotFound},
-        {"another household's account", [](auto& r) { r.account_id = id("foreign"); r.amount = eur(0); },
+        {"another household's account",
+         [](auto& r) {
+             r.account_id = id("foreign");
+             r.amount = eur(0);
+         },
          Kind::AccountNotInHousehold},
-        {"account in francs", [](auto& r) { r.account_id = id("swiss"); r.amount = money("USD", 0); },
+        {"account in francs",
+         [](auto& r) {
+             r.account_id = id("swiss");
+             r.amount = money("USD", 0);
+         },
          DomainError::currency_mismatch("CHF", "EUR")},
-        {"amount in dollars", [](auto& r) { r.amount = money("USD", 0); }, DomainError::currency_mismatch("USD", "EUR")},
-        {"zero", [](auto& r) { r.amount = eur(0); r.label = " "; },
+        {"amount in dollars", [](auto& r) { r.amount = money("USD", 0); },
+         DomainError::currency_mismatch("USD", "EUR")},
+        {"zero",
+         [](auto& r) {
+             r.amount = eur(0);
+             r.label = " ";
+         },
          DomainError{DomainError::Kind::InvalidFinancialAssetMovement}},
         {"blank label", [](auto& r) { r.label = "   "; },
          DomainError::too_long(DomainError::Kind::InvalidTransactionLabel, 200)},
@@ -171,13 +194,18 @@ TEST_F(FinancialAssetServiceTest, AnOperationKeyRecordsOneMovement) {
         {"account", [](auto& r) { r.account_id = id("savings"); }},
         {"date", [](auto& r) { r.effective_date = date("2024-03-11"); }},
         {"label", [](auto& r) { r.label = "Autre"; }},
-        {"reversal", [&](auto& r) { r.correction_of = first.id(); r.amount = eur(-15000); }},
+        {"reversal",
+         [&](auto& r) {
+             r.correction_of = first.id();
+             r.amount = eur(-15000);
+         }},
         {"asset", [&](auto& r) { r.asset_id = id("fund2"); }},
     };
-    arrange_sql("INSERT INTO assets (id, household_id, name, currency, acquisition_date, acquisition_cost_minor, "
-                "archived, kind) VALUES (@fund2, @home, 'Fund 2', 'EUR', NULL, NULL, 0, 'financial_asset');"
-                "INSERT INTO asset_owners VALUES (@fund2, @ann, 0);"
-                "INSERT INTO asset_valuations VALUES (@fund2_v, @fund2, '2024-01-01', 100000, 'EUR');");
+    arrange_sql(
+        "INSERT INTO assets (id, household_id, name, currency, acquisition_date, acquisition_cost_minor, "
+        "archived, kind) VALUES (@fund2, @home, 'Fund 2', 'EUR', NULL, NULL, 0, 'financial_asset');"
+        "INSERT INTO asset_owners VALUES (@fund2, @ann, 0);"
+        "INSERT INTO asset_valuations VALUES (@fund2_v, @fund2, '2024-01-01', 100000, 'EUR');");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto request = deposit();
@@ -221,9 +249,10 @@ TEST_F(FinancialAssetServiceTest, AMovementIsReversedOnceAndOnlyByItsMirror) {
 TEST_F(FinancialAssetServiceTest, AReconciliationOrALaterSameDayValuationBlocksTheReversal) {
     const auto reconciled = record(deposit(15000, "2024-03-10", "a"));
     const auto observed = record(deposit(10000, "2024-03-12", "b"));
-    arrange_sql("INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, "
-                "currency) VALUES (@rec, @main, '2024-03-10', 0, 'EUR');"
-                "INSERT INTO asset_valuations VALUES (@fund_12, @fund, '2024-03-12', 130000, 'EUR');");
+    arrange_sql(
+        "INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, "
+        "currency) VALUES (@rec, @main, '2024-03-10', 0, 'EUR');"
+        "INSERT INTO asset_valuations VALUES (@fund_12, @fund, '2024-03-12', 130000, 'EUR');");
     EXPECT_EQ(error_of(fas::record_movement(*database, reversal_of(reconciled, "ra"))),
               ApplicationError{Kind::FinancialAssetMovementReconciled});
     EXPECT_EQ(error_of(fas::record_movement(*database, reversal_of(observed, "rb"))),
@@ -242,10 +271,11 @@ TEST_F(FinancialAssetServiceTest, AssetsAndLiabilitiesAreReadWithinTheHousehold)
     EXPECT_EQ(error_of(asset_service::tracked_value_at(*database, id("house"), date("2024-03-01"))),
               ApplicationError{DomainError{DomainError::Kind::FinancialAssetEventMismatch}});
 
-    arrange_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
-                "linked_asset_id, archived) VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0),"
-                "(@far, @elsewhere, 'Far', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
-                "INSERT INTO liability_owners VALUES (@car, @ann, 0), (@far, @stranger, 0);");
+    arrange_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+        "linked_asset_id, archived) VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0),"
+        "(@far, @elsewhere, 'Far', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
+        "INSERT INTO liability_owners VALUES (@car, @ann, 0), (@far, @stranger, 0);");
     EXPECT_EQ(liability_service::get_liability(*database, id("car"))->name(), "Car");
     EXPECT_EQ(liability_service::list_valuations(*database, id("car")).value().size(), 0U);
     arrange_sql("INSERT INTO liability_valuations VALUES (@car_v, @car, '2024-01-01', 500000, 'EUR');");

@@ -12,14 +12,14 @@
 namespace quillmoor::application {
 namespace {
 
-using storage::testing::date;
-using storage::testing::error_of;
-using storage::testing::id;
 using domain::CalendarEvent;
 using domain::CalendarEventKind;
 using domain::CalendarEventStatus;
 using domain::EntityId;
 using domain::MortgagePaymentSplit;
+using storage::testing::date;
+using storage::testing::error_of;
+using storage::testing::id;
 using Status = CalendarEventStatus;
 using EventKind = CalendarEventKind;
 
@@ -39,8 +39,8 @@ struct Seen {
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
     return out << "{" << s.label << ", " << s.date << ", " << (s.rule ? "rule " : "tx ") << s.source.to_string()
-               << ", kind " << static_cast<int>(s.kind) << ", status " << static_cast<int>(s.status) << ", "
-               << s.amount << "}";
+               << ", kind " << static_cast<int>(s.kind) << ", status " << static_cast<int>(s.status) << ", " << s.amount
+               << "}";
 }
 
 std::vector<Seen> seen(const std::vector<CalendarEvent>& events) {
@@ -69,13 +69,13 @@ TEST(MonthCalendarEventsTest, TwoPlannedTransactionsClaimingOneOccurrence) {
                                      .entries = {{eur(-100), id("main")}}};
     };
     const auto as_linked = [](const std::string& name, std::string_view on) -> planned_provenance::PlannedTransaction {
-        auto header = domain::Transaction::new_standard(id(name), id("home"), date(on),
-                                                        domain::TransactionStatus::Planned, name);
+        auto header =
+            domain::Transaction::new_standard(id(name), id("home"), date(on), domain::TransactionStatus::Planned, name);
         return *domain::Transaction::check_standard(*header, {id(name + "_e"), id(name), id("main"), eur(-100)}, {});
     };
-    auto rule = domain::RecurringRule::from_row(id("rent"), id("home"), id("main"), "rent", eur(-80000), std::nullopt,
-                                                domain::RecurringFrequency::Monthly, date("2024-01-10"),
-                                                std::nullopt, true);
+    auto rule =
+        domain::RecurringRule::from_row(id("rent"), id("home"), id("main"), "rent", eur(-80000), std::nullopt,
+                                        domain::RecurringFrequency::Monthly, date("2024-01-10"), std::nullopt, true);
     const std::vector<storage::recurring_rule_repository::EffectiveRule> rules{{*rule, date("2024-01-10")}};
     const std::vector transactions{planned("early", "2024-03-08"), planned("late", "2024-03-09")};
     const planned_provenance::PlannedProvenanceMap provenance{
@@ -103,11 +103,11 @@ TEST(MonthCalendarEventsTest, TwoPlannedTransactionsClaimingOneOccurrence) {
                                     .accounts = accounts};
     auto events = cal::month_calendar_events(sources);
     ASSERT_TRUE(events);
-    EXPECT_EQ(seen(*events), (std::vector<Seen>{
-                                 {"early", "2024-03-08", id("early"), false, EventKind::Expense, Status::Planned, -100},
-                                 {"late", "2024-03-09", id("late"), false, EventKind::Expense, Status::SourceToVerify,
-                                  -100},
-                             }));
+    EXPECT_EQ(seen(*events),
+              (std::vector<Seen>{
+                  {"early", "2024-03-08", id("early"), false, EventKind::Expense, Status::Planned, -100},
+                  {"late", "2024-03-09", id("late"), false, EventKind::Expense, Status::SourceToVerify, -100},
+              }));
     EXPECT_EQ(events->front().occurrence_date, date("2024-03-10"));
 }
 
@@ -148,8 +148,7 @@ protected:
         return loaded ? seen(loaded->events) : std::vector<Seen>{};
     }
     void independent(const std::string& tx) {
-        arrange_ids("INSERT INTO planned_provenance (transaction_id, provenance) VALUES (@" + tx +
-                    ", 'independent');");
+        arrange_ids("INSERT INTO planned_provenance (transaction_id, provenance) VALUES (@" + tx + ", 'independent');");
     }
 };
 
@@ -189,10 +188,10 @@ TEST_F(FinancialCalendarTest, AHandCheckedMarch) {
     make_mortgage_rule("loan_rule");
     add_rule("pay", "2024-01-25", 250000);
     add_rule("save", "2024-01-28", 10000, "main", "savings");
-    add_rule("old", "2024-01-12", -500, "main", "", 1);  // archived: no occurrence
+    add_rule("old", "2024-01-12", -500, "main", "", 1);             // archived: no occurrence
     post("rent", "rent_paid", "2024-03-05", -80000, "2024-03-04");  // hides the 5th, not shown on the 5th
-    post("gym", "gym_feb", "2024-02-20", -3000, "2024-03-02");       // another occurrence: the 20th stays
-    post("loan_rule", "loan_paid", "2024-03-03", -101600);           // any March posting: the 10th is gone
+    post("gym", "gym_feb", "2024-02-20", -3000, "2024-03-02");      // another occurrence: the 20th stays
+    post("loan_rule", "loan_paid", "2024-03-03", -101600);          // any March posting: the 10th is gone
     add_transaction("today", "2024-03-15", 4200, "posted");
     add_transaction("tomorrow", "2024-03-16", -700, "posted");
     add_transaction("unknown", "2024-03-18", -900);
@@ -255,9 +254,9 @@ TEST_F(FinancialCalendarTest, ALinkWhoseRuleMovedAccountIsToVerifyAndTheOccurren
     add_rule("rent", "2024-01-10", -80000);
     add_transaction("plan", "2024-04-09", -80000);
     link("plan", "rent", "2024-04-10");
-    EXPECT_EQ(events(2024, 4),
-              (std::vector<Seen>{{"Paid", "2024-04-09", id("plan"), false, EventKind::Expense, Status::Planned,
-                                  -80000}}));
+    EXPECT_EQ(
+        events(2024, 4),
+        (std::vector<Seen>{{"Paid", "2024-04-09", id("plan"), false, EventKind::Expense, Status::Planned, -80000}}));
     add_revision("rent", "2024-04-01", "2024-01-10", -80000, "savings");
     EXPECT_EQ(events(2024, 4),
               (std::vector<Seen>{
@@ -333,9 +332,9 @@ TEST_F(FinancialCalendarMortgageTest, AnInstallmentOnThe31stFollowsTheEndOfFebru
     const auto& row = plan[0].row;
     arrange_sql("INSERT INTO mortgage_payment_cancellations VALUES (@jan_cancel, @jan_paid, '" + rule.to_string() +
                 "', '2024-01-31', '" + loan.id().to_string() + "', " +
-                std::to_string(row.opening_principal.amount_minor) + ", " +
-                std::to_string(row.principal.amount_minor) + ", " + std::to_string(row.interest.amount_minor) + ", " +
-                std::to_string(row.insurance.amount_minor) + ", " + std::to_string(row.payment.amount_minor) + ", " +
+                std::to_string(row.opening_principal.amount_minor) + ", " + std::to_string(row.principal.amount_minor) +
+                ", " + std::to_string(row.interest.amount_minor) + ", " + std::to_string(row.insurance.amount_minor) +
+                ", " + std::to_string(row.payment.amount_minor) + ", " +
                 std::to_string(row.remaining_principal.amount_minor) + ", 'EUR', CURRENT_TIMESTAMP);");
     january = month(2024, 1);
     ASSERT_EQ(january.size(), 1U);

@@ -31,16 +31,15 @@ class LedgerKindsTest : public LedgerRowsTest {
 protected:
     void SetUp() override {
         LedgerRowsTest::SetUp();
-        arrange("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES (" + q(kMain) + ", " +
-                q(3) + ", 0), (" + q(kSavings) + ", " + q(3) + ", 0);");
+        arrange("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES (" + q(kMain) + ", " + q(3) +
+                ", 0), (" + q(kSavings) + ", " + q(3) + ", 0);");
         arrange("INSERT INTO transactions VALUES (" + q(100) + ", " + q(kHome) +
                 ", '2024-03-01', 'posted', 'Solde initial', 'account_opening');"
-                "INSERT INTO transaction_entries VALUES (" + q(10100) + ", " + q(100) + ", " + q(kMain) +
-                ", 100000, 'EUR');");
+                "INSERT INTO transaction_entries VALUES (" +
+                q(10100) + ", " + q(100) + ", " + q(kMain) + ", 100000, 'EUR');");
         standard(101, "2024-03-05", -3000, {{kFood, -1000}, {kDining, -2000}});  // split across two categories
         standard(102, "2024-03-06", -400, {{kFood, -400}}, "planned");
-        arrange("INSERT INTO planned_provenance (transaction_id, provenance) VALUES (" + q(102) +
-                ", 'independent');");
+        arrange("INSERT INTO planned_provenance (transaction_id, provenance) VALUES (" + q(102) + ", 'independent');");
         transfer(103, "2024-03-07", 2500);                            // into main, its credit stored first
         transfer(104, "2024-03-08", -700);                            // out of main, its debit stored first
         transfer(105, "2024-03-09", 900, "posted", kSavings, kMain);  // out of main, the credit stored first
@@ -50,8 +49,8 @@ protected:
 
 TEST_F(LedgerKindsTest, TheForecastTakesEachKindWithItsEffectOnTheAccount) {
     auto forecast = forecast_service::forecast_account(
-        *database, forecast_service::ForecastRequest{id(kMain), date("2024-03-01"), date("2024-03-01"),
-                                                     date("2024-03-31")});
+        *database,
+        forecast_service::ForecastRequest{id(kMain), date("2024-03-01"), date("2024-03-01"), date("2024-03-31")});
     ASSERT_TRUE(forecast) << forecast.error().debug();
     EXPECT_EQ(forecast->opening_balance.amount_minor, 100000);
     std::vector<Seen> seen;

@@ -14,13 +14,13 @@ namespace {
 
 using namespace schedule_testing;  // NOLINT: the fixture's short forms
 using domain::EntityId;
-using storage::testing::error_of;
 using domain::ForecastEntrySource;
 using forecast_service::CoveredOccurrence;
 using forecast_service::ForecastRequest;
 using planned_provenance::PlannedProvenance;
 using planned_provenance::PlannedProvenanceMap;
 using planned_provenance::PlannedTransaction;
+using storage::testing::error_of;
 using S = ForecastEntrySource;
 
 // ---- The check of linked transactions, on lists built in memory
@@ -50,7 +50,8 @@ PlannedTransaction transfer(const std::string& tx, std::string_view on, const st
 }
 
 TEST(CoveredOccurrencesTest, EachLinkMustStandPlainlyForOneOccurrence) {
-    const std::vector rules{monthly("rent", "2024-01-10", -80000), monthly("save", "2024-01-01", 500, "main", "savings")};
+    const std::vector rules{monthly("rent", "2024-01-10", -80000),
+                            monthly("save", "2024-01-01", 500, "main", "savings")};
     const auto linked = [](std::string_view day) { return PlannedProvenance::linked(id("rent"), date(day)); };
     struct Case {
         const char* name;
@@ -60,10 +61,13 @@ TEST(CoveredOccurrencesTest, EachLinkMustStandPlainlyForOneOccurrence) {
     };
     const std::vector<Case> cases{
         {"a smaller amount, another label and date still cover",
-         {standard("a", "2024-03-08", -100)}, {{id("a"), linked("2024-03-10")}}, false},
+         {standard("a", "2024-03-08", -100)},
+         {{id("a"), linked("2024-03-10")}},
+         false},
         {"a transfer between the rule's accounts",
          {transfer("t", "2024-03-02", "main", "savings")},
-         {{id("t"), PlannedProvenance::linked(id("save"), date("2024-03-01"))}}, false},
+         {{id("t"), PlannedProvenance::linked(id("save"), date("2024-03-01"))}},
+         false},
         {"no provenance", {standard("a", "2024-03-10", -100)}, {}, true},
         {"independent", {standard("a", "2024-03-10", -100)}, {{id("a"), PlannedProvenance::independent()}}, true},
         {"no occurrence that day", {standard("a", "2024-03-10", -100)}, {{id("a"), linked("2024-03-11")}}, true},
@@ -71,13 +75,16 @@ TEST(CoveredOccurrencesTest, EachLinkMustStandPlainlyForOneOccurrence) {
         {"the opposite direction", {standard("a", "2024-03-10", 100)}, {{id("a"), linked("2024-03-10")}}, true},
         {"a transfer the wrong way",
          {transfer("t", "2024-03-02", "savings", "main")},
-         {{id("t"), PlannedProvenance::linked(id("save"), date("2024-03-01"))}}, true},
+         {{id("t"), PlannedProvenance::linked(id("save"), date("2024-03-01"))}},
+         true},
         {"listed twice",
          {standard("a", "2024-03-10", -100), standard("a", "2024-03-10", -100)},
-         {{id("a"), linked("2024-03-10")}}, true},
+         {{id("a"), linked("2024-03-10")}},
+         true},
         {"two claims on one occurrence",
          {standard("a", "2024-03-10", -100), standard("b", "2024-03-09", -100)},
-         {{id("a"), linked("2024-03-10")}, {id("b"), linked("2024-03-10")}}, true},
+         {{id("a"), linked("2024-03-10")}, {id("b"), linked("2024-03-10")}},
+         true},
         {"a linked row of no listed transaction", {}, {{id("gone"), linked("2024-03-10")}}, true},
     };
     for (const Case& c : cases) {
@@ -106,8 +113,8 @@ struct Row {
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& row) {
-    return out << "{" << row.label << ", " << row.amount << ", " << row.date << ", "
-               << static_cast<int>(row.source) << ", " << row.balance_after << "}";
+    return out << "{" << row.label << ", " << row.amount << ", " << row.date << ", " << static_cast<int>(row.source)
+               << ", " << row.balance_after << "}";
 }
 
 class ForecastServiceTest : public ScheduleTest {
@@ -128,8 +135,7 @@ protected:
         return out;
     }
     void independent(const std::string& tx) {
-        arrange_ids("INSERT INTO planned_provenance (transaction_id, provenance) VALUES (@" + tx +
-                    ", 'independent');");
+        arrange_ids("INSERT INTO planned_provenance (transaction_id, provenance) VALUES (@" + tx + ", 'independent');");
     }
 };
 
@@ -153,13 +159,13 @@ TEST_F(ForecastServiceTest, AnEmptyAccountOpensAtZeroAndNothingInTheWindowKeepsT
 // planned ones inside, before and after the window.
 TEST_F(ForecastServiceTest, AHandCheckedQuarterAcrossTheEndOfALeapFebruary) {
     add_transaction("salary", "2024-01-31", 250000, "posted");
-    add_transaction("on_as_of", "2024-02-15", -5000, "posted");   // in the opening: 2450.00
-    add_transaction("next_day", "2024-02-16", -1000, "posted");   // an entry
-    add_transaction("late", "2024-05-01", -1, "posted");           // after the window
-    add_rule("month_end", "2024-01-31", -20000);                  // 29 Feb, 31 Mar, 30 Apr
-    add_rule("to_savings", "2024-01-20", 30000, "main", "savings");  // 20 Feb ... out of main
+    add_transaction("on_as_of", "2024-02-15", -5000, "posted");       // in the opening: 2450.00
+    add_transaction("next_day", "2024-02-16", -1000, "posted");       // an entry
+    add_transaction("late", "2024-05-01", -1, "posted");              // after the window
+    add_rule("month_end", "2024-01-31", -20000);                      // 29 Feb, 31 Mar, 30 Apr
+    add_rule("to_savings", "2024-01-20", 30000, "main", "savings");   // 20 Feb ... out of main
     add_rule("from_savings", "2024-03-05", 7000, "savings", "main");  // 5 Mar, 5 Apr into main
-    add_rule("elsewhere", "2024-01-01", -999, "savings");           // never main
+    add_rule("elsewhere", "2024-01-01", -999, "savings");             // never main
     add_transaction("groceries", "2024-03-31", -4200);
     independent("groceries");
     add_transaction("overdue", "2024-02-01", -300);
@@ -243,8 +249,7 @@ TEST_F(ForecastServiceTest, APlannedTransactionWithoutProvenanceBlocksTheAccount
     EXPECT_EQ(blocked.error().kind(), ApplicationError::Kind::AmbiguousForecast);
     ASSERT_NE(blocked.error().unresolved_planned(), nullptr);
     // The earliest one is named, with the account, so the screen can open it.
-    EXPECT_EQ(*blocked.error().unresolved_planned(),
-              (UnresolvedPlannedTransaction{id("main"), id("unsure")}));
+    EXPECT_EQ(*blocked.error().unresolved_planned(), (UnresolvedPlannedTransaction{id("main"), id("unsure")}));
     EXPECT_EQ(blocked.error().message(), ApplicationError{ApplicationError::Kind::AmbiguousForecast}.message());
 
     EXPECT_TRUE(run("2024-03-01", "2024-03-31", "savings"));  // another account is not blocked
@@ -312,13 +317,13 @@ TEST_F(ForecastMortgageTest, AnInstallmentOnThe31stFollowsTheEndOfFebruary) {
         EXPECT_EQ(e.reference_id, rule);
         got.emplace_back(e.date.to_iso(), e.amount.amount_minor);
     }
-    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::int64_t>>{
-                       {"2024-02-29", -plan[1].row.payment.amount_minor},
-                       {"2024-03-31", -plan[2].row.payment.amount_minor},
-                       {"2024-04-30", -plan[3].row.payment.amount_minor}}));
-    EXPECT_EQ(before->projected_balance.amount_minor,
-              -(plan[1].row.payment.amount_minor + plan[2].row.payment.amount_minor +
-                plan[3].row.payment.amount_minor));
+    EXPECT_EQ(got,
+              (std::vector<std::pair<std::string, std::int64_t>>{{"2024-02-29", -plan[1].row.payment.amount_minor},
+                                                                 {"2024-03-31", -plan[2].row.payment.amount_minor},
+                                                                 {"2024-04-30", -plan[3].row.payment.amount_minor}}));
+    EXPECT_EQ(
+        before->projected_balance.amount_minor,
+        -(plan[1].row.payment.amount_minor + plan[2].row.payment.amount_minor + plan[3].row.payment.amount_minor));
 
     ASSERT_EQ(error_of(post_installment(loan, rule, plan[0], id("jan_paid"))), std::nullopt);
     ASSERT_EQ(error_of(post_installment(loan, rule, plan[1], id("feb_paid"))), std::nullopt);

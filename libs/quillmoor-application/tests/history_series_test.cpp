@@ -33,7 +33,6 @@ using domain::Money;
 using storage::NetWorthPart;
 using Kind = ApplicationError::Kind;
 
-
 NetWorthHistoryRow row(NetWorthPart part, int entity, std::string_view date, std::int64_t amount,
                        std::uint64_t order = 0, std::string_view code = "EUR") {
     return NetWorthHistoryRow{part, storage::net_worth_component(part), n(entity), d(date), amount, cur(code), false,
@@ -44,13 +43,12 @@ Asset asset(int id, AssetKind kind, std::optional<CalendarDate> acquired = std::
     return *Asset::create(n(id), n(1), "Thing", kind, cur("EUR"), acquired, std::nullopt, false, {n(2)});
 }
 
-
 TEST(AssetHistorySeries, ValuationsOfAnOrdinaryAsset) {
     const std::vector<NetWorthHistoryRow> rows = {
         row(NetWorthPart::Assets, 20, "2025-01-10", 26000000), row(NetWorthPart::Assets, 20, "2024-01-10", 25000000),
-        row(NetWorthPart::Assets, 21, "2024-06-10", 1),  // another asset
+        row(NetWorthPart::Assets, 21, "2024-06-10", 1),         // another asset
         row(NetWorthPart::Assets, 20, "2025-06-10", 27000000),  // after as_of
-        row(NetWorthPart::Accounts, 20, "2024-02-10", 5),  // an account row with the same id
+        row(NetWorthPart::Accounts, 20, "2024-02-10", 5),       // an account row with the same id
     };
     auto history = asset_history_series(asset(20, AssetKind::RealEstate, d("2020-05-01")), rows, d("2025-03-01"));
     ASSERT_TRUE(history) << history.error().debug();
@@ -83,7 +81,8 @@ TEST(AssetHistorySeries, TrackedValueOfAFinancialAsset) {
         {{row(NetWorthPart::FinancialValuation, 30, "2025-03-01", 100, 1),
           row(NetWorthPart::FinancialMovement, 30, "2025-04-01", -101, 2)},
          DomainError::Kind::NegativeFinancialAssetValue},
-        {{row(NetWorthPart::FinancialMovement, 30, "2025-04-01", 0, 1)}, DomainError::Kind::InvalidFinancialAssetMovement},
+        {{row(NetWorthPart::FinancialMovement, 30, "2025-04-01", 0, 1)},
+         DomainError::Kind::InvalidFinancialAssetMovement},
     };
     for (const auto& [failing, kind] : failures) {
         auto refused = asset_history_series(asset(30, AssetKind::FinancialAsset), failing, d("2025-12-31"));
@@ -105,7 +104,8 @@ TEST(AccountBalanceHistorySeries, ClosingBalancePerDateWithEntries) {
     for (const Case c : {Case{d("2025-01-01"), false}, Case{std::nullopt, true}, Case{d("2024-12-31"), true}}) {
         auto history = account_balance_history_series(account(10), rows, c.opening, d("2025-01-31"));
         ASSERT_TRUE(history) << history.error().debug();
-        const std::vector<AccountBalancePoint> expected = {{eur(100000), d("2025-01-01")}, {eur(95000), d("2025-01-05")}};
+        const std::vector<AccountBalancePoint> expected = {{eur(100000), d("2025-01-01")},
+                                                           {eur(95000), d("2025-01-05")}};
         EXPECT_EQ(history->points, expected);
         EXPECT_EQ(history->partial, c.partial);
         EXPECT_FALSE(history->entries_after);
@@ -123,7 +123,8 @@ TEST(AccountBalanceHistorySeries, ClosingBalancePerDateWithEntries) {
 
     constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
     auto beyond = account_balance_history_series(
-        account(10), {row(NetWorthPart::Accounts, 10, "2025-01-01", max), row(NetWorthPart::Accounts, 10, "2025-01-02", 1)},
+        account(10),
+        {row(NetWorthPart::Accounts, 10, "2025-01-01", max), row(NetWorthPart::Accounts, 10, "2025-01-02", 1)},
         std::nullopt, d("2025-01-31"));
     ASSERT_FALSE(beyond);
     EXPECT_EQ(beyond.error(), ApplicationError{DomainError{DomainError::Kind::MoneyOverflow}});
@@ -131,8 +132,8 @@ TEST(AccountBalanceHistorySeries, ClosingBalancePerDateWithEntries) {
 
 TEST(AccountGroupBalanceSeries, EmptyBeforeTheLatestOpening) {
     const std::vector<NetWorthHistoryRow> rows = {
-        row(NetWorthPart::Accounts, 10, "2024-06-01", 1000), row(NetWorthPart::Accounts, 11, "2024-09-01", 500),
-        row(NetWorthPart::Accounts, 10, "2024-09-15", -200), row(NetWorthPart::Accounts, 12, "2024-06-01", 99),
+        row(NetWorthPart::Accounts, 10, "2024-06-01", 1000),        row(NetWorthPart::Accounts, 11, "2024-09-01", 500),
+        row(NetWorthPart::Accounts, 10, "2024-09-15", -200),        row(NetWorthPart::Accounts, 12, "2024-06-01", 99),
         row(NetWorthPart::Accounts, 10, "2024-07-01", 3, 0, "USD"),
     };
     const std::vector<CalendarDate> dates = {d("2024-07-31"), d("2024-09-30")};

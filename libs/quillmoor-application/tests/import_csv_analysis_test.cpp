@@ -38,8 +38,8 @@ std::string fixture(std::string_view name) {
 CsvImportMapping proposed_mapping(std::string_view bytes) {
     const auto layout = read_csv_file(bytes);
     if (!layout) return {};
-    return CsvImportMapping{layout->date_column,    layout->label_column,    layout->amount_column,
-                            layout->debit_column,   layout->credit_column,   layout->category_column,
+    return CsvImportMapping{layout->date_column,      layout->label_column,  layout->amount_column,
+                            layout->debit_column,     layout->credit_column, layout->category_column,
                             layout->reference_column, layout->has_header,    layout->delimiter,
                             CsvDateFormat::Auto};
 }
@@ -94,13 +94,19 @@ protected:
     void post_scheduled(std::string_view name, std::string_view day, std::int64_t amount) {
         const std::string n{name};
         const std::string d{day};
-        arrange_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-                    "frequency, start_date, active) VALUES (@" + n + "_rule, @home, @main, 'Loyer', " +
-                    std::to_string(amount) + ", 'EUR', 'monthly', '" + d + "', 1);"
-                    "INSERT INTO transactions VALUES (@" + n + ", @home, '" + d + "', 'posted', 'Loyer', 'standard');"
-                    "INSERT INTO transaction_entries VALUES (@" + n + "_e, @" + n + ", @main, " +
-                    std::to_string(amount) + ", 'EUR');"
-                    "INSERT INTO recurring_postings VALUES (@" + n + "_rule, '" + d + "', @" + n + ", NULL);");
+        arrange_sql(
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "frequency, start_date, active) VALUES (@" +
+            n + "_rule, @home, @main, 'Loyer', " + std::to_string(amount) + ", 'EUR', 'monthly', '" + d +
+            "', 1);"
+            "INSERT INTO transactions VALUES (@" +
+            n + ", @home, '" + d +
+            "', 'posted', 'Loyer', 'standard');"
+            "INSERT INTO transaction_entries VALUES (@" +
+            n + "_e, @" + n + ", @main, " + std::to_string(amount) +
+            ", 'EUR');"
+            "INSERT INTO recurring_postings VALUES (@" +
+            n + "_rule, '" + d + "', @" + n + ", NULL);");
     }
 
     CategorySuggestionIndex suggestions;
@@ -165,8 +171,8 @@ TEST_F(ImportCsvTest, AnalysesAFrenchBankExport) {
 TEST_F(ImportCsvTest, TheNewRowsIdsRiseThroughTheFile) {
     std::string many = "Date;Libellé;Montant\n";
     for (int day = 1; day <= 28; ++day) {
-        many += (day < 10 ? "0" : "") + std::to_string(day) + "/03/2024;CB ENSEIGNE " + std::to_string(day) +
-                ";-" + std::to_string(day) + ",50\n";
+        many += (day < 10 ? "0" : "") + std::to_string(day) + "/03/2024;CB ENSEIGNE " + std::to_string(day) + ";-" +
+                std::to_string(day) + ",50\n";
     }
     const auto first = analyze_import(*database, request("main", french));
     const auto second = analyze_import(*database, request("main", many, "beaucoup.csv"));
@@ -203,7 +209,8 @@ TEST_F(ImportCsvTest, CommitsAFrenchAndAUsExportIntoTheirAccounts) {
     EXPECT_EQ(us_batch->row_count, 3u);
 
     EXPECT_EQ(rows("SELECT account_id = @main, source_filename, source_hash, row_count FROM import_batches "
-                   "WHERE id = '" + french_batch->id.to_string() + "'"),
+                   "WHERE id = '" +
+                   french_batch->id.to_string() + "'"),
               (Table{{"1", "banque-fr.csv", storage::to_hex(storage::sha256(french)), "4"}}));
     // Every imported row: its line, the posted transaction on the account, its one split.
     const std::string written =
@@ -246,9 +253,10 @@ TEST_F(ImportCsvTest, TheHistoryListsTheCommittedImportsNewestFirst) {
     ASSERT_TRUE(commit_import(*database, request("main", french)));
     ASSERT_TRUE(commit_import(*database, request("checking", us, "exports/bank-us.csv")));
     // Two imports within one clock tick still come newest first, by the stored time and then id.
-    arrange_sql("UPDATE import_batches SET imported_at = '2026-03-01T08:15:00+00:00' WHERE source_filename = "
-                "'banque-fr.csv'; UPDATE import_batches SET imported_at = '2026-03-01T09:00:00+00:00' "
-                "WHERE source_filename = 'bank-us.csv'; UPDATE accounts SET name = 'Joint' WHERE id = @checking");
+    arrange_sql(
+        "UPDATE import_batches SET imported_at = '2026-03-01T08:15:00+00:00' WHERE source_filename = "
+        "'banque-fr.csv'; UPDATE import_batches SET imported_at = '2026-03-01T09:00:00+00:00' "
+        "WHERE source_filename = 'bank-us.csv'; UPDATE accounts SET name = 'Joint' WHERE id = @checking");
     const auto history = list_import_history(*database);
     ASSERT_TRUE(history) << history.error().debug();
     ASSERT_EQ(history->size(), 2u);
@@ -260,11 +268,15 @@ TEST_F(ImportCsvTest, TheHistoryListsTheCommittedImportsNewestFirst) {
 
     // Deleting every transaction of the French import forgets it, so the file can be imported again.
     for (const auto& transaction : rows("SELECT l.transaction_id FROM import_batch_transactions l JOIN "
-                                             "import_batches b ON b.id = l.import_batch_id WHERE b.account_id = @main")) {
-        arrange_sql("DELETE FROM transaction_splits WHERE transaction_entry_id IN (SELECT id FROM transaction_entries "
-                    "WHERE transaction_id = '" + transaction[0] + "'); DELETE FROM import_batch_transactions WHERE "
-                    "transaction_id = '" + transaction[0] + "'; DELETE FROM transaction_entries WHERE transaction_id = '" +
-                    transaction[0] + "'; DELETE FROM transactions WHERE id = '" + transaction[0] + "'");
+                                        "import_batches b ON b.id = l.import_batch_id WHERE b.account_id = @main")) {
+        arrange_sql(
+            "DELETE FROM transaction_splits WHERE transaction_entry_id IN (SELECT id FROM transaction_entries "
+            "WHERE transaction_id = '" +
+            transaction[0] +
+            "'); DELETE FROM import_batch_transactions WHERE "
+            "transaction_id = '" +
+            transaction[0] + "'; DELETE FROM transaction_entries WHERE transaction_id = '" + transaction[0] +
+            "'; DELETE FROM transactions WHERE id = '" + transaction[0] + "'");
     }
     ASSERT_EQ(list_import_history(*database)->size(), 1u);
     EXPECT_TRUE(commit_import(*database, request("main", french)));
@@ -316,8 +328,9 @@ TEST_F(ImportCsvTest, FlagsRowsThatRepeatAPostedScheduledPaymentAndImportsNothin
 
 TEST_F(ImportCsvTest, AFailureInsideTheCommitLeavesNoRowOfIt) {
     // The schema refuses the third link, after two transactions and their links were written.
-    arrange("CREATE TRIGGER refuse_third_link BEFORE INSERT ON import_batch_transactions "
-            "WHEN (SELECT COUNT(*) FROM import_batch_transactions) = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    arrange(
+        "CREATE TRIGGER refuse_third_link BEFORE INSERT ON import_batch_transactions "
+        "WHEN (SELECT COUNT(*) FROM import_batch_transactions) = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     const auto before = raw->rows(kWrittenRows);
     EXPECT_EQ(error_of(commit_import(*database, request("main", french))), ApplicationError{Kind::Repository});
     EXPECT_EQ(raw->rows(kWrittenRows), before);
@@ -425,17 +438,18 @@ TEST_F(ImportCsvTest, RowsWithoutMovementAreIgnoredWhateverTheirCategory) {
     const auto batch = commit_import(*database, wanted);
     ASSERT_TRUE(batch) << batch.error().debug();
     EXPECT_EQ(batch->row_count, 1u);
-    EXPECT_EQ(rows("SELECT t.label, e.amount_minor FROM import_batch_transactions l "
-                   "JOIN transactions t ON t.id = l.transaction_id JOIN transaction_entries e ON e.transaction_id = t.id"),
-              (Table{{"CB BOULANGERIE", "-1250"}}));
+    EXPECT_EQ(
+        rows("SELECT t.label, e.amount_minor FROM import_batch_transactions l "
+             "JOIN transactions t ON t.id = l.transaction_id JOIN transaction_entries e ON e.transaction_id = t.id"),
+        (Table{{"CB BOULANGERIE", "-1250"}}));
 }
 
 TEST_F(ImportCsvTest, ALabelOverTwoHundredCharactersIsAnErrorOfItsOwnRow) {
     std::string accented;
     for (int i = 0; i < 200; ++i) accented += "é";  // 200 characters, 400 bytes
     const std::string bytes = "05/03/2024;Boulangerie;-1,00\n06/03/2024;" + std::string(201, 'a') +
-                              ";-2,00\n07/03/2024;" + accented + ";-3,00\n08/03/2024;" +
-                              std::string(1024 * 1024, 'b') + ";-4,00\n";
+                              ";-2,00\n07/03/2024;" + accented + ";-3,00\n08/03/2024;" + std::string(1024 * 1024, 'b') +
+                              ";-4,00\n";
     ImportRequest wanted = request("main", bytes);
     wanted.mapping = signed_mapping(false);
     const auto analysis = analyze_import(*database, wanted);
@@ -465,29 +479,43 @@ TEST_F(ImportCsvTest, AutoReadsTheDateColumnInTheOrderAllItsValuesTell) {
         std::vector<std::string> read;
     };
     const Case cases[] = {
-        {"all ambiguous, day-first region", {"11/10/2026", "04/12/2026", "01/02/2026"}, Order::DayFirst,
+        {"all ambiguous, day-first region",
+         {"11/10/2026", "04/12/2026", "01/02/2026"},
+         Order::DayFirst,
          {"2026-10-11", "2026-12-04", "2026-02-01"}},
-        {"all ambiguous, month-first region", {"11/10/2026", "04/12/2026", "01/02/2026"}, Order::MonthFirst,
+        {"all ambiguous, month-first region",
+         {"11/10/2026", "04/12/2026", "01/02/2026"},
+         Order::MonthFirst,
          {"2026-11-10", "2026-04-12", "2026-01-02"}},
-        {"day-first, told by a late row", {"11/10/2026", "04/12/2026", "25/12/2026"}, Order::MonthFirst,
+        {"day-first, told by a late row",
+         {"11/10/2026", "04/12/2026", "25/12/2026"},
+         Order::MonthFirst,
          {"2026-10-11", "2026-12-04", "2026-12-25"}},
-        {"month-first, told by a late row", {"11/10/2026", "04/12/2026", "12/25/2026"}, Order::DayFirst,
+        {"month-first, told by a late row",
+         {"11/10/2026", "04/12/2026", "12/25/2026"},
+         Order::DayFirst,
          {"2026-11-10", "2026-04-12", "2026-12-25"}},
         {"month-first with dashes", {"11-10-2026", "12-31-2026"}, Order::DayFirst, {"2026-11-10", "2026-12-31"}},
         {"day-first with dashes", {"11-10-2026", "31-12-2026"}, Order::MonthFirst, {"2026-10-11", "2026-12-31"}},
-        {"both orders in one column", {"25/10/2026", "10/25/2026", "01/02/2026"}, Order::DayFirst,
+        {"both orders in one column",
+         {"25/10/2026", "10/25/2026", "01/02/2026"},
+         Order::DayFirst,
          {mixed, mixed, mixed}},
-        {"a date of neither order tells nothing", {"32/13/2026", "10/25/2026"}, Order::DayFirst,
+        {"a date of neither order tells nothing",
+         {"32/13/2026", "10/25/2026"},
+         Order::DayFirst,
          {"date invalide", "2026-10-25"}},
-        {"year first whatever the region", {"2026-10-11", "2026-12-04"}, Order::MonthFirst,
+        {"year first whatever the region",
+         {"2026-10-11", "2026-12-04"},
+         Order::MonthFirst,
          {"2026-10-11", "2026-12-04"}},
-        {"another shape among day-month dates", {"2026-10-11", "12/25/2026"}, Order::DayFirst,
-         {"2026-10-11", mixed}},
+        {"another shape among day-month dates", {"2026-10-11", "12/25/2026"}, Order::DayFirst, {"2026-10-11", mixed}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string bytes = "Date;Libellé;Montant\n";
-        for (std::size_t i = 0; i < c.dates.size(); ++i) bytes += c.dates[i] + ";Ligne " + std::to_string(i) + ";-1,00\n";
+        for (std::size_t i = 0; i < c.dates.size(); ++i)
+            bytes += c.dates[i] + ";Ligne " + std::to_string(i) + ";-1,00\n";
         ImportRequest wanted = request("main", bytes);
         wanted.mapping = signed_mapping(true);
         wanted.mapping.ambiguous_order = c.region;
@@ -502,8 +530,9 @@ TEST_F(ImportCsvTest, AutoReadsTheDateColumnInTheOrderAllItsValuesTell) {
     }
 
     // What is stored is what the preview understood: a US export read month first.
-    ImportRequest us_export = request("checking", "Date,Description,Amount\n11/10/2026,GAS,-40.00\n"
-                                                  "12/04/2026,PAYROLL,2500.00\n12/18/2026,RENT,-950.00\n");
+    ImportRequest us_export = request("checking",
+                                      "Date,Description,Amount\n11/10/2026,GAS,-40.00\n"
+                                      "12/04/2026,PAYROLL,2500.00\n12/18/2026,RENT,-950.00\n");
     us_export.mapping.ambiguous_order = Order::DayFirst;
     const auto batch = commit_import(*database, us_export);
     ASSERT_TRUE(batch) << batch.error().debug();

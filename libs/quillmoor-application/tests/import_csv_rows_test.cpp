@@ -48,9 +48,9 @@ TEST(ParseCsvAmount, ReadsTheCellFormsOfBankExports) {
 }
 
 TEST(ParseCsvAmount, RefusesOtherForms) {
-    const std::string_view cells[] = {"1,234.56", "1.234",  "1234 567", "12 34",   "12,50 €", "0,000",
-                                      "",         "--5",    "+-5",      "(12,50)", "12-",     "1e3",
-                                      "1.23,45",  "- 5",    "EUR 5",    "1  234"};
+    const std::string_view cells[] = {"1,234.56", "1.234", "1234 567", "12 34",   "12,50 €", "0,000",
+                                      "",         "--5",   "+-5",      "(12,50)", "12-",     "1e3",
+                                      "1.23,45",  "- 5",   "EUR 5",    "1  234"};
     for (const auto cell : cells) {
         const auto parsed = parse_csv_amount(cell, eur());
         ASSERT_FALSE(parsed.has_value()) << cell;
@@ -123,19 +123,20 @@ TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
         {"date column beyond the record", {}, automatic, "date manquante"},
         {"short auto date", {"5/3/2024", "x", "1"}, automatic, "date invalide"},
         {"auto date of no known shape", {"2024.03.05", "x", "1"}, automatic, "date invalide"},
-        {"explicit format refuses another shape", {"2024-03-05", "x", "1"},
-         dashed, "date invalide"},
+        {"explicit format refuses another shape", {"2024-03-05", "x", "1"}, dashed, "date invalide"},
         {"label missing", {"2024-03-05", " "}, iso, "libellé manquant"},
-        {"label over 200 characters", {"2024-03-05", std::string(201, 'x'), "1"}, iso,
+        {"label over 200 characters",
+         {"2024-03-05", std::string(201, 'x'), "1"},
+         iso,
          "libellé trop long (200 caractères au plus)"},
-        {"amount refused", {"05-03-2024", "x", "12 €"}, dashed,
-         "montant invalide"},
-        {"amount column beyond the record", {"05-03-2024", "x"}, dashed,
-         "montant invalide"},
+        {"amount refused", {"05-03-2024", "x", "12 €"}, dashed, "montant invalide"},
+        {"amount column beyond the record", {"05-03-2024", "x"}, dashed, "montant invalide"},
         {"no credit column", {"05/03/2024", "x", "", "1"}, incomplete, "mapping de montant incomplet"},
         {"debit refused", {"05/03/2024", "x", "", "abc", "1"}, split, "montant invalide"},
         {"credit refused", {"05/03/2024", "x", "", "", "abc"}, split, "montant invalide"},
-        {"debit and credit", {"05/03/2024", "x", "", "12,00", "3,00"}, split,
+        {"debit and credit",
+         {"05/03/2024", "x", "", "12,00", "3,00"},
+         split,
          "Débit et crédit sont tous les deux renseignés."},
     };
     for (const auto& c : cases) {
@@ -197,12 +198,12 @@ TEST_F(ValidateRowTest, DebitAndCreditCellsSetTheSign) {
         std::optional<std::int64_t> minor;  // none for NoMovement
     };
     const Case cases[] = {
-        {"12,50", "", -1250}, {"-12,50", "", -1250}, {"", "-12,50", 1250}, {"0,00", "7", 700},
+        {"12,50", "", -1250},  {"-12,50", "", -1250},      {"", "-12,50", 1250},   {"0,00", "7", 700},
         {"12,50", "0", -1250}, {"0,00", "", std::nullopt}, {"", "", std::nullopt}, {"0", "-0,0", std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto outcome = check({"05/03/2024", "x", "", std::string{c.debit}, std::string{c.credit}},
-                                   debit_credit_mapping());
+        const auto outcome =
+            check({"05/03/2024", "x", "", std::string{c.debit}, std::string{c.credit}}, debit_credit_mapping());
         if (!c.minor) {
             EXPECT_EQ(outcome, CsvRowOutcome::no_movement()) << c.debit << "|" << c.credit;
             continue;

@@ -23,15 +23,26 @@ TEST(SplitRows, ReadsRecordsAndFields) {
     const SplitCase cases[] = {
         {"empty file", "", CsvDelimiter::Semicolon, {}},
         {"byte order mark only", "\xEF\xBB\xBF", CsvDelimiter::Semicolon, {}},
-        {"byte order mark dropped", "\xEF\xBB\xBF" "Date;Libellé\n", CsvDelimiter::Semicolon,
+        {"byte order mark dropped",
+         "\xEF\xBB\xBF"
+         "Date;Libellé\n",
+         CsvDelimiter::Semicolon,
          {{1, Fields{"Date", "Libellé"}}}},
-        {"mark only at the start", "a;\xEF\xBB\xBF" "b", CsvDelimiter::Semicolon, {{1, Fields{"a", "\xEF\xBB\xBF" "b"}}}},
+        {"mark only at the start",
+         "a;\xEF\xBB\xBF"
+         "b",
+         CsvDelimiter::Semicolon,
+         {{1, Fields{"a",
+                     "\xEF\xBB\xBF"
+                     "b"}}}},
         {"CR LF ends the record", "a;b\r\n", CsvDelimiter::Semicolon, {{1, Fields{"a", "b"}}}},
         {"LF ends the record", "a;b\n", CsvDelimiter::Semicolon, {{1, Fields{"a", "b"}}}},
         {"lone CR at the end is data", "a;b\r", CsvDelimiter::Semicolon, {{1, Fields{"a", "b\r"}}}},
         {"lone CR inside a field is data", "a\rb", CsvDelimiter::Semicolon, {{1, Fields{"a\rb"}}}},
         {"no final line break", "a;b\nc", CsvDelimiter::Semicolon, {{1, Fields{"a", "b"}}, {2, Fields{"c"}}}},
-        {"empty line gives one empty field", "a;b\n\nc;d\n", CsvDelimiter::Semicolon,
+        {"empty line gives one empty field",
+         "a;b\n\nc;d\n",
+         CsvDelimiter::Semicolon,
          {{1, Fields{"a", "b"}}, {2, Fields{""}}, {3, Fields{"c", "d"}}}},
         {"trailing delimiter gives an empty field", "a;\n", CsvDelimiter::Semicolon, {{1, Fields{"a", ""}}}},
         {"cells are not trimmed", " a ; b ", CsvDelimiter::Semicolon, {{1, Fields{" a ", " b "}}}},
@@ -41,12 +52,18 @@ TEST(SplitRows, ReadsRecordsAndFields) {
         {"doubled quotes", "\"He said, \"\"hi\"\"\"", CsvDelimiter::Comma, {{1, Fields{"He said, \"hi\""}}}},
         {"empty quoted field", "\"\";x", CsvDelimiter::Semicolon, {{1, Fields{"", "x"}}}},
         {"quoted field ends the file", "a;\"\"", CsvDelimiter::Semicolon, {{1, Fields{"a", ""}}}},
-        {"spaces, tabs and CR after the closing quote", "x,\"y\" \t\r,z\r\n", CsvDelimiter::Comma,
+        {"spaces, tabs and CR after the closing quote",
+         "x,\"y\" \t\r,z\r\n",
+         CsvDelimiter::Comma,
          {{1, Fields{"x", "y", "z"}}}},
         {"tab delimiter after the closing quote", "\"y\"\tz", CsvDelimiter::Tab, {{1, Fields{"y", "z"}}}},
-        {"quoted line break keeps the start line", "\"a\nb\";c\nd\n", CsvDelimiter::Semicolon,
+        {"quoted line break keeps the start line",
+         "\"a\nb\";c\nd\n",
+         CsvDelimiter::Semicolon,
          {{1, Fields{"a\nb", "c"}}, {3, Fields{"d"}}}},
-        {"quoted CR LF stays in the field", "\"a\r\nb\"\r\nd", CsvDelimiter::Semicolon,
+        {"quoted CR LF stays in the field",
+         "\"a\r\nb\"\r\nd",
+         CsvDelimiter::Semicolon,
          {{1, Fields{"a\r\nb"}}, {3, Fields{"d"}}}},
     };
     for (const auto& c : cases) {
@@ -66,7 +83,10 @@ TEST(SplitRows, RefusesMalformedFiles) {
     };
     const Case cases[] = {
         {"Latin-1 accent", "Libell\xE9;Montant\n", Kind::InvalidCsvEncoding, std::nullopt},
-        {"Latin-1 after a mark", "\xEF\xBB\xBF" "caf\xE9", Kind::InvalidCsvEncoding, std::nullopt},
+        {"Latin-1 after a mark",
+         "\xEF\xBB\xBF"
+         "caf\xE9",
+         Kind::InvalidCsvEncoding, std::nullopt},
         {"truncated sequence at the end", "a;\xC3", Kind::InvalidCsvEncoding, std::nullopt},
         {"quote inside an unquoted field", "a;b\nab\"c\";d", Kind::InvalidCsvImport, 2},
         {"space before the opening quote", "x\ny\nx, \"y\",z", Kind::InvalidCsvImport, 3},
@@ -106,15 +126,17 @@ TEST(ReadCsvFile, ProposesDelimiterHeaderAndColumns) {
         std::string_view bytes;
         CsvFileLayout layout;
     };
-    const auto layout = [](CsvDelimiter delimiter, bool header, std::vector<std::string> columns,
-                           std::size_t date, std::size_t label, std::optional<std::size_t> amount,
-                           std::optional<std::size_t> debit = {}, std::optional<std::size_t> credit = {},
-                           std::optional<std::size_t> category = {}, std::optional<std::size_t> reference = {}) {
-        return CsvFileLayout{date, label, amount, debit, credit, category, reference, header, delimiter,
-                             std::move(columns)};
+    const auto layout = [](CsvDelimiter delimiter, bool header, std::vector<std::string> columns, std::size_t date,
+                           std::size_t label, std::optional<std::size_t> amount, std::optional<std::size_t> debit = {},
+                           std::optional<std::size_t> credit = {}, std::optional<std::size_t> category = {},
+                           std::optional<std::size_t> reference = {}) {
+        return CsvFileLayout{date,     label,     amount, debit,     credit,
+                             category, reference, header, delimiter, std::move(columns)};
     };
     const Case cases[] = {
-        {"marked French header", "\xEF\xBB\xBF" "Date;Libellé;Montant\n01/02/2024;Pain;-1,20\n",
+        {"marked French header",
+         "\xEF\xBB\xBF"
+         "Date;Libellé;Montant\n01/02/2024;Pain;-1,20\n",
          layout(CsvDelimiter::Semicolon, true, {"Date", "Libellé", "Montant"}, 0, 1, 2)},
         {"comma beats semicolon on equal scores", "a;b,c\n",
          layout(CsvDelimiter::Comma, false, {"Colonne 1", "Colonne 2"}, 0, 1, std::nullopt)},
@@ -123,8 +145,8 @@ TEST(ReadCsvFile, ProposesDelimiterHeaderAndColumns) {
         {"English header with only a date word", "Date,Description,Amount\n",
          layout(CsvDelimiter::Comma, true, {"Date", "Description", "Amount"}, 0, 1, 2)},
         {"debit and credit columns", "Date opération;Libellé;Débit;Crédit\n",
-         layout(CsvDelimiter::Semicolon, true, {"Date opération", "Libellé", "Débit", "Crédit"}, 0, 1,
-                std::nullopt, 2, 3)},
+         layout(CsvDelimiter::Semicolon, true, {"Date opération", "Libellé", "Débit", "Crédit"}, 0, 1, std::nullopt, 2,
+                3)},
         {"no header: generated names", "Booking date;Text;Value\n",
          layout(CsvDelimiter::Semicolon, false, {"Colonne 1", "Colonne 2", "Colonne 3"}, 0, 1, 2)},
         {"header cells kept untrimmed, category and reference",
@@ -156,7 +178,9 @@ TEST(SourceHash, IsTheSha256OfTheBytesAsRead) {
               "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
     EXPECT_EQ(source_hash(std::string(1000000, 'a')),
               "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-    EXPECT_NE(source_hash("\xEF\xBB\xBF" "a;b\n"), source_hash("a;b\n"));
+    EXPECT_NE(source_hash("\xEF\xBB\xBF"
+                          "a;b\n"),
+              source_hash("a;b\n"));
     EXPECT_NE(source_hash("a;b\r\n"), source_hash("a;b\n"));
 }
 

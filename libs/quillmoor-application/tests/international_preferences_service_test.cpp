@@ -29,8 +29,9 @@ TEST_F(InternationalPreferencesServiceTest, ASaveIsWhatTheFileThenHolds) {
 
 TEST_F(InternationalPreferencesServiceTest, ARefusedSaveFailsAndTheFileKeepsItsValues) {
     ASSERT_TRUE(service::save(*database, preferences("pt", "de-DE", "JPY")));
-    arrange("CREATE TRIGGER refuse_preferences BEFORE UPDATE ON international_preferences "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    arrange(
+        "CREATE TRIGGER refuse_preferences BEFORE UPDATE ON international_preferences "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const auto saved = service::save(*database, preferences("en", "en-US", "USD"));
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().kind(), Kind::Repository);

@@ -24,7 +24,9 @@ inline constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 inline domain::Money eur(std::int64_t minor) { return domain::Money{*domain::Currency::parse("EUR"), minor}; }
 inline domain::Money usd(std::int64_t minor) { return domain::Money{*domain::Currency::parse("USD"), minor}; }
 
-inline ApplicationError domain_error(domain::DomainError::Kind kind) { return ApplicationError{domain::DomainError{kind}}; }
+inline ApplicationError domain_error(domain::DomainError::Kind kind) {
+    return ApplicationError{domain::DomainError{kind}};
+}
 
 class LedgerBalanceTest : public storage::testing::LedgerRowsTest {
 protected:
@@ -39,13 +41,18 @@ protected:
     void cancelled_occurrence(int n, std::string_view day, std::int64_t amount) {
         const std::string d{day};
         standard(n, day, amount);
-        arrange("INSERT OR IGNORE INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
-                "currency_code, category_id, frequency, start_date, end_date, active) VALUES (" + q(63) + ", " +
-                q(storage::testing::kHome) + ", " + q(storage::testing::kMain) + ", 'Rent', " +
-                std::to_string(amount) + ", 'EUR', NULL, 'monthly', '2020-01-01', NULL, 1);"
-                "INSERT INTO recurring_postings VALUES (" + q(63) + ", '" + d + "', " + q(n) + ", NULL);"
-                "INSERT INTO recurring_standard_cancellations VALUES (" + q(80000 + n) + ", " + q(n) + ", " +
-                q(63) + ", '" + d + "', " + std::to_string(amount) + ", 'EUR', '2024-12-01 10:00:00');");
+        arrange(
+            "INSERT OR IGNORE INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
+            "currency_code, category_id, frequency, start_date, end_date, active) VALUES (" +
+            q(63) + ", " + q(storage::testing::kHome) + ", " + q(storage::testing::kMain) + ", 'Rent', " +
+            std::to_string(amount) +
+            ", 'EUR', NULL, 'monthly', '2020-01-01', NULL, 1);"
+            "INSERT INTO recurring_postings VALUES (" +
+            q(63) + ", '" + d + "', " + q(n) +
+            ", NULL);"
+            "INSERT INTO recurring_standard_cancellations VALUES (" +
+            q(80000 + n) + ", " + q(n) + ", " + q(63) + ", '" + d + "', " + std::to_string(amount) +
+            ", 'EUR', '2024-12-01 10:00:00');");
     }
 
     // A mortgage payment of 700.00 + 180.00, then its cancellation.
@@ -60,11 +67,14 @@ protected:
     // guard is dropped, as only a damaged or foreign file holds one.
     void entry_in_currency(int n, std::string_view day, std::int64_t amount, std::string_view code,
                            int account = storage::testing::kMain) {
-        arrange("DROP TRIGGER IF EXISTS transaction_entry_account_insert_guard;"
-                "INSERT INTO transactions VALUES (" + q(n) + ", " + q(storage::testing::kHome) + ", '" +
-                std::string{day} + "', 'posted', 'Odd', 'standard');"
-                "INSERT INTO transaction_entries VALUES (" + q(10000 + n) + ", " + q(n) + ", " + q(account) + ", " +
-                std::to_string(amount) + ", '" + std::string{code} + "');");
+        arrange(
+            "DROP TRIGGER IF EXISTS transaction_entry_account_insert_guard;"
+            "INSERT INTO transactions VALUES (" +
+            q(n) + ", " + q(storage::testing::kHome) + ", '" + std::string{day} +
+            "', 'posted', 'Odd', 'standard');"
+            "INSERT INTO transaction_entries VALUES (" +
+            q(10000 + n) + ", " + q(n) + ", " + q(account) + ", " + std::to_string(amount) + ", '" + std::string{code} +
+            "');");
     }
 };
 

@@ -37,15 +37,20 @@ class LedgerBoundsTest : public LedgerServiceTest {
 protected:
     // Main's opening of 1 000,00 on `day`.
     void open_main(std::string_view day) {
-        arrange_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-                    "VALUES (@opening, @home, '" + std::string{day} + "', 'posted', 'Solde initial', "
-                    "'account_opening');"
-                    "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-                    "VALUES (@opening_entry, @opening, @main, 100000, 'EUR');");
+        arrange_sql(
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+            "VALUES (@opening, @home, '" +
+            std::string{day} +
+            "', 'posted', 'Solde initial', "
+            "'account_opening');"
+            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+            "VALUES (@opening_entry, @opening, @main, 100000, 'EUR');");
     }
     void reconcile_main(std::string_view day) {
-        arrange_sql("INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, "
-                    "currency) VALUES (@statement, @main, '" + std::string{day} + "', 0, 'EUR');");
+        arrange_sql(
+            "INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, "
+            "currency) VALUES (@statement, @main, '" +
+            std::string{day} + "', 0, 'EUR');");
     }
 
     // An entry of main dated 2024-03-05 (the import's earliest row), by `path`.
@@ -55,8 +60,8 @@ protected:
         case Path::save: {
             auto saved = transaction_service::record_transaction(
                 *database,
-                transaction_service::StandardTransactionRequest{"Bakery", eur(-1250), {}, EntityId::generate(),
-                                                                id("main"), day, TransactionStatus::Posted},
+                transaction_service::StandardTransactionRequest{
+                    "Bakery", eur(-1250), {}, EntityId::generate(), id("main"), day, TransactionStatus::Posted},
                 PlannedProvenance::independent());
             if (!saved) return fail(saved.error());
             return {};
@@ -73,15 +78,15 @@ protected:
             return {};
         }
         case Path::import: {
-            const auto bytes = import_csv::read_import_file(
-                std::filesystem::path{QUILLMOOR_APPLICATION_FIXTURES_DIR} / "banque-fr.csv");
+            const auto bytes = import_csv::read_import_file(std::filesystem::path{QUILLMOOR_APPLICATION_FIXTURES_DIR} /
+                                                            "banque-fr.csv");
             EXPECT_TRUE(bytes.has_value());
             const auto layout = import_csv::read_csv_file(*bytes);
             EXPECT_TRUE(layout.has_value());
             const import_csv::CsvImportMapping mapping{
-                layout->date_column,  layout->label_column,     layout->amount_column, layout->debit_column,
-                layout->credit_column, layout->category_column, layout->reference_column, layout->has_header,
-                layout->delimiter,    import_csv::CsvDateFormat::Auto};
+                layout->date_column,   layout->label_column,           layout->amount_column,    layout->debit_column,
+                layout->credit_column, layout->category_column,        layout->reference_column, layout->has_header,
+                layout->delimiter,     import_csv::CsvDateFormat::Auto};
             auto suggestions = category_suggestion::load_suggestions(*database);
             EXPECT_TRUE(suggestions.has_value());
             auto batch = import_csv::commit_import(
@@ -91,12 +96,13 @@ protected:
         }
         case Path::asset_movement: {
             // A fund valued since February: the deposit debits main.
-            arrange_sql("INSERT INTO assets (id, household_id, name, currency, acquisition_date, "
-                        "acquisition_cost_minor, archived, kind) VALUES (@fund, @home, 'Fund', 'EUR', NULL, NULL, 0, "
-                        "'financial_asset');"
-                        "INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES (@fund, @ann, 0);"
-                        "INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES "
-                        "(@fund_value, @fund, '2024-02-01', 100000, 'EUR');");
+            arrange_sql(
+                "INSERT INTO assets (id, household_id, name, currency, acquisition_date, "
+                "acquisition_cost_minor, archived, kind) VALUES (@fund, @home, 'Fund', 'EUR', NULL, NULL, 0, "
+                "'financial_asset');"
+                "INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES (@fund, @ann, 0);"
+                "INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES "
+                "(@fund_value, @fund, '2024-02-01', 100000, 'EUR');");
             auto moved = financial_asset_service::record_movement(
                 *database, financial_asset_service::FinancialAssetMovementRequest{.household_id = id("home"),
                                                                                   .asset_id = id("fund"),
@@ -215,8 +221,13 @@ TEST_F(LedgerBoundsTest, APlannedEntryMovesOnlyAnUnconfirmedOpening) {
         if (confirmed) reconcile_main("2024-02-29");
         auto planned = transaction_service::record_transaction(
             *database,
-            transaction_service::StandardTransactionRequest{"Rent", eur(-80000), {}, EntityId::generate(), id("main"),
-                                                            date("2024-03-05"), TransactionStatus::Planned},
+            transaction_service::StandardTransactionRequest{"Rent",
+                                                            eur(-80000),
+                                                            {},
+                                                            EntityId::generate(),
+                                                            id("main"),
+                                                            date("2024-03-05"),
+                                                            TransactionStatus::Planned},
             PlannedProvenance::independent());
         ASSERT_TRUE(planned) << planned.error().debug();
         EXPECT_EQ(value("SELECT transaction_date FROM transactions WHERE id = @opening"),
@@ -230,14 +241,19 @@ TEST_F(LedgerBoundsTest, ACorrectionDatedBeforeTheOpeningMovesIt) {
     open_main("2024-03-01");
     auto saved = transaction_service::record_transaction(
         *database,
-        transaction_service::StandardTransactionRequest{"Bakery", eur(-1250), {}, EntityId::generate(), id("main"),
-                                                        date("2024-03-05"), TransactionStatus::Posted},
+        transaction_service::StandardTransactionRequest{
+            "Bakery", eur(-1250), {}, EntityId::generate(), id("main"), date("2024-03-05"), TransactionStatus::Posted},
         PlannedProvenance::independent());
     ASSERT_TRUE(saved) << saved.error().debug();
     auto corrected = transaction_service::update_transaction(
-        *database, transaction_service::UpdateTransactionRequest{
-                       std::nullopt, {"Bakery", eur(-1250), {}, saved->header().id(), id("main"), date("2024-02-20"),
-                                      TransactionStatus::Posted}});
+        *database, transaction_service::UpdateTransactionRequest{std::nullopt,
+                                                                 {"Bakery",
+                                                                  eur(-1250),
+                                                                  {},
+                                                                  saved->header().id(),
+                                                                  id("main"),
+                                                                  date("2024-02-20"),
+                                                                  TransactionStatus::Posted}});
     ASSERT_TRUE(corrected) << corrected.error().debug();
     EXPECT_EQ(value("SELECT transaction_date FROM transactions WHERE id = @opening"), "2024-02-20");
     expect_day_sums_kept();

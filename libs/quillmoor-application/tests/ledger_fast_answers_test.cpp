@@ -104,12 +104,12 @@ std::string day_of(int n) { return kStart.add_days((n - kFirst) / 3)->to_iso(); 
 
 Sums balances_as_sums(const storage::transaction_page::AccountBalances& balances) {
     Sums sums;
-    for (const auto& [account, money] : balances) sums[{account.to_string(), "", money.currency.code()}] = money.amount_minor;
+    for (const auto& [account, money] : balances)
+        sums[{account.to_string(), "", money.currency.code()}] = money.amount_minor;
     return sums;
 }
 
-class LedgerFastAnswersTest : public testing::LedgerBalanceTest,
-                              public ::testing::WithParamInterface<std::uint32_t> {
+class LedgerFastAnswersTest : public testing::LedgerBalanceTest, public ::testing::WithParamInterface<std::uint32_t> {
 protected:
     // The plain statement's rows summed per (key, second key, currency).
     Sums plain(std::string_view sql, std::string_view until, std::string_view from = "0001-01-01",
@@ -119,7 +119,8 @@ protected:
             auto statement = connection.prepare(sql);
             if (!statement) return fail(storage::repository_error(statement.error()));
             statement->bind(1, id(kHome).to_string()).bind(2, until);
-            if (sqlite3_bind_parameter_count(statement->handle()) == 3) statement->bind(3, account.empty() ? from : account);
+            if (sqlite3_bind_parameter_count(statement->handle()) == 3)
+                statement->bind(3, account.empty() ? from : account);
             while (true) {
                 auto more = statement->step();
                 if (!more) return fail(storage::repository_error(more.error()));
@@ -178,27 +179,36 @@ protected:
             const std::string moved = kStart.add_days(pick(220))->to_iso();
             arrange("UPDATE transactions SET transaction_date = '" + moved + "' WHERE id = " + q(n) +
                     " AND transaction_kind IN ('standard', 'transfer') AND NOT EXISTS (SELECT 1 FROM "
-                    "recurring_postings WHERE transaction_id = " + q(n) + ");"
-                    "UPDATE transaction_entries SET amount_minor = amount_minor * 3 WHERE transaction_id = " + q(n) +
-                    " AND NOT EXISTS (SELECT 1 FROM transaction_splits WHERE transaction_entry_id = " +
+                    "recurring_postings WHERE transaction_id = " +
+                    q(n) +
+                    ");"
+                    "UPDATE transaction_entries SET amount_minor = amount_minor * 3 WHERE transaction_id = " +
+                    q(n) + " AND NOT EXISTS (SELECT 1 FROM transaction_splits WHERE transaction_entry_id = " +
                     q(10000 + n) + ") AND (SELECT transaction_kind FROM transactions WHERE id = " + q(n) +
-                    ") = 'standard' AND NOT EXISTS (SELECT 1 FROM recurring_postings WHERE transaction_id = " +
-                    q(n) + ");");
+                    ") = 'standard' AND NOT EXISTS (SELECT 1 FROM recurring_postings WHERE transaction_id = " + q(n) +
+                    ");");
         }
         // A corrected mortgage payment: the bank debit follows the new total.
         if (const int n = first_mortgage_payment; n != 0) {
-            arrange("BEGIN IMMEDIATE;"
-                    "INSERT INTO mortgage_payment_adjustment_context VALUES (" + q(n) + ");"
-                    "INSERT INTO mortgage_payment_corrections SELECT " + q(82000 + n) +
-                    ", d.transaction_id, 1, d.opening_principal_minor, d.principal_minor, d.interest_minor, "
-                    "d.insurance_minor, d.principal_minor + d.interest_minor + d.insurance_minor, "
-                    "d.closing_principal_minor, d.principal_minor, d.interest_minor + 500, d.insurance_minor, "
-                    "d.principal_minor + d.interest_minor + d.insurance_minor + 500, d.closing_principal_minor, "
-                    "'EUR', CURRENT_TIMESTAMP FROM mortgage_payment_details d WHERE d.transaction_id = " + q(n) + ";"
-                    "UPDATE transaction_entries SET amount_minor = amount_minor - 500 WHERE transaction_id = " +
-                    q(n) + ";"
-                    "DELETE FROM mortgage_payment_adjustment_context;"
-                    "COMMIT;");
+            arrange(
+                "BEGIN IMMEDIATE;"
+                "INSERT INTO mortgage_payment_adjustment_context VALUES (" +
+                q(n) +
+                ");"
+                "INSERT INTO mortgage_payment_corrections SELECT " +
+                q(82000 + n) +
+                ", d.transaction_id, 1, d.opening_principal_minor, d.principal_minor, d.interest_minor, "
+                "d.insurance_minor, d.principal_minor + d.interest_minor + d.insurance_minor, "
+                "d.closing_principal_minor, d.principal_minor, d.interest_minor + 500, d.insurance_minor, "
+                "d.principal_minor + d.interest_minor + d.insurance_minor + 500, d.closing_principal_minor, "
+                "'EUR', CURRENT_TIMESTAMP FROM mortgage_payment_details d WHERE d.transaction_id = " +
+                q(n) +
+                ";"
+                "UPDATE transaction_entries SET amount_minor = amount_minor - 500 WHERE transaction_id = " +
+                q(n) +
+                ";"
+                "DELETE FROM mortgage_payment_adjustment_context;"
+                "COMMIT;");
         }
     }
 
@@ -231,8 +241,8 @@ protected:
 
             for (const char* code : {"EUR", "USD"}) {
                 const auto currency = *domain::Currency::parse(code);
-                auto changes = storage::statistics_repository::account_month_changes(*database, id(kHome), currency,
-                                                                                     date(until));
+                auto changes =
+                    storage::statistics_repository::account_month_changes(*database, id(kHome), currency, date(until));
                 ASSERT_TRUE(changes) << changes.error().debug();
                 Sums months;
                 for (const auto& row : *changes) {
@@ -268,7 +278,8 @@ protected:
         Sums expected;
         for (const auto& [key, sum] : plain(kPlainHistoryEntries, "9999-12-31")) {
             const auto& [account, day, code] = key;
-            const auto slot = std::find_if(dates.begin(), dates.end(), [&](const auto& d) { return day <= d.to_iso(); });
+            const auto slot =
+                std::find_if(dates.begin(), dates.end(), [&](const auto& d) { return day <= d.to_iso(); });
             ASSERT_NE(slot, dates.end());
             expected[{account, slot->to_iso(), code}] += sum;
         }
@@ -290,9 +301,11 @@ TEST_P(LedgerFastAnswersTest, EveryFastAnswerEqualsThePlainComputation) {
 
         check_balances_and_history();
 
-        const std::vector<std::pair<std::string, std::string>> periods = {
-            {"2023-01-01", "2023-01-31"}, {"2023-03-01", "2023-03-31"}, {"2023-06-01", "2023-06-30"},
-            {"2023-02-01", "2023-07-31"}, {"0001-01-01", "9999-12-31"}};
+        const std::vector<std::pair<std::string, std::string>> periods = {{"2023-01-01", "2023-01-31"},
+                                                                          {"2023-03-01", "2023-03-31"},
+                                                                          {"2023-06-01", "2023-06-30"},
+                                                                          {"2023-02-01", "2023-07-31"},
+                                                                          {"0001-01-01", "9999-12-31"}};
         for (const auto& [from, to] : periods) {
             SCOPED_TRACE(from + ".." + to);
             auto categories = storage::budget_repository::category_spending(*database, id(kHome), date(from), date(to));
@@ -314,9 +327,10 @@ TEST_P(LedgerFastAnswersTest, EveryFastAnswerEqualsThePlainComputation) {
         }
 
         // Budget progress: the net of each line's splits, never below nothing spent.
-        arrange("DELETE FROM budget_lines; DELETE FROM budget_group_lines; DELETE FROM budgets;"
-                "INSERT INTO budgets (id, household_id, year, month) VALUES (" + q(90) + ", " + q(kHome) +
-                ", 2023, 3);");
+        arrange(
+            "DELETE FROM budget_lines; DELETE FROM budget_group_lines; DELETE FROM budgets;"
+            "INSERT INTO budgets (id, household_id, year, month) VALUES (" +
+            q(90) + ", " + q(kHome) + ", 2023, 3);");
         int line_id = 91;
         for (const int category : {kFood, kDining, kLower, kMortgageCat}) {
             arrange("INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES (" +

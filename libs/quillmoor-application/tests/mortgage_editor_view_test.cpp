@@ -58,9 +58,10 @@ TEST_F(MortgageEditorViewTest, ADetailedLoanComesWithItsPlanAndAnotherDebtWithou
     EXPECT_EQ(view->installments.size(), 240U);
     EXPECT_EQ(view->status, ms::PaymentStatus::Active);
 
-    arrange_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
-                "(@car, @home, 'Car', 'car_loan', 'EUR', 0);"
-                "INSERT INTO liability_owners VALUES (@car, @ann, 0);");
+    arrange_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
+        "(@car, @home, 'Car', 'car_loan', 'EUR', 0);"
+        "INSERT INTO liability_owners VALUES (@car, @ann, 0);");
     auto car = ms::editor_view(*database, id("car"), date("2024-06-15"));
     ASSERT_TRUE(car) << car.error().debug();
     EXPECT_FALSE(car->mortgage);

@@ -119,9 +119,8 @@ protected:
     Result<void> post_installment(const domain::Liability& liability, const domain::EntityId& rule_id,
                                   const storage::mortgage_schedule::ScheduleInstallment& installment,
                                   const domain::EntityId& transaction_id) {
-        return storage::testing::post_installment(*database, liability, rule_id,
-                                                  ms::scheduled_payment_label(liability.name()), installment,
-                                                  transaction_id);
+        return storage::testing::post_installment(
+            *database, liability, rule_id, ms::scheduled_payment_label(liability.name()), installment, transaction_id);
     }
 };
 

@@ -61,7 +61,8 @@ protected:
             payment.total.amount_minor, payment.closing_principal.amount_minor, payment.total.currency.code());
         if (!inserted) return fail(inserted.error());
         if (auto done = repo::update_outstanding_principal(connection, payment); !done) return done;
-        if (!storage::execute(connection, "DELETE FROM mortgage_payment_adjustment_context WHERE transaction_id=?", tx)) {
+        if (!storage::execute(connection, "DELETE FROM mortgage_payment_adjustment_context WHERE transaction_id=?",
+                              tx)) {
             return fail(Kind::Repository);
         }
         if (!transaction->commit()) return fail(Kind::Repository);
@@ -96,8 +97,9 @@ TEST_F(MortgageLifecycleTest, TheDebtStaysExactThroughEveryChange) {
     ASSERT_EQ(installments.size(), 2U + 230U);
     EXPECT_EQ(installments[2].row.date, date("2024-04-10"));
     EXPECT_EQ(installments.back().row.remaining_principal, eur(0));
-    const std::int64_t repaid = std::accumulate(installments.begin(), installments.end(), std::int64_t{0},
-                                                [](std::int64_t sum, const auto& i) { return sum + i.row.principal.amount_minor; });
+    const std::int64_t repaid =
+        std::accumulate(installments.begin(), installments.end(), std::int64_t{0},
+                        [](std::int64_t sum, const auto& i) { return sum + i.row.principal.amount_minor; });
     EXPECT_EQ(repaid, borrowed);
     expect_debts({borrowed, after_feb, after_mar});
 
@@ -106,9 +108,8 @@ TEST_F(MortgageLifecycleTest, TheDebtStaysExactThroughEveryChange) {
     expect_debts({borrowed, after_feb, after_mar, after_mar - april_principal});
 
     // March corrected: 50.00 more principal moves March's debt and every later one.
-    auto corrected = mps::correct_payment(
-        *database, {id("mar"), 0, eur(march.principal.amount_minor + 5000), march.interest, march.insurance,
-                    std::nullopt});
+    auto corrected = mps::correct_payment(*database, {id("mar"), 0, eur(march.principal.amount_minor + 5000),
+                                                      march.interest, march.insurance, std::nullopt});
     ASSERT_TRUE(corrected) << corrected.error().debug();
     EXPECT_EQ(corrected->closing_principal, eur(after_mar - 5000));
     expect_debts({borrowed, after_feb, after_mar - 5000, after_mar - 5000 - april_principal});
@@ -123,14 +124,15 @@ TEST_F(MortgageLifecycleTest, TheDebtStaysExactThroughEveryChange) {
               ApplicationError{Kind::RecurringTransactionAlreadyCancelled});
 
     // A statement reconciled on February's payment day protects that payment.
-    arrange_sql("INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, "
-                "currency) VALUES (@statement, @main, '2024-02-05', 0, 'EUR');");
+    arrange_sql(
+        "INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, "
+        "currency) VALUES (@statement, @main, '2024-02-05', 0, 'EUR');");
     const auto february = mps::payment_state(*database, id("feb")).value();
     EXPECT_EQ(error_of(mps::correct_payment(*database, {id("feb"), 0, eur(february.principal.amount_minor + 100),
                                                         february.interest, february.insurance, std::nullopt})),
               ApplicationError{Kind::RecurringTransactionReconciled});
-    EXPECT_EQ(error_of(mps::correct_payment(*database, {id("feb"), 0, february.principal, february.interest,
-                                                        february.insurance, id("rent")})),
+    EXPECT_EQ(error_of(mps::correct_payment(
+                  *database, {id("feb"), 0, february.principal, february.interest, february.insurance, id("rent")})),
               ApplicationError{Kind::RecurringTransactionReconciled});
     expect_debts({borrowed, after_feb, after_mar - 5000, after_mar - 5000});
 }

@@ -37,9 +37,10 @@ protected:
     }
 
     std::string audit() {
-        return value("SELECT (SELECT count(*) FROM mortgage_payment_corrections) || '|' || (SELECT count(*) FROM "
-                     "mortgage_payment_category_changes) || '|' || (SELECT amount_minor FROM transaction_entries "
-                     "WHERE transaction_id = @feb)");
+        return value(
+            "SELECT (SELECT count(*) FROM mortgage_payment_corrections) || '|' || (SELECT count(*) FROM "
+            "mortgage_payment_category_changes) || '|' || (SELECT amount_minor FROM transaction_entries "
+            "WHERE transaction_id = @feb)");
     }
 
     std::optional<storage::MortgagePaymentRecord> february_read;
@@ -69,16 +70,45 @@ TEST_F(MortgagePaymentServiceTest, CorrectionChecksInTheirOrder) {
     };
     const DomainError breakdown{DomainError::Kind::InvalidMortgagePaymentBreakdown};
     const std::vector<Case> cases = {
-        {"not a payment", [](auto& c) { c.transaction_id = id("nothing"); c.expected_version = 9; },
+        {"not a payment",
+         [](auto& c) {
+             c.transaction_id = id("nothing");
+             c.expected_version = 9;
+         },
          Kind::TransactionNotFound},
-        {"stale version", [](auto& c) { c.expected_version = 1; c.principal = eur(-1); }, Kind::MortgagePaymentConflict},
-        {"mixed currencies", [&](auto& c) { c.interest = money("USD", p.interest.amount_minor); c.principal = eur(-1); },
+        {"stale version",
+         [](auto& c) {
+             c.expected_version = 1;
+             c.principal = eur(-1);
+         },
+         Kind::MortgagePaymentConflict},
+        {"mixed currencies",
+         [&](auto& c) {
+             c.interest = money("USD", p.interest.amount_minor);
+             c.principal = eur(-1);
+         },
          DomainError::currency_mismatch("EUR", "USD")},
-        {"all in dollars", [&](auto& c) {
-             c.principal = money("USD", 1); c.interest = money("USD", 1); c.insurance = money("USD", 1); }, breakdown},
+        {"all in dollars",
+         [&](auto& c) {
+             c.principal = money("USD", 1);
+             c.interest = money("USD", 1);
+             c.insurance = money("USD", 1);
+         },
+         breakdown},
         {"principal above the debt", [](auto& c) { c.principal = eur(10000001); }, breakdown},
-        {"nothing paid", [](auto& c) { c.principal = eur(0); c.interest = eur(0); c.insurance = eur(0); }, breakdown},
-        {"negative interest", [&](auto& c) { c.interest = eur(-1); c.principal.amount_minor += 2; }, breakdown},
+        {"nothing paid",
+         [](auto& c) {
+             c.principal = eur(0);
+             c.interest = eur(0);
+             c.insurance = eur(0);
+         },
+         breakdown},
+        {"negative interest",
+         [&](auto& c) {
+             c.interest = eur(-1);
+             c.principal.amount_minor += 2;
+         },
+         breakdown},
         {"category of another household", [](auto& c) { c.category_id = id("foreign_food"); },
          Kind::CategoryNotInHousehold},
     };
@@ -124,21 +154,22 @@ TEST_F(MortgagePaymentServiceTest, ANewSplitMovesTheDebitAndTheDebt) {
     EXPECT_EQ(saved->closing_principal, eur(10000000 - correction.principal.amount_minor));
     EXPECT_EQ(mps::payment_state(*database, id("feb")).value(), *saved);
     EXPECT_EQ(audit(), "1|0|" + std::to_string(-total));
-    EXPECT_EQ(effective_debts(loan->id()), (std::vector<std::int64_t>{10000000, saved->closing_principal.amount_minor}));
+    EXPECT_EQ(effective_debts(loan->id()),
+              (std::vector<std::int64_t>{10000000, saved->closing_principal.amount_minor}));
     // The editor's old version is now stale.
     EXPECT_EQ(error_of(mps::correct_payment(*database, same())), ApplicationError{Kind::MortgagePaymentConflict});
 }
 
 TEST_F(MortgagePaymentServiceTest, CategoriesOfManyTransactionsGoFiveHundredToAStatement) {
-    EXPECT_EQ(mps::payment_categories(*database, {}).value(), (std::unordered_map<domain::EntityId,
-                                                                                 std::optional<domain::EntityId>>{}));
+    EXPECT_EQ(mps::payment_categories(*database, {}).value(),
+              (std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>{}));
     std::vector<domain::EntityId> ids;
     for (int i = 0; i < 1203; ++i) ids.push_back(id("other" + std::to_string(i)));
     ids.insert(ids.begin() + 700, id("feb"));
     auto categories = mps::payment_categories(*database, ids);
     ASSERT_TRUE(categories) << categories.error().debug();
-    EXPECT_EQ(*categories, (std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>{
-                               {id("feb"), std::nullopt}}));
+    EXPECT_EQ(*categories,
+              (std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>{{id("feb"), std::nullopt}}));
 
     // Once set, the stored classification comes back.
     auto correction = same();
@@ -153,8 +184,9 @@ TEST_F(MortgagePaymentServiceTest, CategoriesNameExactlyThePaymentsTheViewLists)
     post(1, "mar");
     const std::vector<domain::EntityId> ids{id("feb"), id("mar"), id("other"), id("main")};
     const auto view_lists = [&] {
-        return value("SELECT group_concat(transaction_id, ',') FROM (SELECT DISTINCT p.transaction_id FROM "
-                     "effective_mortgage_payments p ORDER BY p.transaction_id)");
+        return value(
+            "SELECT group_concat(transaction_id, ',') FROM (SELECT DISTINCT p.transaction_id FROM "
+            "effective_mortgage_payments p ORDER BY p.transaction_id)");
     };
     const auto categories_name = [&] {
         auto categories = mps::payment_categories(*database, ids);
@@ -186,10 +218,10 @@ TEST_F(MortgagePaymentServiceTest, ACancellationGivesBackThePrincipalOnce) {
     post(1, "mar");
     const auto march = mps::payment_state(*database, id("mar")).value();
     ASSERT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 0)), std::nullopt);
-    EXPECT_EQ(value("SELECT count(*) || '|' || max(principal_minor) || '|' || max(total_minor) FROM "
-                    "mortgage_payment_cancellations WHERE transaction_id = @feb"),
-              "1|" + std::to_string(february.principal.amount_minor) + "|" +
-                  std::to_string(february.total.amount_minor));
+    EXPECT_EQ(
+        value("SELECT count(*) || '|' || max(principal_minor) || '|' || max(total_minor) FROM "
+              "mortgage_payment_cancellations WHERE transaction_id = @feb"),
+        "1|" + std::to_string(february.principal.amount_minor) + "|" + std::to_string(february.total.amount_minor));
     // February's valuation and March's no longer count February's principal; the stored debt follows.
     const auto after = 10000000 - march.principal.amount_minor;
     EXPECT_EQ(effective_debts(loan->id()), (std::vector<std::int64_t>{10000000, 10000000, after}));
@@ -211,8 +243,8 @@ TEST_F(MortgagePaymentServiceTest, CancellationChecksInTheirOrder) {
     ASSERT_EQ(error_of(mps::correct_payment(*database, correction)), std::nullopt);
     EXPECT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 0)), ApplicationError{Kind::MortgagePaymentConflict});
 
-    arrange_sql("INSERT INTO account_reconciliations VALUES (@rec_feb, @main, '" +
-                february.occurrence_date.to_iso() + "', 0, 'EUR');");
+    arrange_sql("INSERT INTO account_reconciliations VALUES (@rec_feb, @main, '" + february.occurrence_date.to_iso() +
+                "', 0, 'EUR');");
     EXPECT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 1)),
               ApplicationError{Kind::RecurringTransactionReconciled});
     EXPECT_EQ(cancellations(), "0");

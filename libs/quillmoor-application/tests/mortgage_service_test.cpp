@@ -29,8 +29,9 @@ namespace ms = mortgage_service;
 class CreateMortgageTest : public testing::MortgageServiceTest {
 protected:
     std::string written() {
-        return value("SELECT (SELECT count(*) FROM liabilities) || '|' || (SELECT count(*) FROM recurring_rules) || '|' "
-                     "|| (SELECT count(*) FROM liability_valuations) || '|' || (SELECT count(*) FROM mortgage_details)");
+        return value(
+            "SELECT (SELECT count(*) FROM liabilities) || '|' || (SELECT count(*) FROM recurring_rules) || '|' "
+            "|| (SELECT count(*) FROM liability_valuations) || '|' || (SELECT count(*) FROM mortgage_details)");
     }
 };
 
@@ -45,35 +46,89 @@ TEST_F(CreateMortgageTest, ChecksInTheirOrderAndWritesNothingOnFailure) {
     const DomainError mismatch{DomainError::Kind::MortgageCurrencyMismatch};
     const std::vector<Case> cases = {
         // Amounts before currencies, currencies before the account and the owners.
-        {"no original principal", [](auto& r) { r.original_principal = eur(0); r.outstanding_principal = eur(0);
-                                                r.monthly_payment = money("USD", 1); }, invalid},
+        {"no original principal",
+         [](auto& r) {
+             r.original_principal = eur(0);
+             r.outstanding_principal = eur(0);
+             r.monthly_payment = money("USD", 1);
+         },
+         invalid},
         {"negative outstanding", [](auto& r) { r.outstanding_principal = eur(-1); }, invalid},
         {"outstanding above original", [](auto& r) { r.outstanding_principal = eur(20000001); }, invalid},
-        {"no monthly payment", [](auto& r) { r.monthly_payment = eur(0); r.owners.clear(); }, invalid},
-        {"payment in dollars", [](auto& r) { r.monthly_payment = money("USD", 120000); r.owners.clear(); }, mismatch},
+        {"no monthly payment",
+         [](auto& r) {
+             r.monthly_payment = eur(0);
+             r.owners.clear();
+         },
+         invalid},
+        {"payment in dollars",
+         [](auto& r) {
+             r.monthly_payment = money("USD", 120000);
+             r.owners.clear();
+         },
+         mismatch},
         {"outstanding in dollars", [](auto& r) { r.outstanding_principal = money("USD", 1); }, mismatch},
-        {"account of another household", [](auto& r) { r.payment_account_id = id("foreign"); r.owners.clear(); },
+        {"account of another household",
+         [](auto& r) {
+             r.payment_account_id = id("foreign");
+             r.owners.clear();
+         },
          Kind::AccountNotInHousehold},
-        {"account in francs", [](auto& r) { r.payment_account_id = id("swiss"); r.owners.clear(); }, mismatch},
+        {"account in francs",
+         [](auto& r) {
+             r.payment_account_id = id("swiss");
+             r.owners.clear();
+         },
+         mismatch},
         // No owner is the service's own refusal, even with a name the liability refuses.
-        {"no owner", [](auto& r) { r.owners.clear(); r.name = "  "; }, Kind::LiabilityOwnerNotInHousehold},
-        {"owner of another household", [](auto& r) { r.owners = {id("ann"), id("stranger")}; },
+        {"no owner",
+         [](auto& r) {
+             r.owners.clear();
+             r.name = "  ";
+         },
          Kind::LiabilityOwnerNotInHousehold},
-        {"house of another household", [](auto& r) { r.linked_asset_id = id("far_house"); r.name = ""; },
+        {"owner of another household",
+         [](auto& r) {
+             r.owners = {id("ann"), id("stranger")};
+         },
+         Kind::LiabilityOwnerNotInHousehold},
+        {"house of another household",
+         [](auto& r) {
+             r.linked_asset_id = id("far_house");
+             r.name = "";
+         },
          Kind::LinkedAssetNotInHousehold},
-        {"blank name", [](auto& r) { r.name = "  "; }, DomainError::too_long(DomainError::Kind::InvalidLiabilityName, 100)},
-        {"owner twice", [](auto& r) { r.owners = {id("ann"), id("ann")}; }, DomainError{DomainError::Kind::DuplicateLiabilityOwner}},
+        {"blank name", [](auto& r) { r.name = "  "; },
+         DomainError::too_long(DomainError::Kind::InvalidLiabilityName, 100)},
+        {"owner twice",
+         [](auto& r) {
+             r.owners = {id("ann"), id("ann")};
+         },
+         DomainError{DomainError::Kind::DuplicateLiabilityOwner}},
         {"payment day 0", [](auto& r) { r.payment_day = 0; }, invalid},
         // The payment is built before the details: a loan of no months ends before its first payment.
-        {"duration 0", [](auto& r) { r.duration_months = 0; }, DomainError{DomainError::Kind::InvalidRecurringDateRange}},
-        {"duration 0 without payment", [](auto& r) { r.duration_months = 0; r.create_scheduled_payment = false; },
+        {"duration 0", [](auto& r) { r.duration_months = 0; },
+         DomainError{DomainError::Kind::InvalidRecurringDateRange}},
+        {"duration 0 without payment",
+         [](auto& r) {
+             r.duration_months = 0;
+             r.create_scheduled_payment = false;
+         },
          invalid},
         {"lender of 121 bytes", [](auto& r) { r.lender = std::string(121, 'x'); }, invalid},
         {"rate above 1000 %", [](auto& r) { r.annual_interest_rate_bps = 100001; }, invalid},
-        {"terms that give no schedule", [](auto& r) { r.terms = testing::loan_terms(); r.terms->duration_months = 0; },
+        {"terms that give no schedule",
+         [](auto& r) {
+             r.terms = testing::loan_terms();
+             r.terms->duration_months = 0;
+         },
          domain::AmortizationError{domain::AmortizationError::Kind::InvalidDuration}},
         // Terms without the payment that follows them, once everything else holds.
-        {"terms without payment", [](auto& r) { r.terms = testing::loan_terms(); r.create_scheduled_payment = false; },
+        {"terms without payment",
+         [](auto& r) {
+             r.terms = testing::loan_terms();
+             r.create_scheduled_payment = false;
+         },
          Kind::DetailedMortgageConflict},
     };
     for (const auto& c : cases) {
@@ -97,8 +152,8 @@ TEST_F(CreateMortgageTest, SimpleLoanGetsItsPaymentFromTheFirstPaymentDayOnOrAft
     const std::string rule = value("SELECT recurring_rule_id FROM mortgage_details");
     EXPECT_EQ(rows("SELECT label, amount_minor, account_id = @main, category_id = @repayment, frequency, start_date, "
                    "end_date, active FROM recurring_rules"),
-              (std::vector<std::vector<std::string>>{
-                  {"Crédit immobilier · House loan", "-120000", "1", "1", "monthly", "2024-02-29", "2044-01-30", "1"}}));
+              (std::vector<std::vector<std::string>>{{"Crédit immobilier · House loan", "-120000", "1", "1", "monthly",
+                                                      "2024-02-29", "2044-01-30", "1"}}));
     EXPECT_EQ(rows("SELECT recurring_rule_id = '" + rule + "', effective_from FROM recurring_rule_revisions"),
               (std::vector<std::vector<std::string>>{{"1", "2024-02-29"}}));
     EXPECT_EQ(rows("SELECT original_principal_minor, outstanding_principal_minor, start_date, duration_months, "
@@ -171,10 +226,11 @@ TEST_F(CreateMortgageTest, LoadingReadsTheHouseholdsMortgageDetailsOnly) {
     EXPECT_EQ((*loaded)->outstanding_principal(), eur(15000000));
     EXPECT_EQ((*loaded)->payment_day(), 30);
 
-    arrange_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
-                "linked_asset_id, archived) VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0), "
-                "(@far, @elsewhere, 'Far', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
-                "INSERT INTO liability_owners VALUES (@car, @ann, 0), (@far, @stranger, 0);");
+    arrange_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+        "linked_asset_id, archived) VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0), "
+        "(@far, @elsewhere, 'Far', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
+        "INSERT INTO liability_owners VALUES (@car, @ann, 0), (@far, @stranger, 0);");
     EXPECT_EQ(ms::load_mortgage(*database, id("car")).value(), std::nullopt);
     EXPECT_EQ(error_of(ms::load_mortgage(*database, id("far"))), ApplicationError{Kind::LiabilityNotFound});
     EXPECT_EQ(error_of(ms::load_mortgage(*database, id("nothing"))), ApplicationError{Kind::LiabilityNotFound});
@@ -214,18 +270,27 @@ TEST_F(PlanRevisionTest, ChecksTheRevisionAgainstThePlanTheValuationsAndThePosti
     const std::vector<Case> cases = {
         {"effective today", [](auto&) {}, std::nullopt},
         {"anchor entered by hand", [&](auto& r) { r.terms.principal = april.row.opening_principal; }, std::nullopt},
-        {"anchor one cent off", [&](auto& r) { r.terms.principal.amount_minor = april.row.opening_principal.amount_minor + 1; },
-         conflict},
+        {"anchor one cent off",
+         [&](auto& r) { r.terms.principal.amount_minor = april.row.opening_principal.amount_minor + 1; }, conflict},
         {"anchor in dollars", [](auto& r) { r.terms.principal = money("USD", 0); }, conflict},
         {"effective yesterday", [](auto& r) { r.today = date("2024-04-11"); }, conflict},
-        {"month past the schedule", [](auto& r) { r.terms = testing::loan_terms("2044-02-10", 10, 0, 12, 250); }, conflict},
+        {"month past the schedule", [](auto& r) { r.terms = testing::loan_terms("2044-02-10", 10, 0, 12, 250); },
+         conflict},
         {"terms that give no schedule", [](auto& r) { r.terms.duration_months = 1201; },
          domain::AmortizationError{domain::AmortizationError::Kind::InvalidDuration}},
-        {"account in francs", [](auto& r) { r.payment_account_id = id("swiss"); r.terms.principal = money("USD", 0); },
+        {"account in francs",
+         [](auto& r) {
+             r.payment_account_id = id("swiss");
+             r.terms.principal = money("USD", 0);
+         },
          DomainError{DomainError::Kind::MortgageCurrencyMismatch}},
         {"account of another household", [](auto& r) { r.payment_account_id = id("foreign"); },
          Kind::AccountNotInHousehold},
-        {"liability of nobody", [](auto& r) { r.liability_id = id("nothing"); r.payment_account_id = id("foreign"); },
+        {"liability of nobody",
+         [](auto& r) {
+             r.liability_id = id("nothing");
+             r.payment_account_id = id("foreign");
+         },
          Kind::LiabilityNotFound},
     };
     for (const auto& c : cases) {
@@ -275,8 +340,10 @@ TEST_F(PlanRevisionTest, TheLatestValuationMustBeExplained) {
 
     post(0, "feb");
     // An observed debt the schedule does not show.
-    arrange_sql("INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
-                "VALUES (@seen, '" + loan->id().to_string() + "', '2024-02-20', 9000000, 'EUR');");
+    arrange_sql(
+        "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
+        "VALUES (@seen, '" +
+        loan->id().to_string() + "', '2024-02-20', 9000000, 'EUR');");
     EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-03-01"))),
               ApplicationError{Kind::DetailedMortgageConflict});
     // A valuation on or after the effective date.
@@ -290,15 +357,17 @@ TEST_F(PlanRevisionTest, ACorrectedPaymentExplainsADebtOffThePlan) {
     // March paid 100.00 more principal than planned.
     const auto march = installments[1].row;
     auto corrected = mortgage_payment_service::correct_payment(
-        *database, {id("mar"), 0, eur(march.principal.amount_minor + 10000), march.interest, march.insurance,
-                    std::nullopt});
+        *database,
+        {id("mar"), 0, eur(march.principal.amount_minor + 10000), march.interest, march.insurance, std::nullopt});
     ASSERT_TRUE(corrected) << corrected.error().debug();
     // The anchor is still the schedule's, which the new debt no longer matches.
     EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"))), std::nullopt);
 
     // An observed valuation after the corrected payment ends the explanation.
-    arrange_sql("INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
-                "VALUES (@seen, '" + loan->id().to_string() + "', '2024-03-20', 9000000, 'EUR');");
+    arrange_sql(
+        "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
+        "VALUES (@seen, '" +
+        loan->id().to_string() + "', '2024-03-20', 9000000, 'EUR');");
     EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"))),
               ApplicationError{Kind::DetailedMortgageConflict});
 }
@@ -317,9 +386,10 @@ protected:
         if (observed_between) {
             // The very debt the correction left, observed on 20 February.
             const std::string debt = std::to_string(february.remaining_principal.amount_minor - 10000);
-            arrange_sql("INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, "
-                        "currency) VALUES (@seen, '" + loan->id().to_string() + "', '2024-02-20', " + debt +
-                        ", 'EUR');");
+            arrange_sql(
+                "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, "
+                "currency) VALUES (@seen, '" +
+                loan->id().to_string() + "', '2024-02-20', " + debt + ", 'EUR');");
         }
         post(1, "mar");
         return error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01")));

@@ -56,13 +56,14 @@ protected:
 
     // Everything an update may write.
     std::string state() {
-        return value("SELECT (SELECT group_concat(name || archived || ifnull(start_date, '-')) FROM liabilities) "
-                     "|| '|' || (SELECT count(*) FROM liability_valuations) || '|' || (SELECT count(*) FROM "
-                     "recurring_rules) || '|' || (SELECT group_concat(effective_from || active || label) FROM "
-                     "recurring_rule_revisions) || '|' || (SELECT group_concat(outstanding_principal_minor || "
-                     "duration_months || ifnull(lender, '-')) FROM mortgage_details) || '|' || (SELECT "
-                     "group_concat(effective_from || ifnull(annual_interest_rate_bps, '-')) FROM "
-                     "mortgage_rate_revisions)");
+        return value(
+            "SELECT (SELECT group_concat(name || archived || ifnull(start_date, '-')) FROM liabilities) "
+            "|| '|' || (SELECT count(*) FROM liability_valuations) || '|' || (SELECT count(*) FROM "
+            "recurring_rules) || '|' || (SELECT group_concat(effective_from || active || label) FROM "
+            "recurring_rule_revisions) || '|' || (SELECT group_concat(outstanding_principal_minor || "
+            "duration_months || ifnull(lender, '-')) FROM mortgage_details) || '|' || (SELECT "
+            "group_concat(effective_from || ifnull(annual_interest_rate_bps, '-')) FROM "
+            "mortgage_rate_revisions)");
     }
 
     std::size_t occurrences_of(const domain::EntityId& rule_id) {
@@ -85,9 +86,10 @@ protected:
 
 TEST_F(UpdateMortgageTest, ChecksInTheirOrderAndWritesNothingOnFailure) {
     const auto detailed = create(testing::detailed_loan());
-    arrange_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
-                "linked_asset_id, archived) VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
-                "INSERT INTO liability_owners VALUES (@car, @ann, 0);");
+    arrange_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+        "linked_asset_id, archived) VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
+        "INSERT INTO liability_owners VALUES (@car, @ann, 0);");
     const std::string before = state();
     struct Case {
         const char* name;
@@ -97,28 +99,59 @@ TEST_F(UpdateMortgageTest, ChecksInTheirOrderAndWritesNothingOnFailure) {
     };
     const DomainError invalid{DomainError::Kind::InvalidMortgageDetails};
     const std::vector<Case> cases = {
-        {"liability of nobody", [](auto& u) { u.liability_id = id("nothing"); u.payment_account_id = id("foreign"); },
+        {"liability of nobody",
+         [](auto& u) {
+             u.liability_id = id("nothing");
+             u.payment_account_id = id("foreign");
+         },
          Kind::LiabilityNotFound},
-        {"no mortgage details", [](auto& u) { u.liability_id = id("car"); u.payment_account_id = id("foreign"); },
+        {"no mortgage details",
+         [](auto& u) {
+             u.liability_id = id("car");
+             u.payment_account_id = id("foreign");
+         },
          Kind::MortgageNotFound},
-        {"detailed loan", [&](auto& u) { u.liability_id = detailed.id(); u.payment_account_id = id("foreign"); },
+        {"detailed loan",
+         [&](auto& u) {
+             u.liability_id = detailed.id();
+             u.payment_account_id = id("foreign");
+         },
          Kind::DetailedMortgageConflict},
         {"archived detailed loan", [&](auto& u) { u.liability_id = detailed.id(); }, Kind::DetailedMortgageConflict,
          "UPDATE liabilities SET archived = 1 WHERE name = 'Flat loan';"},
         {"archived loan", [](auto& u) { u.payment_account_id = id("foreign"); }, Kind::MortgageArchived,
          "UPDATE liabilities SET archived = 1 WHERE name = 'House loan';"},
-        {"account of another household", [](auto& u) { u.payment_account_id = id("foreign"); u.name = ""; },
+        {"account of another household",
+         [](auto& u) {
+             u.payment_account_id = id("foreign");
+             u.name = "";
+         },
          Kind::AccountNotInHousehold},
-        {"account in francs", [](auto& u) { u.payment_account_id = id("swiss"); u.name = ""; },
+        {"account in francs",
+         [](auto& u) {
+             u.payment_account_id = id("swiss");
+             u.name = "";
+         },
          DomainError{DomainError::Kind::MortgageCurrencyMismatch}},
-        {"blank name", [](auto& u) { u.name = " "; u.duration_months = 0; },
+        {"blank name",
+         [](auto& u) {
+             u.name = " ";
+             u.duration_months = 0;
+         },
          DomainError::too_long(DomainError::Kind::InvalidLiabilityName, 100)},
-        {"payment in dollars", [](auto& u) { u.monthly_payment = money("USD", 1); u.duration_months = 0; },
+        {"payment in dollars",
+         [](auto& u) {
+             u.monthly_payment = money("USD", 1);
+             u.duration_months = 0;
+         },
          DomainError{DomainError::Kind::MortgageCurrencyMismatch}},
         {"duration 0", [](auto& u) { u.duration_months = 0; }, invalid},
         {"end past the calendar", [](auto& u) { u.start_date = date("9999-01-31"); }, invalid},
         {"valuation on the latest valuation's day",
-         [](auto& u) { u.outstanding_principal = eur(14000000); u.valuation_date = date("2024-01-10"); },
+         [](auto& u) {
+             u.outstanding_principal = eur(14000000);
+             u.valuation_date = date("2024-01-10");
+         },
          Kind::MortgageValuationDateOutOfOrder},
     };
     for (const auto& c : cases) {

@@ -33,11 +33,10 @@ using storage::NetWorthPart;
 using Kind = ApplicationError::Kind;
 namespace nwd = net_worth_dashboard;
 
-
 NetWorthHistoryRow row(NetWorthPart part, int entity, std::string_view date, std::int64_t amount,
                        std::string_view code = "EUR", bool archived = false, std::uint64_t order = 0) {
-    return NetWorthHistoryRow{part,      storage::net_worth_component(part), n(entity), d(date), amount, cur(code),
-                              archived, order};
+    return NetWorthHistoryRow{part, storage::net_worth_component(part), n(entity), d(date), amount, cur(code), archived,
+                              order};
 }
 NetWorthHistoryRow opening(int account, std::string_view code = "EUR") {
     return row(NetWorthPart::Accounts, account, "0001-01-01", 0, code);
@@ -141,9 +140,11 @@ TEST(NetWorthCompute, FailsWithTheFirstRefusedEventOrOverflow) {
         ApplicationError expected;
     };
     const std::vector<Case> cases = {
-        {"zero deposit", {row(NetWorthPart::FinancialMovement, 21, "2026-01-20", 0)},
+        {"zero deposit",
+         {row(NetWorthPart::FinancialMovement, 21, "2026-01-20", 0)},
          DomainError{DomainError::Kind::InvalidFinancialAssetMovement}},
-        {"negative valuation", {row(NetWorthPart::FinancialValuation, 21, "2026-01-20", -1)},
+        {"negative valuation",
+         {row(NetWorthPart::FinancialValuation, 21, "2026-01-20", -1)},
          DomainError{DomainError::Kind::NegativeAssetValuation}},
         {"withdrawal beyond the value",
          {row(NetWorthPart::FinancialValuation, 21, "2026-01-20", 100),
@@ -163,10 +164,10 @@ TEST(NetWorthCompute, FailsWithTheFirstRefusedEventOrOverflow) {
         EXPECT_EQ(points.error(), c.expected) << c.name << ": " << points.error().debug();
     }
     // A balance beyond 64 bits on the way that comes back within them is fine.
-    auto back = nwd::compute(std::vector{d("2026-01-31")}, d("2026-02-01"),
-                             {row(NetWorthPart::Accounts, 10, "2026-01-20", max),
-                              row(NetWorthPart::Accounts, 10, "2026-01-21", max),
-                              row(NetWorthPart::Accounts, 10, "2026-01-22", -max)});
+    auto back = nwd::compute(
+        std::vector{d("2026-01-31")}, d("2026-02-01"),
+        {row(NetWorthPart::Accounts, 10, "2026-01-20", max), row(NetWorthPart::Accounts, 10, "2026-01-21", max),
+         row(NetWorthPart::Accounts, 10, "2026-01-22", -max)});
     ASSERT_TRUE(back) << back.error().debug();
     EXPECT_EQ(back->front().totals, (std::vector{figures("EUR", max, 0, 0)}));
 }
@@ -183,7 +184,9 @@ TEST(NetWorthTotals, OneRecordPerCurrencyInTheOrderMet) {
 
 TEST(NetWorthComposition, GrossAccountsAndAssetKindGroups) {
     const std::vector<NetWorthHistoryRow> rows = {
-        opening(10), opening(11), opening(12),
+        opening(10),
+        opening(11),
+        opening(12),
         row(NetWorthPart::Accounts, 10, "2026-01-05", 50000),
         row(NetWorthPart::Accounts, 11, "2026-01-05", -20000),
         row(NetWorthPart::Accounts, 12, "2026-01-05", 7000),
@@ -196,13 +199,12 @@ TEST(NetWorthComposition, GrossAccountsAndAssetKindGroups) {
     ASSERT_TRUE(gross);
     EXPECT_EQ(*gross, eur(50000));
 
-    const std::vector<Asset> assets = {asset(20, AssetKind::RealEstate), asset(21, AssetKind::Vehicle),
-                                       asset(22, AssetKind::Valuable),   asset(23, AssetKind::FinancialAsset),
+    const std::vector<Asset> assets = {asset(20, AssetKind::RealEstate),  asset(21, AssetKind::Vehicle),
+                                       asset(22, AssetKind::Valuable),    asset(23, AssetKind::FinancialAsset),
                                        asset(24, AssetKind::Other, true), asset(25, AssetKind::Vehicle, false, "USD")};
-    const std::vector<AssetValuation> valuations = {valuation(assets[0], 100), valuation(assets[1], 800000),
-                                                    valuation(assets[2], 5),   valuation(assets[3], 0),
-                                                    valuation(assets[4], 7),   valuation(assets[5], 9),
-                                                    valuation(assets[2], 6)};
+    const std::vector<AssetValuation> valuations = {
+        valuation(assets[0], 100), valuation(assets[1], 800000), valuation(assets[2], 5), valuation(assets[3], 0),
+        valuation(assets[4], 7),   valuation(assets[5], 9),      valuation(assets[2], 6)};
     auto composition = nwd::asset_class_groups(section, *gross, assets, valuations);
     ASSERT_TRUE(composition) << composition.error().debug();
     const std::vector<CompositionGroup> groups = {

@@ -99,17 +99,20 @@ TEST_F(NetWorthScreenTest, TotalsPerCurrencyOnADate) {
 TEST_F(NetWorthScreenTest, SumsAreKeptIn128BitsAndOnlyAFigureBeyond64BitsFails) {
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
     // +max, then +1 and -2 on later days: the running sum passes the limit, the balance does not.
-    arrange_sql("INSERT INTO transactions VALUES (@b1, @home, '2024-03-01', 'posted', 'Big', 'standard'),"
-                "(@b2, @home, '2024-03-02', 'posted', 'Big', 'standard'),"
-                "(@b3, @home, '2024-03-03', 'posted', 'Big', 'standard');"
-                "INSERT INTO transaction_entries VALUES (@x1, @b1, @savings, " + std::to_string(most) +
-                ", 'EUR'), (@x2, @b2, @savings, 1, 'EUR'), (@x3, @b3, @savings, -2, 'EUR');"
-                "DELETE FROM liability_valuations; DELETE FROM asset_valuations WHERE asset_id <> @fund;");
+    arrange_sql(
+        "INSERT INTO transactions VALUES (@b1, @home, '2024-03-01', 'posted', 'Big', 'standard'),"
+        "(@b2, @home, '2024-03-02', 'posted', 'Big', 'standard'),"
+        "(@b3, @home, '2024-03-03', 'posted', 'Big', 'standard');"
+        "INSERT INTO transaction_entries VALUES (@x1, @b1, @savings, " +
+        std::to_string(most) +
+        ", 'EUR'), (@x2, @b2, @savings, 1, 'EUR'), (@x3, @b3, @savings, -2, 'EUR');"
+        "DELETE FROM liability_valuations; DELETE FROM asset_valuations WHERE asset_id <> @fund;");
     auto fitting = nws::totals_at(*database, date("2024-03-03"), true);
     ASSERT_FALSE(fitting) << "the accounts and the fund together pass the limit";
     EXPECT_EQ(fitting.error(), ApplicationError{DomainError{DomainError::Kind::MoneyOverflow}});
-    arrange_sql("UPDATE transaction_entries SET amount_minor = -400002 WHERE id = @x3;"
-                "DELETE FROM transaction_entries WHERE account_id = @main;");
+    arrange_sql(
+        "UPDATE transaction_entries SET amount_minor = -400002 WHERE id = @x3;"
+        "DELETE FROM transaction_entries WHERE account_id = @main;");
     const auto figures = totals("2024-03-03");
     ASSERT_EQ(figures.size(), 2U);
     EXPECT_EQ(figures[1].accounts, eur(most - 400001));
@@ -146,10 +149,11 @@ std::int64_t owed_on(const std::vector<CurrencyNetWorth>& totals) { return total
 TEST_F(NetWorthScreenTest, ADebtTypedWithItsInitialAmountOwesItFromItsStartUntilAValuation) {
     // 12 000,00 borrowed on 1 March, no valuation yet; a debt with neither start nor
     // valuation owes its 500,00 from always.
-    arrange_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
-                "archived) VALUES (@typed, @home, 'Voiture', 'car_loan', 'EUR', 1200000, '2024-03-01', 0),"
-                "(@undated, @home, 'Ami', 'other_debt', 'EUR', 50000, NULL, 0);"
-                "INSERT INTO liability_owners VALUES (@typed, @ann, 0), (@undated, @ann, 0);");
+    arrange_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+        "archived) VALUES (@typed, @home, 'Voiture', 'car_loan', 'EUR', 1200000, '2024-03-01', 0),"
+        "(@undated, @home, 'Ami', 'other_debt', 'EUR', 50000, NULL, 0);"
+        "INSERT INTO liability_owners VALUES (@typed, @ann, 0), (@undated, @ann, 0);");
     struct Case {
         const char* day;
         std::int64_t owed;
@@ -166,7 +170,8 @@ TEST_F(NetWorthScreenTest, ADebtTypedWithItsInitialAmountOwesItFromItsStartUntil
     EXPECT_EQ(page->totals.totals.back().liabilities, eur(400000 + 50000 + 1200000));
     // The trend's bars (which count the later debt's 0,99 from its valuation) too.
     EXPECT_EQ(page->trend.back().totals.back().liabilities.amount_minor, 400000 + 99 + 50000 + 1200000);
-    EXPECT_EQ(page->trend[page->trend.size() - 2].totals.back().liabilities.amount_minor, 400000 + 99 + 50000 + 1200000);
+    EXPECT_EQ(page->trend[page->trend.size() - 2].totals.back().liabilities.amount_minor,
+              400000 + 99 + 50000 + 1200000);
     EXPECT_EQ(page->trend[page->trend.size() - 3].totals.back().liabilities.amount_minor, 400000 + 99 + 50000);
     // The lists show what the totals count.
     std::map<domain::EntityId, std::int64_t> listed;
@@ -175,18 +180,20 @@ TEST_F(NetWorthScreenTest, ADebtTypedWithItsInitialAmountOwesItFromItsStartUntil
     EXPECT_EQ(listed[id("undated")], 50000);
 
     // A valuation says otherwise from its day on; the months before keep the initial amount.
-    arrange_sql("INSERT INTO liability_valuations VALUES (@v1, @typed, '2024-05-01', 1100000, 'EUR'),"
-                "(@v2, @undated, '2024-05-01', 0, 'EUR');");
+    arrange_sql(
+        "INSERT INTO liability_valuations VALUES (@v1, @typed, '2024-05-01', 1100000, 'EUR'),"
+        "(@v2, @undated, '2024-05-01', 0, 'EUR');");
     check({{"2024-04-30", 400000 + 50000 + 1200000}, {"2024-05-01", 400000 + 1100000}});
 }
 
 TEST_F(NetWorthScreenTest, AnArchivedItemStaysInThePastBarsUpToTheDayItWasArchived) {
     // The house and the car loan, archived on 15 April; the painting archived before
     // days were kept leaves only today's bar, as it did.
-    arrange_sql("UPDATE assets SET archived = 1 WHERE id = @house;"
-                "UPDATE liabilities SET archived = 1 WHERE id = @loan;"
-                "UPDATE asset_archive_days SET archived_on = '2024-04-15';"
-                "UPDATE liability_archive_days SET archived_on = '2024-04-15';");
+    arrange_sql(
+        "UPDATE assets SET archived = 1 WHERE id = @house;"
+        "UPDATE liabilities SET archived = 1 WHERE id = @loan;"
+        "UPDATE asset_archive_days SET archived_on = '2024-04-15';"
+        "UPDATE liability_archive_days SET archived_on = '2024-04-15';");
     auto page = nws::screen(*database, date("2024-06-30"));
     ASSERT_TRUE(page) << page.error().debug();
     ASSERT_EQ(page->trend.size(), 12U);
@@ -216,9 +223,11 @@ TEST_F(NetWorthScreenTest, AnArchivedItemStaysInThePastBarsUpToTheDayItWasArchiv
 TEST_F(NetWorthScreenTest, ArchivingKeepsTheDayItHappened) {
     ASSERT_TRUE(asset_service::archive_asset(*database, id("house")));
     const auto kept = [&](const std::string& name) {
-        return value("SELECT coalesce((SELECT CASE WHEN d.archived_on = date('now', 'localtime') THEN 'today' ELSE "
-                     "d.archived_on END FROM asset_archive_days d WHERE d.asset_id = a.id), 'none') FROM assets a "
-                     "WHERE a.name = '" + name + "'");
+        return value(
+            "SELECT coalesce((SELECT CASE WHEN d.archived_on = date('now', 'localtime') THEN 'today' ELSE "
+            "d.archived_on END FROM asset_archive_days d WHERE d.asset_id = a.id), 'none') FROM assets a "
+            "WHERE a.name = '" +
+            name + "'");
     };
     EXPECT_EQ(kept("House"), "today");
     EXPECT_EQ(kept("Painting"), "none");  // archived by the fixture's insert
@@ -245,8 +254,9 @@ TEST_F(NetWorthScreenTest, TheScreenReadsEveryListAndEachAssetsValueToday) {
     EXPECT_EQ(page->liabilities.size(), 2U);
     std::map<domain::EntityId, std::int64_t> values;
     for (const auto& valuation : page->asset_values) values[valuation.asset_id()] = valuation.value().amount_minor;
-    EXPECT_EQ(values, (std::map<domain::EntityId, std::int64_t>{
-                          {id("house"), 21000000}, {id("car"), 900000}, {id("painting"), 50000}, {id("fund"), 302500}}));
+    EXPECT_EQ(values,
+              (std::map<domain::EntityId, std::int64_t>{
+                  {id("house"), 21000000}, {id("car"), 900000}, {id("painting"), 50000}, {id("fund"), 302500}}));
     EXPECT_EQ(page->trend.front().date, date("2023-07-31"));
     EXPECT_EQ(page->trend.back().totals, page->totals.totals);
     EXPECT_TRUE(page->mortgages.mortgages.empty());
@@ -275,10 +285,9 @@ TEST_F(NetWorthScreenTest, ALoansPaymentStatusAndNextInstallment) {
         return found;
     };
     using Status = mortgage_service::PaymentStatus;
-    EXPECT_EQ(statuses("2024-03-01"), (std::map<domain::EntityId, Status>{
-                                          {simple.id(), Status::Active},
-                                          {manual.id(), Status::None},
-                                          {detailed.id(), Status::Active}}));
+    EXPECT_EQ(statuses("2024-03-01"),
+              (std::map<domain::EntityId, Status>{
+                  {simple.id(), Status::Active}, {manual.id(), Status::None}, {detailed.id(), Status::Active}}));
     // A payment that ended yesterday is finished; one ending today still runs.
     arrange_sql("UPDATE recurring_rules SET end_date = '2024-02-29' WHERE id = '" + rule.to_string() + "';");
     EXPECT_EQ(statuses("2024-02-29")[simple.id()], Status::Active);
@@ -295,9 +304,9 @@ TEST_F(NetWorthScreenTest, ALoansPaymentStatusAndNextInstallment) {
     EXPECT_EQ(info.payment, installments[1].total_payment());
     EXPECT_EQ(info.last_due_date, installments.back().row.date);
     EXPECT_EQ(info.annual_rate_bps, 300);
-    EXPECT_EQ(error_of(mortgage_service::list_mortgages_with_schedule_state(
-                  *database, *liabilities, date("2024-03-05"))),
-              std::nullopt);
+    EXPECT_EQ(
+        error_of(mortgage_service::list_mortgages_with_schedule_state(*database, *liabilities, date("2024-03-05"))),
+        std::nullopt);
 }
 
 // After the last installment the last one's figures stay, without a next date;
@@ -308,22 +317,21 @@ TEST(LoanScheduleInfo, ChoosesTheNextInstallmentAndTheRevisionInForce) {
     std::vector<storage::mortgage_schedule::ScheduleInstallment> installments;
     for (const auto& row : rows) installments.push_back({row, id("main"), row.number});
     const auto revision = [](std::string_view from, std::int64_t rate) {
-        return storage::detailed_mortgage::MortgagePlanRevision{
-            .id = id("revision"),
-            .liability_id = id("loan"),
-            .recurring_rule_id = id("rule"),
-            .payment_account_id = id("main"),
-            .effective_from = date(from),
-            .revision_number = 1,
-            .first_installment_number = 1,
-            .reference_valuation_id = std::nullopt,
-            .terms = {.liability_id = id("loan"),
-                      .recurring_rule_id = id("rule"),
-                      .anchor_principal = eur(100000),
-                      .annual_rate_bps = rate,
-                      .duration_months = 3,
-                      .first_payment_date = date(from),
-                      .payment_day = 5}};
+        return storage::detailed_mortgage::MortgagePlanRevision{.id = id("revision"),
+                                                                .liability_id = id("loan"),
+                                                                .recurring_rule_id = id("rule"),
+                                                                .payment_account_id = id("main"),
+                                                                .effective_from = date(from),
+                                                                .revision_number = 1,
+                                                                .first_installment_number = 1,
+                                                                .reference_valuation_id = std::nullopt,
+                                                                .terms = {.liability_id = id("loan"),
+                                                                          .recurring_rule_id = id("rule"),
+                                                                          .anchor_principal = eur(100000),
+                                                                          .annual_rate_bps = rate,
+                                                                          .duration_months = 3,
+                                                                          .first_payment_date = date(from),
+                                                                          .payment_day = 5}};
     };
     const std::vector revisions{revision("2024-02-05", 300), revision("2024-03-05", 450)};
     struct Case {

@@ -59,8 +59,9 @@ protected:
     }
 
     std::string asset_rows() {
-        return value("SELECT (SELECT count(*) FROM assets) || '|' || (SELECT count(*) FROM asset_owners) || '|' || "
-                     "(SELECT count(*) FROM asset_valuations)");
+        return value(
+            "SELECT (SELECT count(*) FROM assets) || '|' || (SELECT count(*) FROM asset_owners) || '|' || "
+            "(SELECT count(*) FROM asset_valuations)");
     }
 };
 
@@ -131,9 +132,12 @@ TEST_F(NetWorthWritesTest, ArchivingKeepsTheAssetAndDeletionRemovesItUnlessSomet
     const auto house = create(house_request);
     const auto fund = create(fund_request());
     move(fund, 1000, "2024-02-01", "deposit");
-    arrange_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived, linked_asset_id) "
-                "VALUES (@loan, @home, 'Loan', 'car_loan', 'EUR', 0, '" + house.id().to_string() + "');"
-                "INSERT INTO liability_owners VALUES (@loan, @ann, 0);");
+    arrange_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, archived, linked_asset_id) "
+        "VALUES (@loan, @home, 'Loan', 'car_loan', 'EUR', 0, '" +
+        house.id().to_string() +
+        "');"
+        "INSERT INTO liability_owners VALUES (@loan, @ann, 0);");
 
     auto archived = as::archive_asset(*database, house.id());
     ASSERT_TRUE(archived);
@@ -153,10 +157,11 @@ TEST_F(NetWorthWritesTest, ArchivingKeepsTheAssetAndDeletionRemovesItUnlessSomet
 }
 
 TEST_F(NetWorthWritesTest, LiabilitiesAreValuedArchivedAndDeleted) {
-    arrange_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
-                "(@car, @home, 'Car', 'car_loan', 'EUR', 0), (@bare, @home, 'Bare', 'mortgage', 'EUR', 0),"
-                "(@far, @elsewhere, 'Far', 'car_loan', 'EUR', 0);"
-                "INSERT INTO liability_owners VALUES (@car, @ann, 0), (@bare, @ann, 0), (@far, @stranger, 0);");
+    arrange_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
+        "(@car, @home, 'Car', 'car_loan', 'EUR', 0), (@bare, @home, 'Bare', 'mortgage', 'EUR', 0),"
+        "(@far, @elsewhere, 'Far', 'car_loan', 'EUR', 0);"
+        "INSERT INTO liability_owners VALUES (@car, @ann, 0), (@bare, @ann, 0), (@far, @stranger, 0);");
     namespace ls = liability_service;
     // A repaid debt is worth recording.
     EXPECT_EQ(error_of(ls::add_valuation(*database, id("car"), date("2024-01-01"), eur(0))), std::nullopt);
@@ -196,7 +201,8 @@ protected:
         EXPECT_TRUE(detail) << detail.error().debug();
         std::vector<std::pair<std::int64_t, bool>> answers;
         if (!detail) return answers;
-        for (const auto& row : detail->movements) answers.emplace_back(row.movement.amount().amount_minor, row.reversible);
+        for (const auto& row : detail->movements)
+            answers.emplace_back(row.movement.amount().amount_minor, row.reversible);
         return answers;
     }
 
@@ -212,8 +218,8 @@ TEST_F(MovementDetailTest, ReversibilityFollowsTheRulesOfTheReversalItself) {
     // A valuation after a movement of the same day makes its reversal ambiguous.
     move(fund, 200, "2024-05-01", "valued_after");
     ASSERT_TRUE(as::add_valuation(*database, fund.id(), date("2024-05-01"), eur(10300)));
-    EXPECT_EQ(reversible(), (std::vector<std::pair<std::int64_t, bool>>{
-                                {200, false}, {100, true}, {-140000, true}, {50000, false}}));
+    EXPECT_EQ(reversible(),
+              (std::vector<std::pair<std::int64_t, bool>>{{200, false}, {100, true}, {-140000, true}, {50000, false}}));
 
     // A reconciliation on or after a movement's date protects it.
     arrange_sql("INSERT INTO account_reconciliations VALUES (@rec, @main, '2024-04-01', 0, 'EUR');");

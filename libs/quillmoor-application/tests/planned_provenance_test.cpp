@@ -62,8 +62,10 @@ protected:
         return outcome_of(planned_provenance::set_provenance(*database, id(tx), provenance));
     }
     std::string stored(const std::string& tx) {
-        return value("SELECT provenance || ':' || coalesce(recurring_rule_id = @rent, '-') || ':' || "
-                     "coalesce(occurrence_date, '-') FROM planned_provenance WHERE transaction_id = @" + tx);
+        return value(
+            "SELECT provenance || ':' || coalesce(recurring_rule_id = @rent, '-') || ':' || "
+            "coalesce(occurrence_date, '-') FROM planned_provenance WHERE transaction_id = @" +
+            tx);
     }
 };
 
@@ -103,18 +105,20 @@ TEST_F(PlannedProvenanceTest, TakenOccurrencesAreNeverOfferedButItsOwnLinkIs) {
     link("other", "rent", "2024-04-10");
     link("plan", "rent", "2024-05-10");
     EXPECT_EQ(candidates("plan", "2024-03-01", "2024-05-31"),
-              (std::vector<Key>{{id("loan_rule"), "2024-04-05"}, {id("loan_rule"), "2024-05-05"},
-                                {id("rent"), "2024-05-10"}}));
+              (std::vector<Key>{
+                  {id("loan_rule"), "2024-04-05"}, {id("loan_rule"), "2024-05-05"}, {id("rent"), "2024-05-10"}}));
 }
 
 TEST_F(PlannedProvenanceTest, CandidatesFollowMonthEndsAndRevisions) {
     add_rule("month_end", "2024-01-31", -2000);
     add_revision("rent", "2024-03-15", "2024-03-20", -85000);
-    EXPECT_EQ(candidates("plan", "2024-02-01", "2024-04-30"),
-              (std::vector<Key>{{id("rent"), "2024-02-10"}, {id("month_end"), "2024-02-29"},
-                                {id("rent"), "2024-03-10"}, {id("rent"), "2024-03-20"},
-                                {id("month_end"), "2024-03-31"}, {id("rent"), "2024-04-20"},
-                                {id("month_end"), "2024-04-30"}}));
+    EXPECT_EQ(candidates("plan", "2024-02-01", "2024-04-30"), (std::vector<Key>{{id("rent"), "2024-02-10"},
+                                                                                {id("month_end"), "2024-02-29"},
+                                                                                {id("rent"), "2024-03-10"},
+                                                                                {id("rent"), "2024-03-20"},
+                                                                                {id("month_end"), "2024-03-31"},
+                                                                                {id("rent"), "2024-04-20"},
+                                                                                {id("month_end"), "2024-04-30"}}));
 }
 
 TEST_F(PlannedProvenanceTest, WindowPostedAndUnknownTransactions) {
@@ -124,12 +128,12 @@ TEST_F(PlannedProvenanceTest, WindowPostedAndUnknownTransactions) {
             with_uuids("UPDATE recurring_rule_revisions SET label = '' WHERE recurring_rule_id = @rent;") +
             "PRAGMA ignore_check_constraints = OFF;");
     EXPECT_TRUE(candidates("paid", "2024-03-01", "2024-03-31").empty());
-    EXPECT_NE(outcome_of(planned_provenance::link_candidates(*database, id("plan"), date("2024-03-01"),
-                                                             date("2024-03-31"))),
-              "ok");
-    EXPECT_EQ(outcome_of(planned_provenance::link_candidates(*database, id("paid"), date("2024-03-10"),
-                                                             date("2024-03-09"))),
-              "DashboardDateRangeOutOfBounds");
+    EXPECT_NE(
+        outcome_of(planned_provenance::link_candidates(*database, id("plan"), date("2024-03-01"), date("2024-03-31"))),
+        "ok");
+    EXPECT_EQ(
+        outcome_of(planned_provenance::link_candidates(*database, id("paid"), date("2024-03-10"), date("2024-03-09"))),
+        "DashboardDateRangeOutOfBounds");
     EXPECT_EQ(outcome_of(planned_provenance::link_candidates(*database, id("nothing"), date("2024-03-10"),
                                                              date("2024-03-10"))),
               "TransactionNotFound");
@@ -173,12 +177,9 @@ TEST_F(PlannedProvenanceTest, ResolveForSaveChecksTheChosenOccurrence) {
         {"month end", unsaved("2024-02-29", -2000), "month_end", "2024-02-29", "ok"},
         {"not a date of the rule", unsaved("2024-02-28", -2000), "month_end", "2024-02-28", "InvalidPlannedProvenance"},
         {"new date of a revision", unsaved("2024-06-20", -85000), "rent", "2024-06-20", "ok"},
-        {"old date after a revision", unsaved("2024-07-10", -80000), "rent", "2024-07-10",
-         "InvalidPlannedProvenance"},
-        {"income for an expense rule", unsaved("2024-03-10", 80000), "rent", "2024-03-10",
-         "InvalidPlannedProvenance"},
-        {"other account", unsaved("2024-03-10", -80000, "savings"), "rent", "2024-03-10",
-         "InvalidPlannedProvenance"},
+        {"old date after a revision", unsaved("2024-07-10", -80000), "rent", "2024-07-10", "InvalidPlannedProvenance"},
+        {"income for an expense rule", unsaved("2024-03-10", 80000), "rent", "2024-03-10", "InvalidPlannedProvenance"},
+        {"other account", unsaved("2024-03-10", -80000, "savings"), "rent", "2024-03-10", "InvalidPlannedProvenance"},
         {"transfer for a standard rule", unsaved_transfer("2024-03-10", "main", "savings"), "rent", "2024-03-10",
          "InvalidPlannedProvenance"},
         {"posted", unsaved("2024-02-10", -80000), "rent", "2024-02-10", "InvalidPlannedProvenance"},
@@ -193,8 +194,8 @@ TEST_F(PlannedProvenanceTest, ResolveForSaveChecksTheChosenOccurrence) {
 
     auto header = domain::Transaction::new_standard(id("away_tx"), id("away"), date("2024-03-10"),
                                                     domain::TransactionStatus::Planned, "Away");
-    const PlannedTransaction elsewhere = *domain::Transaction::check_standard(
-        *header, {id("away_entry"), id("away_tx"), id("main"), eur(-80000)}, {});
+    const PlannedTransaction elsewhere =
+        *domain::Transaction::check_standard(*header, {id("away_entry"), id("away_tx"), id("main"), eur(-80000)}, {});
     EXPECT_EQ(resolve(elsewhere, "rent", "2024-03-10"), "HouseholdNotCurrent");
     EXPECT_EQ(value("SELECT count(*) FROM planned_provenance"), "1");
 }
@@ -253,16 +254,15 @@ TEST_F(PlannedProvenanceWithoutHouseholdTest, NeedsAHouseholdButRefusesUnknownAn
               "InvalidPlannedProvenance");
     EXPECT_EQ(outcome_of(planned_provenance::set_provenance(*database, id("plan"), PlannedProvenance::independent())),
               "HouseholdNotFound");
-    EXPECT_EQ(outcome_of(planned_provenance::link_candidates(*database, id("plan"), date("2024-03-10"),
-                                                             date("2024-03-09"))),
-              "DashboardDateRangeOutOfBounds");
-    EXPECT_EQ(outcome_of(planned_provenance::link_candidates(*database, id("plan"), date("2024-03-10"),
-                                                             date("2024-03-10"))),
-              "HouseholdNotFound");
-    EXPECT_EQ(outcome_of(planned_provenance::unsaved_link_candidates(*database, id("main"),
-                                                                     domain::RecurringRuleKind::standard(),
-                                                                     *domain::Currency::parse("EUR"),
-                                                                     date("2024-03-10"))),
+    EXPECT_EQ(
+        outcome_of(planned_provenance::link_candidates(*database, id("plan"), date("2024-03-10"), date("2024-03-09"))),
+        "DashboardDateRangeOutOfBounds");
+    EXPECT_EQ(
+        outcome_of(planned_provenance::link_candidates(*database, id("plan"), date("2024-03-10"), date("2024-03-10"))),
+        "HouseholdNotFound");
+    EXPECT_EQ(outcome_of(planned_provenance::unsaved_link_candidates(
+                  *database, id("main"), domain::RecurringRuleKind::standard(), *domain::Currency::parse("EUR"),
+                  date("2024-03-10"))),
               "HouseholdNotFound");
 }
 

@@ -20,8 +20,8 @@ constexpr std::string_view kToday = "2024-06-30";
 class ReconciliationCheckTest : public LedgerBalanceTest {
 protected:
     Result<ReconciliationCheck> check(std::string_view day, const domain::Money& statement, int account = kMain) {
-        return reconciliation_service::reconciliation_check(BalanceQuery{*database}, id(account), date(day),
-                                                            statement, date(kToday));
+        return reconciliation_service::reconciliation_check(BalanceQuery{*database}, id(account), date(day), statement,
+                                                            date(kToday));
     }
 };
 
@@ -93,27 +93,29 @@ TEST_F(ReconciliationCheckTest, RefusalsBeforeTheBalanceIsRead) {
 
     const ScriptedBalances eur_account{*account, eur(0)};
     auto mismatch = reconciliation_service::reconciliation_check(eur_account, id(kMain), date("2024-03-31"), usd(100),
-                                                                       date(kToday));
+                                                                 date(kToday));
     ASSERT_FALSE(mismatch);
     EXPECT_EQ(mismatch.error(), ApplicationError{DomainError::currency_mismatch("EUR", "USD")});
     EXPECT_FALSE(eur_account.asked_until);
 
     const ScriptedBalances foreign{fail(Kind::AccountNotInHousehold), eur(0)};
-    EXPECT_EQ(reconciliation_service::reconciliation_check(foreign, id(kForeign), date("2024-03-31"), eur(1), date(kToday))
-                  .error(),
-              Kind::AccountNotInHousehold);
+    EXPECT_EQ(
+        reconciliation_service::reconciliation_check(foreign, id(kForeign), date("2024-03-31"), eur(1), date(kToday))
+            .error(),
+        Kind::AccountNotInHousehold);
     EXPECT_FALSE(foreign.asked_until);
 
     // No bank has printed tomorrow's statement: the check refuses its date, named, even
     // where the balance would agree; today's statement is checked.
     const ScriptedBalances balanced{*account, eur(100)};
-    auto tomorrow = reconciliation_service::reconciliation_check(balanced, id(kMain), date("2024-07-01"), eur(100),
-                                                                 date(kToday));
+    auto tomorrow =
+        reconciliation_service::reconciliation_check(balanced, id(kMain), date("2024-07-01"), eur(100), date(kToday));
     ASSERT_FALSE(tomorrow);
     EXPECT_EQ(tomorrow.error(),
               (ApplicationError{Kind::StatementDateInFuture, DateLimit{id(kMain), date("2024-07-01")}}));
     EXPECT_FALSE(balanced.asked_until);
-    auto today = reconciliation_service::reconciliation_check(balanced, id(kMain), date(kToday), eur(100), date(kToday));
+    auto today =
+        reconciliation_service::reconciliation_check(balanced, id(kMain), date(kToday), eur(100), date(kToday));
     ASSERT_TRUE(today) << today.error().debug();
     EXPECT_TRUE(today->balanced);
 }
@@ -122,9 +124,8 @@ TEST_F(ReconciliationCheckTest, ADifferenceBeyond64BitsIsMoneyOverflow) {
     auto account = BalanceQuery{*database}.household_account(id(kMain));
     ASSERT_TRUE(account) << account.error().debug();
     const ScriptedBalances balances{*account, eur(1)};
-    auto result = reconciliation_service::reconciliation_check(balances, id(kMain), date("2024-03-31"),
-                                                               eur(std::numeric_limits<std::int64_t>::min()),
-                                                               date(kToday));
+    auto result = reconciliation_service::reconciliation_check(
+        balances, id(kMain), date("2024-03-31"), eur(std::numeric_limits<std::int64_t>::min()), date(kToday));
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error(), domain_error(DomainError::Kind::MoneyOverflow));
     EXPECT_EQ(balances.asked_until, date("2024-03-31"));

@@ -42,8 +42,9 @@ protected:
     void SetUp() override {
         ScheduleTest::SetUp();
         add_rule("rent", "2024-01-10", -80000);
-        arrange_ids("UPDATE recurring_rules SET category_id = @bills WHERE id = @rent;"
-                    "UPDATE recurring_rule_revisions SET category_id = @bills WHERE recurring_rule_id = @rent;");
+        arrange_ids(
+            "UPDATE recurring_rules SET category_id = @bills WHERE id = @rent;"
+            "UPDATE recurring_rule_revisions SET category_id = @bills WHERE recurring_rule_id = @rent;");
         add_rule("gym", "2024-01-15", -3000);
         add_rule("save", "2024-01-01", 10000, "main", "savings");
         // House: simplified, 5,000.00 owed, 1,000.00 a month on the 5th.
@@ -100,11 +101,16 @@ protected:
     // kind | entries (account:amount) | splits (category:amount)
     std::string rows_of(const std::string& tx) {
         return value("SELECT transaction_kind FROM transactions WHERE id = " + tx) + "|" +
-               value("SELECT group_concat(a.name || ':' || e.amount_minor, ',') FROM transaction_entries e "
-                     "JOIN accounts a ON a.id = e.account_id WHERE e.transaction_id = " + tx) + "|" +
-               value("SELECT coalesce(group_concat(c.name || ':' || s.amount_minor), '') FROM transaction_splits s "
-                     "JOIN transaction_entries e ON e.id = s.transaction_entry_id "
-                     "JOIN categories c ON c.id = s.category_id WHERE e.transaction_id = " + tx);
+               value(
+                   "SELECT group_concat(a.name || ':' || e.amount_minor, ',') FROM transaction_entries e "
+                   "JOIN accounts a ON a.id = e.account_id WHERE e.transaction_id = " +
+                   tx) +
+               "|" +
+               value(
+                   "SELECT coalesce(group_concat(c.name || ':' || s.amount_minor), '') FROM transaction_splits s "
+                   "JOIN transaction_entries e ON e.id = s.transaction_entry_id "
+                   "JOIN categories c ON c.id = s.category_id WHERE e.transaction_id = " +
+                   tx);
     }
 };
 
@@ -144,7 +150,8 @@ TEST_F(RecurringPostingServiceTest, SimplifiedMortgagePaymentIsAllPrincipal) {
     ASSERT_TRUE(confirm(shown));
     const std::string tx = posted_transaction("loan", "2024-02-05");
     EXPECT_EQ(value("SELECT v.valuation_date || ':' || v.outstanding_minor FROM recurring_postings p "
-                    "JOIN liability_valuations v ON v.id = p.liability_valuation_id WHERE p.transaction_id = " + tx),
+                    "JOIN liability_valuations v ON v.id = p.liability_valuation_id WHERE p.transaction_id = " +
+                    tx),
               "2024-02-05:400000");
     EXPECT_EQ(value("SELECT outstanding_principal_minor FROM mortgage_details WHERE liability_id = @house"), "400000");
     EXPECT_EQ(value("SELECT count(*) FROM mortgage_payment_details"), "0");
@@ -170,10 +177,11 @@ TEST_F(RecurringPostingServiceTest, DetailedMortgagePaymentWritesItsBreakdown) {
     EXPECT_EQ(rows_of(tx), "standard|Main:" + std::to_string(-due.payment.amount_minor) + "|");
     EXPECT_EQ(value("SELECT opening_principal_minor || ':' || principal_minor || ':' || interest_minor || ':' || "
                     "insurance_minor || ':' || closing_principal_minor FROM mortgage_payment_details "
-                    "WHERE transaction_id = " + tx),
+                    "WHERE transaction_id = " +
+                    tx),
               "10000000:" + std::to_string(due.principal.amount_minor) + ":" +
-                  std::to_string(due.interest.amount_minor) + ":5000:" +
-                  std::to_string(10000000 - due.principal.amount_minor));
+                  std::to_string(due.interest.amount_minor) +
+                  ":5000:" + std::to_string(10000000 - due.principal.amount_minor));
     EXPECT_EQ(value("SELECT outstanding_principal_minor FROM mortgage_details WHERE liability_id = @flat"),
               std::to_string(10000000 - due.principal.amount_minor));
 }
@@ -186,9 +194,10 @@ TEST_F(RecurringPostingServiceTest, PaymentBeforeThePlanStartsIsSimplified) {
 }
 
 TEST_F(RecurringPostingServiceTest, PaymentOfTheWholeDebtClosesTheRule) {
-    arrange_ids("UPDATE mortgage_details SET outstanding_principal_minor = 100000 WHERE liability_id = @house;"
-                "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
-                "VALUES (@house_v1, @house, '2024-01-31', 100000, 'EUR');");
+    arrange_ids(
+        "UPDATE mortgage_details SET outstanding_principal_minor = 100000 WHERE liability_id = @house;"
+        "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
+        "VALUES (@house_v1, @house, '2024-01-31', 100000, 'EUR');");
     const RecurringPostingPreview shown = previewed("loan", "2024-02-05");
     EXPECT_EQ(shown.mortgage->closing_principal, eur(0));
     ASSERT_TRUE(confirm(shown));
@@ -207,12 +216,12 @@ TEST_F(RecurringPostingServiceTest, PreviewRefusalsComeInOrder) {
         {"tomorrow", "", "gym", "2024-07-01", "RecurringOccurrenceNotDue"},
         {"between two dates", "", "gym", "2024-02-16", "RecurringOccurrenceNotDue"},
         {"no such rule", "", "nothing", "2024-02-15", "RecurringOccurrenceNotDue"},
-        {"inactive then",
-         "UPDATE recurring_rule_revisions SET active = 0 WHERE recurring_rule_id = @gym", "gym", "2024-02-15",
-         "RecurringOccurrenceNotDue"},
-        {"posted", "INSERT INTO transactions VALUES (@paid, @home, '2024-02-15', 'posted', 'Gym', 'standard');"
-                   "INSERT INTO transaction_entries VALUES (@paid_e, @paid, @main, -3000, 'EUR');"
-                   "INSERT INTO recurring_postings VALUES (@gym, '2024-02-15', @paid, NULL);",
+        {"inactive then", "UPDATE recurring_rule_revisions SET active = 0 WHERE recurring_rule_id = @gym", "gym",
+         "2024-02-15", "RecurringOccurrenceNotDue"},
+        {"posted",
+         "INSERT INTO transactions VALUES (@paid, @home, '2024-02-15', 'posted', 'Gym', 'standard');"
+         "INSERT INTO transaction_entries VALUES (@paid_e, @paid, @main, -3000, 'EUR');"
+         "INSERT INTO recurring_postings VALUES (@gym, '2024-02-15', @paid, NULL);",
          "gym", "2024-02-15", "RecurringOccurrenceAlreadyPosted"},
         {"paid by a linked transaction",
          "INSERT INTO transactions VALUES (@paid, @home, '2024-02-14', 'planned', 'Gym', 'standard');"
@@ -221,9 +230,10 @@ TEST_F(RecurringPostingServiceTest, PreviewRefusalsComeInOrder) {
          "VALUES (@paid, 'linked', @gym, '2024-02-15');"
          "UPDATE transactions SET status = 'posted' WHERE id = @paid;",
          "gym", "2024-02-15", "RecurringOccurrenceAlreadyPosted"},
-        {"month paid", "INSERT INTO transactions VALUES (@paid, @home, '2024-02-03', 'posted', 'Loan', 'standard');"
-                       "INSERT INTO transaction_entries VALUES (@paid_e, @paid, @main, -100000, 'EUR');"
-                       "INSERT INTO recurring_postings VALUES (@loan, '2024-02-03', @paid, NULL);",
+        {"month paid",
+         "INSERT INTO transactions VALUES (@paid, @home, '2024-02-03', 'posted', 'Loan', 'standard');"
+         "INSERT INTO transaction_entries VALUES (@paid_e, @paid, @main, -100000, 'EUR');"
+         "INSERT INTO recurring_postings VALUES (@loan, '2024-02-03', @paid, NULL);",
          "loan", "2024-02-05", "MortgageMonthAlreadyPosted"},
         {"archived liability", "UPDATE liabilities SET archived = 1 WHERE id = @house", "loan", "2024-02-05",
          "MortgageScheduleMismatch"},
@@ -236,13 +246,15 @@ TEST_F(RecurringPostingServiceTest, PreviewRefusalsComeInOrder) {
          "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
          "VALUES (@house_v1, @house, '2024-02-05', 500000, 'EUR')",
          "loan", "2024-02-05", "MortgageValuationHistoryConflict"},
-        {"outstanding differs", "UPDATE mortgage_details SET outstanding_principal_minor = 499999 "
-                                "WHERE liability_id = @house", "loan", "2024-02-05", "MortgageOutstandingMismatch"},
+        {"outstanding differs",
+         "UPDATE mortgage_details SET outstanding_principal_minor = 499999 "
+         "WHERE liability_id = @house",
+         "loan", "2024-02-05", "MortgageOutstandingMismatch"},
         {"exceeds outstanding",
          "UPDATE mortgage_details SET outstanding_principal_minor = 50000 WHERE liability_id = @house;"
          "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
-         "VALUES (@house_v1, @house, '2024-01-31', 50000, 'EUR');", "loan", "2024-02-05",
-         "MortgagePaymentExceedsOutstanding"},
+         "VALUES (@house_v1, @house, '2024-01-31', 50000, 'EUR');",
+         "loan", "2024-02-05", "MortgagePaymentExceedsOutstanding"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -337,8 +349,9 @@ TEST_F(RecurringPostingServiceTest, TwoConfirmationsAtOnceYieldOnePosting) {
 TEST_F(RecurringPostingServiceTest, AFailureInsideTheWriteLeavesNoRowOfIt) {
     // The link is the last row written: refusing it must undo the transaction,
     // its entry, the new valuation, the breakdown and the new outstanding principal.
-    arrange("CREATE TRIGGER refuse_link BEFORE INSERT ON recurring_postings BEGIN "
-            "SELECT RAISE(ABORT, 'refused'); END;");
+    arrange(
+        "CREATE TRIGGER refuse_link BEFORE INSERT ON recurring_postings BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END;");
     for (const auto& [rule, day] : kOneOfEachKind) {
         SCOPED_TRACE(rule);
         const RecurringPostingPreview shown = previewed(rule, day);
@@ -403,17 +416,18 @@ TEST_F(RecurringPostingServiceTest, AConfirmedStatementOnOrAfterTheDueDateRefuse
 // is refused, naming the opening, once one does: by the preview already, and by a
 // confirmation of what was shown before the reconciliation.
 TEST_F(RecurringPostingServiceTest, APostingBeforeTheOpeningMovesItOrIsRefusedOnceItIsConfirmed) {
-    for (const auto& [rule, day] : {std::pair{"gym", "2024-02-15"}, std::pair{"save", "2024-02-01"},
-                                    std::pair{"loan", "2024-02-05"}}) {
+    for (const auto& [rule, day] :
+         {std::pair{"gym", "2024-02-15"}, std::pair{"save", "2024-02-01"}, std::pair{"loan", "2024-02-05"}}) {
         for (const bool confirmed : {false, true}) {
             SCOPED_TRACE(std::string{rule} + (confirmed ? " confirmed" : " unconfirmed"));
             TearDown();
             SetUp();
-            arrange_ids("INSERT INTO transactions (id, household_id, transaction_date, status, label, "
-                        "transaction_kind) VALUES (@opening, @home, '2024-03-01', 'posted', 'Solde initial', "
-                        "'account_opening');"
-                        "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-                        "VALUES (@opening_entry, @opening, @main, 250000, 'EUR');");
+            arrange_ids(
+                "INSERT INTO transactions (id, household_id, transaction_date, status, label, "
+                "transaction_kind) VALUES (@opening, @home, '2024-03-01', 'posted', 'Solde initial', "
+                "'account_opening');"
+                "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+                "VALUES (@opening_entry, @opening, @main, 250000, 'EUR');");
             const RecurringPostingPreview shown = previewed(rule, day);
             if (confirmed) {
                 arrange_ids("INSERT INTO account_reconciliations VALUES (@statement, @main, '2024-01-31', 0, 'EUR');");

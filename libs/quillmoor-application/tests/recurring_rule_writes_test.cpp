@@ -24,9 +24,10 @@ class RecurringRuleWritesTest : public ScheduleTest {
 protected:
     // "effective>anchor:active:amount" of every revision of the rule, by first day.
     std::string revisions(const std::string& rule) {
-        return value("SELECT group_concat(r, ' ') FROM (SELECT effective_from || '>' || schedule_start_date || ':' "
-                     "|| active || ':' || amount_minor AS r FROM recurring_rule_revisions WHERE recurring_rule_id = @" +
-                     rule + " ORDER BY effective_from)");
+        return value(
+            "SELECT group_concat(r, ' ') FROM (SELECT effective_from || '>' || schedule_start_date || ':' "
+            "|| active || ':' || amount_minor AS r FROM recurring_rule_revisions WHERE recurring_rule_id = @" +
+            rule + " ORDER BY effective_from)");
     }
 
     // The dates of the rule's unposted occurrences from `first` to `last`.
@@ -54,9 +55,10 @@ protected:
     }
 
     std::string everything() {
-        return value("SELECT (SELECT group_concat(id || start_date || active || archived) FROM recurring_rules) || '|' "
-                     "|| (SELECT group_concat(effective_from || schedule_start_date || active || amount_minor) "
-                     "FROM recurring_rule_revisions)");
+        return value(
+            "SELECT (SELECT group_concat(id || start_date || active || archived) FROM recurring_rules) || '|' "
+            "|| (SELECT group_concat(effective_from || schedule_start_date || active || amount_minor) "
+            "FROM recurring_rule_revisions)");
     }
 };
 
@@ -70,8 +72,9 @@ TEST_F(RecurringRuleWritesTest, SwitchingOffAndOnKeepsThePaymentDay) {
     EXPECT_EQ(dates("rent", "2024-02-01", "2024-06-30"), "2024-02-29 2024-03-31");
 
     ASSERT_TRUE(recurring_service::set_rule_active(*database, id("rent"), true, date("2024-06-10")));
-    EXPECT_EQ(revisions("rent"), "2024-01-31>2024-01-31:1:-5000 2024-04-30>2024-01-31:0:-5000 "
-                                 "2024-06-30>2024-01-31:1:-5000");
+    EXPECT_EQ(revisions("rent"),
+              "2024-01-31>2024-01-31:1:-5000 2024-04-30>2024-01-31:0:-5000 "
+              "2024-06-30>2024-01-31:1:-5000");
     EXPECT_EQ(dates("rent", "2024-06-01", "2024-08-31"), "2024-06-30 2024-07-31 2024-08-31");
     EXPECT_EQ(value("SELECT start_date || active FROM recurring_rules WHERE id = @rent"), "2024-01-311");
 }
@@ -108,8 +111,10 @@ TEST_F(RecurringRuleWritesTest, ChangeDayOfEachKindOfRule) {
         TearDown();
         SetUp();
         add_rule("gym", c.start, -5000);
-        arrange_ids(std::string{"UPDATE recurring_rules SET end_date = "} + c.end + " WHERE id = @gym;"
-                    "UPDATE recurring_rule_revisions SET end_date = " + c.end + " WHERE recurring_rule_id = @gym;");
+        arrange_ids(std::string{"UPDATE recurring_rules SET end_date = "} + c.end +
+                    " WHERE id = @gym;"
+                    "UPDATE recurring_rule_revisions SET end_date = " +
+                    c.end + " WHERE recurring_rule_id = @gym;");
         auto off = recurring_service::set_rule_active(*database, id("gym"), false, date(c.today));
         ASSERT_TRUE(off) << outcome_of(off);
         EXPECT_EQ(revisions("gym"), c.revisions);
@@ -141,8 +146,9 @@ TEST_F(RecurringRuleWritesTest, AnEditMovingTheStartDateAnchorsTheScheduleThere)
 
 TEST_F(RecurringRuleWritesTest, AnEndedRuleCanBeExtendedFromToday) {
     add_rule("gym", "2024-01-15", -5000);
-    arrange_ids("UPDATE recurring_rules SET end_date = '2024-02-15' WHERE id = @gym;"
-                "UPDATE recurring_rule_revisions SET end_date = '2024-02-15' WHERE recurring_rule_id = @gym;");
+    arrange_ids(
+        "UPDATE recurring_rules SET end_date = '2024-02-15' WHERE id = @gym;"
+        "UPDATE recurring_rule_revisions SET end_date = '2024-02-15' WHERE recurring_rule_id = @gym;");
     RuleEditorInput input = edit_of("gym", "2024-01-15");
     input.end_date = date("2024-12-31");
     ASSERT_TRUE(recurring_service::update_rule(*database, input, date("2024-03-20")));
@@ -159,8 +165,7 @@ TEST_F(RecurringRuleWritesTest, RefusedEditsWriteNothing) {
         {"unknown rule", [](auto& in) { in.rule_id = id("nowhere"); }, "RecurringRuleNotFound"},
         {"no rule id", [](auto& in) { in.rule_id.reset(); }, "RecurringRuleNotFound"},
         {"start moved before today", [](auto& in) { in.start_date = date("2024-04-09"); }, "RecurringChangeInPast"},
-        {"end before the change day", [](auto& in) { in.end_date = date("2024-04-14"); },
-         "InvalidRecurringDateRange"},
+        {"end before the change day", [](auto& in) { in.end_date = date("2024-04-14"); }, "InvalidRecurringDateRange"},
         {"account of no household", [](auto& in) { in.account_id = id("nowhere"); }, "AccountNotInHousehold"},
         {"category of the other kind", [](auto& in) { in.category_id = id("salary"); },
          "RecurringCategoryKindMismatch"},
@@ -201,7 +206,8 @@ TEST_F(RecurringRuleWritesTest, CreatesStandardRulesAndTransfers) {
     auto rent = recurring_service::create_rule(*database, standard);
     ASSERT_TRUE(rent) << outcome_of(rent);
     EXPECT_EQ(value("SELECT label || rule_kind || amount_minor || (category_id = @bills) FROM recurring_rules "
-                    "WHERE id = '" + rent->id().to_string() + "'"),
+                    "WHERE id = '" +
+                    rent->id().to_string() + "'"),
               "Rentstandard-800001");
 
     RuleEditorInput transfer = standard;
@@ -212,7 +218,8 @@ TEST_F(RecurringRuleWritesTest, CreatesStandardRulesAndTransfers) {
     ASSERT_TRUE(saving) << outcome_of(saving);
     // A transfer never carries the category the editor still held.
     EXPECT_EQ(value("SELECT rule_kind || (destination_account_id = @savings) || coalesce(category_id, '-') "
-                    "FROM recurring_rules WHERE id = '" + saving->id().to_string() + "'"),
+                    "FROM recurring_rules WHERE id = '" +
+                    saving->id().to_string() + "'"),
               "transfer1-");
     EXPECT_EQ(value("SELECT count(*) FROM recurring_rule_revisions WHERE effective_from = '2024-05-05'"), "2");
 
@@ -262,8 +269,9 @@ TEST_F(RecurringRuleWritesTest, DeletionOutcomes) {
 
 TEST_F(RecurringRuleWritesTest, DeletingAnEndedRuleWithHistoryDeactivatesItAtOnce) {
     add_rule("paid", "2024-01-15", -5000);
-    arrange_ids("UPDATE recurring_rules SET end_date = '2024-02-15' WHERE id = @paid;"
-                "UPDATE recurring_rule_revisions SET end_date = '2024-02-15' WHERE recurring_rule_id = @paid;");
+    arrange_ids(
+        "UPDATE recurring_rules SET end_date = '2024-02-15' WHERE id = @paid;"
+        "UPDATE recurring_rule_revisions SET end_date = '2024-02-15' WHERE recurring_rule_id = @paid;");
     post("paid", "paid_tx", "2024-01-15", -5000);
     auto outcome = recurring_service::delete_rule(*database, id("paid"), date("2024-04-10"));
     ASSERT_TRUE(outcome) << outcome_of(outcome);

@@ -23,14 +23,16 @@ using recurring_service::TransferRuleRequest;
 class RecurringServiceTest : public ScheduleTest {
 protected:
     TransferRuleRequest request() const {
-        return TransferRuleRequest{id("save_rule"), "  Savings  ", eur(10000), id("main"), id("savings"),
-                                   date("2024-01-01"),  std::nullopt, true, domain::RecurringFrequency::Monthly};
+        return TransferRuleRequest{id("save_rule"), "  Savings  ", eur(10000),
+                                   id("main"),      id("savings"), date("2024-01-01"),
+                                   std::nullopt,    true,          domain::RecurringFrequency::Monthly};
     }
 
     // (rule name, date) of each occurrence, in the order given.
     static std::vector<std::pair<EntityId, std::string>> keys(const std::vector<RecurringOccurrence>& list) {
         std::vector<std::pair<EntityId, std::string>> out;
-        for (const auto& occurrence : list) out.emplace_back(occurrence.recurring_rule_id, occurrence.occurrence_date.to_iso());
+        for (const auto& occurrence : list)
+            out.emplace_back(occurrence.recurring_rule_id, occurrence.occurrence_date.to_iso());
         return out;
     }
 
@@ -147,8 +149,7 @@ TEST_F(RecurringServiceTest, OverviewListsDueOccurrencesByDateThenRuleId) {
     const EntityId low = std::min(id("rent"), id("gym"));
     const EntityId high = std::max(id("rent"), id("gym"));
     const std::vector<std::pair<EntityId, std::string>> expected = {
-        {low, "2024-01-10"}, {high, "2024-01-10"}, {id("gym"), "2024-02-10"},
-        {low, "2024-03-10"}, {high, "2024-03-10"},
+        {low, "2024-01-10"}, {high, "2024-01-10"}, {id("gym"), "2024-02-10"}, {low, "2024-03-10"}, {high, "2024-03-10"},
     };
     EXPECT_EQ(keys(overview("2024-01-01", "2024-03-10")), expected);
 }
@@ -170,11 +171,13 @@ TEST_F(RecurringServiceTest, OverviewFollowsMonthEndsAndRevisions) {
             phone.emplace_back(occurrence.occurrence_date.to_iso(), occurrence.amount.amount_minor);
         }
     }
-    EXPECT_EQ(month_end, (std::vector<std::string>{"2024-01-31", "2024-02-29", "2024-03-31", "2024-04-30",
-                                                   "2024-05-31", "2024-06-30"}));
-    EXPECT_EQ(phone, (std::vector<std::pair<std::string, std::int64_t>>{
-                         {"2024-01-10", -1500}, {"2024-02-10", -1500}, {"2024-03-10", -1500},
-                         {"2024-03-20", -1800}, {"2024-04-20", -1800}}));
+    EXPECT_EQ(month_end, (std::vector<std::string>{"2024-01-31", "2024-02-29", "2024-03-31", "2024-04-30", "2024-05-31",
+                                                   "2024-06-30"}));
+    EXPECT_EQ(phone, (std::vector<std::pair<std::string, std::int64_t>>{{"2024-01-10", -1500},
+                                                                        {"2024-02-10", -1500},
+                                                                        {"2024-03-10", -1500},
+                                                                        {"2024-03-20", -1800},
+                                                                        {"2024-04-20", -1800}}));
 }
 
 TEST_F(RecurringServiceTest, AMortgagePaymentHidesTheOccurrenceOfItsMonthWhateverTheDay) {
@@ -184,8 +187,8 @@ TEST_F(RecurringServiceTest, AMortgagePaymentHidesTheOccurrenceOfItsMonthWhateve
     post("loan_rule", "loan_feb", "2024-02-12", -101600);  // paid late, under another occurrence date
     post("rent", "rent_feb", "2024-02-12", -80000);        // not a mortgage rule: its 10th stays due
 
-    const std::vector<std::pair<EntityId, std::string>> expected = {
-        {id("rent"), "2024-02-10"}, {id("loan_rule"), "2024-03-05"}};
+    const std::vector<std::pair<EntityId, std::string>> expected = {{id("rent"), "2024-02-10"},
+                                                                    {id("loan_rule"), "2024-03-05"}};
     EXPECT_EQ(keys(overview("2024-02-01", "2024-03-09")), expected);
 }
 
@@ -222,7 +225,9 @@ TEST_F(RecurringServiceTest, ThePageListsThePaidOccurrencesWithTheirTransactions
     std::vector<std::string> paid;
     for (const auto& payment : page->paid) {
         paid.push_back(payment.occurrence.occurrence_date.to_iso() + " " + payment.transaction_date.to_iso() +
-                       (payment.transaction_id == id("rent_feb") ? " rent_feb" : payment.transaction_id == id("gym_feb") ? " gym_feb" : " ?"));
+                       (payment.transaction_id == id("rent_feb")  ? " rent_feb"
+                        : payment.transaction_id == id("gym_feb") ? " gym_feb"
+                                                                  : " ?"));
     }
     EXPECT_EQ(paid, (std::vector<std::string>{"2024-02-05 2024-02-01 gym_feb", "2024-02-10 2024-02-09 rent_feb"}));
     const std::vector<std::pair<EntityId, std::string>> due = {
@@ -248,9 +253,9 @@ TEST_F(RecurringServiceWithoutHouseholdTest, EveryOperationNeedsAHousehold) {
                               domain::RecurringFrequency::Monthly})),
               "HouseholdNotFound");
     EXPECT_EQ(outcome_of(recurring_service::get_rule(*database, id("r"))), "HouseholdNotFound");
-    EXPECT_EQ(outcome_of(recurring_service::schedule_overview(*database, id("home"), date("2024-01-01"),
-                                                              date("2024-01-31"))),
-              "HouseholdNotFound");
+    EXPECT_EQ(
+        outcome_of(recurring_service::schedule_overview(*database, id("home"), date("2024-01-01"), date("2024-01-31"))),
+        "HouseholdNotFound");
 }
 
 }  // namespace

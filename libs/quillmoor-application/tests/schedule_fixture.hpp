@@ -60,28 +60,30 @@ protected:
                   const std::string& currency = "EUR") {
         const std::string kind = destination.empty() ? "'standard'" : "'transfer'";
         const std::string to = destination.empty() ? "NULL" : "@" + destination;
-        arrange_ids("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-                    "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, "
-                    "archived) VALUES (@" + name + ", @home, @" + account + ", '" + name + "', " +
-                    std::to_string(amount) + ", '" + currency + "', NULL, 'monthly', '" + std::string{start} +
-                    "', NULL, 1, " + kind + ", " + to + ", " + std::to_string(archived) + ");");
+        arrange_ids(
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, "
+            "archived) VALUES (@" +
+            name + ", @home, @" + account + ", '" + name + "', " + std::to_string(amount) + ", '" + currency +
+            "', NULL, 'monthly', '" + std::string{start} + "', NULL, 1, " + kind + ", " + to + ", " +
+            std::to_string(archived) + ");");
         add_revision(name, start, start, amount, account, destination, 1, currency);
     }
 
     // A revision of rule `name` from `effective`, its schedule anchored on `anchor`.
-    void add_revision(const std::string& name, std::string_view effective, std::string_view anchor,
-                      std::int64_t amount, const std::string& account = "main", const std::string& destination = "",
-                      int active = 1, const std::string& currency = "EUR") {
+    void add_revision(const std::string& name, std::string_view effective, std::string_view anchor, std::int64_t amount,
+                      const std::string& account = "main", const std::string& destination = "", int active = 1,
+                      const std::string& currency = "EUR") {
         const std::string kind = destination.empty() ? "'standard'" : "'transfer'";
         const std::string to = destination.empty() ? "NULL" : "@" + destination;
-        arrange_ids("INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, "
-                    "amount_minor, category_id, rule_kind, destination_account_id, account_id, currency_code, "
-                    "frequency, end_date, active, schedule_start_date) VALUES (@" + name + "_rev_" +
-                    std::string{effective.substr(0, 4)} + std::string{effective.substr(5, 2)} +
-                    std::string{effective.substr(8, 2)} + ", @" + name + ", '" + std::string{effective} + "', '" +
-                    name + "', " + std::to_string(amount) + ", NULL, " + kind + ", " + to + ", @" + account +
-                    ", '" + currency + "', 'monthly', NULL, " + std::to_string(active) + ", '" +
-                    std::string{anchor} + "');");
+        arrange_ids(
+            "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, "
+            "amount_minor, category_id, rule_kind, destination_account_id, account_id, currency_code, "
+            "frequency, end_date, active, schedule_start_date) VALUES (@" +
+            name + "_rev_" + std::string{effective.substr(0, 4)} + std::string{effective.substr(5, 2)} +
+            std::string{effective.substr(8, 2)} + ", @" + name + ", '" + std::string{effective} + "', '" + name +
+            "', " + std::to_string(amount) + ", NULL, " + kind + ", " + to + ", @" + account + ", '" + currency +
+            "', 'monthly', NULL, " + std::to_string(active) + ", '" + std::string{anchor} + "');");
     }
 
     // A standard transaction `tx` of `status` on `account` dated `on`.
@@ -89,46 +91,51 @@ protected:
                          std::string_view status = "planned", const std::string& account = "main",
                          const std::string& currency = "EUR") {
         arrange_ids("INSERT INTO transactions VALUES (@" + tx + ", @home, '" + std::string{on} + "', '" +
-                    std::string{status} + "', 'Paid', 'standard');"
-                    "INSERT INTO transaction_entries VALUES (@" + tx + "_entry, @" + tx + ", @" + account + ", " +
-                    std::to_string(amount) + ", '" + currency + "');");
+                    std::string{status} +
+                    "', 'Paid', 'standard');"
+                    "INSERT INTO transaction_entries VALUES (@" +
+                    tx + "_entry, @" + tx + ", @" + account + ", " + std::to_string(amount) + ", '" + currency + "');");
     }
 
     // A transfer `tx` of `status` moving `amount` (positive) from `from` to `to`.
     void add_transfer(const std::string& tx, std::string_view on, std::int64_t amount, const std::string& from,
                       const std::string& to, std::string_view status = "planned") {
         arrange_ids("INSERT INTO transactions VALUES (@" + tx + ", @home, '" + std::string{on} + "', '" +
-                    std::string{status} + "', 'Move', 'transfer');"
-                    "INSERT INTO transaction_entries VALUES (@" + tx + "_out, @" + tx + ", @" + from + ", -" +
-                    std::to_string(amount) + ", 'EUR'), (@" + tx + "_in, @" + tx + ", @" + to + ", " +
-                    std::to_string(amount) + ", 'EUR');");
+                    std::string{status} +
+                    "', 'Move', 'transfer');"
+                    "INSERT INTO transaction_entries VALUES (@" +
+                    tx + "_out, @" + tx + ", @" + from + ", -" + std::to_string(amount) + ", 'EUR'), (@" + tx +
+                    "_in, @" + tx + ", @" + to + ", " + std::to_string(amount) + ", 'EUR');");
     }
 
     // Posts rule `rule`'s occurrence `occurrence` as transaction `tx` dated `on`.
     void post(const std::string& rule, const std::string& tx, std::string_view occurrence, std::int64_t amount,
               std::string_view on = "") {
         add_transaction(tx, on.empty() ? occurrence : on, amount, "posted");
-        arrange_ids("INSERT INTO recurring_postings VALUES (@" + rule + ", '" + std::string{occurrence} + "', @" +
-                    tx + ", NULL);");
+        arrange_ids("INSERT INTO recurring_postings VALUES (@" + rule + ", '" + std::string{occurrence} + "', @" + tx +
+                    ", NULL);");
     }
 
     // Links planned transaction `tx` to rule `rule`'s occurrence on `occurrence`.
     void link(const std::string& tx, const std::string& rule, std::string_view occurrence) {
-        arrange_ids("INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) "
-                    "VALUES (@" + tx + ", 'linked', @" + rule + ", '" + std::string{occurrence} + "');");
+        arrange_ids(
+            "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) "
+            "VALUES (@" +
+            tx + ", 'linked', @" + rule + ", '" + std::string{occurrence} + "');");
     }
 
     // Makes rule `rule` the payment rule of a mortgage (without detailed terms).
     void make_mortgage_rule(const std::string& rule) {
-        arrange_ids("INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, "
-                    "start_date, linked_asset_id, archived) VALUES (@loan, @home, 'House', 'mortgage', 'EUR', "
-                    "1200000, '2024-01-05', NULL, 0);"
-                    "INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (@loan, @ann, 0);"
-                    "INSERT INTO mortgage_details (liability_id, original_principal_minor, "
-                    "outstanding_principal_minor, currency, start_date, duration_months, monthly_payment_minor, "
-                    "payment_day, payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES "
-                    "(@loan, 1200000, 1200000, 'EUR', '2024-01-05', 12, 101600, 5, @main, 300, NULL, @" + rule +
-                    ");");
+        arrange_ids(
+            "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, "
+            "start_date, linked_asset_id, archived) VALUES (@loan, @home, 'House', 'mortgage', 'EUR', "
+            "1200000, '2024-01-05', NULL, 0);"
+            "INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (@loan, @ann, 0);"
+            "INSERT INTO mortgage_details (liability_id, original_principal_minor, "
+            "outstanding_principal_minor, currency, start_date, duration_months, monthly_payment_minor, "
+            "payment_day, payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES "
+            "(@loan, 1200000, 1200000, 'EUR', '2024-01-05', 12, 101600, 5, @main, 300, NULL, @" +
+            rule + ");");
     }
 };
 

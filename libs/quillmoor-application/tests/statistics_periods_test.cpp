@@ -45,7 +45,10 @@ TEST(StatisticsPeriods, EndsOfMonthsQuartersAndYearsTheLastBeingTheRangeEnd) {
     const std::vector<PeriodCase> cases = {
         {"monthly, short February", "2025-01-15", "2025-03-10", 0, {"2025-01-31", "2025-02-28", "2025-03-10"}},
         {"monthly, leap February", "2024-01-15", "2024-03-10", 0, {"2024-01-31", "2024-02-29", "2024-03-10"}},
-        {"monthly from mid-February", "2024-02-15", "2024-05-10", 0,
+        {"monthly from mid-February",
+         "2024-02-15",
+         "2024-05-10",
+         0,
          {"2024-02-29", "2024-03-31", "2024-04-30", "2024-05-10"}},
         {"quarterly", "2024-02-15", "2024-11-30", 1, {"2024-03-31", "2024-06-30", "2024-09-30", "2024-11-30"}},
         {"yearly with byte 2", "2023-06-01", "2025-02-01", 2, {"2023-12-31", "2024-12-31", "2025-02-01"}},
@@ -98,13 +101,20 @@ struct RangeCase {
 
 TEST(StatisticsRange, EachChoiceOnAGivenDay) {
     const std::vector<RangeCase> cases = {
-        {"2026-03-05", 0, "2026-01-01", "2026-03-05", false}, {"2026-03-05", 1, "2025-10-01", "2026-03-05", false},
-        {"2026-03-05", 2, "2025-04-01", "2026-03-05", false}, {"2026-03-05", 3, "2024-04-01", "2026-03-05", false},
-        {"2026-03-05", 4, "2021-04-01", "2026-03-05", true},  {"2026-03-05", 5, "2026-01-01", "2026-03-05", false},
-        {"2026-03-05", 6, "2025-01-01", "2025-12-31", false}, {"2026-03-15", 6, "2025-01-01", "2025-12-31", false},
-        {"2026-12-31", 3, "2025-01-01", "2026-12-31", false}, {"2024-02-29", 2, "2023-03-01", "2024-02-29", false},
-        {"2026-03-05", 7, "", "", false},                     {"2026-03-05", -1, "", "", false},
-        {"0001-03-05", 0, "0001-01-01", "0001-03-05", false}, {"0001-03-05", 1, "", "", false},
+        {"2026-03-05", 0, "2026-01-01", "2026-03-05", false},
+        {"2026-03-05", 1, "2025-10-01", "2026-03-05", false},
+        {"2026-03-05", 2, "2025-04-01", "2026-03-05", false},
+        {"2026-03-05", 3, "2024-04-01", "2026-03-05", false},
+        {"2026-03-05", 4, "2021-04-01", "2026-03-05", true},
+        {"2026-03-05", 5, "2026-01-01", "2026-03-05", false},
+        {"2026-03-05", 6, "2025-01-01", "2025-12-31", false},
+        {"2026-03-15", 6, "2025-01-01", "2025-12-31", false},
+        {"2026-12-31", 3, "2025-01-01", "2026-12-31", false},
+        {"2024-02-29", 2, "2023-03-01", "2024-02-29", false},
+        {"2026-03-05", 7, "", "", false},
+        {"2026-03-05", -1, "", "", false},
+        {"0001-03-05", 0, "0001-01-01", "0001-03-05", false},
+        {"0001-03-05", 1, "", "", false},
         {"0001-06-01", 6, "", "", false},
     };
     for (const auto& c : cases) {
@@ -128,26 +138,26 @@ protected:
     }
 
     StatisticsPeriodSummary summary(std::vector<CategoryAmountLine> expense, std::vector<CategoryAmountLine> income) {
-        return StatisticsPeriodSummary{eur(), m(0), m(0), m(0), m(0), m(0), m(0), std::move(expense),
-                                       std::move(income)};
+        return StatisticsPeriodSummary{
+            eur(), m(0), m(0), m(0), m(0), m(0), m(0), std::move(expense), std::move(income)};
     }
 };
 
 TEST_F(AggregateStatistics, GroupsTotalsAndOrders) {
     const std::vector<Category> categories = {
-        category(1, CategoryKind::Expense, "Maison"), category(2, CategoryKind::Expense, "Maison"),
-        category(3, CategoryKind::Expense, "Auto"),   category(4, CategoryKind::Income, "Revenus"),
+        category(1, CategoryKind::Expense, "Maison"),     category(2, CategoryKind::Expense, "Maison"),
+        category(3, CategoryKind::Expense, "Auto"),       category(4, CategoryKind::Income, "Revenus"),
         category(5, CategoryKind::Expense, std::nullopt),
     };
     const auto s = summary(
         {
-            {n(2), m(3000)},        // Maison
-            {n(3), m(5000)},        // Auto
-            {n(1), m(3000)},        // Maison, equal amount: smaller id first
-            {std::nullopt, m(700)}, // no category
-            {n(4), m(500)},         // of the other kind
-            {n(9), m(200)},         // unknown
-            {n(5), m(100)},         // no group
+            {n(2), m(3000)},         // Maison
+            {n(3), m(5000)},         // Auto
+            {n(1), m(3000)},         // Maison, equal amount: smaller id first
+            {std::nullopt, m(700)},  // no category
+            {n(4), m(500)},          // of the other kind
+            {n(9), m(200)},          // unknown
+            {n(5), m(100)},          // no group
         },
         {{n(4), m(9000)}});
 
@@ -174,8 +184,8 @@ TEST_F(AggregateStatistics, EqualTotalsByKeyAndTheLineWithoutCategoryFirst) {
                                               category(2, CategoryKind::Expense, "A"),
                                               category(3, CategoryKind::Expense, "AB")};
     auto groups = aggregate_statistics(
-        summary({{n(1), m(100)}, {n(3), m(100)}, {n(2), m(100)}, {n(7), m(50)}, {std::nullopt, m(50)}}, {}),
-        categories, true);
+        summary({{n(1), m(100)}, {n(3), m(100)}, {n(2), m(100)}, {n(7), m(50)}, {std::nullopt, m(50)}}, {}), categories,
+        true);
     ASSERT_TRUE(groups);
     std::vector<std::string> keys;
     for (const auto& group : *groups) keys.push_back(group.group_key);

@@ -164,20 +164,26 @@ TEST(FoldPeriodTotals, SelectionsResolvedAgainstTheCategoriesAndMonthsIntoTheirP
     // Quarters of a range starting on 15 February: the first period ends on 31 March.
     const std::vector<CalendarDate> ends = {date("2024-03-31"), date("2024-06-30"), date("2024-08-20")};
     const std::vector<CategoryMonthTotal> rows = {
-        {date("2024-02-01"), true, id(kFood), 100},   {date("2024-03-01"), true, std::nullopt, 20},
-        {date("2024-04-01"), true, id(kDining), 3},   {date("2024-06-01"), true, id(kSalary), 4000},
-        {date("2024-07-01"), true, id(99), 50000},    {date("2024-08-01"), false, id(kSalary), 600000},
+        {date("2024-02-01"), true, id(kFood), 100},      {date("2024-03-01"), true, std::nullopt, 20},
+        {date("2024-04-01"), true, id(kDining), 3},      {date("2024-06-01"), true, id(kSalary), 4000},
+        {date("2024-07-01"), true, id(99), 50000},       {date("2024-08-01"), false, id(kSalary), 600000},
         {date("2024-08-01"), false, id(kFood), 7000000},
     };
     const std::vector<FoldCase> cases = {
         {"all expenses", CategorySelection{CategorySelection::All{}}, true, {120, 4003, 50000}},
         {"a group of the side's kind only", CategorySelection{CategorySelection::Group{"Maison"}}, true, {100, 0, 0}},
         {"a group on the income side", CategorySelection{CategorySelection::Group{"Maison"}}, false, {0, 0, 600000}},
-        {"a category whatever its kind", CategorySelection{CategorySelection::Category{id(kSalary)}}, true,
+        {"a category whatever its kind",
+         CategorySelection{CategorySelection::Category{id(kSalary)}},
+         true,
          {0, 4000, 0}},
-        {"without a known category of the side's kind", CategorySelection{CategorySelection::Uncategorised{}}, true,
+        {"without a known category of the side's kind",
+         CategorySelection{CategorySelection::Uncategorised{}},
+         true,
          {20, 4000, 50000}},
-        {"incomes without a known income category", CategorySelection{CategorySelection::Uncategorised{}}, false,
+        {"incomes without a known income category",
+         CategorySelection{CategorySelection::Uncategorised{}},
+         false,
          {0, 0, 7000000}},
     };
     for (const auto& c : cases) {
@@ -243,7 +249,7 @@ protected:
 
 TEST_F(StatisticsServicesTest, ASplitExpenseCountsEachSplitUnderItsCategory) {
     standard(100, "2024-05-10", -5000, {Split{kFood, -3000}, Split{kDining, -2000}});
-    standard(101, "2024-05-11", -700);                        // no splits
+    standard(101, "2024-05-11", -700);                          // no splits
     standard(102, "2024-05-12", 9000, {Split{kSalary, 9000}});  // income
     standard(103, "2024-05-13", -400, {}, "planned");
     transfer(104, "2024-05-14", -1000);
@@ -267,7 +273,7 @@ TEST_F(StatisticsServicesTest, ASplitExpenseCountsEachSplitUnderItsCategory) {
 TEST_F(StatisticsServicesTest, AMortgagePaymentCountsItsInterestAndInsuranceOnly) {
     mortgage_payment(100, "2024-03-05", 70000, 12000, std::nullopt, 1500);  // the preset category
     mortgage_payment(101, "2024-04-05", 70000, 0, std::nullopt, 0);         // principal only
-    mortgage_payment(102, "2024-05-05", 70000, 10000, kDining, 0);         // its own category
+    mortgage_payment(102, "2024-05-05", 70000, 10000, kDining, 0);          // its own category
     EXPECT_EQ(amounts(of(kMortgageCat), "2024-03-01", "2024-05-31", 0), (std::vector<std::int64_t>{13500, 0, 0}));
     EXPECT_EQ(amounts(of(kDining), "2024-03-01", "2024-05-31", 0), (std::vector<std::int64_t>{0, 0, 10000}));
     // The Food split over the whole debit is not counted.
@@ -277,13 +283,13 @@ TEST_F(StatisticsServicesTest, AMortgagePaymentCountsItsInterestAndInsuranceOnly
     auto lines = historical_statistics::category_lines(*database, EUR, date("2024-03-01"), date("2024-05-31"),
                                                        date("2024-06-01"));
     ASSERT_TRUE(lines) << lines.error().debug();
-    EXPECT_EQ(lines->expense_lines, (std::vector<CategoryAmountLine>{{id(kDining), eur(10000)},
-                                                                     {id(kMortgageCat), eur(13500)}}));
+    EXPECT_EQ(lines->expense_lines,
+              (std::vector<CategoryAmountLine>{{id(kDining), eur(10000)}, {id(kMortgageCat), eur(13500)}}));
     EXPECT_TRUE(lines->income_lines.empty());
 
     // A payment of principal alone leaves no line behind.
-    auto principal_only = historical_statistics::category_lines(*database, EUR, date("2024-04-01"),
-                                                                date("2024-04-30"), date("2024-06-01"));
+    auto principal_only = historical_statistics::category_lines(*database, EUR, date("2024-04-01"), date("2024-04-30"),
+                                                                date("2024-06-01"));
     ASSERT_TRUE(principal_only) << principal_only.error().debug();
     EXPECT_TRUE(principal_only->expense_lines.empty());
 }
@@ -316,7 +322,7 @@ TEST_F(StatisticsServicesTest, SumsBeyondSixtyFourBitsAreOverflowsNotFailedReads
     standard(103, "2024-07-11", -max);
 
     auto rows = storage::statistics_repository::category_month_totals(*database, id(kHome), EUR, date("2024-05-01"),
-                                                                       date("2024-07-31"));
+                                                                      date("2024-07-31"));
     ASSERT_TRUE(rows) << rows.error().debug();
     ASSERT_EQ(rows->size(), 3u);
     EXPECT_EQ((*rows)[0].magnitude, -static_cast<domain::int128>(min) + max);
@@ -327,8 +333,7 @@ TEST_F(StatisticsServicesTest, SumsBeyondSixtyFourBitsAreOverflowsNotFailedReads
     EXPECT_EQ(amounts(all(), "2024-06-01", "2024-07-31", 0), (std::vector<std::int64_t>{max, max}));
     EXPECT_EQ(kind_of(totals(all(), "2024-06-01", "2024-07-31", 2)), "MoneyOverflow");
     EXPECT_EQ(kind_of(historical_statistics::category_lines(*database, EUR, date("2024-06-01"), date("2024-07-31"),
-                                                            date("2024-08-01"))
-                          ),
+                                                            date("2024-08-01"))),
               "MoneyOverflow");
 }
 
@@ -349,21 +354,19 @@ TEST_F(StatisticsServicesTest, PeriodsOfTheRangeAndItsChecks) {
     EXPECT_EQ(kind_of(totals(all(), "2024-07-01", "2024-06-30", 0)), "DashboardDateRangeOutOfBounds");
     EXPECT_EQ(kind_of(totals(all(), "2026-03-01", "2026-03-06", 0)), "DashboardDateRangeOutOfBounds");
     EXPECT_EQ(kind_of(historical_statistics::category_lines(*database, EUR, date("2024-01-02"), date("2024-01-01"),
-                                                            date("2024-02-01"))
-                          ),
+                                                            date("2024-02-01"))),
               "DashboardDateRangeOutOfBounds");
 }
 
 TEST_F(StatisticsServicesTest, WithoutHouseholdBothServicesSayHouseholdNotFound) {
-    arrange("PRAGMA foreign_keys = OFF; DELETE FROM account_owners; DELETE FROM accounts; DELETE FROM categories; "
-            "DELETE FROM persons; DELETE FROM households; PRAGMA foreign_keys = ON;");
+    arrange(
+        "PRAGMA foreign_keys = OFF; DELETE FROM account_owners; DELETE FROM accounts; DELETE FROM categories; "
+        "DELETE FROM persons; DELETE FROM households; PRAGMA foreign_keys = ON;");
     EXPECT_EQ(kind_of(historical_statistics::load(*database, {}, EUR, all(), date("2024-01-01"), date("2024-01-31"),
-                                                  date("2024-02-01"), 0, true)
-                          ),
+                                                  date("2024-02-01"), 0, true)),
               "HouseholdNotFound");
     EXPECT_EQ(kind_of(statistics_analysis::analyze(*database, EUR, date("2024-01-01"), date("2024-01-31"),
-                                                   date("2024-02-01"), false, std::nullopt)
-                          ),
+                                                   date("2024-02-01"), false, std::nullopt)),
               "HouseholdNotFound");
 }
 
@@ -404,14 +407,11 @@ TEST_F(StatisticsServicesTest, AnalysisGapsUntilTheOpeningAndItsRefusals) {
     EXPECT_TRUE(dollars->partial_history);
 
     EXPECT_EQ(kind_of(statistics_analysis::analyze(*database, USD, date("2024-01-01"), date("2024-04-30"),
-                                                   date("2024-05-01"), false, id(kMain))
-                          ),
+                                                   date("2024-05-01"), false, id(kMain))),
               "Repository");
     EXPECT_EQ(kind_of(analysis(id(99))), "Repository");
-    EXPECT_EQ(kind_of(analysis(std::nullopt, false, "2024-01-01", "2024-05-02")),
-              "DashboardDateRangeOutOfBounds");
-    EXPECT_EQ(kind_of(analysis(std::nullopt, false, "2024-03-01", "2024-02-01")),
-              "DashboardDateRangeOutOfBounds");
+    EXPECT_EQ(kind_of(analysis(std::nullopt, false, "2024-01-01", "2024-05-02")), "DashboardDateRangeOutOfBounds");
+    EXPECT_EQ(kind_of(analysis(std::nullopt, false, "2024-03-01", "2024-02-01")), "DashboardDateRangeOutOfBounds");
 }
 
 TEST_F(StatisticsServicesTest, EachAccountIsKnownFromItsOpeningElseFromItsFirstEntry) {

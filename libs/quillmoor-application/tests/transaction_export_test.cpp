@@ -14,14 +14,18 @@ using domain::CalendarDate;
 using transaction_export::escape_cell;
 using transaction_export::export_csv;
 
-const std::array<std::string, 7> english_header{"Date", "Label", "Account", "Category",
-                                                "Amount", "Currency", "Status"};
+const std::array<std::string, 7> english_header{"Date", "Label", "Account", "Category", "Amount", "Currency", "Status"};
 const std::string bom{"\xEF\xBB\xBF"};
 const std::string english_header_line{"Date;Label;Account;Category;Amount;Currency;Status\r\n"};
 
 TransactionExportRow row(std::int64_t amount_minor, std::string currency) {
-    return {*CalendarDate::from_ymd(2026, 3, 9), "Rent", "Checking", "Housing", amount_minor,
-            std::move(currency), "Posted"};
+    return {*CalendarDate::from_ymd(2026, 3, 9),
+            "Rent",
+            "Checking",
+            "Housing",
+            amount_minor,
+            std::move(currency),
+            "Posted"};
 }
 
 TEST(TransactionExportEscape, GuardsFormulasAndQuotesSeparators) {
@@ -71,24 +75,24 @@ TEST(TransactionExportAmount, WritesDecimalCommaAndWholeYen) {
     };
     for (const auto& c : cases) {
         const std::vector rows{row(c.amount_minor, c.currency)};
-        EXPECT_EQ(export_csv(english_header, rows),
-                  bom + english_header_line + "2026-03-09;Rent;Checking;Housing;" + c.cell + ";" +
-                      c.currency + ";Posted\r\n")
+        EXPECT_EQ(export_csv(english_header, rows), bom + english_header_line + "2026-03-09;Rent;Checking;Housing;" +
+                                                        c.cell + ";" + c.currency + ";Posted\r\n")
             << c.amount_minor << " " << c.currency;
     }
 }
 
 TEST(TransactionExportFile, EmptyListGivesMarkAndHeaderOnly) {
     const auto bytes = export_csv(english_header, {});
-    EXPECT_EQ(bytes, "\xEF\xBB\xBF" "Date;Label;Account;Category;Amount;Currency;Status\r\n");
+    EXPECT_EQ(bytes,
+              "\xEF\xBB\xBF"
+              "Date;Label;Account;Category;Amount;Currency;Status\r\n");
 }
 
 TEST(TransactionExportFile, WritesRowsInOrderWithEveryCellEscaped) {
-    const std::array<std::string, 7> french_header{"Date", "Libellé", "Compte", "Catégorie",
-                                                   "Montant", "Devise", "Statut"};
+    const std::array<std::string, 7> french_header{"Date",    "Libellé", "Compte", "Catégorie",
+                                                   "Montant", "Devise",  "Statut"};
     const std::vector<TransactionExportRow> rows{
-        {*CalendarDate::from_ymd(2026, 12, 31), "=HYPERLINK(\"x\")", "Joint; main", "", -1205, "EUR",
-         "Prévue"},
+        {*CalendarDate::from_ymd(2026, 12, 31), "=HYPERLINK(\"x\")", "Joint; main", "", -1205, "EUR", "Prévue"},
         {*CalendarDate::from_ymd(2025, 1, 2), "Two\r\nlines", "-Savings", "@Food", 250000, "JPY", "+"},
         {*CalendarDate::from_ymd(2026, 6, 1), "Salary", "Checking", "Income", 312345, "EUR", "Posted"},
     };

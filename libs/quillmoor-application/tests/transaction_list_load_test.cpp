@@ -16,8 +16,8 @@ namespace quillmoor::application {
 namespace {
 
 namespace load = transaction_list_load;
-using testing::id;
 using storage::testing::with_uuids;
+using testing::id;
 
 // A new category and a posted transaction in it, written by another program while
 // the load runs.
@@ -54,8 +54,9 @@ protected:
 };
 
 TEST_F(TransactionListLoadTest, ChoosesTheFilteredAccountAmongTheAccountsItRead) {
-    arrange_sql("INSERT INTO transactions VALUES (@rent_tx, @home, '2024-05-01', 'posted', 'Rent', 'standard');"
-                "INSERT INTO transaction_entries VALUES (@rent_entry, @rent_tx, @savings, -80000, 'EUR');");
+    arrange_sql(
+        "INSERT INTO transactions VALUES (@rent_tx, @home, '2024-05-01', 'posted', 'Rent', 'standard');"
+        "INSERT INTO transaction_entries VALUES (@rent_entry, @rent_tx, @savings, -80000, 'EUR');");
     struct Case {
         const char* name;
         load::ChooseAccount choose;
@@ -100,17 +101,17 @@ TEST_F(TransactionListLoadTest, AWriteDuringTheLoadCannotMixTwoStatesOfTheFile) 
     ASSERT_TRUE(rival) << rival.error().debug();
     const std::string write = with_uuids(kGiftInNewCategory);
     std::optional<bool> written;
-    const load::Request during{.cursor = std::nullopt,
-                               .choose_account =
-                                   [&](const std::vector<domain::Account>&) -> std::optional<std::size_t> {
-                                       auto outcome = (*rival)->execute_script(write);
-                                       written = outcome.has_value();
-                                       if (!outcome) (void)(*rival)->execute_script("ROLLBACK");
-                                       return std::nullopt;
-                                   },
-                               .category = {},
-                               .shown_standard_ids = {},
-                               .shown_planned_ids = {}};
+    const load::Request during{
+        .cursor = std::nullopt,
+        .choose_account = [&](const std::vector<domain::Account>&) -> std::optional<std::size_t> {
+            auto outcome = (*rival)->execute_script(write);
+            written = outcome.has_value();
+            if (!outcome) (void)(*rival)->execute_script("ROLLBACK");
+            return std::nullopt;
+        },
+        .category = {},
+        .shown_standard_ids = {},
+        .shown_planned_ids = {}};
     auto loaded = load::load(*database, during);
     ASSERT_TRUE(loaded) << loaded.error().debug();
     ASSERT_TRUE(written.has_value()) << "the load never chose an account";

@@ -63,8 +63,9 @@ TEST_F(CancelRecurringOccurrenceTest, AMortgagePaymentIsLockedAndItsReconciliati
     add_rule("loan_rule", "2024-01-05", -101600);
     make_mortgage_rule("loan_rule");
     add_transaction("loan_mar", "2024-03-05", -101600, "posted");
-    arrange_ids("INSERT INTO liability_valuations VALUES (@loan_v1, @loan, '2024-03-05', 1100000, 'EUR');"
-                "INSERT INTO recurring_postings VALUES (@loan_rule, '2024-03-05', @loan_mar, @loan_v1);");
+    arrange_ids(
+        "INSERT INTO liability_valuations VALUES (@loan_v1, @loan, '2024-03-05', 1100000, 'EUR');"
+        "INSERT INTO recurring_postings VALUES (@loan_rule, '2024-03-05', @loan_mar, @loan_v1);");
     EXPECT_EQ(cancel("loan_mar"), "RecurringTransactionLocked");
     reconcile("2024-03-31");
     EXPECT_EQ(cancel("loan_mar"), "RecurringTransactionReconciled");

@@ -32,13 +32,15 @@ protected:
         return value("SELECT (SELECT count(*) FROM transactions WHERE id = @" + tx +
                      ") || '/' || (SELECT count(*) FROM transaction_entries WHERE transaction_id = @" + tx +
                      ") || '/' || (SELECT count(*) FROM transaction_splits s JOIN transaction_entries e ON "
-                     "e.id = s.transaction_entry_id WHERE e.transaction_id = @" + tx + ")");
+                     "e.id = s.transaction_entry_id WHERE e.transaction_id = @" +
+                     tx + ")");
     }
     // Everything a refused change must leave as it was.
     std::string ledger() {
-        return value("SELECT group_concat(t.id || t.transaction_date || t.status || t.label || e.id || e.account_id "
-                     "|| e.amount_minor, ';') FROM transactions t JOIN transaction_entries e "
-                     "ON e.transaction_id = t.id");
+        return value(
+            "SELECT group_concat(t.id || t.transaction_date || t.status || t.label || e.id || e.account_id "
+            "|| e.amount_minor, ';') FROM transactions t JOIN transaction_entries e "
+            "ON e.transaction_id = t.id");
     }
     domain::Transfer stored_transfer(const std::string& tx) {
         auto household = household_service::current_household(*database);
@@ -127,7 +129,8 @@ TEST_F(LedgerChangesTest, ATransferIsCorrectedInPlaceEachEntryKeepingItsSide) {
     ASSERT_TRUE(updated) << updated.error().debug();
     EXPECT_EQ(updated->header().household_id(), id("home"));
     EXPECT_EQ(updated->header().label(), "Back");
-    EXPECT_EQ(updated->source_entry(), (domain::TransactionEntry{id("move_out"), id("move"), id("savings"), eur(-2500)}));
+    EXPECT_EQ(updated->source_entry(),
+              (domain::TransactionEntry{id("move_out"), id("move"), id("savings"), eur(-2500)}));
     EXPECT_EQ(updated->destination_entry(),
               (domain::TransactionEntry{id("move_in"), id("move"), id("main"), eur(2500)}));
     EXPECT_EQ(stored_transfer("move"), *updated);
@@ -141,9 +144,13 @@ TEST_F(LedgerChangesTest, ALinkedPlannedTransferTakesANewLabelWhateverItsEntryId
     add_transfer(tx, "2024-05-01", 10000, "main", "savings", "planned");
     link(tx, "save", "2024-05-01");
 
-    const tf::TransferRequest request{.amount = eur(10000), .label = "Saving May", .household_id = id("home"),
-                                  .from_account_id = id("main"), .to_account_id = id("savings"),
-                                  .date = date("2024-05-01"), .status = TransactionStatus::Planned};
+    const tf::TransferRequest request{.amount = eur(10000),
+                                      .label = "Saving May",
+                                      .household_id = id("home"),
+                                      .from_account_id = id("main"),
+                                      .to_account_id = id("savings"),
+                                      .date = date("2024-05-01"),
+                                      .status = TransactionStatus::Planned};
     auto updated = tf::update_transfer(*database, id(tx), request);
     ASSERT_TRUE(updated) << updated.error().debug();
     EXPECT_EQ(value("SELECT label FROM transactions WHERE id = @" + tx), "Saving May");
@@ -184,11 +191,18 @@ TEST_F(LedgerChangesTest, TransferCorrectionRulesInTheirOrder) {
         {"one account", "later", [](auto& r) { r.to_account_id = r.from_account_id; }, "SameTransferAccount"},
         {"no amount", "later", [](auto& r) { r.amount = eur(0); }, "InvalidDecimalAmount"},
         {"to dollars", "later", [](auto& r) { r.to_account_id = id("dollars"); }, "CurrencyMismatch"},
-        {"a covered amount", "covered", [&](auto& r) { as_stored("2024-03-10")(r); r.amount = eur(9000); },
+        {"a covered amount", "covered",
+         [&](auto& r) {
+             as_stored("2024-03-10")(r);
+             r.amount = eur(9000);
+         },
          "RecurringTransactionReconciled"},
         {"moved out of the period", "covered", as_stored("2024-03-16"), "RecurringTransactionReconciled"},
         {"unposted in the period", "covered",
-         [&](auto& r) { as_stored("2024-03-10")(r); r.status = TransactionStatus::Planned; },
+         [&](auto& r) {
+             as_stored("2024-03-10")(r);
+             r.status = TransactionStatus::Planned;
+         },
          "RecurringTransactionReconciled"},
         {"moved into the period", "later", as_stored("2024-03-15"), "RecurringTransactionReconciled"},
     };
@@ -231,33 +245,43 @@ TEST_F(LedgerChangesTest, ReconciledStandardTransactionsChangeOnlyInWhatNoBalanc
     const auto none = [](ts::StandardTransactionRequest&) {};
     const std::vector<Case> cases{
         {"amount of a covered one", "covered", "2024-03-10", TransactionStatus::Posted,
-         [](auto& r) { r.amount = eur(-2100); r.splits = {}; }, "RecurringTransactionReconciled"},
+         [](auto& r) {
+             r.amount = eur(-2100);
+             r.splits = {};
+         },
+         "RecurringTransactionReconciled"},
         {"moved out of the period", "covered", "2024-03-16", TransactionStatus::Posted, none,
          "RecurringTransactionReconciled"},
         {"to another reconciled account", "later", "2024-03-20", TransactionStatus::Posted,
-         [](auto& r) { r.account_id = id("savings"); r.date = date("2024-03-14"); },
+         [](auto& r) {
+             r.account_id = id("savings");
+             r.date = date("2024-03-14");
+         },
          "RecurringTransactionReconciled"},
         {"moved into the period", "later", "2024-03-15", TransactionStatus::Posted, none,
          "RecurringTransactionReconciled"},
         {"posted in the period", "planned", "2024-03-05", TransactionStatus::Posted, none,
          "RecurringTransactionReconciled"},
         {"label and category of a covered one", "covered", "2024-03-10", TransactionStatus::Posted,
-         [](auto& r) { r.label = "Relabelled"; r.splits = {}; }, "ok"},
+         [](auto& r) {
+             r.label = "Relabelled";
+             r.splits = {};
+         },
+         "ok"},
         {"a planned one moved within the period", "planned", "2024-03-06", TransactionStatus::Planned, none, "ok"},
         {"after the statement", "later", "2024-03-21", TransactionStatus::Posted, none, "ok"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string before = ledger();
-        ts::UpdateTransactionRequest request{
-            .expected_version = std::nullopt,
-            .transaction = {.label = "Paid",
-                            .amount = eur(-2000),
-                            .splits = {{eur(-2000), id("bills")}},
-                            .transaction_id = id(c.tx),
-                            .account_id = id("main"),
-                            .date = date(c.day),
-                            .status = c.status}};
+        ts::UpdateTransactionRequest request{.expected_version = std::nullopt,
+                                             .transaction = {.label = "Paid",
+                                                             .amount = eur(-2000),
+                                                             .splits = {{eur(-2000), id("bills")}},
+                                                             .transaction_id = id(c.tx),
+                                                             .account_id = id("main"),
+                                                             .date = date(c.day),
+                                                             .status = c.status}};
         c.edit(request.transaction);
         EXPECT_EQ(outcome_of(ts::update_transaction(*database, request)), c.outcome);
         if (c.outcome != "ok") {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <functional>
 #include <optional>
-#include <sqlite3.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,32 +109,66 @@ TEST_F(CreateTransactionTest, RulesInTheirOrder) {
     };
     const std::vector<Case> cases = {
         // The account comes first, even with a zero amount and a foreign category.
-        {"foreign account", [](auto& r) { r.account_id = id("foreign"); r.amount = eur(0); }, Kind::AccountNotInHousehold},
+        {"foreign account",
+         [](auto& r) {
+             r.account_id = id("foreign");
+             r.amount = eur(0);
+         },
+         Kind::AccountNotInHousehold},
         {"unknown account", [](auto& r) { r.account_id = id("nothing"); }, Kind::AccountNotInHousehold},
         {"category id as account", [](auto& r) { r.account_id = id("food"); }, Kind::AccountNotInHousehold},
-        {"zero amount", [](auto& r) { r.amount = eur(0); r.splits.clear(); }, Kind::InvalidDecimalAmount},
+        {"zero amount",
+         [](auto& r) {
+             r.amount = eur(0);
+             r.splits.clear();
+         },
+         Kind::InvalidDecimalAmount},
         {"zero before currency", [](auto& r) { r.amount = money("USD", 0); }, Kind::InvalidDecimalAmount},
         {"blank label", [](auto& r) { r.label = " \t "; }, Kind::Domain,
          domain_kind(DomainError::Kind::InvalidTransactionLabel)},
         {"label too long", [](auto& r) { r.label = std::string(201, 'x'); }, Kind::Domain,
          DomainError::Kind::InvalidTransactionLabel},
         {"first split unknown, second wrong sign",
-         [](auto& r) { r.splits = {{eur(-3000), id("nothing")}, {eur(3000), id("food")}}; },
+         [](auto& r) {
+             r.splits = {{eur(-3000), id("nothing")}, {eur(3000), id("food")}};
+         },
          Kind::CategoryNotInHousehold},
-        {"other household's category", [](auto& r) { r.splits = {{eur(-5000), id("foreign_food")}}; },
+        {"other household's category",
+         [](auto& r) {
+             r.splits = {{eur(-5000), id("foreign_food")}};
+         },
          Kind::CategoryNotInHousehold},
-        {"expense with positive split", [](auto& r) { r.amount = eur(5000); r.splits = {{eur(5000), id("food")}}; },
+        {"expense with positive split",
+         [](auto& r) {
+             r.amount = eur(5000);
+             r.splits = {{eur(5000), id("food")}};
+         },
          Kind::CategoryAmountMismatch},
-        {"income with negative split", [](auto& r) { r.splits = {{eur(-5000), id("salary")}}; },
+        {"income with negative split",
+         [](auto& r) {
+             r.splits = {{eur(-5000), id("salary")}};
+         },
          Kind::CategoryAmountMismatch},
-        {"zero split", [](auto& r) { r.splits = {{eur(-5000), id("food")}, {eur(0), id("fuel")}}; },
+        {"zero split",
+         [](auto& r) {
+             r.splits = {{eur(-5000), id("food")}, {eur(0), id("fuel")}};
+         },
          Kind::CategoryAmountMismatch},
-        {"splits do not add up", [](auto& r) { r.splits = {{eur(-3000), id("food")}, {eur(-1000), id("fuel")}}; },
+        {"splits do not add up",
+         [](auto& r) {
+             r.splits = {{eur(-3000), id("food")}, {eur(-1000), id("fuel")}};
+         },
          Kind::Domain, DomainError::Kind::SplitAmountMismatch},
-        {"same category twice", [](auto& r) { r.splits = {{eur(-3000), id("food")}, {eur(-2000), id("food")}}; },
+        {"same category twice",
+         [](auto& r) {
+             r.splits = {{eur(-3000), id("food")}, {eur(-2000), id("food")}};
+         },
          Kind::Domain, DomainError::Kind::DuplicateTransactionCategory},
-        {"split in another currency", [](auto& r) { r.splits = {{money("USD", -5000), id("food")}}; }, Kind::Domain,
-         DomainError::Kind::CurrencyMismatch},
+        {"split in another currency",
+         [](auto& r) {
+             r.splits = {{money("USD", -5000), id("food")}};
+         },
+         Kind::Domain, DomainError::Kind::CurrencyMismatch},
     };
     for (const auto& c : cases) {
         auto request = groceries();
@@ -155,7 +189,6 @@ TEST_F(CreateTransactionTest, CurrencyMismatchNamesTheAccountFirst) {
     request.amount = money("USD", -5000);
     EXPECT_EQ(error_of(create(request)), ApplicationError{DomainError::currency_mismatch("EUR", "USD")});
 }
-
 
 // Stored transactions of the household: ordinary ones, a transfer and two posted
 // occurrences of recurring rules (one with a single split, one with two).
@@ -206,10 +239,16 @@ protected:
     static ts::StandardTransactionRequest loaded(const char* name) {
         const std::string n{name};
         if (n == "gift") {
-            return {"Gift", eur(-6000), {{eur(-3000), id("food")}, {eur(-2000), id("fuel")}, {eur(-1000), id("rent")}},
-                    id("gift"), id("main"), date("2024-03-20"), TransactionStatus::Posted};
+            return {"Gift",
+                    eur(-6000),
+                    {{eur(-3000), id("food")}, {eur(-2000), id("fuel")}, {eur(-1000), id("rent")}},
+                    id("gift"),
+                    id("main"),
+                    date("2024-03-20"),
+                    TransactionStatus::Posted};
         }
-        if (n == "plan") return {"Plan", eur(-1000), {}, id("plan"), id("main"), date("2024-07-01"), TransactionStatus::Planned};
+        if (n == "plan")
+            return {"Plan", eur(-1000), {}, id("plan"), id("main"), date("2024-07-01"), TransactionStatus::Planned};
         if (n == "rent_mar") {
             return {"Rent", eur(-80000), {}, id("rent_mar"), id("main"), date("2024-03-10"), TransactionStatus::Posted};
         }
@@ -380,7 +419,10 @@ TEST_F(UpdateTransactionTest, RecurringPostingOnlyTakesNewAmountsAndDate) {
         {"other account", [](auto& r) { r.account_id = id("savings"); }, Kind::RecurringTransactionLocked},
         {"other currency", [](auto& r) { r.amount = money("USD", -80000); }, Kind::RecurringTransactionLocked},
         {"sign changed", [](auto& r) { r.amount = eur(80000); }, Kind::RecurringTransactionLocked},
-        {"split of a new category", [](auto& r) { r.splits = {{eur(-80000), id("food")}}; },
+        {"split of a new category",
+         [](auto& r) {
+             r.splits = {{eur(-80000), id("food")}};
+         },
          Kind::RecurringTransactionLocked},
         {"stale version", [](auto&) {}, Kind::RecurringTransactionConflict},
     };
@@ -437,7 +479,8 @@ TEST_F(UpdateTransactionTest, SeveralSplitsAreCarriedOnlyWhenTheAmountStays) {
     edit.splits = {{eur(-4000), id("fuel")}, {eur(-6000), id("food")}};
     auto resplit = update(edit);
     ASSERT_TRUE(resplit) << resplit.error().debug();
-    EXPECT_EQ(resplit->splits()[0], (domain::TransactionSplit{id("bills_s2"), id("bills_mar_e"), id("fuel"), eur(-4000)}));
+    EXPECT_EQ(resplit->splits()[0],
+              (domain::TransactionSplit{id("bills_s2"), id("bills_mar_e"), id("fuel"), eur(-4000)}));
     EXPECT_EQ(value("SELECT amount_minor FROM transaction_splits WHERE id = @bills_s1"), "-6000");
 
     // A new amount without splits derives none; the correction, asked without
@@ -460,7 +503,8 @@ class UpdateEmptyFileTest : public storage::testing::RepositoryTest {};
 
 TEST_F(UpdateEmptyFileTest, NeedsAHousehold) {
     auto result = ts::update_transaction(
-        *database, {std::nullopt, {"Gift", eur(-1), {}, id("gift"), id("main"), date("2024-01-01"), TransactionStatus::Posted}});
+        *database,
+        {std::nullopt, {"Gift", eur(-1), {}, id("gift"), id("main"), date("2024-01-01"), TransactionStatus::Posted}});
     EXPECT_EQ(error_of(result), ApplicationError{Kind::HouseholdNotFound});
 }
 
@@ -493,8 +537,8 @@ TEST_F(RecordTransactionTest, StoresTheTransactionOnceUnderItsId) {
 }
 
 TEST_F(RecordTransactionTest, APlannedTransactionKeepsItsProvenance) {
-    auto stored = ts::record_transaction(*database, rent(TransactionStatus::Planned),
-                                         repo::PlannedProvenance::independent());
+    auto stored =
+        ts::record_transaction(*database, rent(TransactionStatus::Planned), repo::PlannedProvenance::independent());
     ASSERT_TRUE(stored) << stored.error().debug();
     EXPECT_EQ(value("SELECT provenance FROM planned_provenance WHERE transaction_id = @tx"), "independent");
 }

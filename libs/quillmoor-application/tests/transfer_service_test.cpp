@@ -61,20 +61,44 @@ TEST_F(TransferServiceTest, RulesInTheirOrder) {
     };
     const std::vector<Case> cases = {
         // Same account wins over a negative amount and a foreign household.
-        {"same account", [](auto& r) { r.to_account_id = r.from_account_id; r.amount = eur(-1); r.household_id = id("x"); },
+        {"same account",
+         [](auto& r) {
+             r.to_account_id = r.from_account_id;
+             r.amount = eur(-1);
+             r.household_id = id("x");
+         },
          DomainError{DomainError::Kind::SameTransferAccount}},
-        {"negative amount", [](auto& r) { r.amount = eur(-10000); r.household_id = id("x"); }, Kind::InvalidDecimalAmount},
+        {"negative amount",
+         [](auto& r) {
+             r.amount = eur(-10000);
+             r.household_id = id("x");
+         },
+         Kind::InvalidDecimalAmount},
         {"zero amount", [](auto& r) { r.amount = eur(0); }, Kind::InvalidDecimalAmount},
-        {"other household", [](auto& r) { r.household_id = id("elsewhere"); r.from_account_id = id("foreign"); },
+        {"other household",
+         [](auto& r) {
+             r.household_id = id("elsewhere");
+             r.from_account_id = id("foreign");
+         },
          Kind::HouseholdNotCurrent},
         {"from another household's account", [](auto& r) { r.from_account_id = id("foreign"); },
          Kind::AccountNotInHousehold},
-        {"to an unknown account", [](auto& r) { r.to_account_id = id("nothing"); r.amount = money("USD", 1); },
+        {"to an unknown account",
+         [](auto& r) {
+             r.to_account_id = id("nothing");
+             r.amount = money("USD", 1);
+         },
          Kind::AccountNotInHousehold},
-        {"EUR to CHF", [](auto& r) { r.to_account_id = id("swiss"); r.amount = money("USD", 1); },
+        {"EUR to CHF",
+         [](auto& r) {
+             r.to_account_id = id("swiss");
+             r.amount = money("USD", 1);
+         },
          DomainError::currency_mismatch("EUR", "CHF")},
-        {"CHF from, EUR to", [](auto& r) { r.from_account_id = id("swiss"); }, DomainError::currency_mismatch("CHF", "EUR")},
-        {"amount in USD", [](auto& r) { r.amount = money("USD", 10000); }, DomainError::currency_mismatch("EUR", "USD")},
+        {"CHF from, EUR to", [](auto& r) { r.from_account_id = id("swiss"); },
+         DomainError::currency_mismatch("CHF", "EUR")},
+        {"amount in USD", [](auto& r) { r.amount = money("USD", 10000); },
+         DomainError::currency_mismatch("EUR", "USD")},
     };
     for (const auto& c : cases) {
         auto request = saving();

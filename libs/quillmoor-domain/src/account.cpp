@@ -94,8 +94,8 @@ std::expected<Account, DomainError> Account::create(EntityId id, EntityId househ
                                                     std::vector<EntityId> owners) {
     auto checked = checked_name(name, DomainError::Kind::InvalidAccountName, max_name_chars);
     if (!checked) return std::unexpected(std::move(checked.error()));
-    if (auto ok = checked_owners(owners, DomainError::Kind::AccountWithoutOwners,
-                                 DomainError::Kind::DuplicateAccountOwner);
+    if (auto ok =
+            checked_owners(owners, DomainError::Kind::AccountWithoutOwners, DomainError::Kind::DuplicateAccountOwner);
         !ok)
         return std::unexpected(ok.error());
     return Account{id, household_id, std::move(*checked), account_type, std::move(currency), std::move(owners)};

@@ -11,8 +11,8 @@ namespace quillmoor::domain {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> asset_kind_texts{"financial_asset", "real_estate", "vehicle",
-                                                           "valuable", "other"};
+constexpr std::array<std::string_view, 5> asset_kind_texts{"financial_asset", "real_estate", "vehicle", "valuable",
+                                                           "other"};
 
 std::unexpected<DomainError> fail(DomainError::Kind kind) { return std::unexpected(DomainError{kind}); }
 
@@ -40,8 +40,15 @@ std::expected<Asset, DomainError> Asset::create(EntityId id, EntityId household_
         if (acquisition_cost->currency != currency) return fail(DomainError::Kind::AssetValuationCurrencyMismatch);
         if (acquisition_cost->amount_minor < 0) return fail(DomainError::Kind::NegativeAssetAcquisitionCost);
     }
-    return Asset{id,       household_id,     std::move(*checked), kind, std::move(currency),
-                 acquisition_date, std::move(acquisition_cost), archived, std::move(owners)};
+    return Asset{id,
+                 household_id,
+                 std::move(*checked),
+                 kind,
+                 std::move(currency),
+                 acquisition_date,
+                 std::move(acquisition_cost),
+                 archived,
+                 std::move(owners)};
 }
 
 std::expected<AssetValuation, DomainError> AssetValuation::create(EntityId id, const Asset& asset,
@@ -57,8 +64,9 @@ std::expected<FinancialAssetMovement, DomainError> FinancialAssetMovement::creat
     if (asset.kind() != AssetKind::FinancialAsset || amount.amount_minor == 0)
         return fail(DomainError::Kind::InvalidFinancialAssetMovement);
     if (amount.currency != asset.currency()) return fail(DomainError::Kind::FinancialAssetEventMismatch);
-    return FinancialAssetMovement{id,         asset.id(),        transaction_id, entry_id,     account_id,
-                                  effective_date, std::move(amount), correction_of, operation_key};
+    return FinancialAssetMovement{id,           asset.id(),     transaction_id,    entry_id,
+                                  account_id,   effective_date, std::move(amount), correction_of,
+                                  operation_key};
 }
 
 std::expected<AssetEvent, DomainError> AssetEvent::create(const Asset& asset, CalendarDate effective_date,

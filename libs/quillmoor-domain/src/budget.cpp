@@ -51,7 +51,8 @@ std::expected<void, DomainError> Budget::add_line(EntityId line_id, const Catego
     if (!lines_.empty() && planned.currency != lines_.front().planned.currency)
         return std::unexpected(
             DomainError::currency_mismatch(lines_.front().planned.currency.code(), planned.currency.code()));
-    const bool present = std::ranges::any_of(lines_, [&](const BudgetLine& l) { return l.category_id == category.id(); });
+    const bool present =
+        std::ranges::any_of(lines_, [&](const BudgetLine& l) { return l.category_id == category.id(); });
     if (present) return fail(DomainError::Kind::DuplicateBudgetCategory);
     lines_.push_back(BudgetLine{line_id, id_, category.id(), std::move(planned)});
     return {};

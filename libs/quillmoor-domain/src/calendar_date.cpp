@@ -25,8 +25,7 @@ int to_int(std::string_view s) noexcept {
 
 std::optional<CalendarDate> CalendarDate::from_ymd(int year, unsigned month, unsigned day) noexcept {
     if (!in_range(year)) return std::nullopt;
-    const std::chrono::year_month_day ymd{std::chrono::year{year}, std::chrono::month{month},
-                                          std::chrono::day{day}};
+    const std::chrono::year_month_day ymd{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
     if (!ymd.ok()) return std::nullopt;
     return CalendarDate{ymd};
 }
@@ -58,8 +57,16 @@ std::string CalendarDate::to_iso() const {
     const auto year_digits = static_cast<unsigned>(y);
     const unsigned m = month();
     const unsigned d = day();
-    return std::string{digit(year_digits / 1000), digit(year_digits / 100), digit(year_digits / 10), digit(year_digits),
-                       '-', digit(m / 10), digit(m), '-', digit(d / 10), digit(d)};
+    return std::string{digit(year_digits / 1000),
+                       digit(year_digits / 100),
+                       digit(year_digits / 10),
+                       digit(year_digits),
+                       '-',
+                       digit(m / 10),
+                       digit(m),
+                       '-',
+                       digit(d / 10),
+                       digit(d)};
 }
 
 unsigned CalendarDate::day_of_year() const noexcept {
@@ -67,9 +74,7 @@ unsigned CalendarDate::day_of_year() const noexcept {
     return static_cast<unsigned>((sys_days() - jan1).count() + 1);
 }
 
-unsigned CalendarDate::iso_weekday() const noexcept {
-    return std::chrono::weekday{sys_days()}.iso_encoding();
-}
+unsigned CalendarDate::iso_weekday() const noexcept { return std::chrono::weekday{sys_days()}.iso_encoding(); }
 
 unsigned CalendarDate::days_in_month(int year, unsigned month) noexcept {
     const std::chrono::year_month_day_last last{std::chrono::year{year},

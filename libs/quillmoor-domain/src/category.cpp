@@ -42,9 +42,7 @@ Category Category::with_preset(std::string group_name, std::string preset_key) c
     return result;
 }
 
-bool Category::is_group_root() const {
-    return group_name_ && *group_name_ == id_.to_string();
-}
+bool Category::is_group_root() const { return group_name_ && *group_name_ == id_.to_string(); }
 
 std::expected<CategoryRule, DomainError> CategoryRule::create(EntityId id, EntityId household_id,
                                                               std::string_view pattern, EntityId category_id) {

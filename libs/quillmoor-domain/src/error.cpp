@@ -52,9 +52,7 @@ DomainError DomainError::too_long(Kind kind, std::size_t max) {
     return e;
 }
 
-std::string_view DomainError::name(Kind kind) noexcept {
-    return domain_entries[static_cast<std::size_t>(kind)].name;
-}
+std::string_view DomainError::name(Kind kind) noexcept { return domain_entries[static_cast<std::size_t>(kind)].name; }
 
 std::string DomainError::message() const {
     std::string text{domain_entries[static_cast<std::size_t>(kind_)].message};
@@ -92,19 +90,19 @@ std::string debug_quoted(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[12];
-                    std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(c));
-                    out += buf;
-                } else {
-                    out += c;
-                }
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char buf[12];
+                std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(c));
+                out += buf;
+            } else {
+                out += c;
+            }
         }
     }
     out += '"';

@@ -6,8 +6,7 @@
 
 namespace quillmoor::domain {
 
-std::expected<std::string, DomainError> checked_name(std::string_view text, DomainError::Kind kind,
-                                                     std::size_t max) {
+std::expected<std::string, DomainError> checked_name(std::string_view text, DomainError::Kind kind, std::size_t max) {
     const auto trimmed = trim_whitespace(text);
     const auto chars = count_code_points(trimmed);
     if (chars < 1 || chars > max) return std::unexpected(DomainError::too_long(kind, max));
@@ -15,7 +14,7 @@ std::expected<std::string, DomainError> checked_name(std::string_view text, Doma
 }
 
 std::expected<void, DomainError> checked_owners(const std::vector<EntityId>& owners, DomainError::Kind empty,
-                                               DomainError::Kind duplicated) {
+                                                DomainError::Kind duplicated) {
     if (owners.empty()) return std::unexpected(DomainError{empty});
     const std::unordered_set<EntityId> distinct(owners.begin(), owners.end());
     if (distinct.size() != owners.size()) return std::unexpected(DomainError{duplicated});
@@ -28,8 +27,7 @@ std::expected<Household, DomainError> Household::create(EntityId id, std::string
     return Household{id, std::move(*checked)};
 }
 
-std::expected<Person, DomainError> Person::create(EntityId id, EntityId household_id,
-                                                  std::string_view display_name) {
+std::expected<Person, DomainError> Person::create(EntityId id, EntityId household_id, std::string_view display_name) {
     auto checked = checked_name(display_name, DomainError::Kind::InvalidPersonName, max_name_chars);
     if (!checked) return std::unexpected(std::move(checked.error()));
     return Person{id, household_id, std::move(*checked)};

@@ -8,8 +8,7 @@ namespace quillmoor::domain {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> liability_kind_texts{"mortgage", "car_loan", "personal_loan",
-                                                               "other_debt"};
+constexpr std::array<std::string_view, 4> liability_kind_texts{"mortgage", "car_loan", "personal_loan", "other_debt"};
 
 std::unexpected<DomainError> fail(DomainError::Kind kind) { return std::unexpected(DomainError{kind}); }
 
@@ -36,12 +35,12 @@ std::expected<Liability, DomainError> Liability::create(EntityId id, EntityId ho
         !ok)
         return std::unexpected(ok.error());
     if (original_amount) {
-        if (original_amount->currency != currency)
-            return fail(DomainError::Kind::LiabilityValuationCurrencyMismatch);
+        if (original_amount->currency != currency) return fail(DomainError::Kind::LiabilityValuationCurrencyMismatch);
         if (original_amount->amount_minor < 0) return fail(DomainError::Kind::NegativeLiabilityOriginalAmount);
     }
-    return Liability{id,       household_id, std::move(*checked), kind, std::move(currency),
-                     std::move(original_amount), start_date, archived, std::move(owners), linked_asset_id};
+    return Liability{
+        id,         household_id, std::move(*checked), kind,           std::move(currency), std::move(original_amount),
+        start_date, archived,     std::move(owners),   linked_asset_id};
 }
 
 std::expected<LiabilityValuation, DomainError> LiabilityValuation::create(EntityId id, const Liability& liability,

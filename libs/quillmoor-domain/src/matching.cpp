@@ -10,9 +10,9 @@ namespace quillmoor::domain {
 namespace {
 
 // Words of bank statements that say nothing about the payee.
-constexpr std::array<std::string_view, 14> filler_words{
-    "CB",   "DU",     "VIR",     "DAB",      "PRLV",     "SEPA",      "FACT",
-    "CARTE", "RETRAIT", "FACTURE", "PAIEMENT", "VIREMENT", "PAIEMENTS", "PRELEVEMENT"};
+constexpr std::array<std::string_view, 14> filler_words{"CB",       "DU",       "VIR",       "DAB",        "PRLV",
+                                                        "SEPA",     "FACT",     "CARTE",     "RETRAIT",    "FACTURE",
+                                                        "PAIEMENT", "VIREMENT", "PAIEMENTS", "PRELEVEMENT"};
 
 }  // namespace
 
@@ -20,26 +20,58 @@ char fold_match_char(char32_t cp) noexcept {
     if (cp >= U'A' && cp <= U'Z') return static_cast<char>(cp);
     if (cp >= U'a' && cp <= U'z') return static_cast<char>(cp - U'a' + U'A');
     switch (cp) {
-        case U'À': case U'Á': case U'Â': case U'Ã': case U'Ä': case U'Å':
-        case U'à': case U'á': case U'â': case U'ã': case U'ä': case U'å':
-            return 'A';
-        case U'Ç': case U'ç':
-            return 'C';
-        case U'È': case U'É': case U'Ê': case U'Ë': case U'è': case U'é': case U'ê': case U'ë':
-            return 'E';
-        case U'Ì': case U'Í': case U'Î': case U'Ï': case U'ì': case U'í': case U'î': case U'ï':
-            return 'I';
-        case U'Ñ': case U'ñ':
-            return 'N';
-        case U'Ò': case U'Ó': case U'Ô': case U'Õ': case U'Ö':
-        case U'ò': case U'ó': case U'ô': case U'õ': case U'ö':
-            return 'O';
-        case U'Ù': case U'Ú': case U'Û': case U'Ü': case U'ù': case U'ú': case U'û': case U'ü':
-            return 'U';
-        case U'ß':
-            return 'S';
-        default:
-            return ' ';
+    case U'À':
+    case U'Á':
+    case U'Â':
+    case U'Ã':
+    case U'Ä':
+    case U'Å':
+    case U'à':
+    case U'á':
+    case U'â':
+    case U'ã':
+    case U'ä':
+    case U'å': return 'A';
+    case U'Ç':
+    case U'ç': return 'C';
+    case U'È':
+    case U'É':
+    case U'Ê':
+    case U'Ë':
+    case U'è':
+    case U'é':
+    case U'ê':
+    case U'ë': return 'E';
+    case U'Ì':
+    case U'Í':
+    case U'Î':
+    case U'Ï':
+    case U'ì':
+    case U'í':
+    case U'î':
+    case U'ï': return 'I';
+    case U'Ñ':
+    case U'ñ': return 'N';
+    case U'Ò':
+    case U'Ó':
+    case U'Ô':
+    case U'Õ':
+    case U'Ö':
+    case U'ò':
+    case U'ó':
+    case U'ô':
+    case U'õ':
+    case U'ö': return 'O';
+    case U'Ù':
+    case U'Ú':
+    case U'Û':
+    case U'Ü':
+    case U'ù':
+    case U'ú':
+    case U'û':
+    case U'ü': return 'U';
+    case U'ß': return 'S';
+    default: return ' ';
     }
 }
 

@@ -66,7 +66,8 @@ std::optional<CalendarDate> MortgageDetails::last_payment_day() const noexcept {
 
 std::expected<CalendarDate, DomainError> next_installment_date(CalendarDate date, std::uint8_t payment_day) {
     const auto in_month = [&](CalendarDate month) {
-        return CalendarDate::from_ymd(month.year(), month.month(), std::min<unsigned>(payment_day, month.days_in_month()));
+        return CalendarDate::from_ymd(month.year(), month.month(),
+                                      std::min<unsigned>(payment_day, month.days_in_month()));
     };
     const auto candidate = in_month(date);
     if (!candidate) return fail(DomainError::Kind::InvalidMortgageDetails);
@@ -88,10 +89,10 @@ std::expected<CalendarDate, DomainError> installment_date_in_month(CalendarDate 
 }
 
 std::expected<MortgagePaymentBreakdown, DomainError> MortgagePaymentBreakdown::create(const Money& total,
-                                                                                   const Money& opening_principal,
-                                                                                   const Money& interest,
-                                                                                   const Money& principal,
-                                                                                   const Money& insurance) {
+                                                                                      const Money& opening_principal,
+                                                                                      const Money& interest,
+                                                                                      const Money& principal,
+                                                                                      const Money& insurance) {
     for (const Money* part : {&opening_principal, &interest, &principal, &insurance})
         if (part->currency != total.currency || part->amount_minor < 0)
             return fail(DomainError::Kind::InvalidMortgagePaymentBreakdown);

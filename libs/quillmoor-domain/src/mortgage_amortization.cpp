@@ -204,8 +204,8 @@ std::expected<AmortizationSchedule, AmortizationError> amortization_schedule(con
     const auto first_date = amortization::installment_date(terms.first_payment_date, terms.payment_day, 0);
     if (!first_date || *first_date != terms.first_payment_date) return fail(Kind::InvalidDate);
     if (auto ok = validate_insurance(terms); !ok) return std::unexpected(ok.error());
-    if (terms.initial_principal && (terms.initial_principal->currency != terms.principal.currency ||
-                                    terms.initial_principal->amount_minor < 1)) {
+    if (terms.initial_principal &&
+        (terms.initial_principal->currency != terms.principal.currency || terms.initial_principal->amount_minor < 1)) {
         return fail(Kind::InvalidPrincipal);
     }
     if (auto ok = validate_first_period(terms); !ok) return std::unexpected(ok.error());

@@ -59,10 +59,11 @@ std::expected<std::optional<Money>, DomainError> RecurringOccurrence::signed_amo
     return std::optional<Money>{};
 }
 
-std::expected<RecurringRule, DomainError> RecurringRule::create(
-    EntityId id, EntityId household_id, const Account& account, std::string_view label, Money amount,
-    const std::optional<Category>& category, RecurringFrequency frequency, CalendarDate start_date,
-    std::optional<CalendarDate> end_date, bool active) {
+std::expected<RecurringRule, DomainError> RecurringRule::create(EntityId id, EntityId household_id,
+                                                                const Account& account, std::string_view label,
+                                                                Money amount, const std::optional<Category>& category,
+                                                                RecurringFrequency frequency, CalendarDate start_date,
+                                                                std::optional<CalendarDate> end_date, bool active) {
     if (account.household_id() != household_id) return fail(DomainError::Kind::RecurringAccountHouseholdMismatch);
     if (amount.amount_minor == 0) return fail(DomainError::Kind::InvalidRecurringAmount);
     if (account.currency() != amount.currency)
@@ -79,20 +80,23 @@ std::expected<RecurringRule, DomainError> RecurringRule::create(
         if (!fits) return fail(DomainError::Kind::RecurringCategoryKindMismatch);
         category_id = category->id();
     }
-    return RecurringRule{id,       household_id, account.id(), std::move(*trimmed), std::move(amount),
-                         category_id, frequency, start_date,   end_date,            active};
+    return RecurringRule{
+        id,         household_id, account.id(), std::move(*trimmed), std::move(amount), category_id, frequency,
+        start_date, end_date,     active};
 }
 
-std::expected<RecurringRule, DomainError> RecurringRule::from_row(
-    EntityId id, EntityId household_id, EntityId account_id, std::string_view label, Money amount,
-    std::optional<EntityId> category_id, RecurringFrequency frequency, CalendarDate start_date,
-    std::optional<CalendarDate> end_date, bool active) {
+std::expected<RecurringRule, DomainError> RecurringRule::from_row(EntityId id, EntityId household_id,
+                                                                  EntityId account_id, std::string_view label,
+                                                                  Money amount, std::optional<EntityId> category_id,
+                                                                  RecurringFrequency frequency, CalendarDate start_date,
+                                                                  std::optional<CalendarDate> end_date, bool active) {
     if (amount.amount_minor == 0) return fail(DomainError::Kind::InvalidRecurringAmount);
     auto trimmed = checked_label(label);
     if (!trimmed) return std::unexpected(std::move(trimmed.error()));
     if (end_date && *end_date < start_date) return fail(DomainError::Kind::InvalidRecurringDateRange);
-    return RecurringRule{id,          household_id, account_id, std::move(*trimmed), std::move(amount),
-                         category_id, frequency,    start_date, end_date,            active};
+    return RecurringRule{
+        id,         household_id, account_id, std::move(*trimmed), std::move(amount), category_id, frequency,
+        start_date, end_date,     active};
 }
 
 RecurringRule RecurringRule::with_stored_kind(RecurringRuleKind kind) const {
@@ -102,8 +106,7 @@ RecurringRule RecurringRule::with_stored_kind(RecurringRuleKind kind) const {
 }
 
 std::expected<RecurringRule, DomainError> RecurringRule::check_transfer(const Account& destination) const {
-    if (destination.household_id() != household_id_)
-        return fail(DomainError::Kind::RecurringAccountHouseholdMismatch);
+    if (destination.household_id() != household_id_) return fail(DomainError::Kind::RecurringAccountHouseholdMismatch);
     if (destination.currency() != amount_.currency)
         return std::unexpected(DomainError::currency_mismatch(amount_.currency.code(), destination.currency().code()));
     if (destination.id() == account_id_) return fail(DomainError::Kind::SameTransferAccount);
@@ -137,43 +140,43 @@ std::vector<CalendarDate> RecurringRule::dates_between(CalendarDate from, Calend
     if (upper < from) return dates;
 
     switch (frequency_) {
-        case RecurringFrequency::Weekly: {
-            const std::int64_t days = from > start_date_ ? CalendarDate::days_between(start_date_, from) : 0;
-            for (std::int64_t k = (days + 6) / 7;; ++k) {
-                const auto date = start_date_.add_days(7 * k);
-                if (!date || *date > upper) break;
-                dates.push_back(*date);
-            }
-            break;
+    case RecurringFrequency::Weekly: {
+        const std::int64_t days = from > start_date_ ? CalendarDate::days_between(start_date_, from) : 0;
+        for (std::int64_t k = (days + 6) / 7;; ++k) {
+            const auto date = start_date_.add_days(7 * k);
+            if (!date || *date > upper) break;
+            dates.push_back(*date);
         }
-        case RecurringFrequency::Monthly: {
-            const auto month_index = [](CalendarDate d) {
-                return static_cast<std::int64_t>(d.year()) * 12 + static_cast<std::int64_t>(d.month()) - 1;
-            };
-            for (auto m = std::max(month_index(start_date_), month_index(from));; ++m) {
-                const auto year = floor_div(m, 12);
-                if (year > last_schedule_year) break;
-                const auto month = static_cast<unsigned>(m - year * 12 + 1);
-                const auto y = static_cast<int>(year);
-                const auto day = std::min(start_date_.day(), CalendarDate::days_in_month(y, month));
-                const auto date = CalendarDate::from_ymd(y, month, day);
-                if (!date || *date > upper) break;
-                if (*date < from) continue;
-                dates.push_back(*date);
-            }
-            break;
+        break;
+    }
+    case RecurringFrequency::Monthly: {
+        const auto month_index = [](CalendarDate d) {
+            return static_cast<std::int64_t>(d.year()) * 12 + static_cast<std::int64_t>(d.month()) - 1;
+        };
+        for (auto m = std::max(month_index(start_date_), month_index(from));; ++m) {
+            const auto year = floor_div(m, 12);
+            if (year > last_schedule_year) break;
+            const auto month = static_cast<unsigned>(m - year * 12 + 1);
+            const auto y = static_cast<int>(year);
+            const auto day = std::min(start_date_.day(), CalendarDate::days_in_month(y, month));
+            const auto date = CalendarDate::from_ymd(y, month, day);
+            if (!date || *date > upper) break;
+            if (*date < from) continue;
+            dates.push_back(*date);
         }
-        case RecurringFrequency::Yearly: {
-            const unsigned month = start_date_.month();
-            for (int y = std::max(start_date_.year(), from.year()); y <= last_schedule_year; ++y) {
-                const auto day = std::min(start_date_.day(), CalendarDate::days_in_month(y, month));
-                const auto date = CalendarDate::from_ymd(y, month, day);
-                if (!date || *date > upper) break;
-                if (*date < from) continue;
-                dates.push_back(*date);
-            }
-            break;
+        break;
+    }
+    case RecurringFrequency::Yearly: {
+        const unsigned month = start_date_.month();
+        for (int y = std::max(start_date_.year(), from.year()); y <= last_schedule_year; ++y) {
+            const auto day = std::min(start_date_.day(), CalendarDate::days_in_month(y, month));
+            const auto date = CalendarDate::from_ymd(y, month, day);
+            if (!date || *date > upper) break;
+            if (*date < from) continue;
+            dates.push_back(*date);
         }
+        break;
+    }
     }
     return dates;
 }

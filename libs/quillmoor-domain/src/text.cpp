@@ -1,7 +1,7 @@
 #include "quillmoor/domain/text.hpp"
 
-#include <unicode/uchar.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace quillmoor::domain {
@@ -16,11 +16,17 @@ char32_t next_code_point(std::string_view text, std::size_t& pos) noexcept {
         ++pos;
         return b0;
     } else if ((b0 & 0xE0) == 0xC0) {
-        len = 2; cp = b0 & 0x1F; min = 0x80;
+        len = 2;
+        cp = b0 & 0x1F;
+        min = 0x80;
     } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3; cp = b0 & 0x0F; min = 0x800;
+        len = 3;
+        cp = b0 & 0x0F;
+        min = 0x800;
     } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4; cp = b0 & 0x07; min = 0x10000;
+        len = 4;
+        cp = b0 & 0x07;
+        min = 0x10000;
     } else {
         ++pos;
         return 0xFFFD;
@@ -79,13 +85,9 @@ void append_utf8(std::string& out, char32_t cp) {
     }
 }
 
-bool is_white_space(char32_t cp) noexcept {
-    return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_WHITE_SPACE);
-}
+bool is_white_space(char32_t cp) noexcept { return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_WHITE_SPACE); }
 
-bool is_alphabetic(char32_t cp) noexcept {
-    return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_ALPHABETIC);
-}
+bool is_alphabetic(char32_t cp) noexcept { return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_ALPHABETIC); }
 
 bool is_numeric(char32_t cp) noexcept {
     const auto type = u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_NUMERIC_TYPE);
@@ -123,8 +125,8 @@ std::size_t count_code_points(std::string_view text) noexcept {
 std::string to_lower(std::string_view text) {
     // Lower-case code point by code point through the full case mapping, without a
     // locale: the result must not depend on the user's regional settings.
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString u =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     u.toLower(icu::Locale::getRoot());
     std::string out;
     u.toUTF8String(out);

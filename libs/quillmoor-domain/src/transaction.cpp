@@ -59,12 +59,15 @@ std::expected<Transaction, DomainError> Transaction::new_asset_transfer(EntityId
 }
 
 Transaction Transaction::new_account_opening(EntityId id, EntityId household_id, CalendarDate transaction_date) {
-    return Transaction{id, household_id, transaction_date, TransactionStatus::Posted, "Solde initial",
+    return Transaction{id,
+                       household_id,
+                       transaction_date,
+                       TransactionStatus::Posted,
+                       "Solde initial",
                        TransactionKind::AccountOpening};
 }
 
-std::expected<StandardTransaction, DomainError> Transaction::check_standard(Transaction header,
-                                                                            TransactionEntry entry,
+std::expected<StandardTransaction, DomainError> Transaction::check_standard(Transaction header, TransactionEntry entry,
                                                                             std::vector<TransactionSplit> splits) {
     if (header.kind() != TransactionKind::Standard) return fail(DomainError::Kind::TransactionKindMismatch);
     if (entry.transaction_id != header.id()) return fail(DomainError::Kind::SplitAmountMismatch);
@@ -83,10 +86,8 @@ std::expected<void, DomainError> Transaction::check_splits(const TransactionEntr
             return std::unexpected(
                 DomainError::currency_mismatch(split.amount.currency.code(), entry.amount.currency.code()));
         const auto amount = split.amount.amount_minor;
-        if (amount == 0 || (amount > 0) != entry_positive)
-            return fail(DomainError::Kind::InvalidTransactionSplitSign);
-        if (!categories.insert(split.category_id).second)
-            return fail(DomainError::Kind::DuplicateTransactionCategory);
+        if (amount == 0 || (amount > 0) != entry_positive) return fail(DomainError::Kind::InvalidTransactionSplitSign);
+        if (!categories.insert(split.category_id).second) return fail(DomainError::Kind::DuplicateTransactionCategory);
         auto sum = Money::checked_add(total, split.amount);
         if (!sum) return std::unexpected(std::move(sum.error()));
         total = std::move(*sum);

@@ -64,7 +64,9 @@ TEST(Account, CreateKeepsOwnerOrderAndTrimmedName) {
 
 TEST(Iban, NormalizeDropsWhiteSpaceAndUpperCasesAsciiOnly) {
     // NBSP, tab, narrow NBSP and U+3000 are white space; the hyphen and the accented letter are kept as they are.
-    EXPECT_EQ(normalize_iban_text(" fr76\xC2\xA0" "30 06\t\xE2\x80\xAF" "x-\xC3\xA9\xE3\x80\x80"),
+    EXPECT_EQ(normalize_iban_text(" fr76\xC2\xA0"
+                                  "30 06\t\xE2\x80\xAF"
+                                  "x-\xC3\xA9\xE3\x80\x80"),
               "FR763006X-\xC3\xA9");
     EXPECT_EQ(normalize_iban_text(""), "");
 }
@@ -88,10 +90,13 @@ TEST(Iban, AcceptedTextsAreStoredNormalised) {
     };
     const Case cases[] = {
         {"de89 3704 0044 0532 0130 00", "DE89370400440532013000"},
-        {"FR14\xC2\xA0" "2004\xC2\xA0" "1010 0505 0001 3m02 606", "FR1420041010050500013M02606"},
+        {"FR14\xC2\xA0"
+         "2004\xC2\xA0"
+         "1010 0505 0001 3m02 606",
+         "FR1420041010050500013M02606"},
         {" GB82WEST12345698765432\n", "GB82WEST12345698765432"},
-        {"NO9386011117947", "NO9386011117947"},                             // shortest: 15
-        {"LC55HEMM000100010012001200023015", "LC55HEMM000100010012001200023015"},  // 32
+        {"NO9386011117947", "NO9386011117947"},                                      // shortest: 15
+        {"LC55HEMM000100010012001200023015", "LC55HEMM000100010012001200023015"},    // 32
         {"RU8904452522540702810000001234567", "RU8904452522540702810000001234567"},  // 33
     };
     for (const auto& c : cases) {
@@ -103,17 +108,17 @@ TEST(Iban, AcceptedTextsAreStoredNormalised) {
 
 TEST(Iban, RefusedTexts) {
     const std::string_view cases[] = {
-        "DE89370400440532013001",            // one digit changed
-        "DE88370400440532013000",            // check digits changed
-        "DE89-3704-0044-0532-0130-00",       // hyphens
-        "ZZ89370400440532013000",            // country not in the table
-        "DE8937040044053201300",             // DE but 21 characters
-        "LC55HEMM00010001001200120002301",   // LC but 31 characters
-        "RU890445252254070281000000123456",  // RU but 32 characters
-        "12DE370400440532013000",            // country code not letters
-        "DEAB370400440532013000",            // check digits not digits
-        "DE89370400440532013\xC3\xA9",       // non-ASCII character
-        "NO938601111794",                    // 14 characters
+        "DE89370400440532013001",               // one digit changed
+        "DE88370400440532013000",               // check digits changed
+        "DE89-3704-0044-0532-0130-00",          // hyphens
+        "ZZ89370400440532013000",               // country not in the table
+        "DE8937040044053201300",                // DE but 21 characters
+        "LC55HEMM00010001001200120002301",      // LC but 31 characters
+        "RU890445252254070281000000123456",     // RU but 32 characters
+        "12DE370400440532013000",               // country code not letters
+        "DEAB370400440532013000",               // check digits not digits
+        "DE89370400440532013\xC3\xA9",          // non-ASCII character
+        "NO938601111794",                       // 14 characters
         "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",  // 35 characters
     };
     for (auto text : cases) {

@@ -25,8 +25,8 @@ CalendarDate date(std::string_view iso) { return CalendarDate::parse_iso(iso).va
 const EntityId p1 = id(1), p2 = id(2), p3 = id(3);
 
 Asset make_asset(AssetKind kind, std::uint8_t asset_id = 10) {
-    return Asset::create(id(asset_id), id(99), "Assurance vie", kind, cur("EUR"), std::nullopt, std::nullopt,
-                         false, {p1})
+    return Asset::create(id(asset_id), id(99), "Assurance vie", kind, cur("EUR"), std::nullopt, std::nullopt, false,
+                         {p1})
         .value();
 }
 
@@ -83,8 +83,8 @@ std::vector<AssetCase> asset_cases() {
 
 TEST(Asset, ChecksInOrderAndReportsTheFirstRuleBroken) {
     for (const auto& c : asset_cases()) {
-        const auto asset = Asset::create(id(10), id(99), c.name, AssetKind::Vehicle, cur("EUR"), std::nullopt,
-                                         c.cost, false, c.owners);
+        const auto asset = Asset::create(id(10), id(99), c.name, AssetKind::Vehicle, cur("EUR"), std::nullopt, c.cost,
+                                         false, c.owners);
         if (!c.error) {
             EXPECT_TRUE(asset) << c.what;
             continue;
@@ -213,13 +213,13 @@ protected:
 
 TEST_F(TrackedValueReplay, SortsByDateThenOrderAndIgnoresMovementsBeforeTheFirstValuation) {
     // Sorted: 01-05 #3 (+200), 01-10 #1 (+500), 01-10 #2 (valuation 1000).
-    const auto value = replay({valuation("2025-01-10", 2, 1000), movement("2025-01-10", 1, 500),
-                               movement("2025-01-05", 3, 200)});
+    const auto value =
+        replay({valuation("2025-01-10", 2, 1000), movement("2025-01-10", 1, 500), movement("2025-01-05", 3, 200)});
     ASSERT_TRUE(value) << value.error().debug();
     EXPECT_EQ(value->value(), eur(1000));
 
-    const auto later = replay({movement("2025-02-01", 1, -300), valuation("2025-01-10", 2, 1000),
-                               movement("2025-01-20", 7, 50)});
+    const auto later =
+        replay({movement("2025-02-01", 1, -300), valuation("2025-01-10", 2, 1000), movement("2025-01-20", 7, 50)});
     EXPECT_EQ(later->value(), eur(750));
 }
 

@@ -113,7 +113,8 @@ TEST_F(BudgetFixture, OnlyLineMayChangeCurrency) {
     ASSERT_TRUE(budget.update_line_amount(food.id(), Money{cur("CHF"), 100}));
     EXPECT_EQ(budget.lines()[0].planned, (Money{cur("CHF"), 100}));
     // The first line now sets the currency for new lines.
-    EXPECT_EQ(budget.add_line(EntityId::generate(), home, eur(1)).error(), DomainError::currency_mismatch("CHF", "EUR"));
+    EXPECT_EQ(budget.add_line(EntityId::generate(), home, eur(1)).error(),
+              DomainError::currency_mismatch("CHF", "EUR"));
 }
 
 TEST(BudgetLineProgress, RemainingAndOverspent) {
@@ -122,8 +123,8 @@ TEST(BudgetLineProgress, RemainingAndOverspent) {
         std::int64_t planned, spent, remaining;
         bool overspent;
     };
-    for (const auto& c : {Case{30000, 45000, -15000, true}, Case{30000, 30000, 0, false},
-                          Case{30000, 0, 30000, false}, Case{0, 1, -1, true}, Case{0, i64max, -i64max, true}}) {
+    for (const auto& c : {Case{30000, 45000, -15000, true}, Case{30000, 30000, 0, false}, Case{30000, 0, 30000, false},
+                          Case{0, 1, -1, true}, Case{0, i64max, -i64max, true}}) {
         const auto p = BudgetLineProgress::create(category, eur(c.planned), eur(c.spent));
         ASSERT_TRUE(p) << c.planned << "/" << c.spent;
         EXPECT_EQ(p->remaining(), eur(c.remaining));
@@ -134,8 +135,10 @@ TEST(BudgetLineProgress, RemainingAndOverspent) {
 
 TEST(BudgetLineProgress, ChecksInOrder) {
     const auto id = EntityId::generate();
-    EXPECT_EQ(BudgetLineProgress::create(id, eur(-1), Money{cur("USD"), -1}).error(), DomainError{K::NegativeBudgetAmount});
-    EXPECT_EQ(BudgetLineProgress::create(id, eur(1), Money{cur("USD"), -1}).error(), DomainError{K::NegativeBudgetSpent});
+    EXPECT_EQ(BudgetLineProgress::create(id, eur(-1), Money{cur("USD"), -1}).error(),
+              DomainError{K::NegativeBudgetAmount});
+    EXPECT_EQ(BudgetLineProgress::create(id, eur(1), Money{cur("USD"), -1}).error(),
+              DomainError{K::NegativeBudgetSpent});
     EXPECT_EQ(BudgetLineProgress::create(id, eur(1), Money{cur("USD"), 1}).error(),
               DomainError::currency_mismatch("EUR", "USD"));
 }

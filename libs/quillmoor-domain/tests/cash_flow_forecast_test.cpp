@@ -106,10 +106,12 @@ TEST(CashFlowForecastTest, CalendarEventsGoByDateThenTransactionsBeforeRulesThen
     };
     sort_calendar_events(events);
     std::vector<std::pair<std::string, int>> order;
-    for (const auto& e : events) order.emplace_back(e.date.to_iso(), e.source.id.bytes()[0] + (e.source.is_rule() ? 100 : 0));
-    EXPECT_EQ(order, (std::vector<std::pair<std::string, int>>{
-                         {"2024-03-04", 107}, {"2024-03-05", 4}, {"2024-03-05", 9}, {"2024-03-05", 100},
-                         {"2024-03-05", 101}}));
+    for (const auto& e : events)
+        order.emplace_back(e.date.to_iso(), e.source.id.bytes()[0] + (e.source.is_rule() ? 100 : 0));
+    EXPECT_EQ(
+        order,
+        (std::vector<std::pair<std::string, int>>{
+            {"2024-03-04", 107}, {"2024-03-05", 4}, {"2024-03-05", 9}, {"2024-03-05", 100}, {"2024-03-05", 101}}));
 }
 
 }  // namespace

@@ -33,8 +33,17 @@ TEST(Checked, DivisionRoundsHalvesUp) {
         std::int64_t n, d;
         std::optional<std::int64_t> q;
     } cases[] = {
-        {5, 2, 3}, {4, 2, 2}, {7, 3, 2}, {8, 3, 3}, {0, 7, 0}, {1, 120000, 0}, {60000, 120000, 1},
-        {59999, 120000, 0}, {-1, 2, std::nullopt}, {1, 0, std::nullopt}, {i64max, 2, std::nullopt},
+        {5, 2, 3},
+        {4, 2, 2},
+        {7, 3, 2},
+        {8, 3, 3},
+        {0, 7, 0},
+        {1, 120000, 0},
+        {60000, 120000, 1},
+        {59999, 120000, 0},
+        {-1, 2, std::nullopt},
+        {1, 0, std::nullopt},
+        {i64max, 2, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(div_half_up(c.n, c.d), c.q) << c.n << "/" << c.d;
 }

@@ -37,9 +37,8 @@ RecurringOccurrence occurrence(std::uint8_t rule, std::string_view day) {
 StandardTransaction planned(std::uint8_t id, std::string_view day,
                             TransactionStatus status = TransactionStatus::Planned) {
     auto header = *Transaction::new_standard(id_of(id), id_of(200), d(day), status, "Paid");
-    return *Transaction::check_standard(std::move(header), TransactionEntry{EntityId::generate(), id_of(id),
-                                                                            id_of(100), eur(-5)},
-                                        {});
+    return *Transaction::check_standard(std::move(header),
+                                        TransactionEntry{EntityId::generate(), id_of(id), id_of(100), eur(-5)}, {});
 }
 
 TEST(CollectionRoutines, UpcomingCandidatesKeepTheWindowAndOneItemPerOccurrence) {
@@ -71,12 +70,11 @@ TEST(CollectionRoutines, NetWorthRowsSkipArchivedOtherCurrencyAndUnvalued) {
         return *Liability::create(id_of(id), id_of(200), "Loan", LiabilityKind::Mortgage, cur(currency), std::nullopt,
                                   std::nullopt, archived, {id_of(201)}, std::nullopt);
     };
-    const std::vector<Liability> liabilities{liability(1, "EUR", true), liability(2, "USD", false),
+    const std::vector<Liability> liabilities{liability(1, "EUR", true),  liability(2, "USD", false),
                                              liability(3, "EUR", false), liability(4, "EUR", false),
                                              liability(5, "EUR", false), liability(6, "EUR", false)};
-    const std::unordered_map<EntityId, Money> latest{{id_of(1), eur(900)}, {id_of(2), usd(900)},
-                                                     {id_of(4), eur(100)}, {id_of(5), eur(300)},
-                                                     {id_of(6), eur(300)}};
+    const std::unordered_map<EntityId, Money> latest{
+        {id_of(1), eur(900)}, {id_of(2), usd(900)}, {id_of(4), eur(100)}, {id_of(5), eur(300)}, {id_of(6), eur(300)}};
     auto rows = net_worth_rows<Liability>(liabilities, "EUR", latest);
     sort_by_amount_desc_then_id(rows);
     std::vector<EntityId> order;
@@ -180,8 +178,8 @@ TEST(CollectionRoutines, MeaningfulWordsAreSlicesWithoutFillers) {
 }
 
 TEST(CollectionRoutines, EventsUpToIncludeTheDayItself) {
-    const Asset fund = *Asset::create(id_of(1), id_of(200), "Fund", AssetKind::FinancialAsset, cur("EUR"),
-                                      std::nullopt, std::nullopt, false, {id_of(201)});
+    const Asset fund = *Asset::create(id_of(1), id_of(200), "Fund", AssetKind::FinancialAsset, cur("EUR"), std::nullopt,
+                                      std::nullopt, false, {id_of(201)});
     const std::vector<AssetEvent> events{
         *AssetEvent::create(fund, d("2024-01-02"), 1, AssetEventKind::Valuation, id_of(2), eur(100)),
         *AssetEvent::create(fund, d("2024-01-01"), 2, AssetEventKind::Valuation, id_of(3), eur(100))};
@@ -205,11 +203,11 @@ TEST(CollectionRoutines, FirstReconciliationTheEntriesNoLongerSatisfy) {
     const std::vector<AccountReconciliation> statements{statement(2, "2025-02-28", eur(150)),
                                                         statement(1, "2025-01-31", eur(100))};
     // An entry on the statement date counts for it.
-    EXPECT_EQ(*match_sorted_records(statements, std::vector<EntryAmount>{{d("2025-01-31"), eur(100)},
-                                                                         {d("2025-02-05"), eur(50)}}),
+    EXPECT_EQ(*match_sorted_records(statements,
+                                    std::vector<EntryAmount>{{d("2025-01-31"), eur(100)}, {d("2025-02-05"), eur(50)}}),
               std::nullopt);
-    EXPECT_EQ(*match_sorted_records(statements, std::vector<EntryAmount>{{d("2025-02-05"), eur(60)},
-                                                                         {d("2025-01-10"), eur(100)}}),
+    EXPECT_EQ(*match_sorted_records(statements,
+                                    std::vector<EntryAmount>{{d("2025-02-05"), eur(60)}, {d("2025-01-10"), eur(100)}}),
               statements[0]);
     EXPECT_EQ(*match_sorted_records({}, std::vector<EntryAmount>{{d("2025-01-10"), eur(1)}}), std::nullopt);
     EXPECT_EQ(match_sorted_records(statements, std::vector<EntryAmount>{{d("2025-01-10"), usd(100)}}).error(),

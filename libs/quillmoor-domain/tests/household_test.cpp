@@ -20,8 +20,10 @@ struct NameCase {
 std::vector<NameCase> name_cases() {
     return {
         {"  Foyer  ", "Foyer"},
-        {"\t\xC2\xA0" "Foyer Dupont\xE2\x80\x83\n", "Foyer Dupont"},  // NBSP, em space
-        {repeat("\xC3\xA9", 100), repeat("\xC3\xA9", 100)},       // 100 chars, 200 bytes
+        {"\t\xC2\xA0"
+         "Foyer Dupont\xE2\x80\x83\n",
+         "Foyer Dupont"},                                    // NBSP, em space
+        {repeat("\xC3\xA9", 100), repeat("\xC3\xA9", 100)},  // 100 chars, 200 bytes
         {" " + repeat("a", 100) + " ", repeat("a", 100)},
         {repeat("\xC3\xA9", 101), std::nullopt},
         {"", std::nullopt},

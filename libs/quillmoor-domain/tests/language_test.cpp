@@ -10,9 +10,13 @@ namespace {
 // A table can be written by name only; by position (the slip that puts one language's text
 // in another's field) it does not compile.
 template <class Table>
-constexpr bool fills_by_position = requires { Table{"fr", "en", "es", "pt", "de"}; };
+constexpr bool fills_by_position = requires {
+    Table{"fr", "en", "es", "pt", "de"};
+};
 template <class Table>
-constexpr bool fills_by_name = requires { Table{.fr = "fr", .en = "en", .es = "es", .pt = "pt", .de = "de"}; };
+constexpr bool fills_by_name = requires {
+    Table{.fr = "fr", .en = "en", .es = "es", .pt = "pt", .de = "de"};
+};
 static_assert(!fills_by_position<LanguageTable>);
 static_assert(fills_by_name<LanguageTable>);
 
@@ -21,8 +25,8 @@ TEST(Language, StoredNumbersStayAndAnyOtherNumberIsFrench) {
         int stored;
         Language language;
     };
-    const Case cases[] = {{0, Language::French},  {1, Language::English}, {2, Language::Spanish},
-                          {3, Language::Portuguese}, {4, Language::German}, {5, Language::French},
+    const Case cases[] = {{0, Language::French},     {1, Language::English}, {2, Language::Spanish},
+                          {3, Language::Portuguese}, {4, Language::German},  {5, Language::French},
                           {-1, Language::French}};
     for (const Case& c : cases) {
         EXPECT_EQ(language_from_index(c.stored), c.language) << c.stored;

@@ -24,8 +24,8 @@ CalendarDate date(std::string_view iso) { return CalendarDate::parse_iso(iso).va
 const EntityId p1 = id(1), p2 = id(2);
 
 TEST(LiabilityKind, ParsesOnlyTheExactStoredTexts) {
-    for (auto kind : {LiabilityKind::Mortgage, LiabilityKind::CarLoan, LiabilityKind::PersonalLoan,
-                      LiabilityKind::OtherDebt})
+    for (auto kind :
+         {LiabilityKind::Mortgage, LiabilityKind::CarLoan, LiabilityKind::PersonalLoan, LiabilityKind::OtherDebt})
         EXPECT_EQ(LiabilityKind::parse(LiabilityKind{kind}.as_str()), LiabilityKind{kind});
     EXPECT_EQ(LiabilityKind{LiabilityKind::CarLoan}.as_str(), "car_loan");
     for (std::string_view text : {"", "Mortgage", "car loan", "other", "mortgage "})

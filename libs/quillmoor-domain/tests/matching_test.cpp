@@ -10,8 +10,8 @@ TEST(FoldMatchChar, MapsLatinOneLettersAndBlanksEverythingElse) {
     const std::u32string to_a = U"ÀÁÂÃÄÅàáâãäå";
     for (char32_t c : to_a) EXPECT_EQ(fold_match_char(c), 'A') << static_cast<unsigned>(c);
     const std::pair<std::u32string, char> groups[] = {
-        {U"Çç", 'C'}, {U"ÈÉÊËèéêë", 'E'}, {U"ÌÍÎÏìíîï", 'I'}, {U"Ññ", 'N'},
-        {U"ÒÓÔÕÖòóôõö", 'O'}, {U"ÙÚÛÜùúûü", 'U'}, {U"ß", 'S'}, {U"az", 'Z'},
+        {U"Çç", 'C'},         {U"ÈÉÊËèéêë", 'E'}, {U"ÌÍÎÏìíîï", 'I'}, {U"Ññ", 'N'},
+        {U"ÒÓÔÕÖòóôõö", 'O'}, {U"ÙÚÛÜùúûü", 'U'}, {U"ß", 'S'},        {U"az", 'Z'},
     };
     for (const auto& [chars, folded] : groups) {
         for (char32_t c : chars) {
@@ -44,7 +44,9 @@ TEST(NormalizeMatchText, Examples) {
         {"VIR SEPA Boulangerie", "BOULANGERIE"},
         {"  carte-bleue\tSNCF\u00A0paris  ", "BLEUE SNCF PARIS"},
         {"amazon.fr*mktp", "AMAZON FR MKTP"},
-        {"a\xFF" "b", ""},  // an invalid byte folds to a space like any other non-letter
+        {"a\xFF"
+         "b",
+         ""},  // an invalid byte folds to a space like any other non-letter
     };
     for (const auto& [text, normalized] : cases) EXPECT_EQ(normalize_match_text(text), normalized) << text;
 }

@@ -112,8 +112,7 @@ TEST(MortgageDetails, ChecksInOrderAndReportsTheFirstRuleBroken) {
         {"rate 100001", [](auto& a) { a.rate = 100001; }, K::InvalidMortgageDetails},
         {"lender of 120 bytes", [](auto& a) { a.lender = std::string(120, 'b'); }, std::nullopt},
         {"lender of 121 bytes", [](auto& a) { a.lender = std::string(121, 'b'); }, K::InvalidMortgageDetails},
-        {"lender of 121 bytes before trimming", [](auto& a) { a.lender = " " + std::string(120, 'b'); },
-         std::nullopt},
+        {"lender of 121 bytes before trimming", [](auto& a) { a.lender = " " + std::string(120, 'b'); }, std::nullopt},
         {"lender of 61 two-byte characters", [&](auto& a) { a.lender = two_byte_61; }, K::InvalidMortgageDetails},
     };
     for (const auto& c : cases) {
@@ -130,8 +129,8 @@ TEST(MortgageDetails, ChecksInOrderAndReportsTheFirstRuleBroken) {
 }
 
 TEST(MortgageDetails, BlankLenderMeansNoLender) {
-    for (std::optional<std::string> lender : {std::optional<std::string>{"   "}, std::optional<std::string>{""},
-                                              std::optional<std::string>{}}) {
+    for (std::optional<std::string> lender :
+         {std::optional<std::string>{"   "}, std::optional<std::string>{""}, std::optional<std::string>{}}) {
         DetailsArgs args;
         args.lender = lender;
         const auto details = args.build();
@@ -174,12 +173,10 @@ TEST(MortgagePaymentBreakdown, RefusesInconsistentSplits) {
         Money total, opening, interest, principal, insurance;
         K error;
     } cases[] = {
-        {"parts do not add up", eur(1001), eur(10000), eur(150), eur(800), eur(50),
-         K::InvalidMortgagePaymentBreakdown},
+        {"parts do not add up", eur(1001), eur(10000), eur(150), eur(800), eur(50), K::InvalidMortgagePaymentBreakdown},
         {"zero total", eur(0), eur(10000), eur(0), eur(0), eur(0), K::InvalidMortgagePaymentBreakdown},
         {"negative interest", eur(1000), eur(10000), eur(-1), eur(951), eur(50), K::InvalidMortgagePaymentBreakdown},
-        {"negative insurance", eur(1000), eur(10000), eur(151), eur(850), eur(-1),
-         K::InvalidMortgagePaymentBreakdown},
+        {"negative insurance", eur(1000), eur(10000), eur(151), eur(850), eur(-1), K::InvalidMortgagePaymentBreakdown},
         {"negative opening", eur(1000), eur(-1), eur(1000), eur(0), eur(0), K::InvalidMortgagePaymentBreakdown},
         {"principal above opening", eur(1000), eur(799), eur(150), eur(800), eur(50),
          K::InvalidMortgagePaymentBreakdown},

@@ -152,8 +152,8 @@ TEST_F(RecurringFixture, CheckTransfer) {
 }
 
 TEST_F(RecurringFixture, CheckMortgageTerms) {
-    const auto with_category = RecurringRule::create(EntityId::generate(), household, checking, "Prêt", eur(-1),
-                                                     rent, F::Monthly, d("2025-01-01"), std::nullopt, true)
+    const auto with_category = RecurringRule::create(EntityId::generate(), household, checking, "Prêt", eur(-1), rent,
+                                                     F::Monthly, d("2025-01-01"), std::nullopt, true)
                                    .value();
     const auto checked = with_category.check_mortgage_terms(eur(-123456));
     ASSERT_TRUE(checked);
@@ -161,7 +161,8 @@ TEST_F(RecurringFixture, CheckMortgageTerms) {
     EXPECT_FALSE(checked->category_id());
 
     const auto transfer = rule(F::Monthly, "2025-01-01", std::nullopt, 100).check_transfer(savings).value();
-    EXPECT_EQ(with_category.check_mortgage_terms(Money{cur("USD"), 5}).error(), DomainError{K::MortgageCurrencyMismatch});
+    EXPECT_EQ(with_category.check_mortgage_terms(Money{cur("USD"), 5}).error(),
+              DomainError{K::MortgageCurrencyMismatch});
     EXPECT_EQ(with_category.check_mortgage_terms(eur(0)).error(), DomainError{K::InvalidMortgageDetails});
     EXPECT_EQ(with_category.check_mortgage_terms(eur(5)).error(), DomainError{K::InvalidMortgageDetails});
     EXPECT_EQ(transfer.check_mortgage_terms(eur(-5)).error(), DomainError{K::InvalidMortgageDetails});
@@ -184,34 +185,93 @@ TEST_F(RecurringFixture, OccurrenceDates) {
         std::vector<std::string> dates;
     };
     const std::vector<Case> cases{
-        {"month ends come back to the 31st", F::Monthly, "2025-01-31", std::nullopt, "2025-01-01", "2025-06-30",
+        {"month ends come back to the 31st",
+         F::Monthly,
+         "2025-01-31",
+         std::nullopt,
+         "2025-01-01",
+         "2025-06-30",
          {"2025-01-31", "2025-02-28", "2025-03-31", "2025-04-30", "2025-05-31", "2025-06-30"}},
-        {"leap February", F::Monthly, "2024-01-30", std::nullopt, "2024-02-01", "2024-03-31",
+        {"leap February",
+         F::Monthly,
+         "2024-01-30",
+         std::nullopt,
+         "2024-02-01",
+         "2024-03-31",
          {"2024-02-29", "2024-03-30"}},
-        {"day before from is skipped", F::Monthly, "2025-01-15", std::nullopt, "2025-03-20", "2025-05-15",
+        {"day before from is skipped",
+         F::Monthly,
+         "2025-01-15",
+         std::nullopt,
+         "2025-03-20",
+         "2025-05-15",
          {"2025-04-15", "2025-05-15"}},
-        {"end date", F::Monthly, "2025-01-15", "2025-03-15", "2025-01-01", "2025-12-31",
+        {"end date",
+         F::Monthly,
+         "2025-01-15",
+         "2025-03-15",
+         "2025-01-01",
+         "2025-12-31",
          {"2025-01-15", "2025-02-15", "2025-03-15"}},
         {"end date before from", F::Monthly, "2025-01-15", "2025-03-15", "2025-04-01", "2025-12-31", {}},
         {"to before start", F::Monthly, "2025-01-15", std::nullopt, "2024-01-01", "2025-01-14", {}},
         {"from after to", F::Monthly, "2025-01-15", std::nullopt, "2025-05-01", "2025-04-01", {}},
-        {"one-day range on the date", F::Monthly, "2025-01-15", std::nullopt, "2025-02-15", "2025-02-15",
+        {"one-day range on the date",
+         F::Monthly,
+         "2025-01-15",
+         std::nullopt,
+         "2025-02-15",
+         "2025-02-15",
          {"2025-02-15"}},
-        {"year crossing", F::Monthly, "2024-11-30", std::nullopt, "2024-12-01", "2025-03-01",
+        {"year crossing",
+         F::Monthly,
+         "2024-11-30",
+         std::nullopt,
+         "2024-12-01",
+         "2025-03-01",
          {"2024-12-30", "2025-01-30", "2025-02-28"}},
-        {"weekly after start", F::Weekly, "2025-01-01", std::nullopt, "2025-01-02", "2025-01-22",
+        {"weekly after start",
+         F::Weekly,
+         "2025-01-01",
+         std::nullopt,
+         "2025-01-02",
+         "2025-01-22",
          {"2025-01-08", "2025-01-15", "2025-01-22"}},
-        {"weekly on an occurrence", F::Weekly, "2025-01-01", std::nullopt, "2025-01-08", "2025-01-14",
-         {"2025-01-08"}},
-        {"weekly from before start", F::Weekly, "2025-01-01", std::nullopt, "2024-12-01", "2025-01-08",
+        {"weekly on an occurrence", F::Weekly, "2025-01-01", std::nullopt, "2025-01-08", "2025-01-14", {"2025-01-08"}},
+        {"weekly from before start",
+         F::Weekly,
+         "2025-01-01",
+         std::nullopt,
+         "2024-12-01",
+         "2025-01-08",
          {"2025-01-01", "2025-01-08"}},
-        {"leap day yearly", F::Yearly, "2024-02-29", std::nullopt, "2025-01-01", "2028-12-31",
+        {"leap day yearly",
+         F::Yearly,
+         "2024-02-29",
+         std::nullopt,
+         "2025-01-01",
+         "2028-12-31",
          {"2025-02-28", "2026-02-28", "2027-02-28", "2028-02-29"}},
-        {"yearly before from this year", F::Yearly, "2020-06-10", std::nullopt, "2025-06-11", "2027-06-10",
+        {"yearly before from this year",
+         F::Yearly,
+         "2020-06-10",
+         std::nullopt,
+         "2025-06-11",
+         "2027-06-10",
          {"2026-06-10", "2027-06-10"}},
-        {"monthly stops after 9999", F::Monthly, "9999-11-30", std::nullopt, "9999-01-01", "9999-12-31",
+        {"monthly stops after 9999",
+         F::Monthly,
+         "9999-11-30",
+         std::nullopt,
+         "9999-01-01",
+         "9999-12-31",
          {"9999-11-30", "9999-12-30"}},
-        {"yearly stops after 9999", F::Yearly, "9998-03-01", std::nullopt, "9998-01-01", "9999-12-31",
+        {"yearly stops after 9999",
+         F::Yearly,
+         "9998-03-01",
+         std::nullopt,
+         "9998-01-01",
+         "9999-12-31",
          {"9998-03-01", "9999-03-01"}},
     };
     for (const auto& c : cases)
@@ -239,8 +299,9 @@ TEST_F(RecurringFixture, FirstOccurrenceFrom) {
     EXPECT_EQ(rule(F::Yearly, "2025-06-01").first_occurrence_from(d("2024-05-27")), d("2025-06-01"));  // 370 days
     EXPECT_FALSE(rule(F::Yearly, "2025-06-01").first_occurrence_from(d("2024-05-26")));                // 371 days
     EXPECT_FALSE(rule(F::Monthly, "2025-01-10", "2025-03-10").first_occurrence_from(d("2025-03-11")));
-    EXPECT_FALSE(rule(F::Weekly, "2025-01-01").first_occurrence_from(
-        CalendarDate::from_ymd(CalendarDate::max_year, 12, 30).value()));  // window end out of range
+    EXPECT_FALSE(rule(F::Weekly, "2025-01-01")
+                     .first_occurrence_from(
+                         CalendarDate::from_ymd(CalendarDate::max_year, 12, 30).value()));  // window end out of range
 }
 
 TEST_F(RecurringFixture, RevisionsChangeOnlyTheirOwnRange) {
@@ -249,8 +310,8 @@ TEST_F(RecurringFixture, RevisionsChangeOnlyTheirOwnRange) {
                                                 std::nullopt, F::Monthly, d("2025-01-31"), std::nullopt, true)
                             .value();
     // Given out of order: the sort by effective date puts them back.
-    const auto occurrences = recurring_occurrences_between(
-        {{second, d("2025-04-01")}, {first, d("2025-01-01")}}, d("2025-03-01"), d("2025-05-31"));
+    const auto occurrences = recurring_occurrences_between({{second, d("2025-04-01")}, {first, d("2025-01-01")}},
+                                                           d("2025-03-01"), d("2025-05-31"));
     ASSERT_EQ(iso_dates(occurrences), (std::vector<std::string>{"2025-03-31", "2025-04-30", "2025-05-31"}));
     EXPECT_EQ(occurrences[0].amount, eur(-5000));
     EXPECT_EQ(occurrences[1].amount, eur(-6000));

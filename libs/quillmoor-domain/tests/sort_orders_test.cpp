@@ -45,16 +45,17 @@ std::vector<Field> field(const std::vector<T>& rows, Field T::*member) {
 }
 
 TEST(SortOrders, CategoryTotalsByLargestTotalThenNameBytes) {
-    std::vector<TotalRow> rows{{"Loyer", eur(300)}, {"alimentation", eur(300)}, {"Alimentation", eur(300)},
-                               {"Zoo", eur(500)}};
+    std::vector<TotalRow> rows{
+        {"Loyer", eur(300)}, {"alimentation", eur(300)}, {"Alimentation", eur(300)}, {"Zoo", eur(500)}};
     sort_category_totals(rows);
-    EXPECT_EQ(field(rows, &TotalRow::name),
-              (std::vector<std::string>{"Zoo", "Alimentation", "Loyer", "alimentation"}));
+    EXPECT_EQ(field(rows, &TotalRow::name), (std::vector<std::string>{"Zoo", "Alimentation", "Loyer", "alimentation"}));
 }
 
 TEST(SortOrders, HistoryRowsByDateEntityAndOrder) {
-    std::vector<HistoryRow> rows{{d("2024-01-02"), id_of(2), 10, 0}, {d("2024-01-02"), id_of(2), 2, 1},
-                                 {d("2024-01-02"), id_of(1), 5, 2}, {d("2024-01-01"), id_of(9), 0, 3}};
+    std::vector<HistoryRow> rows{{d("2024-01-02"), id_of(2), 10, 0},
+                                 {d("2024-01-02"), id_of(2), 2, 1},
+                                 {d("2024-01-02"), id_of(1), 5, 2},
+                                 {d("2024-01-01"), id_of(9), 0, 3}};
     auto by_entity = rows;
     sort_history_by_date_entity_order(by_entity);
     EXPECT_EQ(field(by_entity, &HistoryRow::tag), (std::vector<int>{3, 2, 1, 0}));
@@ -81,8 +82,8 @@ TEST(SortOrders, BudgetProgressByExceededThenEightyPercentThenShare) {
     };
     // 79 % stays below 80 even though 80 % comes first; nothing planned but
     // something spent is the largest share; an exceeded line beats them all.
-    std::vector<BudgetLineProgress> rows{row(1, 1000, 799), row(2, 1000, 800), row(3, 0, 0), row(4, 0, 1),
-                                         row(5, 1000, 1001), row(6, 1000, 799)};
+    std::vector<BudgetLineProgress> rows{row(1, 1000, 799), row(2, 1000, 800),  row(3, 0, 0),
+                                         row(4, 0, 1),      row(5, 1000, 1001), row(6, 1000, 799)};
     sort_budget_progress(rows);
     std::vector<EntityId> order;
     for (const auto& r : rows) order.push_back(r.category_id());
@@ -107,8 +108,8 @@ TEST(SortOrders, TextsAndPatternsByBytes) {
 
 TEST(SortOrders, OccurrencesByDateThenRuleKeepingTies) {
     const auto occurrence = [](std::string_view day, std::uint8_t rule, std::string label) {
-        return RecurringOccurrence{id_of(rule), d(day), id_of(9), std::move(label), eur(-1),
-                                   RecurringRuleKind::standard(), std::nullopt};
+        return RecurringOccurrence{
+            id_of(rule), d(day), id_of(9), std::move(label), eur(-1), RecurringRuleKind::standard(), std::nullopt};
     };
     std::vector<RecurringOccurrence> list{occurrence("2024-02-01", 2, "a"), occurrence("2024-02-01", 1, "b"),
                                           occurrence("2024-02-01", 2, "c"), occurrence("2024-01-31", 3, "d")};

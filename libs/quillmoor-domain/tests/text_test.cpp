@@ -10,8 +10,8 @@ TEST(Text, TrimRemovesUnicodeWhiteSpaceOnly) {
     struct Case {
         std::string_view in, out;
     } cases[] = {
-        {"  Maison  ", "Maison"}, {"\t\n Café \r", "Café"}, {"\u00A0Nbsp\u3000", "Nbsp"},
-        {"   ", ""}, {"", ""}, {"a b", "a b"}, {"\u200Bzero", "\u200Bzero"},  // ZWSP is not White_Space
+        {"  Maison  ", "Maison"}, {"\t\n Café \r", "Café"},     {"\u00A0Nbsp\u3000", "Nbsp"}, {"   ", ""}, {"", ""},
+        {"a b", "a b"},           {"\u200Bzero", "\u200Bzero"},  // ZWSP is not White_Space
     };
     for (const auto& c : cases) EXPECT_EQ(trim_whitespace(c.in), c.out) << c.in;
 }

@@ -39,10 +39,10 @@ TEST(TransactionHeader, LabelRule) {
         {"", std::nullopt},
     };
     for (const auto& [label, stored] : cases) {
-        const auto standard =
-            Transaction::new_standard(EntityId::generate(), EntityId::generate(), day(), TransactionStatus::Planned, label);
-        const auto transfer =
-            Transaction::new_transfer(EntityId::generate(), EntityId::generate(), day(), TransactionStatus::Posted, label);
+        const auto standard = Transaction::new_standard(EntityId::generate(), EntityId::generate(), day(),
+                                                        TransactionStatus::Planned, label);
+        const auto transfer = Transaction::new_transfer(EntityId::generate(), EntityId::generate(), day(),
+                                                        TransactionStatus::Posted, label);
         const auto asset = Transaction::new_asset_transfer(EntityId::generate(), EntityId::generate(), day(), label);
         if (stored) {
             ASSERT_TRUE(standard && transfer && asset) << label;
@@ -95,8 +95,8 @@ TEST_F(StandardFixture, SplitsThatAddUpPass) {
     EXPECT_EQ(checked->header(), header);
 
     const auto income = entry(7000);
-    EXPECT_TRUE(Transaction::check_standard(header, income,
-                                            {split(income, food, eur(4000)), split(income, home, eur(3000))}));
+    EXPECT_TRUE(
+        Transaction::check_standard(header, income, {split(income, food, eur(4000)), split(income, home, eur(3000))}));
     for (std::int64_t amount : {-5000, 0, 5000}) EXPECT_TRUE(Transaction::check_standard(header, entry(amount), {}));
 }
 
@@ -126,21 +126,39 @@ TEST_F(StandardFixture, ChecksInOrder) {
         {"entry of another header", header, foreign, {}, K::SplitAmountMismatch},
         {"sum short", header, e, {split(e, food, eur(-3000)), split(e, home, eur(-1000))}, K::SplitAmountMismatch},
         {"wrong sign at second split",
-         header, e, {split(e, food, eur(-6000)), split(e, home, eur(1000))}, K::InvalidTransactionSplitSign},
+         header,
+         e,
+         {split(e, food, eur(-6000)), split(e, home, eur(1000))},
+         K::InvalidTransactionSplitSign},
         {"positive split of negative entry", header, e, {split(e, food, eur(5000))}, K::InvalidTransactionSplitSign},
         {"negative split of positive entry",
-         header, income, {split(income, food, eur(-100))}, K::InvalidTransactionSplitSign},
+         header,
+         income,
+         {split(income, food, eur(-100))},
+         K::InvalidTransactionSplitSign},
         {"same category twice",
-         header, e, {split(e, food, eur(-2500)), split(e, food, eur(-2500))}, K::DuplicateTransactionCategory},
+         header,
+         e,
+         {split(e, food, eur(-2500)), split(e, food, eur(-2500))},
+         K::DuplicateTransactionCategory},
         {"zero entry, negative split", header, zero, {split(zero, food, eur(-100))}, K::SplitAmountMismatch},
         {"zero entry, positive split", header, zero, {split(zero, food, eur(100))}, K::InvalidTransactionSplitSign},
         {"zero entry, zero split", header, zero, {split(zero, food, eur(0))}, K::InvalidTransactionSplitSign},
-        {"split currency", header, e, {split(e, food, Money{cur("USD"), -5000})},
+        {"split currency",
+         header,
+         e,
+         {split(e, food, Money{cur("USD"), -5000})},
          DomainError::currency_mismatch("USD", "EUR")},
         {"split of another entry even when it adds up", header, e, {other_entry_split}, K::SplitAmountMismatch},
-        {"split total overflows", header, small, {split(small, food, eur(min)), split(small, home, eur(-1))},
+        {"split total overflows",
+         header,
+         small,
+         {split(small, food, eur(min)), split(small, home, eur(-1))},
          K::MoneyOverflow},
-        {"currency before sign", header, e, {split(e, food, Money{cur("USD"), max})},
+        {"currency before sign",
+         header,
+         e,
+         {split(e, food, Money{cur("USD"), max})},
          DomainError::currency_mismatch("USD", "EUR")},
     };
     for (const auto& c : cases) {

@@ -78,8 +78,8 @@ Result<std::vector<domain::Account>> list_accounts(Executor executor, const Enti
     const std::string household = household_id.to_string();
     // The rows are only read here; they are decoded after the transaction has
     // ended and the connection has gone back, so the read lock is held briefly.
-    auto fetched = executor.read_consistently(
-        [&](Connection& connection) { return fetch_accounts(connection, household); });
+    auto fetched =
+        executor.read_consistently([&](Connection& connection) { return fetch_accounts(connection, household); });
     if (!fetched) return fail(std::move(fetched.error()));
     return decode_accounts(std::move(*fetched));
 }

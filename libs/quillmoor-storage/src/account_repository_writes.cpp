@@ -23,14 +23,14 @@ constexpr std::string_view opening_sql =
     "AND t.transaction_kind = 'account_opening' AND e.account_id = ?1 ORDER BY t.id LIMIT 1";
 
 // Whether any row that carries an amount names the account ?1.
-#define QUILLMOOR_CURRENCY_LOCK                                                                            \
-    "(EXISTS(SELECT 1 FROM transaction_entries WHERE account_id = ?1) "                                    \
-    "OR EXISTS(SELECT 1 FROM account_reconciliations WHERE account_id = ?1) "                              \
-    "OR EXISTS(SELECT 1 FROM recurring_rules WHERE account_id = ?1 OR destination_account_id = ?1) "       \
+#define QUILLMOOR_CURRENCY_LOCK                                                                               \
+    "(EXISTS(SELECT 1 FROM transaction_entries WHERE account_id = ?1) "                                       \
+    "OR EXISTS(SELECT 1 FROM account_reconciliations WHERE account_id = ?1) "                                 \
+    "OR EXISTS(SELECT 1 FROM recurring_rules WHERE account_id = ?1 OR destination_account_id = ?1) "          \
     "OR EXISTS(SELECT 1 FROM recurring_rule_revisions WHERE account_id = ?1 OR destination_account_id = ?1) " \
-    "OR EXISTS(SELECT 1 FROM import_batches WHERE account_id = ?1) "                                       \
-    "OR EXISTS(SELECT 1 FROM mortgage_details WHERE payment_account_id = ?1) "                             \
-    "OR EXISTS(SELECT 1 FROM mortgage_plan_revisions WHERE payment_account_id = ?1) "                      \
+    "OR EXISTS(SELECT 1 FROM import_batches WHERE account_id = ?1) "                                          \
+    "OR EXISTS(SELECT 1 FROM mortgage_details WHERE payment_account_id = ?1) "                                \
+    "OR EXISTS(SELECT 1 FROM mortgage_plan_revisions WHERE payment_account_id = ?1) "                         \
     "OR EXISTS(SELECT 1 FROM financial_asset_movements WHERE account_id = ?1))"
 
 constexpr std::string_view currency_locked_sql = "SELECT " QUILLMOOR_CURRENCY_LOCK " AS locked";
@@ -89,9 +89,9 @@ Result<void> insert_owners(Connection& connection, const domain::Account& accoun
     const std::string id = account.id().to_string();
     std::int64_t position = 0;
     for (const auto& owner : account.owners()) {
-        auto inserted =
-            execute_all(connection, "INSERT INTO account_owners (account_id, person_id, owner_position) VALUES (?1, ?2, ?3)",
-                        id, owner.to_string(), position++);
+        auto inserted = execute_all(
+            connection, "INSERT INTO account_owners (account_id, person_id, owner_position) VALUES (?1, ?2, ?3)", id,
+            owner.to_string(), position++);
         if (!inserted) return inserted;
     }
     return {};
@@ -134,8 +134,8 @@ Result<void> redate_opening(Connection& connection, const OpeningRow& opening, c
         },
         opening.transaction_id);
     if (!header) return fail(std::move(header.error()));
-    auto currency = query_scalar<std::string>(
-        connection, "SELECT currency_code FROM transaction_entries WHERE id = ?1", opening.entry_id);
+    auto currency = query_scalar<std::string>(connection, "SELECT currency_code FROM transaction_entries WHERE id = ?1",
+                                              opening.entry_id);
     if (!currency) return fail(std::move(currency.error()));
     if (!*header) return fail(Kind::Repository);
     if (auto removed = remove_opening(connection, opening); !removed) return removed;
@@ -182,8 +182,8 @@ Result<bool> has_posted_entries_after(Executor executor, const domain::Account& 
         return query_exists(connection,
                             "SELECT EXISTS(SELECT 1 FROM account_day_sums WHERE household_id = ?1 AND "
                             "currency_code = ?2 AND account_id = ?3 AND day > ?4) AS later",
-                            account.household_id().to_string(), account.currency().code(),
-                            account.id().to_string(), day.to_iso());
+                            account.household_id().to_string(), account.currency().code(), account.id().to_string(),
+                            day.to_iso());
     });
 }
 
@@ -210,14 +210,12 @@ std::string_view opening_row_sql() noexcept { return opening_sql; }
 
 Result<OpeningState> opening_state(Executor executor, const EntityId& account_id) {
     const std::string account = account_id.to_string();
-    return executor.read_consistently(
-        [&](Connection& connection) { return read_opening_state(connection, account); });
+    return executor.read_consistently([&](Connection& connection) { return read_opening_state(connection, account); });
 }
 
 Result<bool> currency_locked(Executor executor, const EntityId& account_id) {
     const std::string account = account_id.to_string();
-    return executor.run(
-        [&](Connection& connection) { return query_exists(connection, currency_locked_sql, account); });
+    return executor.run([&](Connection& connection) { return query_exists(connection, currency_locked_sql, account); });
 }
 
 Result<CurrencyLock> currency_lock(Executor executor, const EntityId& account_id) {

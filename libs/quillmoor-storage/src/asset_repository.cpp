@@ -147,8 +147,8 @@ Result<Asset> asset_from_row(const Row& row, std::vector<EntityId> owners) {
 
     std::optional<Money> cost;
     if (*acquisition_cost) cost = Money{*currency, **acquisition_cost};
-    auto asset = Asset::create(*id, *household, *name, *kind, std::move(*currency), *acquisition_date,
-                               std::move(cost), *archived == 1, std::move(owners));
+    auto asset = Asset::create(*id, *household, *name, *kind, std::move(*currency), *acquisition_date, std::move(cost),
+                               *archived == 1, std::move(owners));
     if (!asset) return fail(std::move(asset.error()));
     return std::move(*asset);
 }
@@ -184,8 +184,8 @@ Result<AssetEvent> asset_event_from_row(const Row& row, const Asset& asset) {
     return std::move(*event);
 }
 
-Result<void> save_asset(Executor executor, const Asset& asset,
-                        const std::optional<AssetValuation>& first_valuation, bool is_new) {
+Result<void> save_asset(Executor executor, const Asset& asset, const std::optional<AssetValuation>& first_valuation,
+                        bool is_new) {
     const std::string id = asset.id().to_string();
     const std::string household = asset.household_id().to_string();
     const std::string kind{asset.kind().as_str()};
@@ -276,8 +276,7 @@ Result<std::vector<AssetValuation>> list_valuations(Executor executor, std::span
                                                     std::optional<CalendarDate> as_of) {
     if (assets.empty()) return std::vector<AssetValuation>{};
     const std::string household = assets.front().household_id().to_string();
-    const std::optional<std::string> date =
-        as_of ? std::optional<std::string>{stored_date_text(*as_of)} : std::nullopt;
+    const std::optional<std::string> date = as_of ? std::optional<std::string>{stored_date_text(*as_of)} : std::nullopt;
     std::unordered_map<EntityId, const Asset*> by_id;
     by_id.reserve(assets.size());
     for (const Asset& asset : assets) by_id.emplace(asset.id(), &asset);

@@ -227,7 +227,8 @@ BackupResult<UtcTime> run_gated(AutomaticBackupService& service, UtcTime now, co
         Receipt receipt{*identity, domain::EntityId::generate(),
                         std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count(), Sha256Digest{}};
         auto fingerprint = automatic_backup::make_backup(service.database, receipt, stop);
-        if (!fingerprint) return std::unexpected(stop.stop_requested() ? Kind::BackupCreationFailed : fingerprint.error());
+        if (!fingerprint)
+            return std::unexpected(stop.stop_requested() ? Kind::BackupCreationFailed : fingerprint.error());
         backup_fault::step("automatic.backup_written");
         receipt.fingerprint = *fingerprint;
         if (stop.stop_requested()) {
@@ -300,8 +301,7 @@ struct AutomaticBackupSchedule::Signal {
 
 AutomaticBackupSchedule AutomaticBackupSchedule::start(Database database,
                                                        std::function<void(const ScheduleReport&)> on_outcome,
-                                                       std::function<void()> on_abnormal_end,
-                                                       ScheduleOptions options) {
+                                                       std::function<void()> on_abnormal_end, ScheduleOptions options) {
     auto signal = std::make_shared<Signal>();
     auto spawn = std::move(options.spawn);
     auto loop = [signal, database = std::move(database), on_outcome = std::move(on_outcome),

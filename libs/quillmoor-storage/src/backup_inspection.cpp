@@ -287,8 +287,8 @@ BackupResult<SchemaFigures> inspect(Connection& connection, ContentCheck depth) 
 
 BackupResult<void> refuse_side_journals(const fs::path& path) {
     // Each journal has its own message: the user looks for the file it names.
-    for (const auto& [side, refusal] : {std::pair{"-wal", Kind::WalJournalPresent},
-                                        std::pair{"-journal", Kind::RollbackJournalPresent}}) {
+    for (const auto& [side, refusal] :
+         {std::pair{"-wal", Kind::WalJournalPresent}, std::pair{"-journal", Kind::RollbackJournalPresent}}) {
         const auto size = backup_file_system::file_size(with_suffix(path, side));
         if (size && *size > 0) return backup_fail(refusal);
     }

@@ -26,21 +26,21 @@ void append_json_string(std::string& out, std::string_view text) {
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out.push_back(hex[byte >> 4]);
-                    out.push_back(hex[byte & 0x0f]);
-                } else {
-                    out.push_back(c);
-                }
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (byte < 0x20) {
+                out += "\\u00";
+                out.push_back(hex[byte >> 4]);
+                out.push_back(hex[byte & 0x0f]);
+            } else {
+                out.push_back(c);
+            }
         }
     }
     out.push_back('"');
@@ -146,8 +146,7 @@ std::expected<Value, RecordRejected> parse(std::string_view json) {
     TreeBuilder builder;
     try {
         // Strict: only whitespace may follow the value.
-        if (!nlohmann::json::sax_parse(json, &builder, nlohmann::json::input_format_t::json, true) ||
-            !builder.result) {
+        if (!nlohmann::json::sax_parse(json, &builder, nlohmann::json::input_format_t::json, true) || !builder.result) {
             return std::unexpected(RecordRejected{"not a JSON value"});
         }
     } catch (const std::exception&) {

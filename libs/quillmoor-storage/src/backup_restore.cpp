@@ -1,8 +1,8 @@
 #include "quillmoor/storage/backup_restore.hpp"
 
 #include <dirent.h>
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -300,8 +300,7 @@ BackupResult<Database> reopen_database(Context& context) {
     if (!opened) {
         context.lock.retake(context.data_file);
         // Said as it is: a file that cannot be written is no question of migrations.
-        return backup_fail(opened.error().is_read_only_file() ? Kind::DataFileReadOnly
-                                                              : Kind::IncompatibleMigrations);
+        return backup_fail(opened.error().is_read_only_file() ? Kind::DataFileReadOnly : Kind::IncompatibleMigrations);
     }
     return std::move(*opened);
 }
@@ -323,8 +322,7 @@ BackupResult<void> verify_restored(const Database& database, const std::stop_tok
     return checked;
 }
 
-BackupResult<void> write_previous_copy(const fs::path& source, const fs::path& data_file,
-                                       const std::stop_token& stop) {
+BackupResult<void> write_previous_copy(const fs::path& source, const fs::path& data_file, const std::stop_token& stop) {
     auto temporary = backup_repository::temporary_sibling(data_file);
     if (!temporary) return std::unexpected(temporary.error());
     backup_repository::TemporaryFileGuard guard{*temporary};
@@ -501,7 +499,8 @@ BackupResult<Database> restore_second_part(Context& context) {
     const bool moved_aside = *displaced_type != bfs::EntryType::Missing;
     // The copy's own side files (a hot journal of a migration that was stopped) stay with it.
     if (!(moved_aside && *data_file_exists)) {
-        if (!moved_aside && move_durably(context.data_file, displaced, true)) return backup_fail(Kind::FileInaccessible);
+        if (!moved_aside && move_durably(context.data_file, displaced, true))
+            return backup_fail(Kind::FileInaccessible);
         backup_fault::step("swap.displaced");
         for (const auto suffix : side_suffixes) {
             const fs::path side = with_suffix(context.data_file, suffix);
@@ -512,7 +511,8 @@ BackupResult<Database> restore_second_part(Context& context) {
             }
         }
         backup_fault::step("swap.side_files");
-        if (auto installed = write_previous_copy(context.journal / "selected.qmbackup", context.data_file, context.stop);
+        if (auto installed =
+                write_previous_copy(context.journal / "selected.qmbackup", context.data_file, context.stop);
             !installed) {
             return backup_fail(context.unless_stopped(installed.error()));
         }
@@ -717,8 +717,7 @@ BackupResult<fs::path> prepare_restore(BackupService& service, const fs::path& c
 
     if (auto copied = copy_verified(*resolved, staging / "selected.qmbackup"); !copied) {
         return std::unexpected(copied.error());
-    } else if (copied->schema_version != confirmed.schema_version ||
-               copied->account_count != confirmed.account_count ||
+    } else if (copied->schema_version != confirmed.schema_version || copied->account_count != confirmed.account_count ||
                copied->transaction_count != confirmed.transaction_count) {
         return backup_fail(Kind::FileChangedSinceInspection);
     }

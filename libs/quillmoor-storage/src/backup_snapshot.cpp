@@ -43,8 +43,7 @@ std::optional<std::int64_t> pragma_value(Connection& connection, const std::stri
 class LeanReads {
 public:
     explicit LeanReads(Connection& connection)
-        : connection_(connection),
-          cache_(pragma_value(connection, "cache_size")),
+        : connection_(connection), cache_(pragma_value(connection, "cache_size")),
           map_(pragma_value(connection, "mmap_size")) {
         (void)connection_.execute_script("PRAGMA mmap_size = 0; PRAGMA cache_size = -8192;");
     }
@@ -105,7 +104,8 @@ public:
             for (std::uint64_t at = range.offset; at < end;) {
                 if (stop.stop_requested()) return backup_fail(Kind::BackupCreationFailed);
                 const auto length = static_cast<int>(std::min(copy_chunk, end - at));
-                const int rc = source_->pMethods->xRead(source_, buffer_.data(), length, static_cast<sqlite3_int64>(at));
+                const int rc =
+                    source_->pMethods->xRead(source_, buffer_.data(), length, static_cast<sqlite3_int64>(at));
                 if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return backup_fail(Kind::BackupCreationFailed);
                 if (target_.write_all_at(std::string_view{buffer_.data(), static_cast<std::size_t>(length)}, at)) {
                     return backup_fail(Kind::BackupCreationFailed);
@@ -163,7 +163,9 @@ public:
         if (!connection_.in_autocommit()) (void)connection_.execute_script("ROLLBACK");
     }
     // Waits (the busy timeout) for a save being committed.
-    [[nodiscard]] bool take() { return connection_.execute_script("BEGIN; SELECT count(*) FROM sqlite_schema;").has_value(); }
+    [[nodiscard]] bool take() {
+        return connection_.execute_script("BEGIN; SELECT count(*) FROM sqlite_schema;").has_value();
+    }
     [[nodiscard]] bool release() { return connection_.execute_script("COMMIT").has_value(); }
 
 private:

@@ -51,10 +51,9 @@ Result<std::optional<Budget>> load_budget(Executor executor, const EntityId& hou
     const std::string household = household_id.to_string();
     // Both statements on one connection; no transaction, as nothing is written.
     return executor.run([&](Connection& connection) -> Result<std::optional<Budget>> {
-        auto budget_id = query_optional(connection,
-                                        "SELECT id FROM budgets WHERE household_id = ? AND year = ? AND month = ?",
-                                        decode_budget_id, household, static_cast<std::int64_t>(month.year()),
-                                        static_cast<std::int64_t>(month.month()));
+        auto budget_id = query_optional(
+            connection, "SELECT id FROM budgets WHERE household_id = ? AND year = ? AND month = ?", decode_budget_id,
+            household, static_cast<std::int64_t>(month.year()), static_cast<std::int64_t>(month.month()));
         if (!budget_id) return fail(budget_id.error());
         if (!*budget_id) return std::optional<Budget>{};
 

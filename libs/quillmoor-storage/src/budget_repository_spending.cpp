@@ -26,26 +26,28 @@ namespace {
 // column read here, and SQLite would otherwise read every posted transaction
 // of the household through it), with their expense splits. `{key}` is the
 // column the splits are summed by.
-#define QUILLMOOR_SPENDING_FROM                                                                  \
-    " FROM transactions AS txn INDEXED BY transactions_household_date_index "                  \
-    "JOIN transaction_entries AS entry ON entry.transaction_id = txn.id "                       \
-    "JOIN transaction_splits AS split ON split.transaction_entry_id = entry.id "                \
-    "JOIN categories AS category ON category.id = split.category_id "                           \
-    "WHERE txn.household_id = ?1 AND txn.status = 'posted' AND txn.transaction_kind = 'standard' " \
-    "AND category.kind = 'expense' AND txn.transaction_date BETWEEN ?2 AND ?3 "                 \
+#define QUILLMOOR_SPENDING_FROM                                                                             \
+    " FROM transactions AS txn INDEXED BY transactions_household_date_index "                               \
+    "JOIN transaction_entries AS entry ON entry.transaction_id = txn.id "                                   \
+    "JOIN transaction_splits AS split ON split.transaction_entry_id = entry.id "                            \
+    "JOIN categories AS category ON category.id = split.category_id "                                       \
+    "WHERE txn.household_id = ?1 AND txn.status = 'posted' AND txn.transaction_kind = 'standard' "          \
+    "AND category.kind = 'expense' AND txn.transaction_date BETWEEN ?2 AND ?3 "                             \
     "AND NOT EXISTS (SELECT 1 FROM recurring_standard_cancellations AS c WHERE c.transaction_id = txn.id) " \
     "AND NOT EXISTS (SELECT 1 FROM mortgage_payment_cancellations AS m WHERE m.transaction_id = txn.id)"
 
 constexpr std::string_view kCategoryTotalsSql =
-    "SELECT split.category_id AS spending_key, split.currency_code, SUM(split.amount_minor) AS amount_minor"
-    QUILLMOOR_SPENDING_FROM " GROUP BY split.category_id, split.currency_code";
+    "SELECT split.category_id AS spending_key, split.currency_code, SUM(split.amount_minor) AS "
+    "amount_minor" QUILLMOOR_SPENDING_FROM " GROUP BY split.category_id, split.currency_code";
 constexpr std::string_view kCategorySplitsSql =
     "SELECT split.category_id AS spending_key, split.currency_code, split.amount_minor" QUILLMOOR_SPENDING_FROM;
 constexpr std::string_view kGroupTotalsSql =
-    "SELECT category.group_name AS spending_key, split.currency_code, SUM(split.amount_minor) AS amount_minor"
-    QUILLMOOR_SPENDING_FROM " AND category.group_name IS NOT NULL GROUP BY category.group_name, split.currency_code";
-constexpr std::string_view kGroupSplitsSql = "SELECT category.group_name AS spending_key, split.currency_code, split.amount_minor"
-    QUILLMOOR_SPENDING_FROM " AND category.group_name IS NOT NULL";
+    "SELECT category.group_name AS spending_key, split.currency_code, SUM(split.amount_minor) AS "
+    "amount_minor" QUILLMOOR_SPENDING_FROM
+    " AND category.group_name IS NOT NULL GROUP BY category.group_name, split.currency_code";
+constexpr std::string_view kGroupSplitsSql =
+    "SELECT category.group_name AS spending_key, split.currency_code, split.amount_minor" QUILLMOOR_SPENDING_FROM
+    " AND category.group_name IS NOT NULL";
 
 #undef QUILLMOOR_SPENDING_FROM
 
@@ -255,22 +257,21 @@ Result<std::vector<SpendingTotal>> spending(Executor executor, std::string_view 
     const std::string household = household_id.to_string();
     const std::string from = stored_date_text(first);
     const std::string to = stored_date_text(last);
-    auto sums = executor.read_consistently(
-        [&](Connection& connection) -> Result<Sums> {
-            if (domain::CalendarDate::days_between(first, last) > kLongPeriodDays) {
-                auto whole = whole_ledger_sums(connection, household, from, to, by_group);
-                if (!whole) return fail(std::move(whole.error()));
-                if (*whole) return std::move(**whole);
-                return walked_sums(connection, household, from, to, by_group);
-            }
-            auto summed = read_sums(connection, totals_sql, household, from, to);
-            if (!summed) return fail(std::move(summed.error()));
-            if (*summed) return std::move(**summed);
-            auto added = read_sums(connection, splits_sql, household, from, to);
-            if (!added) return fail(std::move(added.error()));
-            if (!*added) return fail(application::ApplicationError::Kind::Repository);
-            return std::move(**added);
-        });
+    auto sums = executor.read_consistently([&](Connection& connection) -> Result<Sums> {
+        if (domain::CalendarDate::days_between(first, last) > kLongPeriodDays) {
+            auto whole = whole_ledger_sums(connection, household, from, to, by_group);
+            if (!whole) return fail(std::move(whole.error()));
+            if (*whole) return std::move(**whole);
+            return walked_sums(connection, household, from, to, by_group);
+        }
+        auto summed = read_sums(connection, totals_sql, household, from, to);
+        if (!summed) return fail(std::move(summed.error()));
+        if (*summed) return std::move(**summed);
+        auto added = read_sums(connection, splits_sql, household, from, to);
+        if (!added) return fail(std::move(added.error()));
+        if (!*added) return fail(application::ApplicationError::Kind::Repository);
+        return std::move(**added);
+    });
     if (!sums) return fail(std::move(sums.error()));
     std::vector<SpendingTotal> totals;
     totals.reserve(sums->size());

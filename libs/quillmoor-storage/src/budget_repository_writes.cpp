@@ -15,8 +15,7 @@ std::int64_t year_of(BudgetMonth month) { return month.year(); }
 std::int64_t month_of(BudgetMonth month) { return month.month(); }
 
 // The id of the household's budget row of `month`, none when the month has none.
-Result<std::optional<std::string>> budget_row(Connection& connection, const std::string& household,
-                                              BudgetMonth month) {
+Result<std::optional<std::string>> budget_row(Connection& connection, const std::string& household, BudgetMonth month) {
     return query_optional(connection, "SELECT id FROM budgets WHERE household_id = ? AND year = ? AND month = ?",
                           single_column<std::string>, household, year_of(month), month_of(month));
 }
@@ -68,12 +67,12 @@ Result<GroupLineSave> upsert_group_line(Executor executor, const EntityId& house
         if (*legacy > 0) return GroupLineSave::legacy_lines_in_group;
         auto budget_id = ensure_budget_row(connection, household, month);
         if (!budget_id) return fail(std::move(budget_id.error()));
-        auto written = execute(connection,
-                               "INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) "
-                               "VALUES (?, ?, ?, ?, ?) ON CONFLICT (budget_id, group_key) DO UPDATE SET "
-                               "planned_minor = excluded.planned_minor, currency_code = excluded.currency_code",
-                               EntityId::generate().to_string(), *budget_id, key, planned.amount_minor,
-                               planned.currency.code());
+        auto written =
+            execute(connection,
+                    "INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) "
+                    "VALUES (?, ?, ?, ?, ?) ON CONFLICT (budget_id, group_key) DO UPDATE SET "
+                    "planned_minor = excluded.planned_minor, currency_code = excluded.currency_code",
+                    EntityId::generate().to_string(), *budget_id, key, planned.amount_minor, planned.currency.code());
         if (!written) return fail(std::move(written.error()));
         return GroupLineSave::saved;
     });
@@ -140,30 +139,29 @@ Result<BudgetCopy> duplicate_budget(Executor executor, const EntityId& household
         auto target_id = budget_row(connection, household, target);
         if (!target_id) return fail(std::move(target_id.error()));
         if (*target_id) {
-            auto lines = query_scalar<std::int64_t>(
-                connection,
-                "SELECT (SELECT COUNT(*) FROM budget_lines WHERE budget_id = ?1) + "
-                "(SELECT COUNT(*) FROM budget_group_lines WHERE budget_id = ?1)",
-                **target_id);
+            auto lines = query_scalar<std::int64_t>(connection,
+                                                    "SELECT (SELECT COUNT(*) FROM budget_lines WHERE budget_id = ?1) + "
+                                                    "(SELECT COUNT(*) FROM budget_group_lines WHERE budget_id = ?1)",
+                                                    **target_id);
             if (!lines) return fail(std::move(lines.error()));
             if (*lines > 0) return BudgetCopy::target_has_lines;
         }
         auto budget_id = ensure_budget_row(connection, household, target);
         if (!budget_id) return fail(std::move(budget_id.error()));
         for (const auto& line : *category_lines) {
-            auto written = execute(connection,
-                                   "INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) "
-                                   "VALUES (?, ?, ?, ?, ?)",
-                                   EntityId::generate().to_string(), *budget_id, line.key, line.planned_minor,
-                                   line.currency_code);
+            auto written =
+                execute(connection,
+                        "INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) "
+                        "VALUES (?, ?, ?, ?, ?)",
+                        EntityId::generate().to_string(), *budget_id, line.key, line.planned_minor, line.currency_code);
             if (!written) return fail(std::move(written.error()));
         }
         for (const auto& line : *group_lines) {
-            auto written = execute(
-                connection,
-                "INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) "
-                "VALUES (?, ?, ?, ?, ?)",
-                EntityId::generate().to_string(), *budget_id, line.key, line.planned_minor, line.currency_code);
+            auto written =
+                execute(connection,
+                        "INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) "
+                        "VALUES (?, ?, ?, ?, ?)",
+                        EntityId::generate().to_string(), *budget_id, line.key, line.planned_minor, line.currency_code);
             if (!written) return fail(std::move(written.error()));
         }
         return BudgetCopy::copied;

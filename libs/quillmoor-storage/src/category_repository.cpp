@@ -1,7 +1,7 @@
 #include "quillmoor/storage/category_repository.hpp"
 
-#include <optional>
 #include <sqlite3.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -105,8 +105,7 @@ Result<void> upsert_preset_category(Executor executor, std::string_view preset_k
         auto inserted = execute(connection,
                                 "INSERT INTO categories (id, household_id, name, kind, preset_key, group_name) "
                                 "VALUES (?, ?, ?, ?, ?, ?)",
-                                id, household_id, category.name(), category.kind().as_str(), preset_key,
-                                group_name);
+                                id, household_id, category.name(), category.kind().as_str(), preset_key, group_name);
         if (!inserted) return fail(inserted.error());
         return {};
     };
@@ -122,13 +121,15 @@ Result<bool> is_category_in_use(Executor executor, const domain::EntityId& categ
 }
 
 Result<std::int64_t> update_category(Executor executor, const Category& updated) {
-    static const std::string sql = "UPDATE categories SET name = ?, kind = ? WHERE id = ? AND household_id = ? "
-                                   "AND (kind = ? OR NOT (" + named_by_records("") + "))";
+    static const std::string sql =
+        "UPDATE categories SET name = ?, kind = ? WHERE id = ? AND household_id = ? "
+        "AND (kind = ? OR NOT (" +
+        named_by_records("") + "))";
     const std::string id = updated.id().to_string();
     const std::string kind{updated.kind().as_str()};
     return executor.run([&](Connection& connection) {
-        return execute(connection, sql, updated.name(), kind, id, updated.household_id().to_string(), kind, id, id,
-                       id, id, id, id, id, id);
+        return execute(connection, sql, updated.name(), kind, id, updated.household_id().to_string(), kind, id, id, id,
+                       id, id, id, id, id);
     });
 }
 
@@ -146,8 +147,8 @@ Result<std::optional<CategoryProtection>> find_category_protection(Executor exec
     const std::string household = household_id.to_string();
     return executor.run([&](Connection& connection) {
         return query_optional(connection,
-                              "SELECT preset_key, group_name FROM categories WHERE id = ? AND household_id = ?",
-                              decode, id, household);
+                              "SELECT preset_key, group_name FROM categories WHERE id = ? AND household_id = ?", decode,
+                              id, household);
     });
 }
 

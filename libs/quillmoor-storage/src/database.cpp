@@ -21,31 +21,31 @@ namespace fs = std::filesystem;
 
 std::string_view StorageError::message() const noexcept {
     switch (kind_) {
-        case Kind::DatabaseAlreadyInUse: return "Database is already in use by another Quillmoor instance";
-        case Kind::DatabaseLockUnavailable: return "Could not lock the database file";
-        case Kind::File: return "Local database is unavailable";
-        case Kind::Database: return "SQLite storage operation failed";
-        case Kind::Migration: return "SQLite migration failed";
+    case Kind::DatabaseAlreadyInUse: return "Database is already in use by another Quillmoor instance";
+    case Kind::DatabaseLockUnavailable: return "Could not lock the database file";
+    case Kind::File: return "Local database is unavailable";
+    case Kind::Database: return "SQLite storage operation failed";
+    case Kind::Migration: return "SQLite migration failed";
     }
     return "SQLite storage operation failed";
 }
 
 std::string StorageError::debug() const {
     switch (kind_) {
-        case Kind::DatabaseAlreadyInUse: return "DatabaseAlreadyInUse";
-        case Kind::DatabaseLockUnavailable: return "DatabaseLockUnavailable";
-        case Kind::File: {
-            const auto* failure = file_failure();
-            return "File(" + (failure != nullptr ? failure->message : std::string{}) + ")";
-        }
-        case Kind::Database: {
-            const auto* error = database_error();
-            return "Database(" + (error != nullptr ? error->debug() : std::string{}) + ")";
-        }
-        case Kind::Migration: {
-            const auto* error = migration_error();
-            return "Migration(" + (error != nullptr ? error->debug() : std::string{}) + ")";
-        }
+    case Kind::DatabaseAlreadyInUse: return "DatabaseAlreadyInUse";
+    case Kind::DatabaseLockUnavailable: return "DatabaseLockUnavailable";
+    case Kind::File: {
+        const auto* failure = file_failure();
+        return "File(" + (failure != nullptr ? failure->message : std::string{}) + ")";
+    }
+    case Kind::Database: {
+        const auto* error = database_error();
+        return "Database(" + (error != nullptr ? error->debug() : std::string{}) + ")";
+    }
+    case Kind::Migration: {
+        const auto* error = migration_error();
+        return "Migration(" + (error != nullptr ? error->debug() : std::string{}) + ")";
+    }
     }
     return {};
 }

@@ -37,7 +37,8 @@ bool starts_with_ignoring_ascii_case(std::string_view text, std::string_view pre
 // Every stored id is read here, so the digits are looked up in a table and checked once
 // at the end rather than branch by branch.
 std::optional<EntityId> parse_digits(std::string_view text, bool hyphenated) noexcept {
-    static constexpr std::array<std::uint8_t, 16> kHyphenated{0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+    static constexpr std::array<std::uint8_t, 16> kHyphenated{0,  2,  4,  6,  9,  11, 14, 16,
+                                                              19, 21, 24, 26, 28, 30, 32, 34};
     if (text.size() != (hyphenated ? 36u : 32u)) return std::nullopt;
     if (hyphenated && (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')) return std::nullopt;
     EntityId::Bytes bytes{};
@@ -57,15 +58,15 @@ std::optional<EntityId> parse_digits(std::string_view text, bool hyphenated) noe
 
 std::optional<EntityId> parse_uuid_text(std::string_view text) noexcept {
     switch (text.size()) {
-        case 32: return parse_digits(text, false);
-        case 36: return parse_digits(text, true);
-        case 38:
-            if (text.front() != '{' || text.back() != '}') return std::nullopt;
-            return parse_digits(text.substr(1, 36), true);
-        case 45:
-            if (!starts_with_ignoring_ascii_case(text, "urn:uuid:")) return std::nullopt;
-            return parse_digits(text.substr(9), true);
-        default: return std::nullopt;
+    case 32: return parse_digits(text, false);
+    case 36: return parse_digits(text, true);
+    case 38:
+        if (text.front() != '{' || text.back() != '}') return std::nullopt;
+        return parse_digits(text.substr(1, 36), true);
+    case 45:
+        if (!starts_with_ignoring_ascii_case(text, "urn:uuid:")) return std::nullopt;
+        return parse_digits(text.substr(9), true);
+    default: return std::nullopt;
     }
 }
 

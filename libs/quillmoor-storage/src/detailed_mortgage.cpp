@@ -48,7 +48,8 @@ constexpr std::string_view kSelectRevisionInsurance =
 constexpr std::string_view kSelectHouseholdTerms =
     "SELECT d.liability_id FROM mortgage_amortization_terms d JOIN liabilities l ON l.id=d.liability_id "
     "WHERE l.household_id = ?";
-constexpr std::string_view kSelectPaymentAccount = "SELECT payment_account_id FROM mortgage_details WHERE liability_id=?";
+constexpr std::string_view kSelectPaymentAccount =
+    "SELECT payment_account_id FROM mortgage_details WHERE liability_id=?";
 constexpr std::string_view kInsertRevision =
     "INSERT INTO mortgage_plan_revisions (id,liability_id,revision_number,effective_from,first_installment_number,"
     "payment_account_id,reference_valuation_id,anchor_principal_minor,currency,annual_rate_bps,duration_months,"
@@ -290,13 +291,12 @@ Result<void> insert_amortization_terms(Executor executor, const AmortizationTerm
     const FirstPeriodColumns period = first_period_columns(terms.first_period);
     const InsuranceColumns insurance = insurance_columns(terms.insurance);
     return executor.write_atomically([&](Connection& connection) -> Result<void> {
-        auto inserted = execute(connection, kInsertTerms, liability_id, terms.recurring_rule_id.to_string(),
-                                terms.anchor_principal.amount_minor, terms.anchor_principal.currency.code(),
-                                terms.annual_rate_bps, static_cast<std::int64_t>(terms.duration_months),
-                                stored_date_text(terms.first_payment_date),
-                                static_cast<std::int64_t>(terms.payment_day), period.kind,
-                                period.interest_start_date, period.first_interest_minor, insurance.kind,
-                                insurance.fixed_minor, insurance.rate_bps);
+        auto inserted =
+            execute(connection, kInsertTerms, liability_id, terms.recurring_rule_id.to_string(),
+                    terms.anchor_principal.amount_minor, terms.anchor_principal.currency.code(), terms.annual_rate_bps,
+                    static_cast<std::int64_t>(terms.duration_months), stored_date_text(terms.first_payment_date),
+                    static_cast<std::int64_t>(terms.payment_day), period.kind, period.interest_start_date,
+                    period.first_interest_minor, insurance.kind, insurance.fixed_minor, insurance.rate_bps);
         if (!inserted) return fail(std::move(inserted.error()));
         return write_insurance_schedule(connection, kInsertInsurance, liability_id, terms.insurance);
     });
@@ -389,15 +389,15 @@ Result<void> insert_plan_revision(Executor executor, const MortgagePlanRevision&
         }
 
         const std::string id = revision.id.to_string();
-        auto inserted = execute(
-            connection, kInsertRevision, id, revision.liability_id.to_string(),
-            static_cast<std::int64_t>(revision.revision_number), stored_date_text(revision.effective_from),
-            static_cast<std::int64_t>(revision.first_installment_number), revision.payment_account_id.to_string(),
-            revision.reference_valuation_id->to_string(), terms.anchor_principal.amount_minor,
-            terms.anchor_principal.currency.code(), terms.annual_rate_bps,
-            static_cast<std::int64_t>(terms.duration_months), stored_date_text(terms.first_payment_date),
-            static_cast<std::int64_t>(terms.payment_day), period.kind, period.interest_start_date,
-            period.first_interest_minor, insurance.kind, insurance.fixed_minor, insurance.rate_bps);
+        auto inserted =
+            execute(connection, kInsertRevision, id, revision.liability_id.to_string(),
+                    static_cast<std::int64_t>(revision.revision_number), stored_date_text(revision.effective_from),
+                    static_cast<std::int64_t>(revision.first_installment_number),
+                    revision.payment_account_id.to_string(), revision.reference_valuation_id->to_string(),
+                    terms.anchor_principal.amount_minor, terms.anchor_principal.currency.code(), terms.annual_rate_bps,
+                    static_cast<std::int64_t>(terms.duration_months), stored_date_text(terms.first_payment_date),
+                    static_cast<std::int64_t>(terms.payment_day), period.kind, period.interest_start_date,
+                    period.first_interest_minor, insurance.kind, insurance.fixed_minor, insurance.rate_bps);
         if (!inserted) return fail(std::move(inserted.error()));
         return write_insurance_schedule(connection, kInsertRevisionInsurance, id, terms.insurance);
     });

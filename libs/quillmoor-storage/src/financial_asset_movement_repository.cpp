@@ -110,8 +110,8 @@ Result<void> check_reversal(Connection& connection, const Asset& asset, const Fi
     auto again = query_exists(connection, kAlreadyReversedSql, original_id);
     if (!again) return fail(std::move(again.error()));
     if (*again) return fail(Kind::FinancialAssetMovementAlreadyCorrected);
-    auto reconciled = query_exists(connection, transaction_repository::RECONCILED_SINCE_SQL, original.account_id().to_string(),
-                                   stored_date_text(original.effective_date()));
+    auto reconciled = query_exists(connection, transaction_repository::RECONCILED_SINCE_SQL,
+                                   original.account_id().to_string(), stored_date_text(original.effective_date()));
     if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::FinancialAssetMovementReconciled);
     auto ambiguous = query_exists(connection, kLaterSameDayValuationSql, original_id);
@@ -174,7 +174,8 @@ Result<FinancialAssetMovement> insert_movement(Executor executor, const Asset& a
                                 movement.amount().amount_minor, movement.amount().currency.code(),
                                 optional_id_text(movement.correction_of()), key);
         if (!inserted) return fail(std::move(inserted.error()));
-        if (auto history = check_history(connection, asset, movement); !history) return fail(std::move(history.error()));
+        if (auto history = check_history(connection, asset, movement); !history)
+            return fail(std::move(history.error()));
         return movement;
     });
 }
@@ -229,8 +230,7 @@ Result<FinancialAssetMovement> financial_asset_movement_from_row(const Row& row,
     if (!operation_key) return fail(std::move(operation_key.error()));
 
     auto movement = FinancialAssetMovement::create(*id, asset, *transaction, *entry, *account, *date,
-                                                   Money{std::move(*currency), *amount}, correction_of,
-                                                   *operation_key);
+                                                   Money{std::move(*currency), *amount}, correction_of, *operation_key);
     if (!movement) return fail(std::move(movement.error()));
     return std::move(*movement);
 }

@@ -77,9 +77,8 @@ Result<transaction_page::PagedTransaction> asset_transfer(Connection& connection
     if (!header) return fail(header.error());
     AssetMovementRow& movement = movements->front();
     domain::TransactionEntry entry{movement.entry_id, fields->id, account_id, std::move(movement.amount)};
-    return transaction_page::PagedTransaction{
-        transaction_page::PagedAssetTransfer{std::move(*header), std::move(entry), movement.asset_id,
-                                             movement.movement_id}};
+    return transaction_page::PagedTransaction{transaction_page::PagedAssetTransfer{
+        std::move(*header), std::move(entry), movement.asset_id, movement.movement_id}};
 }
 
 }  // namespace
@@ -100,9 +99,9 @@ Result<std::vector<UnresolvedPlanned>> planned_without_provenance(Executor execu
 }
 
 Result<std::vector<transaction_page::PagedTransaction>> posted_transactions_between(Executor executor,
-                                                                                     const EntityId& account_id,
-                                                                                     CalendarDate first,
-                                                                                     CalendarDate last) {
+                                                                                    const EntityId& account_id,
+                                                                                    CalendarDate first,
+                                                                                    CalendarDate last) {
     return executor.read_consistently(
         [&](Connection& connection) -> Result<std::vector<transaction_page::PagedTransaction>> {
             auto rows = query_all(

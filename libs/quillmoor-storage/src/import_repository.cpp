@@ -163,8 +163,7 @@ Result<ImportHistoryEntry> import_history_entry_from_row(const Row& row) {
     if (!account_name) return fail(repository_error(account_name.error()));
     const std::optional<ImportTime> at = parse_imported_at(*stored_at);
     if (!at || *count < 0) return fail(ApplicationError::Kind::Repository);
-    return ImportHistoryEntry{std::move(*file_name), std::move(*account_name), static_cast<std::uint64_t>(*count),
-                              *at};
+    return ImportHistoryEntry{std::move(*file_name), std::move(*account_name), static_cast<std::uint64_t>(*count), *at};
 }
 
 // Exactly `count` decimal digits from `at`, as a number.
@@ -193,7 +192,8 @@ Result<void> insert_one_by_one(Connection& connection, const std::string& batch_
         if (!written) return written;
         auto source_row = as_int64(item.source_row);
         if (!source_row) return fail(std::move(source_row.error()));
-        auto linked = execute(connection, kInsertLink, batch_id, *source_row, item.transaction.header().id().to_string());
+        auto linked =
+            execute(connection, kInsertLink, batch_id, *source_row, item.transaction.header().id().to_string());
         if (!linked) return fail(std::move(linked.error()));
     }
     return {};
@@ -204,16 +204,16 @@ Result<void> stage(Connection& connection, const CsvImportTransaction& item) {
     const domain::TransactionEntry& entry = item.transaction.entry();
     auto source_row = as_int64(item.source_row);
     if (!source_row) return fail(std::move(source_row.error()));
-    auto staged = execute(connection, kStageTransaction, header.id().to_string(), header.household_id().to_string(),
-                          stored_date_text(header.transaction_date()), header.status().as_str(), header.label(),
-                          header.kind().as_str(), entry.id.to_string(), entry.transaction_id.to_string(),
-                          entry.account_id.to_string(), entry.amount.amount_minor, entry.amount.currency.code(),
-                          *source_row);
+    auto staged =
+        execute(connection, kStageTransaction, header.id().to_string(), header.household_id().to_string(),
+                stored_date_text(header.transaction_date()), header.status().as_str(), header.label(),
+                header.kind().as_str(), entry.id.to_string(), entry.transaction_id.to_string(),
+                entry.account_id.to_string(), entry.amount.amount_minor, entry.amount.currency.code(), *source_row);
     if (!staged) return fail(std::move(staged.error()));
     for (const domain::TransactionSplit& split : item.transaction.splits()) {
-        auto split_staged = execute(connection, kStageSplit, split.id.to_string(), split.transaction_entry_id.to_string(),
-                                    split.category_id.to_string(), split.amount.amount_minor,
-                                    split.amount.currency.code());
+        auto split_staged =
+            execute(connection, kStageSplit, split.id.to_string(), split.transaction_entry_id.to_string(),
+                    split.category_id.to_string(), split.amount.amount_minor, split.amount.currency.code());
         if (!split_staged) return fail(std::move(split_staged.error()));
     }
     return {};
@@ -240,9 +240,9 @@ public:
     [[nodiscard]] bool on() const noexcept { return on_; }
     [[nodiscard]] bool leave() noexcept {
         int applied = 0;
-        const bool triggers = sqlite3_db_config(connection_.handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, &applied) ==
-                                  SQLITE_OK &&
-                              applied == 1;
+        const bool triggers =
+            sqlite3_db_config(connection_.handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, &applied) == SQLITE_OK &&
+            applied == 1;
         const bool keys = connection_.execute_script("PRAGMA defer_foreign_keys = OFF").has_value();
         on_ = false;
         return triggers && keys;
@@ -322,12 +322,10 @@ Result<void> insert_set_wise(Connection& connection, const std::string& batch_id
 
 }  // namespace
 
-Result<bool> source_hash_exists(Executor executor, const domain::EntityId& account_id,
-                                std::string_view source_hash) {
+Result<bool> source_hash_exists(Executor executor, const domain::EntityId& account_id, std::string_view source_hash) {
     const std::string account = account_id.to_string();
-    return executor.run([&](Connection& connection) {
-        return query_exists(connection, kSourceHashExists, account, source_hash);
-    });
+    return executor.run(
+        [&](Connection& connection) { return query_exists(connection, kSourceHashExists, account, source_hash); });
 }
 
 Result<std::set<PostedOccurrenceAmount>> posted_occurrence_amounts(Executor executor,
@@ -355,9 +353,9 @@ Result<void> insert_import_batch(Executor executor, const ImportBatch& batch,
     // written transaction by transaction, as a single edit is.
     const bool set_wise = all_posted_standard(transactions);
     return executor.write_atomically([&](Connection& connection) -> Result<void> {
-        auto inserted = execute(connection, kInsertBatch, batch_id, batch.household_id.to_string(),
-                                batch.account_id.to_string(), imported_at_text(batch.imported_at),
-                                batch.source_filename, batch.source_hash, *row_count);
+        auto inserted =
+            execute(connection, kInsertBatch, batch_id, batch.household_id.to_string(), batch.account_id.to_string(),
+                    imported_at_text(batch.imported_at), batch.source_filename, batch.source_hash, *row_count);
         if (!inserted) return fail(std::move(inserted.error()));
         if (!set_wise) return insert_one_by_one(connection, batch_id, transactions);
         auto fits = set_wise_write_fits_schema(connection);
@@ -401,11 +399,10 @@ std::string imported_at_text(ImportTime time) {
     const year_month_day date{day};
     const hh_mm_ss clock{floor<nanoseconds>(time - day)};
     char buffer[64];
-    const int written = std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02lld", int{date.year()},
-                                      unsigned{date.month()}, unsigned{date.day()},
-                                      static_cast<int>(clock.hours().count()),
-                                      static_cast<int>(clock.minutes().count()),
-                                      static_cast<long long>(clock.seconds().count()));
+    const int written =
+        std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02lld", int{date.year()},
+                      unsigned{date.month()}, unsigned{date.day()}, static_cast<int>(clock.hours().count()),
+                      static_cast<int>(clock.minutes().count()), static_cast<long long>(clock.seconds().count()));
     std::string text(buffer, static_cast<std::size_t>(written));
     const long long nanos = clock.subseconds().count();
     if (nanos != 0) {

@@ -20,7 +20,6 @@ using domain::Money;
 
 namespace {
 
-
 constexpr std::string_view kInsertLiabilitySql =
     "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
     "linked_asset_id, archived) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -298,8 +297,8 @@ Result<void> delete_liability(Executor executor, const EntityId& household, cons
             }
             if (stored_rule) {
                 // The rule stays, inactive: its revisions and postings are history.
-                auto closed = recurring_rule_repository::update_rule(Executor{c}, closing_rule->rule,
-                                                                     closing_rule->change_date);
+                auto closed =
+                    recurring_rule_repository::update_rule(Executor{c}, closing_rule->rule, closing_rule->change_date);
                 if (!closed) return closed;
             }
             for (const std::string_view sql : {kDeleteOwnersOfSql, kDeleteValuationsSql, kDeleteDetailsSql}) {

@@ -26,14 +26,14 @@ std::span<const Migration> migrations() {
 std::string MigrationError::debug() const {
     std::string name;
     switch (kind) {
-        case Kind::InvalidList: name = "InvalidList"; break;
-        case Kind::Connection: name = "Connection"; break;
-        case Kind::Sql: name = "Sql"; break;
-        case Kind::FailedRecord: name = "FailedRecord"; break;
-        case Kind::UnknownVersion: name = "UnknownVersion"; break;
-        case Kind::ChecksumMismatch: name = "ChecksumMismatch"; break;
-        case Kind::Statement: name = "Statement"; break;
-        case Kind::ForeignDatabase: name = "ForeignDatabase"; break;
+    case Kind::InvalidList: name = "InvalidList"; break;
+    case Kind::Connection: name = "Connection"; break;
+    case Kind::Sql: name = "Sql"; break;
+    case Kind::FailedRecord: name = "FailedRecord"; break;
+    case Kind::UnknownVersion: name = "UnknownVersion"; break;
+    case Kind::ChecksumMismatch: name = "ChecksumMismatch"; break;
+    case Kind::Statement: name = "Statement"; break;
+    case Kind::ForeignDatabase: name = "ForeignDatabase"; break;
     }
     name += "(version " + std::to_string(version);
     if (sql_error) name += ", " + sql_error->debug();
@@ -68,7 +68,8 @@ std::expected<void, MigrationError> apply(Connection& connection, const Migratio
     }
     {
         auto insert = connection.prepare(record_table_sql(
-            "INSERT INTO ", " ( version, description, success, checksum, execution_time ) VALUES ( ?1, ?2, TRUE, ?3, -1 )"));
+            "INSERT INTO ",
+            " ( version, description, success, checksum, execution_time ) VALUES ( ?1, ?2, TRUE, ?3, -1 )"));
         if (!insert) return fail(MigrationError::Kind::Sql, migration.version, insert.error());
         insert->bind(1, migration.version).bind(2, migration.description).bind_blob(3, migration.checksum);
         if (auto inserted = insert->execute(); !inserted) {

@@ -1,6 +1,6 @@
 #include "quillmoor/storage/mortgage_payment_repository.hpp"
-#include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/id_json.hpp"
+#include "quillmoor/storage/transaction_repository.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -151,7 +151,8 @@ constexpr std::string_view kInsertCancellation =
     "INSERT INTO mortgage_payment_cancellations (id,transaction_id,recurring_rule_id,occurrence_date,liability_id,"
     "opening_principal_minor,principal_minor,interest_minor,insurance_minor,total_minor,closing_principal_minor,"
     "currency_code,cancelled_at) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,CURRENT_TIMESTAMP)";
-constexpr std::string_view kOpenAdjustment = "INSERT INTO mortgage_payment_adjustment_context(transaction_id) VALUES(?)";
+constexpr std::string_view kOpenAdjustment =
+    "INSERT INTO mortgage_payment_adjustment_context(transaction_id) VALUES(?)";
 constexpr std::string_view kCloseAdjustment = "DELETE FROM mortgage_payment_adjustment_context WHERE transaction_id=?";
 constexpr std::string_view kUpdateEntry =
     "UPDATE transaction_entries SET amount_minor=? WHERE transaction_id=? AND account_id=? AND amount_minor=?";
@@ -193,9 +194,9 @@ Result<void> check_records(const MortgagePaymentRecord& expected, const Mortgage
     if (!sum) return fail(sum.error());
     if (*sum != replacement.total) return fail(Kind::MortgagePaymentConflict);
 
-    auto breakdown = domain::MortgagePaymentBreakdown::create(replacement.total, replacement.opening_principal,
-                                                              replacement.interest, replacement.principal,
-                                                              replacement.insurance);
+    auto breakdown =
+        domain::MortgagePaymentBreakdown::create(replacement.total, replacement.opening_principal, replacement.interest,
+                                                 replacement.principal, replacement.insurance);
     if (!breakdown) return fail(breakdown.error());
     if (breakdown->closing_principal() != replacement.closing_principal) return fail(Kind::MortgagePaymentConflict);
     return {};
@@ -290,8 +291,7 @@ Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories
     return executor.run([&](Connection& connection) -> Result<Map> {
         Map out;
         const std::string household = household_id.to_string();
-        const std::string ids =
-            id_json_array(transaction_ids, [](const EntityId& id) { return id.to_string(); });
+        const std::string ids = id_json_array(transaction_ids, [](const EntityId& id) { return id.to_string(); });
         auto statement = connection.prepare(kCategories);
         if (!statement) return fail(repository_error(statement.error()));
         statement->bind_all(ids, household);
@@ -327,7 +327,8 @@ Result<void> load_payment_debt_state(Connection& transaction, const MortgagePaym
     const std::string rule = payment.recurring_rule_id.to_string();
 
     // Even a change that keeps the principal must not touch a reconciled statement.
-    auto reconciled = query_exists(transaction, transaction_repository::RECONCILED_SINCE_SQL, payment.account_id.to_string(), occurrence);
+    auto reconciled = query_exists(transaction, transaction_repository::RECONCILED_SINCE_SQL,
+                                   payment.account_id.to_string(), occurrence);
     if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
     if (new_principal_minor == payment.principal.amount_minor) return {};
@@ -426,12 +427,12 @@ Result<void> cancel_payment(Executor executor, const EntityId& household_id, con
         if (auto debt = load_payment_debt_state(connection, expected, 0); !debt) return debt;
 
         const std::string transaction = expected.transaction_id.to_string();
-        auto cancelled = execute(
-            connection, kInsertCancellation, EntityId::generate().to_string(), transaction,
-            expected.recurring_rule_id.to_string(), stored_date_text(expected.occurrence_date),
-            expected.liability_id.to_string(), expected.opening_principal.amount_minor,
-            expected.principal.amount_minor, expected.interest.amount_minor, expected.insurance.amount_minor,
-            expected.total.amount_minor, expected.closing_principal.amount_minor, expected.total.currency.code());
+        auto cancelled = execute(connection, kInsertCancellation, EntityId::generate().to_string(), transaction,
+                                 expected.recurring_rule_id.to_string(), stored_date_text(expected.occurrence_date),
+                                 expected.liability_id.to_string(), expected.opening_principal.amount_minor,
+                                 expected.principal.amount_minor, expected.interest.amount_minor,
+                                 expected.insurance.amount_minor, expected.total.amount_minor,
+                                 expected.closing_principal.amount_minor, expected.total.currency.code());
         if (!cancelled) return fail(std::move(cancelled.error()));
         auto opened = execute(connection, kOpenAdjustment, transaction);
         if (!opened) return fail(std::move(opened.error()));

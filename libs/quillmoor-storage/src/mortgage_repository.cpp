@@ -25,7 +25,6 @@ using domain::RecurringRule;
 
 namespace {
 
-
 constexpr std::string_view kInsertRuleSql =
     "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, category_id, "
     "frequency, start_date, end_date, active, rule_kind, destination_account_id) "
@@ -69,7 +68,8 @@ constexpr std::string_view kUpdateDetailsSql =
     "AND annual_interest_rate_bps IS ? AND lender IS ? AND recurring_rule_id IS ?";
 constexpr std::string_view kUpsertRateRevisionSql =
     "INSERT INTO mortgage_rate_revisions (liability_id, effective_from, annual_interest_rate_bps) VALUES (?, ?, ?) "
-    "ON CONFLICT(liability_id, effective_from) DO UPDATE SET annual_interest_rate_bps = excluded.annual_interest_rate_bps";
+    "ON CONFLICT(liability_id, effective_from) DO UPDATE SET annual_interest_rate_bps = "
+    "excluded.annual_interest_rate_bps";
 constexpr std::string_view kAdjustedPaymentSql =
     "SELECT EXISTS(SELECT 1 FROM recurring_postings p JOIN liability_valuations v ON v.id=p.liability_valuation_id "
     "WHERE v.liability_id=? AND v.id=? AND EXISTS(SELECT 1 FROM recurring_postings adjusted JOIN liability_valuations "
@@ -104,13 +104,12 @@ Result<void> write_rule(Connection& connection, const RecurringRule& rule) {
     const std::string start = stored_date_text(rule.start_date());
     const std::optional<std::string> end = optional_date_text(rule.end_date());
     const std::string currency{rule.amount().currency.code()};
-    auto inserted = execute(connection, kInsertRuleSql, rule_id, rule.household_id().to_string(), account,
-                            rule.label(), rule.amount().amount_minor, currency, category, frequency, start, end,
-                            rule.active());
+    auto inserted = execute(connection, kInsertRuleSql, rule_id, rule.household_id().to_string(), account, rule.label(),
+                            rule.amount().amount_minor, currency, category, frequency, start, end, rule.active());
     if (!inserted) return fail(std::move(inserted.error()));
-    auto revision = execute(connection, kInsertRevisionSql, EntityId::generate().to_string(), rule_id, start, account,
-                            rule.label(), rule.amount().amount_minor, currency, category, frequency, end,
-                            rule.active());
+    auto revision =
+        execute(connection, kInsertRevisionSql, EntityId::generate().to_string(), rule_id, start, account, rule.label(),
+                rule.amount().amount_minor, currency, category, frequency, end, rule.active());
     if (!revision) return fail(std::move(revision.error()));
     return {};
 }
@@ -120,10 +119,10 @@ Result<void> write_liability(Connection& connection, const Liability& liability)
     const std::optional<std::int64_t> original_amount =
         liability.original_amount() ? std::optional<std::int64_t>{liability.original_amount()->amount_minor}
                                     : std::nullopt;
-    auto inserted = execute(connection, kInsertLiabilitySql, id, liability.household_id().to_string(),
-                            liability.name(), liability.kind().as_str(), liability.currency().code(),
-                            original_amount, optional_date_text(liability.start_date()),
-                            optional_id_text(liability.linked_asset_id()), liability.archived());
+    auto inserted = execute(connection, kInsertLiabilitySql, id, liability.household_id().to_string(), liability.name(),
+                            liability.kind().as_str(), liability.currency().code(), original_amount,
+                            optional_date_text(liability.start_date()), optional_id_text(liability.linked_asset_id()),
+                            liability.archived());
     if (!inserted) return fail(std::move(inserted.error()));
     std::int64_t position = 0;
     for (const EntityId& owner : liability.owners()) {
@@ -150,12 +149,12 @@ Result<void> write_details(Connection& connection, const MortgageDetails& detail
     const std::string liability = details.liability_id().to_string();
     const std::string start = stored_date_text(details.start_date());
     const std::optional<std::int64_t> rate = rate_column(details);
-    auto inserted = execute(connection, kInsertDetailsSql, liability, details.original_principal().amount_minor,
-                            details.outstanding_principal().amount_minor, details.original_principal().currency.code(),
-                            start, static_cast<std::int64_t>(details.duration_months()),
-                            details.monthly_payment().amount_minor, static_cast<std::int64_t>(details.payment_day()),
-                            details.payment_account_id().to_string(), rate, details.lender(),
-                            optional_id_text(details.recurring_rule_id()));
+    auto inserted =
+        execute(connection, kInsertDetailsSql, liability, details.original_principal().amount_minor,
+                details.outstanding_principal().amount_minor, details.original_principal().currency.code(), start,
+                static_cast<std::int64_t>(details.duration_months()), details.monthly_payment().amount_minor,
+                static_cast<std::int64_t>(details.payment_day()), details.payment_account_id().to_string(), rate,
+                details.lender(), optional_id_text(details.recurring_rule_id()));
     if (!inserted) return fail(std::move(inserted.error()));
     auto revised = execute(connection, kInsertRateRevisionSql, liability, start, rate);
     if (!revised) return fail(std::move(revised.error()));
@@ -172,9 +171,10 @@ bool keeps_identity(const MortgageUpdateWrite& update) {
 }
 
 Result<void> rewrite_liability(Connection& connection, const Liability& stored, const Liability& liability) {
-    auto changed = execute(connection, kUpdateLiabilitySql, liability.name(), optional_date_text(liability.start_date()),
-                           liability.archived(), stored.id().to_string(), stored.household_id().to_string(),
-                           stored.name(), stored.archived(), optional_date_text(stored.start_date()));
+    auto changed =
+        execute(connection, kUpdateLiabilitySql, liability.name(), optional_date_text(liability.start_date()),
+                liability.archived(), stored.id().to_string(), stored.household_id().to_string(), stored.name(),
+                stored.archived(), optional_date_text(stored.start_date()));
     if (!changed) return fail(std::move(changed.error()));
     if (*changed != 1) return fail(ApplicationError::Kind::MortgageChanged);
     return {};
@@ -196,17 +196,17 @@ Result<void> apply_rule_plan(Connection& connection, const MortgageUpdateWrite& 
 }
 
 Result<void> rewrite_details(Connection& connection, const MortgageDetails& stored, const MortgageDetails& details) {
-    const auto changed = execute(
-        connection, kUpdateDetailsSql, details.outstanding_principal().amount_minor,
-        stored_date_text(details.start_date()), static_cast<std::int64_t>(details.duration_months()),
-        details.monthly_payment().amount_minor, static_cast<std::int64_t>(details.payment_day()),
-        details.payment_account_id().to_string(), rate_column(details), details.lender(),
-        optional_id_text(details.recurring_rule_id()), stored.liability_id().to_string(),
-        stored.original_principal().amount_minor, stored.outstanding_principal().amount_minor,
-        stored_date_text(stored.start_date()), static_cast<std::int64_t>(stored.duration_months()),
-        stored.monthly_payment().amount_minor, static_cast<std::int64_t>(stored.payment_day()),
-        stored.payment_account_id().to_string(), rate_column(stored), stored.lender(),
-        optional_id_text(stored.recurring_rule_id()));
+    const auto changed =
+        execute(connection, kUpdateDetailsSql, details.outstanding_principal().amount_minor,
+                stored_date_text(details.start_date()), static_cast<std::int64_t>(details.duration_months()),
+                details.monthly_payment().amount_minor, static_cast<std::int64_t>(details.payment_day()),
+                details.payment_account_id().to_string(), rate_column(details), details.lender(),
+                optional_id_text(details.recurring_rule_id()), stored.liability_id().to_string(),
+                stored.original_principal().amount_minor, stored.outstanding_principal().amount_minor,
+                stored_date_text(stored.start_date()), static_cast<std::int64_t>(stored.duration_months()),
+                stored.monthly_payment().amount_minor, static_cast<std::int64_t>(stored.payment_day()),
+                stored.payment_account_id().to_string(), rate_column(stored), stored.lender(),
+                optional_id_text(stored.recurring_rule_id()));
     if (!changed) return fail(std::move(changed.error()));
     if (*changed != 1) return fail(ApplicationError::Kind::MortgageChanged);
     return {};

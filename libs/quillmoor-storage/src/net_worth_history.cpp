@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "quillmoor/domain/checked.hpp"
+#include "quillmoor/storage/account_day_sums.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
-#include "quillmoor/storage/account_day_sums.hpp"
-#include "quillmoor/domain/checked.hpp"
 
 namespace quillmoor::storage {
 
@@ -151,11 +151,11 @@ std::string_view net_worth_part_word(NetWorthPart part) noexcept {
 
 NetWorthComponent net_worth_component(NetWorthPart part) noexcept {
     switch (part) {
-        case NetWorthPart::Accounts: return NetWorthComponent::Account;
-        case NetWorthPart::Assets:
-        case NetWorthPart::FinancialValuation:
-        case NetWorthPart::FinancialMovement: return NetWorthComponent::Asset;
-        case NetWorthPart::Liabilities: return NetWorthComponent::Liability;
+    case NetWorthPart::Accounts: return NetWorthComponent::Account;
+    case NetWorthPart::Assets:
+    case NetWorthPart::FinancialValuation:
+    case NetWorthPart::FinancialMovement: return NetWorthComponent::Asset;
+    case NetWorthPart::Liabilities: return NetWorthComponent::Liability;
     }
     return NetWorthComponent::Account;
 }
@@ -198,8 +198,8 @@ Result<std::vector<NetWorthHistoryRow>> load_history_rows(Executor executor, con
     const std::string id = household.to_string();
     const std::string date = stored_date_text(through);
     return executor.read_consistently([&](Connection& connection) -> Result<std::vector<NetWorthHistoryRow>> {
-        auto rows = query_all(connection, kHistoryRowsSql, net_worth_history_row_from_row, id, id, date, id, date, id,
-                              date);
+        auto rows =
+            query_all(connection, kHistoryRowsSql, net_worth_history_row_from_row, id, id, date, id, date, id, date);
         if (!rows) return fail(std::move(rows.error()));
 
         // The entries summed per account, day and currency, as the writes keep
@@ -326,7 +326,7 @@ Result<std::unordered_map<EntityId, CalendarDate>> account_opening_dates(Executo
 }
 
 Result<std::unordered_map<EntityId, CalendarDate>> account_first_entry_dates(Executor executor,
-                                                                          const EntityId& household) {
+                                                                             const EntityId& household) {
     const std::string id = household.to_string();
     auto rows = executor.run(
         [&](Connection& connection) { return query_all(connection, kFirstEntryDatesSql, opening_date_from_row, id); });

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "quillmoor/domain/checked.hpp"
-#include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/account_day_sums.hpp"
+#include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/posted_entry_scan.hpp"
 
 namespace quillmoor::storage::net_worth_trend {
@@ -130,8 +130,8 @@ Result<void> append_entry_sums(Connection& connection, const std::string& househ
         auto currency = domain::Currency::parse(std::string_view{account.key}.substr(space + 1));
         if (!currency) return fail(std::move(currency.error()));
         for (std::size_t i = 0; i < dates.size(); ++i) {
-            const NetWorthHistoryRow model{NetWorthPart::Accounts, NetWorthComponent::Account, *entity, dates[i], 0,
-                                           *currency, false, 0};
+            const NetWorthHistoryRow model{
+                NetWorthPart::Accounts, NetWorthComponent::Account, *entity, dates[i], 0, *currency, false, 0};
             append_sum(rows, model, account.per_date[i]);
         }
     }

@@ -13,11 +13,11 @@ namespace quillmoor::storage {
 
 std::string_view name(OpeningPasswordError error) noexcept {
     switch (error) {
-        case OpeningPasswordError::TooShort: return "TooShort";
-        case OpeningPasswordError::TooLong: return "TooLong";
-        case OpeningPasswordError::ConfirmationMismatch: return "ConfirmationMismatch";
-        case OpeningPasswordError::CurrentPasswordIncorrect: return "CurrentPasswordIncorrect";
-        case OpeningPasswordError::HashingFailed: return "HashingFailed";
+    case OpeningPasswordError::TooShort: return "TooShort";
+    case OpeningPasswordError::TooLong: return "TooLong";
+    case OpeningPasswordError::ConfirmationMismatch: return "ConfirmationMismatch";
+    case OpeningPasswordError::CurrentPasswordIncorrect: return "CurrentPasswordIncorrect";
+    case OpeningPasswordError::HashingFailed: return "HashingFailed";
     }
     return "OpeningPasswordError";
 }
@@ -54,9 +54,9 @@ std::expected<std::optional<std::string>, StorageError> load_password_hash(const
 std::expected<std::string, OpeningPasswordError> hash_opening_password(std::string_view password) {
     const auto salt = domain::random_bytes<salt_bytes>();
     std::string encoded(argon2_encodedlen(passes, memory_kib, lanes, salt_bytes, hash_bytes, Argon2_id), '\0');
-    const int status = argon2_hash(passes, memory_kib, lanes, password.data(), password.size(), salt.data(),
-                                   salt.size(), nullptr, hash_bytes, encoded.data(), encoded.size(), Argon2_id,
-                                   ARGON2_VERSION_13);
+    const int status =
+        argon2_hash(passes, memory_kib, lanes, password.data(), password.size(), salt.data(), salt.size(), nullptr,
+                    hash_bytes, encoded.data(), encoded.size(), Argon2_id, ARGON2_VERSION_13);
     if (status != ARGON2_OK) return std::unexpected(OpeningPasswordError::HashingFailed);
     // The buffer is sized for the longest form; the string ends at its terminator.
     encoded.resize(encoded.find('\0'));

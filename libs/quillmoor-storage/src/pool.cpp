@@ -51,9 +51,7 @@ struct ConnectionPool::State : std::enable_shared_from_this<State> {
     };
 
     State(std::filesystem::path path_, ConnectionSettings connection_settings_, PoolSettings pool_settings_)
-        : path(std::move(path_)),
-          connection_settings(connection_settings_),
-          pool_settings(pool_settings_),
+        : path(std::move(path_)), connection_settings(connection_settings_), pool_settings(pool_settings_),
           reaper([this] { reap(); }) {}
 
     ~State() {

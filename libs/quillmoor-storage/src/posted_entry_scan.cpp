@@ -6,8 +6,8 @@
 #include <cstring>
 #include <functional>
 #include <tuple>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "quillmoor/storage/account_day_sums.hpp"
 
@@ -28,8 +28,9 @@ std::string transactions_sql(const Filter& filter) {
     if (filter.first_date) sql += " AND t.transaction_date >= ?2";
     if (filter.last_date) sql += " AND t.transaction_date <= ?3";
     if (filter.standard_only) sql += " AND t.transaction_kind = 'standard'";
-    sql += " AND t.id NOT IN (SELECT c.transaction_id FROM recurring_standard_cancellations AS c "
-           "UNION ALL SELECT m.transaction_id FROM mortgage_payment_cancellations AS m) ORDER BY t.id";
+    sql +=
+        " AND t.id NOT IN (SELECT c.transaction_id FROM recurring_standard_cancellations AS c "
+        "UNION ALL SELECT m.transaction_id FROM mortgage_payment_cancellations AS m) ORDER BY t.id";
     return sql;
 }
 
@@ -58,8 +59,8 @@ int compare(std::string_view a, std::string_view b) {
 }  // namespace
 
 Result<std::optional<std::vector<AccountSum>>> account_sums(Connection& connection, std::string_view household_id,
-                                                           const std::optional<std::string>& last_date,
-                                                           const std::optional<std::string>& account_id) {
+                                                            const std::optional<std::string>& last_date,
+                                                            const std::optional<std::string>& account_id) {
     using Out = std::optional<std::vector<AccountSum>>;
     std::vector<AccountSum> out;
     account_day_sums::Filter filter;

@@ -27,8 +27,7 @@ using Kind = ApplicationError::Kind;
 namespace {
 
 // The write lock comes with this first statement; the update changes no value.
-constexpr std::string_view kLockRule =
-    "UPDATE recurring_rules SET active = active WHERE id = ? AND household_id = ?";
+constexpr std::string_view kLockRule = "UPDATE recurring_rules SET active = active WHERE id = ? AND household_id = ?";
 constexpr std::string_view kOccurrencePosted =
     "SELECT EXISTS(SELECT 1 FROM recurring_postings WHERE recurring_rule_id = ? AND occurrence_date = ?) AS found";
 // Beyond the compared values, the schedule columns tell whether the revision
@@ -175,9 +174,11 @@ Result<RevisionRow> revision_from_row(const Row& row) {
     if (!end) return fail(repository_error(end.error()));
     auto active = row.int64("active");
     if (!active) return fail(repository_error(active.error()));
-    return RevisionRow{*amount,      std::move(*account),     std::move(*label), std::move(*currency),
-                       *category,    std::move(*destination), *frequency,        std::move(*start),
-                       std::move(*end), *active};
+    return RevisionRow{*amount,           std::move(*account),
+                       std::move(*label), std::move(*currency),
+                       *category,         std::move(*destination),
+                       *frequency,        std::move(*start),
+                       std::move(*end),   *active};
 }
 
 // The revision still yields this occurrence: active, not ended, and the date on
@@ -195,8 +196,8 @@ Result<bool> still_due(const RevisionRow& revision, const RecurringOccurrence& o
         end = *parsed;
     }
     auto rule = domain::RecurringRule::from_row(occurrence.recurring_rule_id, household_id, occurrence.account_id,
-                                                occurrence.label, occurrence.amount, occurrence.category_id,
-                                                *frequency, *start, end, revision.active == 1);
+                                                occurrence.label, occurrence.amount, occurrence.category_id, *frequency,
+                                                *start, end, revision.active == 1);
     if (!rule) return false;
     return !rule->occurrences_between(occurrence.occurrence_date, occurrence.occurrence_date).empty();
 }
@@ -379,11 +380,11 @@ Result<void> write_mortgage(Connection& connection, const Keys& keys, const Enti
         return done;
     }
     if (const auto& installment = mortgage.installment) {
-        if (auto done = written(execute(connection, kInsertBreakdown, transaction_id.to_string(), liability,
-                                        keys.rule, keys.date, mortgage.opening_principal.amount_minor,
-                                        installment->principal.amount_minor, installment->interest.amount_minor,
-                                        installment->insurance.amount_minor, valuation.outstanding().amount_minor,
-                                        installment->opening_principal.currency.code()));
+        if (auto done =
+                written(execute(connection, kInsertBreakdown, transaction_id.to_string(), liability, keys.rule,
+                                keys.date, mortgage.opening_principal.amount_minor, installment->principal.amount_minor,
+                                installment->interest.amount_minor, installment->insurance.amount_minor,
+                                valuation.outstanding().amount_minor, installment->opening_principal.currency.code()));
             !done) {
             return done;
         }

@@ -73,9 +73,9 @@ Result<RecurringRule> decode_rule(const Row& row, std::string_view id_column) {
     auto currency = domain::Currency::parse(*currency_text);
     if (!currency) return fail(ApplicationError::Kind::Repository);
 
-    auto rule = RecurringRule::from_row(*id, *household_id, *account_id, *label,
-                                        Money{std::move(*currency), *amount_minor}, category_id, *frequency,
-                                        *start_date, end_date, *active == 1);
+    auto rule =
+        RecurringRule::from_row(*id, *household_id, *account_id, *label, Money{std::move(*currency), *amount_minor},
+                                category_id, *frequency, *start_date, end_date, *active == 1);
     if (!rule) return fail(rule.error());
 
     auto kind_text = row.text("rule_kind");
@@ -107,26 +107,25 @@ Result<void> write_revision(Connection& connection, const RecurringRule& rule, C
         "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, rule_kind, account_id, "
         "destination_account_id, label, amount_minor, currency_code, category_id, frequency, end_date, active, "
         "schedule_start_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        EntityId::generate().to_string(), rule.id().to_string(), stored_date_text(effective_from),
-        kind.as_str(), rule.account_id().to_string(), optional_id_text(kind.destination_account_id()), rule.label(),
+        EntityId::generate().to_string(), rule.id().to_string(), stored_date_text(effective_from), kind.as_str(),
+        rule.account_id().to_string(), optional_id_text(kind.destination_account_id()), rule.label(),
         rule.amount().amount_minor, rule.amount().currency.code(), optional_id_text(rule.category_id()),
-        rule.frequency().as_str(), optional_date_text(rule.end_date()), active,
-        stored_date_text(rule.start_date()));
+        rule.frequency().as_str(), optional_date_text(rule.end_date()), active, stored_date_text(rule.start_date()));
     if (!written) return fail(written.error());
     return {};
 }
 
 Result<void> write_rule(Connection& connection, const RecurringRule& rule, CalendarDate effective_from) {
     const auto& kind = rule.rule_kind();
-    auto written = execute(
-        connection,
-        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-        "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        rule.id().to_string(), rule.household_id().to_string(), rule.account_id().to_string(), rule.label(),
-        rule.amount().amount_minor, rule.amount().currency.code(), optional_id_text(rule.category_id()),
-        rule.frequency().as_str(), stored_date_text(rule.start_date()), optional_date_text(rule.end_date()),
-        rule.active(), kind.as_str(), optional_id_text(kind.destination_account_id()));
+    auto written =
+        execute(connection,
+                "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+                "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                rule.id().to_string(), rule.household_id().to_string(), rule.account_id().to_string(), rule.label(),
+                rule.amount().amount_minor, rule.amount().currency.code(), optional_id_text(rule.category_id()),
+                rule.frequency().as_str(), stored_date_text(rule.start_date()), optional_date_text(rule.end_date()),
+                rule.active(), kind.as_str(), optional_id_text(kind.destination_account_id()));
     if (!written) return fail(written.error());
     return write_revision(connection, rule, effective_from, rule.active());
 }
@@ -135,9 +134,9 @@ Result<void> write_change(Connection& connection, const RecurringRule& rule, Cal
     const std::string rule_id = rule.id().to_string();
     // Not limited to the household: the UPDATE below is, and its failure rolls
     // these back with the transaction.
-    auto cleared = execute(connection,
-                           "DELETE FROM recurring_rule_revisions WHERE recurring_rule_id = ? AND effective_from >= ?",
-                           rule_id, stored_date_text(change_day));
+    auto cleared =
+        execute(connection, "DELETE FROM recurring_rule_revisions WHERE recurring_rule_id = ? AND effective_from >= ?",
+                rule_id, stored_date_text(change_day));
     if (!cleared) return fail(cleared.error());
     if (auto revision = write_revision(connection, rule, change_day, active); !revision) return revision;
 
@@ -147,10 +146,10 @@ Result<void> write_change(Connection& connection, const RecurringRule& rule, Cal
         "UPDATE recurring_rules SET rule_kind=?, destination_account_id=?, account_id=?, label=?, amount_minor=?, "
         "currency_code=?, category_id=?, frequency=?, start_date=?, end_date=?, active=? "
         "WHERE id=? AND household_id=?",
-        kind.as_str(), optional_id_text(kind.destination_account_id()), rule.account_id().to_string(),
-        rule.label(), rule.amount().amount_minor, rule.amount().currency.code(),
-        optional_id_text(rule.category_id()), rule.frequency().as_str(), stored_date_text(rule.start_date()),
-        optional_date_text(rule.end_date()), active, rule_id, rule.household_id().to_string());
+        kind.as_str(), optional_id_text(kind.destination_account_id()), rule.account_id().to_string(), rule.label(),
+        rule.amount().amount_minor, rule.amount().currency.code(), optional_id_text(rule.category_id()),
+        rule.frequency().as_str(), stored_date_text(rule.start_date()), optional_date_text(rule.end_date()), active,
+        rule_id, rule.household_id().to_string());
     if (!updated) return fail(updated.error());
     if (*updated != 1) return fail(ApplicationError::Kind::RecurringRuleNotFound);
     return {};
@@ -180,8 +179,8 @@ Result<RuleRemovalOutcome> remove(Connection& connection, const RecurringRule& r
 
     if (!*mortgage && !*history) {
         // The revisions go with the rule (ON DELETE CASCADE).
-        auto deleted = execute(connection, "DELETE FROM recurring_rules WHERE id = ? AND household_id = ?", rule_id,
-                               household_id);
+        auto deleted =
+            execute(connection, "DELETE FROM recurring_rules WHERE id = ? AND household_id = ?", rule_id, household_id);
         if (!deleted) return fail(deleted.error());
         return RuleRemovalOutcome::Deleted;
     }
@@ -193,16 +192,16 @@ Result<RuleRemovalOutcome> remove(Connection& connection, const RecurringRule& r
             return fail(changed.error());
         }
     } else {
-        auto deactivated = execute(connection,
-                                   "UPDATE recurring_rules SET active = 0 WHERE id = ? AND household_id = ?", rule_id,
-                                   household_id);
+        auto deactivated =
+            execute(connection, "UPDATE recurring_rules SET active = 0 WHERE id = ? AND household_id = ?", rule_id,
+                    household_id);
         if (!deactivated) return fail(deactivated.error());
     }
     if (*mortgage) return RuleRemovalOutcome::Deactivated;
 
-    auto archived = execute(connection,
-                            "UPDATE recurring_rules SET archived = 1, active = 0 WHERE id = ? AND household_id = ?",
-                            rule_id, household_id);
+    auto archived =
+        execute(connection, "UPDATE recurring_rules SET archived = 1, active = 0 WHERE id = ? AND household_id = ?",
+                rule_id, household_id);
     if (!archived) return fail(archived.error());
     return RuleRemovalOutcome::Archived;
 }
@@ -228,22 +227,20 @@ Result<PostedOccurrence> posted_occurrence_from_row(const Row& row) {
 }
 
 Result<void> insert_revision(Executor executor, const RecurringRule& rule, CalendarDate effective_from) {
-    return executor.run([&](Connection& connection) {
-        return write_revision(connection, rule, effective_from, rule.active());
-    });
+    return executor.run(
+        [&](Connection& connection) { return write_revision(connection, rule, effective_from, rule.active()); });
 }
 
 Result<void> insert_rule(Executor executor, const RecurringRule& rule, CalendarDate effective_from) {
     return executor.run([&](Connection& connection) {
-        return write_atomically(connection,
-                                    [&](Connection& open) { return write_rule(open, rule, effective_from); });
+        return write_atomically(connection, [&](Connection& open) { return write_rule(open, rule, effective_from); });
     });
 }
 
 Result<void> update_rule(Executor executor, const RecurringRule& rule, CalendarDate change_day) {
     return executor.run([&](Connection& connection) {
-        return write_atomically(
-            connection, [&](Connection& open) { return write_change(open, rule, change_day, rule.active()); });
+        return write_atomically(connection,
+                                [&](Connection& open) { return write_change(open, rule, change_day, rule.active()); });
     });
 }
 
@@ -258,8 +255,7 @@ Result<void> save_rule_change(const Database& database, const RecurringRule& rul
 Result<RuleRemovalOutcome> delete_or_archive_rule(Executor executor, const RecurringRule& rule,
                                                   std::optional<CalendarDate> deactivation_day) {
     return executor.run([&](Connection& connection) {
-        return write_atomically(
-            connection, [&](Connection& open) { return remove(open, rule, deactivation_day); });
+        return write_atomically(connection, [&](Connection& open) { return remove(open, rule, deactivation_day); });
     });
 }
 

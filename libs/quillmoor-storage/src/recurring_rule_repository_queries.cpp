@@ -53,8 +53,8 @@ constexpr std::string_view kArchivedRuleIds = "SELECT id FROM recurring_rules WH
 Result<PostedOccurrences> occurrences_in_window(Executor executor, std::string_view sql, const EntityId& household_id,
                                                 CalendarDate first, CalendarDate last) {
     auto rows = executor.run([&](Connection& connection) {
-        return query_all(connection, sql, posted_occurrence_from_row, household_id.to_string(),
-                         stored_date_text(first), stored_date_text(last));
+        return query_all(connection, sql, posted_occurrence_from_row, household_id.to_string(), stored_date_text(first),
+                         stored_date_text(last));
     });
     if (!rows) return fail(rows.error());
     return PostedOccurrences(rows->begin(), rows->end());

@@ -23,17 +23,19 @@ SqlError error_of(sqlite3* db, int code) {
 
 std::string_view type_name(int type) {
     switch (type) {
-        case SQLITE_INTEGER: return "INTEGER";
-        case SQLITE_FLOAT: return "REAL";
-        case SQLITE_TEXT: return "TEXT";
-        case SQLITE_BLOB: return "BLOB";
-        default: return "NULL";
+    case SQLITE_INTEGER: return "INTEGER";
+    case SQLITE_FLOAT: return "REAL";
+    case SQLITE_TEXT: return "TEXT";
+    case SQLITE_BLOB: return "BLOB";
+    default: return "NULL";
     }
 }
 
 }  // namespace
 
-SqlError SqlError::pool_closed() { return SqlError{Kind::PoolClosed, 0, "attempted to acquire a connection on a closed pool"}; }
+SqlError SqlError::pool_closed() {
+    return SqlError{Kind::PoolClosed, 0, "attempted to acquire a connection on a closed pool"};
+}
 SqlError SqlError::pool_timed_out() {
     return SqlError{Kind::PoolTimedOut, 0, "pool timed out while waiting for an open connection"};
 }
@@ -45,9 +47,9 @@ application::ApplicationError repository_error(const SqlError& error) noexcept {
     using Kind = application::ApplicationError::Kind;
     if (error.kind != SqlError::Kind::Sqlite) return Kind::Repository;
     switch (error.primary_code()) {
-        case SQLITE_FULL: return Kind::DiskFull;
-        case SQLITE_IOERR: return Kind::DiskFailure;
-        default: return Kind::Repository;
+    case SQLITE_FULL: return Kind::DiskFull;
+    case SQLITE_IOERR: return Kind::DiskFailure;
+    default: return Kind::Repository;
     }
 }
 
@@ -57,10 +59,10 @@ bool SqlError::is_busy() const noexcept {
 
 std::string SqlError::debug() const {
     switch (kind) {
-        case Kind::PoolClosed: return "PoolClosed";
-        case Kind::PoolTimedOut: return "PoolTimedOut";
-        case Kind::Misuse: return "Misuse(" + message + ")";
-        case Kind::Sqlite: break;
+    case Kind::PoolClosed: return "PoolClosed";
+    case Kind::PoolTimedOut: return "PoolTimedOut";
+    case Kind::Misuse: return "Misuse(" + message + ")";
+    case Kind::Sqlite: break;
     }
     return "Sqlite(" + std::to_string(code) + ": " + message + ")";
 }
@@ -68,10 +70,10 @@ std::string SqlError::debug() const {
 std::string DecodeError::debug() const {
     std::string kind_name;
     switch (kind) {
-        case Kind::MissingColumn: kind_name = "MissingColumn"; break;
-        case Kind::UnexpectedNull: kind_name = "UnexpectedNull"; break;
-        case Kind::WrongType: kind_name = "WrongType"; break;
-        case Kind::InvalidValue: kind_name = "InvalidValue"; break;
+    case Kind::MissingColumn: kind_name = "MissingColumn"; break;
+    case Kind::UnexpectedNull: kind_name = "UnexpectedNull"; break;
+    case Kind::WrongType: kind_name = "WrongType"; break;
+    case Kind::InvalidValue: kind_name = "InvalidValue"; break;
     }
     return kind_name + "(" + column + (detail.empty() ? "" : ": " + detail) + ")";
 }
@@ -131,9 +133,9 @@ DecodeResult<std::optional<int>> typed_index(sqlite3_stmt* stmt, DecodeResult<in
     const int type = sqlite3_column_type(stmt, *index);
     if (type == SQLITE_NULL) return std::optional<int>{};
     if (type != wanted) {
-        return std::unexpected(DecodeError{DecodeError::Kind::WrongType, std::string(column),
-                                           std::string(type_name(type)) + " where " +
-                                               std::string(type_name(wanted)) + " was expected"});
+        return std::unexpected(
+            DecodeError{DecodeError::Kind::WrongType, std::string(column),
+                        std::string(type_name(type)) + " where " + std::string(type_name(wanted)) + " was expected"});
     }
     return std::optional<int>{*index};
 }
@@ -161,7 +163,8 @@ DecodeResult<std::optional<std::string_view>> Row::optional_text_view(std::strin
     if (!*index) return std::optional<std::string_view>{};
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, **index));
     const int size = sqlite3_column_bytes(stmt, **index);
-    return std::optional<std::string_view>{std::string_view{data != nullptr ? data : "", static_cast<std::size_t>(size)}};
+    return std::optional<std::string_view>{
+        std::string_view{data != nullptr ? data : "", static_cast<std::size_t>(size)}};
 }
 
 DecodeResult<std::string> Row::text(std::string_view column) const {
@@ -232,14 +235,10 @@ Statement::Statement(Connection* connection, std::string sql, sqlite3_stmt* stmt
     : connection_(connection), sql_(std::move(sql)), stmt_(stmt) {}
 
 Statement::Statement(Statement&& other) noexcept
-    : connection_(std::exchange(other.connection_, nullptr)),
-      sql_(std::move(other.sql_)),
-      stmt_(std::exchange(other.stmt_, nullptr)),
-      bind_error_(std::move(other.bind_error_)),
-      has_row_(std::exchange(other.has_row_, false)),
-      column_names_(std::move(other.column_names_)),
-      first_of_name_(std::move(other.first_of_name_)),
-      next_column_(other.next_column_) {}
+    : connection_(std::exchange(other.connection_, nullptr)), sql_(std::move(other.sql_)),
+      stmt_(std::exchange(other.stmt_, nullptr)), bind_error_(std::move(other.bind_error_)),
+      has_row_(std::exchange(other.has_row_, false)), column_names_(std::move(other.column_names_)),
+      first_of_name_(std::move(other.first_of_name_)), next_column_(other.next_column_) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
@@ -290,7 +289,7 @@ void keep_first(std::optional<SqlError>& slot, sqlite3_stmt* stmt, int rc) {
 }  // namespace
 
 // A moved-from statement has no handle; binding to it is a misuse, not a crash.
-#define QUILLMOOR_BIND(call) \
+#define QUILLMOOR_BIND(call)                                                   \
     keep_first(bind_error_, stmt_, stmt_ != nullptr ? (call) : SQLITE_MISUSE); \
     return *this
 
@@ -420,8 +419,8 @@ SqlResult<Statement> Connection::prepare(std::string_view sql) {
     }
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v3(db_, key.data(), static_cast<int>(key.size()), SQLITE_PREPARE_PERSISTENT,
-                                      &stmt, &tail);
+    const int rc =
+        sqlite3_prepare_v3(db_, key.data(), static_cast<int>(key.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
     if (rc != SQLITE_OK) return std::unexpected(error_of(db_, rc));
     if (stmt == nullptr) return std::unexpected(SqlError::misuse("empty statement"));
     // One statement per prepare: text after it would silently never run.

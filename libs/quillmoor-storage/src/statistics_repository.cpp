@@ -90,11 +90,12 @@ GROUP BY month, expense, category_id ORDER BY month, expense, category_id
 )sql";
 
 // ?1 household, ?2 through, ?3 currency; ?4 the account, in the second form.
-#define QUILLMOOR_ACCOUNT_MONTH_CHANGES(tables, account_condition)                                                  \
-    "SELECT e.account_id AS entity, MAX(t.transaction_date) AS date, SUM(e.amount_minor >> 32) AS high, "          \
-    "SUM(e.amount_minor & 4294967295) AS low FROM " tables " ON e.transaction_id = t.id "                          \
-    "WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2 AND e.currency_code = ?3"     \
-    account_condition " GROUP BY e.account_id, substr(t.transaction_date, 1, 7) ORDER BY date, entity"
+#define QUILLMOOR_ACCOUNT_MONTH_CHANGES(tables, account_condition)                                          \
+    "SELECT e.account_id AS entity, MAX(t.transaction_date) AS date, SUM(e.amount_minor >> 32) AS high, "   \
+    "SUM(e.amount_minor & 4294967295) AS low FROM " tables                                                  \
+    " ON e.transaction_id = t.id "                                                                          \
+    "WHERE t.household_id = ?1 AND t.status = 'posted' AND t.transaction_date <= ?2 AND e.currency_code = " \
+    "?3" account_condition " GROUP BY e.account_id, substr(t.transaction_date, 1, 7) ORDER BY date, entity"
 // The plain statements of the changes, which the kept sums below must agree with:
 // every account's from the transactions in date order (CROSS JOIN keeps SQLite
 // from walking the entries by account and looking each transaction up)...
@@ -213,9 +214,9 @@ Result<std::vector<CategoryMonthTotal>> category_month_totals(Executor executor,
             if (!head) return fail(std::move(head.error()));
             rows = std::move(*head);
         }
-        auto months = query_all(connection, kMonthSumsSql, decode, household_text,
-                                stored_date_text(*first_whole).substr(0, 7), stored_date_text(*last_whole).substr(0, 7),
-                                currency.code(), preset);
+        auto months =
+            query_all(connection, kMonthSumsSql, decode, household_text, stored_date_text(*first_whole).substr(0, 7),
+                      stored_date_text(*last_whole).substr(0, 7), currency.code(), preset);
         if (!months) return fail(std::move(months.error()));
         rows.insert(rows.end(), std::make_move_iterator(months->begin()), std::make_move_iterator(months->end()));
         if (*last_whole < to) {

@@ -189,8 +189,8 @@ Result<void> load_chunk(Connection& connection, const domain::Household& househo
         // several would misstate the account balances.
         if (item.entries.size() != 1) return fail(ApplicationError::Kind::Repository);
         std::ranges::sort(item.splits, {}, &TransactionSplit::id);
-        auto checked =
-            Transaction::check_standard(std::move(item.header), std::move(item.entries.front()), std::move(item.splits));
+        auto checked = Transaction::check_standard(std::move(item.header), std::move(item.entries.front()),
+                                                   std::move(item.splits));
         if (!checked) return fail(checked.error());
         out.push_back(std::move(*checked));
     }
@@ -214,7 +214,6 @@ Result<std::vector<StandardTransaction>> load(Connection& connection, const doma
     });
     return out;
 }
-
 
 // ---- The summary the category suggestions learn from ------------------------
 //
@@ -495,8 +494,8 @@ public:
             const Key key{slot.label, slot.amount > 0, slot.category};
             const auto [at, added] = position.try_emplace(key, out.size());
             if (added) {
-                out.push_back({labels_[slot.label], domain::EntityId::from_bytes(slot.category), key.positive, 0,
-                               slot.date});
+                out.push_back(
+                    {labels_[slot.label], domain::EntityId::from_bytes(slot.category), key.positive, 0, slot.date});
             }
             transaction_history::LabelUse& use = out[at->second];
             ++use.count;
@@ -591,12 +590,11 @@ Result<std::optional<std::vector<LabelUse>>> summarise(Connection& connection, c
 }  // namespace
 
 Result<std::vector<StandardTransaction>> standard_transactions_newest_first(Executor executor,
-                                                                           const domain::Household& household) {
+                                                                            const domain::Household& household) {
     return executor.run([&](Connection& connection) { return load(connection, household); });
 }
 
-Result<std::optional<std::vector<LabelUse>>> posted_label_uses(Executor executor,
-                                                             const domain::Household& household) {
+Result<std::optional<std::vector<LabelUse>>> posted_label_uses(Executor executor, const domain::Household& household) {
     return executor.run([&](Connection& connection) { return summarise(connection, household); });
 }
 

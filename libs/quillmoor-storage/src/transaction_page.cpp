@@ -110,9 +110,8 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
         id_json_array(fetched.rows, [](const auto& row) -> const std::string& { return row.id; })};
 
     auto entries = query_bound(
-        connection,
-        "SELECT e.* FROM json_each(?) j CROSS JOIN transaction_entries e ON e.transaction_id = j.value", parameters,
-        [](const Row& row) { return transaction_repository::transaction_entry_from_row(row); });
+        connection, "SELECT e.* FROM json_each(?) j CROSS JOIN transaction_entries e ON e.transaction_id = j.value",
+        parameters, [](const Row& row) { return transaction_repository::transaction_entry_from_row(row); });
     if (!entries) return fail(std::move(entries.error()));
     fetched.entries = std::move(*entries);
 
@@ -249,7 +248,9 @@ std::int64_t effective_limit(const TransactionPageQuery& query) noexcept {
     return std::min<std::int64_t>(query.page_size, posted ? TRANSACTION_PAGE_MAX_POSTED : TRANSACTION_PAGE_MAX);
 }
 
-PageStatement page_statement(const TransactionPageQuery& query) { return page_statement_of(query, effective_limit(query)); }
+PageStatement page_statement(const TransactionPageQuery& query) {
+    return page_statement_of(query, effective_limit(query));
+}
 
 namespace {
 
@@ -258,8 +259,9 @@ PageStatement page_statement_of(const TransactionPageQuery& query, std::int64_t 
     std::string& sql = out.sql;
     auto& parameters = out.parameters;
     sql.reserve(1024);
-    sql += "SELECT t.* FROM effective_transactions t "
-           "WHERE t.transaction_kind <> 'account_opening' AND t.household_id = ?";
+    sql +=
+        "SELECT t.* FROM effective_transactions t "
+        "WHERE t.transaction_kind <> 'account_opening' AND t.household_id = ?";
     parameters.emplace_back(query.household_id.to_string());
 
     if (query.period) {
@@ -269,8 +271,9 @@ PageStatement page_statement_of(const TransactionPageQuery& query, std::int64_t 
             // Mortgage payments are left out: their figures come from their breakdown.
             // The "+" keeps SQLite off the (household, status) index, which holds
             // every posted transaction of the household: the range's dates lead.
-            sql += " AND +t.status = 'posted' AND t.transaction_kind = 'standard' AND NOT EXISTS (SELECT 1 FROM "
-                   "recurring_postings p WHERE p.transaction_id = t.id AND p.liability_valuation_id IS NOT NULL)";
+            sql +=
+                " AND +t.status = 'posted' AND t.transaction_kind = 'standard' AND NOT EXISTS (SELECT 1 FROM "
+                "recurring_postings p WHERE p.transaction_id = t.id AND p.liability_valuation_id IS NOT NULL)";
         }
         sql += " AND t.transaction_date BETWEEN ? AND ?";
         parameters.emplace_back(stored_date_text(query.period->from));
@@ -299,16 +302,18 @@ PageStatement page_statement_of(const TransactionPageQuery& query, std::int64_t 
         // row, a category that matches few transactions (the mortgage preset)
         // costs several look-ups for every transaction of the household.
         const std::string household = query.household_id.to_string();
-        sql += " AND t.transaction_kind = 'standard' AND t.id IN (SELECT e.transaction_id FROM categories c "
-               "JOIN transaction_splits s ON s.category_id = c.id JOIN transaction_entries e "
-               "ON e.id = s.transaction_entry_id WHERE c.household_id = ? AND ";
+        sql +=
+            " AND t.transaction_kind = 'standard' AND t.id IN (SELECT e.transaction_id FROM categories c "
+            "JOIN transaction_splits s ON s.category_id = c.id JOIN transaction_entries e "
+            "ON e.id = s.transaction_entry_id WHERE c.household_id = ? AND ";
         parameters.emplace_back(household);
         sql += condition;
         parameters.emplace_back(value);
-        sql += " UNION ALL SELECT mp.transaction_id FROM effective_mortgage_payments mp LEFT JOIN "
-               "mortgage_payment_categories mc ON mc.transaction_id=mp.transaction_id JOIN categories c ON "
-               "c.id=COALESCE(mc.category_id,(SELECT default_category.id FROM categories default_category WHERE "
-               "default_category.household_id=? AND default_category.preset_key=?)) WHERE c.household_id=? AND ";
+        sql +=
+            " UNION ALL SELECT mp.transaction_id FROM effective_mortgage_payments mp LEFT JOIN "
+            "mortgage_payment_categories mc ON mc.transaction_id=mp.transaction_id JOIN categories c ON "
+            "c.id=COALESCE(mc.category_id,(SELECT default_category.id FROM categories default_category WHERE "
+            "default_category.household_id=? AND default_category.preset_key=?)) WHERE c.household_id=? AND ";
         parameters.emplace_back(household);
         parameters.emplace_back(std::string{MORTGAGE_CATEGORY_PRESET_KEY});
         parameters.emplace_back(household);
@@ -331,8 +336,8 @@ PageStatement page_statement_of(const TransactionPageQuery& query, std::int64_t 
 Result<TransactionPage> load_up_to(Executor executor, const TransactionPageQuery& query, std::int64_t limit) {
     // Only reading happens inside the transaction; building the aggregates waits
     // until the connection has gone back.
-    auto fetched = executor.read_consistently(
-        [&](Connection& connection) { return fetch_page(connection, query, limit); });
+    auto fetched =
+        executor.read_consistently([&](Connection& connection) { return fetch_page(connection, query, limit); });
     if (!fetched) return fail(std::move(fetched.error()));
 
     TransactionPage page;
@@ -397,10 +402,12 @@ Result<PlannedRange> planned_range(Executor executor, const EntityId& household_
         Fetched out;
         out.count = static_cast<std::uint64_t>(counted->front());
         if (out.count == 0 || first == 0) return out;
-        auto standard = fetch_rows(connection, planned_first_statement(household_id, from, to, "standard", first), limit);
+        auto standard =
+            fetch_rows(connection, planned_first_statement(household_id, from, to, "standard", first), limit);
         if (!standard) return fail(std::move(standard.error()));
         out.standard = std::move(*standard);
-        auto transfers = fetch_rows(connection, planned_first_statement(household_id, from, to, "transfer", first), limit);
+        auto transfers =
+            fetch_rows(connection, planned_first_statement(household_id, from, to, "transfer", first), limit);
         if (!transfers) return fail(std::move(transfers.error()));
         out.transfers = std::move(*transfers);
         return out;
@@ -419,23 +426,22 @@ Result<PlannedRange> planned_range(Executor executor, const EntityId& household_
 }
 
 PageStatement recent_operations_statement(const EntityId& household_id, domain::CalendarDate today,
-                                         std::uint16_t count) {
+                                          std::uint16_t count) {
     // The date index leads (the household's newest dates first); the rows of one day are
     // put in the order they were written, which their rowid keeps.
     return PageStatement{
         "SELECT t.* FROM effective_transactions t WHERE t.transaction_kind <> 'account_opening' "
         "AND t.household_id = ? AND (t.transaction_date <= ? OR +t.status = 'posted') "
         "ORDER BY t.transaction_date DESC, (SELECT w.rowid FROM transactions w WHERE w.id = t.id) DESC LIMIT ?",
-        {household_id.to_string(), stored_date_text(today),
-         std::min<std::int64_t>(count, TRANSACTION_PAGE_MAX)}};
+        {household_id.to_string(), stored_date_text(today), std::min<std::int64_t>(count, TRANSACTION_PAGE_MAX)}};
 }
 
 Result<std::vector<PagedTransaction>> recent_operations(Executor executor, const EntityId& household_id,
                                                         domain::CalendarDate today, std::uint16_t count) {
     const PageStatement statement = recent_operations_statement(household_id, today, count);
     const auto limit = std::get<std::int64_t>(statement.parameters.back());
-    auto fetched = executor.read_consistently(
-        [&](Connection& connection) { return fetch_rows(connection, statement, limit); });
+    auto fetched =
+        executor.read_consistently([&](Connection& connection) { return fetch_rows(connection, statement, limit); });
     if (!fetched) return fail(std::move(fetched.error()));
     const PageBuilder builder{*fetched};
     std::vector<PagedTransaction> items;
@@ -448,26 +454,29 @@ Result<std::vector<PagedTransaction>> recent_operations(Executor executor, const
     return items;
 }
 
-Result<transaction_repository::PlannedProvenanceMap> planned_provenance_of(
-    Executor executor, const EntityId& household_id, std::span<const EntityId> transaction_ids) {
+Result<transaction_repository::PlannedProvenanceMap> planned_provenance_of(Executor executor,
+                                                                           const EntityId& household_id,
+                                                                           std::span<const EntityId> transaction_ids) {
     constexpr std::size_t per_statement = 500;
-    return executor.read_consistently([&](Connection& connection) -> Result<transaction_repository::PlannedProvenanceMap> {
-        transaction_repository::PlannedProvenanceMap out;
-        for (std::size_t first = 0; first < transaction_ids.size(); first += per_statement) {
-            const auto chunk = transaction_ids.subspan(first, std::min(per_statement, transaction_ids.size() - first));
-            std::vector<Parameter> parameters{household_id.to_string()};
-            for (const auto& id : chunk) parameters.emplace_back(id.to_string());
-            auto rows = query_bound(connection,
-                                    "SELECT p.transaction_id, p.provenance, p.recurring_rule_id, p.occurrence_date "
-                                    "FROM planned_provenance p JOIN transactions t ON t.id = p.transaction_id "
-                                    "WHERE t.household_id = ? AND p.transaction_id IN (" +
-                                        placeholders(chunk.size()) + ")",
-                                    parameters, transaction_repository::planned_provenance_from_row);
-            if (!rows) return fail(std::move(rows.error()));
-            for (auto& [id, provenance] : *rows) out.insert_or_assign(id, std::move(provenance));
-        }
-        return out;
-    });
+    return executor.read_consistently(
+        [&](Connection& connection) -> Result<transaction_repository::PlannedProvenanceMap> {
+            transaction_repository::PlannedProvenanceMap out;
+            for (std::size_t first = 0; first < transaction_ids.size(); first += per_statement) {
+                const auto chunk =
+                    transaction_ids.subspan(first, std::min(per_statement, transaction_ids.size() - first));
+                std::vector<Parameter> parameters{household_id.to_string()};
+                for (const auto& id : chunk) parameters.emplace_back(id.to_string());
+                auto rows = query_bound(connection,
+                                        "SELECT p.transaction_id, p.provenance, p.recurring_rule_id, p.occurrence_date "
+                                        "FROM planned_provenance p JOIN transactions t ON t.id = p.transaction_id "
+                                        "WHERE t.household_id = ? AND p.transaction_id IN (" +
+                                            placeholders(chunk.size()) + ")",
+                                        parameters, transaction_repository::planned_provenance_from_row);
+                if (!rows) return fail(std::move(rows.error()));
+                for (auto& [id, provenance] : *rows) out.insert_or_assign(id, std::move(provenance));
+            }
+            return out;
+        });
 }
 
 }  // namespace quillmoor::storage::transaction_page

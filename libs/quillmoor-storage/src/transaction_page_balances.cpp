@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,8 +85,7 @@ Result<std::optional<AccountBalances>> account_balances(Executor executor, const
     const std::string household = household_id.to_string();
     posted_entry_scan::Filter filter;
     if (until) filter.last_date = stored_date_text(*until);
-    auto totals =
-        executor.run([&](Connection& connection) { return grouped_totals(connection, household, filter); });
+    auto totals = executor.run([&](Connection& connection) { return grouped_totals(connection, household, filter); });
     if (!totals) return fail(std::move(totals.error()));
     // A total beyond 64 bits is left to the entry-by-entry sum, which reports it.
     for (const auto& total : *totals) {

@@ -31,8 +31,12 @@ struct MortgagePaymentRow {
 Result<MortgagePaymentRow> read_mortgage_row(const Row& row) {
     MortgagePaymentRow out;
     const std::pair<std::string_view, std::string*> texts[] = {
-        {"id", &out.id},           {"transaction_date", &out.transaction_date}, {"label", &out.label},
-        {"entry_id", &out.entry_id}, {"account_id", &out.account_id},           {"currency", &out.currency},
+        {"id", &out.id},
+        {"transaction_date", &out.transaction_date},
+        {"label", &out.label},
+        {"entry_id", &out.entry_id},
+        {"account_id", &out.account_id},
+        {"currency", &out.currency},
     };
     for (const auto& [name, target] : texts) {
         auto value = row.text(name);
@@ -65,8 +69,8 @@ Result<std::optional<StandardTransaction>> mortgage_transaction(const MortgagePa
     if (!id) return fail(std::move(id.error()));
     auto date = parse_stored_date(row.transaction_date);
     if (!date) return fail(std::move(date.error()));
-    auto header = domain::Transaction::new_standard(*id, household_id, *date, domain::TransactionStatus::Posted,
-                                                    row.label);
+    auto header =
+        domain::Transaction::new_standard(*id, household_id, *date, domain::TransactionStatus::Posted, row.label);
     if (!header) return fail(std::move(header.error()));
 
     auto entry_id = parse_entity_id(row.entry_id);

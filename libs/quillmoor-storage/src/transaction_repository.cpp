@@ -12,8 +12,8 @@
 #include "quillmoor/domain/checked.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
-#include "quillmoor/storage/transaction_repository_recurring.hpp"
 #include "quillmoor/storage/posted_entry_scan.hpp"
+#include "quillmoor/storage/transaction_repository_recurring.hpp"
 
 namespace quillmoor::storage::transaction_repository {
 
@@ -93,21 +93,19 @@ Result<void> inserted(const Result<std::int64_t>& result) {
 }
 
 Result<void> insert_header(Connection& connection, const Transaction& header) {
-    return inserted(execute(connection, kInsertHeader, header.id().to_string(),
-                                       header.household_id().to_string(), stored_date_text(header.transaction_date()),
-                                       header.status().as_str(), header.label(), header.kind().as_str()));
+    return inserted(execute(connection, kInsertHeader, header.id().to_string(), header.household_id().to_string(),
+                            stored_date_text(header.transaction_date()), header.status().as_str(), header.label(),
+                            header.kind().as_str()));
 }
 
 Result<void> insert_entry(Connection& connection, const TransactionEntry& entry) {
     return inserted(execute(connection, kInsertEntry, entry.id.to_string(), entry.transaction_id.to_string(),
-                                       entry.account_id.to_string(), entry.amount.amount_minor,
-                                       entry.amount.currency.code()));
+                            entry.account_id.to_string(), entry.amount.amount_minor, entry.amount.currency.code()));
 }
 
 Result<void> insert_split(Connection& connection, const TransactionSplit& split) {
-    return inserted(execute(connection, kInsertSplit, split.id.to_string(),
-                                       split.transaction_entry_id.to_string(), split.category_id.to_string(),
-                                       split.amount.amount_minor, split.amount.currency.code()));
+    return inserted(execute(connection, kInsertSplit, split.id.to_string(), split.transaction_entry_id.to_string(),
+                            split.category_id.to_string(), split.amount.amount_minor, split.amount.currency.code()));
 }
 
 // Rewrites one stored entry in place; it must be there.
@@ -150,8 +148,8 @@ Result<void> write_transaction(Executor executor, const Transaction& header, con
 Result<StandardTransaction> load_standard_on(Connection& connection, const TransactionHeaderRow& row) {
     auto fields = decode_transaction_header(row);
     if (!fields) return fail(std::move(fields.error()));
-    auto header = Transaction::new_standard(fields->id, fields->household_id, fields->transaction_date,
-                                          fields->status, row.label);
+    auto header = Transaction::new_standard(fields->id, fields->household_id, fields->transaction_date, fields->status,
+                                            row.label);
     if (!header) return fail(header.error());
 
     const std::string id_text = fields->id.to_string();
@@ -179,8 +177,8 @@ Result<Transfer> load_transfer_on(Connection& connection, const TransactionHeade
     if (!row.transaction_kind) return fail(ApplicationError::Kind::Repository);
     const auto kind = TransactionKind::parse(*row.transaction_kind);
     if (!kind || *kind != TransactionKind::Transfer) return fail(ApplicationError::Kind::Repository);
-    auto header = Transaction::new_transfer(fields->id, fields->household_id, fields->transaction_date,
-                                          fields->status, row.label);
+    auto header = Transaction::new_transfer(fields->id, fields->household_id, fields->transaction_date, fields->status,
+                                            row.label);
     if (!header) return fail(header.error());
 
     const std::string id_text = fields->id.to_string();
@@ -419,8 +417,9 @@ Result<void> delete_transaction(Executor executor, const EntityId& household_id,
 Result<bool> is_reconciled_since(Executor executor, const EntityId& account_id, CalendarDate date) {
     const std::string account_text = account_id.to_string();
     const std::string date_text = stored_date_text(date);
-    return executor.run(
-        [&](Connection& connection) { return query_exists(connection, RECONCILED_SINCE_SQL, account_text, date_text); });
+    return executor.run([&](Connection& connection) {
+        return query_exists(connection, RECONCILED_SINCE_SQL, account_text, date_text);
+    });
 }
 
 Result<bool> has_reconciled_entry(Executor executor, const EntityId& household_id, const EntityId& transaction_id) {
@@ -450,7 +449,8 @@ Result<domain::Money> posted_balance_until(Executor executor, const domain::Acco
     const auto add = [&](std::string_view code, domain::int128 amount) {
         if (code != account_code) {
             auto currency = domain::Currency::parse(code);
-            refused = currency ? ApplicationError{ApplicationError::Kind::Repository} : ApplicationError{currency.error()};
+            refused =
+                currency ? ApplicationError{ApplicationError::Kind::Repository} : ApplicationError{currency.error()};
             return false;
         }
         sum += amount;  // cannot leave 128 bits: fewer than 2^63 entries
@@ -465,8 +465,9 @@ Result<domain::Money> posted_balance_until(Executor executor, const domain::Acco
             }
             return {};
         }
-        return posted_entry_scan::for_each(connection, household_text, filter,
-                                           [&](const auto& entry) { return add(entry.currency_code, entry.amount_minor); });
+        return posted_entry_scan::for_each(connection, household_text, filter, [&](const auto& entry) {
+            return add(entry.currency_code, entry.amount_minor);
+        });
     });
     if (!scanned) return fail(std::move(scanned.error()));
     if (refused) return fail(std::move(*refused));

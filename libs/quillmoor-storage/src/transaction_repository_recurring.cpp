@@ -47,12 +47,18 @@ struct CorrectionRow {
 
 Result<CorrectionRow> read_correction_row(const Row& row) {
     return CorrectionRow{
-        row.text("household_id"),       row.text("transaction_date"),
-        row.text("status"),             row.text("label"),
-        row.text("transaction_kind"),   row.text("entry_id"),
-        row.text("account_id"),         row.int64("amount_minor"),
-        row.text("currency_code"),      row.optional_text("liability_valuation_id"),
-        row.optional_text("recurring_rule_id"), row.optional_text("occurrence_date"),
+        row.text("household_id"),
+        row.text("transaction_date"),
+        row.text("status"),
+        row.text("label"),
+        row.text("transaction_kind"),
+        row.text("entry_id"),
+        row.text("account_id"),
+        row.int64("amount_minor"),
+        row.text("currency_code"),
+        row.optional_text("liability_valuation_id"),
+        row.optional_text("recurring_rule_id"),
+        row.optional_text("occurrence_date"),
     };
 }
 
@@ -71,9 +77,10 @@ struct CancellationRow {
 
 Result<CancellationRow> read_cancellation_row(const Row& row) {
     return CancellationRow{
-        row.text("recurring_rule_id"),      row.text("occurrence_date"), row.text("transaction_date"),
-        row.text("status"),                 row.text("transaction_kind"),
-        row.optional_text("liability_valuation_id"), row.text("account_id"), row.int64("amount_minor"),
+        row.text("recurring_rule_id"), row.text("occurrence_date"),
+        row.text("transaction_date"),  row.text("status"),
+        row.text("transaction_kind"),  row.optional_text("liability_valuation_id"),
+        row.text("account_id"),        row.int64("amount_minor"),
         row.text("currency_code"),
     };
 }
@@ -150,23 +157,23 @@ Result<void> write_correction(Connection& connection, std::int64_t expected_vers
     if (!cancelled) return fail(std::move(cancelled.error()));
     if (*cancelled) return fail(Kind::RecurringTransactionAlreadyCancelled);
 
-    auto posted = query_optional(
-        connection,
-        "SELECT t.household_id,t.transaction_date,t.status,t.label,t.transaction_kind,e.id AS entry_id,"
-        "e.account_id,e.amount_minor,e.currency_code,p.liability_valuation_id,p.recurring_rule_id,"
-        "p.occurrence_date FROM recurring_postings p JOIN transactions t ON t.id=p.transaction_id "
-        "JOIN transaction_entries e ON e.transaction_id=t.id WHERE t.id=?",
-        read_correction_row, transaction_id);
+    auto posted =
+        query_optional(connection,
+                       "SELECT t.household_id,t.transaction_date,t.status,t.label,t.transaction_kind,e.id AS entry_id,"
+                       "e.account_id,e.amount_minor,e.currency_code,p.liability_valuation_id,p.recurring_rule_id,"
+                       "p.occurrence_date FROM recurring_postings p JOIN transactions t ON t.id=p.transaction_id "
+                       "JOIN transaction_entries e ON e.transaction_id=t.id WHERE t.id=?",
+                       read_correction_row, transaction_id);
     if (!posted) return fail(std::move(posted.error()));
     if (!*posted) return fail(Kind::RecurringTransactionLocked);
     const CorrectionRow& stored = **posted;
     const bool unchanged = holds(stored.household_id, loaded.header().household_id().to_string()) &&
                            holds(stored.transaction_date, old_date) && holds(stored.status, "posted") &&
-                           holds(stored.label, loaded.header().label()) &&
-                           holds(stored.transaction_kind, "standard") && holds(stored.entry_id, entry_id) &&
-                           holds(stored.account_id, account_id) && stored.amount_minor.has_value() &&
-                           *stored.amount_minor == old_amount && holds(stored.currency_code, currency) &&
-                           stored.liability_valuation_id.has_value() && !*stored.liability_valuation_id;
+                           holds(stored.label, loaded.header().label()) && holds(stored.transaction_kind, "standard") &&
+                           holds(stored.entry_id, entry_id) && holds(stored.account_id, account_id) &&
+                           stored.amount_minor.has_value() && *stored.amount_minor == old_amount &&
+                           holds(stored.currency_code, currency) && stored.liability_valuation_id.has_value() &&
+                           !*stored.liability_valuation_id;
     if (!unchanged) return fail(Kind::RecurringTransactionConflict);
 
     auto mortgage = query_exists(connection, kMortgageDetailsExist, transaction_id);
@@ -198,13 +205,12 @@ Result<void> write_correction(Connection& connection, std::int64_t expected_vers
                          "INSERT INTO recurring_standard_corrections (id,transaction_id,old_amount_minor,"
                          "new_amount_minor,currency_code,corrected_at,old_transaction_date,new_transaction_date,"
                          "recurring_rule_id,occurrence_date,version) VALUES (?,?,?,?,?,CURRENT_TIMESTAMP,?,?,?,?,?)",
-                         correction_id, transaction_id, old_amount, new_amount, currency, old_date, new_date,
-                         *rule_id, *occurrence_date, *version);
+                         correction_id, transaction_id, old_amount, new_amount, currency, old_date, new_date, *rule_id,
+                         *occurrence_date, *version);
     if (!audit) return fail(std::move(audit.error()));
 
-    auto marker =
-        execute(connection, "INSERT INTO recurring_standard_correction_context (transaction_id) VALUES (?)",
-                transaction_id);
+    auto marker = execute(connection, "INSERT INTO recurring_standard_correction_context (transaction_id) VALUES (?)",
+                          transaction_id);
     if (!marker) return fail(std::move(marker.error()));
 
     // Splits before the entry: the schema checks each split's sign against the
@@ -218,10 +224,9 @@ Result<void> write_correction(Connection& connection, std::int64_t expected_vers
             loaded_split->amount.currency.code() != row.currency_code) {
             return fail(Kind::RecurringTransactionLocked);
         }
-        const auto corrected_split =
-            std::ranges::find_if(corrected.splits(), [&](const domain::TransactionSplit& split) {
-                return split.category_id == loaded_split->category_id;
-            });
+        const auto corrected_split = std::ranges::find_if(
+            corrected.splits(),
+            [&](const domain::TransactionSplit& split) { return split.category_id == loaded_split->category_id; });
         if (corrected_split == corrected.splits().end()) return fail(Kind::RecurringTransactionLocked);
         const std::int64_t new_split_amount = corrected_split->amount.amount_minor;
 
@@ -230,14 +235,16 @@ Result<void> write_correction(Connection& connection, std::int64_t expected_vers
                                    "old_amount_minor,new_amount_minor) VALUES (?,?,?,?)",
                                    correction_id, row.id, row.amount_minor, new_split_amount);
         if (!split_audit) return fail(std::move(split_audit.error()));
-        auto split_update = execute(connection, "UPDATE transaction_splits SET amount_minor=? WHERE id=? AND amount_minor=?",
-                                    new_split_amount, row.id, row.amount_minor);
+        auto split_update =
+            execute(connection, "UPDATE transaction_splits SET amount_minor=? WHERE id=? AND amount_minor=?",
+                    new_split_amount, row.id, row.amount_minor);
         if (!split_update) return fail(std::move(split_update.error()));
         if (*split_update != 1) return fail(Kind::RecurringTransactionLocked);
     }
 
-    auto entry_update = execute(connection, "UPDATE transaction_entries SET amount_minor=? WHERE id=? AND amount_minor=?",
-                                new_amount, entry_id, old_amount);
+    auto entry_update =
+        execute(connection, "UPDATE transaction_entries SET amount_minor=? WHERE id=? AND amount_minor=?", new_amount,
+                entry_id, old_amount);
     if (!entry_update) return fail(std::move(entry_update.error()));
     if (*entry_update != 1) return fail(Kind::RecurringTransactionLocked);
 
@@ -247,8 +254,8 @@ Result<void> write_correction(Connection& connection, std::int64_t expected_vers
     if (!date_update) return fail(std::move(date_update.error()));
     if (*date_update != 1) return fail(Kind::RecurringTransactionConflict);
 
-    auto closed = execute(connection, "DELETE FROM recurring_standard_correction_context WHERE transaction_id=?",
-                          transaction_id);
+    auto closed =
+        execute(connection, "DELETE FROM recurring_standard_correction_context WHERE transaction_id=?", transaction_id);
     if (!closed) return fail(std::move(closed.error()));
     return {};
 }
@@ -265,13 +272,13 @@ Result<void> write_cancellation(Connection& connection, const std::string& house
 
     // The row count is judged before any column is decoded: a transfer's two
     // entries make it ineligible whatever their values.
-    auto rows = query_all(
-        connection,
-        "SELECT p.recurring_rule_id,p.occurrence_date,p.liability_valuation_id,t.transaction_date,t.status,"
-        "t.transaction_kind,e.account_id,e.amount_minor,e.currency_code FROM recurring_postings p "
-        "JOIN transactions t ON t.id=p.transaction_id JOIN transaction_entries e ON e.transaction_id=t.id "
-        "WHERE t.id=? AND t.household_id=?",
-        read_cancellation_row, transaction_id, household_id);
+    auto rows =
+        query_all(connection,
+                  "SELECT p.recurring_rule_id,p.occurrence_date,p.liability_valuation_id,t.transaction_date,t.status,"
+                  "t.transaction_kind,e.account_id,e.amount_minor,e.currency_code FROM recurring_postings p "
+                  "JOIN transactions t ON t.id=p.transaction_id JOIN transaction_entries e ON e.transaction_id=t.id "
+                  "WHERE t.id=? AND t.household_id=?",
+                  read_cancellation_row, transaction_id, household_id);
     if (!rows) return fail(std::move(rows.error()));
     if (rows->size() != 1) return fail(Kind::RecurringTransactionLocked);
     const CancellationRow& row = rows->front();
@@ -288,7 +295,8 @@ Result<void> write_cancellation(Connection& connection, const std::string& house
     if (!mortgage) return fail(std::move(mortgage.error()));
     if (*mortgage) return fail(Kind::RecurringTransactionLocked);
 
-    auto reconciled = query_exists(connection, transaction_repository::RECONCILED_SINCE_SQL, *row.account_id, *row.transaction_date);
+    auto reconciled =
+        query_exists(connection, transaction_repository::RECONCILED_SINCE_SQL, *row.account_id, *row.transaction_date);
     if (!reconciled) return fail(std::move(reconciled.error()));
     if (*reconciled) return fail(Kind::RecurringTransactionReconciled);
 
@@ -296,8 +304,8 @@ Result<void> write_cancellation(Connection& connection, const std::string& house
                             "INSERT INTO recurring_standard_cancellations (id,transaction_id,recurring_rule_id,"
                             "occurrence_date,cancelled_amount_minor,currency_code,cancelled_at) VALUES "
                             "(?,?,?,?,?,?,CURRENT_TIMESTAMP)",
-                            EntityId::generate().to_string(), transaction_id, *row.recurring_rule_id, *row.occurrence_date,
-                            *row.amount_minor, *row.currency_code);
+                            EntityId::generate().to_string(), transaction_id, *row.recurring_rule_id,
+                            *row.occurrence_date, *row.amount_minor, *row.currency_code);
     if (!inserted) return fail(std::move(inserted.error()));
     return {};
 }
@@ -380,16 +388,16 @@ Result<CorrectionVersion> correction_version(Executor executor, const EntityId& 
 Result<void> correct_recurring_standard(Executor executor, std::int64_t expected_version,
                                         const StandardTransaction& loaded, const StandardTransaction& corrected) {
     if (!same_identity(loaded, corrected)) return fail(Kind::RecurringTransactionLocked);
-    return executor.write_atomically([&](Connection& connection) {
-        return write_correction(connection, expected_version, loaded, corrected);
-    });
+    return executor.write_atomically(
+        [&](Connection& connection) { return write_correction(connection, expected_version, loaded, corrected); });
 }
 
 Result<void> cancel_recurring_standard(Executor executor, const EntityId& household_id,
                                        const EntityId& transaction_id) {
     const std::string household = household_id.to_string();
     const std::string id = transaction_id.to_string();
-    return executor.write_atomically([&](Connection& connection) { return write_cancellation(connection, household, id); });
+    return executor.write_atomically(
+        [&](Connection& connection) { return write_cancellation(connection, household, id); });
 }
 
 }  // namespace quillmoor::storage::transaction_repository

@@ -49,8 +49,7 @@ void record(const File& file, sqlite3_int64 offset, sqlite3_int64 length) {
     std::lock_guard lock{s.mutex};
     for (const auto& listener : s.listeners) {
         if (listener->path == *file.path) {
-            listener->written.push_back(
-                Range{static_cast<std::uint64_t>(offset), static_cast<std::uint64_t>(length)});
+            listener->written.push_back(Range{static_cast<std::uint64_t>(offset), static_cast<std::uint64_t>(length)});
         }
     }
 }
@@ -161,9 +160,7 @@ void x_dl_close(sqlite3_vfs*, void* handle) { state().real->xDlClose(state().rea
 int x_randomness(sqlite3_vfs*, int size, char* out) { return state().real->xRandomness(state().real, size, out); }
 int x_sleep(sqlite3_vfs*, int micros) { return state().real->xSleep(state().real, micros); }
 int x_current_time(sqlite3_vfs*, double* out) { return state().real->xCurrentTime(state().real, out); }
-int x_get_last_error(sqlite3_vfs*, int size, char* out) {
-    return state().real->xGetLastError(state().real, size, out);
-}
+int x_get_last_error(sqlite3_vfs*, int size, char* out) { return state().real->xGetLastError(state().real, size, out); }
 int x_current_time_int64(sqlite3_vfs*, sqlite3_int64* out) {
     return state().real->xCurrentTimeInt64(state().real, out);
 }
@@ -223,7 +220,8 @@ std::vector<Range> Recorder::take() {
     std::vector<Range> merged;
     for (const Range& range : ranges) {
         if (!merged.empty() && range.offset <= merged.back().offset + merged.back().length) {
-            const std::uint64_t end = std::max(merged.back().offset + merged.back().length, range.offset + range.length);
+            const std::uint64_t end =
+                std::max(merged.back().offset + merged.back().length, range.offset + range.length);
             merged.back().length = end - merged.back().offset;
         } else {
             merged.push_back(range);

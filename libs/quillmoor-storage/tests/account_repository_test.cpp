@@ -19,7 +19,9 @@ using domain::EntityId;
 // "@name" stands for a fixed identifier; identifiers sort in the order of their
 // number, so tests can say which of two ids comes first.
 struct Ids {
-    static std::string text(int n) { return "a0000000-0000-4000-8000-" + std::string(9, '0') + std::to_string(100 + n); }
+    static std::string text(int n) {
+        return "a0000000-0000-4000-8000-" + std::string(9, '0') + std::to_string(100 + n);
+    }
     static EntityId id(int n) { return *parse_uuid_text(text(n)); }
     static std::string sql(int n) { return "'" + text(n) + "'"; }
 };
@@ -32,9 +34,10 @@ class AccountRepositoryTest : public testing::RepositoryTest {
 protected:
     void SetUp() override {
         RepositoryTest::SetUp();
-        arrange("INSERT INTO households (id, name) VALUES (" + kHome + ", 'Home');"
-                "INSERT INTO persons VALUES (" + kAnn + ", " + kHome + ", 'Ann'), (" + kBob + ", " + kHome +
-                ", 'Bob');");
+        arrange("INSERT INTO households (id, name) VALUES (" + kHome +
+                ", 'Home');"
+                "INSERT INTO persons VALUES (" +
+                kAnn + ", " + kHome + ", 'Ann'), (" + kBob + ", " + kHome + ", 'Bob');");
     }
     void add_account(int n, const std::string& name, const std::string& type = "checking",
                      const std::string& currency = "EUR", const std::string& iban_sql = "NULL") {
@@ -146,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Three upper-case characters pass the CHECK; the domain wants letters.
         BadAccountRow{"CurrencyOfDigits", kInsertBad + "'cash', '123', NULL)" + kOwnBad,
                       DomainError::invalid_currency("123")},
-        BadAccountRow{"TabsOnlyName",
-                      "INSERT INTO accounts VALUES (" + Ids::sql(20) + ", " + kHome + ", char(9), 'cash', 'EUR', NULL)" +
-                          kOwnBad,
-                      DomainError::too_long(DomainError::Kind::InvalidAccountName, 100)},
+        BadAccountRow{
+            "TabsOnlyName",
+            "INSERT INTO accounts VALUES (" + Ids::sql(20) + ", " + kHome + ", char(9), 'cash', 'EUR', NULL)" + kOwnBad,
+            DomainError::too_long(DomainError::Kind::InvalidAccountName, 100)},
         BadAccountRow{"OwnerIdNotAUuid",
                       "INSERT INTO persons VALUES ('not-a-uuid-but-thirty-six-characters', " + kHome +
                           ", 'Odd'); INSERT INTO account_owners VALUES (" + Ids::sql(10) +
@@ -180,20 +183,27 @@ protected:
 
 TEST_F(AccountUsageTest, CountsEachKindOfReference) {
     arrange("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) VALUES (" +
-            Ids::sql(30) + ", " + kHome + ", '2024-03-10', 'posted', 'Shop', 'standard');"
-            "INSERT INTO transaction_entries VALUES (" + Ids::sql(31) + ", " + Ids::sql(30) + ", " + Ids::sql(10) +
+            Ids::sql(30) + ", " + kHome +
+            ", '2024-03-10', 'posted', 'Shop', 'standard');"
+            "INSERT INTO transaction_entries VALUES (" +
+            Ids::sql(31) + ", " + Ids::sql(30) + ", " + Ids::sql(10) +
             ", -1000, 'EUR');"
             // Account 11 is the destination of one transfer rule and the source of another.
             "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
             "frequency, start_date, active, rule_kind, destination_account_id) VALUES (" +
-            Ids::sql(40) + ", " + kHome + ", " + Ids::sql(10) + ", 'Save', 500, 'EUR', 'monthly', '2024-01-05', 1, "
-            "'transfer', " + Ids::sql(11) + "), (" +
-            Ids::sql(41) + ", " + kHome + ", " + Ids::sql(11) + ", 'Back', 300, 'EUR', 'monthly', '2024-01-05', 1, "
-            "'transfer', " + Ids::sql(12) + ");"
-            "INSERT INTO account_reconciliations VALUES (" + Ids::sql(50) + ", " + Ids::sql(12) +
+            Ids::sql(40) + ", " + kHome + ", " + Ids::sql(10) +
+            ", 'Save', 500, 'EUR', 'monthly', '2024-01-05', 1, "
+            "'transfer', " +
+            Ids::sql(11) + "), (" + Ids::sql(41) + ", " + kHome + ", " + Ids::sql(11) +
+            ", 'Back', 300, 'EUR', 'monthly', '2024-01-05', 1, "
+            "'transfer', " +
+            Ids::sql(12) +
+            ");"
+            "INSERT INTO account_reconciliations VALUES (" +
+            Ids::sql(50) + ", " + Ids::sql(12) +
             ", '2024-03-31', 0, 'EUR');"
-            "INSERT INTO import_batches VALUES (" + Ids::sql(60) + ", " + kHome + ", " + Ids::sql(13) +
-            ", '2024-03-31T10:00:00Z', 'march.csv', 'abc', 2);");
+            "INSERT INTO import_batches VALUES (" +
+            Ids::sql(60) + ", " + kHome + ", " + Ids::sql(13) + ", '2024-03-31T10:00:00Z', 'march.csv', 'abc', 2);");
 
     EXPECT_EQ(counts(10), (AccountUsageCounts{1, 1, 0, 0}));
     EXPECT_EQ(counts(11), (AccountUsageCounts{0, 2, 0, 0}));

@@ -74,9 +74,9 @@ protected:
 using Rows = std::vector<std::vector<std::string>>;
 
 TEST_F(AssetRepositoryTest, SavedAssetReadsBackWithOwnersInOrderAndFirstValuation) {
-    const Asset house = *Asset::create(id("house"), id("home"), "  Maison  ", AssetKind::RealEstate,
-                                       *Currency::parse("EUR"), date("2020-06-30"), eur(25000000), false,
-                                       {id("bob"), id("ann"), id("cat")});
+    const Asset house =
+        *Asset::create(id("house"), id("home"), "  Maison  ", AssetKind::RealEstate, *Currency::parse("EUR"),
+                       date("2020-06-30"), eur(25000000), false, {id("bob"), id("ann"), id("cat")});
     const AssetValuation first = *AssetValuation::create(id("house_v1"), house, date("2024-01-15"), eur(31000000));
     save_new(house, first);
 
@@ -100,9 +100,8 @@ TEST_F(AssetRepositoryTest, UpdateRewritesEveryColumnAndTheWholeOwnerList) {
     save_new(make_asset("car", "Car", AssetKind::Vehicle, {id("ann"), id("bob"), id("cat")}),
              *AssetValuation::create(id("car_v1"), make_asset("car", "Car", AssetKind::Vehicle, {id("ann")}),
                                      date("2024-01-01"), eur(900000)));
-    const Asset changed = *Asset::create(id("car"), id("home"), "Old car", AssetKind::Valuable,
-                                         *Currency::parse("EUR"), date("2019-05-01"), eur(1200000), true,
-                                         {id("cat"), id("ann"), id("bob")});
+    const Asset changed = *Asset::create(id("car"), id("home"), "Old car", AssetKind::Valuable, *Currency::parse("EUR"),
+                                         date("2019-05-01"), eur(1200000), true, {id("cat"), id("ann"), id("bob")});
     ASSERT_TRUE(asset_repository::save_asset(*database, changed, std::nullopt, false));
     EXPECT_EQ(owner_rows("car"), (Rows{{uuid_text("cat"), "0"}, {uuid_text("ann"), "1"}, {uuid_text("bob"), "2"}}));
     EXPECT_EQ(asset_repository::get_asset(*database, id("home"), id("car")).value(), std::optional<Asset>{changed});
@@ -167,8 +166,8 @@ TEST_F(AssetRepositoryTest, ListIsActiveFirstThenByteOrderOfNameThenId) {
 
     // Byte order: "B" < "S" < "b" < "\xC3"; the same name falls back to the id text.
     const bool one_first = uuid_text("same_1") < uuid_text("same_2");
-    const std::vector<Asset> want{upper, one_first ? same_1 : same_2, one_first ? same_2 : same_1,
-                                  lower, accented, archived};
+    const std::vector<Asset> want{upper,   one_first ? same_1 : same_2, one_first ? same_2 : same_1, lower, accented,
+                                  archived};
     EXPECT_EQ(asset_repository::list_assets(*database, id("home")).value(), want);
 
     const auto in_transaction = [&] {
@@ -182,15 +181,17 @@ TEST_F(AssetRepositoryTest, ListIsActiveFirstThenByteOrderOfNameThenId) {
 TEST_F(AssetRepositoryTest, OneBadAssetFailsTheWholeList) {
     save_new(make_asset("car", "Car", AssetKind::Vehicle, {id("ann")}));
     // Without owners the record cannot exist.
-    arrange_ids("INSERT INTO assets (id, household_id, name, currency, archived, kind) "
-                "VALUES (@lonely, @home, 'Lonely', 'EUR', 0, 'other');");
+    arrange_ids(
+        "INSERT INTO assets (id, household_id, name, currency, archived, kind) "
+        "VALUES (@lonely, @home, 'Lonely', 'EUR', 0, 'other');");
     auto list = asset_repository::list_assets(*database, id("home"));
     ASSERT_FALSE(list);
     ASSERT_EQ(list.error().kind(), ApplicationError::Kind::Domain);
     EXPECT_EQ(list.error().domain_error()->kind(), DomainError::Kind::AssetWithoutOwners);
 
     // A code that passes the schema's check but is no currency.
-    arrange_ids("INSERT INTO asset_owners VALUES (@lonely, @ann, 0); UPDATE assets SET currency = 'E1R' WHERE id = @lonely;");
+    arrange_ids(
+        "INSERT INTO asset_owners VALUES (@lonely, @ann, 0); UPDATE assets SET currency = 'E1R' WHERE id = @lonely;");
     list = asset_repository::list_assets(*database, id("home"));
     ASSERT_FALSE(list);
     ASSERT_EQ(list.error().kind(), ApplicationError::Kind::Domain);
@@ -200,9 +201,10 @@ TEST_F(AssetRepositoryTest, OneBadAssetFailsTheWholeList) {
     EXPECT_EQ(one.error().kind(), ApplicationError::Kind::Domain);
 
     // A person whose id passes the schema's length check but is no identifier.
-    arrange_ids("UPDATE assets SET currency = 'EUR' WHERE id = @lonely;"
-                "INSERT INTO persons VALUES ('not-a-uuid-but-thirty-six-characters', @home, 'Odd');"
-                "INSERT INTO asset_owners VALUES (@lonely, 'not-a-uuid-but-thirty-six-characters', 1);");
+    arrange_ids(
+        "UPDATE assets SET currency = 'EUR' WHERE id = @lonely;"
+        "INSERT INTO persons VALUES ('not-a-uuid-but-thirty-six-characters', @home, 'Odd');"
+        "INSERT INTO asset_owners VALUES (@lonely, 'not-a-uuid-but-thirty-six-characters', 1);");
     EXPECT_EQ(error_of(asset_repository::list_assets(*database, id("home"))),
               ApplicationError{ApplicationError::Kind::Repository});
 }

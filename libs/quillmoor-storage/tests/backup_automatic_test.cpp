@@ -3,8 +3,8 @@
 
 #include <atomic>
 #include <optional>
-#include <thread>
 #include <stop_token>
+#include <thread>
 
 #include "backup_test_support.hpp"
 #include "quillmoor/storage/backup_automatic.hpp"
@@ -147,8 +147,8 @@ TEST_F(AutomaticBackupTest, BackupsThatNoLongerMatchTheirReceiptsAreNeitherCount
 
     // Equal timestamps: the larger id is the newer.
     Receipt twin = list.back();
-    twin.id = domain::EntityId::from_bytes(domain::EntityId::Bytes{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x4f, 0xff,
-                                                                   0xbf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff});
+    twin.id = domain::EntityId::from_bytes(domain::EntityId::Bytes{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x4f, 0xff, 0xbf,
+                                                                   0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff});
     fs::copy_file(automatic_backup::file_name(list.back()).value(), automatic_backup::file_name(twin).value());
     ASSERT_TRUE(write_record_file(twin.file_path(receipts), twin));
     EXPECT_EQ(listed().back().id, twin.id);
@@ -319,7 +319,8 @@ TEST_F(AutomaticBackupTest, ADataFileDamagedAfterACleanCloseOpensAndIsFoundByThe
         EXPECT_TRUE(backup_names().empty());
         for (const auto& name : names_in(dir.path())) EXPECT_FALSE(name.ends_with(".part")) << name;
     }
-    EXPECT_EQ(message(BackupErrorKind::DataFileDamaged), "Le fichier de données est endommagé. Restaurez une sauvegarde.");
+    EXPECT_EQ(message(BackupErrorKind::DataFileDamaged),
+              "Le fichier de données est endommagé. Restaurez une sauvegarde.");
 }
 
 // A save as the program makes one: its own write transaction on a connection of the pool,
@@ -331,9 +332,15 @@ bool save_one_transaction(const Database& database) {
     const std::string entry = fresh_uuid();
     const auto saved = connection->get().execute_script(
         "BEGIN IMMEDIATE;"
-        "INSERT INTO transactions SELECT '" + id + "', id, '2024-03-02', 'posted', 'Saved', 'standard' FROM households;"
-        "INSERT INTO transaction_entries SELECT '" + entry + "', '" + id + "', id, -500, 'EUR' FROM accounts;"
-        "INSERT INTO transaction_splits SELECT '" + fresh_uuid() + "', '" + entry + "', id, -500, 'EUR' FROM categories;"
+        "INSERT INTO transactions SELECT '" +
+        id +
+        "', id, '2024-03-02', 'posted', 'Saved', 'standard' FROM households;"
+        "INSERT INTO transaction_entries SELECT '" +
+        entry + "', '" + id +
+        "', id, -500, 'EUR' FROM accounts;"
+        "INSERT INTO transaction_splits SELECT '" +
+        fresh_uuid() + "', '" + entry +
+        "', id, -500, 'EUR' FROM categories;"
         "COMMIT;");
     if (!saved) ADD_FAILURE() << saved.error().debug();
     return saved.has_value();

@@ -185,8 +185,8 @@ TEST_F(BackupCrashTest, ApplyingAPendingRestore) {
                        recover_at_start();
                        // The preparation's recovery snapshot and at most one of the start
                        // that applies it, however often that start was killed.
-                       const auto snapshots = std::distance(fs::directory_iterator{work / "recovery"},
-                                                            fs::directory_iterator{});
+                       const auto snapshots =
+                           std::distance(fs::directory_iterator{work / "recovery"}, fs::directory_iterator{});
                        EXPECT_LE(snapshots, 2);
                    },
                    3, 5);
@@ -314,8 +314,11 @@ TEST_F(BackupCrashTest, TheSweepKeepsWhatIsNotOurOwnLeftoverAndWaitsForOtherInst
     const fs::path leftovers[] = {work / (".qmbackup-" + id + ".part"), work / (".pending-" + fresh_uuid()),
                                   work / (".qmbackup-" + id + ".part-journal"),
                                   work / "recovery" / (".qmbackup-" + fresh_uuid() + ".part-wal")};
-    const fs::path kept[] = {work / "notes.part", work / ".qmbackup-mine.part", work / ".pending-notes",
-                             work / (".qmbackup-" + id + ".partial"), work / (".qmbackup-" + id + "-journal"),
+    const fs::path kept[] = {work / "notes.part",
+                             work / ".qmbackup-mine.part",
+                             work / ".pending-notes",
+                             work / (".qmbackup-" + id + ".partial"),
+                             work / (".qmbackup-" + id + "-journal"),
                              work / "recovery" / "pre-restore-2025-01-01-000000.qmbackup"};
     const auto arrange = [&] {
         fs::create_directories(work / "recovery");

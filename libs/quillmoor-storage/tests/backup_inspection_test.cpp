@@ -38,11 +38,9 @@ TEST_F(BackupInspectionTest, EachBadBackupIsRefusedWithTheMessageOfItsKind) {
         const char* message;
     };
     const Case cases[] = {
-        {"truncated",
-         [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); },
+        {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); },
          "La sauvegarde est endommagée."},
-        {"not SQLite",
-         [](const fs::path& p) { write_bytes(p, std::string(4096, 'x')); },
+        {"not SQLite", [](const fs::path& p) { write_bytes(p, std::string(4096, 'x')); },
          "La sauvegarde est endommagée."},
         {"too short for a header", [](const fs::path& p) { write_bytes(p, std::string(99, 'x')); },
          "La sauvegarde est endommagée."},
@@ -59,8 +57,9 @@ TEST_F(BackupInspectionTest, EachBadBackupIsRefusedWithTheMessageOfItsKind) {
          "Les migrations de cette sauvegarde sont incompatibles avec Quillmoor."},
         {"a newer version",
          [](const fs::path& p) {
-             sql_on(p, "INSERT INTO _quillmoor_migrations (version, description, success, checksum, execution_time) "
-                       "VALUES (999, 'later', TRUE, zeroblob(48), 0)");
+             sql_on(p,
+                    "INSERT INTO _quillmoor_migrations (version, description, success, checksum, execution_time) "
+                    "VALUES (999, 'later', TRUE, zeroblob(48), 0)");
          },
          "Cette sauvegarde a été créée avec une version plus récente de Quillmoor."},
         {"an extra index", [](const fs::path& p) { sql_on(p, "CREATE INDEX extra ON accounts (name)"); },
@@ -71,21 +70,19 @@ TEST_F(BackupInspectionTest, EachBadBackupIsRefusedWithTheMessageOfItsKind) {
          },
          "Ce fichier n\u2019est pas une sauvegarde Quillmoor valide."},
         {"a trigger whose name only looks internal",
-         [](const fs::path& p) { sql_on(p, "CREATE TRIGGER sqliteXhidden AFTER INSERT ON accounts BEGIN SELECT 1; END"); },
+         [](const fs::path& p) {
+             sql_on(p, "CREATE TRIGGER sqliteXhidden AFTER INSERT ON accounts BEGIN SELECT 1; END");
+         },
          "Ce fichier n\u2019est pas une sauvegarde Quillmoor valide."},
-        {"no migration records",
-         [](const fs::path& p) { sql_on(p, "DROP TABLE _quillmoor_migrations"); },
+        {"no migration records", [](const fs::path& p) { sql_on(p, "DROP TABLE _quillmoor_migrations"); },
          "Ce fichier n\u2019est pas une sauvegarde Quillmoor valide."},
-        {"a non-empty -wal beside it",
-         [](const fs::path& p) { write_bytes(fs::path{p.string() + "-wal"}, "frames"); },
+        {"a non-empty -wal beside it", [](const fs::path& p) { write_bytes(fs::path{p.string() + "-wal"}, "frames"); },
          "Ce fichier possède un journal WAL. Sélectionnez un snapshot SQLite complet."},
         {"a non-empty -journal beside it",
          [](const fs::path& p) { write_bytes(fs::path{p.string() + "-journal"}, "pages"); },
          "Ce fichier possède un journal « -journal » non vide. Sélectionnez un snapshot SQLite complet."},
         {"a foreign-key violation",
-         [](const fs::path& p) {
-             sql_on(p, "PRAGMA foreign_keys = OFF; DELETE FROM categories");
-         },
+         [](const fs::path& p) { sql_on(p, "PRAGMA foreign_keys = OFF; DELETE FROM categories"); },
          "La sauvegarde contient des références invalides."},
     };
     for (const auto& c : cases) {
@@ -112,8 +109,7 @@ TEST_F(BackupInspectionTest, ASoundBackupReportsItsFiguresAndDigest) {
     EXPECT_EQ(inspection->account_count, 1U);
     EXPECT_EQ(inspection->transaction_count, 3U);
     const auto bytes = read_bytes(path);
-    EXPECT_EQ(inspection->fingerprint,
-              sha256(std::string_view{bytes.data(), bytes.size()}));
+    EXPECT_EQ(inspection->fingerprint, sha256(std::string_view{bytes.data(), bytes.size()}));
     EXPECT_EQ(validate_backup_file(path).value_or(-1), migrations().back().version);
 }
 
@@ -153,8 +149,7 @@ TEST_F(BackupInspectionTest, TheOpenDataFileIsRefusedHoweverItIsWritten) {
     fs::create_directory(dir.file("sub"));
     fs::create_symlink(path, dir.file("link.sqlite"));
     Database database = open_database(path);
-    for (const fs::path& written :
-         {path, dir.path() / "sub" / ".." / "data.sqlite", dir.file("link.sqlite")}) {
+    for (const fs::path& written : {path, dir.path() / "sub" / ".." / "data.sqlite", dir.file("link.sqlite")}) {
         SCOPED_TRACE(written);
         EXPECT_EQ(outcome_text(inspect_backup(database, written)), "SameAsOpenDatabase");
     }

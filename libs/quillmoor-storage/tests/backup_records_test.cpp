@@ -1,19 +1,18 @@
-#include "backup_test_support.hpp"
 #include "quillmoor/storage/backup_records.hpp"
+#include "backup_test_support.hpp"
 #include "quillmoor/storage/digest.hpp"
 
 namespace quillmoor::storage::testing {
 namespace {
 
 domain::EntityId receipt_id() {
-    return domain::EntityId::from_bytes({0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc, 0x4d, 0xef, 0x81, 0x23, 0x45, 0x67, 0x89,
-                                         0xab, 0xcd, 0xef});
+    return domain::EntityId::from_bytes(
+        {0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc, 0x4d, 0xef, 0x81, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef});
 }
 
 TEST(BackupRecords, IdentityIsWrittenByteForByteAndNamesItsSideFolder) {
     const Identity identity{2, "/home/ana/Données/quillmoor \"x\"\\\n.sqlite"};
-    const std::string expected =
-        "{\"version\":2,\"target\":\"/home/ana/Données/quillmoor \\\"x\\\"\\\\\\n.sqlite\"}";
+    const std::string expected = "{\"version\":2,\"target\":\"/home/ana/Données/quillmoor \\\"x\\\"\\\\\\n.sqlite\"}";
     EXPECT_EQ(identity.serialize().value_or(""), expected);
     EXPECT_EQ((Identity{2, std::string{"/a/\x01\t/b"}}.serialize().value_or("")),
               "{\"version\":2,\"target\":\"/a/\\u0001\\t/b\"}");
@@ -66,8 +65,7 @@ TEST(BackupRecords, TheReadersAreStrict) {
 
     const std::string zeros = "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]";
     const auto receipt = [&](std::string id, std::string fingerprint) {
-        return R"({"identity":[2,"/d/q.sqlite"],"id":")" + id + R"(","timestamp":5,"fingerprint":)" + fingerprint +
-               "}";
+        return R"({"identity":[2,"/d/q.sqlite"],"id":")" + id + R"(","timestamp":5,"fingerprint":)" + fingerprint + "}";
     };
     for (const std::string id : {"12345678-9ABC-4DEF-8123-456789ABCDEF", "{12345678-9abc-4def-8123-456789abcdef}",
                                  "urn:uuid:12345678-9abc-4def-8123-456789abcdef", "123456789abc4def8123456789abcdef"}) {

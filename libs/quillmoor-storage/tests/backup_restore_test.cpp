@@ -23,11 +23,11 @@ std::size_t count_in(const fs::path& folder) {
 std::string outcome_kind(const BackupResult<Outcome>& result) {
     if (!result) return kind_text(result.error());
     switch (result->kind) {
-        case Outcome::Kind::Opened: return "Opened";
-        case Outcome::Kind::OpenedWithLegacyJournal: return "OpenedWithLegacyJournal";
-        case Outcome::Kind::Restored: return "Restored";
-        case Outcome::Kind::RolledBack: return "RolledBack";
-        case Outcome::Kind::Abandoned: return "Abandoned";
+    case Outcome::Kind::Opened: return "Opened";
+    case Outcome::Kind::OpenedWithLegacyJournal: return "OpenedWithLegacyJournal";
+    case Outcome::Kind::Restored: return "Restored";
+    case Outcome::Kind::RolledBack: return "RolledBack";
+    case Outcome::Kind::Abandoned: return "Abandoned";
     }
     return "?";
 }
@@ -50,9 +50,8 @@ protected:
         Database database = open_database(data_file);
         BackupService service{database};
         auto inspection = backup_repository::inspect_backup(database, chosen);
-        BackupResult<fs::path> prepared =
-            inspection ? backup_repository::prepare_restore(service, chosen, *inspection)
-                       : BackupResult<fs::path>{std::unexpected(inspection.error())};
+        BackupResult<fs::path> prepared = inspection ? backup_repository::prepare_restore(service, chosen, *inspection)
+                                                     : BackupResult<fs::path>{std::unexpected(inspection.error())};
         std::move(database).close();
         return prepared;
     }
@@ -109,8 +108,7 @@ TEST_F(BackupRestoreTest, ARefusedPreparationWritesNothing) {
     const fs::path side = chosen.string() + "-journal";
     write_bytes(side, "pages");
     const auto chosen_bytes = read_bytes(chosen);
-    EXPECT_EQ(outcome_text(backup_repository::prepare_restore(service, chosen, *inspection)),
-              "RollbackJournalPresent");
+    EXPECT_EQ(outcome_text(backup_repository::prepare_restore(service, chosen, *inspection)), "RollbackJournalPresent");
     EXPECT_EQ(read_bytes(chosen), chosen_bytes);
     EXPECT_EQ(read_bytes(side).size(), 5U);
     fs::remove(side);
@@ -200,7 +198,8 @@ TEST_F(BackupRestoreTest, TheMarkersDecideWhatTheNextStartDoes) {
     const Case cases[] = {
         {"a folder named swapping", [](const fs::path& j, const fs::path&) { fs::create_directory(j / "swapping"); },
          "RecoveryRequired", 3},
-        {"ready is no marker", [](const fs::path& j, const fs::path&) {
+        {"ready is no marker",
+         [](const fs::path& j, const fs::path&) {
              fs::remove(j / "ready");
              write_bytes(j / "ready", "Quillmoor restore v1\r\n");
          },

@@ -70,7 +70,7 @@ TEST(BackupFileSystem, CanonicalTargetsAndPathEquality) {
     EXPECT_EQ(bfs::canonical_target(dir.path() / "via" / ".." / "sub" / "New Name.qmbackup"),
               root / "sub" / "New Name.qmbackup");
     EXPECT_EQ(bfs::canonical_target(dir.path() / "missing" / "a.qmbackup"), std::nullopt);
-    EXPECT_EQ(bfs::canonical_target(dir.path() / "sub" / ".."/ ".."/ "nothing" / ".."), std::nullopt);
+    EXPECT_EQ(bfs::canonical_target(dir.path() / "sub" / ".." / ".." / "nothing" / ".."), std::nullopt);
     const fs::path here = fs::current_path();
     fs::current_path(dir.path());
     EXPECT_EQ(bfs::canonical_target("bare.qmbackup"), root / "bare.qmbackup");
@@ -108,8 +108,7 @@ TEST_F(BackupSnapshotTest, ASnapshotIsInspectedPrivateAndNamedOnlyOnceComplete) 
     const auto before = read_bytes(destination);
     EXPECT_EQ(outcome_text(write_snapshot(*database, destination)), "DestinationExists");
     EXPECT_EQ(read_bytes(destination), before);
-    EXPECT_EQ(outcome_text(write_snapshot(*database, dir.path() / "out" / ".." / "data.sqlite")),
-              "SameAsOpenDatabase");
+    EXPECT_EQ(outcome_text(write_snapshot(*database, dir.path() / "out" / ".." / "data.sqlite")), "SameAsOpenDatabase");
     EXPECT_EQ(outcome_text(write_snapshot(*database, dir.file("missing/x.qmbackup"))), "FileInaccessible");
     EXPECT_EQ(names_in(dir.file("out")), std::vector<std::string>{"manual.qmbackup"});
 }

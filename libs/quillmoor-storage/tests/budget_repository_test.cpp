@@ -28,7 +28,7 @@ const std::string april = "b0000000-0000-4000-8000-000000000004";  // budget of 
 const std::string food = "a0000000-0000-4000-8000-000000000000";
 const std::string rent = "10000000-0000-4000-8000-000000000000";
 const std::string fuel = "50000000-0000-4000-8000-000000000000";
-const std::string water = "60000000-0000-4000-8000-000000000000";  // group "logement"
+const std::string water = "60000000-0000-4000-8000-000000000000";   // group "logement"
 const std::string salary = "70000000-0000-4000-8000-000000000000";  // income, group "revenus"
 
 EntityId id_of(const std::string& text) { return parse_entity_id(text).value(); }
@@ -43,22 +43,33 @@ class BudgetRepositoryTest : public testing::RepositoryTest {
 protected:
     void SetUp() override {
         RepositoryTest::SetUp();
-        arrange("INSERT INTO households (id, name) VALUES ('" + home + "', 'Home');"
+        arrange("INSERT INTO households (id, name) VALUES ('" + home +
+                "', 'Home');"
                 "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
-                "('" + food + "', '" + home + "', 'Food', 'expense', NULL),"
-                "('" + rent + "', '" + home + "', 'Rent', 'expense', NULL),"
-                "('" + fuel + "', '" + home + "', 'Fuel', 'expense', 'transport'),"
-                "('" + water + "', '" + home + "', 'Water', 'expense', 'logement'),"
-                "('" + salary + "', '" + home + "', 'Salary', 'income', 'revenus');"
+                "('" +
+                food + "', '" + home +
+                "', 'Food', 'expense', NULL),"
+                "('" +
+                rent + "', '" + home +
+                "', 'Rent', 'expense', NULL),"
+                "('" +
+                fuel + "', '" + home +
+                "', 'Fuel', 'expense', 'transport'),"
+                "('" +
+                water + "', '" + home +
+                "', 'Water', 'expense', 'logement'),"
+                "('" +
+                salary + "', '" + home +
+                "', 'Salary', 'income', 'revenus');"
                 "INSERT INTO budgets (id, household_id, year, month) VALUES "
-                "('" + march + "', '" + home + "', 2024, 3), ('" + april + "', '" + home + "', 2024, 4);");
+                "('" +
+                march + "', '" + home + "', 2024, 3), ('" + april + "', '" + home + "', 2024, 4);");
     }
 
     void line(const std::string& id, const std::string& budget, const std::string& category, std::int64_t planned,
               const std::string& currency = "EUR") {
-        arrange("INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES ('" +
-                id + "', '" + budget + "', '" + category + "', " + std::to_string(planned) + ", '" + currency +
-                "')");
+        arrange("INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES ('" + id +
+                "', '" + budget + "', '" + category + "', " + std::to_string(planned) + ", '" + currency + "')");
     }
     void group_line(const std::string& id, const std::string& budget, const std::string& key, std::int64_t planned,
                     const std::string& currency = "EUR") {
@@ -155,9 +166,10 @@ TEST_F(BudgetRepositoryTest, OneLineTheDomainRefusesFailsTheWholeLoad) {
         const auto loaded = load(month_of(2024, 3));
         ASSERT_FALSE(loaded);
         EXPECT_EQ(loaded.error(), c.expected);
-        arrange("UPDATE budget_lines SET currency_code = 'EUR';"
-                "DELETE FROM budget_lines WHERE category_id = '" + food + "';" +
-                replace_food("Food", "expense"));
+        arrange(
+            "UPDATE budget_lines SET currency_code = 'EUR';"
+            "DELETE FROM budget_lines WHERE category_id = '" +
+            food + "';" + replace_food("Food", "expense"));
     }
     EXPECT_EQ(load(month_of(2024, 3)).value()->lines().size(), 1U);
 }
@@ -195,10 +207,11 @@ TEST_F(BudgetRepositoryTest, GroupLinesAreReadAsStored) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        arrange("PRAGMA ignore_check_constraints = ON;"
-                "INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) VALUES ('" +
-                c.id + "', '" + march + "', 'logement', " + c.planned + ", '" + c.currency +
-                "'); PRAGMA ignore_check_constraints = OFF;");
+        arrange(
+            "PRAGMA ignore_check_constraints = ON;"
+            "INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) VALUES ('" +
+            c.id + "', '" + march + "', 'logement', " + c.planned + ", '" + c.currency +
+            "'); PRAGMA ignore_check_constraints = OFF;");
         EXPECT_EQ(group_lines(month_of(2024, 3)), c.expected);
         arrange("DELETE FROM budget_group_lines");
     }

@@ -49,14 +49,20 @@ protected:
     // one split "f2..." in the category.
     void store_split(const std::string& category_id) {
         const std::string h{home_id};
-        arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-                "('a0000000-0000-4000-8000-000000000000', '" + h + "', 'Main', 'checking', 'EUR');"
-                "INSERT INTO transactions (id, household_id, transaction_date, status, label) VALUES "
-                "('f0000000-0000-4000-8000-000000000000', '" + h + "', '2024-03-10', 'posted', 'Shop');"
-                "INSERT INTO transaction_entries VALUES ('f1000000-0000-4000-8000-000000000000', "
-                "'f0000000-0000-4000-8000-000000000000', 'a0000000-0000-4000-8000-000000000000', -1000, 'EUR');"
-                "INSERT INTO transaction_splits VALUES ('f2000000-0000-4000-8000-000000000000', "
-                "'f1000000-0000-4000-8000-000000000000', '" + category_id + "', -1000, 'EUR');");
+        arrange(
+            "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+            "('a0000000-0000-4000-8000-000000000000', '" +
+            h +
+            "', 'Main', 'checking', 'EUR');"
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label) VALUES "
+            "('f0000000-0000-4000-8000-000000000000', '" +
+            h +
+            "', '2024-03-10', 'posted', 'Shop');"
+            "INSERT INTO transaction_entries VALUES ('f1000000-0000-4000-8000-000000000000', "
+            "'f0000000-0000-4000-8000-000000000000', 'a0000000-0000-4000-8000-000000000000', -1000, 'EUR');"
+            "INSERT INTO transaction_splits VALUES ('f2000000-0000-4000-8000-000000000000', "
+            "'f1000000-0000-4000-8000-000000000000', '" +
+            category_id + "', -1000, 'EUR');");
     }
 
     Result<std::vector<Category>> list() { return category_repository::list_categories(*database, *household); }
@@ -89,9 +95,8 @@ TEST_F(CategoryRepositoryTest, ListsWithoutGroupFirstThenByGroupNameAndId) {
     store("a0000000-0000-4000-8000-000000000000", "Loyer");
     store("40000000-0000-4000-8000-000000000000", "\xc3\x89nergie");  // "Énergie"
     store("50000000-0000-4000-8000-000000000000", "Zoo");
-    EXPECT_EQ(names_of(list().value()),
-              (std::vector<std::string>{"Loyer 30", "Loyer a0", "Zoo 50", "loyer b0", "\xc3\x89nergie 40", "Eau 20",
-                                        "Alimentation 10"}));
+    EXPECT_EQ(names_of(list().value()), (std::vector<std::string>{"Loyer 30", "Loyer a0", "Zoo 50", "loyer b0",
+                                                                  "\xc3\x89nergie 40", "Eau 20", "Alimentation 10"}));
 }
 
 TEST_F(CategoryRepositoryTest, ReadsGroupAndPresetKey) {
@@ -161,10 +166,10 @@ TEST_F(CategoryRepositoryTest, InsertWritesEveryFieldAndReportsRefusals) {
         {"duplicate id", category("10000000-0000-4000-8000-000000000000", "Other")},
         {"preset key already used",
          category("30000000-0000-4000-8000-000000000000", "Paie").with_preset("revenus", "revenus.salaire")},
-        {"unknown household", Category::create(id_of("30000000-0000-4000-8000-000000000000"),
-                                               id_of("00000000-0000-4000-8000-0000000000b2"), "Elsewhere",
-                                               CategoryKind::Expense)
-                                  .value()},
+        {"unknown household",
+         Category::create(id_of("30000000-0000-4000-8000-000000000000"), id_of("00000000-0000-4000-8000-0000000000b2"),
+                          "Elsewhere", CategoryKind::Expense)
+             .value()},
     };
     for (const auto& [what, refused_category] : refused) {
         SCOPED_TRACE(what);
@@ -173,8 +178,8 @@ TEST_F(CategoryRepositoryTest, InsertWritesEveryFieldAndReportsRefusals) {
     EXPECT_EQ(table(), before);
 
     // Names need not be unique, and several categories may lack a preset key.
-    EXPECT_TRUE(category_repository::insert_category(*database,
-                                                      category("40000000-0000-4000-8000-000000000000", "Cinéma")));
+    EXPECT_TRUE(
+        category_repository::insert_category(*database, category("40000000-0000-4000-8000-000000000000", "Cinéma")));
 }
 
 TEST_F(CategoryRepositoryTest, PresetUpsertAdoptsAUserCategoryOrAddsANewOne) {
@@ -190,8 +195,8 @@ TEST_F(CategoryRepositoryTest, PresetUpsertAdoptsAUserCategoryOrAddsANewOne) {
     EXPECT_EQ(table(), (std::vector<std::vector<std::string>>{
                            {"10000000-0000-4000-8000-000000000000", std::string{home_id}, "Mon loyer", "expense",
                             "logement", "logement.loyer"},
-                           {"20000000-0000-4000-8000-000000000000", std::string{home_id}, "Eau", "expense",
-                            "logement", "logement.eau"},
+                           {"20000000-0000-4000-8000-000000000000", std::string{home_id}, "Eau", "expense", "logement",
+                            "logement.eau"},
                        }));
 }
 
@@ -254,44 +259,55 @@ TEST_F(CategoryInUseTest, EveryKindOfReferenceCountsButRules) {
     store("e0000000-0000-4000-8000-000000000000", "Unused");
     const std::string h{home_id};
     store_split(cat(1));
-    arrange(
-        "INSERT INTO budgets VALUES ('b0000000-0000-4000-8000-000000000000', '" + h + "', 2024, 3);"
-        "INSERT INTO budget_lines VALUES ('b1000000-0000-4000-8000-000000000000', "
-        "'b0000000-0000-4000-8000-000000000000', '" + cat(2) + "', 100, 'EUR');"
-        "INSERT INTO budget_group_lines VALUES ('b2000000-0000-4000-8000-000000000000', "
-        "'b0000000-0000-4000-8000-000000000000', '" + cat(5) + "', 100, 'EUR');"
-        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-        "category_id, frequency, start_date, active) VALUES ('90000000-0000-4000-8000-000000000000', '" + h +
-        "', 'a0000000-0000-4000-8000-000000000000', 'Rent', -500, 'EUR', '" + cat(3) +
-        "', 'monthly', '2024-01-01', 1);"
-        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-        "category_id, frequency, start_date, active) VALUES ('91000000-0000-4000-8000-000000000000', '" + h +
-        "', 'a0000000-0000-4000-8000-000000000000', 'Pay', 500, 'EUR', NULL, 'monthly', '2024-01-01', 1);"
-        "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, rule_kind, account_id, "
-        "label, amount_minor, currency_code, category_id, frequency, active) VALUES "
-        "('92000000-0000-4000-8000-000000000000', '91000000-0000-4000-8000-000000000000', '2024-01-01', "
-        "'standard', 'a0000000-0000-4000-8000-000000000000', 'Pay', 500, 'EUR', '" + cat(7) + "', 'monthly', 1);"
-        "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
-        "('d1000000-0000-4000-8000-000000000000', '" + h + "', 'LOYER', 'd0000000-0000-4000-8000-000000000000');");
+    arrange("INSERT INTO budgets VALUES ('b0000000-0000-4000-8000-000000000000', '" + h +
+            "', 2024, 3);"
+            "INSERT INTO budget_lines VALUES ('b1000000-0000-4000-8000-000000000000', "
+            "'b0000000-0000-4000-8000-000000000000', '" +
+            cat(2) +
+            "', 100, 'EUR');"
+            "INSERT INTO budget_group_lines VALUES ('b2000000-0000-4000-8000-000000000000', "
+            "'b0000000-0000-4000-8000-000000000000', '" +
+            cat(5) +
+            "', 100, 'EUR');"
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, active) VALUES ('90000000-0000-4000-8000-000000000000', '" +
+            h + "', 'a0000000-0000-4000-8000-000000000000', 'Rent', -500, 'EUR', '" + cat(3) +
+            "', 'monthly', '2024-01-01', 1);"
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, active) VALUES ('91000000-0000-4000-8000-000000000000', '" +
+            h +
+            "', 'a0000000-0000-4000-8000-000000000000', 'Pay', 500, 'EUR', NULL, 'monthly', '2024-01-01', 1);"
+            "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, rule_kind, account_id, "
+            "label, amount_minor, currency_code, category_id, frequency, active) VALUES "
+            "('92000000-0000-4000-8000-000000000000', '91000000-0000-4000-8000-000000000000', '2024-01-01', "
+            "'standard', 'a0000000-0000-4000-8000-000000000000', 'Pay', 500, 'EUR', '" +
+            cat(7) +
+            "', 'monthly', 1);"
+            "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+            "('d1000000-0000-4000-8000-000000000000', '" +
+            h + "', 'LOYER', 'd0000000-0000-4000-8000-000000000000');");
     // The mortgage classification tables hang off a posting; only the category
     // columns matter to the test, so the posting is left out.
     arrange(
         "PRAGMA foreign_keys = OFF;"
-        "INSERT INTO mortgage_payment_categories VALUES ('f9000000-0000-4000-8000-000000000000', '" + cat(4) +
+        "INSERT INTO mortgage_payment_categories VALUES ('f9000000-0000-4000-8000-000000000000', '" +
+        cat(4) +
         "');"
         "INSERT INTO mortgage_payment_category_changes VALUES ('f8000000-0000-4000-8000-000000000000', "
-        "'f9000000-0000-4000-8000-000000000000', '" + cat(6) + "', '" + cat(8) + "', CURRENT_TIMESTAMP);"
+        "'f9000000-0000-4000-8000-000000000000', '" +
+        cat(6) + "', '" + cat(8) +
+        "', CURRENT_TIMESTAMP);"
         "PRAGMA foreign_keys = ON;");
 
     const std::vector<std::pair<std::string, bool>> cases{
-        {cat(1), true},   // a split
-        {cat(2), true},   // a budget line
-        {cat(3), true},   // a recurring rule
-        {cat(7), true},   // a recurring rule revision only
-        {cat(4), true},   // a mortgage payment classification
-        {cat(6), true},   // the old category of a classification change
-        {cat(8), true},   // the new category of a classification change
-        {cat(5), true},   // the key of a group line, with no line or split naming it
+        {cat(1), true},                                   // a split
+        {cat(2), true},                                   // a budget line
+        {cat(3), true},                                   // a recurring rule
+        {cat(7), true},                                   // a recurring rule revision only
+        {cat(4), true},                                   // a mortgage payment classification
+        {cat(6), true},                                   // the old category of a classification change
+        {cat(8), true},                                   // the new category of a classification change
+        {cat(5), true},                                   // the key of a group line, with no line or split naming it
         {"d0000000-0000-4000-8000-000000000000", false},  // only a categorisation rule
         {"e0000000-0000-4000-8000-000000000000", false},
         {"e1000000-0000-4000-8000-000000000000", false},  // no such category
@@ -322,12 +338,12 @@ TEST_F(CategoryRepositoryTest, UpdateWritesNameAndKindOfTheHouseholdsRowOnly) {
                                           CategoryKind::Income);
     EXPECT_EQ(category_repository::update_category(*database, *renamed).value(), 1);
     // Group and preset keys stay as stored.
-    EXPECT_EQ(table(), (std::vector<std::vector<std::string>>{{"10000000-0000-4000-8000-000000000000",
-                                                                std::string{home_id}, "Groceries", "income", "Maison",
-                                                                "maison.food"}}));
-    const auto elsewhere = Category::create(id_of("10000000-0000-4000-8000-000000000000"),
-                                            id_of("00000000-0000-4000-8000-0000000000b2"), "Other",
-                                            CategoryKind::Income);
+    EXPECT_EQ(table(),
+              (std::vector<std::vector<std::string>>{{"10000000-0000-4000-8000-000000000000", std::string{home_id},
+                                                      "Groceries", "income", "Maison", "maison.food"}}));
+    const auto elsewhere =
+        Category::create(id_of("10000000-0000-4000-8000-000000000000"), id_of("00000000-0000-4000-8000-0000000000b2"),
+                         "Other", CategoryKind::Income);
     EXPECT_EQ(category_repository::update_category(*database, *elsewhere).value(), 0);
 }
 
@@ -345,7 +361,7 @@ TEST_F(CategoryRepositoryTest, ProtectionSubcategoriesAndDeletion) {
     EXPECT_EQ(category_repository::find_category_protection(*database, id_of(preset), id_of(home_id)).value(),
               (CategoryProtection{"logement.eau", "Logement"}));
     EXPECT_EQ(category_repository::find_category_protection(*database, id_of(main),
-                                                           id_of("00000000-0000-4000-8000-0000000000b2"))
+                                                            id_of("00000000-0000-4000-8000-0000000000b2"))
                   .value(),
               std::nullopt);
     EXPECT_TRUE(category_repository::has_subcategories(*database, id_of(home_id), main, id_of(main)).value());

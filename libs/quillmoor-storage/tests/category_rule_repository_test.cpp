@@ -25,14 +25,13 @@ protected:
     void SetUp() override {
         RepositoryTest::SetUp();
         arrange("INSERT INTO households (id, name) VALUES ('" + std::string{home_id} +
-                "', 'Home'); INSERT INTO categories (id, household_id, name, kind) VALUES ('" +
-                std::string{rent_id} + "', '" + std::string{home_id} + "', 'Loyer', 'expense')");
+                "', 'Home'); INSERT INTO categories (id, household_id, name, kind) VALUES ('" + std::string{rent_id} +
+                "', '" + std::string{home_id} + "', 'Loyer', 'expense')");
     }
 
     void store(std::string_view id, std::string_view pattern) {
         arrange("INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES ('" + std::string{id} +
-                "', '" + std::string{home_id} + "', '" + std::string{pattern} + "', '" + std::string{rent_id} +
-                "')");
+                "', '" + std::string{home_id} + "', '" + std::string{pattern} + "', '" + std::string{rent_id} + "')");
     }
 
     Result<std::vector<CategoryRule>> list() { return category_rule_repository::list_rules(*database, id_of(home_id)); }
@@ -69,12 +68,14 @@ TEST_F(CategoryRuleRepositoryTest, OneUnreadableRowFailsTheWholeList) {
     store("10000000-0000-4000-8000-000000000000", "BOULANGERIE");
     const std::vector<std::pair<const char*, std::string>> cases{
         // Normalises to nothing: a filler word, a masked number.
-        {"pattern the domain refuses", "INSERT INTO category_rules (id, household_id, pattern, category_id) "
-                                       "VALUES ('20000000-0000-4000-8000-000000000000', '" +
-                                           std::string{home_id} + "', 'XXXX', '" + std::string{rent_id} + "')"},
-        {"id that is no identifier", "INSERT INTO category_rules (id, household_id, pattern, category_id) "
-                                     "VALUES ('2000000-00000-4000-8000-000000000000', '" +
-                                         std::string{home_id} + "', 'LOYER', '" + std::string{rent_id} + "')"},
+        {"pattern the domain refuses",
+         "INSERT INTO category_rules (id, household_id, pattern, category_id) "
+         "VALUES ('20000000-0000-4000-8000-000000000000', '" +
+             std::string{home_id} + "', 'XXXX', '" + std::string{rent_id} + "')"},
+        {"id that is no identifier",
+         "INSERT INTO category_rules (id, household_id, pattern, category_id) "
+         "VALUES ('2000000-00000-4000-8000-000000000000', '" +
+             std::string{home_id} + "', 'LOYER', '" + std::string{rent_id} + "')"},
     };
     for (const auto& [what, insert] : cases) {
         SCOPED_TRACE(what);
@@ -103,16 +104,16 @@ TEST_F(CategoryRuleRepositoryTest, InsertAndDeleteTellTheirRefusalsApart) {
     EXPECT_EQ(category_rule_repository::insert_rule(*database, rule("20000000-0000-4000-8000-000000000000", "Loyer!"))
                   .error(),
               ApplicationError{ApplicationError::Kind::CategoryRuleConflict});
-    EXPECT_EQ(category_rule_repository::insert_rule(
-                  *database, rule("30000000-0000-4000-8000-000000000000", "garage", "c9000000-0000-4000-8000-000000000009"))
+    EXPECT_EQ(category_rule_repository::insert_rule(*database, rule("30000000-0000-4000-8000-000000000000", "garage",
+                                                                    "c9000000-0000-4000-8000-000000000009"))
                   .error(),
               ApplicationError{ApplicationError::Kind::CategoryNotInHousehold});
     EXPECT_EQ(raw->value("SELECT count(*) FROM category_rules"), "1");
 
-    EXPECT_EQ(category_rule_repository::delete_rule(*database, id_of("00000000-0000-4000-8000-0000000000b2"),
-                                                    id_of(first))
-                  .error(),
-              ApplicationError{ApplicationError::Kind::CategoryRuleNotFound});
+    EXPECT_EQ(
+        category_rule_repository::delete_rule(*database, id_of("00000000-0000-4000-8000-0000000000b2"), id_of(first))
+            .error(),
+        ApplicationError{ApplicationError::Kind::CategoryRuleNotFound});
     EXPECT_TRUE(category_rule_repository::delete_rule(*database, id_of(home_id), id_of(first)));
     EXPECT_EQ(category_rule_repository::delete_rule(*database, id_of(home_id), id_of(first)).error(),
               ApplicationError{ApplicationError::Kind::CategoryRuleNotFound});

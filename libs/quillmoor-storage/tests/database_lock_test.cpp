@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <functional>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <functional>
 
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/testing/test_support.hpp"
@@ -79,7 +79,10 @@ TEST_F(LockTest, ASecondAcquireInTheSameProcessIsRefusedUntilRelease) {
 }
 
 TEST_F(LockTest, DroppingTheLastCopyReleases) {
-    { auto lock = DatabaseLock::acquire(data); ASSERT_TRUE(lock); }
+    {
+        auto lock = DatabaseLock::acquire(data);
+        ASSERT_TRUE(lock);
+    }
     EXPECT_TRUE(DatabaseLock::acquire(data));
 }
 

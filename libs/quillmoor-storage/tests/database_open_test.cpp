@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <atomic>
 #include <latch>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/testing/test_support.hpp"
@@ -159,9 +159,10 @@ TEST_F(OpenDatabaseTest, ConcurrentClosesWaitForRunningQueries) {
             auto connection = copy.acquire();
             ASSERT_TRUE(connection);
             borrowed.count_down();
-            auto query = (*connection)->prepare(
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
-                "SELECT count(*) AS c FROM n");
+            auto query = (*connection)
+                             ->prepare(
+                                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+                                 "SELECT count(*) AS c FROM n");
             ASSERT_TRUE(query);
             ASSERT_EQ(query->step(), true);
             EXPECT_EQ(query->row().int64("c"), 200000);

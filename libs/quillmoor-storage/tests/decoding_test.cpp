@@ -31,53 +31,53 @@ protected:
 };
 
 TEST_F(RowTest, ColumnsAreReadByNameWithTheirStoredType) {
-    with_row("SELECT 42 AS amount_minor, 'abc' AS label, NULL AS note, 1.5 AS ratio, x'00ff' AS data, "
-             "CAST(x'ff' AS TEXT) AS broken",
-             [](const Row& row) {
-                 using K = DecodeError::Kind;
-                 EXPECT_EQ(row.int64("amount_minor"), 42);
-                 EXPECT_EQ(row.text("label"), "abc");
-                 EXPECT_EQ(row.optional_text("note").value(), std::nullopt);
-                 EXPECT_EQ(row.optional_int64("note").value(), std::nullopt);
-                 EXPECT_EQ(row.optional_int64("amount_minor").value(), 42);
-                 EXPECT_EQ(row.blob("data"), (std::vector<std::uint8_t>{0x00, 0xff}));
+    with_row(
+        "SELECT 42 AS amount_minor, 'abc' AS label, NULL AS note, 1.5 AS ratio, x'00ff' AS data, "
+        "CAST(x'ff' AS TEXT) AS broken",
+        [](const Row& row) {
+            using K = DecodeError::Kind;
+            EXPECT_EQ(row.int64("amount_minor"), 42);
+            EXPECT_EQ(row.text("label"), "abc");
+            EXPECT_EQ(row.optional_text("note").value(), std::nullopt);
+            EXPECT_EQ(row.optional_int64("note").value(), std::nullopt);
+            EXPECT_EQ(row.optional_int64("amount_minor").value(), 42);
+            EXPECT_EQ(row.blob("data"), (std::vector<std::uint8_t>{0x00, 0xff}));
 
-                 const std::vector<std::pair<DecodeResult<std::string>, K>> text_failures = {
-                     {row.text("missing"), K::MissingColumn},
-                     {row.text("note"), K::UnexpectedNull},
-                     {row.text("amount_minor"), K::WrongType},
-                     {row.text("data"), K::WrongType},
-                     {row.text("broken"), K::InvalidValue},
-                 };
-                 for (const auto& [result, kind] : text_failures) {
-                     ASSERT_FALSE(result);
-                     EXPECT_EQ(result.error().kind, kind) << result.error().debug();
-                 }
-                 const std::vector<std::pair<DecodeResult<std::int64_t>, K>> int_failures = {
-                     {row.int64("label"), K::WrongType},
-                     {row.int64("ratio"), K::WrongType},
-                     {row.int64("note"), K::UnexpectedNull},
-                     {row.int64("Amount_Minor"), K::MissingColumn},
-                 };
-                 for (const auto& [result, kind] : int_failures) {
-                     ASSERT_FALSE(result);
-                     EXPECT_EQ(result.error().kind, kind) << result.error().debug();
-                 }
-                 // A column of another type is refused even when optional.
-                 EXPECT_FALSE(row.optional_int64("label"));
-                 // Above storage, every decoding failure is the one repository error.
-                 EXPECT_EQ(repository_error(row.text("note").error()), repository);
-                 EXPECT_EQ(row.optional_bytes("broken").value(), (std::vector<std::uint8_t>{0xff}));
-             });
+            const std::vector<std::pair<DecodeResult<std::string>, K>> text_failures = {
+                {row.text("missing"), K::MissingColumn},  {row.text("note"), K::UnexpectedNull},
+                {row.text("amount_minor"), K::WrongType}, {row.text("data"), K::WrongType},
+                {row.text("broken"), K::InvalidValue},
+            };
+            for (const auto& [result, kind] : text_failures) {
+                ASSERT_FALSE(result);
+                EXPECT_EQ(result.error().kind, kind) << result.error().debug();
+            }
+            const std::vector<std::pair<DecodeResult<std::int64_t>, K>> int_failures = {
+                {row.int64("label"), K::WrongType},
+                {row.int64("ratio"), K::WrongType},
+                {row.int64("note"), K::UnexpectedNull},
+                {row.int64("Amount_Minor"), K::MissingColumn},
+            };
+            for (const auto& [result, kind] : int_failures) {
+                ASSERT_FALSE(result);
+                EXPECT_EQ(result.error().kind, kind) << result.error().debug();
+            }
+            // A column of another type is refused even when optional.
+            EXPECT_FALSE(row.optional_int64("label"));
+            // Above storage, every decoding failure is the one repository error.
+            EXPECT_EQ(repository_error(row.text("note").error()), repository);
+            EXPECT_EQ(row.optional_bytes("broken").value(), (std::vector<std::uint8_t>{0xff}));
+        });
 }
 
 // Names are looked up from where the last one was found: whatever order a row is read
 // in, a name is its column's, a name two columns share is the first's, and the next
 // run of a statement that was prepared again (its table changed) finds its new columns.
 TEST_F(RowTest, ColumnsAreFoundByNameInAnyOrderRunAfterRun) {
-    ASSERT_TRUE(db.connection().execute_script("CREATE TABLE t (id TEXT, amount INTEGER); "
-                                               "INSERT INTO t VALUES ('a', 1); CREATE TABLE u (id TEXT, note TEXT); "
-                                               "INSERT INTO u VALUES ('b', 'x');"));
+    ASSERT_TRUE(
+        db.connection().execute_script("CREATE TABLE t (id TEXT, amount INTEGER); "
+                                       "INSERT INTO t VALUES ('a', 1); CREATE TABLE u (id TEXT, note TEXT); "
+                                       "INSERT INTO u VALUES ('b', 'x');"));
     auto statement = db.connection().prepare("SELECT t.*, u.* FROM t, u");
     ASSERT_TRUE(statement) << statement.error().message;
     for (int run = 0; run < 2; ++run) {
@@ -118,7 +118,8 @@ TEST(UuidText, RefusesEverythingElse) {
                              "67e5504-410b1-426f-9247-bb680e5fe0c8", "67e55044-10b1-426f-9247-bb680e5fe0c8 ",
                              " 67e55044-10b1-426f-9247-bb680e5fe0c8", "{67e55044-10b1-426f-9247-bb680e5fe0c8",
                              "[67e55044-10b1-426f-9247-bb680e5fe0c8]", "urn:uid:67e55044-10b1-426f-9247-bb680e5fe0c8",
-                             "{67e5504410b1426f9247bb680e5fe0c8}", "67e55044-10b1-426f-9247-bb680e5fe0c", "zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz"}) {
+                             "{67e5504410b1426f9247bb680e5fe0c8}", "67e55044-10b1-426f-9247-bb680e5fe0c",
+                             "zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz"}) {
         EXPECT_FALSE(parse_uuid_text(text)) << text;
         EXPECT_EQ(parse_entity_id(text), std::unexpected(repository)) << text;
     }
@@ -188,20 +189,21 @@ constexpr std::pair<std::string_view, TransactionKind> transaction_kinds[] = {
 };
 
 TEST_F(RowTest, WordsFlagsAndCurrencies) {
-    with_row("SELECT 'transfer' AS known, 'Transfer' AS cased, 'refund' AS unknown, 1 AS active, 2 AS odd, "
-             "'EUR' AS currency_code, 'EURO' AS bad_currency",
-             [](const Row& row) {
-                 EXPECT_EQ(decode_word_column(row, "known", transaction_kinds), TransactionKind::Transfer);
-                 EXPECT_EQ(decode_word_column(row, "cased", transaction_kinds), std::unexpected(repository));
-                 EXPECT_EQ(decode_word_column(row, "unknown", transaction_kinds), std::unexpected(repository));
-                 EXPECT_EQ(decode_flag_column(row, "active"), true);
-                 EXPECT_EQ(decode_flag_column(row, "odd"), std::unexpected(repository));
-                 EXPECT_EQ(decode_currency_column(row, "currency_code"), domain::Currency::parse("EUR"));
-                 // A refusal of the validating constructor comes back unchanged.
-                 auto refused = decode_currency_column(row, "bad_currency");
-                 ASSERT_FALSE(refused);
-                 EXPECT_EQ(refused.error().kind(), ApplicationError::Kind::Domain);
-             });
+    with_row(
+        "SELECT 'transfer' AS known, 'Transfer' AS cased, 'refund' AS unknown, 1 AS active, 2 AS odd, "
+        "'EUR' AS currency_code, 'EURO' AS bad_currency",
+        [](const Row& row) {
+            EXPECT_EQ(decode_word_column(row, "known", transaction_kinds), TransactionKind::Transfer);
+            EXPECT_EQ(decode_word_column(row, "cased", transaction_kinds), std::unexpected(repository));
+            EXPECT_EQ(decode_word_column(row, "unknown", transaction_kinds), std::unexpected(repository));
+            EXPECT_EQ(decode_flag_column(row, "active"), true);
+            EXPECT_EQ(decode_flag_column(row, "odd"), std::unexpected(repository));
+            EXPECT_EQ(decode_currency_column(row, "currency_code"), domain::Currency::parse("EUR"));
+            // A refusal of the validating constructor comes back unchanged.
+            auto refused = decode_currency_column(row, "bad_currency");
+            ASSERT_FALSE(refused);
+            EXPECT_EQ(refused.error().kind(), ApplicationError::Kind::Domain);
+        });
 }
 
 TEST_F(RowTest, DateColumns) {

@@ -21,12 +21,12 @@ using testing::uuid_text;
 using testing::with_uuids;
 
 using application::ApplicationError;
+using detailed_mortgage::AmortizationTerms;
+using detailed_mortgage::MortgagePlanRevision;
 using domain::AmortizationError;
 using domain::Currency;
 using domain::EntityId;
 using domain::Money;
-using detailed_mortgage::AmortizationTerms;
-using detailed_mortgage::MortgagePlanRevision;
 using Kind = ApplicationError::Kind;
 
 Money eur(std::int64_t minor) { return Money{*Currency::parse("EUR"), minor}; }
@@ -59,20 +59,24 @@ protected:
 
     // A mortgage liability `loan` paid from the main account by its rule "<loan>_rule".
     void add_mortgage(const std::string& loan) {
-        arrange_ids("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-                    "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) VALUES "
-                    "(@" + loan + "_rule, @home, @main, 'Loan', -100000, 'EUR', NULL, 'monthly', '2024-02-05', NULL, "
-                    "1, 'standard', NULL);"
-                    "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, "
-                    "start_date, linked_asset_id, archived) VALUES (@" + loan + ", @home, '" + loan +
-                    "', 'mortgage', 'EUR', 1200000, '2024-01-05', NULL, 0);"
-                    "INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (@" + loan +
-                    ", @ann, 0);"
-                    "INSERT INTO mortgage_details (liability_id, original_principal_minor, "
-                    "outstanding_principal_minor, currency, start_date, duration_months, monthly_payment_minor, "
-                    "payment_day, payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES (@" +
-                    loan + ", 1200000, 1200000, 'EUR', '2024-01-05', 12, 101600, 5, @main, 300, NULL, @" + loan +
-                    "_rule);");
+        arrange_ids(
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) VALUES "
+            "(@" +
+            loan +
+            "_rule, @home, @main, 'Loan', -100000, 'EUR', NULL, 'monthly', '2024-02-05', NULL, "
+            "1, 'standard', NULL);"
+            "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, "
+            "start_date, linked_asset_id, archived) VALUES (@" +
+            loan + ", @home, '" + loan +
+            "', 'mortgage', 'EUR', 1200000, '2024-01-05', NULL, 0);"
+            "INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (@" +
+            loan +
+            ", @ann, 0);"
+            "INSERT INTO mortgage_details (liability_id, original_principal_minor, "
+            "outstanding_principal_minor, currency, start_date, duration_months, monthly_payment_minor, "
+            "payment_day, payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES (@" +
+            loan + ", 1200000, 1200000, 'EUR', '2024-01-05', 12, 101600, 5, @main, 300, NULL, @" + loan + "_rule);");
     }
 
     // Stored values may be damaged in ways the schema's CHECKs would refuse.
@@ -98,16 +102,30 @@ struct TermsCase {
 
 TEST_F(DetailedMortgageTest, EveryFirstPeriodAndInsuranceKindIsStoredAsEncodedAndReadBackUnchanged) {
     const std::vector<TermsCase> cases{
-        {"ordinary_none", domain::OrdinaryFirstPeriod{}, domain::NoInsurance{}, 12,
+        {"ordinary_none",
+         domain::OrdinaryFirstPeriod{},
+         domain::NoInsurance{},
+         12,
          {"ordinary", "none", "NULL", "NULL", "NULL", "NULL", "0"}},
-        {"actual_fixed", domain::Actual365FirstPeriod{date("2024-01-10")}, domain::FixedInsurance{eur(1250)}, 12,
+        {"actual_fixed",
+         domain::Actual365FirstPeriod{date("2024-01-10")},
+         domain::FixedInsurance{eur(1250)},
+         12,
          {"actual_365", "fixed", "2024-01-10", "NULL", "1250", "NULL", "0"}},
-        {"explicit_initial", domain::ExplicitFirstPeriod{eur(4321)}, domain::InitialRateInsurance{36}, 12,
+        {"explicit_initial",
+         domain::ExplicitFirstPeriod{eur(4321)},
+         domain::InitialRateInsurance{36},
+         12,
          {"explicit", "initial_rate", "NULL", "4321", "NULL", "36", "0"}},
-        {"ordinary_outstanding", domain::OrdinaryFirstPeriod{}, domain::OutstandingRateInsurance{4294967295U}, 12,
+        {"ordinary_outstanding",
+         domain::OrdinaryFirstPeriod{},
+         domain::OutstandingRateInsurance{4294967295U},
+         12,
          {"ordinary", "outstanding_rate", "NULL", "NULL", "NULL", "4294967295", "0"}},
-        {"explicit_schedule", domain::ExplicitFirstPeriod{eur(0)},
-         domain::ScheduleInsurance{{eur(300), eur(0), eur(125)}}, 3,
+        {"explicit_schedule",
+         domain::ExplicitFirstPeriod{eur(0)},
+         domain::ScheduleInsurance{{eur(300), eur(0), eur(125)}},
+         3,
          {"explicit", "schedule", "NULL", "0", "NULL", "NULL", "3"}},
     };
     for (const auto& c : cases) {
@@ -153,9 +171,12 @@ TEST_F(DetailedMortgageTest, TermsThatGiveNoScheduleAreRefusedAndNothingIsWritte
              t.duration_months = 2;
          },
          AmortizationError::Kind::InsufficientPayment},
-        {"zero_duration", [](AmortizationTerms& t) { t.duration_months = 0; }, AmortizationError::Kind::InvalidDuration},
+        {"zero_duration", [](AmortizationTerms& t) { t.duration_months = 0; },
+         AmortizationError::Kind::InvalidDuration},
         {"short_insurance_schedule",
-         [](AmortizationTerms& t) { t.insurance = domain::ScheduleInsurance{{eur(1), eur(2)}}; },
+         [](AmortizationTerms& t) {
+             t.insurance = domain::ScheduleInsurance{{eur(1), eur(2)}};
+         },
          AmortizationError::Kind::InvalidInsurance},
         {"first_payment_not_on_payment_day", [](AmortizationTerms& t) { t.payment_day = 6; },
          AmortizationError::Kind::InvalidDate},
@@ -304,8 +325,10 @@ protected:
     void add_detailed(const std::string& loan) {
         add_mortgage(loan);
         ASSERT_TRUE(detailed_mortgage::insert_amortization_terms(*database, base_terms(loan)));
-        arrange_ids("INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
-                    "VALUES (@" + loan + "_val, @" + loan + ", '2024-04-20', 900000, 'EUR');");
+        arrange_ids(
+            "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
+            "VALUES (@" +
+            loan + "_val, @" + loan + ", '2024-04-20', 900000, 'EUR');");
     }
 
     // The remaining principal after the last schedule row dated before `before`.
@@ -323,16 +346,17 @@ protected:
     void insert_revision(const std::string& loan, int number, int first_installment, std::string_view effective,
                          std::int64_t anchor, int duration, std::string_view insurance_kind = "none",
                          std::string_view account = "savings") {
-        arrange_ids("INSERT INTO mortgage_plan_revisions (id, liability_id, revision_number, effective_from, "
-                    "first_installment_number, payment_account_id, reference_valuation_id, anchor_principal_minor, "
-                    "currency, annual_rate_bps, duration_months, first_payment_date, payment_day, first_period_kind, "
-                    "interest_start_date, first_interest_minor, insurance_kind, insurance_fixed_minor, "
-                    "insurance_rate_bps) VALUES (@" + loan + "_rev" + std::to_string(number) + ", @" + loan + ", " +
-                    std::to_string(number) + ", '" + std::string{effective} + "', " +
-                    std::to_string(first_installment) + ", @" + std::string{account} + ", @" + loan + "_val, " +
-                    std::to_string(anchor) + ", 'EUR', 200, " + std::to_string(duration) + ", '" +
-                    std::string{effective} + "', 5, 'ordinary', NULL, NULL, '" + std::string{insurance_kind} +
-                    "', NULL, NULL);");
+        arrange_ids(
+            "INSERT INTO mortgage_plan_revisions (id, liability_id, revision_number, effective_from, "
+            "first_installment_number, payment_account_id, reference_valuation_id, anchor_principal_minor, "
+            "currency, annual_rate_bps, duration_months, first_payment_date, payment_day, first_period_kind, "
+            "interest_start_date, first_interest_minor, insurance_kind, insurance_fixed_minor, "
+            "insurance_rate_bps) VALUES (@" +
+            loan + "_rev" + std::to_string(number) + ", @" + loan + ", " + std::to_string(number) + ", '" +
+            std::string{effective} + "', " + std::to_string(first_installment) + ", @" + std::string{account} + ", @" +
+            loan + "_val, " + std::to_string(anchor) + ", 'EUR', 200, " + std::to_string(duration) + ", '" +
+            std::string{effective} + "', 5, 'ordinary', NULL, NULL, '" + std::string{insurance_kind} +
+            "', NULL, NULL);");
     }
 
     // Revision 2 from 5 May 2024 (installment 4) with 9 months left at 2 %;
@@ -447,8 +471,9 @@ TEST_F(MortgagePlanTest, ARevisionThatCannotBeReadFailsThePlan) {
          Kind::Amortization},
     };
     // A damaged file is past the immutability guards; lift them for the test.
-    arrange("PRAGMA foreign_keys = OFF; DROP TRIGGER mortgage_plan_revisions_update_guard;"
-            "DROP TRIGGER mortgage_plan_revision_insurance_delete_guard;");
+    arrange(
+        "PRAGMA foreign_keys = OFF; DROP TRIGGER mortgage_plan_revisions_update_guard;"
+        "DROP TRIGGER mortgage_plan_revision_insurance_delete_guard;");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         add_detailed(c.name);

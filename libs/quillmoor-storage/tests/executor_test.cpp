@@ -52,11 +52,11 @@ TEST_F(ExecutorTest, ReadsEveryRowOrFailsWhole) {
     auto all = ex.run([](Connection& c) { return query_all(c, "SELECT name FROM t ORDER BY name", decode_name); });
     EXPECT_EQ(all.value(), (std::vector<std::string>{"a", "b"}));
 
-    auto one = ex.run(
-        [](Connection& c) { return query_optional(c, "SELECT name FROM t WHERE name = ?1", decode_name, "b"); });
+    auto one =
+        ex.run([](Connection& c) { return query_optional(c, "SELECT name FROM t WHERE name = ?1", decode_name, "b"); });
     EXPECT_EQ(one.value(), std::optional<std::string>{"b"});
-    auto none = ex.run(
-        [](Connection& c) { return query_optional(c, "SELECT name FROM t WHERE name = ?1", decode_name, "z"); });
+    auto none =
+        ex.run([](Connection& c) { return query_optional(c, "SELECT name FROM t WHERE name = ?1", decode_name, "z"); });
     EXPECT_EQ(none.value(), std::nullopt);
 
     ASSERT_EQ(insert("bad").value(), 1);
@@ -109,9 +109,8 @@ TEST_F(ExecutorTest, RunsOnTheCallersTransaction) {
         ASSERT_TRUE(Executor{*tx}.run([](Connection& c) { return execute(c, "INSERT INTO t VALUES ('x')"); }));
         // Not committed: rolled back when the guard goes.
     }
-    auto count = Executor{borrowed->get()}.run([](Connection& c) {
-        return query_all(c, "SELECT name FROM t", decode_name);
-    });
+    auto count =
+        Executor{borrowed->get()}.run([](Connection& c) { return query_all(c, "SELECT name FROM t", decode_name); });
     EXPECT_TRUE(count.value().empty());
 }
 

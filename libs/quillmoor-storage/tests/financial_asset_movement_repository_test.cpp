@@ -67,12 +67,12 @@ protected:
         arrange(with_uuids(kHousehold));
     }
     const Asset fund = asset("fund");
-    const FinancialAssetMovement buy = *FinancialAssetMovement::create(
-        id("buy_m"), fund, id("buy"), id("buy_e"), id("main"), date("2024-03-20"), eur(50000), std::nullopt,
-        id("op_buy"));
-    const FinancialAssetMovement back = *FinancialAssetMovement::create(
-        id("back_m"), fund, id("back"), id("back_e"), id("main"), date("2024-03-20"), eur(-50000), id("buy_m"),
-        id("op_back"));
+    const FinancialAssetMovement buy =
+        *FinancialAssetMovement::create(id("buy_m"), fund, id("buy"), id("buy_e"), id("main"), date("2024-03-20"),
+                                        eur(50000), std::nullopt, id("op_buy"));
+    const FinancialAssetMovement back =
+        *FinancialAssetMovement::create(id("back_m"), fund, id("back"), id("back_e"), id("main"), date("2024-03-20"),
+                                        eur(-50000), id("buy_m"), id("op_back"));
 };
 
 TEST_F(MovementRepositoryTest, LooksUpByIdOrOperationKey) {
@@ -124,13 +124,16 @@ TEST_F(MovementRepositoryTest, SeesTheCallersUncommittedMovement) {
     ASSERT_TRUE(borrowed);
     auto tx = TransactionGuard::immediate(borrowed->get());
     ASSERT_TRUE(tx);
-    ASSERT_EQ(tx->connection().execute_script(with_uuids(R"sql(
+    ASSERT_EQ(tx->connection()
+                  .execute_script(with_uuids(R"sql(
         INSERT INTO transactions VALUES (@top, @home, '2024-03-22', 'posted', 'To fund', 'asset_transfer');
         INSERT INTO transaction_entries VALUES (@top_e, @top, @main, -2000, 'EUR');
         INSERT INTO financial_asset_movements (id, asset_id, transaction_id, entry_id, account_id, effective_date,
                                                amount_minor, currency, correction_of, operation_key)
         VALUES (@top_m, @fund, @top, @top_e, @main, '2024-03-22', 2000, 'EUR', NULL, @op_top);
-    )sql")).has_value(), true);
+    )sql"))
+                  .has_value(),
+              true);
     const auto found = movements::fetch_movement(*tx, fund, "operation_key", uuid_text("op_top"));
     ASSERT_TRUE(found);
     ASSERT_TRUE(found->has_value());
@@ -151,10 +154,12 @@ struct RowCase {
     std::string operation_key = "'cf6f2c5e-6b1c-4d5e-9f00-000000000002'";
 
     [[nodiscard]] std::string select() const {
-        return "SELECT " + id + " AS id, 'x' AS asset_id, 'cf6f2c5e-6b1c-4d5e-9f00-000000000003' AS transaction_id, "
+        return "SELECT " + id +
+               " AS id, 'x' AS asset_id, 'cf6f2c5e-6b1c-4d5e-9f00-000000000003' AS transaction_id, "
                "'cf6f2c5e-6b1c-4d5e-9f00-000000000004' AS entry_id, 'cf6f2c5e-6b1c-4d5e-9f00-000000000005' AS "
-               "account_id, " + day + " AS effective_date, " + amount + " AS amount_minor, " + currency +
-               " AS currency, " + correction_of + " AS correction_of, " + operation_key + " AS operation_key";
+               "account_id, " +
+               day + " AS effective_date, " + amount + " AS amount_minor, " + currency + " AS currency, " +
+               correction_of + " AS correction_of, " + operation_key + " AS operation_key";
     }
 };
 
@@ -179,9 +184,8 @@ TEST_P(MovementRowDecoder, ReadsOrRefuses) {
     const RowCase& c = GetParam();
     const Asset fund = asset("fund");
     const auto result = Executor{*database}.run([&](Connection& connection) {
-        return query_optional(connection, c.select(), [&](const Row& row) {
-            return movements::financial_asset_movement_from_row(row, fund);
-        });
+        return query_optional(connection, c.select(),
+                              [&](const Row& row) { return movements::financial_asset_movement_from_row(row, fund); });
     });
     if (!c.expected) {
         ASSERT_TRUE(result);
@@ -203,8 +207,9 @@ TEST_F(MovementRepositoryTest, InsertRefusesRecordsThatDisagree) {
                                                eur(amount), std::nullopt, id("op_tx"));
     };
     const std::string before = raw->value("SELECT count(*) FROM transactions");
-    EXPECT_EQ(error_of(movements::insert_movement(*database, fund, header, entry, movement("2024-03-22", 1000, "tx_e"))),
-              ApplicationError{ApplicationError::Kind::Repository});
+    EXPECT_EQ(
+        error_of(movements::insert_movement(*database, fund, header, entry, movement("2024-03-22", 1000, "tx_e"))),
+        ApplicationError{ApplicationError::Kind::Repository});
     EXPECT_EQ(error_of(movements::insert_movement(*database, fund, header, entry, movement("2024-03-21", 999, "tx_e"))),
               ApplicationError{ApplicationError::Kind::Repository});
     EXPECT_EQ(error_of(movements::insert_movement(*database, fund, header, entry, movement("2024-03-21", 1000, "x"))),
@@ -213,8 +218,9 @@ TEST_F(MovementRepositoryTest, InsertRefusesRecordsThatDisagree) {
                                                   movement("2024-03-21", 1000, "tx_e"))),
               ApplicationError{ApplicationError::Kind::Repository});
     EXPECT_EQ(raw->value("SELECT count(*) FROM transactions"), before);
-    EXPECT_EQ(error_of(movements::insert_movement(*database, fund, header, entry, movement("2024-03-21", 1000, "tx_e"))),
-              std::nullopt);
+    EXPECT_EQ(
+        error_of(movements::insert_movement(*database, fund, header, entry, movement("2024-03-21", 1000, "tx_e"))),
+        std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MovementRowDecoder, ::testing::ValuesIn(kRowCases),

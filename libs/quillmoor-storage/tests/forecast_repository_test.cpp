@@ -16,12 +16,12 @@ class ForecastRepositoryTest : public LedgerRowsTest {};
 
 TEST_F(ForecastRepositoryTest, PlannedTransactionsWithoutProvenanceOfAnyDateEarliestFirst) {
     standard(105, "2030-01-01", -100, {}, "planned");
-    standard(104, "2020-06-01", -100, {}, "planned");             // long overdue: it still counts
-    standard(103, "2020-06-01", -100, {}, "planned");             // same day: by id
-    standard(102, "2024-03-01", -100, {}, "planned");             // resolved
+    standard(104, "2020-06-01", -100, {}, "planned");  // long overdue: it still counts
+    standard(103, "2020-06-01", -100, {}, "planned");  // same day: by id
+    standard(102, "2024-03-01", -100, {}, "planned");  // resolved
     arrange("INSERT INTO planned_provenance (transaction_id, provenance) VALUES (" + q(102) + ", 'independent');");
-    standard(101, "2024-03-01", -100, {}, "planned", kSavings);   // another account
-    standard(100, "2024-03-01", -100);                            // posted
+    standard(101, "2024-03-01", -100, {}, "planned", kSavings);     // another account
+    standard(100, "2024-03-01", -100);                              // posted
     transfer(106, "2025-01-01", -300, "planned", kSavings, kMain);  // main is its destination
 
     auto unresolved = forecast_repository::planned_without_provenance(*database, id(kMain));
@@ -33,16 +33,16 @@ TEST_F(ForecastRepositoryTest, PlannedTransactionsWithoutProvenanceOfAnyDateEarl
 }
 
 TEST_F(ForecastRepositoryTest, PostedTransactionsOfTheWindowRebuiltWhole) {
-    standard(200, "2024-02-29", -100);                                // before the window
+    standard(200, "2024-02-29", -100);  // before the window
     standard(201, "2024-03-01", -250, {{kFood, -100}, {kDining, -150}});
     transfer(202, "2024-03-02", 700, "posted", kSavings, kMain);
     asset_transfer(203, "2024-03-03");
     standard(204, "2024-03-04", -100, {}, "planned");
     standard(205, "2024-03-05", -100, {}, "posted", kSavings);
-    standard(206, "2024-04-01", -100);                                // after the window
+    standard(206, "2024-04-01", -100);  // after the window
 
-    auto items = forecast_repository::posted_transactions_between(*database, id(kMain), date("2024-03-01"),
-                                                                  date("2024-03-31"));
+    auto items =
+        forecast_repository::posted_transactions_between(*database, id(kMain), date("2024-03-01"), date("2024-03-31"));
     ASSERT_TRUE(items) << items.error().debug();
     ASSERT_EQ(items->size(), 3U);
     ASSERT_NE((*items)[0].standard(), nullptr);
@@ -56,9 +56,10 @@ TEST_F(ForecastRepositoryTest, PostedTransactionsOfTheWindowRebuiltWhole) {
     // An asset transfer without its movement cannot be told: no guess.
     arrange("INSERT INTO transactions VALUES (" + q(207) + ", " + q(kHome) +
             ", '2024-03-06', 'posted', 'Odd', 'asset_transfer');"
-            "INSERT INTO transaction_entries VALUES (" + q(10207) + ", " + q(207) + ", " + q(kMain) + ", -10, 'EUR');");
-    auto unknown = forecast_repository::posted_transactions_between(*database, id(kMain), date("2024-03-01"),
-                                                                    date("2024-03-31"));
+            "INSERT INTO transaction_entries VALUES (" +
+            q(10207) + ", " + q(207) + ", " + q(kMain) + ", -10, 'EUR');");
+    auto unknown =
+        forecast_repository::posted_transactions_between(*database, id(kMain), date("2024-03-01"), date("2024-03-31"));
     ASSERT_FALSE(unknown);
     EXPECT_EQ(unknown.error().kind(), application::ApplicationError::Kind::Repository);
 }

@@ -45,9 +45,11 @@ protected:
         const std::string n{name};
         arrange_sql("INSERT INTO transactions VALUES (@" + n + ", @home, '" + std::string{day} +
                     "', 'posted', 'Rent', 'standard');"
-                    "INSERT INTO transaction_entries VALUES (@" + n + "_e, @" + n + ", @" + std::string{account} +
-                    ", " + std::to_string(amount) + ", 'EUR');"
-                    "INSERT INTO recurring_postings VALUES (@rule, '" + std::string{day} + "', @" + n + ", NULL);");
+                    "INSERT INTO transaction_entries VALUES (@" +
+                    n + "_e, @" + n + ", @" + std::string{account} + ", " + std::to_string(amount) +
+                    ", 'EUR');"
+                    "INSERT INTO recurring_postings VALUES (@rule, '" +
+                    std::string{day} + "', @" + n + ", NULL);");
     }
 
     static CsvImportTransaction candidate(int n, std::int64_t amount, bool with_split) {
@@ -64,7 +66,7 @@ protected:
     }
 
     static ImportBatch batch(std::size_t rows) {
-        return ImportBatch{id("batch"), id("home"), id("main"), sys_days{2026y / 3 / 1} + 8h + 15min,
+        return ImportBatch{id("batch"),  id("home"),           id("main"), sys_days{2026y / 3 / 1} + 8h + 15min,
                            "relevé.csv", std::string(64, 'a'), rows};
     }
 
@@ -128,8 +130,9 @@ TEST_F(ImportRepositoryTest, AFailureAtAnyStepLeavesNothing) {
 // Inside the caller's transaction a failed batch undoes only itself, its staging
 // included, and a later batch on the same connection writes its rows in list order.
 TEST_F(ImportRepositoryTest, InsideTheCallersTransactionAFailedBatchUndoesOnlyItself) {
-    arrange("CREATE TRIGGER refuse_once BEFORE INSERT ON transaction_splits WHEN NEW.amount_minor = -3 "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    arrange(
+        "CREATE TRIGGER refuse_once BEFORE INSERT ON transaction_splits WHEN NEW.amount_minor = -3 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     const std::vector<CsvImportTransaction> items{candidate(3, -3, true), candidate(1, -1, true),
                                                   candidate(2, -2, false)};
     auto borrowed = database->acquire();
@@ -163,8 +166,9 @@ TEST_F(ImportRepositoryTest, PostedOccurrenceAmountsAreTheAccountsEffectivePosti
     posting("april", "2024-04-05", -80000);
     posting("cancelled", "2024-03-07", -80000);
     posting("elsewhere", "2024-03-08", -80000, "savings");
-    arrange_sql("INSERT INTO recurring_standard_cancellations VALUES (@cancel, @cancelled, @rule, '2024-03-07', "
-                "-80000, 'EUR', '2024-03-08 10:00:00');");
+    arrange_sql(
+        "INSERT INTO recurring_standard_cancellations VALUES (@cancel, @cancelled, @rule, '2024-03-07', "
+        "-80000, 'EUR', '2024-03-08 10:00:00');");
     // A posted transfer out of the account counts by its entry on the account.
     arrange_sql(R"sql(
         INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, frequency,
@@ -177,9 +181,8 @@ TEST_F(ImportRepositoryTest, PostedOccurrenceAmountsAreTheAccountsEffectivePosti
     )sql");
     const auto amounts = posted_occurrence_amounts(*database, id("main"), date("2024-03-05"), date("2024-03-31"));
     ASSERT_TRUE(amounts) << amounts.error().debug();
-    const std::set<PostedOccurrenceAmount> expected{{date("2024-03-05"), -80000, "EUR"},
-                                                    {date("2024-03-06"), -80000, "EUR"},
-                                                    {date("2024-03-09"), -1000, "EUR"}};
+    const std::set<PostedOccurrenceAmount> expected{
+        {date("2024-03-05"), -80000, "EUR"}, {date("2024-03-06"), -80000, "EUR"}, {date("2024-03-09"), -1000, "EUR"}};
     EXPECT_EQ(*amounts, expected);
     EXPECT_TRUE(posted_occurrence_amounts(*database, id("main"), date("2024-03-10"), date("2024-03-31"))->empty());
 }
@@ -239,7 +242,8 @@ TEST(ParseImportedAt, ReadsEveryRfc3339FormIntoUtcAndRefusesTheRest) {
         EXPECT_EQ(parse_imported_at(c.text), c.time);
     }
     // What the writer writes reads back as the same moment.
-    for (const ImportTime time : {at, at + 1ns, at + 123456us}) EXPECT_EQ(parse_imported_at(imported_at_text(time)), time);
+    for (const ImportTime time : {at, at + 1ns, at + 123456us})
+        EXPECT_EQ(parse_imported_at(imported_at_text(time)), time);
 }
 
 TEST_F(ImportRepositoryTest, HistoryListsTheBatchesNewestFirstWithTheAccountsCurrentName) {
@@ -284,10 +288,9 @@ TEST_F(ImportRepositoryTest, DeletingTheLastTransactionOfABatchDeletesTheBatch) 
     EXPECT_EQ(raw->value("SELECT COUNT(*) FROM import_batches"), "0");
     // The same file is then new to the account again.
     EXPECT_FALSE(*source_hash_exists(*database, id("main"), std::string(64, 'a')));
-    ASSERT_TRUE(insert_import_batch(*database, batch(2), std::vector<CsvImportTransaction>{candidate(3, 700, false),
-                                                                                          candidate(4, 800, false)}));
+    ASSERT_TRUE(insert_import_batch(
+        *database, batch(2), std::vector<CsvImportTransaction>{candidate(3, 700, false), candidate(4, 800, false)}));
 }
-
 
 // The set-wise write of a batch against the writes row by row it replaces: one
 // transaction at a time through the repository, its link after it, on a second
@@ -332,8 +335,8 @@ INSERT INTO transaction_splits VALUES (@old1_s, @old1_e, @food, -900, 'EUR');
                                      std::vector<Line> lines = {}, std::string_view account = "main",
                                      std::string_view currency = "EUR", std::size_t row = 0) {
         const std::string n{name};
-        auto header = domain::Transaction::new_standard(id(n), id("home"), date(day),
-                                                        domain::TransactionStatus::Posted, "Row " + n)
+        auto header = domain::Transaction::new_standard(id(n), id("home"), date(day), domain::TransactionStatus::Posted,
+                                                        "Row " + n)
                           .value();
         domain::TransactionEntry entry{id(n + "_e"), header.id(), id(account),
                                        domain::Money{*domain::Currency::parse(currency), amount}};
@@ -366,9 +369,8 @@ INSERT INTO transaction_splits VALUES (@old1_s, @old1_e, @food, -900, 'EUR');
                 auto written = transaction_repository::insert_transaction(
                     connection, transaction_repository::PlannedProvenance::unknown(), one.transaction);
                 if (!written) return written;
-                if (!execute(connection, "INSERT INTO import_batch_transactions VALUES (?, ?, ?)",
-                             batch.id.to_string(), static_cast<std::int64_t>(one.source_row),
-                             one.transaction.header().id().to_string())) {
+                if (!execute(connection, "INSERT INTO import_batch_transactions VALUES (?, ?, ?)", batch.id.to_string(),
+                             static_cast<std::int64_t>(one.source_row), one.transaction.header().id().to_string())) {
                     return fail(application::ApplicationError::Kind::Repository);
                 }
             }
@@ -418,7 +420,7 @@ TEST_F(SetWiseBatchTest, TheSetWiseWriteStandsForThisSchema) {
 
 TEST_F(SetWiseBatchTest, StoresExactlyWhatTheWritesRowByRowStore) {
     const std::vector<CsvImportTransaction> items = numbered({
-        item("a", "2024-03-05", -1250, {{"food", -1250}}),     // on a day and month already counted
+        item("a", "2024-03-05", -1250, {{"food", -1250}}),      // on a day and month already counted
         item("b", "2024-03-05", -300),                          // the same day, no category
         item("c", "2024-03-31", 250000, {{"salary", 250000}}),  // income
         item("d", "2024-04-01", -7000, {{"food", -2500}, {"rent", -4500}}),
@@ -506,9 +508,10 @@ TEST_F(SetWiseBatchTest, ARowTheSchemaRefusesRefusesTheWholeBatch) {
 // A schema with a trigger the set-wise write does not stand for has its batches
 // written row by row, so that trigger sees every row.
 TEST_F(SetWiseBatchTest, AnUnknownTriggerSeesEveryRowOfTheBatch) {
-    arrange("CREATE TABLE seen (transaction_id TEXT);"
-            "CREATE TRIGGER see_entries AFTER INSERT ON transaction_entries BEGIN "
-            "INSERT INTO seen VALUES (NEW.transaction_id); END;");
+    arrange(
+        "CREATE TABLE seen (transaction_id TEXT);"
+        "CREATE TRIGGER see_entries AFTER INSERT ON transaction_entries BEGIN "
+        "INSERT INTO seen VALUES (NEW.transaction_id); END;");
     const auto items = numbered({item("a", "2024-03-06", -40, {{"food", -40}}), item("b", "2024-03-07", 70)});
     ASSERT_TRUE(insert_import_batch(*database, batch(items.size()), items));
     EXPECT_EQ(raw->value("SELECT COUNT(*) FROM seen"), "2");

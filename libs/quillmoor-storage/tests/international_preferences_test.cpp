@@ -35,9 +35,9 @@ TEST(InternationalPreferencesCreate, AcceptsEveryLanguageWithEveryLocale) {
 
 TEST(InternationalPreferencesCreate, RefusesAnythingOutsideTheLists) {
     const Fields refused[] = {
-        {"FR", "fr-FR", "EUR"},  {"fra", "fr-FR", "EUR"}, {"", "fr-FR", "EUR"},   {"it", "fr-FR", "EUR"},
-        {"fr", "fr-fr", "EUR"},  {"fr", "fr_FR", "EUR"},  {"fr", "fr-FRA", "EUR"}, {"fr", "it-IT", "EUR"},
-        {"fr", "fr-FR", "123"},  {"fr", "fr-FR", "EU"},   {"fr", "fr-FR", "EURO"}, {"fr", "fr-FR", ""},
+        {"FR", "fr-FR", "EUR"}, {"fra", "fr-FR", "EUR"}, {"", "fr-FR", "EUR"},    {"it", "fr-FR", "EUR"},
+        {"fr", "fr-fr", "EUR"}, {"fr", "fr_FR", "EUR"},  {"fr", "fr-FRA", "EUR"}, {"fr", "it-IT", "EUR"},
+        {"fr", "fr-FR", "123"}, {"fr", "fr-FR", "EU"},   {"fr", "fr-FR", "EURO"}, {"fr", "fr-FR", ""},
     };
     for (const auto& f : refused) {
         EXPECT_EQ(InternationalPreferences::create(f.language, f.locale, f.currency), std::nullopt)
@@ -54,7 +54,9 @@ protected:
     }
 };
 
-TEST_F(InternationalPreferencesStorage, FreshFileLoadsTheDefaults) { EXPECT_EQ(loaded(), (Fields{"fr", "fr-FR", "EUR"})); }
+TEST_F(InternationalPreferencesStorage, FreshFileLoadsTheDefaults) {
+    EXPECT_EQ(loaded(), (Fields{"fr", "fr-FR", "EUR"}));
+}
 
 TEST_F(InternationalPreferencesStorage, LoadsStoredValuesUnchanged) {
     arrange("UPDATE international_preferences SET language = 'en', locale = 'de-DE', main_currency = 'CHF'");

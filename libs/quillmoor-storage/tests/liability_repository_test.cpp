@@ -133,9 +133,9 @@ protected:
 };
 
 TEST_F(LiabilityRepositoryTest, SavedLiabilityReadsBackWithOwnersInGivenOrder) {
-    const Liability loan = *Liability::create(id("loan"), id("home"), "  House loan ", LiabilityKind::Mortgage,
-                                              eur_code(), eur(2000000), date("2023-05-01"), false,
-                                              {id("cat"), id("ann"), id("bob")}, id("flat"));
+    const Liability loan =
+        *Liability::create(id("loan"), id("home"), "  House loan ", LiabilityKind::Mortgage, eur_code(), eur(2000000),
+                           date("2023-05-01"), false, {id("cat"), id("ann"), id("bob")}, id("flat"));
     save_new(loan);
     EXPECT_EQ(owner_rows("loan"), (Rows{{uuid_text("cat"), "0"}, {uuid_text("ann"), "1"}, {uuid_text("bob"), "2"}}));
     EXPECT_EQ(rows("SELECT name, kind, currency, original_amount_minor, start_date, linked_asset_id = @flat, archived "
@@ -157,9 +157,9 @@ TEST_F(LiabilityRepositoryTest, SavedLiabilityReadsBackWithOwnersInGivenOrder) {
 
 TEST_F(LiabilityRepositoryTest, UpdateRewritesTheRowAndReplacesTheOwners) {
     save_new(make_liability("car", "Car", LiabilityKind::CarLoan, {id("ann"), id("bob"), id("cat")}));
-    const Liability changed = *Liability::create(id("car"), id("home"), "Old car", LiabilityKind::PersonalLoan,
-                                                 *Currency::parse("USD"), std::nullopt, date("2022-02-28"), true,
-                                                 {id("bob")}, id("flat"));
+    const Liability changed =
+        *Liability::create(id("car"), id("home"), "Old car", LiabilityKind::PersonalLoan, *Currency::parse("USD"),
+                           std::nullopt, date("2022-02-28"), true, {id("bob")}, id("flat"));
     ASSERT_TRUE(liability_repository::save_liability(*database, changed, false));
     EXPECT_EQ(owner_rows("car"), (Rows{{uuid_text("bob"), "0"}}));
     EXPECT_EQ(liability_repository::get_liability(*database, id("home"), id("car")).value(),
@@ -240,7 +240,8 @@ TEST_F(LiabilityRepositoryTest, ListPutsActiveFirstThenNameBytesThenId) {
     ASSERT_EQ(names, (std::vector<std::string>{"Beta", "Same", "Same", "beta", "Alpha"}));
     EXPECT_EQ((*listed)[1].id(), id(twin_first));
     EXPECT_EQ((*listed)[0].owners(), (std::vector<EntityId>{id("bob"), id("ann")}));
-    const auto twin_a = std::find_if(listed->begin(), listed->end(), [](const auto& l) { return l.id() == id("twin_a"); });
+    const auto twin_a =
+        std::find_if(listed->begin(), listed->end(), [](const auto& l) { return l.id() == id("twin_a"); });
     EXPECT_EQ(twin_a->owners(), (std::vector<EntityId>{id("cat"), id("bob")}));
     EXPECT_TRUE(listed->back().archived());
 
@@ -262,7 +263,8 @@ TEST_F(LiabilityRepositoryTest, OneUnreadableLiabilityFailsTheWholeList) {
     const std::string owner = "; INSERT INTO liability_owners VALUES (@bad, @ann, 0);";
     const std::string unchecked = "PRAGMA ignore_check_constraints = ON;";
     const BadRow cases[] = {
-        {"no_owner", insert + "'car_loan', 'EUR', NULL, NULL, NULL, 0)", DomainError{DomainError::Kind::LiabilityWithoutOwners}},
+        {"no_owner", insert + "'car_loan', 'EUR', NULL, NULL, NULL, 0)",
+         DomainError{DomainError::Kind::LiabilityWithoutOwners}},
         {"unknown_kind", unchecked + insert + "'Car_loan', 'EUR', NULL, NULL, NULL, 0)" + owner,
          ApplicationError::Kind::Repository},
         {"currency_of_digits", insert + "'car_loan', '123', NULL, NULL, NULL, 0)" + owner,
@@ -279,8 +281,9 @@ TEST_F(LiabilityRepositoryTest, OneUnreadableLiabilityFailsTheWholeList) {
         arrange_ids(c.sql);
         EXPECT_EQ(error_of(liability_repository::list_liabilities(*database, id("home"))), c.error);
         EXPECT_EQ(error_of(liability_repository::get_liability(*database, id("home"), id("bad"))), c.error);
-        arrange_ids("DELETE FROM liability_owners WHERE liability_id = @bad; DELETE FROM liabilities WHERE id = @bad;"
-                    "PRAGMA ignore_check_constraints = OFF;");
+        arrange_ids(
+            "DELETE FROM liability_owners WHERE liability_id = @bad; DELETE FROM liabilities WHERE id = @bad;"
+            "PRAGMA ignore_check_constraints = OFF;");
     }
     EXPECT_EQ(liability_repository::list_liabilities(*database, id("home")).value().size(), 1U);
 }
@@ -288,8 +291,9 @@ TEST_F(LiabilityRepositoryTest, OneUnreadableLiabilityFailsTheWholeList) {
 TEST_F(LiabilityRepositoryTest, ValuationsListedByDateWithUnknownLiabilityRefused) {
     save_new(make_liability("car", "Car", LiabilityKind::CarLoan, {id("ann")}));
     EXPECT_EQ(liability_repository::list_valuations(*database, id("car")).value(), std::vector<LiabilityValuation>{});
-    arrange_ids("INSERT INTO liability_valuations VALUES (@car_v2, @car, '2024-02-01', 400, 'EUR'), "
-                "(@car_v1, @car, '2024-01-01', 500, 'EUR');");
+    arrange_ids(
+        "INSERT INTO liability_valuations VALUES (@car_v2, @car, '2024-02-01', 400, 'EUR'), "
+        "(@car_v1, @car, '2024-01-01', 500, 'EUR');");
     const Liability car = make_liability("car", "Car", LiabilityKind::CarLoan, {id("ann")});
     EXPECT_EQ(liability_repository::list_valuations(*database, id("car")).value(),
               (std::vector<LiabilityValuation>{
@@ -350,8 +354,9 @@ TEST_F(LiabilityRepositoryTest, NegativeEffectiveDebtFailsTheWholeValuationList)
 TEST_F(LiabilityRepositoryTest, LatestValuationPerLiabilityAsOfADate) {
     arrange_ids(kMortgageWithPayment);
     save_new(make_liability("car", "Car", LiabilityKind::CarLoan, {id("ann")}));
-    arrange_ids("INSERT INTO liability_valuations VALUES (@car_v1, @car, '2024-02-01', 500, 'EUR'), "
-                "(@car_v2, @car, '2024-03-10', 450, 'EUR');");
+    arrange_ids(
+        "INSERT INTO liability_valuations VALUES (@car_v1, @car, '2024-02-01', 500, 'EUR'), "
+        "(@car_v2, @car, '2024-03-10', 450, 'EUR');");
     const auto all = liability_repository::list_liabilities(*database, id("home")).value();
     ASSERT_EQ(all.size(), 2U);
 
@@ -402,8 +407,8 @@ TEST_F(LiabilityRepositoryTest, DeletionOfADebtWithoutPaymentRule) {
     save_new(make_liability("car", "Car", LiabilityKind::CarLoan, {id("ann"), id("bob")}));
     arrange_ids("INSERT INTO liability_valuations VALUES (@car_v1, @car, '2024-02-01', 500, 'EUR');");
     const auto before = snapshot();
-    EXPECT_EQ(error_of(liability_repository::delete_liability(*database, id("home"), id("car"),
-                                                              ClosingRule{rule("loan_rule", false), date("2024-05-01")})),
+    EXPECT_EQ(error_of(liability_repository::delete_liability(
+                  *database, id("home"), id("car"), ClosingRule{rule("loan_rule", false), date("2024-05-01")})),
               ApplicationError{ApplicationError::Kind::InvalidMortgageDeletion});
     EXPECT_EQ(error_of(liability_repository::delete_liability(*database, id("away"), id("car"), std::nullopt)),
               ApplicationError{ApplicationError::Kind::LiabilityNotFound});
@@ -475,8 +480,8 @@ TEST_F(LiabilityRepositoryTest, MortgageDeletionNeedsItsOwnRuleClosed) {
 TEST_F(LiabilityRepositoryTest, MortgageWithPostedPaymentIsNotDeleted) {
     arrange_ids(kMortgageWithPayment);
     const auto before = snapshot();
-    EXPECT_EQ(error_of(liability_repository::delete_liability(*database, id("home"), id("loan"),
-                                                              ClosingRule{rule("loan_rule", false), date("2024-05-01")})),
+    EXPECT_EQ(error_of(liability_repository::delete_liability(
+                  *database, id("home"), id("loan"), ClosingRule{rule("loan_rule", false), date("2024-05-01")})),
               ApplicationError{ApplicationError::Kind::Repository});
     // The rule's closing ran first and went back with the rest.
     EXPECT_EQ(snapshot(), before);

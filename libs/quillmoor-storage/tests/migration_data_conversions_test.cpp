@@ -20,7 +20,6 @@ using testing::TestDb;
 using testing::with_uuids;
 using Rows = std::vector<std::vector<std::string>>;
 
-
 constexpr const char* kHousehold = R"sql(
 INSERT INTO households (id, name) VALUES (@home, 'Home');
 INSERT INTO persons (id, household_id, display_name) VALUES (@ann, @home, 'Ann');
@@ -123,8 +122,9 @@ TEST_F(MigrationData, RevisionsOfAnEarlierFormKeepTheirSchedule) {
                (@rent_r2, @rent, '2024-06-30', 'standard', @main, NULL, 'Rent', -85000, 'EUR', NULL, 'monthly', NULL, 1);
     )sql");
     ASSERT_EQ(db.migrate(), "");
-    EXPECT_EQ(db.rows("SELECT effective_from, schedule_start_date FROM recurring_rule_revisions ORDER BY effective_from"),
-              (Rows{{"2024-01-31", "2024-01-31"}, {"2024-06-30", "2024-06-30"}}));
+    EXPECT_EQ(
+        db.rows("SELECT effective_from, schedule_start_date FROM recurring_rule_revisions ORDER BY effective_from"),
+        (Rows{{"2024-01-31", "2024-01-31"}, {"2024-06-30", "2024-06-30"}}));
 }
 
 constexpr const char* kMortgages = R"sql(

@@ -22,10 +22,7 @@ using Rows = std::vector<std::vector<std::string>>;
 
 constexpr std::int64_t kLatest = 49;
 
-
-Rows schema_of(TestDb& db) {
-    return db.rows("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY rowid");
-}
+Rows schema_of(TestDb& db) { return db.rows("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY rowid"); }
 
 const Rows& fresh_schema() {
     static const Rows schema = [] {
@@ -78,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Versions, FromEarlierVersion, ::testing::Range<std::int
 // Every user table with every column, rows in a stable order.
 std::map<std::string, Rows> snapshot(TestDb& db, std::map<std::string, std::string>& columns) {
     std::map<std::string, Rows> tables;
-    for (const auto& table : db.column("SELECT name FROM sqlite_schema WHERE type = 'table' "
-                                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> '_quillmoor_migrations'")) {
+    for (const auto& table :
+         db.column("SELECT name FROM sqlite_schema WHERE type = 'table' "
+                   "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> '_quillmoor_migrations'")) {
         std::string list;
         for (const auto& column : db.column("SELECT name FROM pragma_table_info('" + table + "')")) {
             list += (list.empty() ? "" : ", ") + column;

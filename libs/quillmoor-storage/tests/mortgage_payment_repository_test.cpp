@@ -136,18 +136,18 @@ protected:
 
     // Effective debt after each valuation, in date order.
     std::vector<std::string> effective_debts() {
-        return raw->column(
-            "SELECT outstanding_minor FROM effective_liability_valuations ORDER BY valuation_date");
+        return raw->column("SELECT outstanding_minor FROM effective_liability_valuations ORDER BY valuation_date");
     }
 
     // Everything a failed correction must leave as it was.
     std::vector<std::vector<std::string>> written_state() {
-        return rows("SELECT (SELECT count(*) FROM mortgage_payment_corrections),"
-                    " (SELECT count(*) FROM mortgage_payment_adjustment_context),"
-                    " (SELECT count(*) FROM mortgage_payment_categories),"
-                    " (SELECT count(*) FROM mortgage_payment_category_changes),"
-                    " (SELECT group_concat(amount_minor) FROM transaction_entries),"
-                    " (SELECT outstanding_principal_minor FROM mortgage_details)");
+        return rows(
+            "SELECT (SELECT count(*) FROM mortgage_payment_corrections),"
+            " (SELECT count(*) FROM mortgage_payment_adjustment_context),"
+            " (SELECT count(*) FROM mortgage_payment_categories),"
+            " (SELECT count(*) FROM mortgage_payment_category_changes),"
+            " (SELECT group_concat(amount_minor) FROM transaction_entries),"
+            " (SELECT outstanding_principal_minor FROM mortgage_details)");
     }
 
     std::optional<ApplicationError> cancel(const MortgagePaymentRecord& payment) {
@@ -245,8 +245,8 @@ TEST_F(MortgagePaymentTest, CategoriesOfManyPaymentsGoFiveHundredIdsToAStatement
     ASSERT_EQ(ids.size(), 1002U);
     const auto categories = repo::payment_categories(*database, id("home"), ids);
     ASSERT_TRUE(categories) << categories.error().debug();
-    EXPECT_EQ(*categories, (std::unordered_map<EntityId, std::optional<EntityId>>{
-                               {id("feb"), std::nullopt}, {id("mar"), id("housing")}}));
+    EXPECT_EQ(*categories, (std::unordered_map<EntityId, std::optional<EntityId>>{{id("feb"), std::nullopt},
+                                                                                  {id("mar"), id("housing")}}));
 
     const auto elsewhere = repo::payment_categories(*database, id("elsewhere"), ids);
     ASSERT_TRUE(elsewhere);
@@ -291,9 +291,9 @@ INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, c
 INSERT INTO recurring_postings VALUES (@rule, '2024-04-05', @apr, @v_apr);
 UPDATE mortgage_details SET outstanding_principal_minor = 9690000;
 )sql");
-    ASSERT_EQ(error_of(repo::save_correction(*database, id("home"), february(),
-                                             resplit(february(), 150000, 25000, 5000))),
-              std::nullopt);
+    ASSERT_EQ(
+        error_of(repo::save_correction(*database, id("home"), february(), resplit(february(), 150000, 25000, 5000))),
+        std::nullopt);
     EXPECT_EQ(effective_debts(), (std::vector<std::string>{"10000000", "9850000", "9750000", "9790000", "9690000"}));
     const MortgagePaymentRecord march = load("mar");
     EXPECT_EQ(march.opening_principal, eur(9850000));
@@ -304,8 +304,7 @@ UPDATE mortgage_details SET outstanding_principal_minor = 9690000;
 }
 
 TEST_F(MortgagePaymentTest, CorrectingThePrincipalOfTheLatestChainMovesTheOutstandingPrincipal) {
-    ASSERT_EQ(error_of(repo::save_correction(*database, id("home"), february(),
-                                             resplit(february(), 0, 25000, 5000))),
+    ASSERT_EQ(error_of(repo::save_correction(*database, id("home"), february(), resplit(february(), 0, 25000, 5000))),
               std::nullopt);
     // A principal of zero is fine while a debt remains after the payment.
     EXPECT_EQ(effective_debts(), (std::vector<std::string>{"10000000", "10000000", "9900000"}));
@@ -316,9 +315,9 @@ TEST_F(MortgagePaymentTest, CorrectingThePrincipalOfTheLatestChainMovesTheOutsta
 TEST_F(MortgagePaymentTest, APrincipalThatBreaksTheDebtHistoryIsRefusedAndWritesNothing) {
     const auto before = written_state();
     // March's debt would become -1,000.00.
-    EXPECT_EQ(error_of(repo::save_correction(*database, id("home"), february(),
-                                             resplit(february(), 10000000, 25000, 5000))),
-              ApplicationError{Kind::MortgagePaymentHistoryConflict});
+    EXPECT_EQ(
+        error_of(repo::save_correction(*database, id("home"), february(), resplit(february(), 10000000, 25000, 5000))),
+        ApplicationError{Kind::MortgagePaymentHistoryConflict});
     EXPECT_EQ(written_state(), before);
 }
 
@@ -328,9 +327,9 @@ TEST_F(MortgagePaymentTest, ZeroPrincipalWithZeroDebtAfterItIsAHistoryConflict) 
               std::nullopt);
     const auto before = written_state();
     // February repays the whole 100,000.00: March, at no principal, would owe nothing.
-    EXPECT_EQ(error_of(repo::save_correction(*database, id("home"), february(),
-                                             resplit(february(), 10000000, 25000, 5000))),
-              ApplicationError{Kind::MortgagePaymentHistoryConflict});
+    EXPECT_EQ(
+        error_of(repo::save_correction(*database, id("home"), february(), resplit(february(), 10000000, 25000, 5000))),
+        ApplicationError{Kind::MortgagePaymentHistoryConflict});
     EXPECT_EQ(written_state(), before);
 }
 
@@ -386,9 +385,9 @@ TEST_F(MortgagePaymentTest, AStaleOrConcurrentChangeIsAConflict) {
     ASSERT_TRUE(repo::save_correction(*database, id("home"), february(), first));
     const auto before = written_state();
     // Read before the first correction: the stored payment no longer matches.
-    EXPECT_EQ(error_of(repo::save_correction(*database, id("home"), february(),
-                                             resplit(february(), 100000, 21000, 5000))),
-              ApplicationError{Kind::MortgagePaymentConflict});
+    EXPECT_EQ(
+        error_of(repo::save_correction(*database, id("home"), february(), resplit(february(), 100000, 21000, 5000))),
+        ApplicationError{Kind::MortgagePaymentConflict});
     EXPECT_EQ(written_state(), before);
 
     // The stored outstanding principal no longer follows the effective debt.
@@ -408,22 +407,23 @@ TEST_F(MortgagePaymentTest, AStaleOrConcurrentChangeIsAConflict) {
 }
 
 TEST_F(MortgagePaymentTest, AReconciledStatementProtectsThePaymentEvenForACategoryChange) {
-    arrange_ids("INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, "
-                "currency) VALUES (@rec, @main, '2024-02-05', 0, 'EUR');");
+    arrange_ids(
+        "INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, "
+        "currency) VALUES (@rec, @main, '2024-02-05', 0, 'EUR');");
     const auto before = written_state();
-    EXPECT_EQ(error_of(repo::save_correction(*database, id("home"), february(),
-                                             with_category(february(), id("housing")))),
-              ApplicationError{Kind::RecurringTransactionReconciled});
-    EXPECT_EQ(error_of(repo::save_correction(*database, id("home"), february(),
-                                             resplit(february(), 100000, 20000, 5000))),
-              ApplicationError{Kind::RecurringTransactionReconciled});
+    EXPECT_EQ(
+        error_of(repo::save_correction(*database, id("home"), february(), with_category(february(), id("housing")))),
+        ApplicationError{Kind::RecurringTransactionReconciled});
+    EXPECT_EQ(
+        error_of(repo::save_correction(*database, id("home"), february(), resplit(february(), 100000, 20000, 5000))),
+        ApplicationError{Kind::RecurringTransactionReconciled});
     EXPECT_EQ(written_state(), before);
 }
 
 TEST_F(MortgagePaymentTest, ACategoryChangeIsAuditedAndKeepsTheVersion) {
-    ASSERT_EQ(error_of(repo::save_correction(*database, id("home"), february(),
-                                             with_category(february(), id("housing")))),
-              std::nullopt);
+    ASSERT_EQ(
+        error_of(repo::save_correction(*database, id("home"), february(), with_category(february(), id("housing")))),
+        std::nullopt);
     EXPECT_EQ(rows("SELECT old_category_id, new_category_id = @housing FROM mortgage_payment_category_changes"),
               (std::vector<std::vector<std::string>>{{"NULL", "1"}}));
     EXPECT_EQ(load("feb"), with_category(february(), id("housing")));
@@ -459,8 +459,9 @@ TEST_F(MortgagePaymentTest, ACategoryChangeIsAuditedAndKeepsTheVersion) {
 }
 
 TEST_F(MortgagePaymentTest, AFailureAtTheLastStepLeavesNoRowOfTheChange) {
-    arrange("CREATE TRIGGER test_refuse_debt BEFORE UPDATE OF outstanding_principal_minor ON mortgage_details "
-            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;");
+    arrange(
+        "CREATE TRIGGER test_refuse_debt BEFORE UPDATE OF outstanding_principal_minor ON mortgage_details "
+        "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;");
     const auto before = written_state();
     const MortgagePaymentRecord replacement = with_category(resplit(february(), 120000, 25000, 5000), id("housing"));
     EXPECT_EQ(error_of(repo::save_correction(*database, id("home"), february(), replacement)),
@@ -510,8 +511,7 @@ TEST_F(MortgagePaymentTest, TheSharedStepsNeedTheCallersTransactionAndARuleOfThe
     Connection& connection = borrowed->get();
     EXPECT_EQ(error_of(repo::lock_recurring_rule(connection, id("home"), id("feb"))),
               ApplicationError{Kind::Repository});
-    EXPECT_EQ(error_of(repo::update_outstanding_principal(connection, february())),
-              ApplicationError{Kind::Repository});
+    EXPECT_EQ(error_of(repo::update_outstanding_principal(connection, february())), ApplicationError{Kind::Repository});
 
     auto transaction = TransactionGuard::immediate(connection);
     ASSERT_TRUE(transaction);
@@ -535,8 +535,8 @@ TEST_F(MortgagePaymentTest, ACancellationRecordsTheEffectiveSplitAndRaisesTheLat
     EXPECT_EQ(rows("SELECT transaction_id = @feb, recurring_rule_id = @rule, occurrence_date, liability_id = @house, "
                    "opening_principal_minor, principal_minor, interest_minor, insurance_minor, total_minor, "
                    "closing_principal_minor, currency_code FROM mortgage_payment_cancellations"),
-              (std::vector<std::vector<std::string>>{{"1", "1", "2024-02-05", "1", "10000000", "120000", "25000",
-                                                      "5000", "150000", "9880000", "EUR"}}));
+              (std::vector<std::vector<std::string>>{
+                  {"1", "1", "2024-02-05", "1", "10000000", "120000", "25000", "5000", "150000", "9880000", "EUR"}}));
     EXPECT_EQ(effective_debts(), (std::vector<std::string>{"10000000", "10000000", "9900000"}));
     EXPECT_EQ(value("SELECT outstanding_principal_minor FROM mortgage_details"), "9900000");
     EXPECT_EQ(value("SELECT count(*) FROM mortgage_payment_adjustment_context"), "0");
@@ -563,8 +563,9 @@ TEST_F(MortgagePaymentTest, ARefusedCancellationWritesNothing) {
          "INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, currency) "
          "VALUES (@rec, @main, '2024-02-05', 0, 'EUR');",
          february(), "home", Kind::RecurringTransactionReconciled},
-        {"outstanding principal moved", "DELETE FROM account_reconciliations; "
-                                        "UPDATE mortgage_details SET outstanding_principal_minor = 9700000;",
+        {"outstanding principal moved",
+         "DELETE FROM account_reconciliations; "
+         "UPDATE mortgage_details SET outstanding_principal_minor = 9700000;",
          february(), "home", Kind::MortgagePaymentConflict},
         {"refused at the last step",
          "UPDATE mortgage_details SET outstanding_principal_minor = 9800000; "
@@ -576,8 +577,7 @@ TEST_F(MortgagePaymentTest, ARefusedCancellationWritesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.arrange.empty()) arrange_ids(c.arrange);
-        EXPECT_EQ(error_of(repo::cancel_payment(*database, id(c.household), c.payment)),
-                  ApplicationError{c.expected});
+        EXPECT_EQ(error_of(repo::cancel_payment(*database, id(c.household), c.payment)), ApplicationError{c.expected});
         EXPECT_EQ(cancellations(), "0");
     }
     arrange("DROP TRIGGER test_refuse_debt;");

@@ -111,8 +111,8 @@ protected:
     void create(const Liability& liability, const MortgageDetails& details,
                 const std::optional<RecurringRule>& rule = std::nullopt,
                 const std::optional<AmortizationTerms>& terms = std::nullopt) {
-        auto created = mortgage_repository::create_mortgage(*database, rule, terms, liability, details,
-                                                            valuation_of(liability));
+        auto created =
+            mortgage_repository::create_mortgage(*database, rule, terms, liability, details, valuation_of(liability));
         ASSERT_TRUE(created) << created.error().debug();
     }
 };
@@ -134,7 +134,8 @@ TEST_F(MortgageRepositoryTest, CreationWithoutRuleWritesTheLiabilityValuationDet
     // The rate history starts at the start date even without a known rate.
     EXPECT_EQ(rows("SELECT effective_from, annual_interest_rate_bps FROM mortgage_rate_revisions"),
               (Rows{{"2024-01-01", "NULL"}}));
-    EXPECT_EQ(mortgage_repository::get_mortgage(*database, id("loan")).value(), std::optional<MortgageDetails>{details});
+    EXPECT_EQ(mortgage_repository::get_mortgage(*database, id("loan")).value(),
+              std::optional<MortgageDetails>{details});
 }
 
 TEST_F(MortgageRepositoryTest, CreationWithRuleAndTermsWritesTheRuleOnceRevisedAndTheTerms) {
@@ -146,16 +147,18 @@ TEST_F(MortgageRepositoryTest, CreationWithRuleAndTermsWritesTheRuleOnceRevisedA
     EXPECT_EQ(rows("SELECT household_id = @home, account_id = @main, label, amount_minor, currency_code, category_id, "
                    "frequency, start_date, end_date, active, rule_kind, destination_account_id, archived "
                    "FROM recurring_rules WHERE id = @loan_rule"),
-              (Rows{{"1", "1", "Loan", "-115000", "EUR", "NULL", "monthly", "2024-02-05", "2044-01-05", "1",
-                     "standard", "NULL", "0"}}));
-    EXPECT_EQ(rows("SELECT id <> recurring_rule_id, effective_from, schedule_start_date, rule_kind, account_id = @main, "
-                   "label, amount_minor, frequency, end_date, active FROM recurring_rule_revisions "
-                   "WHERE recurring_rule_id = @loan_rule"),
-              (Rows{{"1", "2024-02-05", "NULL", "standard", "1", "Loan", "-115000", "monthly", "2044-01-05", "1"}}));
+              (Rows{{"1", "1", "Loan", "-115000", "EUR", "NULL", "monthly", "2024-02-05", "2044-01-05", "1", "standard",
+                     "NULL", "0"}}));
+    EXPECT_EQ(
+        rows("SELECT id <> recurring_rule_id, effective_from, schedule_start_date, rule_kind, account_id = @main, "
+             "label, amount_minor, frequency, end_date, active FROM recurring_rule_revisions "
+             "WHERE recurring_rule_id = @loan_rule"),
+        (Rows{{"1", "2024-02-05", "NULL", "standard", "1", "Loan", "-115000", "monthly", "2044-01-05", "1"}}));
     EXPECT_EQ(value("SELECT recurring_rule_id = @loan_rule FROM mortgage_details"), "1");
     EXPECT_EQ(rows("SELECT effective_from, annual_interest_rate_bps FROM mortgage_rate_revisions"),
               (Rows{{"2024-01-01", "350"}}));
-    EXPECT_EQ(mortgage_repository::get_mortgage(*database, id("loan")).value(), std::optional<MortgageDetails>{details});
+    EXPECT_EQ(mortgage_repository::get_mortgage(*database, id("loan")).value(),
+              std::optional<MortgageDetails>{details});
 }
 
 struct RefusedCreation {
@@ -172,9 +175,9 @@ struct RefusedCreation {
 TEST_F(MortgageRepositoryTest, RefusedCreationLeavesNothingWritten) {
     const Liability loan = mortgage_liability("loan");
     const Liability far_owned = mortgage_liability("loan", {id("ann"), id("zed")});
-    const Liability usd = *Liability::create(id("loan"), id("home"), "Dollar loan", LiabilityKind::Mortgage,
-                                             *Currency::parse("USD"), std::nullopt, std::nullopt, false, {id("ann")},
-                                             std::nullopt);
+    const Liability usd =
+        *Liability::create(id("loan"), id("home"), "Dollar loan", LiabilityKind::Mortgage, *Currency::parse("USD"),
+                           std::nullopt, std::nullopt, false, {id("ann")}, std::nullopt);
     const MortgageDetails linked = details_of(loan, 350, id("loan_rule"));
     const RefusedCreation cases[] = {
         {"payment_account_in_other_currency", payment_rule(), std::nullopt, loan,
@@ -219,8 +222,9 @@ TEST_F(MortgageRepositoryTest, ListGivesTheDetailsOfTheGivenLiabilitiesOnly) {
     const Liability second = mortgage_liability("second");
     create(first, details_of(first));
     create(second, details_of(second, 200));
-    arrange(with_uuids("INSERT INTO liabilities VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
-                     "INSERT INTO liability_owners VALUES (@car, @ann, 0);"));
+    arrange(
+        with_uuids("INSERT INTO liabilities VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
+                   "INSERT INTO liability_owners VALUES (@car, @ann, 0);"));
     const Liability car = mortgage_liability("car", {id("ann")}, "home", LiabilityKind::CarLoan);
 
     const std::vector<Liability> some{second, car};
@@ -242,8 +246,9 @@ TEST_F(MortgageRepositoryTest, ListGivesTheDetailsOfTheGivenLiabilitiesOnly) {
 }
 
 TEST_F(MortgageRepositoryTest, GetReadsAnyHouseholdAndNothingForOtherDebts) {
-    arrange(with_uuids("INSERT INTO liabilities VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
-                     "INSERT INTO liability_owners VALUES (@car, @ann, 0);"));
+    arrange(
+        with_uuids("INSERT INTO liabilities VALUES (@car, @home, 'Car', 'car_loan', 'EUR', NULL, NULL, NULL, 0);"
+                   "INSERT INTO liability_owners VALUES (@car, @ann, 0);"));
     EXPECT_EQ(mortgage_repository::get_mortgage(*database, id("car")).value(), std::nullopt);
     EXPECT_EQ(mortgage_repository::get_mortgage(*database, id("nothing")).value(), std::nullopt);
 
@@ -298,11 +303,10 @@ TEST_F(MortgageRepositoryTest, DetailsThatCannotBeRebuiltFailTheReadAndTheWholeL
     const std::vector<Liability> both{good, loan};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        arrange(with_uuids("SAVEPOINT bad; PRAGMA ignore_check_constraints = ON;" + c.change +
-                         " WHERE " + (std::string_view{c.change}.find("liabilities") != std::string_view::npos
-                                          ? "id"
-                                          : "liability_id") +
-                         " = @loan; PRAGMA ignore_check_constraints = OFF; RELEASE bad;"));
+        arrange(with_uuids(
+            "SAVEPOINT bad; PRAGMA ignore_check_constraints = ON;" + c.change + " WHERE " +
+            (std::string_view{c.change}.find("liabilities") != std::string_view::npos ? "id" : "liability_id") +
+            " = @loan; PRAGMA ignore_check_constraints = OFF; RELEASE bad;"));
         EXPECT_EQ(error_of(mortgage_repository::get_mortgage(*database, id("loan"))), c.error);
         if (c.fails_the_list) {
             EXPECT_EQ(error_of(mortgage_repository::list_mortgages(*database, both)), c.error);

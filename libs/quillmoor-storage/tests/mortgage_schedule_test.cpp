@@ -30,22 +30,21 @@ Money eur(std::int64_t minor) { return Money{*Currency::parse("EUR"), minor}; }
 
 // Revision 1: 120,000.00 over `months` at 3 %, paid from "main" on the 5th from January 2024.
 MortgagePlanRevision first_revision(std::uint16_t months = 12) {
-    return MortgagePlanRevision{
-        .id = id("loan"),
-        .liability_id = id("loan"),
-        .recurring_rule_id = id("loan_rule"),
-        .payment_account_id = id("main"),
-        .effective_from = date("2024-01-05"),
-        .revision_number = 1,
-        .first_installment_number = 1,
-        .reference_valuation_id = std::nullopt,
-        .terms = AmortizationTerms{.liability_id = id("loan"),
-                                   .recurring_rule_id = id("loan_rule"),
-                                   .anchor_principal = eur(12000000),
-                                   .annual_rate_bps = 300,
-                                   .duration_months = months,
-                                   .first_payment_date = date("2024-01-05"),
-                                   .payment_day = 5}};
+    return MortgagePlanRevision{.id = id("loan"),
+                                .liability_id = id("loan"),
+                                .recurring_rule_id = id("loan_rule"),
+                                .payment_account_id = id("main"),
+                                .effective_from = date("2024-01-05"),
+                                .revision_number = 1,
+                                .first_installment_number = 1,
+                                .reference_valuation_id = std::nullopt,
+                                .terms = AmortizationTerms{.liability_id = id("loan"),
+                                                           .recurring_rule_id = id("loan_rule"),
+                                                           .anchor_principal = eur(12000000),
+                                                           .annual_rate_bps = 300,
+                                                           .duration_months = months,
+                                                           .first_payment_date = date("2024-01-05"),
+                                                           .payment_day = 5}};
 }
 
 std::vector<domain::AmortizationRow> rows_of(const MortgagePlanRevision& revision) {

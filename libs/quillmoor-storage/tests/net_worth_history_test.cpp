@@ -123,8 +123,8 @@ using Part = NetWorthPart;
 
 NetWorthHistoryRow row(Part part, std::string_view entity, std::string_view day, std::int64_t amount,
                        std::string_view currency = "EUR", bool archived = false, std::uint64_t order = 0) {
-    return NetWorthHistoryRow{part, net_worth_component(part), id(entity), date(day), amount,
-                              *domain::Currency::parse(currency), archived, order};
+    return NetWorthHistoryRow{part,   net_worth_component(part),          id(entity), date(day),
+                              amount, *domain::Currency::parse(currency), archived,   order};
 }
 
 std::vector<NetWorthHistoryRow> sorted(std::vector<NetWorthHistoryRow> rows) {
@@ -171,16 +171,15 @@ TEST_F(NetWorthHistoryTest, HistoryHoldsTheFivePartsUpToTheDate) {
     const auto rows = history();
     ASSERT_TRUE(rows) << static_cast<int>(rows.error().kind());
 
-    EXPECT_EQ(only(*rows, Part::Accounts),
-              sorted({row(Part::Accounts, "main", "0001-01-01", 0), row(Part::Accounts, "savings", "0001-01-01", 0),
-                      row(Part::Accounts, "dollars", "0001-01-01", 0, "USD"),
-                      row(Part::Accounts, "main", "2023-12-31", 100000), row(Part::Accounts, "main", "2024-01-10", 300000),
-                      row(Part::Accounts, "main", "2024-02-01", -50000),
-                      row(Part::Accounts, "savings", "2024-02-01", 50000),
-                      row(Part::Accounts, "dollars", "2024-04-01", -2500, "USD"),
-                      row(Part::Accounts, "main", "2024-03-20", -50000),
-                      row(Part::Accounts, "main", "2024-02-05", -100000),
-                      row(Part::Accounts, "main", "2024-03-05", -100000)}));
+    EXPECT_EQ(
+        only(*rows, Part::Accounts),
+        sorted({row(Part::Accounts, "main", "0001-01-01", 0), row(Part::Accounts, "savings", "0001-01-01", 0),
+                row(Part::Accounts, "dollars", "0001-01-01", 0, "USD"),
+                row(Part::Accounts, "main", "2023-12-31", 100000), row(Part::Accounts, "main", "2024-01-10", 300000),
+                row(Part::Accounts, "main", "2024-02-01", -50000), row(Part::Accounts, "savings", "2024-02-01", 50000),
+                row(Part::Accounts, "dollars", "2024-04-01", -2500, "USD"),
+                row(Part::Accounts, "main", "2024-03-20", -50000), row(Part::Accounts, "main", "2024-02-05", -100000),
+                row(Part::Accounts, "main", "2024-03-05", -100000)}));
     // The house's valuations were recorded out of date order: orders follow recording.
     EXPECT_EQ(only(*rows, Part::Assets), sorted({row(Part::Assets, "house", "2024-01-15", 31000000, "EUR", true, 1),
                                                  row(Part::Assets, "house", "2023-06-01", 30500000, "EUR", true, 2)}));
@@ -199,7 +198,8 @@ TEST_F(NetWorthHistoryTest, HistoryHoldsTheFivePartsUpToTheDate) {
 TEST_F(NetWorthHistoryTest, TheBoundDateIsIncluded) {
     arrange_ids(kHousehold);
     const auto rows = history("2024-03-15").value();
-    const auto dated_after = std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r.date > date("2024-03-15"); });
+    const auto dated_after =
+        std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r.date > date("2024-03-15"); });
     EXPECT_EQ(dated_after, 0);
     EXPECT_EQ(only(rows, Part::FinancialValuation).size(), 1U);
     EXPECT_EQ(only(rows, Part::FinancialMovement).size(), 0U);
@@ -231,16 +231,18 @@ TEST_F(NetWorthHistoryTest, CancelledAndCorrectedOperationsCountAsInForce) {
 TEST_F(NetWorthHistoryTest, OneUndecodableRowFailsTheWholeRead) {
     arrange_ids(kHousehold);
     // Both pass the schema's checks but are no currency and no identifier.
-    arrange_ids("INSERT INTO accounts (id, household_id, name, account_type, currency_code) "
-                "VALUES (@odd, @home, 'Odd', 'cash', 'E1R');");
+    arrange_ids(
+        "INSERT INTO accounts (id, household_id, name, account_type, currency_code) "
+        "VALUES (@odd, @home, 'Odd', 'cash', 'E1R');");
     auto odd_currency = history();
     ASSERT_FALSE(odd_currency);
     ASSERT_EQ(odd_currency.error().kind(), ApplicationError::Kind::Domain);
     EXPECT_EQ(odd_currency.error().domain_error()->kind(), DomainError::Kind::InvalidCurrency);
 
-    arrange_ids("DELETE FROM accounts WHERE id = @odd;"
-                "INSERT INTO accounts (id, household_id, name, account_type, currency_code) "
-                "VALUES ('not-an-identifier-but-36-characters!', @home, 'Odd', 'cash', 'EUR');");
+    arrange_ids(
+        "DELETE FROM accounts WHERE id = @odd;"
+        "INSERT INTO accounts (id, household_id, name, account_type, currency_code) "
+        "VALUES ('not-an-identifier-but-36-characters!', @home, 'Odd', 'cash', 'EUR');");
     EXPECT_EQ(error_of(history()), ApplicationError{ApplicationError::Kind::Repository});
 }
 
@@ -255,11 +257,19 @@ TEST_F(NetWorthHistoryTest, AccountHistoryIsInDateTransactionAndEntryOrder) {
     )sql");
     const std::string main = uuid_text("main");
     const std::string savings = uuid_text("savings");
-    arrange("INSERT INTO transaction_entries VALUES "
-            "('e2000000-0000-4000-8000-000000000000', 'bbbbbbbb-0000-4000-8000-000000000000', '" + main + "', -1, 'EUR'),"
-            "('e1000000-0000-4000-8000-000000000000', 'bbbbbbbb-0000-4000-8000-000000000000', '" + main + "', -2, 'EUR'),"
-            "('e3000000-0000-4000-8000-000000000000', 'aaaaaaaa-0000-4000-8000-000000000000', '" + main + "', -3, 'EUR'),"
-            "('e4000000-0000-4000-8000-000000000000', 'aaaaaaaa-0000-4000-8000-000000000000', '" + savings + "', 3, 'EUR');");
+    arrange(
+        "INSERT INTO transaction_entries VALUES "
+        "('e2000000-0000-4000-8000-000000000000', 'bbbbbbbb-0000-4000-8000-000000000000', '" +
+        main +
+        "', -1, 'EUR'),"
+        "('e1000000-0000-4000-8000-000000000000', 'bbbbbbbb-0000-4000-8000-000000000000', '" +
+        main +
+        "', -2, 'EUR'),"
+        "('e3000000-0000-4000-8000-000000000000', 'aaaaaaaa-0000-4000-8000-000000000000', '" +
+        main +
+        "', -3, 'EUR'),"
+        "('e4000000-0000-4000-8000-000000000000', 'aaaaaaaa-0000-4000-8000-000000000000', '" +
+        savings + "', 3, 'EUR');");
 
     const auto rows = net_worth_history::account_history_rows(*database, id("home"), id("main"), date("2024-12-31"));
     ASSERT_TRUE(rows);

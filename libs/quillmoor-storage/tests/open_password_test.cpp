@@ -100,8 +100,8 @@ TEST(OpeningPasswordHash, AHashAskingForMoreThanTheBoundsIsInvalid) {
     };
     for (const Case& c : cases) {
         std::array<char, 160> encoded{};
-        ASSERT_EQ(argon2id_hash_encoded(c.passes, c.memory_kib, c.lanes, password.data(), password.size(),
-                                        salt.data(), salt.size(), 32, encoded.data(), encoded.size()),
+        ASSERT_EQ(argon2id_hash_encoded(c.passes, c.memory_kib, c.lanes, password.data(), password.size(), salt.data(),
+                                        salt.size(), 32, encoded.data(), encoded.size()),
                   ARGON2_OK);
         EXPECT_EQ(verify_opening_password(password, encoded.data()), c.verifies)
             << "t=" << c.passes << " p=" << c.lanes;

@@ -27,8 +27,8 @@ protected:
         home = *parse_uuid_text("10000000-0000-4000-8000-000000000000");
     }
     void add_person(int n, const std::string& name_sql) {
-        arrange("INSERT INTO persons (id, household_id, display_name) VALUES ('" + person_id(n) + "', " + kHome +
-                ", " + name_sql + ")");
+        arrange("INSERT INTO persons (id, household_id, display_name) VALUES ('" + person_id(n) + "', " + kHome + ", " +
+                name_sql + ")");
     }
     std::vector<std::string> listed_names() {
         auto persons = person_repository::list_persons(*database, home);
@@ -55,9 +55,12 @@ TEST_F(PersonRepositoryTest, OrdersByNameBytesThenIdAndKeepsToTheHousehold) {
     add_person(3, "'Zoé'");
     add_person(2, "'Zoé'");
     // A person of another household (only a damaged file could hold one).
-    arrange("PRAGMA foreign_keys = OFF;"
-            "INSERT INTO persons VALUES ('" + person_id(1) + "', '30000000-0000-4000-8000-000000000000', 'Aaron');"
-            "PRAGMA foreign_keys = ON;");
+    arrange(
+        "PRAGMA foreign_keys = OFF;"
+        "INSERT INTO persons VALUES ('" +
+        person_id(1) +
+        "', '30000000-0000-4000-8000-000000000000', 'Aaron');"
+        "PRAGMA foreign_keys = ON;");
 
     EXPECT_EQ(listed_names(), (std::vector<std::string>{"Zoé#" + person_id(2), "Zoé#" + person_id(3),
                                                         "anna#" + person_id(5), "Émile#" + person_id(4)}));
@@ -93,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadPersonRow{"TabsOnlyName",
                      "INSERT INTO persons VALUES ('" + person_id(5) + "', " + kHome + ", char(9, 9, 9))",
                      DomainError::too_long(DomainError::Kind::InvalidPersonName, 100)},
-        BadPersonRow{"IdNotAUuid",
-                     std::string{"INSERT INTO persons VALUES ('2000000g-0000-4000-8000-000000000015', "} + kHome +
-                         ", 'Bea')",
-                     ApplicationError::Kind::Repository}),
+        BadPersonRow{
+            "IdNotAUuid",
+            std::string{"INSERT INTO persons VALUES ('2000000g-0000-4000-8000-000000000015', "} + kHome + ", 'Bea')",
+            ApplicationError::Kind::Repository}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 }  // namespace

@@ -76,8 +76,7 @@ TEST_F(PoolTest, NeverHandsOutMoreThanTheLimitUnderManyThreads) {
                 }
                 const int now = ++borrowed;
                 int seen = most_borrowed.load();
-                while (now > seen && !most_borrowed.compare_exchange_weak(seen, now)) {
-                }
+                while (now > seen && !most_borrowed.compare_exchange_weak(seen, now)) {}
                 if (pool.size() > limit) ++failures;
                 // Per-connection work only: writers of the shared file would
                 // measure SQLite's busy handling, not the pool.
@@ -151,9 +150,10 @@ TEST_F(PoolTest, CloseWaitsForRunningQueriesAndRefusesEveryoneAfter) {
             all_borrowed.count_down();
             // Held until close has started, so close must wait for this query.
             while (!pool.is_closed()) std::this_thread::yield();
-            auto query = (*connection)->prepare(
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
-                "SELECT sum(i) AS s FROM n");
+            auto query = (*connection)
+                             ->prepare(
+                                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
+                                 "SELECT sum(i) AS s FROM n");
             ASSERT_TRUE(query);
             ASSERT_EQ(query->step(), true);
             EXPECT_EQ(query->row().int64("s"), std::int64_t{300000} * 300001 / 2);
@@ -226,7 +226,8 @@ TEST_F(PoolTest, AConnectionComesBackWithoutTheTransactionItsBorrowerLeftOpen) {
 }
 
 TEST_F(PoolTest, AFailedOpenGivesItsSlotBack) {
-    const ConnectionPool pool = ConnectionPool::create(dir.file("missing.sqlite"), {}, PoolSettings{.max_connections = 1});
+    const ConnectionPool pool =
+        ConnectionPool::create(dir.file("missing.sqlite"), {}, PoolSettings{.max_connections = 1});
     for (int i = 0; i < 3; ++i) {
         auto refused = pool.acquire();
         ASSERT_FALSE(refused);

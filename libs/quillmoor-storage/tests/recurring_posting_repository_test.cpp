@@ -99,17 +99,17 @@ SELECT (SELECT count(*) FROM transactions) || '|' || (SELECT count(*) FROM trans
     || (SELECT group_concat(v, ',') FROM (SELECT id || active AS v FROM recurring_rules ORDER BY 1))
 )sql";
 
-RecurringOccurrence occurrence(std::string_view rule, std::string_view day, std::string_view label,
-                               std::int64_t amount, std::optional<std::string_view> category = std::nullopt,
+RecurringOccurrence occurrence(std::string_view rule, std::string_view day, std::string_view label, std::int64_t amount,
+                               std::optional<std::string_view> category = std::nullopt,
                                std::optional<std::string_view> destination = std::nullopt) {
-    return RecurringOccurrence{id(rule),
-                               date(day),
-                               id("main"),
-                               std::string{label},
-                               eur(amount),
-                               destination ? RecurringRuleKind::transfer(id(*destination))
-                                           : RecurringRuleKind::standard(),
-                               category ? std::optional<EntityId>{id(*category)} : std::nullopt};
+    return RecurringOccurrence{
+        id(rule),
+        date(day),
+        id("main"),
+        std::string{label},
+        eur(amount),
+        destination ? RecurringRuleKind::transfer(id(*destination)) : RecurringRuleKind::standard(),
+        category ? std::optional<EntityId>{id(*category)} : std::nullopt};
 }
 
 // What the posting service would hand over for an occurrence.
@@ -135,13 +135,17 @@ Posting ordinary(const RecurringOccurrence& o, std::string_view tx) {
     return Posting{{o, std::nullopt}, standard(o, tx), std::nullopt};
 }
 
-Posting rent(std::string_view day = "2024-02-10") { return ordinary(occurrence("rent_rule", day, "Rent", -80000, "rent"), "rent_tx"); }
-Posting gym(std::string_view day = "2024-02-15") { return ordinary(occurrence("gym_rule", day, "Gym", -3000), "gym_tx"); }
+Posting rent(std::string_view day = "2024-02-10") {
+    return ordinary(occurrence("rent_rule", day, "Rent", -80000, "rent"), "rent_tx");
+}
+Posting gym(std::string_view day = "2024-02-15") {
+    return ordinary(occurrence("gym_rule", day, "Gym", -3000), "gym_tx");
+}
 
 Posting save(std::string_view day = "2024-02-01") {
     const auto o = occurrence("save_rule", day, "Save", 10000, std::nullopt, "savings");
-    auto header = *Transaction::new_transfer(id("save_tx"), id("home"), o.occurrence_date, TransactionStatus::Posted,
-                                             o.label);
+    auto header =
+        *Transaction::new_transfer(id("save_tx"), id("home"), o.occurrence_date, TransactionStatus::Posted, o.label);
     TransactionEntry source{id("save_out"), id("save_tx"), id("main"), eur(-10000)};
     TransactionEntry destination{id("save_in"), id("save_tx"), id("savings"), eur(10000)};
     return Posting{{o, std::nullopt}, *domain::Transfer::check(std::move(header), source, destination), std::nullopt};
@@ -254,8 +258,9 @@ TEST_F(PostingTest, SimplifiedMortgagePaymentLowersTheDebtWithoutBreakdown) {
               (Table{{"0", "2024-01-05", "500000", "EUR"}, {"1", "2024-02-05", "400000", "EUR"}}));
     EXPECT_EQ(value("SELECT outstanding_minor FROM effective_liability_valuations WHERE id = @house_v1"), "400000");
     EXPECT_EQ(value("SELECT count(*) FROM mortgage_payment_details"), "0");
-    EXPECT_EQ(value("SELECT liability_valuation_id = @house_v1 FROM recurring_postings WHERE transaction_id = @loan_tx"),
-              "1");
+    EXPECT_EQ(
+        value("SELECT liability_valuation_id = @house_v1 FROM recurring_postings WHERE transaction_id = @loan_tx"),
+        "1");
     // Debt remains: the rule and its revisions are untouched.
     EXPECT_EQ(rows("SELECT (SELECT active FROM recurring_rules WHERE id = @loan_rule), "
                    "(SELECT group_concat(effective_from || ':' || active) FROM recurring_rule_revisions "
@@ -435,11 +440,10 @@ Posting flat_without_installment() {
 Posting gym_with_other_amount() {
     Posting posting = gym();
     const auto& o = posting.preview.occurrence;
-    auto header = *Transaction::new_standard(id("gym_tx"), id("home"), o.occurrence_date, TransactionStatus::Posted,
-                                             o.label);
-    posting.transaction =
-        *Transaction::check_standard(std::move(header), TransactionEntry{id("gym_e"), id("gym_tx"), id("main"),
-                                                                        eur(-2999)}, {});
+    auto header =
+        *Transaction::new_standard(id("gym_tx"), id("home"), o.occurrence_date, TransactionStatus::Posted, o.label);
+    posting.transaction = *Transaction::check_standard(
+        std::move(header), TransactionEntry{id("gym_e"), id("gym_tx"), id("main"), eur(-2999)}, {});
     return posting;
 }
 
@@ -469,8 +473,7 @@ AmortizationRow with_usd_principal() {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, PostingRefusalTest,
     ::testing::Values(
-        Refusal{"LabelOtherThanTheHeaders", [] { return with_label(gym(), "Gym club"); }, kNoChange,
-                Kind::Repository},
+        Refusal{"LabelOtherThanTheHeaders", [] { return with_label(gym(), "Gym club"); }, kNoChange, Kind::Repository},
         Refusal{"EntryOtherThanTheOccurrence", gym_with_other_amount, kNoChange, Kind::Repository},
         Refusal{"FlagPaidOffWhileDebtRemains", house_falsely_paid_off, kNoChange, Kind::Repository},
         Refusal{"RuleOfAnotherHousehold", away, kNoChange, Kind::RecurringRuleNotFound},
@@ -501,10 +504,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) "
                 "VALUES (@planned, 'linked', @gym_rule, '2024-02-15');",
                 Kind::Repository},
-        Refusal{"MortgagePostingForARuleWithoutMortgage", gym_as_mortgage, kNoChange,
-                Kind::MortgagePaymentConflict},
-        Refusal{"MortgageRuleWithoutMortgagePosting", house_without_mortgage, kNoChange,
-                Kind::MortgagePaymentConflict},
+        Refusal{"MortgagePostingForARuleWithoutMortgage", gym_as_mortgage, kNoChange, Kind::MortgagePaymentConflict},
+        Refusal{"MortgageRuleWithoutMortgagePosting", house_without_mortgage, kNoChange, Kind::MortgagePaymentConflict},
         Refusal{"PlanInForceButNoInstallment", flat_without_installment, kNoChange, Kind::RecurringPostingChanged},
         Refusal{"MonthAlreadyPaidOnAnotherDay", [] { return house(); },
                 "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
@@ -520,14 +521,14 @@ INSTANTIATE_TEST_SUITE_P(
                 Kind::RecurringPostingChanged},
         Refusal{"SimplifiedClosingOtherThanOpeningLessPayment", house_with_other_closing, kNoChange,
                 Kind::RecurringPostingChanged},
-        Refusal{"LiabilityArchived", [] { return house(); },
-                "UPDATE liabilities SET archived = 1 WHERE id = @house;", Kind::RecurringPostingChanged},
+        Refusal{"LiabilityArchived", [] { return house(); }, "UPDATE liabilities SET archived = 1 WHERE id = @house;",
+                Kind::RecurringPostingChanged},
         Refusal{"ValuationOnTheDayAddedAfterThePreview", [] { return house(); },
                 "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
                 "VALUES (@house_v_day, @house, '2024-02-05', 500000, 'EUR');",
                 Kind::MortgageValuationHistoryConflict},
-        Refusal{"NoEffectiveValuation", [] { return house(); }, "DELETE FROM liability_valuations WHERE id = @house_v0;",
-                Kind::MortgageValuationHistoryConflict},
+        Refusal{"NoEffectiveValuation", [] { return house(); },
+                "DELETE FROM liability_valuations WHERE id = @house_v0;", Kind::MortgageValuationHistoryConflict},
         Refusal{"LatestValuationDiffersFromTheOpeningPrincipal", [] { return house(); },
                 "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
                 "VALUES (@house_v_jan, @house, '2024-01-31', 450000, 'EUR');",

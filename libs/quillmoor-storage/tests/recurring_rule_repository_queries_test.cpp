@@ -83,11 +83,12 @@ protected:
     // A rule `name` from `start` (its first revision's date too), paying 50.00
     // monthly from the main account; `archived` as stored.
     void add_rule(const std::string& name, std::string_view start, int archived = 0) {
-        arrange_ids("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-                    "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, "
-                    "archived) VALUES (@" + name + ", @home, @main, '" + name +
-                    "', -5000, 'EUR', @bills, 'monthly', '" +
-                    std::string{start} + "', NULL, 1, 'standard', NULL, " + std::to_string(archived) + ");");
+        arrange_ids(
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, "
+            "archived) VALUES (@" +
+            name + ", @home, @main, '" + name + "', -5000, 'EUR', @bills, 'monthly', '" + std::string{start} +
+            "', NULL, 1, 'standard', NULL, " + std::to_string(archived) + ");");
         add_revision(name, start, "-5000");
     }
 
@@ -97,34 +98,42 @@ protected:
                       std::string_view label = "", std::string_view values = "@bills, 'standard', NULL, @main, 'EUR'",
                       int active = 1) {
         const std::string text = label.empty() ? name : std::string{label};
-        arrange_ids("INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
-                    "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, "
-                    "active, schedule_start_date) VALUES (@" + name + "_" + std::string{effective.substr(0, 4)} +
-                    std::string{effective.substr(5, 2)} + std::string{effective.substr(8, 2)} + ", @" + name + ", '" +
-                    std::string{effective} + "', '" + text + "', " + std::string{amount} + ", " + std::string{values} +
-                    ", 'monthly', NULL, " + std::to_string(active) + ", '" + std::string{effective} + "');");
+        arrange_ids(
+            "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
+            "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, "
+            "active, schedule_start_date) VALUES (@" +
+            name + "_" + std::string{effective.substr(0, 4)} + std::string{effective.substr(5, 2)} +
+            std::string{effective.substr(8, 2)} + ", @" + name + ", '" + std::string{effective} + "', '" + text +
+            "', " + std::string{amount} + ", " + std::string{values} + ", 'monthly', NULL, " + std::to_string(active) +
+            ", '" + std::string{effective} + "');");
     }
 
     // A posted standard transaction `tx` of rule `rule` for its occurrence `on`.
     void post(const std::string& rule, const std::string& tx, std::string_view on) {
         const std::string day = "'" + std::string{on} + "'";
-        arrange_ids("INSERT INTO transactions VALUES (@" + tx + ", @home, " + day + ", 'posted', 'Paid', 'standard');"
-                    "INSERT INTO transaction_entries VALUES (@" + tx + "_entry, @" + tx + ", @main, -5000, 'EUR');"
-                    "INSERT INTO recurring_postings VALUES (@" + rule + ", " + day + ", @" + tx + ", NULL);");
+        arrange_ids("INSERT INTO transactions VALUES (@" + tx + ", @home, " + day +
+                    ", 'posted', 'Paid', 'standard');"
+                    "INSERT INTO transaction_entries VALUES (@" +
+                    tx + "_entry, @" + tx +
+                    ", @main, -5000, 'EUR');"
+                    "INSERT INTO recurring_postings VALUES (@" +
+                    rule + ", " + day + ", @" + tx + ", NULL);");
     }
 
     // Mortgage liability `loan` paid by rule "loan_rule" from the main account.
     void add_mortgage(const std::string& loan = "loan") {
-        arrange_ids("INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, "
-                    "start_date, linked_asset_id, archived) VALUES (@" + loan + ", @home, '" + loan +
-                    "', 'mortgage', 'EUR', 1200000, '2024-02-05', NULL, 0);"
-                    "INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (@" + loan +
-                    ", @ann, 0);"
-                    "INSERT INTO mortgage_details (liability_id, original_principal_minor, "
-                    "outstanding_principal_minor, currency, start_date, duration_months, monthly_payment_minor, "
-                    "payment_day, payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES (@" +
-                    loan + ", 1200000, 1200000, 'EUR', '2024-02-05', 12, 101600, 5, @main, 300, NULL, @" + loan +
-                    "_rule);");
+        arrange_ids(
+            "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, "
+            "start_date, linked_asset_id, archived) VALUES (@" +
+            loan + ", @home, '" + loan +
+            "', 'mortgage', 'EUR', 1200000, '2024-02-05', NULL, 0);"
+            "INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (@" +
+            loan +
+            ", @ann, 0);"
+            "INSERT INTO mortgage_details (liability_id, original_principal_minor, "
+            "outstanding_principal_minor, currency, start_date, duration_months, monthly_payment_minor, "
+            "payment_day, payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES (@" +
+            loan + ", 1200000, 1200000, 'EUR', '2024-02-05', 12, 101600, 5, @main, 300, NULL, @" + loan + "_rule);");
     }
 
     // Damage the schema's CHECKs would refuse.
@@ -222,12 +231,11 @@ TEST_F(RecurringRuleQueriesTest, EveryRevisionOfEveryRuleComesByRuleIdThenEffect
     }
     EXPECT_EQ(seen, expected);
 
-    const EffectiveRule& raised = *std::find_if(rows->begin(), rows->end(), [](const EffectiveRule& row) {
-        return row.effective_from == date("2024-06-01");
-    });
-    const auto expected_rule = RecurringRule::from_row(id("rent"), id("home"), id("savings"), "Rent raised", eur(-8500),
-                                                       std::nullopt, RecurringFrequency::Monthly, date("2024-06-01"),
-                                                       std::nullopt, false);
+    const EffectiveRule& raised = *std::find_if(
+        rows->begin(), rows->end(), [](const EffectiveRule& row) { return row.effective_from == date("2024-06-01"); });
+    const auto expected_rule =
+        RecurringRule::from_row(id("rent"), id("home"), id("savings"), "Rent raised", eur(-8500), std::nullopt,
+                                RecurringFrequency::Monthly, date("2024-06-01"), std::nullopt, false);
     EXPECT_EQ(raised, (EffectiveRule{*expected_rule, date("2024-06-01")}));
 }
 
@@ -262,10 +270,11 @@ protected:
     void add_detailed_mortgage(const std::vector<std::pair<std::string, std::string>>& revisions,
                                std::string_view template_values = "@bills, 'standard', NULL, @main, 'EUR'",
                                std::string_view rule_values = "@main, -101600, 'EUR', @bills, 'standard', NULL") {
-        arrange_ids("INSERT INTO recurring_rules (id, household_id, account_id, amount_minor, currency_code, "
-                    "category_id, rule_kind, destination_account_id, label, frequency, start_date, end_date, active) "
-                    "VALUES (@loan_rule, @home, " + std::string{rule_values} + ", 'Loan', 'monthly', '" +
-                    revisions.front().first + "', NULL, 1);");
+        arrange_ids(
+            "INSERT INTO recurring_rules (id, household_id, account_id, amount_minor, currency_code, "
+            "category_id, rule_kind, destination_account_id, label, frequency, start_date, end_date, active) "
+            "VALUES (@loan_rule, @home, " +
+            std::string{rule_values} + ", 'Loan', 'monthly', '" + revisions.front().first + "', NULL, 1);");
         for (const auto& [effective, label] : revisions) {
             const bool transfer = std::string_view{template_values}.find("transfer") != std::string_view::npos;
             add_revision("loan_rule", effective, transfer ? "101600" : "-101600", label, template_values);
@@ -273,16 +282,18 @@ protected:
         add_mortgage();
         ASSERT_TRUE(detailed_mortgage::insert_amortization_terms(*database, first_terms()));
         const AmortizationTerms second = second_terms();
-        arrange_ids("INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
-                    "VALUES (@loan_val, @loan, '2024-05-20', " + std::to_string(second.anchor_principal.amount_minor) +
-                    ", 'EUR');"
-                    "INSERT INTO mortgage_plan_revisions (id, liability_id, revision_number, effective_from, "
-                    "first_installment_number, payment_account_id, reference_valuation_id, anchor_principal_minor, "
-                    "currency, annual_rate_bps, duration_months, first_payment_date, payment_day, first_period_kind, "
-                    "interest_start_date, first_interest_minor, insurance_kind, insurance_fixed_minor, "
-                    "insurance_rate_bps) VALUES (@loan_rev2, @loan, 2, '2024-06-05', 4, @savings, @loan_val, " +
-                    std::to_string(second.anchor_principal.amount_minor) +
-                    ", 'EUR', 200, 9, '2024-06-05', 5, 'ordinary', NULL, NULL, 'none', NULL, NULL);");
+        arrange_ids(
+            "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
+            "VALUES (@loan_val, @loan, '2024-05-20', " +
+            std::to_string(second.anchor_principal.amount_minor) +
+            ", 'EUR');"
+            "INSERT INTO mortgage_plan_revisions (id, liability_id, revision_number, effective_from, "
+            "first_installment_number, payment_account_id, reference_valuation_id, anchor_principal_minor, "
+            "currency, annual_rate_bps, duration_months, first_payment_date, payment_day, first_period_kind, "
+            "interest_start_date, first_interest_minor, insurance_kind, insurance_fixed_minor, "
+            "insurance_rate_bps) VALUES (@loan_rev2, @loan, 2, '2024-06-05', 4, @savings, @loan_val, " +
+            std::to_string(second.anchor_principal.amount_minor) +
+            ", 'EUR', 200, 9, '2024-06-05', 5, 'ordinary', NULL, NULL, 'none', NULL, NULL);");
     }
 
     // The installment rows expected from the template's label and active flag.
@@ -291,9 +302,9 @@ protected:
         const auto first = domain::amortization_schedule(first_terms().schedule_terms());
         const auto second = domain::amortization_schedule(second_terms().schedule_terms());
         const auto add = [&](const domain::AmortizationRow& row, std::string_view account) {
-            const auto rule = RecurringRule::from_row(id("loan_rule"), id("home"), id(account), label,
-                                                      eur(-row.payment.amount_minor), std::nullopt,
-                                                      RecurringFrequency::Monthly, row.date, row.date, active);
+            const auto rule =
+                RecurringRule::from_row(id("loan_rule"), id("home"), id(account), label, eur(-row.payment.amount_minor),
+                                        std::nullopt, RecurringFrequency::Monthly, row.date, row.date, active);
             out.push_back(EffectiveRule{*rule, row.date});
         };
         for (std::size_t i = 0; i < 3; ++i) add(first->rows[i], "main");
@@ -310,10 +321,14 @@ TEST_F(MortgageEffectiveRulesTest, RevisionsFromTheFirstPaymentGiveWayToTheInsta
         std::string template_label;
     };
     const std::vector<Case> cases{
-        {"template_before_the_first_payment", {{"2023-12-05", "Loan"}, {"2024-04-01", "Loan later"}}, {"2023-12-05"},
+        {"template_before_the_first_payment",
+         {{"2023-12-05", "Loan"}, {"2024-04-01", "Loan later"}},
+         {"2023-12-05"},
          "Loan"},
         // The template dated on the first payment is replaced too, its values carried on.
-        {"template_on_the_first_payment", {{"2023-12-05", "Loan"}, {"2024-03-05", "Loan fixed"}}, {"2023-12-05"},
+        {"template_on_the_first_payment",
+         {{"2023-12-05", "Loan"}, {"2024-03-05", "Loan fixed"}},
+         {"2023-12-05"},
          "Loan fixed"},
     };
     for (const auto& c : cases) {
@@ -372,12 +387,21 @@ TEST_F(MortgageEffectiveRulesTest, ATemplateTheInstallmentsCannotTakeFailsTheWho
     const std::string standard = "@bills, 'standard', NULL, @main, 'EUR'";
     const std::string standard_rule = "@main, -101600, 'EUR', @bills, 'standard', NULL";
     const std::vector<Case> cases{
-        {"no_revision_on_or_before_the_first_payment", {{"2024-04-01", "Loan"}}, standard, standard_rule,
+        {"no_revision_on_or_before_the_first_payment",
+         {{"2024-04-01", "Loan"}},
+         standard,
+         standard_rule,
          "DetailedMortgageConflict"},
-        {"transfer_template", {{"2023-12-05", "Loan"}}, "NULL, 'transfer', @savings, @main, 'EUR'",
-         "@main, 101600, 'EUR', NULL, 'transfer', @savings", "InvalidMortgageDetails"},
-        {"template_in_another_currency", {{"2023-12-05", "Loan"}}, "NULL, 'standard', NULL, @dollars, 'USD'",
-         "@dollars, -101600, 'USD', NULL, 'standard', NULL", "MortgageCurrencyMismatch"},
+        {"transfer_template",
+         {{"2023-12-05", "Loan"}},
+         "NULL, 'transfer', @savings, @main, 'EUR'",
+         "@main, 101600, 'EUR', NULL, 'transfer', @savings",
+         "InvalidMortgageDetails"},
+        {"template_in_another_currency",
+         {{"2023-12-05", "Loan"}},
+         "NULL, 'standard', NULL, @dollars, 'USD'",
+         "@dollars, -101600, 'USD', NULL, 'standard', NULL",
+         "MortgageCurrencyMismatch"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,8 +443,7 @@ TEST_F(RecurringRuleQueriesTest, PostedOccurrencesAreThoseDatedInTheWindowBothEn
         ASSERT_TRUE(posted) << posted.error().debug();
         EXPECT_EQ(*posted, c.expected);
     }
-    EXPECT_TRUE(queries::posted_occurrences_between(*database, id("elsewhere"), date("2024-01-01"),
-                                                    date("2024-12-31"))
+    EXPECT_TRUE(queries::posted_occurrences_between(*database, id("elsewhere"), date("2024-01-01"), date("2024-12-31"))
                     ->empty());
 }
 
@@ -482,16 +505,15 @@ TEST_F(RecurringRuleQueriesTest, OneRowThatCannotBeReadFailsTheWholeRead) {
         {"label_of_spaces", "UPDATE recurring_rules SET label = '   ' WHERE id = @b;", list_all,
          "InvalidTransactionLabel"},
         {"revision_currency_unknown",
-         "UPDATE recurring_rule_revisions SET currency_code = 'E1' WHERE id = @b_20240201;",
-         effective, "Repository"},
+         "UPDATE recurring_rule_revisions SET currency_code = 'E1' WHERE id = @b_20240201;", effective, "Repository"},
         {"archived_id_not_an_id",
          "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, frequency, "
          "start_date, active, rule_kind, archived) VALUES ('zzzzzzzz-zzzz-4zzz-8zzz-zzzzzzzzzzzz', @home, @main, 'X', "
          "-1, 'EUR', 'monthly', '2024-01-01', 0, 'standard', 1);",
          archived, "Repository"},
         {"posting_date_not_a_date",
-         "UPDATE recurring_postings SET occurrence_date = '2024-06-1x' WHERE transaction_id = @b_june;",
-         posted, "Repository"},
+         "UPDATE recurring_postings SET occurrence_date = '2024-06-1x' WHERE transaction_id = @b_june;", posted,
+         "Repository"},
         {"mortgage_posting_date_not_a_date",
          "UPDATE recurring_postings SET occurrence_date = '2024-06-1x' WHERE transaction_id = @loan_rule_june;",
          mortgage_months, "Repository"},

@@ -72,10 +72,10 @@ RecurringRule rent_rule(std::int64_t amount = -80000, bool active = true, std::s
 }
 
 RecurringRule saving_transfer() {
-    auto standard = RecurringRule::create(id_of(rule_id), id_of(home_id), account(main_id), "Save", eur(10000),
-                                          std::nullopt, RecurringFrequency::Weekly, day("2024-02-01"),
-                                          day("2025-02-01"), true)
-                        .value();
+    auto standard =
+        RecurringRule::create(id_of(rule_id), id_of(home_id), account(main_id), "Save", eur(10000), std::nullopt,
+                              RecurringFrequency::Weekly, day("2024-02-01"), day("2025-02-01"), true)
+            .value();
     return standard.check_transfer(account(savings_id)).value();
 }
 
@@ -175,7 +175,8 @@ protected:
             INSERT INTO transactions VALUES (@posted, @home, @date, 'posted', 'Rent', 'standard');
             INSERT INTO transaction_entries VALUES (@posted_entry, @posted, @main, -80000, 'EUR');
             INSERT INTO recurring_postings VALUES (@rule, @date, @posted, NULL);
-        )sql", occurrence));
+        )sql",
+                       occurrence));
     }
 
     void link_planned(std::string_view occurrence) {
@@ -184,7 +185,8 @@ protected:
             INSERT INTO transaction_entries VALUES (@planned_entry, @planned, @main, -80000, 'EUR');
             INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date)
                 VALUES (@planned, 'linked', @rule, @date);
-        )sql", occurrence));
+        )sql",
+                       occurrence));
     }
 
     void pay_mortgage_with_rule() {
@@ -262,8 +264,8 @@ class RuleRowDecodingTest : public RowMappingTest, public ::testing::WithParamIn
 
 TEST_P(RuleRowDecodingTest, DecodesOrRefusesInOrder) {
     const auto& c = GetParam();
-    auto decoded = query_optional(connection(), literal_row(c.overrides),
-                                  recurring_rule_repository::recurring_rule_from_row);
+    auto decoded =
+        query_optional(connection(), literal_row(c.overrides), recurring_rule_repository::recurring_rule_from_row);
     ASSERT_TRUE(!decoded || decoded->has_value());
     const Result<RecurringRule> rule = decoded ? Result<RecurringRule>{**decoded} : std::unexpected(decoded.error());
     EXPECT_EQ(outcome_of(rule), c.expected);
@@ -275,8 +277,7 @@ const std::string kSavings = sql_text(savings_id);
 INSTANTIATE_TEST_SUITE_P(
     Rows, RuleRowDecodingTest,
     ::testing::Values(
-        DecodeCase{"Valid", {}, "ok"},
-        DecodeCase{"LowerCaseCurrencyIsUpperCased", {{"currency_code", "'eur'"}}, "ok"},
+        DecodeCase{"Valid", {}, "ok"}, DecodeCase{"LowerCaseCurrencyIsUpperCased", {{"currency_code", "'eur'"}}, "ok"},
         DecodeCase{"CapitalFrequency", {{"frequency", "'Monthly'"}}, "Repository"},
         DecodeCase{"PaddedFrequency", {{"frequency", "'monthly '"}}, "Repository"},
         DecodeCase{"UnparsableId", {{"id", "'not an identifier'"}}, "Repository"},
@@ -317,8 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RowMappingTest, RowValuesReachTheRule) {
     auto read = [&](const std::vector<std::pair<std::string, std::string>>& overrides) {
-        return query_optional(connection(), literal_row(overrides),
-                              recurring_rule_repository::recurring_rule_from_row)
+        return query_optional(connection(), literal_row(overrides), recurring_rule_repository::recurring_rule_from_row)
             .value()
             .value();
     };
@@ -360,10 +360,10 @@ TEST_F(RowMappingTest, EffectiveRowTakesTheLogicalIdAndTheRevisionDate) {
 
 TEST_F(RowMappingTest, PostedOccurrenceRow) {
     auto read = [&](std::string_view date) {
-        auto row = query_optional(connection(),
-                                  "SELECT " + sql_text(rule_id) + " AS recurring_rule_id, " + std::string{date} +
-                                      " AS occurrence_date",
-                                  recurring_rule_repository::posted_occurrence_from_row);
+        auto row = query_optional(
+            connection(),
+            "SELECT " + sql_text(rule_id) + " AS recurring_rule_id, " + std::string{date} + " AS occurrence_date",
+            recurring_rule_repository::posted_occurrence_from_row);
         return row ? Result<PostedOccurrence>{row->value()} : std::unexpected(row.error());
     };
     EXPECT_EQ(read("'2024-06-30'").value(), (PostedOccurrence{id_of(rule_id), day("2024-06-30")}));
@@ -437,18 +437,18 @@ TEST_F(RecurringRuleRepositoryTest, ChangesReplaceTheRevisionsFromTheirDayOn) {
     ASSERT_TRUE(recurring_rule_repository::create_rule(*database, rent_rule()));
 
     ASSERT_TRUE(recurring_rule_repository::save_rule_change(*database, rent_rule(-85000), day("2024-06-01")));
-    EXPECT_EQ(revisions(), (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1",
-                                                     "2024-06-01 2024-01-15 -85000 1"}));
+    EXPECT_EQ(revisions(),
+              (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1", "2024-06-01 2024-01-15 -85000 1"}));
 
     // A second change on the same day replaces that day's revision.
     ASSERT_TRUE(recurring_rule_repository::save_rule_change(*database, rent_rule(-90000), day("2024-06-01")));
-    EXPECT_EQ(revisions(), (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1",
-                                                     "2024-06-01 2024-01-15 -90000 1"}));
+    EXPECT_EQ(revisions(),
+              (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1", "2024-06-01 2024-01-15 -90000 1"}));
 
     // An earlier change removes the later revisions.
     ASSERT_TRUE(recurring_rule_repository::save_rule_change(*database, rent_rule(-70000), day("2024-03-01")));
-    EXPECT_EQ(revisions(), (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1",
-                                                     "2024-03-01 2024-01-15 -70000 1"}));
+    EXPECT_EQ(revisions(),
+              (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1", "2024-03-01 2024-01-15 -70000 1"}));
     EXPECT_EQ(stored_rule().value(), rent_rule(-70000));
 
     // Deactivating from a day on: the occurrences before it keep the older values.
@@ -474,8 +474,8 @@ TEST_F(RecurringRuleRepositoryTest, MovedStartIsTheNewRevisionsAnchor) {
     ASSERT_TRUE(recurring_rule_repository::create_rule(*database, rent_rule()));
     const auto moved = rent_rule().with_start_date(day("2024-07-03")).value();
     ASSERT_TRUE(recurring_rule_repository::save_rule_change(*database, moved, day("2024-07-01")));
-    EXPECT_EQ(revisions(), (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1",
-                                                     "2024-07-01 2024-07-03 -80000 1"}));
+    EXPECT_EQ(revisions(),
+              (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1", "2024-07-01 2024-07-03 -80000 1"}));
     EXPECT_EQ(effective_rules().value().back(), (EffectiveRule{moved, day("2024-07-01")}));
 }
 
@@ -495,10 +495,10 @@ TEST_F(RecurringRuleRepositoryTest, RevisionWithoutAnchorIsAnchoredOnItsDate) {
 TEST_F(RecurringRuleRepositoryTest, RefusedWritesLeaveNothing) {
     // An income category on a negative amount: the domain's full check would
     // refuse it, the row reader's does not, the schema does.
-    const auto inconsistent = RecurringRule::from_row(id_of(rule_id), id_of(home_id), id_of(main_id), "Rent",
-                                                      eur(-100), id_of(salary_id), RecurringFrequency::Monthly,
-                                                      day("2024-01-15"), std::nullopt, true)
-                                  .value();
+    const auto inconsistent =
+        RecurringRule::from_row(id_of(rule_id), id_of(home_id), id_of(main_id), "Rent", eur(-100), id_of(salary_id),
+                                RecurringFrequency::Monthly, day("2024-01-15"), std::nullopt, true)
+            .value();
     EXPECT_EQ(outcome_of(recurring_rule_repository::create_rule(*database, inconsistent)), "Repository");
     EXPECT_EQ(raw->value("SELECT COUNT(*) FROM recurring_rules"), "0");
     EXPECT_EQ(raw->value("SELECT COUNT(*) FROM recurring_rule_revisions"), "0");
@@ -513,10 +513,10 @@ TEST_F(RecurringRuleRepositoryTest, RefusedWritesLeaveNothing) {
     ASSERT_TRUE(recurring_rule_repository::create_rule(*database, rent_rule()));
     ASSERT_TRUE(recurring_rule_repository::save_rule_change(*database, rent_rule(-85000), day("2024-06-01")));
     const auto before = revisions();
-    const auto claimed_away = RecurringRule::from_row(id_of(rule_id), id_of(away_id), id_of(main_id), "Rent",
-                                                      eur(-99), id_of(rent_id), RecurringFrequency::Monthly,
-                                                      day("2024-01-15"), std::nullopt, true)
-                                  .value();
+    const auto claimed_away =
+        RecurringRule::from_row(id_of(rule_id), id_of(away_id), id_of(main_id), "Rent", eur(-99), id_of(rent_id),
+                                RecurringFrequency::Monthly, day("2024-01-15"), std::nullopt, true)
+            .value();
     EXPECT_EQ(outcome_of(recurring_rule_repository::save_rule_change(*database, claimed_away, day("2024-03-01"))),
               "RecurringRuleNotFound");
     EXPECT_EQ(revisions(), before);
@@ -551,8 +551,7 @@ TEST_F(RecurringRuleRepositoryTest, DirectWritersLeaveTheCallersTransactionToThe
         ASSERT_TRUE(recurring_rule_repository::insert_revision(*transaction, rent_rule(-1), day("2024-02-01")));
         ASSERT_TRUE(transaction->commit());
     }
-    EXPECT_EQ(revisions(), (std::vector<std::string>{"2024-01-01 2024-01-15 -80000 1",
-                                                     "2024-02-01 2024-01-15 -1 1"}));
+    EXPECT_EQ(revisions(), (std::vector<std::string>{"2024-01-01 2024-01-15 -80000 1", "2024-02-01 2024-01-15 -1 1"}));
 }
 
 // --- Deletion and archiving ----------------------------------------------------
@@ -606,8 +605,8 @@ TEST_F(RecurringRuleRepositoryTest, ArchivingFromADayReplacesTheLaterRevisionsBy
     const auto inactive = rent_rule(-80000, false).with_start_date(day("2024-04-15")).value();
     EXPECT_EQ(recurring_rule_repository::delete_or_archive_rule(*database, inactive, day("2024-04-15")).value(),
               RuleRemovalOutcome::Archived);
-    EXPECT_EQ(revisions(), (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1",
-                                                     "2024-04-15 2024-04-15 -80000 0"}));
+    EXPECT_EQ(revisions(),
+              (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1", "2024-04-15 2024-04-15 -80000 0"}));
     EXPECT_EQ(flags(), "0 1");
     EXPECT_EQ(stored_rule().value(), inactive);
 }
@@ -617,8 +616,8 @@ TEST_F(RecurringRuleRepositoryTest, RemovalStoresTheValuesInactiveEvenWhenHanded
     pay_mortgage_with_rule();
     EXPECT_EQ(recurring_rule_repository::delete_or_archive_rule(*database, rent_rule(), day("2024-05-15")).value(),
               RuleRemovalOutcome::Deactivated);
-    EXPECT_EQ(revisions(), (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1",
-                                                     "2024-05-15 2024-01-15 -80000 0"}));
+    EXPECT_EQ(revisions(),
+              (std::vector<std::string>{"2024-01-15 2024-01-15 -80000 1", "2024-05-15 2024-01-15 -80000 0"}));
     EXPECT_EQ(flags(), "0 0");
 }
 
@@ -636,10 +635,10 @@ TEST_F(RecurringRuleRepositoryTest, MortgageRuleIsOnlyDeactivated) {
 
 TEST_F(RecurringRuleRepositoryTest, RuleOfAnotherHouseholdIsNotFound) {
     ASSERT_TRUE(recurring_rule_repository::create_rule(*database, rent_rule()));
-    const auto claimed_away = RecurringRule::from_row(id_of(rule_id), id_of(away_id), id_of(main_id),
-                                                      "Rent", eur(-80000), std::nullopt, RecurringFrequency::Monthly,
-                                                      day("2024-01-15"), std::nullopt, false)
-                                  .value();
+    const auto claimed_away =
+        RecurringRule::from_row(id_of(rule_id), id_of(away_id), id_of(main_id), "Rent", eur(-80000), std::nullopt,
+                                RecurringFrequency::Monthly, day("2024-01-15"), std::nullopt, false)
+            .value();
     EXPECT_EQ(outcome_of(recurring_rule_repository::delete_or_archive_rule(*database, claimed_away, std::nullopt)),
               "RecurringRuleNotFound");
     EXPECT_EQ(flags(), "1 0");
@@ -654,10 +653,10 @@ TEST_F(RecurringRuleRepositoryTest, FailedDeactivationRollsBackEverything) {
 
     // Values the schema refuses (an income category on a negative amount): the
     // revisions already deleted from the day on must come back.
-    const auto refused = RecurringRule::from_row(id_of(rule_id), id_of(home_id), id_of(main_id), "Rent",
-                                                 eur(-80000), id_of(salary_id), RecurringFrequency::Monthly,
-                                                 day("2024-01-15"), std::nullopt, false)
-                             .value();
+    const auto refused =
+        RecurringRule::from_row(id_of(rule_id), id_of(home_id), id_of(main_id), "Rent", eur(-80000), id_of(salary_id),
+                                RecurringFrequency::Monthly, day("2024-01-15"), std::nullopt, false)
+            .value();
     EXPECT_EQ(outcome_of(recurring_rule_repository::delete_or_archive_rule(*database, refused, day("2024-04-15"))),
               "Repository");
     EXPECT_EQ(revisions(), before);

@@ -62,12 +62,11 @@ TEST_F(RunnerTest, EmptyFileGetsEveryMigrationAndItsRecord) {
                   {"2", "widgets", "1", "48", "1"},
                   {"3", "widget sizes", "1", "48", "1"},
               }));
-    EXPECT_EQ(db.value("SELECT hex(checksum) FROM _quillmoor_migrations WHERE version = 2"),
-              [] {
-                  std::string hex = to_hex(sha384(fixtures().texts[1]));
-                  for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                  return hex;
-              }());
+    EXPECT_EQ(db.value("SELECT hex(checksum) FROM _quillmoor_migrations WHERE version = 2"), [] {
+        std::string hex = to_hex(sha384(fixtures().texts[1]));
+        for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return hex;
+    }());
     EXPECT_EQ(db.exec("INSERT INTO widgets (id, name) VALUES ('a', 'x'); UPDATE widgets SET name = 'y'"),
               "widget name is locked");
 }
@@ -199,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                 MigrationError::Kind::ChecksumMismatch, 1},
         // Another program's database: tables, no record table. Migrating it would
         // make it look like a data file of ours.
-        Refusal{"ForeignDatabase",
-                [](TestDb& db) { ASSERT_EQ(db.exec("DROP TABLE _quillmoor_migrations"), ""); },
+        Refusal{"ForeignDatabase", [](TestDb& db) { ASSERT_EQ(db.exec("DROP TABLE _quillmoor_migrations"), ""); },
                 MigrationError::Kind::ForeignDatabase, 0},
         Refusal{"ForeignDatabaseWithOnlyAView",
                 [](TestDb& db) {

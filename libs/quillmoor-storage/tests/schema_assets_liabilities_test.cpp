@@ -105,7 +105,6 @@ protected:
     void run() { testing::run_guard_case(base_file(), GetParam()); }
 };
 
-
 TestDb open_copy(const TempDir& dir) { return testing::open_copy(base_file(), dir); }
 
 const std::string kMovementInsert =
@@ -113,8 +112,9 @@ const std::string kMovementInsert =
     "amount_minor, currency, correction_of, operation_key) VALUES ";
 
 // The reversal of the fund's movement, with its bank side from the base rows.
-const std::string kReversal = kMovementInsert + "(@back_m, @fund, @back, @back_e, @main, '2024-03-20', -50000, 'EUR', "
-                                                "@buy_m, @op_back)";
+const std::string kReversal = kMovementInsert +
+                              "(@back_m, @fund, @back, @back_e, @main, '2024-03-20', -50000, 'EUR', "
+                              "@buy_m, @op_back)";
 
 // A second movement of 200.00 into the fund on 22 March, bank side included.
 constexpr const char* kTopUpBank = R"sql(
@@ -142,7 +142,8 @@ const GuardCase kAssets[] = {
      "ORDER BY event_order)",
      "1,2,3"},
     {"valuation_in_other_currency_refused", "",
-     "INSERT INTO asset_valuations VALUES (@car_v1, @car, '2024-01-01', 1, 'USD')", "asset valuation currency mismatch"},
+     "INSERT INTO asset_valuations VALUES (@car_v1, @car, '2024-01-01', 1, 'USD')",
+     "asset valuation currency mismatch"},
     {"valuation_on_30_february_refused", "",
      "INSERT INTO asset_valuations VALUES (@car_v1, @car, '2024-02-30', 1, 'EUR')", kCheck},
     {"negative_valuation_refused", "", "INSERT INTO asset_valuations VALUES (@car_v1, @car, '2024-02-29', -1, 'EUR')",
@@ -194,9 +195,10 @@ const GuardCase kAssets[] = {
      kMovementInsert + "(@top_m, @fund, @top, @top_e, @main, '2024-03-22', 20000, 'EUR', NULL, @op_buy)", kUnique},
     {"reversal_accepted", "", kReversal, kOk},
     {"second_reversal_refused",
-     kReversal + ";"
-                 "INSERT INTO transactions VALUES (@back2, @home, '2024-03-20', 'posted', 'From fund', 'asset_transfer');"
-                 "INSERT INTO transaction_entries VALUES (@back2_e, @back2, @main, 50000, 'EUR');",
+     kReversal +
+         ";"
+         "INSERT INTO transactions VALUES (@back2, @home, '2024-03-20', 'posted', 'From fund', 'asset_transfer');"
+         "INSERT INTO transaction_entries VALUES (@back2_e, @back2, @main, 50000, 'EUR');",
      kMovementInsert + "(@back2_m, @fund, @back2, @back2_e, @main, '2024-03-20', -50000, 'EUR', @buy_m, @op_back2)",
      kUnique},
     {"reversal_of_a_reversal_refused",
@@ -233,7 +235,8 @@ const GuardCase kAssets[] = {
     {"financial_valuation_never_updated", "", "UPDATE asset_valuations SET value_minor = 5 WHERE id = @fund2_v1",
      "financial asset observation is immutable"},
     {"other_valuation_updated", "", "UPDATE asset_valuations SET value_minor = 5 WHERE id = @flat_v1", kOk},
-    {"movement_line_not_deleted", "", "DELETE FROM asset_events WHERE id = @buy_m", "asset movement event is immutable"},
+    {"movement_line_not_deleted", "", "DELETE FROM asset_events WHERE id = @buy_m",
+     "asset movement event is immutable"},
     {"history_line_never_updated", "", "UPDATE asset_events SET event_order = event_order WHERE id = @flat_v1",
      "asset event is immutable"},
     {"history_line_without_source_refused", "",
@@ -243,8 +246,8 @@ const GuardCase kAssets[] = {
     {"movement_never_updated", "", "UPDATE financial_asset_movements SET operation_key = operation_key",
      "financial asset movement is immutable"},
     {"movement_never_deleted", "", "DELETE FROM financial_asset_movements", "financial asset movement is immutable"},
-    {"asset_with_movement_not_deleted", "", "DELETE FROM asset_owners WHERE asset_id = @fund; DELETE FROM assets WHERE id = @fund",
-     kForeignKey},
+    {"asset_with_movement_not_deleted", "",
+     "DELETE FROM asset_owners WHERE asset_id = @fund; DELETE FROM assets WHERE id = @fund", kForeignKey},
     {"history_orders_follow_insertion_and_skip_deleted_lines",
      "INSERT INTO asset_valuations VALUES (@car_v1, @car, '2024-01-01', 3, 'EUR'), "
      "(@car_v2, @car, '2023-06-01', 2, 'EUR'), (@car_v3, @car, '2024-02-01', 1, 'EUR');",
@@ -308,13 +311,17 @@ const GuardCase kLiabilities[] = {
     {"missing_linked_asset_refused", "",
      "INSERT INTO liabilities VALUES (@l1, @home, 'L', 'other_debt', 'EUR', NULL, NULL, @nothing, 0)",
      "linked asset must belong to liability household"},
-    {"link_changed_to_missing_asset_refused", "", "UPDATE liabilities SET linked_asset_id = @nothing WHERE id = @car_loan",
+    {"link_changed_to_missing_asset_refused", "",
+     "UPDATE liabilities SET linked_asset_id = @nothing WHERE id = @car_loan",
      "linked asset must belong to liability household"},
-    {"link_to_asset_of_household_accepted", "", "UPDATE liabilities SET linked_asset_id = @car WHERE id = @car_loan", kOk},
+    {"link_to_asset_of_household_accepted", "", "UPDATE liabilities SET linked_asset_id = @car WHERE id = @car_loan",
+     kOk},
     {"unknown_kind_refused", "", "UPDATE liabilities SET kind = 'loan' WHERE id = @car_loan", kCheck},
     {"mortgage_terms_for_car_loan_refused", "",
-     kDetailsInsert + "(@car_loan, 100, 100, 'EUR', '2023-01-05', 12, 10, 5, @main, NULL, NULL, NULL)", kMortgageAccount},
-    {"mortgage_terms_with_account_of_other_currency_refused", "DELETE FROM mortgage_details WHERE liability_id = @second_loan;",
+     kDetailsInsert + "(@car_loan, 100, 100, 'EUR', '2023-01-05', 12, 10, 5, @main, NULL, NULL, NULL)",
+     kMortgageAccount},
+    {"mortgage_terms_with_account_of_other_currency_refused",
+     "DELETE FROM mortgage_details WHERE liability_id = @second_loan;",
      kDetailsInsert + "(@second_loan, 100, 100, 'EUR', '2023-01-05', 12, 10, 5, @dollars, NULL, NULL, NULL)",
      kMortgageAccount},
     {"outstanding_above_original_refused", "DELETE FROM mortgage_details WHERE liability_id = @second_loan;",
@@ -322,11 +329,13 @@ const GuardCase kLiabilities[] = {
     {"lender_of_121_characters_refused", "",
      "UPDATE mortgage_details SET lender = replace(hex(zeroblob(121)), '00', 'x') WHERE liability_id = @second_loan",
      kCheck},
-    {"mortgage_rule_of_other_household_or_missing_refused", "DELETE FROM mortgage_details WHERE liability_id = @second_loan;",
+    {"mortgage_rule_of_other_household_or_missing_refused",
+     "DELETE FROM mortgage_details WHERE liability_id = @second_loan;",
      kDetailsInsert + "(@second_loan, 100, 100, 'EUR', '2023-01-05', 12, 10, 5, @main, NULL, NULL, @nothing)",
      "mortgage recurring rule must match liability household"},
     {"original_principal_change_refused", "",
-     "UPDATE mortgage_details SET original_principal_minor = 30000000 WHERE liability_id = @house_loan", kInvalidUpdate},
+     "UPDATE mortgage_details SET original_principal_minor = 30000000 WHERE liability_id = @house_loan",
+     kInvalidUpdate},
     {"mortgage_currency_change_refused", "",
      "UPDATE mortgage_details SET currency = 'USD', payment_account_id = @dollars WHERE liability_id = @second_loan",
      kInvalidUpdate},
@@ -362,19 +371,25 @@ const GuardCase kLiabilities[] = {
      insert(PlanRevision{.effective = "'2023-02-05'", .first_payment = "'2023-02-05'"}),
      "invalid mortgage plan revision"},
     {"revision_numbered_four_after_two_refused", kTerms + insert(PlanRevision{}),
-     insert(PlanRevision{.id = "@rev4", .number = "4", .effective = "'2024-06-05'", .first_payment = "'2024-06-05'",
+     insert(PlanRevision{.id = "@rev4",
+                         .number = "4",
+                         .effective = "'2024-06-05'",
+                         .first_payment = "'2024-06-05'",
                          .installment = "17"}),
      "invalid mortgage plan revision"},
     {"revision_three_after_two_accepted", kTerms + insert(PlanRevision{}),
-     insert(PlanRevision{.id = "@rev3", .number = "3", .effective = "'2024-06-05'", .first_payment = "'2024-06-05'",
+     insert(PlanRevision{.id = "@rev3",
+                         .number = "3",
+                         .effective = "'2024-06-05'",
+                         .first_payment = "'2024-06-05'",
                          .installment = "17"}),
      kOk},
     {"revision_with_account_of_other_currency_refused", kTerms, insert(PlanRevision{.account = "@dollars"}),
      "invalid mortgage plan revision"},
     {"revision_starting_off_its_first_payment_refused", kTerms, insert(PlanRevision{.first_payment = "'2024-02-06'"}),
      kCheck},
-    {"plan_revision_never_updated", kTerms + insert(PlanRevision{}), "UPDATE mortgage_plan_revisions SET payment_day = 6",
-     "mortgage plan revisions are immutable"},
+    {"plan_revision_never_updated", kTerms + insert(PlanRevision{}),
+     "UPDATE mortgage_plan_revisions SET payment_day = 6", "mortgage plan revisions are immutable"},
     {"plan_revision_never_deleted", kTerms + insert(PlanRevision{}), "DELETE FROM mortgage_plan_revisions",
      "mortgage plan revisions are immutable"},
     {"revision_insurance_never_updated",
@@ -398,7 +413,8 @@ const GuardCase kLiabilities[] = {
     {"payment_valuation_not_deleted", "", "DELETE FROM liability_valuations WHERE id = @lv1",
      "posted mortgage valuation is locked"},
     {"payment_valuation_not_updated_outside_adjustment", "",
-     "UPDATE liability_valuations SET outstanding_minor = 9910000 WHERE id = @lv1", "posted mortgage valuation is locked"},
+     "UPDATE liability_valuations SET outstanding_minor = 9910000 WHERE id = @lv1",
+     "posted mortgage valuation is locked"},
     {"observed_valuation_updated", "", "UPDATE liability_valuations SET outstanding_minor = 10010000 WHERE id = @lv0",
      kOk},
 };
@@ -436,8 +452,8 @@ struct PaymentCancellation {
 
 std::string insert(const PaymentCancellation& c) {
     return "INSERT INTO mortgage_payment_cancellations VALUES (" + c.id + ", " + c.transaction + ", @loan_rule, " +
-           c.occurrence + ", @house_loan, " + c.opening + ", " + c.principal + ", 0, 0, " + c.total + ", " +
-           c.closing + ", 'EUR', CURRENT_TIMESTAMP);";
+           c.occurrence + ", @house_loan, " + c.opening + ", " + c.principal + ", 0, 0, " + c.total + ", " + c.closing +
+           ", 'EUR', CURRENT_TIMESTAMP);";
 }
 
 constexpr const char* kBreakdown =
@@ -464,8 +480,8 @@ const GuardCase kMortgagePayments[] = {
      kUnique},
     {"correction_accepted", "", insert(PaymentCorrection{}), kOk},
     {"correction_not_adding_up_refused", "", insert(PaymentCorrection{.new_closing = "9800000"}), kCheck},
-    {"two_corrections_with_one_version_refused", insert(PaymentCorrection{}),
-     insert(PaymentCorrection{.id = "@mfix2"}), kUnique},
+    {"two_corrections_with_one_version_refused", insert(PaymentCorrection{}), insert(PaymentCorrection{.id = "@mfix2"}),
+     kUnique},
     {"correction_of_missing_posting_refused", "", insert(PaymentCorrection{.transaction = "@food"}), kForeignKey},
     {"correction_never_updated", insert(PaymentCorrection{}), "UPDATE mortgage_payment_corrections SET version = 1",
      "mortgage correction is immutable"},
@@ -483,12 +499,20 @@ const GuardCase kMortgagePayments[] = {
     {"cancellation_of_other_closing_than_effective_refused", "",
      insert(PaymentCancellation{.opening = "9990000", .closing = "9890000"}), kNoMortgageCancel},
     {"cancellation_at_effective_closing_after_correction", insert(PaymentCorrection{}),
-     insert(PaymentCancellation{.id = "@mcancel2", .transaction = "@pay_mar", .occurrence = "'2024-03-05'",
-                                .opening = "9900000", .principal = "80000", .closing = "9820000"}),
+     insert(PaymentCancellation{.id = "@mcancel2",
+                                .transaction = "@pay_mar",
+                                .occurrence = "'2024-03-05'",
+                                .opening = "9900000",
+                                .principal = "80000",
+                                .closing = "9820000"}),
      kOk},
     {"cancellation_at_stored_closing_after_correction_refused", insert(PaymentCorrection{}),
-     insert(PaymentCancellation{.id = "@mcancel2", .transaction = "@pay_mar", .occurrence = "'2024-03-05'",
-                                .opening = "9900000", .principal = "100000", .closing = "9800000"}),
+     insert(PaymentCancellation{.id = "@mcancel2",
+                                .transaction = "@pay_mar",
+                                .occurrence = "'2024-03-05'",
+                                .opening = "9900000",
+                                .principal = "100000",
+                                .closing = "9800000"}),
      kNoMortgageCancel},
     // Once cancelled, the payment's effective closing is its opening, so a second
     // row that passes the eligibility check still meets the uniqueness.
@@ -508,7 +532,8 @@ const GuardCase kMortgagePayments[] = {
      kOk, "SELECT category_id = @loan_cat FROM mortgage_payment_categories", "1"},
     {"category_change_never_updated",
      "INSERT INTO mortgage_payment_category_changes VALUES (@chg1, @pay_feb, NULL, @food, CURRENT_TIMESTAMP);",
-     "UPDATE mortgage_payment_category_changes SET new_category_id = @loan_cat", "mortgage category change is immutable"},
+     "UPDATE mortgage_payment_category_changes SET new_category_id = @loan_cat",
+     "mortgage category change is immutable"},
     {"category_change_never_deleted",
      "INSERT INTO mortgage_payment_category_changes VALUES (@chg1, @pay_feb, NULL, @food, CURRENT_TIMESTAMP);",
      "DELETE FROM mortgage_payment_category_changes", "mortgage category change is immutable"},
@@ -579,8 +604,7 @@ TEST_F(MortgageEffectiveValues, CorrectionsAndCancellationsChangeTheEffectiveDeb
 // neither moves.
 TEST_F(MortgageEffectiveValues, AdjustmentWindowLetsOnlyTheAuditedChangeThrough) {
     TestDb db = open_copy(dir);
-    const std::string correction =
-        insert(PaymentCorrection{.new_insurance = "5000", .new_total = "105000"});
+    const std::string correction = insert(PaymentCorrection{.new_insurance = "5000", .new_total = "105000"});
     ASSERT_EQ(db.exec(with_uuids("BEGIN IMMEDIATE; INSERT INTO mortgage_payment_adjustment_context VALUES (@pay_mar);" +
                                  correction)),
               "");

@@ -66,7 +66,6 @@ protected:
     void run() { testing::run_guard_case(base_file(), GetParam()); }
 };
 
-
 const std::string kRuleOnSpare = R"sql(
 INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code,
                              category_id, frequency, start_date, end_date, active)
@@ -95,8 +94,7 @@ const GuardCase kHouseholdsAccounts[] = {
      "UPDATE households SET name = replace(hex(zeroblob(101)), '00', 'x')", kCheck},
     {"household_name_of_100_characters_accepted", "",
      "UPDATE households SET name = replace(hex(zeroblob(100)), '00', 'x')", kOk},
-    {"person_of_missing_household_refused", "",
-     "INSERT INTO persons VALUES (@carl, @nowhere, 'Carl')", kForeignKey},
+    {"person_of_missing_household_refused", "", "INSERT INTO persons VALUES (@carl, @nowhere, 'Carl')", kForeignKey},
     {"owner_with_missing_person_refused", "", "INSERT INTO account_owners VALUES (@spare, @nobody, 1)",
      "account owner must belong to account household"},
     {"owner_of_missing_account_refused", "", "INSERT INTO account_owners VALUES (@nowhere, @bob, 0)",
@@ -105,10 +103,8 @@ const GuardCase kHouseholdsAccounts[] = {
     {"negative_owner_position_refused", "", "INSERT INTO account_owners VALUES (@spare, @bob, -1)", kCheck},
     {"currency_change_after_entry_refused", "", "UPDATE accounts SET currency_code = 'USD' WHERE id = @main",
      "account currency locked"},
-    {"same_currency_again_after_entry_accepted", "",
-     "UPDATE accounts SET currency_code = 'EUR' WHERE id = @main", kOk},
-    {"currency_change_without_entry_accepted", "", "UPDATE accounts SET currency_code = 'CHF' WHERE id = @spare",
-     kOk},
+    {"same_currency_again_after_entry_accepted", "", "UPDATE accounts SET currency_code = 'EUR' WHERE id = @main", kOk},
+    {"currency_change_without_entry_accepted", "", "UPDATE accounts SET currency_code = 'CHF' WHERE id = @spare", kOk},
     {"currency_change_named_by_revision_refused_by_newest_guard", kRuleOnSpare + kRevisionOnSpare,
      "UPDATE accounts SET currency_code = 'USD' WHERE id = @spare", "account referenced by recurring history"},
     {"currency_change_named_only_by_rule_refused", kRuleOnSpare,
@@ -196,8 +192,7 @@ const GuardCase kCategoriesPreferences[] = {
     {"category_with_split_not_deleted", "", "DELETE FROM categories WHERE id = @food", kForeignKey},
     {"fresh_preferences_row_accepts_german", "",
      "UPDATE international_preferences SET language = 'de', locale = 'de-DE'", kOk,
-     "SELECT group_concat(id || language || locale || main_currency) FROM international_preferences",
-     "1dede-DEEUR"},
+     "SELECT group_concat(id || language || locale || main_currency) FROM international_preferences", "1dede-DEEUR"},
     {"unknown_language_refused", "", "UPDATE international_preferences SET language = 'it'", kCheck},
     {"unknown_locale_refused", "", "UPDATE international_preferences SET locale = 'it-IT'", kCheck},
     {"lower_case_main_currency_refused", "", "UPDATE international_preferences SET main_currency = 'usd'", kCheck},
@@ -205,7 +200,8 @@ const GuardCase kCategoriesPreferences[] = {
     {"password_hash_accepted_and_replaced", "",
      "INSERT INTO open_password (id, password_hash) VALUES (1, " + kArgonHash +
          ") ON CONFLICT (id) DO UPDATE SET password_hash = excluded.password_hash, updated_at = CURRENT_TIMESTAMP;"
-         "INSERT INTO open_password (id, password_hash) VALUES (1, " + kArgonHash +
+         "INSERT INTO open_password (id, password_hash) VALUES (1, " +
+         kArgonHash +
          ") ON CONFLICT (id) DO UPDATE SET password_hash = excluded.password_hash, updated_at = CURRENT_TIMESTAMP;",
      kOk, "SELECT count(*) FROM open_password", "1"},
     {"password_row_two_refused", "", "INSERT INTO open_password (id, password_hash) VALUES (2, " + kArgonHash + ")",
@@ -259,8 +255,8 @@ const GuardCase kTransactions[] = {
      "INSERT INTO transactions (id, household_id, transaction_date, status, label) "
      "VALUES (@t1, @home, '2024-03-10', 'posted', '  ')",
      kCheck},
-    {"unknown_kind_refused", "",
-     "INSERT INTO transactions VALUES (@t1, @home, '2024-03-10', 'posted', 'A', 'gift')", kCheck},
+    {"unknown_kind_refused", "", "INSERT INTO transactions VALUES (@t1, @home, '2024-03-10', 'posted', 'A', 'gift')",
+     kCheck},
     {"kind_defaults_to_standard", "",
      "INSERT INTO transactions (id, household_id, transaction_date, status, label) "
      "VALUES (@t1, @home, '2024-03-10', 'posted', 'A')",
@@ -296,8 +292,8 @@ const GuardCase kTransactions[] = {
     {"planned_opening_refused", "",
      "INSERT INTO transactions VALUES (@o1, @home, '2024-01-01', 'planned', 'Opening', 'account_opening')",
      "opening must be posted"},
-    {"opening_header_update_refused_even_unchanged", kOpening,
-     "UPDATE transactions SET label = label WHERE id = @open", "opening is immutable"},
+    {"opening_header_update_refused_even_unchanged", kOpening, "UPDATE transactions SET label = label WHERE id = @open",
+     "opening is immutable"},
     {"standard_header_turned_into_opening_refused", "",
      "UPDATE transactions SET transaction_kind = 'account_opening' WHERE id = @plan", "opening is immutable"},
     {"second_entry_on_opening_refused", kOpening,
@@ -338,8 +334,8 @@ const GuardCase kTransactions[] = {
      "INSERT INTO transactions VALUES (@i1, @home, '2024-03-15', 'posted', 'To fund', 'asset_transfer');",
      "INSERT INTO transaction_entries VALUES (@e1, @i1, @main, 0, 'EUR')",
      "asset transfer requires exactly one nonzero bank entry"},
-    {"asset_transfer_header_update_refused", kAssetTransfer,
-     "UPDATE transactions SET label = 'x' WHERE id = @invest", "asset transfer is immutable"},
+    {"asset_transfer_header_update_refused", kAssetTransfer, "UPDATE transactions SET label = 'x' WHERE id = @invest",
+     "asset transfer is immutable"},
     {"asset_transfer_header_delete_refused", kAssetTransfer, "DELETE FROM transactions WHERE id = @invest",
      "asset transfer is immutable"},
     {"asset_transfer_entry_update_refused", kAssetTransfer,
@@ -365,16 +361,15 @@ const GuardCase kTransactions[] = {
      "INSERT INTO import_batches VALUES (@b1, @elsewhere, @main, '2024-03-31T10:00:00Z', 'a.csv', 'h', 1)",
      "import account belongs to another household"},
     {"batch_of_missing_account_refused", "",
-     "INSERT INTO import_batches VALUES (@b1, @home, @nowhere, '2024-03-31T10:00:00Z', 'a.csv', 'h', 1)",
-     kForeignKey},
+     "INSERT INTO import_batches VALUES (@b1, @home, @nowhere, '2024-03-31T10:00:00Z', 'a.csv', 'h', 1)", kForeignKey},
     {"same_file_twice_into_one_account_refused", kBatch,
      "INSERT INTO import_batches VALUES (@b2, @home, @main, '2024-04-01T10:00:00Z', 'again.csv', 'abc', 3)", kUnique},
     {"same_file_into_other_account_accepted", kBatch,
      "INSERT INTO import_batches VALUES (@b2, @home, @savings, '2024-04-01T10:00:00Z', 'again.csv', 'abc', 3)", kOk},
     {"batch_without_rows_refused", "",
      "INSERT INTO import_batches VALUES (@b1, @home, @main, '2024-03-31T10:00:00Z', 'a.csv', 'h', 0)", kCheck},
-    {"link_to_posted_standard_entry_accepted", kBatch, "INSERT INTO import_batch_transactions VALUES (@batch, 1, @shop)",
-     kOk},
+    {"link_to_posted_standard_entry_accepted", kBatch,
+     "INSERT INTO import_batch_transactions VALUES (@batch, 1, @shop)", kOk},
     {"link_to_planned_transaction_refused", kBatch, "INSERT INTO import_batch_transactions VALUES (@batch, 1, @plan)",
      "import link requires a posted standard entry on the target account"},
     {"link_to_transfer_refused", kBatch, "INSERT INTO import_batch_transactions VALUES (@batch, 1, @move)",
@@ -400,8 +395,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TransactionsSchema, ::testing::ValuesIn(kTransac
 class BudgetsSchema : public GuardTest {};
 TEST_P(BudgetsSchema, Guard) { run(); }
 
-constexpr const char* kMarch = "INSERT INTO budgets (id, household_id, year, month) VALUES (@march, @home, 2024, 3);"
-                               "INSERT INTO budgets (id, household_id, year, month) VALUES (@april, @home, 2024, 4);";
+constexpr const char* kMarch =
+    "INSERT INTO budgets (id, household_id, year, month) VALUES (@march, @home, 2024, 3);"
+    "INSERT INTO budgets (id, household_id, year, month) VALUES (@april, @home, 2024, 4);";
 
 const GuardCase kBudgets[] = {
     {"second_budget_of_a_month_refused", kMarch, "INSERT INTO budgets VALUES (@b1, @home, 2024, 3)", kUnique},

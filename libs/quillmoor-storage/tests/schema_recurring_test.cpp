@@ -102,7 +102,6 @@ protected:
     void run() { testing::run_guard_case(base_file(), GetParam()); }
 };
 
-
 TestDb open_copy(const TempDir& dir) { return testing::open_copy(base_file(), dir); }
 
 // One correction row of March's rent; each field can be overridden by a case.
@@ -146,8 +145,8 @@ const std::string kMarker = "INSERT INTO recurring_standard_correction_context V
 // March's rent corrected from -800.00 on the 10th to -850.00 on the 12th, its rent
 // split from -600.00 to -650.00: the writes of one correction, in their order.
 const std::string kAppliedCorrection =
-    insert(Correction{}) + "INSERT INTO recurring_standard_correction_splits VALUES (@fix1, @rent_mar_s1, -60000, -65000);" +
-    kMarker +
+    insert(Correction{}) +
+    "INSERT INTO recurring_standard_correction_splits VALUES (@fix1, @rent_mar_s1, -60000, -65000);" + kMarker +
     "UPDATE transaction_entries SET amount_minor = -85000 WHERE id = @rent_mar_e;"
     "UPDATE transaction_splits SET amount_minor = -65000 WHERE id = @rent_mar_s1;"
     "UPDATE transactions SET transaction_date = '2024-03-12' WHERE id = @rent_mar;"
@@ -179,15 +178,18 @@ const GuardCase kRecurringRules[] = {
     {"rule_with_income_category_on_payment_refused", "",
      kRuleInsert + "(@r1, @home, @main, 'X', -100, 'EUR', @salary, 'monthly', '2024-01-01', NULL, 1, 'standard', NULL)",
      kIncompatible},
-    {"rule_changed_to_income_category_refused", "", "UPDATE recurring_rules SET category_id = @salary WHERE id = @rent_rule",
-     kIncompatible},
+    {"rule_changed_to_income_category_refused", "",
+     "UPDATE recurring_rules SET category_id = @salary WHERE id = @rent_rule", kIncompatible},
     {"rule_of_zero_amount_refused", "",
-     kRuleInsert + "(@r1, @home, @main, 'X', 0, 'EUR', NULL, 'monthly', '2024-01-01', NULL, 1, 'standard', NULL)", kCheck},
+     kRuleInsert + "(@r1, @home, @main, 'X', 0, 'EUR', NULL, 'monthly', '2024-01-01', NULL, 1, 'standard', NULL)",
+     kCheck},
     {"transfer_of_negative_amount_refused", "",
-     kRuleInsert + "(@r1, @home, @main, 'X', -100, 'EUR', NULL, 'monthly', '2024-01-01', NULL, 1, 'transfer', @savings)",
+     kRuleInsert +
+         "(@r1, @home, @main, 'X', -100, 'EUR', NULL, 'monthly', '2024-01-01', NULL, 1, 'transfer', @savings)",
      kCheck},
     {"transfer_with_category_refused", "",
-     kRuleInsert + "(@r1, @home, @main, 'X', 100, 'EUR', @salary, 'monthly', '2024-01-01', NULL, 1, 'transfer', @savings)",
+     kRuleInsert +
+         "(@r1, @home, @main, 'X', 100, 'EUR', @salary, 'monthly', '2024-01-01', NULL, 1, 'transfer', @savings)",
      kCheck},
     {"transfer_to_its_own_account_refused", "",
      kRuleInsert + "(@r1, @home, @main, 'X', 100, 'EUR', NULL, 'monthly', '2024-01-01', NULL, 1, 'transfer', @main)",
@@ -199,27 +201,34 @@ const GuardCase kRecurringRules[] = {
      "UPDATE recurring_rules SET destination_account_id = @dollars WHERE id = @save_rule",
      "incompatible recurring transfer destination"},
     {"standard_rule_with_destination_refused", "",
-     kRuleInsert + "(@r1, @home, @main, 'X', -100, 'EUR', NULL, 'monthly', '2024-01-01', NULL, 1, 'standard', @savings)",
+     kRuleInsert +
+         "(@r1, @home, @main, 'X', -100, 'EUR', NULL, 'monthly', '2024-01-01', NULL, 1, 'standard', @savings)",
      kCheck},
     {"end_before_start_refused", "",
-     kRuleInsert + "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', '2024-05-02', '2024-05-01', 1, 'standard', NULL)",
+     kRuleInsert +
+         "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', '2024-05-02', '2024-05-01', 1, 'standard', NULL)",
      kCheck},
     {"end_on_start_accepted", "",
-     kRuleInsert + "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', '2024-05-02', '2024-05-02', 1, 'standard', NULL)",
+     kRuleInsert +
+         "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', '2024-05-02', '2024-05-02', 1, 'standard', NULL)",
      kOk},
     {"start_on_30_february_refused", "",
-     kRuleInsert + "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', '2024-02-30', NULL, 1, 'standard', NULL)", kCheck},
+     kRuleInsert + "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', '2024-02-30', NULL, 1, 'standard', NULL)",
+     kCheck},
     {"start_on_29_february_of_leap_year_accepted", "",
      kRuleInsert + "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', '2024-02-29', NULL, 1, 'standard', NULL)", kOk},
     {"start_on_29_february_of_common_year_refused", "",
-     kRuleInsert + "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', '2023-02-29', NULL, 1, 'standard', NULL)", kCheck},
+     kRuleInsert + "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', '2023-02-29', NULL, 1, 'standard', NULL)",
+     kCheck},
     {"start_that_is_no_date_refused", "",
      kRuleInsert + "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', 'soon', NULL, 1, 'standard', NULL)", kCheck},
     {"end_on_31_april_refused", "",
-     kRuleInsert + "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', '2024-01-01', '2024-04-31', 1, 'standard', NULL)",
+     kRuleInsert +
+         "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'weekly', '2024-01-01', '2024-04-31', 1, 'standard', NULL)",
      kCheck},
     {"unknown_frequency_refused", "",
-     kRuleInsert + "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'daily', '2024-01-01', NULL, 1, 'standard', NULL)", kCheck},
+     kRuleInsert + "(@r1, @home, @main, 'X', -1, 'EUR', NULL, 'daily', '2024-01-01', NULL, 1, 'standard', NULL)",
+     kCheck},
     {"second_revision_on_one_day_refused", "",
      kRevisionInsert + "(@rv1, @rent_rule, '2024-01-10', 'standard', @main, NULL, 'Rent', -80000, 'EUR', @rent, "
                        "'monthly', NULL, 1, '2024-01-10')",
@@ -250,13 +259,14 @@ const GuardCase kRecurringRules[] = {
     {"posting_of_linked_occurrence_refused", "",
      "INSERT INTO recurring_postings VALUES (@rent_rule, '2024-04-10', @gift, NULL)",
      "recurring occurrence already materialized"},
-    {"posting_on_30_february_refused", "", "INSERT INTO recurring_postings VALUES (@idle_rule, '2024-02-30', @gift, NULL)",
-     kCheck},
+    {"posting_on_30_february_refused", "",
+     "INSERT INTO recurring_postings VALUES (@idle_rule, '2024-02-30', @gift, NULL)", kCheck},
     {"posting_date_that_is_no_date_not_refused", "",
      "INSERT INTO recurring_postings VALUES (@idle_rule, '2024-1-5', @gift, NULL)", kOk},
     {"rules_start_unarchived", "", "", kOk, "SELECT sum(archived) FROM recurring_rules", "0"},
     {"archived_flag_of_two_refused", "", "UPDATE recurring_rules SET archived = 2 WHERE id = @idle_rule", kCheck},
-    {"rule_with_posting_archived", "", "UPDATE recurring_rules SET archived = 1, active = 0 WHERE id = @rent_rule", kOk},
+    {"rule_with_posting_archived", "", "UPDATE recurring_rules SET archived = 1, active = 0 WHERE id = @rent_rule",
+     kOk},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, RecurringRulesSchema, ::testing::ValuesIn(kRecurringRules), case_name);
 
@@ -271,12 +281,20 @@ const GuardCase kCorrectionsProvenance[] = {
     {"first_correction_accepted", "", insert(Correction{}), kOk},
     {"first_correction_numbered_two_refused", "", insert(Correction{.version = "2"}), kNotEligible},
     {"second_correction_numbered_two_accepted", kAppliedCorrection,
-     insert(Correction{.id = "@fix2", .old_amount = "-85000", .new_amount = "-90000", .old_date = "'2024-03-12'",
-                       .new_date = "'2024-03-12'", .version = "2"}),
+     insert(Correction{.id = "@fix2",
+                       .old_amount = "-85000",
+                       .new_amount = "-90000",
+                       .old_date = "'2024-03-12'",
+                       .new_date = "'2024-03-12'",
+                       .version = "2"}),
      kOk},
     {"version_three_after_one_correction_refused", kAppliedCorrection,
-     insert(Correction{.id = "@fix2", .old_amount = "-85000", .new_amount = "-90000", .old_date = "'2024-03-12'",
-                       .new_date = "'2024-03-12'", .version = "3"}),
+     insert(Correction{.id = "@fix2",
+                       .old_amount = "-85000",
+                       .new_amount = "-90000",
+                       .old_date = "'2024-03-12'",
+                       .new_date = "'2024-03-12'",
+                       .version = "3"}),
      kNotEligible},
     {"old_amount_other_than_entry_refused", "", insert(Correction{.old_amount = "-79999"}), kNotEligible},
     {"old_date_other_than_transaction_refused", "", insert(Correction{.old_date = "'2024-03-11'"}), kNotEligible},
@@ -294,13 +312,21 @@ const GuardCase kCorrectionsProvenance[] = {
      "INSERT INTO account_reconciliations VALUES (@rec, @main, '2024-02-20', 0, 'EUR');",
      insert(Correction{.new_date = "'2024-02-25'"}), kOk},
     {"transfer_occurrence_not_corrected", "",
-     insert(Correction{.transaction = "@save_mar", .old_amount = "-10000", .new_amount = "-11000",
-                       .old_date = "'2024-03-01'", .new_date = "'2024-03-01'", .rule = "@save_rule",
+     insert(Correction{.transaction = "@save_mar",
+                       .old_amount = "-10000",
+                       .new_amount = "-11000",
+                       .old_date = "'2024-03-01'",
+                       .new_date = "'2024-03-01'",
+                       .rule = "@save_rule",
                        .occurrence = "'2024-03-01'"}),
      kNotEligible},
     {"mortgage_payment_occurrence_not_corrected", "",
-     insert(Correction{.transaction = "@loan_mar", .old_amount = "-120000", .new_amount = "-110000",
-                       .old_date = "'2024-03-05'", .new_date = "'2024-03-05'", .rule = "@loan_rule",
+     insert(Correction{.transaction = "@loan_mar",
+                       .old_amount = "-120000",
+                       .new_amount = "-110000",
+                       .old_date = "'2024-03-05'",
+                       .new_date = "'2024-03-05'",
+                       .rule = "@loan_rule",
                        .occurrence = "'2024-03-05'"}),
      kNotEligible},
     {"cancelled_occurrence_not_corrected", insert(Cancellation{}), insert(Correction{}), kNotEligible},
@@ -313,14 +339,16 @@ const GuardCase kCorrectionsProvenance[] = {
     {"correction_delete_refused", insert(Correction{}), "DELETE FROM recurring_standard_corrections",
      "recurring correction audit is immutable"},
     {"correction_split_update_refused", kAppliedCorrection,
-     "UPDATE recurring_standard_correction_splits SET new_amount_minor = -1", "recurring correction audit is immutable"},
+     "UPDATE recurring_standard_correction_splits SET new_amount_minor = -1",
+     "recurring correction audit is immutable"},
     {"correction_split_delete_refused", kAppliedCorrection, "DELETE FROM recurring_standard_correction_splits",
      "recurring correction audit is immutable"},
     {"cancellation_hides_the_transaction", "", insert(Cancellation{}), kOk,
      "SELECT count(*) FROM effective_transactions WHERE id = @rent_mar", "0"},
     {"cancellation_keeps_transaction_entry_and_splits", "", insert(Cancellation{}), kOk,
      "SELECT t.transaction_date || ' ' || e.amount_minor || ' ' || (SELECT sum(amount_minor) FROM transaction_splits "
-     "WHERE transaction_entry_id = e.id) FROM transactions AS t JOIN transaction_entries AS e ON e.transaction_id = t.id "
+     "WHERE transaction_entry_id = e.id) FROM transactions AS t JOIN transaction_entries AS e ON e.transaction_id = "
+     "t.id "
      "WHERE t.id = @rent_mar",
      "2024-03-10 -80000 -80000"},
     {"effective_view_keeps_other_kinds_and_states", "", "", kOk, "SELECT count(*) FROM effective_transactions", "7"},
@@ -334,12 +362,12 @@ const GuardCase kCorrectionsProvenance[] = {
     {"corrected_occurrence_cancelled_at_corrected_amount", kAppliedCorrection, insert(Cancellation{.amount = "-85000"}),
      kOk},
     {"transfer_occurrence_not_cancelled", "",
-     insert(Cancellation{.transaction = "@save_mar", .rule = "@save_rule", .occurrence = "'2024-03-01'",
-                         .amount = "-10000"}),
+     insert(Cancellation{
+         .transaction = "@save_mar", .rule = "@save_rule", .occurrence = "'2024-03-01'", .amount = "-10000"}),
      kNoCancel},
     {"mortgage_payment_not_cancelled_as_standard", "",
-     insert(Cancellation{.transaction = "@loan_mar", .rule = "@loan_rule", .occurrence = "'2024-03-05'",
-                         .amount = "-120000"}),
+     insert(Cancellation{
+         .transaction = "@loan_mar", .rule = "@loan_rule", .occurrence = "'2024-03-05'", .amount = "-120000"}),
      kNoCancel},
     {"second_cancellation_refused", insert(Cancellation{}), insert(Cancellation{.id = "@cancel2"}), kUnique},
     {"cancellation_update_refused", insert(Cancellation{}),
@@ -430,19 +458,20 @@ const GuardCase kPostingLocks[] = {
     {"entry_amount_to_other_amount_inside_correction_refused", kOpenCorrection,
      "UPDATE transaction_entries SET amount_minor = -86000 WHERE id = @rent_mar_e",
      "recurring entry correction requires matching audit"},
-    {"entry_moved_to_other_account_locked", "", "UPDATE transaction_entries SET account_id = @savings WHERE id = @rent_mar_e",
-     kEntryLocked},
-    {"entry_moved_to_other_account_inside_date_correction_locked",
-     insert(Correction{.new_amount = "-80000"}) + kMarker,
+    {"entry_moved_to_other_account_locked", "",
+     "UPDATE transaction_entries SET account_id = @savings WHERE id = @rent_mar_e", kEntryLocked},
+    {"entry_moved_to_other_account_inside_date_correction_locked", insert(Correction{.new_amount = "-80000"}) + kMarker,
      "UPDATE transaction_entries SET account_id = @savings WHERE id = @rent_mar_e", kEntryLocked},
     {"entry_added_to_posted_occurrence_locked", "",
      "INSERT INTO transaction_entries VALUES (@e9, @rent_mar, @savings, 5, 'EUR')", kEntryLocked},
-    {"entry_of_posted_occurrence_not_deleted", "", "DELETE FROM transaction_entries WHERE id = @rent_mar_e", kEntryLocked},
+    {"entry_of_posted_occurrence_not_deleted", "", "DELETE FROM transaction_entries WHERE id = @rent_mar_e",
+     kEntryLocked},
     {"transfer_entry_amount_locked", "", "UPDATE transaction_entries SET amount_minor = -1 WHERE id = @save_mar_out",
      kEntryLocked},
     {"split_added_to_posted_occurrence_locked", "",
      "INSERT INTO transaction_splits VALUES (@s9, @rent_mar_e, @fuel, -1, 'EUR')", kSplitLocked},
-    {"split_of_posted_occurrence_not_deleted", "", "DELETE FROM transaction_splits WHERE id = @rent_mar_s2", kSplitLocked},
+    {"split_of_posted_occurrence_not_deleted", "", "DELETE FROM transaction_splits WHERE id = @rent_mar_s2",
+     kSplitLocked},
     {"split_amount_without_marker_locked", "",
      "UPDATE transaction_splits SET amount_minor = -65000 WHERE id = @rent_mar_s1", kSplitLocked},
     {"split_amount_before_its_audit_row_refused", kOpenCorrection,
@@ -458,7 +487,8 @@ const GuardCase kPostingLocks[] = {
     {"cancelled_entry_not_updated", insert(Cancellation{}),
      "UPDATE transaction_entries SET amount_minor = -1 WHERE id = @rent_mar_e", kEntryLocked},
     {"cancelled_split_not_updated", insert(Cancellation{}),
-     "UPDATE transaction_splits SET amount_minor = -1 WHERE id = @rent_mar_s1", "cancelled recurring split is immutable"},
+     "UPDATE transaction_splits SET amount_minor = -1 WHERE id = @rent_mar_s1",
+     "cancelled recurring split is immutable"},
     {"linked_planned_amount_and_date_change_accepted", "",
      "UPDATE transaction_entries SET amount_minor = -81000 WHERE id = @rent_apr_e;"
      "UPDATE transactions SET transaction_date = '2024-04-11' WHERE id = @rent_apr;",

@@ -48,7 +48,7 @@ TEST_F(TransactionHistoryTest, ReadsWhatTheOneByOneReadingReads) {
     standard(100, "2024-03-01", -3000, {{kFood, -1000}, {kDining, -2000}});
     standard(101, "2024-03-01", -500, {{kFood, -500}});  // same day: id descending
     standard(102, "2024-02-01", 7000, {{kSalary, 7000}}, "planned");
-    standard(103, "2024-04-01", -800);                     // no split
+    standard(103, "2024-04-01", -800);  // no split
     standard(104, "2024-01-15", -900, {{kDining, -900}}, "posted", kSavings, "Épicerie");
     transfer(105, "2024-03-02", -4000);
     asset_transfer(106, "2024-03-03");
@@ -56,12 +56,16 @@ TEST_F(TransactionHistoryTest, ReadsWhatTheOneByOneReadingReads) {
     add_other_household_transaction(108, "2024-03-06");
     // A cancelled posted occurrence is no longer a transaction of the ledger.
     standard(109, "2024-03-07", -700, {{kDining, -700}});
-    arrange("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "frequency, start_date, active) VALUES (" + q(63) + ", " + q(kHome) + ", " + q(kMain) +
-            ", 'Gym', -700, 'EUR', 'monthly', '2024-03-07', 1);"
-            "INSERT INTO recurring_postings VALUES (" + q(63) + ", '2024-03-07', " + q(109) + ", NULL);"
-            "INSERT INTO recurring_standard_cancellations VALUES (" + q(64) + ", " + q(109) + ", " + q(63) +
-            ", '2024-03-07', -700, 'EUR', '2024-03-08 10:00:00');");
+    arrange(
+        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+        "frequency, start_date, active) VALUES (" +
+        q(63) + ", " + q(kHome) + ", " + q(kMain) +
+        ", 'Gym', -700, 'EUR', 'monthly', '2024-03-07', 1);"
+        "INSERT INTO recurring_postings VALUES (" +
+        q(63) + ", '2024-03-07', " + q(109) +
+        ", NULL);"
+        "INSERT INTO recurring_standard_cancellations VALUES (" +
+        q(64) + ", " + q(109) + ", " + q(63) + ", '2024-03-07', -700, 'EUR', '2024-03-08 10:00:00');");
 
     const auto read = transaction_history::standard_transactions_newest_first(*database, home());
     ASSERT_TRUE(read) << read.error().debug();
@@ -149,13 +153,18 @@ TEST_F(TransactionHistoryTest, TheCountsAreThoseOfTheRebuiltHistory) {
                 // A posted occurrence of its own rule, then cancelled.
                 const std::string d{day};
                 const std::string amount = std::to_string(-n);
-                arrange("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
-                        "currency_code, frequency, start_date, active) VALUES (" + q(61000 + n) + ", " + q(kHome) +
-                        ", " + q(kMain) + ", 'Gym', " + amount + ", 'EUR', 'monthly', '" + d + "', 1);"
-                        "INSERT INTO recurring_postings VALUES (" + q(61000 + n) + ", '" + d + "', " + q(n) +
-                        ", NULL);"
-                        "INSERT INTO recurring_standard_cancellations VALUES (" + q(60000 + n) + ", " + q(n) + ", " +
-                        q(61000 + n) + ", '" + d + "', " + amount + ", 'EUR', '2024-12-31 10:00:00');");
+                arrange(
+                    "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
+                    "currency_code, frequency, start_date, active) VALUES (" +
+                    q(61000 + n) + ", " + q(kHome) + ", " + q(kMain) + ", 'Gym', " + amount + ", 'EUR', 'monthly', '" +
+                    d +
+                    "', 1);"
+                    "INSERT INTO recurring_postings VALUES (" +
+                    q(61000 + n) + ", '" + d + "', " + q(n) +
+                    ", NULL);"
+                    "INSERT INTO recurring_standard_cancellations VALUES (" +
+                    q(60000 + n) + ", " + q(n) + ", " + q(61000 + n) + ", '" + d + "', " + amount +
+                    ", 'EUR', '2024-12-31 10:00:00');");
             }
         }
     }
@@ -206,13 +215,13 @@ const std::string kUnguarded =
 INSTANTIATE_TEST_SUITE_P(
     Faults, TransactionHistoryFaultTest,
     ::testing::Values(
-        Fault{"SecondEntry", header_sql(200) + entry_sql(200) + "INSERT INTO transaction_entries VALUES (" +
-                                 q(20200) + ", " + q(200) + ", " + q(kSavings) + ", -1, 'EUR');"},
+        Fault{"SecondEntry", header_sql(200) + entry_sql(200) + "INSERT INTO transaction_entries VALUES (" + q(20200) +
+                                 ", " + q(200) + ", " + q(kSavings) + ", -1, 'EUR');"},
         Fault{"NoEntry", header_sql(200, "2024-05-01", "posted")},
         Fault{"SplitsShort",
               header_sql(200, "2024-05-01", "posted") + entry_sql(200) + split_sql(200, 0, kFood, "-60")},
-        Fault{"SplitOfTheOtherSign", kUnguarded + header_sql(200) + entry_sql(200) +
-                                         split_sql(200, 0, kFood, "-150") + split_sql(200, 1, kDining, "50")},
+        Fault{"SplitOfTheOtherSign", kUnguarded + header_sql(200) + entry_sql(200) + split_sql(200, 0, kFood, "-150") +
+                                         split_sql(200, 1, kDining, "50")},
         Fault{"ZeroSplit", kUnguarded + header_sql(200) + entry_sql(200) + split_sql(200, 0, kFood, "-100") +
                                split_sql(200, 1, kDining, "0")},
         Fault{"SplitInAnotherCurrency",
@@ -251,20 +260,22 @@ TEST_F(TransactionHistoryTest, LowerCaseCurrenciesAreReadAsTheRebuildReadsThem) 
     EXPECT_EQ(table_of(**uses), table_of(*read));
 }
 
-
 // A whole history is read in chunks, each its own read transaction: a save made
 // between two of them commits at once (a reader of the whole history would hold it
 // up for seconds on a large file, and the save would fail after the busy timeout),
 // and neither the counts nor the rebuild miss or repeat a transaction.
 TEST_F(TransactionHistoryTest, ASaveCommitsBetweenTheChunksOfTheHistory) {
     // 45,000 posted expenses "Shop n%7" on Food, ids in text order by number.
-    arrange("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 45000) "
-            "INSERT INTO transactions SELECT printf('b0000000-0000-4000-8000-%012d', k), " + q(kHome) +
-            ", '2024-01-' || printf('%02d', 1 + k % 28), 'posted', 'Shop ' || (k % 7), 'standard' FROM n;"
-            "INSERT INTO transaction_entries SELECT printf('c0000000-0000-4000-8000-%012d', rowid), id, " +
-            q(kMain) + ", -100, 'EUR' FROM transactions WHERE id LIKE 'b%';"
-            "INSERT INTO transaction_splits SELECT printf('d0000000-0000-4000-8000-%012d', e.rowid), e.id, " +
-            q(kFood) + ", -100, 'EUR' FROM transaction_entries e WHERE e.id LIKE 'c%';");
+    arrange(
+        "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 45000) "
+        "INSERT INTO transactions SELECT printf('b0000000-0000-4000-8000-%012d', k), " +
+        q(kHome) +
+        ", '2024-01-' || printf('%02d', 1 + k % 28), 'posted', 'Shop ' || (k % 7), 'standard' FROM n;"
+        "INSERT INTO transaction_entries SELECT printf('c0000000-0000-4000-8000-%012d', rowid), id, " +
+        q(kMain) +
+        ", -100, 'EUR' FROM transactions WHERE id LIKE 'b%';"
+        "INSERT INTO transaction_splits SELECT printf('d0000000-0000-4000-8000-%012d', e.rowid), e.id, " +
+        q(kFood) + ", -100, 'EUR' FROM transaction_entries e WHERE e.id LIKE 'c%';");
 
     // At every read transaction the walk begins after its first, another connection
     // saves a posted transaction whose id sorts before every other (so in a chunk
@@ -288,9 +299,9 @@ TEST_F(TransactionHistoryTest, ASaveCommitsBetweenTheChunksOfTheHistory) {
             const std::string id = std::string{"00000000-0000-4000-8000-"} + n;
             const std::string entry = std::string{"e0000000-0000-4000-8000-"} + n;
             const std::string error = s.raw->exec(
-                "PRAGMA busy_timeout = 0; BEGIN IMMEDIATE; INSERT INTO transactions VALUES ('" + id + "', " +
-                q(kHome) + ", '2024-02-01', 'posted', 'Late', 'standard'); INSERT INTO transaction_entries VALUES ('" +
-                entry + "', '" + id + "', " + q(kMain) + ", -5, 'EUR'); INSERT INTO transaction_splits VALUES ('f" +
+                "PRAGMA busy_timeout = 0; BEGIN IMMEDIATE; INSERT INTO transactions VALUES ('" + id + "', " + q(kHome) +
+                ", '2024-02-01', 'posted', 'Late', 'standard'); INSERT INTO transaction_entries VALUES ('" + entry +
+                "', '" + id + "', " + q(kMain) + ", -5, 'EUR'); INSERT INTO transaction_splits VALUES ('f" +
                 entry.substr(1) + "', '" + entry + "', " + q(kFood) + ", -5, 'EUR'); COMMIT;");
             (void)s.raw->exec("PRAGMA busy_timeout = 5000;");
             if (error.empty()) {

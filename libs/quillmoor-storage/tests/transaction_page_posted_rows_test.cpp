@@ -82,11 +82,12 @@ TEST_P(PaymentCategoryTest, ComesFromItsRowElseThePreset) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, PaymentCategoryTest,
                          ::testing::Values(CategoryCase{"OwnCategoryWinsOverThePreset", kDining, true, kDining},
-                                           CategoryCase{"PresetWithoutOwnCategory", std::nullopt, true,
-                                                        kMortgageCat},
+                                           CategoryCase{"PresetWithoutOwnCategory", std::nullopt, true, kMortgageCat},
                                            CategoryCase{"NeitherGivesNoSplit", std::nullopt, false, std::nullopt},
                                            CategoryCase{"OwnCategoryWithoutPreset", kFood, false, kFood}),
-                         [](const ::testing::TestParamInfo<CategoryCase>& info) { return std::string{info.param.name}; });
+                         [](const ::testing::TestParamInfo<CategoryCase>& info) {
+                             return std::string{info.param.name};
+                         });
 
 TEST_F(PostedTransactionRowsTest, PaymentsOfPrincipalOnlyAreLeftOut) {
     mortgage_payment(101, "2024-03-05", 70000, 0);
@@ -121,12 +122,15 @@ TEST_F(PostedTransactionRowsTest, LeavesOutWhatIsNotPostedSpendingOfTheRange) {
 
 TEST_F(PostedTransactionRowsTest, LongRangesComeBackWholeAcrossPages) {
     // 1,201 posted transactions, five per day: three pages of 500.
-    arrange("WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 2200) "
-            "INSERT INTO transactions SELECT printf('a0000000-0000-4000-8000-%012d', x), " + q(kHome) +
-            ", date('2020-01-01', '+' || ((x - 1000) / 5) || ' days'), 'posted', 'Bulk', 'standard' FROM n;"
-            "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 2200) "
-            "INSERT INTO transaction_entries SELECT printf('a0000000-0000-4000-8000-%012d', x + 100000), "
-            "printf('a0000000-0000-4000-8000-%012d', x), " + q(kMain) + ", -100, 'EUR' FROM n;");
+    arrange(
+        "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 2200) "
+        "INSERT INTO transactions SELECT printf('a0000000-0000-4000-8000-%012d', x), " +
+        q(kHome) +
+        ", date('2020-01-01', '+' || ((x - 1000) / 5) || ' days'), 'posted', 'Bulk', 'standard' FROM n;"
+        "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 2200) "
+        "INSERT INTO transaction_entries SELECT printf('a0000000-0000-4000-8000-%012d', x + 100000), "
+        "printf('a0000000-0000-4000-8000-%012d', x), " +
+        q(kMain) + ", -100, 'EUR' FROM n;");
     mortgage_payment(101, "2020-06-05", 70000, 18000);
     auto list = rows("2020-01-01", "2020-12-31");
     ASSERT_TRUE(list) << list.error().debug();
@@ -150,8 +154,8 @@ TEST_F(PostedTransactionRowsTest, FailuresFailTheWholeList) {
     // A bad row on a page ends the walk before the payments are read.
     arrange("INSERT INTO transactions VALUES (" + q(200) + ", " + q(kHome) +
             ", '2024-02-30', 'posted', 'Bad', 'standard');"
-            "INSERT INTO transaction_entries VALUES (" + q(10200) + ", " + q(200) + ", " + q(kMain) +
-            ", -1, 'EUR');");
+            "INSERT INTO transaction_entries VALUES (" +
+            q(10200) + ", " + q(200) + ", " + q(kMain) + ", -1, 'EUR');");
     auto bad_page = rows();
     ASSERT_FALSE(bad_page);
     EXPECT_EQ(bad_page.error().kind(), ApplicationError::Kind::Repository);

@@ -91,16 +91,20 @@ TEST_F(TransactionPageTest, LeavesOutOpeningsCancelledPostingsAndOtherHouseholds
     standard(100, "2024-03-01", -1000);
     arrange("INSERT INTO transactions VALUES (" + q(101) + ", " + q(kHome) +
             ", '2024-03-02', 'posted', 'Solde initial', 'account_opening');"
-            "INSERT INTO transaction_entries VALUES (" + q(10101) + ", " + q(101) + ", " + q(kSavings) +
-            ", 90000, 'EUR');");
+            "INSERT INTO transaction_entries VALUES (" +
+            q(10101) + ", " + q(101) + ", " + q(kSavings) + ", 90000, 'EUR');");
     // A posted recurring payment, then cancelled.
     standard(102, "2024-03-03", -8000);
-    arrange("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, end_date, active) VALUES (" + q(63) + ", " + q(kHome) + ", " +
-            q(kMain) + ", 'Rent', -8000, 'EUR', NULL, 'monthly', '2024-01-03', NULL, 1);"
-            "INSERT INTO recurring_postings VALUES (" + q(63) + ", '2024-03-03', " + q(102) + ", NULL);"
-            "INSERT INTO recurring_standard_cancellations VALUES (" + q(64) + ", " + q(102) + ", " + q(63) +
-            ", '2024-03-03', -8000, 'EUR', CURRENT_TIMESTAMP);");
+    arrange(
+        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+        "category_id, frequency, start_date, end_date, active) VALUES (" +
+        q(63) + ", " + q(kHome) + ", " + q(kMain) +
+        ", 'Rent', -8000, 'EUR', NULL, 'monthly', '2024-01-03', NULL, 1);"
+        "INSERT INTO recurring_postings VALUES (" +
+        q(63) + ", '2024-03-03', " + q(102) +
+        ", NULL);"
+        "INSERT INTO recurring_standard_cancellations VALUES (" +
+        q(64) + ", " + q(102) + ", " + q(63) + ", '2024-03-03', -8000, 'EUR', CURRENT_TIMESTAMP);");
     add_other_household_transaction(103, "2024-03-04");
 
     EXPECT_EQ(ids(query()), (std::vector<int>{100}));
@@ -108,12 +112,15 @@ TEST_F(TransactionPageTest, LeavesOutOpeningsCancelledPostingsAndOtherHouseholds
 
 TEST_F(TransactionPageTest, PageSizeIsCapped) {
     // 600 posted standard transactions, three per day.
-    arrange("WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 1599) "
-            "INSERT INTO transactions SELECT printf('a0000000-0000-4000-8000-%012d', x), " + q(kHome) +
-            ", date('2020-01-01', '+' || (x / 3) || ' days'), 'posted', 'Bulk', 'standard' FROM n;"
-            "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 1599) "
-            "INSERT INTO transaction_entries SELECT printf('a0000000-0000-4000-8000-%012d', x + 100000), "
-            "printf('a0000000-0000-4000-8000-%012d', x), " + q(kMain) + ", -100, 'EUR' FROM n;");
+    arrange(
+        "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 1599) "
+        "INSERT INTO transactions SELECT printf('a0000000-0000-4000-8000-%012d', x), " +
+        q(kHome) +
+        ", date('2020-01-01', '+' || (x / 3) || ' days'), 'posted', 'Bulk', 'standard' FROM n;"
+        "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 1599) "
+        "INSERT INTO transaction_entries SELECT printf('a0000000-0000-4000-8000-%012d', x + 100000), "
+        "printf('a0000000-0000-4000-8000-%012d', x), " +
+        q(kMain) + ", -100, 'EUR' FROM n;");
     const TransactionPeriodFilter posted{TransactionStatus::Posted, date("2000-01-01"), date("2100-01-01")};
     const TransactionPeriodFilter planned{TransactionStatus::Planned, date("2000-01-01"), date("2100-01-01")};
     struct Case {
@@ -123,9 +130,8 @@ TEST_F(TransactionPageTest, PageSizeIsCapped) {
         std::size_t items;
     };
     const Case cases[] = {
-        {0, std::nullopt, 1, 1},       {1, std::nullopt, 1, 1},  {1000, std::nullopt, 200, 200},
-        {1000, posted, 500, 500},      {1000, planned, 200, 0},  {300, posted, 300, 300},
-        {300, std::nullopt, 200, 200},
+        {0, std::nullopt, 1, 1}, {1, std::nullopt, 1, 1}, {1000, std::nullopt, 200, 200}, {1000, posted, 500, 500},
+        {1000, planned, 200, 0}, {300, posted, 300, 300}, {300, std::nullopt, 200, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page_size);
@@ -184,7 +190,8 @@ TEST_F(TransactionPageTest, EqualDatesOrderByIdAndTheCursorIsStrict) {
 TEST_F(TransactionPageTest, WalkingPagesVisitsEveryRowOnce) {
     // Runs of equal dates that straddle page boundaries.
     std::vector<int> expected;
-    for (int n = 100; n < 117; ++n) standard(n, n % 3 == 0 ? "2024-05-01" : n % 3 == 1 ? "2024-04-01" : "2024-03-01", -1);
+    for (int n = 100; n < 117; ++n)
+        standard(n, n % 3 == 0 ? "2024-05-01" : n % 3 == 1 ? "2024-04-01" : "2024-03-01", -1);
     for (const char* day : {"2024-05-01", "2024-04-01", "2024-03-01"}) {
         for (int n = 116; n >= 100; --n) {
             if ((n % 3 == 0 ? "2024-05-01" : n % 3 == 1 ? "2024-04-01" : "2024-03-01") == std::string_view{day}) {
@@ -300,7 +307,8 @@ TEST_F(TransactionPageTest, PeriodFilterKeepsOneStatusWithinItsDates) {
 }
 
 TEST_F(TransactionPageTest, FiltersCombineWithTheCursor) {
-    for (int n = 100; n < 110; ++n) standard(n, "2024-03-01", -100, {{kFood, -100}}, "posted", n % 2 ? kMain : kSavings);
+    for (int n = 100; n < 110; ++n)
+        standard(n, "2024-03-01", -100, {{kFood, -100}}, "posted", n % 2 ? kMain : kSavings);
     auto request = query(2);
     request.account_id = id(kMain);
     request.category = TransactionCategoryFilter::group("Maison");
@@ -343,8 +351,8 @@ std::vector<BadRowCase> bad_row_cases() {
         {"id that is no identifier",
          "INSERT INTO transactions VALUES ('zzzzzzzz-0000-4000-8000-000000000200', " + q(kHome) +
              ", '2024-03-05', 'posted', 'Bad', 'standard');"
-             "INSERT INTO transaction_entries VALUES (" + q(10200) +
-             ", 'zzzzzzzz-0000-4000-8000-000000000200', " + q(kMain) + ", -1, 'EUR');",
+             "INSERT INTO transaction_entries VALUES (" +
+             q(10200) + ", 'zzzzzzzz-0000-4000-8000-000000000200', " + q(kMain) + ", -1, 'EUR');",
          {}},
         {"no entry", tx + "'2024-03-05', 'posted', 'Bad', 'standard');", {}},
         {"standard with two entries",
@@ -360,9 +368,11 @@ std::vector<BadRowCase> bad_row_cases() {
              ", -1, 'EUR');",
          {}},
         {"asset transfer without movement",
-         tx + "'2024-03-05', 'posted', 'Bad', 'asset_transfer');" + entry + ", -1, 'EUR');", {}},
+         tx + "'2024-03-05', 'posted', 'Bad', 'asset_transfer');" + entry + ", -1, 'EUR');",
+         {}},
         {"planned asset transfer",
-         tx + "'2024-03-05', 'planned', 'Bad', 'asset_transfer');" + entry + ", -1, 'EUR');", {}},
+         tx + "'2024-03-05', 'planned', 'Bad', 'asset_transfer');" + entry + ", -1, 'EUR');",
+         {}},
         {"transfer amounts that do not cancel out",
          tx + "'2024-03-05', 'posted', 'Bad', 'transfer');" + entry + ", -1, 'EUR');" + second_entry + ", 2, 'EUR');",
          DomainError::Kind::TransferAmountMismatch},
@@ -458,8 +468,7 @@ TEST_F(TransactionPageTest, PageStatementsUseTheIndexes) {
         EXPECT_EQ(all.find("SCAN t\n"), std::string::npos) << all;
     }
     const auto by_account_plan = plan_of(by_account).second;
-    EXPECT_NE(by_account_plan.find(
-                  "transaction_entries_account_transaction_index (account_id=? AND transaction_id=?)"),
+    EXPECT_NE(by_account_plan.find("transaction_entries_account_transaction_index (account_id=? AND transaction_id=?)"),
               std::string::npos)
         << by_account_plan;
     // The category's transactions are gathered once, as a list each row is
@@ -507,8 +516,8 @@ TEST_F(TransactionPageTest, RecentOperationsOrderEachDayAsWrittenAndLeaveOutWhat
     EXPECT_EQ(recent_ids(50), expected) << "after a rebuild";
 
     // The date index leads; only the rows of one day are put in order.
-    const auto [top, all] = plan_of_statement(
-        raw->connection(), transaction_page::recent_operations_statement(id(kHome), today, 50));
+    const auto [top, all] =
+        plan_of_statement(raw->connection(), transaction_page::recent_operations_statement(id(kHome), today, 50));
     EXPECT_TRUE(top.starts_with("SEARCH t USING INDEX transactions_household_date_index (household_id=?)")) << all;
     EXPECT_NE(top.find("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY"), std::string::npos) << all;
     EXPECT_EQ(all.find("SCAN t\n"), std::string::npos) << all;
@@ -528,7 +537,7 @@ TEST_F(TransactionPageTest, PlannedRangeCountsEveryPlannedOperationAndReadsTheEa
     standard(109, "2024-03-05", -900);                 // posted
     transfer(111, "2024-03-10", -1100, "planned");
     transfer(110, "2024-03-10", -1000, "planned");
-    transfer(112, "2024-03-20", -1200);                // posted
+    transfer(112, "2024-03-20", -1200);  // posted
     add_other_household_transaction(113, "2024-03-03");
     asset_transfer(114, "2024-03-04");
 
@@ -549,8 +558,8 @@ TEST_F(TransactionPageTest, PlannedRangeCountsEveryPlannedOperationAndReadsTheEa
         {0, {}, {}},
     };
     for (const Case& c : cases) {
-        auto range = transaction_page::planned_range(*database, id(kHome), date("2024-03-01"), date("2024-03-31"),
-                                                     c.first);
+        auto range =
+            transaction_page::planned_range(*database, id(kHome), date("2024-03-01"), date("2024-03-31"), c.first);
         ASSERT_TRUE(range) << range.error().debug();
         EXPECT_EQ(range->count, 8u) << c.first;
         EXPECT_EQ(numbers_of(range->standard), c.standard) << c.first;
@@ -587,7 +596,8 @@ TEST_F(TransactionPageTest, PlannedRangeStatementsUseThePlannedIndex) {
     for (const auto& statement : statements) {
         const auto [top, all] = plan_of_statement(raw->connection(), statement);
         EXPECT_TRUE(top.starts_with("SEARCH t USING INDEX transactions_planned_index (household_id=? AND"))
-            << statement.sql << "\n" << all;
+            << statement.sql << "\n"
+            << all;
         EXPECT_EQ(all.find("TEMP B-TREE"), std::string::npos) << all;
         EXPECT_EQ(all.find("SCAN"), std::string::npos) << all;
     }

@@ -68,16 +68,20 @@ protected:
     void arrange_ids(std::string_view sql) { arrange(with_uuids(sql)); }
     Rows rows(std::string_view sql) { return raw->rows(with_uuids(sql)); }
     Rows provenance_rows() {
-        return rows("SELECT transaction_id, provenance, recurring_rule_id, occurrence_date, resolved_at "
-                    "FROM planned_provenance ORDER BY transaction_id");
+        return rows(
+            "SELECT transaction_id, provenance, recurring_rule_id, occurrence_date, resolved_at "
+            "FROM planned_provenance ORDER BY transaction_id");
     }
     Rows audit_rows() {
-        return rows("SELECT id, transaction_id, old_provenance, new_provenance, recurring_rule_id, occurrence_date "
-                    "FROM planned_provenance_audit ORDER BY rowid");
+        return rows(
+            "SELECT id, transaction_id, old_provenance, new_provenance, recurring_rule_id, occurrence_date "
+            "FROM planned_provenance_audit ORDER BY rowid");
     }
     Rows audit_of(std::string_view name) {
-        return rows("SELECT old_provenance, new_provenance, recurring_rule_id, occurrence_date "
-                    "FROM planned_provenance_audit WHERE transaction_id = @" + std::string{name} + " ORDER BY rowid");
+        return rows(
+            "SELECT old_provenance, new_provenance, recurring_rule_id, occurrence_date "
+            "FROM planned_provenance_audit WHERE transaction_id = @" +
+            std::string{name} + " ORDER BY rowid");
     }
     // Records on a write transaction of its own, committed when the record succeeds.
     Result<void> record(std::string_view name, const PlannedProvenance& provenance) {
@@ -179,8 +183,9 @@ TEST_F(PlannedProvenanceTest, SettingAChangedProvenanceUpdatesTheOneRowAndAddsAn
     arrange("UPDATE planned_provenance SET resolved_at = '2000-01-01 00:00:00'");
 
     ASSERT_EQ(error_of(set("a", link("2024-04-01"))), std::nullopt);
-    const Rows after = rows("SELECT transaction_id, provenance, recurring_rule_id, occurrence_date, "
-                            "resolved_at <> '2000-01-01 00:00:00' FROM planned_provenance");
+    const Rows after = rows(
+        "SELECT transaction_id, provenance, recurring_rule_id, occurrence_date, "
+        "resolved_at <> '2000-01-01 00:00:00' FROM planned_provenance");
     EXPECT_EQ(after, (Rows{{uuid_text("a"), "linked", uuid_text("rule"), "2024-04-01", "1"}}));
     EXPECT_EQ(audit_of("a"), (Rows{{"unknown", "independent", "NULL", "NULL"},
                                    {"independent", "linked", uuid_text("rule"), "2024-04-01"}}));

@@ -103,7 +103,6 @@ protected:
     }
 
 public:  // the case tables build their transactions through these
-
     EntityId id(const std::string& name) {
         auto [it, inserted] = ids_.try_emplace(name, EntityId::generate());
         return it->second;
@@ -147,8 +146,9 @@ public:  // the case tables build their transactions through these
     // March's rent as stored by the base rows, or with other amounts and date.
     StandardTransaction rent(std::string_view on = "2024-03-10", std::int64_t total = -80000,
                              std::int64_t first = -50000, std::int64_t second = -20000, std::int64_t third = -10000) {
-        return standard("rent_mar", on, total,
-                        {{"rent_mar_s1", "rent", first}, {"rent_mar_s2", "food", second}, {"rent_mar_s3", "fuel", third}});
+        return standard(
+            "rent_mar", on, total,
+            {{"rent_mar_s1", "rent", first}, {"rent_mar_s2", "food", second}, {"rent_mar_s3", "fuel", third}});
     }
 
     std::vector<std::vector<std::string>> snapshot() { return raw->rows(kLedgerSnapshot); }
@@ -160,7 +160,8 @@ public:  // the case tables build their transactions through these
 // Correction
 
 TEST_F(RecurringCorrectionTest, FirstCorrectionRecordsVersionOneWithAuditRowsAndMovesAmountsAndDate) {
-    ASSERT_TRUE(tr::correct_recurring_standard(*database, 0, rent(), rent("2024-03-12", -90000, -55000, -25000, -10000)));
+    ASSERT_TRUE(
+        tr::correct_recurring_standard(*database, 0, rent(), rent("2024-03-12", -90000, -55000, -25000, -10000)));
 
     EXPECT_EQ(rows("SELECT old_amount_minor, new_amount_minor, currency_code, old_transaction_date, "
                    "new_transaction_date, recurring_rule_id = @rent_rule, occurrence_date, version, "
@@ -201,11 +202,13 @@ TEST_F(RecurringCorrectionTest, LaterCorrectionsNumberOnAndAStaleVersionIsAConfl
 
     // A reader that loaded the original state is refused whatever it sends.
     const auto before = snapshot();
-    auto stale = tr::correct_recurring_standard(*database, 0, rent(), rent("2024-03-10", -70000, -40000, -20000, -10000));
+    auto stale =
+        tr::correct_recurring_standard(*database, 0, rent(), rent("2024-03-10", -70000, -40000, -20000, -10000));
     ASSERT_FALSE(stale);
     EXPECT_EQ(stale.error().kind(), Kind::RecurringTransactionConflict);
     // The right version with stale stored values is caught when the row is compared.
-    auto changed = tr::correct_recurring_standard(*database, 2, first, rent("2024-03-12", -70000, -40000, -20000, -10000));
+    auto changed =
+        tr::correct_recurring_standard(*database, 2, first, rent("2024-03-12", -70000, -40000, -20000, -10000));
     ASSERT_FALSE(changed);
     EXPECT_EQ(changed.error().kind(), Kind::RecurringTransactionConflict);
     EXPECT_EQ(snapshot(), before);
@@ -307,14 +310,17 @@ TEST_F(RecurringCorrectionTest, RefusalsLeaveEverythingAsBefore) {
     const RefusalCase cases[] = {
         {"expected_version_ahead", 1, rent_loaded, rent_corrected, Kind::RecurringTransactionConflict},
         {"not_a_recurring_posting", 0,
-         [](RecurringCorrectionTest& t) { return t.standard("gift", "2024-03-20", -3000, {{"gift_s", "misc", -3000}}, "Gift"); },
-         [](RecurringCorrectionTest& t) { return t.standard("gift", "2024-03-20", -3500, {{"gift_s", "misc", -3500}}, "Gift"); },
+         [](RecurringCorrectionTest& t) {
+             return t.standard("gift", "2024-03-20", -3000, {{"gift_s", "misc", -3000}}, "Gift");
+         },
+         [](RecurringCorrectionTest& t) {
+             return t.standard("gift", "2024-03-20", -3500, {{"gift_s", "misc", -3500}}, "Gift");
+         },
          Kind::RecurringTransactionLocked},
         {"loaded_with_another_amount", 0,
          [](RecurringCorrectionTest& t) { return t.rent("2024-03-10", -70000, -40000); }, rent_corrected,
          Kind::RecurringTransactionConflict},
-        {"loaded_with_another_date", 0,
-         [](RecurringCorrectionTest& t) { return t.rent("2024-03-09"); }, rent_corrected,
+        {"loaded_with_another_date", 0, [](RecurringCorrectionTest& t) { return t.rent("2024-03-09"); }, rent_corrected,
          Kind::RecurringTransactionConflict},
         {"mortgage_payment_with_valuation", 0, loan("loan_mar", "2024-03-05", -120000),
          loan("loan_mar", "2024-03-05", -121000), Kind::RecurringTransactionConflict},
@@ -326,24 +332,25 @@ TEST_F(RecurringCorrectionTest, RefusalsLeaveEverythingAsBefore) {
         // Found only after the audit rows are written: the rollback must take them away.
         {"corrected_split_with_a_new_category", 0, rent_loaded,
          [](RecurringCorrectionTest& t) {
-             return t.standard("rent_mar", "2024-03-10", -80000,
-                               {{"rent_mar_s1", "rent", -50000}, {"rent_mar_s2", "food", -20000},
-                                {"rent_mar_s3", "misc", -10000}});
+             return t.standard(
+                 "rent_mar", "2024-03-10", -80000,
+                 {{"rent_mar_s1", "rent", -50000}, {"rent_mar_s2", "food", -20000}, {"rent_mar_s3", "misc", -10000}});
          },
          Kind::RecurringTransactionLocked},
         // The schema refuses a change of sign; its refusal carries no detail.
         {"amount_of_the_other_sign", 0, rent_loaded,
          [](RecurringCorrectionTest& t) {
-             return t.standard("rent_mar", "2024-03-10", 80000,
-                               {{"rent_mar_s1", "rent", 50000}, {"rent_mar_s2", "food", 20000},
-                                {"rent_mar_s3", "fuel", 10000}});
+             return t.standard(
+                 "rent_mar", "2024-03-10", 80000,
+                 {{"rent_mar_s1", "rent", 50000}, {"rent_mar_s2", "food", 20000}, {"rent_mar_s3", "fuel", 10000}});
          },
          Kind::Repository},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto before = snapshot();
-        auto result = tr::correct_recurring_standard(*database, c.expected_version, c.loaded(*this), c.corrected(*this));
+        auto result =
+            tr::correct_recurring_standard(*database, c.expected_version, c.loaded(*this), c.corrected(*this));
         ASSERT_FALSE(result);
         EXPECT_EQ(result.error().kind(), c.expected) << result.error().debug();
         EXPECT_EQ(snapshot(), before);
@@ -357,12 +364,13 @@ TEST_F(RecurringCorrectionTest, InsideTheCallersTransactionAFailureKeepsTheCalle
     {
         auto transaction = TransactionGuard::immediate(connection->get());
         ASSERT_TRUE(transaction);
-        ASSERT_TRUE(execute(transaction->connection(), "UPDATE accounts SET name = 'Everyday' WHERE id = ?",
-                            text("main")));
+        ASSERT_TRUE(
+            execute(transaction->connection(), "UPDATE accounts SET name = 'Everyday' WHERE id = ?", text("main")));
         auto refused = tr::correct_recurring_standard(
             *transaction, 0, rent(),
-            standard("rent_mar", "2024-03-10", -80000,
-                     {{"rent_mar_s1", "rent", -50000}, {"rent_mar_s2", "food", -20000}, {"rent_mar_s3", "misc", -10000}}));
+            standard(
+                "rent_mar", "2024-03-10", -80000,
+                {{"rent_mar_s1", "rent", -50000}, {"rent_mar_s2", "food", -20000}, {"rent_mar_s3", "misc", -10000}}));
         ASSERT_FALSE(refused);
         EXPECT_EQ(refused.error().kind(), Kind::RecurringTransactionLocked);
         ASSERT_TRUE(tr::correct_recurring_standard(*transaction, 0, rent(), rent("2024-03-11")));
@@ -440,8 +448,8 @@ TEST_F(RecurringCorrectionTest, CancellationRefusals) {
         SCOPED_TRACE(c.name);
         arrange_sql(c.setup);
         const auto before = snapshot();
-        auto result =
-            tr::cancel_recurring_standard(*database, c.other_household ? EntityId::generate() : id("home"), id(c.transaction));
+        auto result = tr::cancel_recurring_standard(*database, c.other_household ? EntityId::generate() : id("home"),
+                                                    id(c.transaction));
         if (c.expected) {
             ASSERT_FALSE(result);
             EXPECT_EQ(result.error().kind(), *c.expected);
@@ -457,13 +465,14 @@ TEST_F(RecurringCorrectionTest, CancellationRefusals) {
 // Look-ups
 
 TEST_F(RecurringCorrectionTest, PostedOccurrenceContextClassifiesEachPosting) {
-    arrange_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-                "(@other, @home, 'Other', 'checking', 'EUR');"
-                "INSERT INTO transactions VALUES (@loan_apr, @home, '2024-04-05', 'posted', 'Loan', 'standard');"
-                "INSERT INTO transaction_entries VALUES (@loan_apr_e, @loan_apr, @other, -120000, 'EUR');"
-                "INSERT INTO liability_valuations VALUES (@loan_v2, @loan, '2024-04-05', 18900000, 'EUR');"
-                "INSERT INTO recurring_postings VALUES (@loan_rule, '2024-04-05', @loan_apr, @loan_v2);"
-                "INSERT INTO account_reconciliations VALUES (@rec, @other, '2024-04-30', 0, 'EUR');");
+    arrange_sql(
+        "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+        "(@other, @home, 'Other', 'checking', 'EUR');"
+        "INSERT INTO transactions VALUES (@loan_apr, @home, '2024-04-05', 'posted', 'Loan', 'standard');"
+        "INSERT INTO transaction_entries VALUES (@loan_apr_e, @loan_apr, @other, -120000, 'EUR');"
+        "INSERT INTO liability_valuations VALUES (@loan_v2, @loan, '2024-04-05', 18900000, 'EUR');"
+        "INSERT INTO recurring_postings VALUES (@loan_rule, '2024-04-05', @loan_apr, @loan_v2);"
+        "INSERT INTO account_reconciliations VALUES (@rec, @other, '2024-04-30', 0, 'EUR');");
     const struct {
         const char* transaction;
         bool other_household;
@@ -511,8 +520,9 @@ TEST_F(RecurringCorrectionTest, PostingAndCancellationLookUps) {
     EXPECT_EQ(posting("gift"), false);
     EXPECT_EQ(posting("unknown"), false);
 
-    arrange_sql("INSERT INTO recurring_standard_cancellations VALUES "
-                "(@cancel, @rent_mar, @rent_rule, '2024-03-10', -80000, 'EUR', CURRENT_TIMESTAMP);");
+    arrange_sql(
+        "INSERT INTO recurring_standard_cancellations VALUES "
+        "(@cancel, @rent_mar, @rent_rule, '2024-03-10', -80000, 'EUR', CURRENT_TIMESTAMP);");
     EXPECT_EQ(tr::is_cancelled_occurrence(*database, id("home"), id("rent_mar")), true);
     EXPECT_EQ(tr::is_cancelled_occurrence(*database, EntityId::generate(), id("rent_mar")), false);
     EXPECT_EQ(tr::is_cancelled_occurrence(*database, id("home"), id("gift")), false);
@@ -520,11 +530,12 @@ TEST_F(RecurringCorrectionTest, PostingAndCancellationLookUps) {
 
 TEST_F(RecurringCorrectionTest, LookUpsReportAStoredValueThatDoesNotDecodeAsRepository) {
     // A posting row written by another program with an occurrence date that is no calendar day.
-    arrange_sql("PRAGMA ignore_check_constraints = ON;"
-                "INSERT INTO transactions VALUES (@odd, @home, '2024-05-10', 'posted', 'Rent', 'standard');"
-                "INSERT INTO transaction_entries VALUES (@odd_e, @odd, @main, -80000, 'EUR');"
-                "INSERT INTO recurring_postings VALUES (@rent_rule, '2024-5-10', @odd, NULL);"
-                "PRAGMA ignore_check_constraints = OFF;");
+    arrange_sql(
+        "PRAGMA ignore_check_constraints = ON;"
+        "INSERT INTO transactions VALUES (@odd, @home, '2024-05-10', 'posted', 'Rent', 'standard');"
+        "INSERT INTO transaction_entries VALUES (@odd_e, @odd, @main, -80000, 'EUR');"
+        "INSERT INTO recurring_postings VALUES (@rent_rule, '2024-5-10', @odd, NULL);"
+        "PRAGMA ignore_check_constraints = OFF;");
     auto version = tr::correction_version(*database, id("home"), id("odd"));
     ASSERT_FALSE(version);
     EXPECT_EQ(version.error().kind(), Kind::Repository);

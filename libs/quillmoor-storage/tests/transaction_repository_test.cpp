@@ -106,13 +106,12 @@ protected:
         return {raw->value("SELECT COUNT(*) FROM transactions WHERE id = " + t),
                 raw->value("SELECT COUNT(*) FROM transaction_entries WHERE transaction_id = " + t),
                 raw->value("SELECT COUNT(*) FROM transaction_splits s JOIN transaction_entries e "
-                           "ON e.id = s.transaction_entry_id WHERE e.transaction_id = " + t),
+                           "ON e.id = s.transaction_entry_id WHERE e.transaction_id = " +
+                           t),
                 raw->value("SELECT COUNT(*) FROM planned_provenance WHERE transaction_id = " + t),
                 raw->value("SELECT COUNT(*) FROM planned_provenance_audit WHERE transaction_id = " + t)};
     }
-    domain::Household household(std::string_view name = "home") {
-        return *domain::Household::create(id(name), "Home");
-    }
+    domain::Household household(std::string_view name = "home") { return *domain::Household::create(id(name), "Home"); }
 };
 
 const std::vector<std::string> kNothingStored{"0", "0", "0", "0", "0"};
@@ -129,12 +128,12 @@ TEST_F(TransactionRepositoryTest, StandardTransactionIsWrittenInListOrderAndRead
               std::nullopt);
 
     EXPECT_EQ(raw->rows(with_uuids("SELECT id, household_id, transaction_date, status, label, transaction_kind "
-                                 "FROM transactions")),
+                                   "FROM transactions")),
               (std::vector<std::vector<std::string>>{
                   {uuid_text("t"), uuid_text("home"), "2024-03-10", "posted", "Groceries", "standard"}}));
-    EXPECT_EQ(raw->rows("SELECT id, transaction_id, account_id, amount_minor, currency_code FROM transaction_entries"),
-              (std::vector<std::vector<std::string>>{
-                  {uuid_text("e"), uuid_text("t"), uuid_text("main"), "-6000", "EUR"}}));
+    EXPECT_EQ(
+        raw->rows("SELECT id, transaction_id, account_id, amount_minor, currency_code FROM transaction_entries"),
+        (std::vector<std::vector<std::string>>{{uuid_text("e"), uuid_text("t"), uuid_text("main"), "-6000", "EUR"}}));
     EXPECT_EQ(raw->rows("SELECT id, transaction_entry_id, category_id, amount_minor, currency_code "
                         "FROM transaction_splits ORDER BY rowid"),
               (std::vector<std::vector<std::string>>{
@@ -171,7 +170,9 @@ TEST_F(TransactionRepositoryTest, PlannedTransactionIsWrittenWithItsProvenanceOr
     const std::vector<Case> cases{
         {"unknown", PlannedProvenance::unknown(), Kind::InvalidPlannedProvenance, {}},
         {"independent", PlannedProvenance::independent(), std::nullopt, {{"independent", "NULL", "NULL"}}},
-        {"linked", PlannedProvenance::linked(id("rule"), date("2024-03-01")), std::nullopt,
+        {"linked",
+         PlannedProvenance::linked(id("rule"), date("2024-03-01")),
+         std::nullopt,
          {{"linked", uuid_text("rule"), "2024-03-01"}}},
     };
     for (const auto& c : cases) {
@@ -182,14 +183,16 @@ TEST_F(TransactionRepositoryTest, PlannedTransactionIsWrittenWithItsProvenanceOr
         EXPECT_EQ(error_of(result).transform(&ApplicationError::kind), c.error);
         const std::string t = "'" + uuid_text(c.name) + "'";
         EXPECT_EQ(raw->rows("SELECT provenance, recurring_rule_id, occurrence_date FROM planned_provenance "
-                            "WHERE transaction_id = " + t),
+                            "WHERE transaction_id = " +
+                            t),
                   c.provenance_rows);
         if (c.error) {
             EXPECT_EQ(stored_counts(c.name), kNothingStored);
         } else {
             EXPECT_EQ(stored_counts(c.name), (std::vector<std::string>{"1", "1", "1", "1", "1"}));
             EXPECT_EQ(raw->rows("SELECT old_provenance, new_provenance FROM planned_provenance_audit "
-                                "WHERE transaction_id = " + t),
+                                "WHERE transaction_id = " +
+                                t),
                       (std::vector<std::vector<std::string>>{{"unknown", c.provenance_rows[0][0]}}));
         }
     }
@@ -209,9 +212,8 @@ TEST_F(TransactionRepositoryTest, SchemaRefusalsAreRepositoryAndUndoTheWholeInse
         {"entry_currency_not_the_accounts",
          standard("b", TransactionStatus::Posted, entry("b_e", "b", "dollars", -5000), {})},
         {"unknown_account", standard("c", TransactionStatus::Posted, entry("c_e", "c", "nowhere", -5000), {})},
-        {"unknown_category",
-         standard("d", TransactionStatus::Posted, entry("d_e", "d", "main", -5000),
-                  {split("d_s", "d_e", "no_category", -5000)})},
+        {"unknown_category", standard("d", TransactionStatus::Posted, entry("d_e", "d", "main", -5000),
+                                      {split("d_s", "d_e", "no_category", -5000)})},
         {"unknown_household",
          standard("e", TransactionStatus::Posted, entry("e_e", "e", "main", -5000), {}, "2024-03-10", "elsewhere")},
         // The split fails before the provenance is reached; nothing of it stays either.
@@ -234,8 +236,8 @@ TEST_F(TransactionRepositoryTest, SchemaRefusalsAreRepositoryAndUndoTheWholeInse
 }
 
 TEST_F(TransactionRepositoryTest, WritingTheSameAggregateTwiceFailsAndKeepsTheFirst) {
-    const auto written = standard("t", TransactionStatus::Posted, entry("e", "t", "main", -900),
-                                  {split("s", "e", "food", -900)});
+    const auto written =
+        standard("t", TransactionStatus::Posted, entry("e", "t", "main", -900), {split("s", "e", "food", -900)});
     ASSERT_TRUE(transaction_repository::insert_transaction(*database, PlannedProvenance::unknown(), written));
     EXPECT_EQ(error_of(transaction_repository::insert_transaction(*database, PlannedProvenance::unknown(), written)),
               ApplicationError{Kind::Repository});
@@ -333,10 +335,12 @@ TEST_F(TransactionRepositoryTest, StoredRowsThatDoNotMakeAnAggregateFailTheRead)
         ApplicationError error;
     };
     const auto domain_error = [](DomainError error) { return ApplicationError{std::move(error)}; };
-    const std::string standard_header = "INSERT INTO transactions VALUES (@t, @home, '2024-03-01', 'posted', 'X', "
-                                        "'standard');";
-    const std::string transfer_header = "INSERT INTO transactions VALUES (@t, @home, '2024-03-01', 'posted', 'X', "
-                                        "'transfer');";
+    const std::string standard_header =
+        "INSERT INTO transactions VALUES (@t, @home, '2024-03-01', 'posted', 'X', "
+        "'standard');";
+    const std::string transfer_header =
+        "INSERT INTO transactions VALUES (@t, @home, '2024-03-01', 'posted', 'X', "
+        "'transfer');";
     const std::vector<Case> cases{
         {"entry_missing", standard_header, false, Kind::Repository},
         {"two_entries_on_a_standard",
@@ -392,8 +396,9 @@ TEST_F(TransactionRepositoryTest, StoredRowsThatDoNotMakeAnAggregateFailTheRead)
         const auto error =
             c.transfer ? error_of(transaction_repository::get_transfer(*database, household(), id("t")))
                        : error_of(transaction_repository::get_standard_transaction(*database, household(), id("t")));
-        arrange_ids("DELETE FROM transaction_splits; DELETE FROM transaction_entries; DELETE FROM transactions;"
-                    "DELETE FROM accounts WHERE id = @odd; DELETE FROM categories WHERE name = 'Odd';");
+        arrange_ids(
+            "DELETE FROM transaction_splits; DELETE FROM transaction_entries; DELETE FROM transactions;"
+            "DELETE FROM accounts WHERE id = @odd; DELETE FROM categories WHERE name = 'Odd';");
         ASSERT_TRUE(error);
         EXPECT_EQ(error->kind(), c.error.kind()) << error->debug();
         EXPECT_EQ(error->debug(), c.error.debug());
@@ -405,9 +410,10 @@ TEST_F(TransactionRepositoryTest, TransferSourceIsTheNegativeEntryWhateverTheIdO
     const std::string lower = first_is_a ? "leg_a" : "leg_b";
     const std::string higher = first_is_a ? "leg_b" : "leg_a";
     // The entry with the lower id is the positive one.
-    arrange_ids("INSERT INTO transactions VALUES (@t, @home, '2024-03-01', 'planned', 'Move', 'transfer');"
-                "INSERT INTO transaction_entries VALUES (@" + lower + ", @t, @savings, 500, 'EUR'), (@" + higher +
-                ", @t, @main, -500, 'EUR');");
+    arrange_ids(
+        "INSERT INTO transactions VALUES (@t, @home, '2024-03-01', 'planned', 'Move', 'transfer');"
+        "INSERT INTO transaction_entries VALUES (@" +
+        lower + ", @t, @savings, 500, 'EUR'), (@" + higher + ", @t, @main, -500, 'EUR');");
     auto read = transaction_repository::get_transfer(*database, household(), id("t"));
     ASSERT_TRUE(read && *read) << (read ? "none" : read.error().debug());
     EXPECT_EQ((*read)->source_entry(), entry(higher, "t", "main", -500));
@@ -416,12 +422,12 @@ TEST_F(TransactionRepositoryTest, TransferSourceIsTheNegativeEntryWhateverTheIdO
 }
 
 TEST_F(TransactionRepositoryTest, LoadersTakeTheHeaderRowOfTheCallersQuery) {
-    const auto kept = standard("t", TransactionStatus::Posted, entry("e", "t", "main", -100),
-                               {split("s", "e", "food", -100)});
+    const auto kept =
+        standard("t", TransactionStatus::Posted, entry("e", "t", "main", -100), {split("s", "e", "food", -100)});
     ASSERT_TRUE(transaction_repository::insert_transaction(*database, PlannedProvenance::unknown(), kept));
     const auto moved = transfer("m", TransactionStatus::Posted);
-    ASSERT_TRUE(transaction_repository::insert_transaction_without_splits(*database, PlannedProvenance::unknown(),
-                                                                          moved));
+    ASSERT_TRUE(
+        transaction_repository::insert_transaction_without_splits(*database, PlannedProvenance::unknown(), moved));
 
     auto connection = database->acquire();
     ASSERT_TRUE(connection);
@@ -538,15 +544,14 @@ TEST_F(TransactionRepositoryTest, MonthlyTotalsCountPostedStandardEntriesPerMont
                             money(expense, currency)};
     };
     // The mortgage payment adds only its interest and insurance (22500) as expense.
-    EXPECT_EQ(transaction_repository::monthly_totals(*database, id("home"), date("2024-02-01"), date("2024-03-31"))
-                  .value(),
-              (std::vector{total("2024-03-01", "EUR", 3000, 12000 + 22500), total("2024-03-01", "USD", 0, 2500)}));
-    EXPECT_EQ(transaction_repository::monthly_totals(*database, id("home"), date("2024-03-11"), date("2024-04-01"))
-                  .value(),
-              (std::vector{total("2024-03-01", "EUR", 3000, 0), total("2024-03-01", "USD", 0, 2500),
-                           total("2024-04-01", "EUR", 0, 999)}));
-    EXPECT_EQ(transaction_repository::monthly_totals(*database, id("elsewhere"), date("2024-01-01"),
-                                                     date("2024-12-31"))
+    EXPECT_EQ(
+        transaction_repository::monthly_totals(*database, id("home"), date("2024-02-01"), date("2024-03-31")).value(),
+        (std::vector{total("2024-03-01", "EUR", 3000, 12000 + 22500), total("2024-03-01", "USD", 0, 2500)}));
+    EXPECT_EQ(
+        transaction_repository::monthly_totals(*database, id("home"), date("2024-03-11"), date("2024-04-01")).value(),
+        (std::vector{total("2024-03-01", "EUR", 3000, 0), total("2024-03-01", "USD", 0, 2500),
+                     total("2024-04-01", "EUR", 0, 999)}));
+    EXPECT_EQ(transaction_repository::monthly_totals(*database, id("elsewhere"), date("2024-01-01"), date("2024-12-31"))
                   .value(),
               std::vector<MonthlyTotal>{});
 }
@@ -558,9 +563,9 @@ TEST_F(TransactionRepositoryTest, MonthlyTotalsBeyondSixtyFourBitsAreRepository)
         INSERT INTO transaction_entries VALUES (@big1_e, @big1, @main, 9223372036854775807, 'EUR'),
                                                (@big2_e, @big2, @main, 1, 'EUR');
     )sql");
-    EXPECT_EQ(error_of(transaction_repository::monthly_totals(*database, id("home"), date("2024-03-01"),
-                                                              date("2024-03-31"))),
-              ApplicationError{Kind::Repository});
+    EXPECT_EQ(
+        error_of(transaction_repository::monthly_totals(*database, id("home"), date("2024-03-01"), date("2024-03-31"))),
+        ApplicationError{Kind::Repository});
 }
 
 // --- correcting and deleting -------------------------------------------------
@@ -600,8 +605,9 @@ INSERT INTO recurring_postings VALUES (@saving_rule, '2024-03-12', @posted, NULL
 )sql");
     const auto standard_row = standard("s", TransactionStatus::Posted, entry("e", "s", "main", -100), {});
     ASSERT_TRUE(transaction_repository::insert_transaction(*database, PlannedProvenance::unknown(), standard_row));
-    const std::string before = value("SELECT group_concat(amount_minor || transaction_date || label, ',') FROM "
-                                     "transactions JOIN transaction_entries ON transaction_id = transactions.id");
+    const std::string before = value(
+        "SELECT group_concat(amount_minor || transaction_date || label, ',') FROM "
+        "transactions JOIN transaction_entries ON transaction_id = transactions.id");
     struct Case {
         std::string name;
         Transfer updated;
@@ -671,8 +677,8 @@ TEST_F(TransactionRepositoryTest, AReconciliationCoversPostedEntriesUpToItsState
 INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, currency)
 VALUES (@rec, @main, '2024-03-12', 0, 'EUR');
 )sql");
-    for (const auto& [day, covered] : std::vector<std::pair<std::string, bool>>{
-             {"2024-03-11", true}, {"2024-03-12", true}, {"2024-03-13", false}}) {
+    for (const auto& [day, covered] :
+         std::vector<std::pair<std::string, bool>>{{"2024-03-11", true}, {"2024-03-12", true}, {"2024-03-13", false}}) {
         SCOPED_TRACE(day);
         EXPECT_EQ(transaction_repository::is_reconciled_since(*database, id("main"), date(day)), covered);
         EXPECT_EQ(transaction_repository::is_reconciled_since(*database, id("savings"), date(day)), false);

@@ -250,10 +250,25 @@ int x_device_characteristics(sqlite3_file* f) {
 // Version 1: no memory-mapped reads and no shared memory, so every byte SQLite
 // reads or writes passes through the calls above.
 const sqlite3_io_methods kMethods = {
-    1,          x_close,   x_read,          x_write,        x_truncate,
-    x_sync,     x_file_size, x_lock,        x_unlock,       x_check_reserved_lock,
-    x_file_control, x_sector_size, x_device_characteristics, nullptr, nullptr,
-    nullptr,    nullptr,   nullptr,         nullptr,
+    1,
+    x_close,
+    x_read,
+    x_write,
+    x_truncate,
+    x_sync,
+    x_file_size,
+    x_lock,
+    x_unlock,
+    x_check_reserved_lock,
+    x_file_control,
+    x_sector_size,
+    x_device_characteristics,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 // ---- the layer's methods
@@ -337,9 +352,7 @@ void x_dl_close(sqlite3_vfs*, void* handle) { state().real->xDlClose(state().rea
 int x_randomness(sqlite3_vfs*, int size, char* out) { return state().real->xRandomness(state().real, size, out); }
 int x_sleep(sqlite3_vfs*, int micros) { return state().real->xSleep(state().real, micros); }
 int x_current_time(sqlite3_vfs*, double* out) { return state().real->xCurrentTime(state().real, out); }
-int x_get_last_error(sqlite3_vfs*, int size, char* out) {
-    return state().real->xGetLastError(state().real, size, out);
-}
+int x_get_last_error(sqlite3_vfs*, int size, char* out) { return state().real->xGetLastError(state().real, size, out); }
 int x_current_time_int64(sqlite3_vfs*, sqlite3_int64* out) {
     return state().real->xCurrentTimeInt64(state().real, out);
 }

@@ -104,8 +104,8 @@ HistoryView history_view(const application::AccountBalanceHistory& history, Data
             path += QStringLiteral(" L %1 %2 L %1 %3").arg(x).arg(previous_y).arg(y);
         }
         previous_y = y;
-        view.rows.push_back(HistoryPointData{text_of(format::format_date(point.date)),
-                                             money(point.balance.amount_minor), x, y, true});
+        view.rows.push_back(
+            HistoryPointData{text_of(format::format_date(point.date)), money(point.balance.amount_minor), x, y, true});
     }
     view.path = path;
     return view;

@@ -29,12 +29,15 @@ QString account_type_label(domain::AccountType type, DataLanguage language) {
         {.fr = "Courant", .en = "Checking", .es = "Corriente", .pt = "À ordem", .de = "Girokonto"},
         {.fr = "Épargne", .en = "Savings", .es = "Ahorro", .pt = "Poupança", .de = "Sparkonto"},
         {.fr = "Espèces", .en = "Cash", .es = "Efectivo", .pt = "Numerário", .de = "Bargeld"},
-        {.fr = "Carte de crédit", .en = "Credit card", .es = "Tarjeta de crédito", .pt = "Cartão de crédito",
+        {.fr = "Carte de crédit",
+         .en = "Credit card",
+         .es = "Tarjeta de crédito",
+         .pt = "Cartão de crédito",
          .de = "Kreditkarte"},
         {.fr = "Investissement", .en = "Investment", .es = "Inversión", .pt = "Investimento", .de = "Anlagekonto"},
     }};
-    return text_of(pick_language(labels[static_cast<std::size_t>(static_cast<domain::AccountType::Value>(type))],
-                                 language));
+    return text_of(
+        pick_language(labels[static_cast<std::size_t>(static_cast<domain::AccountType::Value>(type))], language));
 }
 
 std::string owner_names_text(const domain::Account& account, const std::vector<domain::Person>& persons) {
@@ -52,7 +55,7 @@ std::string save_error_text(const ApplicationError& error, DataLanguage /*langua
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     if (const auto* domain_error = error.domain_error()) {
         return std::string{domain_error->kind() == domain::DomainError::Kind::InvalidIban ? invalid_iban_text
-                                                                                            : invalid_fields_text};
+                                                                                          : invalid_fields_text};
     }
     switch (error.kind()) {
     case Kind::HouseholdNotFound: return std::string{no_household_text};
@@ -167,7 +170,8 @@ PageTexts page_texts(const application::accounts_overview::AccountsOverview& ove
         row.account_type = static_cast<int>(static_cast<domain::AccountType::Value>(account.account_type()));
         row.type_label = account_type_label(account.account_type(), language);
         row.owners_text = text_of(owner_names_text(account, overview.persons));
-        if (line.gap.first_mismatch) row.reconciliation_gap_date = text_of(format::format_date(*line.gap.first_mismatch));
+        if (line.gap.first_mismatch)
+            row.reconciliation_gap_date = text_of(format::format_date(*line.gap.first_mismatch));
         texts.any_gap = texts.any_gap || line.gap.first_mismatch.has_value();
         texts.rows.push_back(std::move(row));
         Group& group = groups[code];

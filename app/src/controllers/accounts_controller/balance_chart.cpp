@@ -16,7 +16,9 @@ const QString no_figure = QStringLiteral("—");
 
 // "%m/%y".
 QString month_and_year(domain::CalendarDate date) {
-    return QStringLiteral("%1/%2").arg(date.month(), 2, 10, QLatin1Char('0')).arg(date.year() % 100, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1/%2")
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.year() % 100, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -35,7 +37,9 @@ std::optional<BalanceChartView> balance_chart_view(const std::vector<application
     }
     if (known == 0) return std::nullopt;
 
-    const auto money = [&](int128 amount) { return text_of(format::format_money(amount, currency_code, locale_index)); };
+    const auto money = [&](int128 amount) {
+        return text_of(format::format_money(amount, currency_code, locale_index));
+    };
     // An eighth of the values' spread above and below them. Equal balances have no spread:
     // an eighth of their own size then, so that the top label stands clearly above the
     // bars rather than one hundredth above them; zero balances keep one hundredth, the
@@ -49,7 +53,9 @@ std::optional<BalanceChartView> balance_chart_view(const std::vector<application
     const int128 span = std::max<int128>(top - bottom, 1);
     const auto height_of = [&](int128 value) { return static_cast<int>((top - value) * 1000 / span); };
     const std::size_t n = points.size();
-    const auto across = [&](std::size_t i) { return n == 1 ? 500 : static_cast<int>(int128(i) * 1000 / int128(n - 1)); };
+    const auto across = [&](std::size_t i) {
+        return n == 1 ? 500 : static_cast<int>(int128(i) * 1000 / int128(n - 1));
+    };
 
     BalanceChartView view;
     QString commands;
@@ -88,9 +94,8 @@ std::optional<BalanceChartView> balance_chart_view(const std::vector<application
     const auto& final_balance = points.back().balance;
     view.start_text = first ? money(first->amount_minor) : no_figure;
     view.end_text = final_balance ? money(final_balance->amount_minor) : no_figure;
-    view.change_text = first && final_balance
-                           ? money(int128{final_balance->amount_minor} - int128{first->amount_minor})
-                           : no_figure;
+    view.change_text =
+        first && final_balance ? money(int128{final_balance->amount_minor} - int128{first->amount_minor}) : no_figure;
     return view;
 }
 

@@ -21,19 +21,20 @@ inline constexpr const char* chart_needs_openings_text =
     "Historique indisponible : renseignez le solde initial de chaque compte pour afficher son évolution.";
 
 struct BalanceChartView {
-    std::vector<ChartBarData> line;          // one record: the drawing commands through the known points
-    std::vector<ChartTickData> points;       // one per point with a balance
-    std::vector<ChartValueData> amounts;     // bottom, middle and top of the value axis
-    std::vector<ChartValueData> periods;     // up to five dates along the time axis
-    int zero_line = -1;                      // thousandths from the top; -1 when zero is the bottom edge
-    QString start_text;                      // the first point's balance, "—" without one
-    QString end_text;                        // the last point's balance, "—" without one
-    QString change_text;                     // last minus first, "—" when either is unknown
+    std::vector<ChartBarData> line;       // one record: the drawing commands through the known points
+    std::vector<ChartTickData> points;    // one per point with a balance
+    std::vector<ChartValueData> amounts;  // bottom, middle and top of the value axis
+    std::vector<ChartValueData> periods;  // up to five dates along the time axis
+    int zero_line = -1;                   // thousandths from the top; -1 when zero is the bottom edge
+    QString start_text;                   // the first point's balance, "—" without one
+    QString end_text;                     // the last point's balance, "—" without one
+    QString change_text;                  // last minus first, "—" when either is unknown
 };
 
 // None when no point has a balance: the chart then shows a message instead.
-[[nodiscard]] std::optional<BalanceChartView> balance_chart_view(
-    const std::vector<application::BalancePoint>& points, const std::string& currency_code, std::uint8_t locale_index);
+[[nodiscard]] std::optional<BalanceChartView> balance_chart_view(const std::vector<application::BalancePoint>& points,
+                                                                 const std::string& currency_code,
+                                                                 std::uint8_t locale_index);
 
 // What the chart asks for, read from the window: the currency at the choice's row (a
 // negative row reads row 0; none outside the list) and the period.

@@ -34,8 +34,8 @@ void show_chart(MainWindow& window, const application::balance_chart::BalanceCha
     for (const auto& code : chart.currencies) codes.push_back(text_of(code));
     const auto chosen = chart.currency ? std::ranges::find(chart.currencies, *chart.currency) : chart.currencies.end();
     page.set_chart_currencies(std::move(codes));
-    page.set_chart_currency_index(chosen == chart.currencies.end() ? 0
-                                                                   : static_cast<int>(chosen - chart.currencies.begin()));
+    page.set_chart_currency_index(
+        chosen == chart.currencies.end() ? 0 : static_cast<int>(chosen - chart.currencies.begin()));
     if (!chart.series || !chart.currency) {
         empty_chart(window);
         window.set_balance_chart_message(QString());

@@ -16,16 +16,21 @@ namespace quillmoor::app::controllers::budgets_controller {
 
 namespace {
 
-constexpr LanguageTable legacy_suffix{.fr = "Ancien budget de sous-catégorie", .en = "Legacy subcategory budget",
+constexpr LanguageTable legacy_suffix{.fr = "Ancien budget de sous-catégorie",
+                                      .en = "Legacy subcategory budget",
                                       .es = "Presupuesto antiguo de subcategoría",
-                                      .pt = "Orçamento antigo de subcategoria", .de = "Altes Unterkategoriebudget"};
-constexpr LanguageTable placeholder{.fr = "Choisir une catégorie", .en = "Choose a category",
-                                    .es = "Elegir una categoría", .pt = "Escolher uma categoria",
+                                      .pt = "Orçamento antigo de subcategoria",
+                                      .de = "Altes Unterkategoriebudget"};
+constexpr LanguageTable placeholder{.fr = "Choisir une catégorie",
+                                    .en = "Choose a category",
+                                    .es = "Elegir una categoría",
+                                    .pt = "Escolher uma categoria",
                                     .de = "Kategorie auswählen"};
-constexpr LanguageTable copied_to{.fr = "Budget dupliqué vers ", .en = "Budget copied to ",
-                                  .es = "Presupuesto duplicado en ", .pt = "Orçamento duplicado para ",
+constexpr LanguageTable copied_to{.fr = "Budget dupliqué vers ",
+                                  .en = "Budget copied to ",
+                                  .es = "Presupuesto duplicado en ",
+                                  .pt = "Orçamento duplicado para ",
                                   .de = "Budget kopiert nach "};
-
 
 // S × scale / P truncated, kept within 0..cap; the cap when nothing is planned but
 // something spent.
@@ -116,15 +121,14 @@ std::vector<BudgetLineData> month_rows(const application::BudgetMonthView& view,
         for (const auto& line : view.budget->lines()) {
             const auto category = std::ranges::find_if(
                 view.categories, [&](const domain::Category& c) { return c.id() == line.category_id; });
-            const auto progress = std::ranges::find_if(view.category_progress, [&](const auto& p) {
-                return p.category_id() == line.category_id;
-            });
+            const auto progress = std::ranges::find_if(
+                view.category_progress, [&](const auto& p) { return p.category_id() == line.category_id; });
             if (category == view.categories.end() || progress == view.category_progress.end()) continue;
-            const std::string name = application::category_display::category_display_name(*category, language) +
-                                     " · " + std::string{pick_language(legacy_suffix, language)};
+            const std::string name = application::category_display::category_display_name(*category, language) + " · " +
+                                     std::string{pick_language(legacy_suffix, language)};
             rows.push_back(row_of(text_of(name), text_of(line.category_id.to_string()), text_of(line.id.to_string()),
-                                  progress->planned(), progress->spent(), progress->remaining(),
-                                  progress->overspent(), language, locale));
+                                  progress->planned(), progress->spent(), progress->remaining(), progress->overspent(),
+                                  language, locale));
         }
     }
     for (const auto& group : view.group_progress) {
@@ -149,7 +153,8 @@ std::vector<GroupChoice> new_line_choices(const std::vector<domain::Category>& c
     for (const auto& group : *groups) {
         if (group.kind != domain::CategoryKind::Expense) continue;
         if (std::ranges::find(budgeted_keys, group.group_name) != budgeted_keys.end()) continue;
-        std::string name = application::category_display::group_display_name_by_key(group.group_name, categories, language);
+        std::string name =
+            application::category_display::group_display_name_by_key(group.group_name, categories, language);
         kept.push_back(Keyed{application::category_display::display_sort_key(name, language),
                              GroupChoice{group.group_name, std::move(name)}});
     }

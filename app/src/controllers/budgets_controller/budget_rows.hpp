@@ -53,8 +53,8 @@ void order_rows(std::vector<BudgetLineData>& rows);
 // The month's rows in display order: one per per-category line whose category and
 // progress are known ("Courses · Ancien budget de sous-catégorie"), then one per group
 // line, named in `language` and with amounts in the regional format `locale`.
-[[nodiscard]] std::vector<BudgetLineData> month_rows(const application::BudgetMonthView& view,
-                                                     DataLanguage language, std::uint8_t locale);
+[[nodiscard]] std::vector<BudgetLineData> month_rows(const application::BudgetMonthView& view, DataLanguage language,
+                                                     std::uint8_t locale);
 
 // An expense group a new line may take: its key and its name in the UI language.
 struct GroupChoice {

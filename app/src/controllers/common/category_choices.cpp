@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "quillmoor/application/category_display.hpp"
 #include "language_table.hpp"
+#include "quillmoor/application/category_display.hpp"
 
 namespace quillmoor::app::controllers::common {
 
@@ -26,8 +26,11 @@ std::vector<domain::Category> kept_in_order(const std::vector<domain::Category>&
 }  // namespace
 
 std::string no_category_label(DataLanguage language) {
-    static constexpr LanguageTable words{.fr = "Aucune catégorie", .en = "No category", .es = "Ninguna categoría",
-                                                           .pt = "Nenhuma categoria", .de = "Keine Kategorie"};
+    static constexpr LanguageTable words{.fr = "Aucune catégorie",
+                                         .en = "No category",
+                                         .es = "Ninguna categoría",
+                                         .pt = "Nenhuma categoria",
+                                         .de = "Keine Kategorie"};
     return std::string{pick_language(words, language)};
 }
 

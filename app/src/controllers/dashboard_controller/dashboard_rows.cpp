@@ -18,33 +18,46 @@ using domain::int128;
 
 namespace {
 
-constexpr LanguageTable exceeded_text{.fr = "Dépassé", .en = "Exceeded", .es = "Superado", .pt = "Excedido",
-                                      .de = "Überschritten"};
-constexpr LanguageTable near_limit_text{.fr = "Proche de la limite", .en = "Near limit", .es = "Cerca del límite",
-                                        .pt = "Perto do limite", .de = "Nahe am Limit"};
-constexpr LanguageTable monthly_budget_text{.fr = "Budget mensuel", .en = "Monthly budget", .es = "Presupuesto mensual",
-                                            .pt = "Orçamento mensal", .de = "Monatsbudget"};
-constexpr LanguageTable category_text{.fr = "Catégorie", .en = "Category", .es = "Categoría", .pt = "Categoria",
-                                      .de = "Kategorie"};
-constexpr LanguageTable transfer_text{.fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência",
-                                      .de = "Überweisung"};
-constexpr LanguageTable planned_text{.fr = "Prévue", .en = "Planned", .es = "Prevista", .pt = "Prevista",
-                                     .de = "Geplant"};
-constexpr LanguageTable posted_text{.fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada",
-                                    .de = "Gebucht"};
-constexpr LanguageTable unknown_account_text{.fr = "Compte inconnu", .en = "Unknown account",
-                                             .es = "Cuenta desconocida", .pt = "Conta desconhecida",
+constexpr LanguageTable exceeded_text{
+    .fr = "Dépassé", .en = "Exceeded", .es = "Superado", .pt = "Excedido", .de = "Überschritten"};
+constexpr LanguageTable near_limit_text{.fr = "Proche de la limite",
+                                        .en = "Near limit",
+                                        .es = "Cerca del límite",
+                                        .pt = "Perto do limite",
+                                        .de = "Nahe am Limit"};
+constexpr LanguageTable monthly_budget_text{.fr = "Budget mensuel",
+                                            .en = "Monthly budget",
+                                            .es = "Presupuesto mensual",
+                                            .pt = "Orçamento mensal",
+                                            .de = "Monatsbudget"};
+constexpr LanguageTable category_text{
+    .fr = "Catégorie", .en = "Category", .es = "Categoría", .pt = "Categoria", .de = "Kategorie"};
+constexpr LanguageTable transfer_text{
+    .fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência", .de = "Überweisung"};
+constexpr LanguageTable planned_text{
+    .fr = "Prévue", .en = "Planned", .es = "Prevista", .pt = "Prevista", .de = "Geplant"};
+constexpr LanguageTable posted_text{
+    .fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada", .de = "Gebucht"};
+constexpr LanguageTable unknown_account_text{.fr = "Compte inconnu",
+                                             .en = "Unknown account",
+                                             .es = "Cuenta desconocida",
+                                             .pt = "Conta desconhecida",
                                              .de = "Unbekanntes Konto"};
-constexpr LanguageTable other_categories_text{.fr = "Autres catégories", .en = "Other categories",
-                                              .es = "Otras categorías", .pt = "Outras categorias",
+constexpr LanguageTable other_categories_text{.fr = "Autres catégories",
+                                              .en = "Other categories",
+                                              .es = "Otras categorías",
+                                              .pt = "Outras categorias",
                                               .de = "Weitere Kategorien"};
-constexpr LanguageTable no_balance_text{.fr = "Aucun solde à répartir.", .en = "No balance to distribute.",
-                                        .es = "No hay saldo que distribuir.", .pt = "Não há saldo a distribuir.",
+constexpr LanguageTable no_balance_text{.fr = "Aucun solde à répartir.",
+                                        .en = "No balance to distribute.",
+                                        .es = "No hay saldo que distribuir.",
+                                        .pt = "Não há saldo a distribuir.",
                                         .de = "Kein Saldo zur Aufteilung vorhanden."};
-constexpr LanguageTable absolute_balances_text{
-    .fr = "Répartition calculée sur la valeur absolue des soldes.", .en = "Distribution uses absolute balances.",
-    .es = "La distribución utiliza los saldos absolutos.", .pt = "A distribuição usa os saldos absolutos.",
-    .de = "Die Verteilung basiert auf den absoluten Kontosalden."};
+constexpr LanguageTable absolute_balances_text{.fr = "Répartition calculée sur la valeur absolue des soldes.",
+                                               .en = "Distribution uses absolute balances.",
+                                               .es = "La distribución utiliza los saldos absolutos.",
+                                               .pt = "A distribuição usa os saldos absolutos.",
+                                               .de = "Die Verteilung basiert auf den absoluten Kontosalden."};
 constexpr LanguageTable other_currencies_text{.fr = "uniquement ; autres devises exclues.",
                                               .en = "only; other currencies excluded.",
                                               .es = "solamente; se excluyen otras monedas.",
@@ -142,14 +155,14 @@ std::vector<CompositionData> budget_rows(const application::dashboard_service::M
     for (const domain::BudgetLineProgress& line : budgets.lines) {
         const auto category =
             std::ranges::find_if(categories, [&](const domain::Category& c) { return c.id() == line.category_id(); });
-        QString label = category == categories.end() ? pick(category_text, language)
-                                                     : text_of(application::category_display::category_display_name(
-                                                           *category, language));
+        QString label = category == categories.end()
+                            ? pick(category_text, language)
+                            : text_of(application::category_display::category_display_name(*category, language));
         rows.push_back(budget_row(std::move(label), line.planned(), line.spent(), line.overspent(), language, locale));
     }
     for (const application::BudgetGroupProgress& group : budgets.groups) {
-        QString label = text_of(application::category_display::group_display_name_by_key(
-            group.group_key, categories, language));
+        QString label =
+            text_of(application::category_display::group_display_name_by_key(group.group_key, categories, language));
         rows.push_back(budget_row(std::move(label), group.planned, group.spent, group.overspent, language, locale));
     }
     std::ranges::stable_sort(rows, [](const CompositionData& a, const CompositionData& b) {
@@ -250,7 +263,8 @@ std::vector<DashboardRecentData> recent_rows(std::span<const storage::transactio
         const domain::Transaction& header = operation.header();
         DashboardRecentData row{
             .date = text_of(format::format_date(header.transaction_date())),
-            .status = pick(header.status() == domain::TransactionStatus::Planned ? planned_text : posted_text, language),
+            .status =
+                pick(header.status() == domain::TransactionStatus::Planned ? planned_text : posted_text, language),
             .planned = header.status() == domain::TransactionStatus::Planned,
         };
         if (const auto* standard = operation.standard()) {
@@ -262,8 +276,7 @@ std::vector<DashboardRecentData> recent_rows(std::span<const storage::transactio
         } else if (const auto* transfer = operation.transfer()) {
             const domain::Money& amount = transfer->source_entry().amount;
             row.account = pick(transfer_text, language);
-            row.label = account_name(transfer->source_entry().account_id, accounts, language) +
-                        QStringLiteral(" → ") +
+            row.label = account_name(transfer->source_entry().account_id, accounts, language) + QStringLiteral(" → ") +
                         account_name(transfer->destination_entry().account_id, accounts, language);
             row.amount = unsigned_money_text(amount.amount_minor, amount.currency.code(), locale);
             row.tone = 0;
@@ -282,8 +295,9 @@ std::vector<DashboardRecentData> recent_rows(std::span<const storage::transactio
 
 std::vector<DashboardAnalysis> main_currency_first(std::vector<DashboardAnalysis> periods,
                                                    std::string_view main_currency) {
-    domain::sort_main_currency_first(periods, main_currency,
-                                     [](const DashboardAnalysis& period) -> std::string_view { return period.currency.code(); });
+    domain::sort_main_currency_first(periods, main_currency, [](const DashboardAnalysis& period) -> std::string_view {
+        return period.currency.code();
+    });
     return periods;
 }
 

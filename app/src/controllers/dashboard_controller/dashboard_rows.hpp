@@ -63,8 +63,8 @@ struct DistributionPanel {
 
 // The recent operations, newest first; an account no longer listed is "Compte inconnu".
 [[nodiscard]] std::vector<DashboardRecentData> recent_rows(
-    std::span<const storage::transaction_page::PagedTransaction> operations,
-    std::span<const domain::Account> accounts, DataLanguage language, std::uint8_t locale);
+    std::span<const storage::transaction_page::PagedTransaction> operations, std::span<const domain::Account> accounts,
+    DataLanguage language, std::uint8_t locale);
 
 // The 31-day summaries with the main currency first, then by code.
 [[nodiscard]] std::vector<application::dashboard_analysis::DashboardAnalysis> main_currency_first(

@@ -49,29 +49,41 @@ constexpr std::array<LanguageTable, 5> kind_labels{{
     {.fr = "Dépense", .en = "Expense", .es = "Gasto", .pt = "Despesa", .de = "Ausgabe"},
     {.fr = "Crédit", .en = "Mortgage", .es = "Hipoteca", .pt = "Crédito", .de = "Darlehen"},
     {.fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência", .de = "Überweisung"},
-    {.fr = "Autre mouvement bancaire", .en = "Other bank movement", .es = "Otro movimiento bancario",
-     .pt = "Outro movimento bancário", .de = "Sonstige Bankbewegung"},
+    {.fr = "Autre mouvement bancaire",
+     .en = "Other bank movement",
+     .es = "Otro movimiento bancario",
+     .pt = "Outro movimento bancário",
+     .de = "Sonstige Bankbewegung"},
 }};
 constexpr std::array<LanguageTable, 6> status_labels{{
     {.fr = "Comptabilisé", .en = "Posted", .es = "Contabilizado", .pt = "Lançado", .de = "Gebucht"},
-    {.fr = "Comptabilisé à date future", .en = "Future dated posting", .es = "Contabilizado con fecha futura",
-     .pt = "Lançamento futuro", .de = "Zukünftig gebucht"},
+    {.fr = "Comptabilisé à date future",
+     .en = "Future dated posting",
+     .es = "Contabilizado con fecha futura",
+     .pt = "Lançamento futuro",
+     .de = "Zukünftig gebucht"},
     {.fr = "Planifié", .en = "Planned", .es = "Planificado", .pt = "Planejado", .de = "Geplant"},
-    {.fr = "Prévu par une règle", .en = "Scheduled by rule", .es = "Previsto por regla", .pt = "Previsto por regra",
+    {.fr = "Prévu par une règle",
+     .en = "Scheduled by rule",
+     .es = "Previsto por regla",
+     .pt = "Previsto por regra",
      .de = "Laut Regel geplant"},
     {.fr = "Annulé", .en = "Cancelled", .es = "Cancelado", .pt = "Cancelado", .de = "Storniert"},
-    {.fr = "Provenance à vérifier", .en = "Source to verify", .es = "Origen por verificar", .pt = "Origem a verificar",
+    {.fr = "Provenance à vérifier",
+     .en = "Source to verify",
+     .es = "Origen por verificar",
+     .pt = "Origem a verificar",
      .de = "Herkunft prüfen"},
 }};
-constexpr LanguageTable transaction_source{.fr = "Transaction", .en = "Transaction", .es = "Transacción",
-                                           .pt = "Transação", .de = "Buchung"};
+constexpr LanguageTable transaction_source{
+    .fr = "Transaction", .en = "Transaction", .es = "Transacción", .pt = "Transação", .de = "Buchung"};
 constexpr LanguageTable rule_source{.fr = "Règle", .en = "Rule", .es = "Regla", .pt = "Regra", .de = "Regel"};
-constexpr LanguageTable principal_label{.fr = "Capital", .en = "Principal", .es = "Capital", .pt = "Capital",
-                                        .de = "Tilgung"};
-constexpr LanguageTable interest_label{.fr = "Intérêts", .en = "Interest", .es = "Intereses", .pt = "Juros",
-                                       .de = "Zinsen"};
-constexpr LanguageTable insurance_label{.fr = "Assurance", .en = "Insurance", .es = "Seguro", .pt = "Seguro",
-                                        .de = "Versicherung"};
+constexpr LanguageTable principal_label{
+    .fr = "Capital", .en = "Principal", .es = "Capital", .pt = "Capital", .de = "Tilgung"};
+constexpr LanguageTable interest_label{
+    .fr = "Intérêts", .en = "Interest", .es = "Intereses", .pt = "Juros", .de = "Zinsen"};
+constexpr LanguageTable insurance_label{
+    .fr = "Assurance", .en = "Insurance", .es = "Seguro", .pt = "Seguro", .de = "Versicherung"};
 
 std::string money_text(int128 minor, std::string_view currency) {
     return format::format_money(minor, currency, format::current_locale());
@@ -259,10 +271,15 @@ std::string long_date(CalendarDate date, DataLanguage language) {
 }
 
 FilterChoices filter_choices(const std::vector<domain::Account>& accounts, DataLanguage language) {
-    static constexpr LanguageTable all_accounts{.fr = "Tous les comptes", .en = "All accounts",
-                                                .es = "Todas las cuentas", .pt = "Todas as contas", .de = "Alle Konten"};
-    static constexpr LanguageTable all_currencies{.fr = "Toutes les devises", .en = "All currencies",
-                                                  .es = "Todas las monedas", .pt = "Todas as moedas",
+    static constexpr LanguageTable all_accounts{.fr = "Tous les comptes",
+                                                .en = "All accounts",
+                                                .es = "Todas las cuentas",
+                                                .pt = "Todas as contas",
+                                                .de = "Alle Konten"};
+    static constexpr LanguageTable all_currencies{.fr = "Toutes les devises",
+                                                  .en = "All currencies",
+                                                  .es = "Todas las monedas",
+                                                  .pt = "Todas as moedas",
                                                   .de = "Alle Währungen"};
     FilterChoices choices;
     choices.accounts.emplace_back(pick_language(all_accounts, language));

@@ -57,8 +57,8 @@ struct DayCell {
                                               std::string_view full_text);
 
 // The six weeks from the Monday on or before the month's first day: 42 cells.
-[[nodiscard]] std::vector<DayCell> calendar_cells(domain::CalendarDate displayed_month,
-                                                  domain::CalendarDate selected, domain::CalendarDate today,
+[[nodiscard]] std::vector<DayCell> calendar_cells(domain::CalendarDate displayed_month, domain::CalendarDate selected,
+                                                  domain::CalendarDate today,
                                                   std::span<const domain::CalendarEvent> events);
 
 struct EventRow {

@@ -74,12 +74,8 @@ public:
     [[nodiscard]] QString insurance_schedule() const { return window_.get_detailed_loan_insurance_text_b(); }
     void set_insurance_schedule(const QString& text) const { window_.set_detailed_loan_insurance_text_b(text); }
     [[nodiscard]] QString interest_start_date() const { return window_.get_detailed_loan_first_period_date_text(); }
-    void set_interest_start_date(const QString& text) const {
-        window_.set_detailed_loan_first_period_date_text(text);
-    }
-    [[nodiscard]] QString first_period_interest() const {
-        return window_.get_detailed_loan_first_period_amount_text();
-    }
+    void set_interest_start_date(const QString& text) const { window_.set_detailed_loan_first_period_date_text(text); }
+    [[nodiscard]] QString first_period_interest() const { return window_.get_detailed_loan_first_period_amount_text(); }
     void set_first_period_interest(const QString& text) const {
         window_.set_detailed_loan_first_period_amount_text(text);
     }

@@ -61,13 +61,13 @@ constexpr std::size_t max_schedule_pieces = domain::max_mortgage_duration_months
 std::string mortgage_error_message(const ApplicationError& error, DataLanguage /*language*/) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     switch (error.kind()) {
-        case Kind::DetailedMortgageConflict:
-        case Kind::MortgageChanged: return std::string{mortgage_changed_text};
-        case Kind::MortgageInitialReferenceDateOutOfOrder: return std::string{reference_date_order_text};
-        case Kind::AccountNotInHousehold: return std::string{household_account_text};
-        case Kind::MortgageArchived: return std::string{mortgage_archived_text};
-        case Kind::MortgageValuationDateOutOfOrder: return std::string{valuation_date_order_text};
-        default: return std::string{mortgage_failed_text};
+    case Kind::DetailedMortgageConflict:
+    case Kind::MortgageChanged: return std::string{mortgage_changed_text};
+    case Kind::MortgageInitialReferenceDateOutOfOrder: return std::string{reference_date_order_text};
+    case Kind::AccountNotInHousehold: return std::string{household_account_text};
+    case Kind::MortgageArchived: return std::string{mortgage_archived_text};
+    case Kind::MortgageValuationDateOutOfOrder: return std::string{valuation_date_order_text};
+    default: return std::string{mortgage_failed_text};
     }
 }
 
@@ -90,8 +90,9 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
     if (form.change_of_terms()) {
         principal = Money{*currency, 0};
     } else {
-        auto parsed = format::parse_user_amount(form.status_index == 1 ? form.confirmed_outstanding : form.borrowed_principal,
-                                                *currency, format::AmountSign::positive);
+        auto parsed =
+            format::parse_user_amount(form.status_index == 1 ? form.confirmed_outstanding : form.borrowed_principal,
+                                      *currency, format::AmountSign::positive);
         if (!parsed) return application::fail(std::move(parsed.error()));
         principal = *parsed;
     }
@@ -107,57 +108,58 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
     if (!day) return application::fail(invalid_details());
     domain::InsuranceTerms insurance = domain::NoInsurance{};
     switch (form.insurance_kind) {
-        case 0: break;
-        case 1: {
-            auto amount = format::parse_user_amount(form.insurance_value, *currency, format::AmountSign::zero_or_more);
+    case 0: break;
+    case 1: {
+        auto amount = format::parse_user_amount(form.insurance_value, *currency, format::AmountSign::zero_or_more);
+        if (!amount) return application::fail(std::move(amount.error()));
+        insurance = domain::FixedInsurance{*amount};
+        break;
+    }
+    case 2:
+    case 3: {
+        auto insurance_rate = rate_of(form.insurance_value);
+        if (!insurance_rate) return application::fail(std::move(insurance_rate.error()));
+        if (form.insurance_kind == 2) {
+            insurance = domain::InitialRateInsurance{*insurance_rate};
+        } else {
+            insurance = domain::OutstandingRateInsurance{*insurance_rate};
+        }
+        break;
+    }
+    case 4: {
+        const QStringList pieces = QString::fromStdString(form.insurance_schedule).split(QLatin1Char(';'));
+        if (static_cast<std::size_t>(pieces.size()) > max_schedule_pieces) {
+            return application::fail(invalid_details());
+        }
+        domain::ScheduleInsurance schedule;
+        schedule.amounts.reserve(static_cast<std::size_t>(pieces.size()));
+        for (const QString& piece : pieces) {
+            auto amount = format::parse_user_amount(piece.toStdString(), *currency, format::AmountSign::zero_or_more);
             if (!amount) return application::fail(std::move(amount.error()));
-            insurance = domain::FixedInsurance{*amount};
-            break;
+            schedule.amounts.push_back(*amount);
         }
-        case 2:
-        case 3: {
-            auto insurance_rate = rate_of(form.insurance_value);
-            if (!insurance_rate) return application::fail(std::move(insurance_rate.error()));
-            if (form.insurance_kind == 2) {
-                insurance = domain::InitialRateInsurance{*insurance_rate};
-            } else {
-                insurance = domain::OutstandingRateInsurance{*insurance_rate};
-            }
-            break;
-        }
-        case 4: {
-            const QStringList pieces = QString::fromStdString(form.insurance_schedule).split(QLatin1Char(';'));
-            if (static_cast<std::size_t>(pieces.size()) > max_schedule_pieces) {
-                return application::fail(invalid_details());
-            }
-            domain::ScheduleInsurance schedule;
-            schedule.amounts.reserve(static_cast<std::size_t>(pieces.size()));
-            for (const QString& piece : pieces) {
-                auto amount = format::parse_user_amount(piece.toStdString(), *currency, format::AmountSign::zero_or_more);
-                if (!amount) return application::fail(std::move(amount.error()));
-                schedule.amounts.push_back(*amount);
-            }
-            insurance = std::move(schedule);
-            break;
-        }
-        default: return application::fail(invalid_details());
+        insurance = std::move(schedule);
+        break;
+    }
+    default: return application::fail(invalid_details());
     }
     domain::FirstPeriod first_period = domain::OrdinaryFirstPeriod{};
     switch (form.first_period_kind) {
-        case 0: break;
-        case 1: {
-            auto since = date_of(form.first_period_date);
-            if (!since) return application::fail(std::move(since.error()));
-            first_period = domain::Actual365FirstPeriod{*since};
-            break;
-        }
-        case 2: {
-            auto interest = format::parse_user_amount(form.first_period_amount, *currency, format::AmountSign::zero_or_more);
-            if (!interest) return application::fail(std::move(interest.error()));
-            first_period = domain::ExplicitFirstPeriod{*interest};
-            break;
-        }
-        default: return application::fail(invalid_details());
+    case 0: break;
+    case 1: {
+        auto since = date_of(form.first_period_date);
+        if (!since) return application::fail(std::move(since.error()));
+        first_period = domain::Actual365FirstPeriod{*since};
+        break;
+    }
+    case 2: {
+        auto interest =
+            format::parse_user_amount(form.first_period_amount, *currency, format::AmountSign::zero_or_more);
+        if (!interest) return application::fail(std::move(interest.error()));
+        first_period = domain::ExplicitFirstPeriod{*interest};
+        break;
+    }
+    default: return application::fail(invalid_details());
     }
     return domain::AmortizationTerms{.principal = *principal,
                                      .annual_rate_bps = *rate,
@@ -189,8 +191,8 @@ QString valuation_history_text(std::span<const domain::LiabilityValuation> valua
 }
 
 QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off, DataLanguage language) {
-    static constexpr LanguageTable paid{.fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado",
-                                                             .de = "Abbezahlt"};
+    static constexpr LanguageTable paid{
+        .fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado", .de = "Abbezahlt"};
     const QString label = text_of(payment_status_label(status, language));
     if (!paid_off) return label;
     return text_of(pick_language(paid, language)) + QStringLiteral(" · ") + label;
@@ -211,7 +213,8 @@ std::optional<CalendarDate> next_installment_date(
 std::size_t installments_from(std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
                               CalendarDate from) {
     return static_cast<std::size_t>(std::ranges::count_if(
-        installments, [&](const storage::mortgage_schedule::ScheduleInstallment& item) { return item.row.date >= from; }));
+        installments,
+        [&](const storage::mortgage_schedule::ScheduleInstallment& item) { return item.row.date >= from; }));
 }
 
 QString terms_summary_text(const MortgagePlanRevision& revision) {
@@ -259,9 +262,9 @@ std::vector<AmortizationData> amortization_rows(const domain::AmortizationSchedu
     return rows;
 }
 
-std::vector<AmortizationData> stored_plan_rows(
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> stored, std::uint32_t first_changed,
-    const domain::AmortizationSchedule& change) {
+std::vector<AmortizationData> stored_plan_rows(std::span<const storage::mortgage_schedule::ScheduleInstallment> stored,
+                                               std::uint32_t first_changed,
+                                               const domain::AmortizationSchedule& change) {
     std::vector<AmortizationData> rows;
     rows.reserve(stored.size() + change.rows.size());
     for (const auto& item : stored) {

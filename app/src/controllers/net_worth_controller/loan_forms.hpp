@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "main_window.hpp"
 #include "controllers/error_message.hpp"
+#include "main_window.hpp"
 #include "quillmoor/application/error.hpp"
-#include "quillmoor/domain/account.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/liability.hpp"
 #include "quillmoor/domain/mortgage.hpp"
 #include "quillmoor/domain/mortgage_amortization.hpp"

@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller.hpp"
 #include "controllers/net_worth_controller/controller_support.hpp"
@@ -16,7 +17,6 @@
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
-#include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 
@@ -117,8 +117,7 @@ void NetWorthController::finish_mortgage_write(MainWindow& window, const std::op
     state.liability_write = false;
     show_busy(window);
     if (error) {
-        window.set_net_worth_status_text(
-            text_of(mortgage_error_message(*error, window.language())));
+        window.set_net_worth_status_text(text_of(mortgage_error_message(*error, window.language())));
         return;
     }
     // A saved mortgage may have created, changed or ended its monthly payment.
@@ -159,8 +158,7 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             const LoanEditorView loan{window};
             if (page.editor_liability_id() != text) return;
             if (!view) {
-                window.set_net_worth_status_text(
-                    text_of(mortgage_error_message(view.error(), window.language())));
+                window.set_net_worth_status_text(text_of(mortgage_error_message(view.error(), window.language())));
                 return;
             }
             const auto& liability = view->liability;
@@ -229,7 +227,8 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
                         // The amounts of the installments the change would cover.
                         QStringList amounts;
                         const std::size_t skipped = insurance.amounts.size() - std::min(left, insurance.amounts.size());
-                        for (std::size_t i = skipped; i < insurance.amounts.size(); ++i) amounts << plain(insurance.amounts[i]);
+                        for (std::size_t i = skipped; i < insurance.amounts.size(); ++i)
+                            amounts << plain(insurance.amounts[i]);
                         window.set_detailed_loan_insurance_kind(4);
                         loan.set_insurance_schedule(amounts.join(QLatin1Char(';')));
                     }
@@ -319,7 +318,8 @@ void NetWorthController::save_detailed_mortgage() const {
     const std::uint64_t session = state.editor_session;
     context_.runner->spawn([self = *this, id = *id, account = *account, terms = std::move(*terms), session] {
         auto saved = mortgage_service::save_plan_revision(
-            self.database_, {.liability_id = id, .payment_account_id = account, .terms = terms, .today = self.today_()});
+            self.database_,
+            {.liability_id = id, .payment_account_id = account, .terms = terms, .today = self.today_()});
         const std::optional<ApplicationError> error = failure_of(saved);
         self.context_.post([self, error, id = id_text(id), session](MainWindow& window) {
             self.finish_mortgage_write(window, error, id, session);

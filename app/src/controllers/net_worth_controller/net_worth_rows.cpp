@@ -8,8 +8,8 @@
 #include <limits>
 #include <map>
 
-#include "controllers/controller_context.hpp"
 #include "controllers/common/donut_segment.hpp"
+#include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
 #include "format.hpp"
 #include "quillmoor/application/net_worth_dashboard.hpp"
@@ -89,7 +89,10 @@ std::string_view composition_label(std::string_view french, DataLanguage languag
         {.fr = "Comptes", .en = "Accounts", .es = "Cuentas", .pt = "Contas", .de = "Konten"},
         {.fr = "Immobilier", .en = "Real estate", .es = "Inmuebles", .pt = "Imóveis", .de = "Immobilien"},
         {.fr = "Véhicules", .en = "Vehicles", .es = "Vehículos", .pt = "Veículos", .de = "Fahrzeuge"},
-        {.fr = "Autres actifs", .en = "Other assets", .es = "Otros activos", .pt = "Outros ativos",
+        {.fr = "Autres actifs",
+         .en = "Other assets",
+         .es = "Otros activos",
+         .pt = "Outros ativos",
          .de = "Sonstige Vermögenswerte"},
     }};
     for (const auto& group : groups) {
@@ -99,21 +102,22 @@ std::string_view composition_label(std::string_view french, DataLanguage languag
 }
 
 QString composition_note(const application::NetWorthComposition& composition, DataLanguage language) {
-    static constexpr LanguageTable negative{.fr = "Soldes négatifs exclus du brut ; inclus dans le net.",
-                                            .en = "Negative balances excluded from gross, included in net.",
-                                            .es = "Saldos negativos excluidos del bruto e incluidos en el neto.",
-                                            .pt = "Saldos negativos excluídos do bruto e incluídos no líquido.",
-                                            .de = "Negative Salden sind im Bruttovermögen ausgeschlossen, im Nettovermögen enthalten."};
+    static constexpr LanguageTable negative{
+        .fr = "Soldes négatifs exclus du brut ; inclus dans le net.",
+        .en = "Negative balances excluded from gross, included in net.",
+        .es = "Saldos negativos excluidos del bruto e incluidos en el neto.",
+        .pt = "Saldos negativos excluídos do bruto e incluídos no líquido.",
+        .de = "Negative Salden sind im Bruttovermögen ausgeschlossen, im Nettovermögen enthalten."};
     static constexpr LanguageTable nothing{.fr = "Aucune valeur positive à répartir.",
                                            .en = "No positive value to distribute.",
                                            .es = "No hay valor positivo que distribuir.",
                                            .pt = "Não há valor positivo a distribuir.",
                                            .de = "Kein positiver Wert für die Aufteilung vorhanden."};
     static constexpr LanguageTable otherwise{.fr = "Passifs exclus de la répartition brute.",
-                                      .en = "Liabilities excluded from gross distribution.",
-                                      .es = "Pasivos excluidos de la distribución bruta.",
-                                      .pt = "Passivos excluídos da distribuição bruta.",
-                                      .de = "Verbindlichkeiten sind von der Bruttoaufteilung ausgeschlossen."};
+                                             .en = "Liabilities excluded from gross distribution.",
+                                             .es = "Pasivos excluidos de la distribución bruta.",
+                                             .pt = "Passivos excluídos da distribuição bruta.",
+                                             .de = "Verbindlichkeiten sind von der Bruttoaufteilung ausgeschlossen."};
     if (composition.gross_accounts_differ) return text_of(pick(negative, language));
     if (composition.groups.empty()) return text_of(pick(nothing, language));
     return text_of(pick(otherwise, language));
@@ -145,21 +149,21 @@ std::string reversal_error_text(const ApplicationError& error, DataLanguage /*la
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     if (const auto domain = domain_kind(error)) {
         switch (*domain) {
-            case DomainKind::InvalidCurrency:
-            case DomainKind::CurrencyMismatch: return "Devise incompatible.";
-            case DomainKind::NegativeFinancialAssetValue: return std::string{overdrawn_text};
-            default: break;
+        case DomainKind::InvalidCurrency:
+        case DomainKind::CurrencyMismatch: return "Devise incompatible.";
+        case DomainKind::NegativeFinancialAssetValue: return std::string{overdrawn_text};
+        default: break;
         }
     }
     switch (error.kind()) {
-        case Kind::AccountNotInHousehold:
-        case Kind::AssetNotFound: return "Compte ou actif financier indisponible.";
-        case Kind::FinancialAssetMovementAlreadyCorrected: return "Ce mouvement a déjà été annulé.";
-        case Kind::FinancialAssetMovementReconciled: return "Ce mouvement est protégé par un rapprochement bancaire.";
-        case Kind::FinancialAssetCorrectionAmbiguous: return "Une valorisation ultérieure rend l'annulation ambiguë.";
-        case Kind::FinancialAssetOperationConflict: return "Opération déjà comptabilisée avec des données différentes.";
-        case Kind::FinancialAssetValueUnknown: return "Aucune valorisation de référence n'est disponible à cette date.";
-        default: return "Virement patrimonial impossible. Vérifiez les champs et l'historique.";
+    case Kind::AccountNotInHousehold:
+    case Kind::AssetNotFound: return "Compte ou actif financier indisponible.";
+    case Kind::FinancialAssetMovementAlreadyCorrected: return "Ce mouvement a déjà été annulé.";
+    case Kind::FinancialAssetMovementReconciled: return "Ce mouvement est protégé par un rapprochement bancaire.";
+    case Kind::FinancialAssetCorrectionAmbiguous: return "Une valorisation ultérieure rend l'annulation ambiguë.";
+    case Kind::FinancialAssetOperationConflict: return "Opération déjà comptabilisée avec des données différentes.";
+    case Kind::FinancialAssetValueUnknown: return "Aucune valorisation de référence n'est disponible à cette date.";
+    default: return "Virement patrimonial impossible. Vérifiez les champs et l'historique.";
     }
 }
 
@@ -170,91 +174,119 @@ std::string load_error_text(const ApplicationError& error, DataLanguage /*langua
 std::string asset_valuation_error_text(const ApplicationError& error, DataLanguage /*language*/) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     return std::string{domain_kind(error) == DomainKind::NegativeFinancialAssetValue ? overdrawn_text
-                                                                                      : add_valuation_failed_text};
+                                                                                     : add_valuation_failed_text};
 }
 
 domain::AssetKind asset_kind_of_index(int index) noexcept {
     // The form's order differs from the stored enumeration's: mapped, never cast.
     switch (index) {
-        case 0: return domain::AssetKind::RealEstate;
-        case 1: return domain::AssetKind::Vehicle;
-        case 2: return domain::AssetKind::Valuable;
-        case 4: return domain::AssetKind::FinancialAsset;
-        default: return domain::AssetKind::Other;
+    case 0: return domain::AssetKind::RealEstate;
+    case 1: return domain::AssetKind::Vehicle;
+    case 2: return domain::AssetKind::Valuable;
+    case 4: return domain::AssetKind::FinancialAsset;
+    default: return domain::AssetKind::Other;
     }
 }
 
 domain::LiabilityKind liability_kind_of_index(int index) noexcept {
     switch (index) {
-        case 0: return domain::LiabilityKind::Mortgage;
-        case 1: return domain::LiabilityKind::CarLoan;
-        case 2: return domain::LiabilityKind::PersonalLoan;
-        default: return domain::LiabilityKind::OtherDebt;
+    case 0: return domain::LiabilityKind::Mortgage;
+    case 1: return domain::LiabilityKind::CarLoan;
+    case 2: return domain::LiabilityKind::PersonalLoan;
+    default: return domain::LiabilityKind::OtherDebt;
     }
 }
 
 std::string_view asset_kind_label(domain::AssetKind kind, DataLanguage language) noexcept {
     switch (kind) {
-        case domain::AssetKind::FinancialAsset:
-            return pick({.fr = "Actif financier", .en = "Financial asset", .es = "Activo financiero",
-                         .pt = "Ativo financeiro", .de = "Finanzanlage"},
-                        language);
-        case domain::AssetKind::RealEstate:
-            return pick({.fr = "Immobilier", .en = "Real estate", .es = "Inmuebles", .pt = "Imóveis", .de = "Immobilie"}, language);
-        case domain::AssetKind::Vehicle:
-            return pick({.fr = "Véhicule", .en = "Vehicle", .es = "Vehículo", .pt = "Veículo", .de = "Fahrzeug"}, language);
-        case domain::AssetKind::Valuable:
-            return pick({.fr = "Bien précieux", .en = "Valuable item", .es = "Objeto de valor", .pt = "Bem de valor",
-                         .de = "Wertgegenstand"},
-                        language);
-        case domain::AssetKind::Other: break;
+    case domain::AssetKind::FinancialAsset:
+        return pick({.fr = "Actif financier",
+                     .en = "Financial asset",
+                     .es = "Activo financiero",
+                     .pt = "Ativo financeiro",
+                     .de = "Finanzanlage"},
+                    language);
+    case domain::AssetKind::RealEstate:
+        return pick({.fr = "Immobilier", .en = "Real estate", .es = "Inmuebles", .pt = "Imóveis", .de = "Immobilie"},
+                    language);
+    case domain::AssetKind::Vehicle:
+        return pick({.fr = "Véhicule", .en = "Vehicle", .es = "Vehículo", .pt = "Veículo", .de = "Fahrzeug"}, language);
+    case domain::AssetKind::Valuable:
+        return pick({.fr = "Bien précieux",
+                     .en = "Valuable item",
+                     .es = "Objeto de valor",
+                     .pt = "Bem de valor",
+                     .de = "Wertgegenstand"},
+                    language);
+    case domain::AssetKind::Other: break;
     }
     return pick({.fr = "Autre", .en = "Other", .es = "Otro", .pt = "Outro", .de = "Sonstiges"}, language);
 }
 
 std::string_view liability_kind_label(domain::LiabilityKind kind, DataLanguage language) noexcept {
     switch (kind) {
-        case domain::LiabilityKind::Mortgage:
-            return pick({.fr = "Crédit immobilier", .en = "Mortgage", .es = "Hipoteca", .pt = "Crédito à habitação",
-                         .de = "Immobilienkredit"},
-                        language);
-        case domain::LiabilityKind::CarLoan:
-            return pick({.fr = "Crédit auto", .en = "Car loan", .es = "Préstamo de coche", .pt = "Crédito automóvel",
-                         .de = "Autokredit"}, language);
-        case domain::LiabilityKind::PersonalLoan:
-            return pick({.fr = "Prêt personnel", .en = "Personal loan", .es = "Préstamo personal",
-                         .pt = "Empréstimo pessoal", .de = "Privatkredit"},
-                        language);
-        case domain::LiabilityKind::OtherDebt: break;
+    case domain::LiabilityKind::Mortgage:
+        return pick({.fr = "Crédit immobilier",
+                     .en = "Mortgage",
+                     .es = "Hipoteca",
+                     .pt = "Crédito à habitação",
+                     .de = "Immobilienkredit"},
+                    language);
+    case domain::LiabilityKind::CarLoan:
+        return pick({.fr = "Crédit auto",
+                     .en = "Car loan",
+                     .es = "Préstamo de coche",
+                     .pt = "Crédito automóvel",
+                     .de = "Autokredit"},
+                    language);
+    case domain::LiabilityKind::PersonalLoan:
+        return pick({.fr = "Prêt personnel",
+                     .en = "Personal loan",
+                     .es = "Préstamo personal",
+                     .pt = "Empréstimo pessoal",
+                     .de = "Privatkredit"},
+                    language);
+    case domain::LiabilityKind::OtherDebt: break;
     }
-    return pick({.fr = "Autre dette", .en = "Other debt", .es = "Otra deuda", .pt = "Outra dívida",
-                 .de = "Sonstige Schuld"}, language);
+    return pick(
+        {.fr = "Autre dette", .en = "Other debt", .es = "Otra deuda", .pt = "Outra dívida", .de = "Sonstige Schuld"},
+        language);
 }
 
-std::string_view payment_status_label(application::mortgage_service::PaymentStatus status, DataLanguage language) noexcept {
+std::string_view payment_status_label(application::mortgage_service::PaymentStatus status,
+                                      DataLanguage language) noexcept {
     using Status = application::mortgage_service::PaymentStatus;
     switch (status) {
-        case Status::None: return pick({.fr = "Non créée", .en = "Not created", .es = "No creada", .pt = "Não criada",
-                                        .de = "Nicht erstellt"}, language);
-        case Status::Active: return pick({.fr = "Active", .en = "Active", .es = "Activa", .pt = "Ativa", .de = "Aktiv"}, language);
-        case Status::Finished: break;
+    case Status::None:
+        return pick(
+            {.fr = "Non créée", .en = "Not created", .es = "No creada", .pt = "Não criada", .de = "Nicht erstellt"},
+            language);
+    case Status::Active:
+        return pick({.fr = "Active", .en = "Active", .es = "Activa", .pt = "Ativa", .de = "Aktiv"}, language);
+    case Status::Finished: break;
     }
     return pick({.fr = "Terminée", .en = "Ended", .es = "Finalizada", .pt = "Terminada", .de = "Beendet"}, language);
 }
 
 std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, DataLanguage language) noexcept {
     if (movement.correction_of()) {
-        return pick({.fr = "Annulation", .en = "Reversal", .es = "Anulación", .pt = "Anulação", .de = "Stornierung"}, language);
+        return pick({.fr = "Annulation", .en = "Reversal", .es = "Anulación", .pt = "Anulação", .de = "Stornierung"},
+                    language);
     }
     if (movement.amount().amount_minor > 0) {
-        return pick({.fr = "Versement", .en = "Deposit", .es = "Ingreso", .pt = "Depósito", .de = "Einzahlung"}, language);
+        return pick({.fr = "Versement", .en = "Deposit", .es = "Ingreso", .pt = "Depósito", .de = "Einzahlung"},
+                    language);
     }
-    return pick({.fr = "Retrait", .en = "Withdrawal", .es = "Retirada", .pt = "Levantamento", .de = "Auszahlung"}, language);
+    return pick({.fr = "Retrait", .en = "Withdrawal", .es = "Retirada", .pt = "Levantamento", .de = "Auszahlung"},
+                language);
 }
 
 std::string_view no_linked_asset_label(DataLanguage language) noexcept {
-    return pick({.fr = "Aucun actif lié", .en = "No linked asset", .es = "Ningún activo vinculado",
-                 .pt = "Nenhum ativo associado", .de = "Kein verknüpfter Vermögenswert"},
+    return pick({.fr = "Aucun actif lié",
+                 .en = "No linked asset",
+                 .es = "Ningún activo vinculado",
+                 .pt = "Nenhum ativo associado",
+                 .de = "Kein verknüpfter Vermögenswert"},
                 language);
 }
 
@@ -291,13 +323,16 @@ OptionalPercent parse_percent(std::string_view text) {
     bool ok = false;
     const qulonglong integer = whole.toULongLong(&ok);
     if (!ok || integer > 1000) return OptionalPercent{false, std::nullopt};
-    const unsigned hundredths = fraction.isEmpty() ? 0U : fraction.size() == 1 ? fraction.toUInt() * 10 : fraction.toUInt();
+    const unsigned hundredths = fraction.isEmpty()     ? 0U
+                                : fraction.size() == 1 ? fraction.toUInt() * 10
+                                                       : fraction.toUInt();
     const auto rate = static_cast<std::uint32_t>(integer * 100 + hundredths);
     if (rate > 100000) return OptionalPercent{false, std::nullopt};
     return OptionalPercent{true, rate};
 }
 
-std::vector<OwnerChoiceData> owner_choices(std::span<const domain::Person> persons, std::span<const EntityId> selected) {
+std::vector<OwnerChoiceData> owner_choices(std::span<const domain::Person> persons,
+                                           std::span<const EntityId> selected) {
     std::vector<OwnerChoiceData> rows;
     rows.reserve(persons.size());
     for (const auto& person : persons) {
@@ -507,10 +542,11 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
         const auto found = mortgages.schedules.find(candidate.liability->id());
         const auto* schedule = found == mortgages.schedules.end() ? nullptr : &found->second;
         const bool paid_off = candidate.valuation->outstanding().amount_minor == 0;
-        const QString state = paid_off
-                                  ? text_of(pick({.fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado",
-                                                  .de = "Abbezahlt"}, language))
-                                  : text_of(payment_status_label(candidate.mortgage->status, language));
+        const QString state =
+            paid_off ? text_of(pick(
+                           {.fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado", .de = "Abbezahlt"},
+                           language))
+                     : text_of(payment_status_label(candidate.mortgage->status, language));
         const auto end = loan_end(candidate.mortgage, schedule);
         const QString end_text =
             end ? QStringLiteral("%1/%2").arg(end->month(), 2, 10, QLatin1Char('0')).arg(end->year()) : text_of(dash);
@@ -569,8 +605,8 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
                                                            text_of(liability_kind_label(top.entity->kind(), language)),
                                                            QString::fromStdString(top.entity->name()), -1, true});
         }
-        rows.loans = loan_rows(screen.liabilities, screen.liability_values, screen.mortgages,
-                               primary->currency.code(), language);
+        rows.loans = loan_rows(screen.liabilities, screen.liability_values, screen.mortgages, primary->currency.code(),
+                               language);
     }
 
     std::map<EntityId, const domain::AssetValuation*> current;
@@ -608,7 +644,8 @@ std::vector<ValuationData> valuation_rows(std::span<const domain::AssetValuation
     for (const auto& valuation : valuations) ordered.push_back(&valuation);
     // Listed in history order: the newest first keeps the order of recording within a day.
     std::ranges::reverse(ordered);
-    std::ranges::stable_sort(ordered, [](const auto* a, const auto* b) { return a->valuation_date() > b->valuation_date(); });
+    std::ranges::stable_sort(ordered,
+                             [](const auto* a, const auto* b) { return a->valuation_date() > b->valuation_date(); });
     std::vector<ValuationData> rows;
     for (const auto* valuation : ordered) {
         rows.push_back(ValuationData{date_text(valuation->valuation_date()), money_text(valuation->value())});
@@ -633,8 +670,8 @@ std::vector<MovementData> movement_rows(std::span<const application::financial_a
         const auto& movement = line.movement;
         const auto account =
             std::ranges::find_if(accounts, [&](const auto& item) { return item.id() == movement.account_id(); });
-        const auto magnitude = movement.amount().amount_minor < 0 ? -movement.amount().amount_minor
-                                                                  : movement.amount().amount_minor;
+        const auto magnitude =
+            movement.amount().amount_minor < 0 ? -movement.amount().amount_minor : movement.amount().amount_minor;
         rows.push_back(MovementData{
             account == accounts.end() ? text_of(dash) : QString::fromStdString(account->name()),
             QString::fromStdString(format::format_amount_plain(magnitude, movement.amount().currency.code())),
@@ -705,8 +742,8 @@ AssetHistoryView asset_history_view(const application::AssetHistory& history) {
     int previous_y = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const auto& point = points[i];
-        const int x = one_day ? 500
-                              : static_cast<int>(CalendarDate::days_between(first.date, point.date) * 1000 / days);
+        const int x =
+            one_day ? 500 : static_cast<int>(CalendarDate::days_between(first.date, point.date) * 1000 / days);
         const int y = static_cast<int>(1000 - (int128{point.value.amount_minor} - bottom) * 1000 / span);
         if (i == 0) {
             view.path = QStringLiteral("M %1 %2").arg(x).arg(y);

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "main_window.hpp"
 #include "controllers/error_message.hpp"
+#include "main_window.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
@@ -75,7 +75,8 @@ inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé.
 [[nodiscard]] std::string_view liability_kind_label(domain::LiabilityKind kind, DataLanguage language) noexcept;
 [[nodiscard]] std::string_view payment_status_label(application::mortgage_service::PaymentStatus status,
                                                     DataLanguage language) noexcept;
-[[nodiscard]] std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, DataLanguage language) noexcept;
+[[nodiscard]] std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement,
+                                                   DataLanguage language) noexcept;
 [[nodiscard]] std::string_view no_linked_asset_label(DataLanguage language) noexcept;
 
 // A typed optional amount: blank, a value, or invalid.
@@ -135,8 +136,9 @@ struct ScreenRows {
 
 // The rows of the whole page from the screen's one read. `main_currency` picks the
 // summary shown first (else the first in code order).
-[[nodiscard]] application::Result<ScreenRows> build_screen_rows(const application::net_worth_service::NetWorthScreen& screen,
-                                                                std::string_view main_currency, DataLanguage language);
+[[nodiscard]] application::Result<ScreenRows> build_screen_rows(
+    const application::net_worth_service::NetWorthScreen& screen, std::string_view main_currency,
+    DataLanguage language);
 
 // One asset row: "—" for a missing value or date.
 [[nodiscard]] AssetData asset_row(const domain::Asset& asset, const std::optional<domain::AssetValuation>& current,
@@ -169,16 +171,18 @@ struct ScreenRows {
 
 // The loans card: at most three open mortgages of `currency` with a valuation, largest
 // outstanding first, then by name.
-[[nodiscard]] std::vector<CompositionData> loan_rows(
-    std::span<const domain::Liability> liabilities, std::span<const domain::LiabilityValuation> valuations,
-    const application::mortgage_service::MortgageOverview& mortgages, std::string_view currency, DataLanguage language);
+[[nodiscard]] std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabilities,
+                                                     std::span<const domain::LiabilityValuation> valuations,
+                                                     const application::mortgage_service::MortgageOverview& mortgages,
+                                                     std::string_view currency, DataLanguage language);
 
 // The valuation panel's rows, newest first.
 [[nodiscard]] std::vector<ValuationData> valuation_rows(std::span<const domain::AssetValuation> valuations);
 [[nodiscard]] std::vector<ValuationData> valuation_rows(std::span<const domain::AssetEvent> events);
 // The movement rows of a financial asset, in the detail's order.
-[[nodiscard]] std::vector<MovementData> movement_rows(std::span<const application::financial_asset_service::MovementRow> movements,
-                                                      std::span<const domain::Account> accounts, DataLanguage language);
+[[nodiscard]] std::vector<MovementData> movement_rows(
+    std::span<const application::financial_asset_service::MovementRow> movements,
+    std::span<const domain::Account> accounts, DataLanguage language);
 // "value — date" of the latest valuation dated on or before `today`, else "—".
 [[nodiscard]] QString latest_valuation_text(std::span<const domain::AssetEvent> events, domain::CalendarDate today);
 

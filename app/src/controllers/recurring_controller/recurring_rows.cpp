@@ -17,8 +17,7 @@ std::string name_of(const std::unordered_map<EntityId, std::string>& names, cons
     return found == names.end() ? std::string{} : found->second;
 }
 
-std::string account_text(const NameMaps& names, const EntityId& account,
-                         const std::optional<EntityId>& destination) {
+std::string account_text(const NameMaps& names, const EntityId& account, const std::optional<EntityId>& destination) {
     std::string text = name_of(names.accounts, account);
     if (destination) text += std::string{account_arrow} + name_of(names.accounts, *destination);
     return text;
@@ -50,7 +49,8 @@ NameMaps name_maps(std::span<const domain::Account> accounts, std::span<const do
     for (const auto& account : accounts) names.accounts.emplace(account.id(), account.name());
     names.categories.reserve(categories.size());
     for (const auto& category : categories) {
-        names.categories.emplace(category.id(), application::category_display::category_display_name(category, language));
+        names.categories.emplace(category.id(),
+                                 application::category_display::category_display_name(category, language));
     }
     return names;
 }
@@ -74,8 +74,8 @@ std::optional<CalendarDate> next_occurrence_from(const domain::RecurringRule& ru
     return rule.first_occurrence_from(rule.start_date());
 }
 
-std::vector<RuleRow> rule_rows(std::span<const domain::RecurringRule> rules, const NameMaps& names,
-                               CalendarDate today, DataLanguage language) {
+std::vector<RuleRow> rule_rows(std::span<const domain::RecurringRule> rules, const NameMaps& names, CalendarDate today,
+                               DataLanguage language) {
     std::vector<RuleRow> rows;
     rows.reserve(rules.size());
     for (const auto& rule : rules) {
@@ -103,9 +103,11 @@ std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence
         return PaymentRow{occurrence.recurring_rule_id.to_string(),
                           label_text(occurrence.label, destination.has_value()),
                           account_text(names, occurrence.account_id, destination),
-                          format::format_date(occurrence.occurrence_date), occurrence.occurrence_date.to_iso(),
+                          format::format_date(occurrence.occurrence_date),
+                          occurrence.occurrence_date.to_iso(),
                           category_text(names, occurrence.category_id, language),
-                          money_text(occurrence.amount.amount_minor, occurrence.amount.currency.code()), due_status,
+                          money_text(occurrence.amount.amount_minor, occurrence.amount.currency.code()),
+                          due_status,
                           occurrence.occurrence_date <= today};
     };
     const auto paid_row_of = [&](const application::recurring_service::PaidOccurrence& payment) {
@@ -128,8 +130,8 @@ std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence
         listed.push_back(Listed{occurrence.occurrence_date, occurrence.recurring_rule_id, row_of(occurrence)});
     }
     for (const auto& payment : paid) {
-        listed.push_back(Listed{payment.occurrence.occurrence_date, payment.occurrence.recurring_rule_id,
-                                paid_row_of(payment)});
+        listed.push_back(
+            Listed{payment.occurrence.occurrence_date, payment.occurrence.recurring_rule_id, paid_row_of(payment)});
     }
     domain::sort_occurrences_by_date_then_rule(listed);
     for (auto& entry : listed) rows.push_back(std::move(entry.row));
@@ -176,9 +178,10 @@ application::Result<ForecastTotals> forecast_totals(const domain::CashFlowForeca
     if (!domain::narrow_to_i64(inflows) || !domain::narrow_to_i64(outflows)) {
         return application::fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
     }
-    return ForecastTotals{money_text(forecast.opening_balance.amount_minor, currency.code()),
-                          money_text(inflows, currency.code()), money_text(outflows, currency.code()),
-                          money_text(forecast.projected_balance.amount_minor, forecast.projected_balance.currency.code())};
+    return ForecastTotals{
+        money_text(forecast.opening_balance.amount_minor, currency.code()), money_text(inflows, currency.code()),
+        money_text(outflows, currency.code()),
+        money_text(forecast.projected_balance.amount_minor, forecast.projected_balance.currency.code())};
 }
 
 ForecastTotals empty_forecast_totals(std::string_view main_currency) {

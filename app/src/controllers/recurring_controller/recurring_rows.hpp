@@ -21,24 +21,27 @@
 // totals. Nothing here knows the window; the controller copies the texts into its rows.
 namespace quillmoor::app::controllers::recurring_controller {
 
-inline constexpr LanguageTable uncategorised_texts{.fr = "Non catégorisé", .en = "Uncategorized", .es = "Sin categoría",
-                                                   .pt = "Sem categoria", .de = "Nicht kategorisiert"};
-inline constexpr LanguageTable forecast_status_texts{.fr = "Prévision", .en = "Forecast", .es = "Previsión",
-                                                     .pt = "Previsão", .de = "Prognose"};
-inline constexpr LanguageTable paid_status_texts{.fr = "Payée", .en = "Paid", .es = "Pagada", .pt = "Paga",
-                                                 .de = "Bezahlt"};
-inline constexpr LanguageTable weekly_texts{.fr = "Hebdomadaire", .en = "Weekly", .es = "Semanal", .pt = "Semanal",
-                                            .de = "Wöchentlich"};
-inline constexpr LanguageTable monthly_texts{.fr = "Mensuelle", .en = "Monthly", .es = "Mensual", .pt = "Mensal",
-                                             .de = "Monatlich"};
-inline constexpr LanguageTable yearly_texts{.fr = "Annuelle", .en = "Yearly", .es = "Anual", .pt = "Anual",
-                                            .de = "Jährlich"};
-inline constexpr LanguageTable planned_source_texts{.fr = "Planifiée", .en = "Planned", .es = "Planificada",
-                                                    .pt = "Planeada", .de = "Geplant"};
-inline constexpr LanguageTable posted_source_texts{.fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada",
-                                                   .pt = "Contabilizada", .de = "Gebucht"};
-inline constexpr LanguageTable recurring_source_texts{.fr = "Récurrente", .en = "Recurring", .es = "Recurrente",
-                                                      .pt = "Recorrente", .de = "Wiederkehrend"};
+inline constexpr LanguageTable uncategorised_texts{.fr = "Non catégorisé",
+                                                   .en = "Uncategorized",
+                                                   .es = "Sin categoría",
+                                                   .pt = "Sem categoria",
+                                                   .de = "Nicht kategorisiert"};
+inline constexpr LanguageTable forecast_status_texts{
+    .fr = "Prévision", .en = "Forecast", .es = "Previsión", .pt = "Previsão", .de = "Prognose"};
+inline constexpr LanguageTable paid_status_texts{
+    .fr = "Payée", .en = "Paid", .es = "Pagada", .pt = "Paga", .de = "Bezahlt"};
+inline constexpr LanguageTable weekly_texts{
+    .fr = "Hebdomadaire", .en = "Weekly", .es = "Semanal", .pt = "Semanal", .de = "Wöchentlich"};
+inline constexpr LanguageTable monthly_texts{
+    .fr = "Mensuelle", .en = "Monthly", .es = "Mensual", .pt = "Mensal", .de = "Monatlich"};
+inline constexpr LanguageTable yearly_texts{
+    .fr = "Annuelle", .en = "Yearly", .es = "Anual", .pt = "Anual", .de = "Jährlich"};
+inline constexpr LanguageTable planned_source_texts{
+    .fr = "Planifiée", .en = "Planned", .es = "Planificada", .pt = "Planeada", .de = "Geplant"};
+inline constexpr LanguageTable posted_source_texts{
+    .fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada", .de = "Gebucht"};
+inline constexpr LanguageTable recurring_source_texts{
+    .fr = "Récurrente", .en = "Recurring", .es = "Recurrente", .pt = "Recorrente", .de = "Wiederkehrend"};
 
 inline constexpr std::string_view transfer_prefix = "Virement · ";
 inline constexpr std::string_view account_arrow = " → ";

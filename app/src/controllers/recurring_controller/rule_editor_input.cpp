@@ -56,7 +56,8 @@ std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorVa
     const std::int64_t magnitude = amount->amount_minor < 0 ? -amount->amount_minor : amount->amount_minor;
     input.amount = domain::Money{account.currency(), transfer || values.direction != 0 ? magnitude : -magnitude};
 
-    if (values.category_index >= 0 && static_cast<std::size_t>(values.category_index) < context.category_choice_ids.size()) {
+    if (values.category_index >= 0 &&
+        static_cast<std::size_t>(values.category_index) < context.category_choice_ids.size()) {
         input.category_id = context.category_choice_ids[static_cast<std::size_t>(values.category_index)];
     }
 

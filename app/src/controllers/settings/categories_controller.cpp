@@ -31,7 +31,8 @@ void CategoriesController::register_callbacks() const {
     window->on_add_category([self](const QString& name, int kind) { self.add_category(name, kind); });
     window->on_delete_category([self](const QString& id) { self.delete_category(id); });
     window->on_load_category_rules([self] { self.load_category_rules(); });
-    window->on_add_category_rule([self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
+    window->on_add_category_rule(
+        [self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
     window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
 }
 

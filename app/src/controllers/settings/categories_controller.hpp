@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "controllers/controller_context.hpp"
-#include "quillmoor/application/category_service.hpp"
 #include "controllers/error_message.hpp"
+#include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/database.hpp"
@@ -69,7 +69,8 @@ template <CategoryChange change>
 // The rows of the categories section for `display` (the categories in display
 // order); group labels and subcategories are looked up in `loaded`.
 [[nodiscard]] std::vector<CategoryData> category_rows(const std::vector<domain::Category>& display,
-                                                      const std::vector<domain::Category>& loaded, DataLanguage language);
+                                                      const std::vector<domain::Category>& loaded,
+                                                      DataLanguage language);
 
 // The groups offered as parents, by group display name then key, with their labels
 // ("Maison · Dépense").
@@ -92,7 +93,8 @@ struct ParentChoices {
 // One row per rule, in the rules' order, naming each rule's category among
 // `categories` (an empty label and no income flag when it is not there).
 [[nodiscard]] std::vector<CategoryRuleData> rule_rows(const std::vector<domain::CategoryRule>& rules,
-                                                      const std::vector<domain::Category>& categories, DataLanguage language);
+                                                      const std::vector<domain::Category>& categories,
+                                                      DataLanguage language);
 
 // The household's rules and its categories in display order.
 struct LoadedRules {

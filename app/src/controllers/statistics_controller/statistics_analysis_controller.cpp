@@ -31,26 +31,35 @@ QString month_year(domain::CalendarDate date) {
 }  // namespace
 
 QString unavailable_text(DataLanguage language) {
-    return text_of(pick_language({.fr = "Données indisponibles.", .en = "Data unavailable.",
-                                  .es = "Datos no disponibles.", .pt = "Dados indisponíveis.",
+    return text_of(pick_language({.fr = "Données indisponibles.",
+                                  .en = "Data unavailable.",
+                                  .es = "Datos no disponibles.",
+                                  .pt = "Dados indisponíveis.",
                                   .de = "Daten nicht verfügbar."},
                                  language));
 }
 QString no_history_text(DataLanguage language) {
-    return text_of(pick_language({.fr = "Historique indisponible.", .en = "History unavailable.",
-                                  .es = "Historial no disponible.", .pt = "Histórico indisponível.",
+    return text_of(pick_language({.fr = "Historique indisponible.",
+                                  .en = "History unavailable.",
+                                  .es = "Historial no disponible.",
+                                  .pt = "Histórico indisponível.",
                                   .de = "Verlauf nicht verfügbar."},
                                  language));
 }
 QString no_account_text(DataLanguage language) {
-    return text_of(pick_language({.fr = "Aucun compte dans cette devise.", .en = "No account in this currency.",
-                                  .es = "No hay cuentas en esta divisa.", .pt = "Nenhuma conta nesta moeda.",
+    return text_of(pick_language({.fr = "Aucun compte dans cette devise.",
+                                  .en = "No account in this currency.",
+                                  .es = "No hay cuentas en esta divisa.",
+                                  .pt = "Nenhuma conta nesta moeda.",
                                   .de = "Kein Konto in dieser Währung."},
                                  language));
 }
 QString all_accounts_text(DataLanguage language) {
-    return text_of(pick_language({.fr = "Tous les comptes", .en = "All accounts", .es = "Todas las cuentas",
-                                  .pt = "Todas as contas", .de = "Alle Konten"},
+    return text_of(pick_language({.fr = "Tous les comptes",
+                                  .en = "All accounts",
+                                  .es = "Todas las cuentas",
+                                  .pt = "Todas as contas",
+                                  .de = "Alle Konten"},
                                  language));
 }
 
@@ -94,9 +103,11 @@ std::optional<AnalysisChart> build_charts(std::span<const application::BalancePo
         const int128 balance = points[i].balance->amount_minor;
         const int x = x_of(i);
         const int y = y_of(balance);
-        chart.path += QStringLiteral(" %1 %2 %3").arg(previous_known ? QStringLiteral("L") : QStringLiteral("M")).arg(x).arg(y);
+        chart.path +=
+            QStringLiteral(" %1 %2 %3").arg(previous_known ? QStringLiteral("L") : QStringLiteral("M")).arg(x).arg(y);
         previous_known = true;
-        const bool emphasised = all_emphasised || i == *first_known || i == *last_known || balance == min || balance == max;
+        const bool emphasised =
+            all_emphasised || i == *first_known || i == *last_known || balance == min || balance == max;
         chart.markers.push_back(ChartTickData{money_text(balance, currency, locale), x, y, emphasised});
     }
     chart.value_axis = {ChartValueData{money_text(bottom, currency, locale), 1000},
@@ -106,7 +117,8 @@ std::optional<AnalysisChart> build_charts(std::span<const application::BalancePo
     for (std::size_t l = 0; l <= 4; ++l) indices.push_back((points.size() - 1) * l / 4);
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     for (const std::size_t index : indices) {
-        chart.date_axis.push_back(ChartValueData{month_year(points[index].date), points.size() < 2 ? 500 : x_of(index)});
+        chart.date_axis.push_back(
+            ChartValueData{month_year(points[index].date), points.size() < 2 ? 500 : x_of(index)});
     }
     const auto& first = points.front().balance;
     const auto& last = points.back().balance;
@@ -233,8 +245,8 @@ LoadAnalysis service_analysis() {
 AnalysisChoices read_choices(MainWindow& window) {
     AnalysisChoices choices;
     const int chosen = view(window).currency_index();
-    if (const RecordListModel* rows = view(window).currencies(); rows != nullptr && chosen >= 0 &&
-                                                                 chosen < rows->count()) {
+    if (const RecordListModel* rows = view(window).currencies();
+        rows != nullptr && chosen >= 0 && chosen < rows->count()) {
         choices.chosen_currency = rows->row<QString>(chosen);
     }
     choices.main_currency = window.get_main_currency();
@@ -248,8 +260,13 @@ std::optional<AnalysisRequest> analysis_request(const AnalysisChoices& choices, 
     const QString& code = choices.chosen_currency ? *choices.chosen_currency : choices.main_currency;
     auto currency = domain::Currency::parse(code.toStdString());
     if (!currency) return std::nullopt;
-    return AnalysisRequest{std::move(*currency), std::max(choices.account_index, 0), choices.period_index,
-                           choices.language, today, std::nullopt, nullptr};
+    return AnalysisRequest{std::move(*currency),
+                           std::max(choices.account_index, 0),
+                           choices.period_index,
+                           choices.language,
+                           today,
+                           std::nullopt,
+                           nullptr};
 }
 
 }  // namespace statistics_analysis

@@ -92,8 +92,7 @@ struct AnalysisChart {
 class StatisticsAnalysisController {
 public:
     StatisticsAnalysisController(ControllerContext context, storage::Database database,
-                                 statistics_analysis::LoadAnalysis load,
-                                 std::function<domain::CalendarDate()> today);
+                                 statistics_analysis::LoadAnalysis load, std::function<domain::CalendarDate()> today);
 
     // Installs the handler of refresh_statistics_analysis; nothing without the window.
     // The handler holds copies of everything, so the controller may be dropped after.
@@ -109,7 +108,8 @@ private:
     statistics_analysis::LoadAnalysis load_;
     std::function<domain::CalendarDate()> today_;
     std::shared_ptr<std::atomic<std::uint64_t>> requests_ = std::make_shared<std::atomic<std::uint64_t>>(0);
-    std::shared_ptr<statistics_analysis::ListedAccounts> listed_ = std::make_shared<statistics_analysis::ListedAccounts>();
+    std::shared_ptr<statistics_analysis::ListedAccounts> listed_ =
+        std::make_shared<statistics_analysis::ListedAccounts>();
 };
 
 }  // namespace quillmoor::app::controllers

@@ -41,38 +41,71 @@ bool fits_i64(int128 value) { return domain::narrow_to_i64(value).has_value(); }
 
 QString note_text(Note note, DataLanguage language) {
     static constexpr std::array<LanguageTable, 14> table{{
-        {.fr = "Données indisponibles.", .en = "Data unavailable.", .es = "Datos no disponibles.",
-         .pt = "Dados indisponíveis.", .de = "Daten nicht verfügbar."},
-        {.fr = "Actualisation…", .en = "Updating…", .es = "Actualizando…", .pt = "A atualizar…", .de = "Aktualisierung…"},
-        {.fr = "Aucune dépense sur cette période.", .en = "No expenses in this period.",
-         .es = "Ningún gasto en este período.", .pt = "Nenhuma despesa neste período.",
+        {.fr = "Données indisponibles.",
+         .en = "Data unavailable.",
+         .es = "Datos no disponibles.",
+         .pt = "Dados indisponíveis.",
+         .de = "Daten nicht verfügbar."},
+        {.fr = "Actualisation…",
+         .en = "Updating…",
+         .es = "Actualizando…",
+         .pt = "A atualizar…",
+         .de = "Aktualisierung…"},
+        {.fr = "Aucune dépense sur cette période.",
+         .en = "No expenses in this period.",
+         .es = "Ningún gasto en este período.",
+         .pt = "Nenhuma despesa neste período.",
          .de = "Keine Ausgaben in diesem Zeitraum."},
-        {.fr = "Aucun revenu sur cette période.", .en = "No income in this period.",
-         .es = "Ningún ingreso en este período.", .pt = "Nenhuma receita neste período.",
+        {.fr = "Aucun revenu sur cette période.",
+         .en = "No income in this period.",
+         .es = "Ningún ingreso en este período.",
+         .pt = "Nenhuma receita neste período.",
          .de = "Keine Einnahmen in diesem Zeitraum."},
-        {.fr = "Aucune catégorie disponible.", .en = "No category available.", .es = "Ninguna categoría disponible.",
-         .pt = "Nenhuma categoria disponível.", .de = "Keine Kategorie verfügbar."},
-        {.fr = "Historique indisponible.", .en = "History unavailable.", .es = "Historial no disponible.",
-         .pt = "Histórico indisponível.", .de = "Verlauf nicht verfügbar."},
+        {.fr = "Aucune catégorie disponible.",
+         .en = "No category available.",
+         .es = "Ninguna categoría disponible.",
+         .pt = "Nenhuma categoria disponível.",
+         .de = "Keine Kategorie verfügbar."},
+        {.fr = "Historique indisponible.",
+         .en = "History unavailable.",
+         .es = "Historial no disponible.",
+         .pt = "Histórico indisponível.",
+         .de = "Verlauf nicht verfügbar."},
         {.fr = "Aucune opération connue dans l'historique partiel.",
          .en = "No known transactions in the partial history.",
          .es = "Ninguna operación conocida en el historial parcial.",
          .pt = "Nenhuma operação conhecida no histórico parcial.",
          .de = "Keine bekannten Buchungen im unvollständigen Verlauf."},
-        {.fr = "Opérations disponibles dans une autre devise :", .en = "Transactions available in another currency:",
-         .es = "Operaciones disponibles en otra moneda:", .pt = "Operações disponíveis noutra moeda:",
+        {.fr = "Opérations disponibles dans une autre devise :",
+         .en = "Transactions available in another currency:",
+         .es = "Operaciones disponibles en otra moneda:",
+         .pt = "Operações disponíveis noutra moeda:",
          .de = "Buchungen in einer anderen Währung verfügbar:"},
-        {.fr = "Toutes les dépenses", .en = "All expenses", .es = "Todos los gastos", .pt = "Todas as despesas",
+        {.fr = "Toutes les dépenses",
+         .en = "All expenses",
+         .es = "Todos los gastos",
+         .pt = "Todas as despesas",
          .de = "Alle Ausgaben"},
-        {.fr = "Tous les revenus", .en = "All income", .es = "Todos los ingresos", .pt = "Todas as receitas",
+        {.fr = "Tous les revenus",
+         .en = "All income",
+         .es = "Todos los ingresos",
+         .pt = "Todas as receitas",
          .de = "Alle Einnahmen"},
-        {.fr = "Toutes les sous-catégories", .en = "All subcategories", .es = "Todas las subcategorías",
-         .pt = "Todas as subcategorias", .de = "Alle Unterkategorien"},
-        {.fr = "Non catégorisé", .en = "Uncategorized", .es = "Sin categoría", .pt = "Sem categoria",
+        {.fr = "Toutes les sous-catégories",
+         .en = "All subcategories",
+         .es = "Todas las subcategorías",
+         .pt = "Todas as subcategorias",
+         .de = "Alle Unterkategorien"},
+        {.fr = "Non catégorisé",
+         .en = "Uncategorized",
+         .es = "Sin categoría",
+         .pt = "Sem categoria",
          .de = "Nicht kategorisiert"},
         {.fr = "Autres", .en = "Other", .es = "Otros", .pt = "Outros", .de = "Sonstige"},
-        {.fr = "Aucune opération sur cette période.", .en = "No transactions in this period.",
-         .es = "Ninguna operación en este período.", .pt = "Nenhuma operação neste período.",
+        {.fr = "Aucune opération sur cette période.",
+         .en = "No transactions in this period.",
+         .es = "Ninguna operación en este período.",
+         .pt = "Nenhuma operação neste período.",
          .de = "Keine Buchungen in diesem Zeitraum."},
     }};
     return text_of(pick_language(table[static_cast<std::size_t>(note)], language));
@@ -160,7 +193,10 @@ ChartSeries chart_series(std::span<const ChartPoint> points, std::optional<domai
         }
         const bool is_drawn = point.value != 0 || known(point);
         if (is_drawn) {
-            path += QStringLiteral(" %1 %2 %3").arg(previous_drawn ? QStringLiteral("L") : QStringLiteral("M")).arg(x_of(k)).arg(y_of(point.value));
+            path += QStringLiteral(" %1 %2 %3")
+                        .arg(previous_drawn ? QStringLiteral("L") : QStringLiteral("M"))
+                        .arg(x_of(k))
+                        .arg(y_of(point.value));
             has_line = has_line || previous_drawn;
             drawn.push_back(k);
         }
@@ -174,7 +210,8 @@ ChartSeries chart_series(std::span<const ChartPoint> points, std::optional<domai
         if (!largest || points[k].value >= points[*largest].value) largest = k;
     }
     for (const std::size_t k : drawn) {
-        const bool shown = drawn.size() <= 8 || k == drawn.front() || k == drawn.back() || k == smallest || k == largest;
+        const bool shown =
+            drawn.size() <= 8 || k == drawn.front() || k == drawn.back() || k == smallest || k == largest;
         chart.markers.push_back({money_text(points[k].value, currency, locale), x_of(k), y_of(points[k].value), shown});
     }
     if (n > 0) {
@@ -241,8 +278,8 @@ QString trend_note(const ChartSeries& chart, const TrendFacts& facts, DataLangua
 }
 
 application::Result<Breakdown> breakdown_rows(const application::StatisticsPeriodSummary& summary,
-                                             std::span<const domain::Category> categories, bool expenses,
-                                             DataLanguage language, std::uint8_t locale) {
+                                              std::span<const domain::Category> categories, bool expenses,
+                                              DataLanguage language, std::uint8_t locale) {
     const std::vector<domain::Category> all(categories.begin(), categories.end());
     auto groups = application::aggregate_statistics(summary, all, expenses);
     if (!groups) return std::unexpected(groups.error());
@@ -297,8 +334,9 @@ application::Result<Breakdown> breakdown_rows(const application::StatisticsPerio
     });
     Breakdown out;
     out.donut_unavailable =
-        !expenses && (total.amount_minor <= 0 ||
-                      std::any_of(rows.begin(), rows.end(), [](const Row& row) { return row.amount.amount_minor < 0; }));
+        !expenses && (total.amount_minor <= 0 || std::any_of(rows.begin(), rows.end(), [](const Row& row) {
+                          return row.amount.amount_minor < 0;
+                      }));
     if (rows.size() > 8) {
         domain::Money others{summary.currency, 0};
         for (std::size_t i = 7; i < rows.size(); ++i) {

@@ -84,15 +84,14 @@ struct ChartSeries {
     bool known_history = false;   // some point starts on or after the history start
 };
 [[nodiscard]] ChartSeries chart_series(std::span<const ChartPoint> points,
-                                       std::optional<domain::CalendarDate> history_start,
-                                       domain::CalendarDate today, const domain::Currency& currency,
-                                       std::uint8_t locale);
+                                       std::optional<domain::CalendarDate> history_start, domain::CalendarDate today,
+                                       const domain::Currency& currency, std::uint8_t locale);
 // The axis label column: 8 px a character of the longest tick plus 10, at least 80.
 [[nodiscard]] int axis_width(std::span<const ChartValueData> ticks);
 // The income-minus-expense bars of the history chart.
 [[nodiscard]] std::vector<StatisticsMonthData> history_bars(std::span<const ChartPoint> points,
-                                                            const ChartSeries& chart,
-                                                            const domain::Currency& currency, std::uint8_t locale);
+                                                            const ChartSeries& chart, const domain::Currency& currency,
+                                                            std::uint8_t locale);
 
 // Why a chart of a period without amounts is empty, as far as its history tells: nothing of
 // the period is known ("Historique indisponible."), or part of it lies before the history
@@ -117,7 +116,7 @@ struct Breakdown {
     bool donut_unavailable = false;
 };
 [[nodiscard]] application::Result<Breakdown> breakdown_rows(const application::StatisticsPeriodSummary& summary,
-                                                           std::span<const domain::Category> categories,
-                                                           bool expenses, DataLanguage language, std::uint8_t locale);
+                                                            std::span<const domain::Category> categories, bool expenses,
+                                                            DataLanguage language, std::uint8_t locale);
 
 }  // namespace quillmoor::app::controllers::statistics_charts

@@ -50,7 +50,8 @@ std::vector<Choice> category_choices(std::span<const domain::Category> categorie
     }
     std::ranges::stable_sort(named, {}, &std::pair<std::string, Choice>::first);
     for (auto& entry : named) out.push_back(std::move(entry.second));
-    out.push_back({charts::note_text(Note::Uncategorised, language), {application::CategorySelection::Uncategorised{}}});
+    out.push_back(
+        {charts::note_text(Note::Uncategorised, language), {application::CategorySelection::Uncategorised{}}});
     return out;
 }
 

@@ -25,7 +25,8 @@ using statistics_charts::Choice;
 // "Toutes les sous-catégories" with the chosen filter; for a group, then its categories
 // other than its main one, in display order.
 [[nodiscard]] std::vector<Choice> subcategory_choices(std::span<const domain::Category> categories,
-                                                      domain::CategoryKind kind, const Choice& chosen, DataLanguage language);
+                                                      domain::CategoryKind kind, const Choice& chosen,
+                                                      DataLanguage language);
 
 // What one card shows of its chart, in the page's thousandths: a bar per drawn period
 // (the chart's markers, reaching from the zero line to the period's value).

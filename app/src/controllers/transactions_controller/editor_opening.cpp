@@ -103,11 +103,11 @@ void TransactionEditor::make_recurring_from_transaction() const {
         format::parse_user_date_opt(window->get_editor_date().toStdString()).value_or(platform::local_today());
     const domain::CalendarDate first = day.add_months(1).value_or(day);
     window->set_editor_mode(0);
-    window->invoke_open_rule_from_transaction(
-        QString::fromStdString(account->id().to_string()), window->get_editor_is_credit(),
-        view(*window).editor_amount(), view(*window).editor_label(),
-        category ? QString::fromStdString(category->to_string()) : QString(),
-        QString::fromStdString(format::format_date(first)));
+    window->invoke_open_rule_from_transaction(QString::fromStdString(account->id().to_string()),
+                                              window->get_editor_is_credit(), view(*window).editor_amount(),
+                                              view(*window).editor_label(),
+                                              category ? QString::fromStdString(category->to_string()) : QString(),
+                                              QString::fromStdString(format::format_date(first)));
 }
 
 void TransactionEditor::apply_category_suggestion(const QString& description) const {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "controllers/transactions_controller.hpp"
-#include "controllers/transactions_controller/transactions_view.hpp"
 #include "controllers/transactions_controller/export_file.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "file_browser_records.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/application/transaction_export.hpp"
@@ -56,11 +56,11 @@ std::string export_done_text(std::size_t count, std::string_view name, DataLangu
     const std::string number = std::to_string(count);
     const std::string file{name};
     switch (language) {
-        case DataLanguage::English: return number + " transactions exported to " + file + ".";
-        case DataLanguage::Spanish: return number + " transacciones exportadas a " + file + ".";
-        case DataLanguage::Portuguese: return number + " transações exportadas para " + file + ".";
-        case DataLanguage::German: return number + " Buchungen nach " + file + " exportiert.";
-        case DataLanguage::French: break;
+    case DataLanguage::English: return number + " transactions exported to " + file + ".";
+    case DataLanguage::Spanish: return number + " transacciones exportadas a " + file + ".";
+    case DataLanguage::Portuguese: return number + " transações exportadas para " + file + ".";
+    case DataLanguage::German: return number + " Buchungen nach " + file + " exportiert.";
+    case DataLanguage::French: break;
     }
     return number + " transactions exportées dans " + file + ".";
 }
@@ -122,8 +122,12 @@ ExportOutcome write_export(const storage::Database& database, const ExportFilter
         if (first) filtered_on = account_filter;
         if (account_filter != filtered_on) return {transactions_load_failed_text};
 
-        const TransactionRowContext context{loaded->accounts,   loaded->categories,          loaded->assets,
-                                            loaded->provenance, loaded->mortgage_categories, account_filter,
+        const TransactionRowContext context{loaded->accounts,
+                                            loaded->categories,
+                                            loaded->assets,
+                                            loaded->provenance,
+                                            loaded->mortgage_categories,
+                                            account_filter,
                                             language};
         const auto rows = export_rows_in_list_order(loaded->page.items, context);
         application::transaction_export::append_csv_lines(bytes, rows);
@@ -142,17 +146,16 @@ ExportOutcome write_export(const storage::Database& database, const ExportFilter
 
 file_browser::BrowseAction browse_action(int code) {
     switch (code) {
-        case 0: return file_browser::BrowseAction::Open;
-        case 1: return file_browser::BrowseAction::Back;
-        case 2: return file_browser::BrowseAction::Forward;
-        case 3: return file_browser::BrowseAction::Parent;
-        // Never a favourite change: this chooser lists, it keeps no favourites.
-        default: return file_browser::BrowseAction::Refresh;
+    case 0: return file_browser::BrowseAction::Open;
+    case 1: return file_browser::BrowseAction::Back;
+    case 2: return file_browser::BrowseAction::Forward;
+    case 3: return file_browser::BrowseAction::Parent;
+    // Never a favourite change: this chooser lists, it keeps no favourites.
+    default: return file_browser::BrowseAction::Refresh;
     }
 }
 
 }  // namespace
-
 
 void ExportDialog::open_transactions_export() const {
     MainWindow* const window = context_.window_here();

@@ -20,7 +20,7 @@ enum class ExportWrite : std::uint8_t { Written, AlreadyExists, Failed };
 class ExportFile {
 public:
     [[nodiscard]] static std::expected<ExportFile, ExportWrite> create(const std::filesystem::path& folder,
-                                                                      std::string_view name);
+                                                                       std::string_view name);
     // False when the bytes could not be written (Failed).
     [[nodiscard]] bool append(std::string_view bytes);
     [[nodiscard]] ExportWrite finish() &&;

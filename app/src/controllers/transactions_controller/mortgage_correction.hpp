@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "controllers/transactions_controller/page_state.hpp"
 #include "controllers/error_message.hpp"
+#include "controllers/transactions_controller/page_state.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/mortgage_payment_repository.hpp"
@@ -39,20 +39,19 @@ struct MortgageSplit {
                                                                 const domain::Currency& currency);
 // The line for a refused correction or cancellation of a mortgage payment (French, for
 // the window to translate).
-[[nodiscard]] std::string mortgage_payment_error_text(const application::ApplicationError& error, DataLanguage language);
+[[nodiscard]] std::string mortgage_payment_error_text(const application::ApplicationError& error,
+                                                      DataLanguage language);
 
 class MortgagePaymentCorrection : public PagePart {
 public:
     using PagePart::PagePart;
 
     // Shows the sum of the three parts typed in the correction of the payment in the editor.
-    void update_mortgage_split_total(const QString& principal, const QString& interest,
-                                     const QString& insurance) const;
+    void update_mortgage_split_total(const QString& principal, const QString& interest, const QString& insurance) const;
     // Stores a new split and category of the payment in the editor; three zero parts
     // open its cancellation confirmation instead. One write of the page at a time.
     void save_mortgage_payment_correction(const QString& transaction_id, const QString& principal,
-                                          const QString& interest, const QString& insurance,
-                                          int category_choice) const;
+                                          const QString& interest, const QString& insurance, int category_choice) const;
     // Cancels the payment in the editor as it was read: the transaction stays for the
     // audit, leaves the list, and its principal is owed again.
     void cancel_mortgage_payment(const QString& transaction_id) const;

@@ -43,7 +43,6 @@ std::string mortgage_payment_error_text(const application::ApplicationError& err
     }
 }
 
-
 namespace {
 
 using storage::MortgagePaymentRecord;
@@ -75,9 +74,7 @@ void refuse(MainWindow* window, std::string_view text) {
 
 }  // namespace
 
-void MortgagePaymentCorrection::forget_mortgage_payment() const {
-    page_->mortgage_correction.reset();
-}
+void MortgagePaymentCorrection::forget_mortgage_payment() const { page_->mortgage_correction.reset(); }
 
 std::optional<MortgagePaymentRecord> MortgagePaymentCorrection::mortgage_payment_named(
     const QString& transaction_id) const {
@@ -87,7 +84,7 @@ std::optional<MortgagePaymentRecord> MortgagePaymentCorrection::mortgage_payment
 }
 
 void MortgagePaymentCorrection::apply_mortgage_payment(MainWindow& window,
-                                                    const application::Result<MortgagePaymentRecord>& loaded) const {
+                                                       const application::Result<MortgagePaymentRecord>& loaded) const {
     const DataLanguage language = window.language();
     if (!loaded) {
         // Reading again cannot bring back a cancelled payment; any other failure may pass.
@@ -130,7 +127,7 @@ void MortgagePaymentCorrection::apply_mortgage_payment(MainWindow& window,
 }
 
 void MortgagePaymentCorrection::update_mortgage_split_total(const QString& principal, const QString& interest,
-                                                         const QString& insurance) const {
+                                                            const QString& insurance) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     std::optional<domain::Currency> currency;
@@ -147,9 +144,9 @@ void MortgagePaymentCorrection::update_mortgage_split_total(const QString& princ
     }
 }
 
-void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& transaction_id, const QString& principal,
-                                                              const QString& interest, const QString& insurance,
-                                                              int category_choice) const {
+void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& transaction_id,
+                                                                 const QString& principal, const QString& interest,
+                                                                 const QString& insurance, int category_choice) const {
     MainWindow* const window = context_.window_here();
     // A closed editor saves nothing: the first click's result may have closed it.
     if (window != nullptr && window->get_editor_mode() == 0) return;
@@ -186,11 +183,11 @@ void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& 
         return;
     }
     application::mortgage_payment_service::PaymentCorrection correction{.transaction_id = payment->transaction_id,
-                                                                         .expected_version = payment->version,
-                                                                         .principal = std::move(split->principal),
-                                                                         .interest = std::move(split->interest),
-                                                                         .insurance = std::move(split->insurance),
-                                                                         .category_id = category};
+                                                                        .expected_version = payment->version,
+                                                                        .principal = std::move(split->principal),
+                                                                        .interest = std::move(split->interest),
+                                                                        .insurance = std::move(split->insurance),
+                                                                        .category_id = category};
     part<PageWrites>().run_page_write(
         transaction_id,
         [correction = std::move(correction)](const storage::Database& database,

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "controllers/transactions_controller.hpp"
-#include "controllers/transactions_controller/transactions_view.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 #include "language_table.hpp"
 #include "quillmoor/storage/decoding.hpp"
@@ -15,16 +15,21 @@ namespace transactions_controller {
 
 std::string provenance_notice_text(ProvenanceNotice notice, DataLanguage language) {
     static constexpr std::array<LanguageTable, 5> notices{{
-        {.fr = "Impossible de charger les échéances ou la provenance.", .en = "Could not load occurrences or origin.",
+        {.fr = "Impossible de charger les échéances ou la provenance.",
+         .en = "Could not load occurrences or origin.",
          .es = "No se pudieron cargar los vencimientos ni el origen.",
          .pt = "Não foi possível carregar as prestações nem a origem.",
          .de = "Termine oder Herkunft konnten nicht geladen werden."},
-        {.fr = "Aucune échéance compatible à cette date.", .en = "No compatible occurrence on this date.",
-         .es = "No hay vencimientos compatibles en esta fecha.", .pt = "Não há prestações compatíveis nesta data.",
+        {.fr = "Aucune échéance compatible à cette date.",
+         .en = "No compatible occurrence on this date.",
+         .es = "No hay vencimientos compatibles en esta fecha.",
+         .pt = "Não há prestações compatíveis nesta data.",
          .de = "Kein passender Termin an diesem Datum."},
         {.fr = "Provenance confirmée, sans modification de l\u2019opération.",
-         .en = "Origin confirmed; transaction unchanged.", .es = "Origen confirmado; operación sin cambios.",
-         .pt = "Origem confirmada; operação inalterada.", .de = "Herkunft bestätigt; Buchung unverändert."},
+         .en = "Origin confirmed; transaction unchanged.",
+         .es = "Origen confirmado; operación sin cambios.",
+         .pt = "Origem confirmada; operação inalterada.",
+         .de = "Herkunft bestätigt; Buchung unverändert."},
         {.fr = "Liaison impossible : vérifiez l\u2019échéance et actualisez la liste.",
          .en = "Cannot link: check the occurrence and refresh the list.",
          .es = "No se puede vincular: compruebe el vencimiento y actualice la lista.",
@@ -33,9 +38,11 @@ std::string provenance_notice_text(ProvenanceNotice notice, DataLanguage languag
         {.fr = "Provenance inconnue : confirmez l\u2019indépendance ou associez une échéance avant de vous fier à la "
                "prévision.",
          .en = "Unknown origin: confirm independence or link an occurrence before relying on the forecast.",
-         .es = "Origen desconocido: confirme la independencia o vincule un vencimiento antes de confiar en la previsión.",
+         .es =
+             "Origen desconocido: confirme la independencia o vincule un vencimiento antes de confiar en la previsión.",
          .pt = "Origem desconhecida: confirme a independência ou associe uma prestação antes de confiar na previsão.",
-         .de = "Herkunft unbekannt: Unabhängigkeit bestätigen oder Termin verknüpfen, bevor Sie der Prognose vertrauen."},
+         .de =
+             "Herkunft unbekannt: Unabhängigkeit bestätigen oder Termin verknüpfen, bevor Sie der Prognose vertrauen."},
     }};
     return std::string{pick_language(notices[static_cast<std::size_t>(notice)], language)};
 }
@@ -52,7 +59,6 @@ std::vector<std::string> occurrence_candidate_labels(const std::vector<Occurrenc
     }
     return labels;
 }
-
 
 // What the search task needs, copied on the UI thread.
 struct ProvenanceEditor::OccurrenceSearch {
@@ -92,8 +98,7 @@ void ProvenanceEditor::find_occurrences() const {
     }
     std::optional<domain::EntityId> destination_id;
     if (mode == 2) {
-        destination_id = entry_at(page_->transfer_destination_ids,
-                                  view(*window).transfer_destination_index());
+        destination_id = entry_at(page_->transfer_destination_ids, view(*window).transfer_destination_index());
         if (!destination_id) {
             show_error(*window, transfer_accounts_text);
             return;
@@ -105,14 +110,13 @@ void ProvenanceEditor::find_occurrences() const {
     window->set_occurrence_candidates(std::vector<QString>{});
     window->set_occurrence_choice_index(-1);
     window->set_occurrence_message(QString());
-    context_.runner->spawn([self = *this, search = OccurrenceSearch{.account = std::move(*account),
-                                                                      .due_date = *due_date,
-                                                                      .mode = mode,
-                                                                      .transaction_id = transaction_id,
-                                                                      .destination_id = destination_id,
-                                                                      .generation = generation}] {
-        self.find_occurrences_task(search);
-    });
+    context_.runner->spawn(
+        [self = *this, search = OccurrenceSearch{.account = std::move(*account),
+                                                 .due_date = *due_date,
+                                                 .mode = mode,
+                                                 .transaction_id = transaction_id,
+                                                 .destination_id = destination_id,
+                                                 .generation = generation}] { self.find_occurrences_task(search); });
 }
 
 void ProvenanceEditor::find_occurrences_task(const OccurrenceSearch& search) const {
@@ -126,21 +130,23 @@ void ProvenanceEditor::find_occurrences_task(const OccurrenceSearch& search) con
                                                       ? domain::RecurringRuleKind::transfer(*search.destination_id)
                                                       : domain::RecurringRuleKind::standard(),
                                                   search.account.currency(), search.due_date);
-    context_.post([self = *this, found = std::move(found), generation = search.generation,
-                   mode = search.mode](MainWindow& window) { self.apply_occurrences(window, found, generation, mode); });
+    context_.post([self = *this, found = std::move(found), generation = search.generation, mode = search.mode](
+                      MainWindow& window) { self.apply_occurrences(window, found, generation, mode); });
 }
 
 void ProvenanceEditor::apply_occurrences(MainWindow& window, const Candidates& found, std::uint64_t generation,
-                                               int mode) const {
+                                         int mode) const {
     // A newer search or an editor opening since, or the other editor now: not this answer's editor.
     if (page_->occurrence_generation != generation || window.get_editor_mode() != mode) return;
     const DataLanguage language = window.language();
     if (!found) {
-        window.set_occurrence_message(QString::fromStdString(provenance_notice_text(ProvenanceNotice::LoadFailed, language)));
+        window.set_occurrence_message(
+            QString::fromStdString(provenance_notice_text(ProvenanceNotice::LoadFailed, language)));
         return;
     }
     std::vector<QString> labels;
-    for (const std::string& label : occurrence_candidate_labels(*found)) labels.push_back(QString::fromStdString(label));
+    for (const std::string& label : occurrence_candidate_labels(*found))
+        labels.push_back(QString::fromStdString(label));
     page_->occurrence_links.clear();
     for (const OccurrenceCandidate& candidate : *found) {
         page_->occurrence_links.push_back({candidate.occurrence_date, candidate.recurring_rule_id});

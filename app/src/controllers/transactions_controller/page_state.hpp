@@ -111,7 +111,9 @@ public:
 protected:
     // The page's busy state: a write or a list load runs. Each sets and clears its own flag,
     // so the end of one never gives the footer back while the other still runs.
-    void publish_busy(MainWindow& window) const { window.set_transactions_state(page_->writing || page_->list_loading); }
+    void publish_busy(MainWindow& window) const {
+        window.set_transactions_state(page_->writing || page_->list_loading);
+    }
 
     template <typename Part>
     [[nodiscard]] Part part() const {

@@ -5,10 +5,10 @@
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
+#include "language_table.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transaction_service_cancellation.hpp"
 #include "quillmoor/storage/decoding.hpp"
-#include "language_table.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -31,8 +31,10 @@ std::string service_error_text(const application::ApplicationError& error, DataL
                      .pt = "Esta transação foi alterada. Atualize a lista antes de a corrigir.",
                      .de = "Diese Buchung wurde geändert. Laden Sie die Liste vor der Korrektur neu."});
     case Kind::InvalidTransactionDate:
-        return pick({.fr = "Saisissez une date valide.", .en = "Enter a valid date.",
-                     .es = "Introduzca una fecha válida.", .pt = "Introduza uma data válida.",
+        return pick({.fr = "Saisissez une date valide.",
+                     .en = "Enter a valid date.",
+                     .es = "Introduzca una fecha válida.",
+                     .pt = "Introduza uma data válida.",
                      .de = "Geben Sie ein gültiges Datum ein."});
     case Kind::RecurringTransactionReconciled:
         return pick({.fr = "Cette opération ou la date choisie est protégée par un rapprochement confirmé.",
@@ -61,7 +63,6 @@ std::string cancellation_error_text(const application::ApplicationError& error, 
     return service_error_text(error, language);
 }
 
-
 std::optional<std::uint64_t> PageWrites::begin_page_write(MainWindow* window) const {
     // One write of the page at a time: the running one's result leaves the busy state.
     if (page_->writing) return std::nullopt;
@@ -82,9 +83,8 @@ void PageWrites::end_page_write(MainWindow& window) const {
     publish_busy(window);
 }
 
-void PageWrites::run_page_write(const QString& transaction_id, PageWrite work,
-                                            ErrorMessage* error_text,
-                                            bool removes) const {
+void PageWrites::run_page_write(const QString& transaction_id, PageWrite work, ErrorMessage* error_text,
+                                bool removes) const {
     MainWindow* const window = context_.window_here();
     const auto id = storage::parse_uuid_text(transaction_id.toStdString());
     if (!id) {

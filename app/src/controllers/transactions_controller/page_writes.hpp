@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "controllers/transactions_controller/page_state.hpp"
 #include "controllers/error_message.hpp"
+#include "controllers/transactions_controller/page_state.hpp"
 #include "quillmoor/application/error.hpp"
 
 // What every part of the Transactions page shares: its refusal lines, the error line of
@@ -61,8 +61,7 @@ public:
     // A write that `removes` the transaction from the list is not started again on a
     // transaction it already removed: the second click of a double click landing after the
     // first one's result would only be refused over that success.
-    void run_page_write(const QString& transaction_id, PageWrite work,
-                        ErrorMessage* error_text, bool removes) const;
+    void run_page_write(const QString& transaction_id, PageWrite work, ErrorMessage* error_text, bool removes) const;
 
     // Deletes a transaction or transfer of the list.
     void delete_transaction(const QString& transaction_id) const;

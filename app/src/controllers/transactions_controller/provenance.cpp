@@ -52,13 +52,15 @@ void ProvenanceEditor::confirm_planned_origin() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     // Only a stored transaction has a provenance to confirm on its own.
-    const QString id_text = window->get_editor_mode() == 1 ? window->get_editor_transaction_id() : window->get_transfer_id();
+    const QString id_text =
+        window->get_editor_mode() == 1 ? window->get_editor_transaction_id() : window->get_transfer_id();
     const auto transaction_id = storage::parse_uuid_text(id_text.toStdString());
     if (!transaction_id) {
         show_error(*window, operation_invalid_text);
         return;
     }
-    auto selection = resolve_provenance_choice(window->get_planned_origin_choice(), window->get_occurrence_choice_index());
+    auto selection =
+        resolve_provenance_choice(window->get_planned_origin_choice(), window->get_occurrence_choice_index());
     if (!selection) {
         show_error(*window, selection.error());
         return;
@@ -71,8 +73,7 @@ void ProvenanceEditor::confirm_planned_origin() const {
 }
 
 void ProvenanceEditor::confirm_planned_origin_task(const domain::EntityId& transaction_id,
-                                                         const PlannedProvenance& selection,
-                                                         std::uint64_t generation) const {
+                                                   const PlannedProvenance& selection, std::uint64_t generation) const {
     // The service checks the link against the stored transaction again inside the write.
     application::Result<void> outcome = provenance::set_provenance(database_, transaction_id, selection);
     context_.post([self = *this, outcome = std::move(outcome), generation](MainWindow& window) {
@@ -81,7 +82,7 @@ void ProvenanceEditor::confirm_planned_origin_task(const domain::EntityId& trans
 }
 
 void ProvenanceEditor::apply_planned_origin(MainWindow& window, const application::Result<void>& outcome,
-                                                  std::uint64_t generation) const {
+                                            std::uint64_t generation) const {
     if (page_->occurrence_generation != generation) return;
     if (!outcome) {
         show_notice(window, ProvenanceNotice::LinkFailed);
@@ -97,8 +98,7 @@ void ProvenanceEditor::start_provenance_load(const domain::EntityId& transaction
         [self = *this, transaction_id, generation] { self.load_provenance_task(transaction_id, generation); });
 }
 
-void ProvenanceEditor::load_provenance_task(const domain::EntityId& transaction_id,
-                                                  std::uint64_t generation) const {
+void ProvenanceEditor::load_provenance_task(const domain::EntityId& transaction_id, std::uint64_t generation) const {
     application::Result<PlannedProvenanceMap> loaded = provenance::list(database_);
     context_.post([self = *this, loaded = std::move(loaded), generation, transaction_id](MainWindow& window) {
         self.apply_provenance(window, loaded, generation, transaction_id);
@@ -106,7 +106,7 @@ void ProvenanceEditor::load_provenance_task(const domain::EntityId& transaction_
 }
 
 void ProvenanceEditor::apply_provenance(MainWindow& window, const application::Result<PlannedProvenanceMap>& loaded,
-                                              std::uint64_t generation, const domain::EntityId& transaction_id) const {
+                                        std::uint64_t generation, const domain::EntityId& transaction_id) const {
     if (page_->occurrence_generation != generation) return;
     const QString id_text = QString::fromStdString(transaction_id.to_string());
     if (window.get_editor_transaction_id() != id_text && window.get_transfer_id() != id_text) return;

@@ -82,28 +82,25 @@ void SplitLines::refresh_split_summary() const {
     const SplitSummary summary = compute_split_summary(total_text.toStdString(), lines, currency);
     const QString none = QStringLiteral("\u2014");
     view(*window).set_split_total(summary.total ? QString::fromStdString(format_split_amount(*summary.total, currency))
-                                            : none);
+                                                : none);
     view(*window).set_split_allocated(QString::fromStdString(format_split_amount(summary.allocated, currency)));
-    view(*window).set_split_remaining(summary.remaining
-                                  ? QString::fromStdString(format_split_amount(*summary.remaining, currency))
-                                  : none);
+    view(*window).set_split_remaining(
+        summary.remaining ? QString::fromStdString(format_split_amount(*summary.remaining, currency)) : none);
     view(*window).set_split_complete(summary.complete);
     view(*window).set_split_problem(summary.message ? text_of(*summary.message) : QString());
 }
 
-void SplitLines::load_split_lines(const domain::StandardTransaction& row,
-                                              const std::vector<domain::EntityId>& ids,
-                                              const QString& amount_text) const {
+void SplitLines::load_split_lines(const domain::StandardTransaction& row, const std::vector<domain::EntityId>& ids,
+                                  const QString& amount_text) const {
     auto& lines = page_->split_lines;
     lines.clear();
     // One split is the transaction's single category, not a split of its amount.
     if (row.splits().size() >= 2) {
         for (const domain::TransactionSplit& split : row.splits()) {
             const auto at = std::ranges::find(ids, split.category_id);
-            lines.push_back(SplitLine{
-                .amount = QString::fromStdString(
-                    format::format_amount_plain(split.amount.amount_minor, split.amount.currency.code())),
-                .category = at == ids.end() ? 0 : 1 + static_cast<int>(at - ids.begin())});
+            lines.push_back(SplitLine{.amount = QString::fromStdString(format::format_amount_plain(
+                                          split.amount.amount_minor, split.amount.currency.code())),
+                                      .category = at == ids.end() ? 0 : 1 + static_cast<int>(at - ids.begin())});
         }
     }
     if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, lines);
@@ -112,7 +109,7 @@ void SplitLines::load_split_lines(const domain::StandardTransaction& row,
 }
 
 void SplitLines::remap_split_lines(const std::vector<domain::EntityId>& old_ids,
-                                               const std::vector<domain::EntityId>& new_ids) const {
+                                   const std::vector<domain::EntityId>& new_ids) const {
     std::vector<SplitLine> remapped = remap_split_categories(page_->split_lines, old_ids, new_ids);
     // Every list load rebuilds the categories: lines that keep their choices keep their
     // rows, so a reload does not take the focus from an amount being typed.
@@ -121,9 +118,7 @@ void SplitLines::remap_split_lines(const std::vector<domain::EntityId>& old_ids,
     if (MainWindow* const window = context_.window_here()) publish_split_lines(*window, page_->split_lines);
 }
 
-bool SplitLines::has_split_lines() const {
-    return !page_->split_lines.empty();
-}
+bool SplitLines::has_split_lines() const { return !page_->split_lines.empty(); }
 
 }  // namespace transactions_controller
 

@@ -69,8 +69,8 @@ std::expected<std::vector<application::transaction_service::SplitRequest>, std::
         if (!amount) return std::unexpected(split_amount_invalid_text);
         // A parsed amount is positive, so its negation always fits.
         if (direction == 0) amount->amount_minor = -amount->amount_minor;
-        splits.push_back({.amount = std::move(*amount),
-                          .category_id = category_ids[static_cast<std::size_t>(line.category - 1)]});
+        splits.push_back(
+            {.amount = std::move(*amount), .category_id = category_ids[static_cast<std::size_t>(line.category - 1)]});
     }
     return splits;
 }

@@ -20,7 +20,7 @@ namespace quillmoor::app::controllers::transactions_controller {
 // `total` + `value` in the total's currency: CurrencyMismatch (the total's code on the
 // left) for another currency, MoneyOverflow outside 64 bits; never a partial total.
 [[nodiscard]] std::expected<domain::Money, domain::DomainError> add_to_total(const domain::Money& value,
-                                                                            domain::Money total);
+                                                                             domain::Money total);
 
 inline constexpr std::string_view amount_invalid_text = "Montant invalide.";
 inline constexpr std::string_view split_overflow_text = "Dépassement de montant ventilé.";
@@ -67,9 +67,9 @@ struct SplitSummary {
 
 // One share per line, in order, signed for the direction (0 expense, negative), the
 // category looked up in `category_ids`; or the message of the first line refused.
-[[nodiscard]] std::expected<std::vector<application::transaction_service::SplitRequest>, std::string_view>
-build_splits(const domain::Currency& currency, const std::vector<SplitLine>& lines,
-             const std::vector<domain::EntityId>& category_ids, int direction);
+[[nodiscard]] std::expected<std::vector<application::transaction_service::SplitRequest>, std::string_view> build_splits(
+    const domain::Currency& currency, const std::vector<SplitLine>& lines,
+    const std::vector<domain::EntityId>& category_ids, int direction);
 
 // The lines with each category choice moved from `old_ids` to the same category in
 // `new_ids`; a category no longer offered, or a choice outside `old_ids`, becomes 0.

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "controllers/transactions_controller.hpp"
-#include "controllers/transactions_controller/transactions_view.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
+#include "language_table.hpp"
 #include "quillmoor/application/stored_transaction.hpp"
 #include "quillmoor/storage/decoding.hpp"
-#include "language_table.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -23,7 +23,6 @@ std::string opening_failed_text(DataLanguage language) {
         .de = "Diese Buchung konnte nicht geladen werden. Öffnen Sie sie erneut, um es nochmals zu versuchen."};
     return std::string{pick_language(words, language)};
 }
-
 
 namespace {
 
@@ -47,9 +46,7 @@ int choice_of(const std::vector<domain::EntityId>& ids, const domain::EntityId& 
     return at == ids.end() ? 0 : 1 + static_cast<int>(at - ids.begin());
 }
 
-void show_not_found(MainWindow& window) {
-    show_error(window, operation_not_found_text);
-}
+void show_not_found(MainWindow& window) { show_error(window, operation_not_found_text); }
 
 }  // namespace
 
@@ -90,8 +87,7 @@ void TransactionEditor::edit_transaction(const QString& transaction_id) const {
     });
 }
 
-void TransactionEditor::open_stored_transaction(MainWindow& window,
-                                                     const domain::StandardTransaction& row) const {
+void TransactionEditor::open_stored_transaction(MainWindow& window, const domain::StandardTransaction& row) const {
     new_transaction();
     // Loading until the protection load tells what may be changed: the fields take input
     // meanwhile, no protection is claimed, and the save waits for the answer.
@@ -103,8 +99,8 @@ void TransactionEditor::open_stored_transaction(MainWindow& window,
     ids = page_->editor_category_ids;
     int account_index = 0;
     QString account_name;
-    const auto at = std::ranges::find_if(page_->accounts,
-                                         [&](const domain::Account& account) { return account.id() == row.entry().account_id; });
+    const auto at = std::ranges::find_if(
+        page_->accounts, [&](const domain::Account& account) { return account.id() == row.entry().account_id; });
     if (at != page_->accounts.end()) {
         account_index = static_cast<int>(at - page_->accounts.begin());
         account_name = QString::fromStdString(at->name());
@@ -122,7 +118,8 @@ void TransactionEditor::open_stored_transaction(MainWindow& window,
     window.set_editor_category_index(row.splits().size() == 1 ? choice_of(ids, row.splits().front().category_id) : 0);
     window.set_editor_status_index(row.header().status() == domain::TransactionStatus::Planned ? 1 : 0);
     part<SplitLines>().load_split_lines(row, ids, view(window).editor_amount());
-    if (row.header().status() == domain::TransactionStatus::Planned) part<ProvenanceEditor>().start_provenance_load(row.header().id());
+    if (row.header().status() == domain::TransactionStatus::Planned)
+        part<ProvenanceEditor>().start_provenance_load(row.header().id());
 
     const std::uint64_t opening = page_->editor_opening;
     context_.runner->spawn([self = *this, row, opening] {
@@ -150,10 +147,10 @@ void TransactionEditor::open_stored_transaction(MainWindow& window,
             const auto& correction = **load->correction;
             target.set_editor_payment_date(QString::fromStdString(format::format_date(correction.occurrence_date)));
             self.page_->loaded_transaction = LoadedTransaction{.transaction_id = row.header().id(),
-                                                                 .save_value = correction.version,
-                                                                 .recurring_rule_id = correction.recurring_rule_id,
-                                                                 .occurrence_date = correction.occurrence_date,
-                                                                 .listed = row};
+                                                               .save_value = correction.version,
+                                                               .recurring_rule_id = correction.recurring_rule_id,
+                                                               .occurrence_date = correction.occurrence_date,
+                                                               .listed = row};
         });
     });
 }

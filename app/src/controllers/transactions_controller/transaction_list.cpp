@@ -5,12 +5,12 @@
 
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
-#include "controllers/transactions_controller/transactions_view.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
+#include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/transaction_list_load.hpp"
-#include "language_table.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -28,7 +28,8 @@ std::string pick(const LanguageTable& words, DataLanguage language) {
 void sort_by_label(std::vector<FilterOption>& options, DataLanguage language) {
     std::vector<std::tuple<std::string, std::size_t>> keys;
     keys.reserve(options.size());
-    for (std::size_t i = 0; i < options.size(); ++i) keys.emplace_back(display::display_sort_key(options[i].label, language), i);
+    for (std::size_t i = 0; i < options.size(); ++i)
+        keys.emplace_back(display::display_sort_key(options[i].label, language), i);
     std::ranges::sort(keys);
     std::vector<FilterOption> sorted;
     sorted.reserve(options.size());
@@ -55,21 +56,32 @@ std::vector<QString> account_names(const std::vector<domain::Account>& accounts,
 }  // namespace
 
 std::string all_accounts_label(DataLanguage language) {
-    return pick({.fr = "Tous les comptes", .en = "All accounts", .es = "Todas las cuentas", .pt = "Todas as contas",
-                 .de = "Alle Konten"}, language);
+    return pick({.fr = "Tous les comptes",
+                 .en = "All accounts",
+                 .es = "Todas las cuentas",
+                 .pt = "Todas as contas",
+                 .de = "Alle Konten"},
+                language);
 }
 std::string all_categories_label(DataLanguage language) {
-    return pick({.fr = "Toutes les catégories", .en = "All categories", .es = "Todas las categorías",
-                 .pt = "Todas as categorias", .de = "Alle Kategorien"},
+    return pick({.fr = "Toutes les catégories",
+                 .en = "All categories",
+                 .es = "Todas las categorías",
+                 .pt = "Todas as categorias",
+                 .de = "Alle Kategorien"},
                 language);
 }
 std::string all_subcategories_label(DataLanguage language) {
-    return pick({.fr = "Toutes les sous-catégories", .en = "All subcategories", .es = "Todas las subcategorías",
-                 .pt = "Todas as subcategorias", .de = "Alle Unterkategorien"},
+    return pick({.fr = "Toutes les sous-catégories",
+                 .en = "All subcategories",
+                 .es = "Todas las subcategorías",
+                 .pt = "Todas as subcategorias",
+                 .de = "Alle Unterkategorien"},
                 language);
 }
 
-std::vector<FilterOption> top_level_filter_options(const std::vector<domain::Category>& categories, DataLanguage language) {
+std::vector<FilterOption> top_level_filter_options(const std::vector<domain::Category>& categories,
+                                                   DataLanguage language) {
     std::vector<FilterOption> options;
     // Groups that mix income and expense are offered by none of their names.
     if (auto groups = application::category_service::group_categories(categories)) {
@@ -80,7 +92,8 @@ std::vector<FilterOption> top_level_filter_options(const std::vector<domain::Cat
     }
     for (const auto& category : categories) {
         if (category.group_name()) continue;
-        options.push_back({display::category_display_name(category, language), CategoryFilter::category(category.id())});
+        options.push_back(
+            {display::category_display_name(category, language), CategoryFilter::category(category.id())});
     }
     sort_by_label(options, language);
     return options;
@@ -93,7 +106,8 @@ std::vector<FilterOption> subcategory_filter_options(const std::vector<domain::C
     if (group == nullptr) return options;
     for (const auto& category : categories) {
         if (category.group_name() != group->group_name || category.is_group_root()) continue;
-        options.push_back({display::category_display_name(category, language), CategoryFilter::category(category.id())});
+        options.push_back(
+            {display::category_display_name(category, language), CategoryFilter::category(category.id())});
     }
     sort_by_label(options, language);
     return options;
@@ -162,7 +176,6 @@ void publish_filter_choices(MainWindow& window, const std::vector<domain::Catego
 
 }  // namespace
 
-
 struct TransactionList::ListResult {
     bool append = false;
     std::uint64_t generation = 0;
@@ -224,11 +237,13 @@ void TransactionList::load_page(bool append) const {
             }
         }
     }
-    context_.runner->spawn([self = *this, append, generation, filter = std::move(filter), request = std::move(request)] {
-        ListResult result{append, generation, filter, list_load::load(self.database_, request)};
-        self.context_.post(
-            [self, result = std::move(result)](MainWindow& target) mutable { self.apply_page(target, std::move(result)); });
-    });
+    context_.runner->spawn(
+        [self = *this, append, generation, filter = std::move(filter), request = std::move(request)] {
+            ListResult result{append, generation, filter, list_load::load(self.database_, request)};
+            self.context_.post([self, result = std::move(result)](MainWindow& target) mutable {
+                self.apply_page(target, std::move(result));
+            });
+        });
 }
 
 void TransactionList::apply_page(MainWindow& window, ListResult result) const {
@@ -267,15 +282,15 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
 
     std::optional<domain::EntityId> filtered_on;
     if (loaded.account) filtered_on = loaded.accounts[*loaded.account].id();
-    const TransactionRowContext row_context{loaded.accounts,     loaded.categories,          loaded.assets,
-                                            loaded.provenance,   loaded.mortgage_categories, filtered_on,
+    const TransactionRowContext row_context{loaded.accounts,   loaded.categories,          loaded.assets,
+                                            loaded.provenance, loaded.mortgage_categories, filtered_on,
                                             language};
     const auto rows = build_rows(listed, row_context);
     // A next page continues after the last row shown, so the rows already shown
     // keep their places: appending them keeps the list where the user scrolled it.
     RecordListModel* const shown = window.get_transactions();
-    const bool extend = result.append && shown != nullptr && static_cast<std::size_t>(shown->rowCount()) == shown_before &&
-                        rows.size() >= shown_before;
+    const bool extend = result.append && shown != nullptr &&
+                        static_cast<std::size_t>(shown->rowCount()) == shown_before && rows.size() >= shown_before;
     std::vector<TransactionData> data;
     data.reserve(rows.size() - (extend ? shown_before : 0));
     for (std::size_t i = extend ? shown_before : 0; i < rows.size(); ++i) data.push_back(to_transaction_data(rows[i]));
@@ -292,7 +307,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
 }
 
 void TransactionList::remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,
-                                                   const std::vector<domain::Account>& accounts) const {
+                                            const std::vector<domain::Account>& accounts) const {
     // An index means the account it pointed at: a reload that adds or removes an
     // account must not move the editor onto another one.
     const auto remapped = [&](int index) {
@@ -313,8 +328,7 @@ void TransactionList::set_filter(int entry) const {
         std::vector<domain::Category> categories;
         categories = page_->categories;
         // The chosen group's subcategories appear before the list answers.
-        publish_filter_choices(*window, categories,
-                               chosen_category_filter(categories, entry, 0, window->language()));
+        publish_filter_choices(*window, categories, chosen_category_filter(categories, entry, 0, window->language()));
     }
     load_page(false);
 }

@@ -8,9 +8,9 @@
 #include <variant>
 
 #include "format.hpp"
+#include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/text.hpp"
-#include "language_table.hpp"
 
 namespace quillmoor::app::controllers::transactions_controller {
 namespace {
@@ -19,30 +19,47 @@ using domain::EntityId;
 using domain::Money;
 using storage::transaction_page::PagedTransaction;
 
-constexpr LanguageTable kUncategorised{.fr = "Non catégorisé", .en = "Uncategorized", .es = "Sin categoría",
-                                       .pt = "Sem categoria", .de = "Nicht kategorisiert"};
-constexpr LanguageTable kCategories{.fr = "catégories", .en = "categories", .es = "categorías", .pt = "categorias",
-                                    .de = "Kategorien"};
-constexpr LanguageTable kTransfer{.fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência",
-                                  .de = "Überweisung"};
-constexpr LanguageTable kTransferTo{.fr = "Virement vers ", .en = "Transfer to ", .es = "Transferencia a ",
-                                    .pt = "Transferência para ", .de = "Überweisung an "};
-constexpr LanguageTable kTransferFrom{.fr = "Virement depuis ", .en = "Transfer from ", .es = "Transferencia desde ",
-                                      .pt = "Transferência de ", .de = "Überweisung von "};
-constexpr LanguageTable kAssetTransfer{.fr = "Virement patrimonial", .en = "Asset transfer",
-                                       .es = "Transferencia patrimonial", .pt = "Transferência patrimonial",
+constexpr LanguageTable kUncategorised{.fr = "Non catégorisé",
+                                       .en = "Uncategorized",
+                                       .es = "Sin categoría",
+                                       .pt = "Sem categoria",
+                                       .de = "Nicht kategorisiert"};
+constexpr LanguageTable kCategories{
+    .fr = "catégories", .en = "categories", .es = "categorías", .pt = "categorias", .de = "Kategorien"};
+constexpr LanguageTable kTransfer{
+    .fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência", .de = "Überweisung"};
+constexpr LanguageTable kTransferTo{.fr = "Virement vers ",
+                                    .en = "Transfer to ",
+                                    .es = "Transferencia a ",
+                                    .pt = "Transferência para ",
+                                    .de = "Überweisung an "};
+constexpr LanguageTable kTransferFrom{.fr = "Virement depuis ",
+                                      .en = "Transfer from ",
+                                      .es = "Transferencia desde ",
+                                      .pt = "Transferência de ",
+                                      .de = "Überweisung von "};
+constexpr LanguageTable kAssetTransfer{.fr = "Virement patrimonial",
+                                       .en = "Asset transfer",
+                                       .es = "Transferencia patrimonial",
+                                       .pt = "Transferência patrimonial",
                                        .de = "Vermögenstransfer"};
-constexpr LanguageTable kIntoAsset{.fr = "Virement vers", .en = "Transfer to", .es = "Transferencia a",
-                                   .pt = "Transferência para", .de = "Überweisung an"};
-constexpr LanguageTable kFromAsset{.fr = "Retrait depuis", .en = "Withdrawal from", .es = "Retirada de",
-                                   .pt = "Levantamento de", .de = "Auszahlung von"};
-constexpr LanguageTable kPosted{.fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada",
-                                .de = "Gebucht"};
+constexpr LanguageTable kIntoAsset{.fr = "Virement vers",
+                                   .en = "Transfer to",
+                                   .es = "Transferencia a",
+                                   .pt = "Transferência para",
+                                   .de = "Überweisung an"};
+constexpr LanguageTable kFromAsset{.fr = "Retrait depuis",
+                                   .en = "Withdrawal from",
+                                   .es = "Retirada de",
+                                   .pt = "Levantamento de",
+                                   .de = "Auszahlung von"};
+constexpr LanguageTable kPosted{
+    .fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada", .de = "Gebucht"};
 constexpr LanguageTable kPlanned{.fr = "Prévue", .en = "Planned", .es = "Prevista", .pt = "Prevista", .de = "Geplant"};
-constexpr LanguageTable kPlannedLinked{.fr = "Prévue liée", .en = "Linked plan", .es = "Prevista vinculada",
-                                       .pt = "Prevista ligada", .de = "Verknüpft"};
-constexpr LanguageTable kPlannedUnknown{.fr = "Prévue ?", .en = "Planned ?", .es = "Prevista ?", .pt = "Prevista ?",
-                                        .de = "Geplant ?"};
+constexpr LanguageTable kPlannedLinked{
+    .fr = "Prévue liée", .en = "Linked plan", .es = "Prevista vinculada", .pt = "Prevista ligada", .de = "Verknüpft"};
+constexpr LanguageTable kPlannedUnknown{
+    .fr = "Prévue ?", .en = "Planned ?", .es = "Prevista ?", .pt = "Prevista ?", .de = "Geplant ?"};
 constexpr std::string_view kMinus = "\xE2\x88\x92";  // U+2212
 
 std::string word(const LanguageTable& words, DataLanguage language) {
@@ -122,13 +139,15 @@ TransactionRow transfer_row(const domain::Transfer& transfer, const TransactionR
         return use == Use::List ? format_signed_amount(amount) : std::string{};
     };
     if (context.account_filter == source.account_id) {
-        row.label = word(kTransferTo, context.language) + account_name_or_unknown(destination.account_id, context.accounts);
+        row.label =
+            word(kTransferTo, context.language) + account_name_or_unknown(destination.account_id, context.accounts);
         row.amount = signed_text(source.amount);
         row.debit = plain;
         row.direction = 2;
         row.exported = source.amount;
     } else if (context.account_filter == destination.account_id) {
-        row.label = word(kTransferFrom, context.language) + account_name_or_unknown(source.account_id, context.accounts);
+        row.label =
+            word(kTransferFrom, context.language) + account_name_or_unknown(source.account_id, context.accounts);
         row.amount = signed_text(destination.amount);
         row.credit = plain;
         row.direction = 1;
@@ -161,8 +180,8 @@ TransactionRow asset_transfer_row(const storage::transaction_page::PagedAssetTra
     row.account = account_name_or_unknown(transfer.entry.account_id, context.accounts);
     row.category = word(kAssetTransfer, context.language);
     fill_booked_amount(row, transfer.entry.amount, use);
-    row.status = word(transfer.header.status() == domain::TransactionStatus::Planned ? kPlanned : kPosted,
-                      context.language);
+    row.status =
+        word(transfer.header.status() == domain::TransactionStatus::Planned ? kPlanned : kPosted, context.language);
     row.is_transfer = true;
     row.is_posted = true;
     return row;
@@ -194,7 +213,8 @@ std::string unsigned_amount(const Money& amount) {
 }
 
 std::string status_label(bool planned, const EntityId& transaction_id,
-                         const storage::transaction_repository::PlannedProvenanceMap& provenance, DataLanguage language) {
+                         const storage::transaction_repository::PlannedProvenanceMap& provenance,
+                         DataLanguage language) {
     if (!planned) return word(kPosted, language);
     const auto found = provenance.find(transaction_id);
     if (found == provenance.end() || found->second.is_unknown()) return word(kPlannedUnknown, language);

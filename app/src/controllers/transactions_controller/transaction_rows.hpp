@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "language_table.hpp"
 #include "quillmoor/application/transaction_export.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/asset.hpp"
@@ -13,7 +14,6 @@
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
-#include "language_table.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 #include "ui_bridge/main_window_records_transactions.hpp"
 

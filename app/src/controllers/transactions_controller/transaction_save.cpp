@@ -42,9 +42,9 @@ void refuse(MainWindow& window, std::string_view text) { window.set_transactions
 
 }  // namespace
 
-void TransactionSave::save_transaction(int account_choice, const QString& date, int direction,
-                                              const QString& amount, const QString& description, int category_choice,
-                                              int status, int provenance_choice, int occurrence_index) const {
+void TransactionSave::save_transaction(int account_choice, const QString& date, int direction, const QString& amount,
+                                       const QString& description, int category_choice, int status,
+                                       int provenance_choice, int occurrence_index) const {
     MainWindow* const window = context_.window_here();
     // A closed editor saves nothing: the first click's result may have closed it.
     if (window == nullptr || window->get_editor_mode() == 0) return;
@@ -78,8 +78,8 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
             return refuse(*window, category_choice_invalid_text);
         }
         if (category_choice > 0) {
-            splits.push_back({.amount = *signed_amount,
-                              .category_id = category_ids[static_cast<std::size_t>(category_choice - 1)]});
+            splits.push_back(
+                {.amount = *signed_amount, .category_id = category_ids[static_cast<std::size_t>(category_choice - 1)]});
         }
     } else {
         const SplitSummary summary = compute_split_summary(amount.toStdString(), lines, currency);
@@ -101,8 +101,8 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
         correction_version = check_loaded_transaction(true, *stored_id, page_->loaded_transaction);
         // A protected transaction is changed only through the correction it was opened for.
         if (!correction_version && window->get_editor_transaction_kind() != 0) {
-            return refuse(*window, service_error_text(ApplicationError::Kind::RecurringTransactionLocked,
-                                                      window->language()));
+            return refuse(*window,
+                          service_error_text(ApplicationError::Kind::RecurringTransactionLocked, window->language()));
         }
     }
     const auto opening_id = [&] {
@@ -135,7 +135,7 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
 }
 
 application::Result<void> TransactionSave::save_transaction_task(const storage::Database& database,
-                                                                        const SaveTransactionRequest& request) {
+                                                                 const SaveTransactionRequest& request) {
     const auto date = format::parse_user_date(request.date_text);
     if (!date) return application::fail(ApplicationError::Kind::InvalidTransactionDate);
     const domain::TransactionStatus status =
@@ -161,7 +161,7 @@ application::Result<void> TransactionSave::save_transaction_task(const storage::
 }
 
 void TransactionSave::apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
-                                               const application::Result<void>& outcome) const {
+                                        const application::Result<void>& outcome) const {
     part<PageWrites>().end_page_write(window);
     if (!outcome) {
         show_service_error(window, outcome.error());

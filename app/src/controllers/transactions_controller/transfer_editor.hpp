@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "controllers/transactions_controller/page_state.hpp"
 #include "controllers/error_message.hpp"
+#include "controllers/transactions_controller/page_state.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/asset.hpp"
@@ -24,7 +24,8 @@ inline constexpr std::string_view transfer_invalid_text = "Virement invalide. Ac
 inline constexpr std::string_view transfer_accounts_text = "Sélectionnez des comptes compatibles.";
 inline constexpr std::string_view transfer_same_accounts_text =
     "Les comptes source et destination doivent être différents.";
-inline constexpr std::string_view transfer_currencies_text = "Les virements multi-devises ne sont pas encore supportés.";
+inline constexpr std::string_view transfer_currencies_text =
+    "Les virements multi-devises ne sont pas encore supportés.";
 inline constexpr std::string_view transfer_amount_text = "Saisissez un montant positif valide.";
 inline constexpr std::string_view transfer_default_label = "Virement interne";
 inline constexpr std::string_view transfer_failed_text =
@@ -65,8 +66,8 @@ public:
     void save_transfer(int source_index, int destination_index, const QString& date, const QString& amount,
                        const QString& description, int status, int provenance_choice, int occurrence_index) const;
     // Moves money from the account to the financial asset (kind 1) or back (kind 2).
-    void record_asset_transfer(int kind, int account_index, int asset_index, const QString& date,
-                               const QString& amount, const QString& description) const;
+    void record_asset_transfer(int kind, int account_index, int asset_index, const QString& date, const QString& amount,
+                               const QString& description) const;
     // The same destination and asset again, for the source as remapped after a reload.
     void remap_transfer_choices(MainWindow& window) const;
     // Fills the transfer editor from a stored transfer.

@@ -74,7 +74,6 @@ std::string asset_transfer_error_text(const application::ApplicationError& error
     }
 }
 
-
 namespace {
 
 namespace repository = storage::transaction_repository;
@@ -117,10 +116,9 @@ struct TransferEditor::AssetTransferRequest {
 };
 
 void TransferEditor::publish_transfer_choices(MainWindow& window, int source_index,
-                                                      const std::optional<domain::EntityId>& destination,
-                                                      const std::optional<domain::EntityId>& asset) const {
-    const TransferChoices choices = transfer_choices(page_->accounts,
-                                                     page_->assets, source_index);
+                                              const std::optional<domain::EntityId>& destination,
+                                              const std::optional<domain::EntityId>& asset) const {
+    const TransferChoices choices = transfer_choices(page_->accounts, page_->assets, source_index);
     std::vector<domain::EntityId> destination_ids;
     for (const auto& account : choices.destinations) destination_ids.push_back(account.id());
     std::vector<domain::EntityId> asset_ids;
@@ -142,11 +140,8 @@ void TransferEditor::rebuild_transfer_choices(int source_index) const {
 void TransferEditor::remap_transfer_choices(MainWindow& window) const {
     // Positions into the lists built for the previous accounts: what they chose is kept
     // by id, so a reload that reorders the accounts never moves money elsewhere.
-    const auto destination =
-        entry_at(page_->transfer_destination_ids,
-                 view(window).transfer_destination_index());
-    const auto asset = entry_at(page_->transfer_asset_ids,
-                                view(window).transfer_asset_index());
+    const auto destination = entry_at(page_->transfer_destination_ids, view(window).transfer_destination_index());
+    const auto asset = entry_at(page_->transfer_asset_ids, view(window).transfer_asset_index());
     publish_transfer_choices(window, view(window).transfer_source_index(), destination, asset);
 }
 
@@ -176,8 +171,7 @@ void TransferEditor::new_transfer() const {
 
 void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Transfer& transfer) const {
     new_transfer();
-    const int source = position_of(page_->accounts,
-                                   transfer.source_entry().account_id);
+    const int source = position_of(page_->accounts, transfer.source_entry().account_id);
     view(window).set_transfer_source_index(source);
     publish_transfer_choices(window, source, transfer.destination_entry().account_id, std::nullopt);
     const domain::Transaction& header = transfer.header();
@@ -192,17 +186,16 @@ void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Tran
     if (planned) part<ProvenanceEditor>().start_provenance_load(header.id());
 }
 
-void TransferEditor::open_asset_transfer(MainWindow& window,
-                                                 const storage::transaction_page::PagedAssetTransfer& row) {
+void TransferEditor::open_asset_transfer(MainWindow& window, const storage::transaction_page::PagedAssetTransfer& row) {
     window.set_net_worth_tab_index(1);
     net_worth_controller::view(window).set_editor_asset_id(QString::fromStdString(row.asset_id.to_string()));
     window.set_net_worth_editor_mode(2);
     refresh::show_page(window, MainWindow::Page::net_worth);
 }
 
-void TransferEditor::save_transfer(int source_index, int destination_index, const QString& date,
-                                           const QString& amount, const QString& description, int status,
-                                           int provenance_choice, int occurrence_index) const {
+void TransferEditor::save_transfer(int source_index, int destination_index, const QString& date, const QString& amount,
+                                   const QString& description, int status, int provenance_choice,
+                                   int occurrence_index) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     // A save or deletion runs: its result ends the busy state, a second save waits for it;
@@ -219,8 +212,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
         source = accounts[static_cast<std::size_t>(source_index)];
     }
     std::optional<domain::Account> destination;
-    if (const auto id = entry_at(page_->transfer_destination_ids,
-                                 destination_index)) {
+    if (const auto id = entry_at(page_->transfer_destination_ids, destination_index)) {
         const auto at = std::ranges::find_if(accounts, [&](const domain::Account& a) { return a.id() == *id; });
         if (at != accounts.end()) destination = *at;
     }
@@ -229,7 +221,8 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     if (source->currency().code() != destination->currency().code()) {
         return show_error(*window, transfer_currencies_text);
     }
-    const auto money = format::parse_user_amount(amount.toStdString(), source->currency(), format::AmountSign::positive);
+    const auto money =
+        format::parse_user_amount(amount.toStdString(), source->currency(), format::AmountSign::positive);
     if (!money) return show_error(*window, transfer_amount_text);
     const auto day = format::parse_user_date(date.toStdString());
     if (!day) {
@@ -264,24 +257,22 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     context_.runner->spawn([self = *this, request = std::move(request), opening] {
         namespace transfers = application::transfer_service;
         const auto saved = [&]() -> application::Result<domain::Transfer> {
-            if (request.transfer_id) return transfers::update_transfer(self.database_, *request.transfer_id, request.transfer);
+            if (request.transfer_id)
+                return transfers::update_transfer(self.database_, *request.transfer_id, request.transfer);
             // Stored under the id drawn at the opening: saving it again fails on the stored key.
-            return transfers::record_transfer(
-                self.database_, request.transfer,
-                {.transaction_id = request.new_id,
-                 .from_entry_id = domain::EntityId::generate(),
-                 .to_entry_id = domain::EntityId::generate()},
-                request.provenance.value_or(repository::PlannedProvenance::unknown()));
+            return transfers::record_transfer(self.database_, request.transfer,
+                                              {.transaction_id = request.new_id,
+                                               .from_entry_id = domain::EntityId::generate(),
+                                               .to_entry_id = domain::EntityId::generate()},
+                                              request.provenance.value_or(repository::PlannedProvenance::unknown()));
         }();
-        self.context_.post([self, saved, opening](MainWindow& target) {
-            self.apply_transfer_result(target, saved, opening);
-        });
+        self.context_.post(
+            [self, saved, opening](MainWindow& target) { self.apply_transfer_result(target, saved, opening); });
     });
 }
 
-void TransferEditor::apply_transfer_result(MainWindow& window,
-                                                   const application::Result<domain::Transfer>& result,
-                                                   std::uint64_t opening) const {
+void TransferEditor::apply_transfer_result(MainWindow& window, const application::Result<domain::Transfer>& result,
+                                           std::uint64_t opening) const {
     part<PageWrites>().end_page_write(window);
     if (!result) return show_error(window, transfer_error_text(result.error(), window.language()));
     // The editor closes only while it still shows the opening this save came from.
@@ -301,7 +292,7 @@ void TransferEditor::apply_transfer_result(MainWindow& window,
 }
 
 void TransferEditor::record_asset_transfer(int kind, int account_index, int asset_index, const QString& date,
-                                                   const QString& amount, const QString& description) const {
+                                           const QString& amount, const QString& description) const {
     if (kind != 1 && kind != 2) return;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
@@ -318,9 +309,7 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
     std::string name;
     const auto at = std::ranges::find_if(page_->assets, [&](const domain::Asset& a) { return a.id() == *asset_id; });
     if (at != page_->assets.end()) name = at->name();
-    const domain::EntityId key = [&] {
-        return page_->asset_operation_key;
-    }();
+    const domain::EntityId key = [&] { return page_->asset_operation_key; }();
     AssetTransferRequest request{
         .movement = {.household_id = account->household_id(),
                      .asset_id = *asset_id,
@@ -344,12 +333,11 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
 }
 
 void TransferEditor::apply_asset_transfer_result(MainWindow& window, const application::Result<void>& outcome,
-                                                         std::uint64_t opening) const {
+                                                 std::uint64_t opening) const {
     part<PageWrites>().end_page_write(window);
     // The key stays after a failure, so sending the same movement again cannot record it twice.
     if (!outcome) {
-        return show_error(window,
-                          asset_transfer_error_text(outcome.error(), window.language()));
+        return show_error(window, asset_transfer_error_text(outcome.error(), window.language()));
     }
     page_->asset_operation_key = domain::EntityId::generate();
     if (page_->editor_opening == opening) {

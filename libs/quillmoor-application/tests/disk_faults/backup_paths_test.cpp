@@ -66,7 +66,8 @@ std::string incomplete_files(const fs::path& folder) {
         }
         if (!it->is_regular_file() || it->is_symlink()) continue;
         if (ends_with(name, ".qmbackup") || ends_with(name, ".sqlite")) {
-            if (!backup_repository::inspect_backup_file(it->path())) found += "not whole: " + it->path().string() + '\n';
+            if (!backup_repository::inspect_backup_file(it->path()))
+                found += "not whole: " + it->path().string() + '\n';
         }
     }
     return found;
@@ -93,7 +94,8 @@ struct Counts {
 // file operation and every sync are tried); QUILLMOOR_DISK_FAULT_EVERY_WRITE=1, as the
 // sweep by hand sets it, tries every write.
 std::uint64_t write_stride(std::uint64_t writes) {
-    if (const char* every = std::getenv("QUILLMOOR_DISK_FAULT_EVERY_WRITE"); every != nullptr && *every == '1') return 1;
+    if (const char* every = std::getenv("QUILLMOOR_DISK_FAULT_EVERY_WRITE"); every != nullptr && *every == '1')
+        return 1;
     return std::max<std::uint64_t>(1, writes / 30);
 }
 
@@ -119,14 +121,18 @@ std::vector<Fault> every_fault(const Counts& counts) {
         }
     }
     for (std::uint64_t at = 1; at <= counts.sqlite_writes; at += write_stride(counts.sqlite_writes)) {
-        faults.push_back({"SQLite write " + std::to_string(at) + ": I/O error",
-                          [=](FailingFileOperations&) { vfs::plan({vfs::Call::write, at, SQLITE_IOERR_WRITE, false}); }});
-        faults.push_back({"SQLite write " + std::to_string(at) + ": disk full from then on",
-                          [=](FailingFileOperations&) { vfs::plan({vfs::Call::write, at, SQLITE_FULL, true}); }});
+        faults.push_back({"SQLite write " + std::to_string(at) + ": I/O error", [=](FailingFileOperations&) {
+                              vfs::plan({vfs::Call::write, at, SQLITE_IOERR_WRITE, false});
+                          }});
+        faults.push_back(
+            {"SQLite write " + std::to_string(at) + ": disk full from then on", [=](FailingFileOperations&) {
+                 vfs::plan({vfs::Call::write, at, SQLITE_FULL, true});
+             }});
     }
     for (std::uint64_t at = 1; at <= counts.sqlite_syncs; ++at) {
-        faults.push_back({"SQLite sync " + std::to_string(at) + ": I/O error",
-                          [=](FailingFileOperations&) { vfs::plan({vfs::Call::sync, at, SQLITE_IOERR_FSYNC, false}); }});
+        faults.push_back({"SQLite sync " + std::to_string(at) + ": I/O error", [=](FailingFileOperations&) {
+                              vfs::plan({vfs::Call::sync, at, SQLITE_IOERR_FSYNC, false});
+                          }});
     }
     return faults;
 }
@@ -209,12 +215,13 @@ protected:
         const auto operations = [&](Operation operation) {
             return static_cast<unsigned long long>(counts.operations[static_cast<std::size_t>(operation)]);
         };
-        std::printf("%s: %d faults over %llu file creations, %llu file writes, %llu file syncs, %llu renames, "
-                    "%llu SQLite writes, %llu SQLite syncs (%zu planned)\n",
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name(), fired,
-                    operations(Operation::create), operations(Operation::write), operations(Operation::sync),
-                    operations(Operation::rename), static_cast<unsigned long long>(counts.sqlite_writes),
-                    static_cast<unsigned long long>(counts.sqlite_syncs), faults.size());
+        std::printf(
+            "%s: %d faults over %llu file creations, %llu file writes, %llu file syncs, %llu renames, "
+            "%llu SQLite writes, %llu SQLite syncs (%zu planned)\n",
+            ::testing::UnitTest::GetInstance()->current_test_info()->name(), fired, operations(Operation::create),
+            operations(Operation::write), operations(Operation::sync), operations(Operation::rename),
+            static_cast<unsigned long long>(counts.sqlite_writes), static_cast<unsigned long long>(counts.sqlite_syncs),
+            faults.size());
     }
 
     void expect_data_file_holds(std::int64_t transactions) {
@@ -317,26 +324,26 @@ TEST_F(BackupPathFaultsTest, TheDaysAutomaticBackupAndItsPruningLeaveNoOrphanAnd
         std::string found;
         for (const auto& entry : fs::directory_iterator{work}) {
             const std::string name = entry.path().filename().string();
-            if (name.find(".autobackup.") != std::string::npos && !ends_with(name, ".lock") && !vouched.contains(name)) {
+            if (name.find(".autobackup.") != std::string::npos && !ends_with(name, ".lock") &&
+                !vouched.contains(name)) {
                 found += name + '\n';
             }
         }
         return found;
     };
-    for_every_fault(
-        [&](const std::function<void()>& faults_on) { return run(faults_on, day(12)); },
-        [&](bool reported) {
-            if (reported) {
-                EXPECT_TRUE(done_today()) << "reported done";
-            }
-            EXPECT_EQ(incomplete_files(work), "");
-            expect_data_file_holds(3);
-        },
-        [&] {
-            EXPECT_TRUE(run([] {}, day(12) + hours{1}));
-            EXPECT_TRUE(done_today());
-            EXPECT_EQ(orphans(), "");
-        });
+    for_every_fault([&](const std::function<void()>& faults_on) { return run(faults_on, day(12)); },
+                    [&](bool reported) {
+                        if (reported) {
+                            EXPECT_TRUE(done_today()) << "reported done";
+                        }
+                        EXPECT_EQ(incomplete_files(work), "");
+                        expect_data_file_holds(3);
+                    },
+                    [&] {
+                        EXPECT_TRUE(run([] {}, day(12) + hours{1}));
+                        EXPECT_TRUE(done_today());
+                        EXPECT_EQ(orphans(), "");
+                    });
 }
 
 TEST_F(BackupPathFaultsTest, PreparingARestoreIsPublishedWholeOrNotAtAll) {
@@ -422,8 +429,10 @@ TEST_F(BackupPathFaultsTest, ARestoreAppliedAtStartEndsRestoredOrAsBeforeAndSays
 
 TEST_F(BackupPathFaultsTest, AnExportFileIsWrittenWholeOrNotAtAll) {
     // The program's export writes its file through this, one piece per chunk of rows.
-    const std::vector<std::string> pieces{"\xEF\xBB\xBF" "Date;Libellé\r\n", "2024-03-01;Courses\r\n",
-                                          "2024-02-01;Loyer\r\n"};
+    const std::vector<std::string> pieces{
+        "\xEF\xBB\xBF"
+        "Date;Libellé\r\n",
+        "2024-03-01;Courses\r\n", "2024-02-01;Loyer\r\n"};
     std::string bytes;
     for (const auto& piece : pieces) bytes += piece;
     const fs::path exported = work / "export.csv";

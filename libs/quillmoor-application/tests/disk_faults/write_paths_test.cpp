@@ -17,9 +17,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -85,10 +85,9 @@ Result<void> outcome_of(const Result<T>& result) {
     return {};
 }
 
-Result<void> record(Database& database, std::string_view name, int attempt, std::int64_t cents,
-                    std::string_view day) {
-    return outcome_of(transaction_service::record_transaction(database, groceries(name, attempt, cents, day),
-                                                              Provenance::unknown()));
+Result<void> record(Database& database, std::string_view name, int attempt, std::int64_t cents, std::string_view day) {
+    return outcome_of(
+        transaction_service::record_transaction(database, groceries(name, attempt, cents, day), Provenance::unknown()));
 }
 
 std::string csv_export(int attempt) {
@@ -121,8 +120,7 @@ const std::vector<WritePath>& write_paths() {
     static const std::vector<WritePath> paths = {
         {"a transaction with two splits", [](Database&) {},
          [](Database& db, int attempt) { return record(db, "groceries", attempt, 4250 + attempt, "2024-05-02"); }},
-        {"a transfer",
-         [](Database&) {},
+        {"a transfer", [](Database&) {},
          [](Database& db, int attempt) {
              const transfer_service::TransferRequest request{.amount = eur(10000 + attempt),
                                                              .label = "Épargne",
@@ -148,8 +146,7 @@ const std::vector<WritePath>& write_paths() {
          [](Database& db, int attempt) {
              return outcome_of(transaction_service::delete_transaction(db, id(tag("deleted", attempt))));
          }},
-        {"a reconciliation",
-         [](Database& db) { ASSERT_TRUE(record(db, "reconciled", 0, 5000, "2024-03-01")); },
+        {"a reconciliation", [](Database& db) { ASSERT_TRUE(record(db, "reconciled", 0, 5000, "2024-03-01")); },
          [](Database& db, int attempt) {
              return outcome_of(reconciliation_service::add_reconciliation(
                  db, id("main"), date(attempt == 1 ? "2024-03-31" : "2024-04-30"), eur(-5000), date("2024-06-01")));
@@ -159,15 +156,21 @@ const std::vector<WritePath>& write_paths() {
          [](Database& db) {
              auto connection = db.acquire();
              ASSERT_TRUE(connection);
-             ASSERT_TRUE((*connection)->execute_script(with_uuids(
-                 "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-                 "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, archived) "
-                 "VALUES (@gym, @home, @main, 'Gym', -3500, 'EUR', @food, 'monthly', '2024-01-15', NULL, 1, "
-                 "'standard', NULL, 0);"
-                 "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
-                 "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, "
-                 "active, schedule_start_date) VALUES (@gym_revision, @gym, '2024-01-15', 'Gym', -3500, @food, "
-                 "'standard', NULL, @main, 'EUR', 'monthly', NULL, 1, '2024-01-15');")));
+             ASSERT_TRUE(
+                 (*connection)
+                     ->execute_script(with_uuids(
+                         "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
+                         "currency_code, "
+                         "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, "
+                         "archived) "
+                         "VALUES (@gym, @home, @main, 'Gym', -3500, 'EUR', @food, 'monthly', '2024-01-15', NULL, 1, "
+                         "'standard', NULL, 0);"
+                         "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, "
+                         "amount_minor, "
+                         "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, "
+                         "end_date, "
+                         "active, schedule_start_date) VALUES (@gym_revision, @gym, '2024-01-15', 'Gym', -3500, @food, "
+                         "'standard', NULL, @main, 'EUR', 'monthly', NULL, 1, '2024-01-15');")));
          },
          [](Database& db, int attempt) -> Result<void> {
              const auto today = date("2024-06-30");
@@ -180,7 +183,9 @@ const std::vector<WritePath>& write_paths() {
     return paths;
 }
 
-bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0 && !std::isupper(static_cast<unsigned char>(c)); }
+bool is_hex(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0 && !std::isupper(static_cast<unsigned char>(c));
+}
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // The length of the identifier text (8-4-4-4-12 lower-case hex digits) at `at`, or 0.
@@ -377,24 +382,27 @@ std::vector<Injection> injections(const std::map<vfs::Call, std::uint64_t>& coun
                           {vfs::Call::remove, "removal", SQLITE_IOERR_DELETE}};
     for (const auto& kind : kinds) {
         for (std::uint64_t at = 1; at <= counts.at(kind.call); ++at) {
-            out.push_back({"I/O error at " + std::string{kind.name} + " " + std::to_string(at),
-                           [=] { vfs::plan({kind.call, at, kind.code, false}); }});
+            out.push_back({"I/O error at " + std::string{kind.name} + " " + std::to_string(at), [=] {
+                               vfs::plan({kind.call, at, kind.code, false});
+                           }});
         }
     }
     for (std::uint64_t at = 1; at <= counts.at(vfs::Call::write); ++at) {
         out.push_back({"disk full from write " + std::to_string(at),
-                       [=] { vfs::plan({vfs::Call::write, at, SQLITE_FULL, true}); }, false, 0,
-                       ApplicationError::Kind::DiskFull});
+                       [=] {
+                           vfs::plan({vfs::Call::write, at, SQLITE_FULL, true});
+                       },
+                       false, 0, ApplicationError::Kind::DiskFull});
     }
     // Power lost at each sync (before it reaches the disk) and after the write
     // returned, every unsynced write lost, or a random part of them.
     for (std::uint64_t at = 1; at <= counts.at(vfs::Call::sync) + 1; ++at) {
         for (std::uint32_t seed = 0; seed <= partial_cache_seeds(); ++seed) {
             const std::string moment = at <= counts.at(vfs::Call::sync) ? "at sync " + std::to_string(at)
-                                                                         : std::string{"after the write returned"};
-            out.push_back({"power cut " + moment + (seed == 0 ? "" : ", part of the cache written, seed " +
-                                                                          std::to_string(seed)),
-                           [=] { vfs::plan_power_cut_at_sync(at); }, true, seed});
+                                                                        : std::string{"after the write returned"};
+            out.push_back(
+                {"power cut " + moment + (seed == 0 ? "" : ", part of the cache written, seed " + std::to_string(seed)),
+                 [=] { vfs::plan_power_cut_at_sync(at); }, true, seed});
         }
     }
     return out;
@@ -478,11 +486,11 @@ void run_fault_matrix(const std::string& name, const TempDir& dir, const std::fi
         const bool is_after = state == after;
         const bool is_step = steps.contains(state);
         EXPECT_TRUE(is_before || is_after || is_step) << "a partial state; beside the state before:\n"
-                                           << differences(before, state) << "beside the state after:\n"
-                                           << differences(after, state);
+                                                      << differences(before, state) << "beside the state after:\n"
+                                                      << differences(after, state);
         if (is_before || is_after || is_step) {
-            EXPECT_EQ(outcome.success, is_after) << (outcome.success ? "reported success, the write is lost"
-                                                                     : "reported failure, the write is stored");
+            EXPECT_EQ(outcome.success, is_after)
+                << (outcome.success ? "reported success, the write is lost" : "reported failure, the write is stored");
             if (!outcome.success && outcome.refusal) {
                 EXPECT_EQ(ApplicationError::name(*outcome.refusal), ApplicationError::name(injection.refusal))
                     << "the refusal a screen words";

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "controllers/settings/categories_controller.hpp"
+#include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
-#include "language_table.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -20,7 +20,8 @@ using domain::Category;
 
 std::string section_kind_label(domain::CategoryKind kind, DataLanguage language) {
     // fr, en, es, pt, de.
-    constexpr LanguageTable income{.fr = "Revenu", .en = "Income", .es = "Ingreso", .pt = "Rendimento", .de = "Einnahme"};
+    constexpr LanguageTable income{
+        .fr = "Revenu", .en = "Income", .es = "Ingreso", .pt = "Rendimento", .de = "Einnahme"};
     constexpr LanguageTable expense{.fr = "Dépense", .en = "Expense", .es = "Gasto", .pt = "Despesa", .de = "Ausgabe"};
     return std::string{pick_language(kind == domain::CategoryKind::Income ? income : expense, language)};
 }
@@ -39,12 +40,10 @@ std::vector<CategoryData> category_rows(const std::vector<Category>& display, co
                                return other.id() != c.id() && other.group_name() == c.group_name();
                            });
         rows.push_back(CategoryData{
-            group.empty() ? QString()
-                          : text_of(display::category_group_display_name(c, loaded, language)).toUpper(),
+            group.empty() ? QString() : text_of(display::category_group_display_name(c, loaded, language)).toUpper(),
             text_of(c.id().to_string()), text_of(section_kind_label(c.kind(), language)),
-            text_of(display::category_display_name(c, language)), !c.preset_key().has_value(), alone,
-            c.is_group_root(), i == 0 || group != previous_group || kind != previous_kind,
-            c.kind() == domain::CategoryKind::Income});
+            text_of(display::category_display_name(c, language)), !c.preset_key().has_value(), alone, c.is_group_root(),
+            i == 0 || group != previous_group || kind != previous_kind, c.kind() == domain::CategoryKind::Income});
         previous_group = group;
         previous_kind = kind;
     }
@@ -87,7 +86,7 @@ void CategoriesController::load_categories() const {
 }
 
 void CategoriesController::apply_categories(MainWindow& window,
-                                              const application::Result<std::vector<domain::Category>>& loaded) const {
+                                            const application::Result<std::vector<domain::Category>>& loaded) const {
     if (!loaded) {
         window.set_categories_status_text(text_of(categories_load_failed_text));
         return;

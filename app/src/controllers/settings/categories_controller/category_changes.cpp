@@ -62,8 +62,8 @@ template std::string category_change_error_text<CategoryChange::RenameMain>(cons
                                                                             DataLanguage);
 template std::string category_change_error_text<CategoryChange::RenameOther>(const application::ApplicationError&,
                                                                              DataLanguage);
-template std::string category_change_error_text<CategoryChange::CreateSubcategory>(
-    const application::ApplicationError&, DataLanguage);
+template std::string category_change_error_text<CategoryChange::CreateSubcategory>(const application::ApplicationError&,
+                                                                                   DataLanguage);
 template std::string category_change_error_text<CategoryChange::CreateMain>(const application::ApplicationError&,
                                                                             DataLanguage);
 template std::string category_change_error_text<CategoryChange::Delete>(const application::ApplicationError&,
@@ -80,9 +80,9 @@ void CategoriesController::refresh_after_category_change(MainWindow& window, boo
 }
 
 void CategoriesController::change_categories(ErrorMessage* refusal_text,
-                                               std::function<application::Result<void>(const storage::Database&)> work,
-                                               std::function<void(MainWindow&)> done, bool categories_first,
-                                               std::function<bool(const MainWindow&)> concerns) const {
+                                             std::function<application::Result<void>(const storage::Database&)> work,
+                                             std::function<void(MainWindow&)> done, bool categories_first,
+                                             std::function<bool(const MainWindow&)> concerns) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || !begin_write(*window)) return;
     context_.runner->spawn([self = *this, refusal_text, work = std::move(work), done = std::move(done),
@@ -94,8 +94,7 @@ void CategoriesController::change_categories(ErrorMessage* refusal_text,
                 const bool shown = concerns(window);
                 if (!outcome) {
                     if (shown) {
-                        window.set_categories_status_text(
-                            text_of(refusal_text(outcome.error(), window.language())));
+                        window.set_categories_status_text(text_of(refusal_text(outcome.error(), window.language())));
                     }
                     return;
                 }

@@ -4,10 +4,10 @@
 
 #include "controllers/error_message.hpp"
 #include "controllers/settings/categories_controller.hpp"
+#include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
-#include "language_table.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -123,10 +123,11 @@ void CategoriesController::add_category_rule(const QString& pattern, int categor
     window->set_categories_status_text(QString());
     context_.runner->spawn([self = *this, pattern = pattern.toStdString(), category_id = *category_id] {
         auto added = application::category_service::add_category_rule(self.database_, pattern, category_id);
-        application::Result<void> outcome = added ? application::Result<void>{}
-                                                  : application::fail(std::move(added.error()));
-        self.context_.post(
-            [self, outcome = std::move(outcome)](MainWindow& target) { self.apply_rule_changed(target, outcome, true); });
+        application::Result<void> outcome =
+            added ? application::Result<void>{} : application::fail(std::move(added.error()));
+        self.context_.post([self, outcome = std::move(outcome)](MainWindow& target) {
+            self.apply_rule_changed(target, outcome, true);
+        });
     });
 }
 
@@ -136,20 +137,20 @@ void CategoriesController::delete_category_rule(const QString& rule_id) const {
     if (!id || window == nullptr || !begin_write(*window)) return;
     context_.runner->spawn([self = *this, id = *id] {
         application::Result<void> outcome = application::category_service::delete_category_rule(self.database_, id);
-        self.context_.post(
-            [self, outcome = std::move(outcome)](MainWindow& target) { self.apply_rule_changed(target, outcome, false); });
+        self.context_.post([self, outcome = std::move(outcome)](MainWindow& target) {
+            self.apply_rule_changed(target, outcome, false);
+        });
     });
 }
 
 void CategoriesController::apply_rule_changed(MainWindow& window, const application::Result<void>& outcome,
-                                                bool added) const {
+                                              bool added) const {
     window.set_categories_busy(false);
     // A rule already gone is what the deletion wanted.
-    const bool gone = !added && !outcome &&
-                      outcome.error().kind() == application::ApplicationError::Kind::CategoryRuleNotFound;
+    const bool gone =
+        !added && !outcome && outcome.error().kind() == application::ApplicationError::Kind::CategoryRuleNotFound;
     if (!outcome && !gone) {
-        window.set_categories_status_text(
-            text_of(rule_error_text(outcome.error(), window.language())));
+        window.set_categories_status_text(text_of(rule_error_text(outcome.error(), window.language())));
         return;
     }
     if (added) {

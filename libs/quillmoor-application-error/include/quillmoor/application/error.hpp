@@ -16,99 +16,102 @@
 namespace quillmoor::application {
 
 // X(name, message): every variant after Domain and Amortization, in declaration order.
-#define QUILLMOOR_APPLICATION_ERRORS(X)                                                                   \
-    X(DetailedMortgageConflict, "detailed mortgage terms conflict with the current loan, valuation or schedule; refresh the loan") \
+#define QUILLMOOR_APPLICATION_ERRORS(X)                                                                             \
+    X(DetailedMortgageConflict,                                                                                     \
+      "detailed mortgage terms conflict with the current loan, valuation or schedule; refresh the loan")            \
     X(MortgageInitialReferenceDateOutOfOrder, "the initial mortgage reference date must precede the first payment") \
-    X(HouseholdAlreadyExists, "a household already exists")                                              \
-    X(HouseholdNotFound, "no household exists")                                                          \
-    X(LastPerson, "at least one person must remain in the household")                                    \
-    X(PersonNotFound, "person does not exist in current household")                                      \
-    X(PersonInUse, "person owns accounts or assets and cannot be deleted")                               \
-    X(HouseholdNotCurrent, "the requested household is not current")                                     \
-    X(AccountOwnerNotInHousehold, "an account owner does not belong to the household")                   \
-    X(AccountNotInHousehold, "the account does not belong to the household")                             \
-    X(AccountCurrencyLocked, "account currency cannot change after an entry exists")                     \
-    X(AccountInUse, "account has financial history or dependent records")                                \
-    X(CategoryNotInHousehold, "the category does not belong to the household")                           \
-    X(CategoryRuleConflict, "a categorisation rule already exists for this text")                        \
-    X(CategoryRuleNotFound, "categorisation rule does not exist in current household")                   \
-    X(CategoryKindLocked, "category kind cannot change after a split uses it")                           \
-    X(CategoryGroupNotFound, "the category group does not exist")                                        \
-    X(CategoryGroupKindConflict, "the category group contains conflicting kinds")                        \
-    X(DuplicateCategoryInGroup, "a category with this name already exists in the group")                 \
-    X(CategoryProtected, "this built-in category is protected")                                          \
-    X(CategoryHasChildren, "this category still contains subcategories")                                 \
-    X(CategoryInUse, "this category is referenced by financial records")                                 \
-    X(CategoryAmountMismatch, "the category kind is incompatible with the amount")                       \
-    X(InvalidDecimalAmount, "invalid decimal amount")                                                    \
-    X(TransactionNotFound, "transaction does not exist in current household")                            \
-    X(InvalidPlannedProvenance, "planned transaction provenance is invalid or conflicts with another resolution") \
-    X(AmbiguousForecast, "forecast sources are ambiguous; resolve the planned transaction provenance")   \
-    X(TreasuryReferenceRequired, "a confirmed forecast balance or a known opening is required")          \
-    X(TreasuryReferenceDate, "forecast date is future, before the known opening, or after the projection start") \
-    X(TreasuryConfirmationRequired, "explicit confirmation of forecast metadata is required")            \
-    X(TransferNotFound, "transfer does not exist in current household")                                  \
-    X(ReconciliationDifference, "reconciliation difference is not zero")                                 \
-    X(ReconciliationDateConflict, "a reconciliation already exists for this account and date")           \
-    X(ReconciliationDateOutOfOrder, "reconciliation date is earlier than the latest checkpoint")         \
-    X(ReconciliationNotFound, "reconciliation does not exist")                                           \
-    X(OpeningBalanceReconciled, "opening balance is confirmed by a reconciliation")                      \
-    X(EntryInReconciledPeriod, "a confirmed statement covers this date; an entry cannot be added on or before it") \
-    X(EntryBeforeReconciledOpening, "a reconciliation confirms the opening balance; an entry cannot be dated before it") \
-    X(StatementDateInFuture, "a statement cannot be dated after today")                                  \
-    X(RecurringRuleNotFound, "recurring rule does not exist in current household")                       \
-    X(RecurringOccurrenceNotDue, "recurring occurrence is not due or no longer exists")                  \
-    X(RecurringOccurrenceAlreadyPosted, "recurring occurrence is already posted")                        \
-    X(RecurringTransactionLocked, "posted recurring transactions cannot be edited or deleted directly")  \
-    X(RecurringTransactionConflict, "this recurring transaction has changed; reload before correcting")  \
-    X(InvalidTransactionDate, "transaction date is outside the supported civil calendar")                \
-    X(RecurringTransactionReconciled, "a confirmed reconciliation protects this recurring transaction")  \
-    X(RecurringTransactionAlreadyCancelled, "this recurring occurrence was already cancelled")           \
-    X(MortgagePaymentConflict, "mortgage payment conflicts with an existing valuation or a later change") \
-    X(MortgagePaymentHistoryConflict, "this correction would produce an invalid historical mortgage balance") \
-    X(MortgagePaymentExceedsOutstanding, "mortgage payment exceeds outstanding principal")               \
-    X(MortgageValuationHistoryConflict, "a mortgage valuation exists on or after the payment date")      \
-    X(MortgageOutstandingMismatch, "mortgage outstanding principal differs from its latest valuation")   \
-    X(MortgageScheduleMismatch, "the mortgage occurrence belongs to an older schedule revision")         \
-    X(RecurringPostingChanged, "the recurring posting preview changed before confirmation")              \
-    X(MortgageMonthAlreadyPosted, "a mortgage payment for this calendar month is already posted")        \
-    X(RecurringRuleManagedByMortgage, "this scheduled payment belongs to a mortgage and changes with it")   \
-    X(RecurringChangeInPast, "a scheduled payment cannot be changed from a date before today")           \
-    X(AssetNotFound, "asset does not exist in current household")                                        \
-    X(AssetOwnerNotInHousehold, "asset owner does not belong to current household")                      \
-    X(AssetCurrencyLocked, "asset currency cannot change after a valuation exists")                      \
-    X(AssetInUse, "asset is linked to a liability")                                                      \
-    X(FinancialAssetMovementNotFound, "financial asset movement does not exist")                         \
-    X(FinancialAssetMovementAlreadyCorrected, "financial asset movement was already corrected or is itself a correction") \
-    X(FinancialAssetMovementReconciled, "a confirmed reconciliation protects this financial asset movement") \
-    X(FinancialAssetCorrectionAmbiguous, "a later observation on the same day makes this correction ambiguous") \
-    X(FinancialAssetOperationConflict, "operation key was already used for a different movement")       \
+    X(HouseholdAlreadyExists, "a household already exists")                                                         \
+    X(HouseholdNotFound, "no household exists")                                                                     \
+    X(LastPerson, "at least one person must remain in the household")                                               \
+    X(PersonNotFound, "person does not exist in current household")                                                 \
+    X(PersonInUse, "person owns accounts or assets and cannot be deleted")                                          \
+    X(HouseholdNotCurrent, "the requested household is not current")                                                \
+    X(AccountOwnerNotInHousehold, "an account owner does not belong to the household")                              \
+    X(AccountNotInHousehold, "the account does not belong to the household")                                        \
+    X(AccountCurrencyLocked, "account currency cannot change after an entry exists")                                \
+    X(AccountInUse, "account has financial history or dependent records")                                           \
+    X(CategoryNotInHousehold, "the category does not belong to the household")                                      \
+    X(CategoryRuleConflict, "a categorisation rule already exists for this text")                                   \
+    X(CategoryRuleNotFound, "categorisation rule does not exist in current household")                              \
+    X(CategoryKindLocked, "category kind cannot change after a split uses it")                                      \
+    X(CategoryGroupNotFound, "the category group does not exist")                                                   \
+    X(CategoryGroupKindConflict, "the category group contains conflicting kinds")                                   \
+    X(DuplicateCategoryInGroup, "a category with this name already exists in the group")                            \
+    X(CategoryProtected, "this built-in category is protected")                                                     \
+    X(CategoryHasChildren, "this category still contains subcategories")                                            \
+    X(CategoryInUse, "this category is referenced by financial records")                                            \
+    X(CategoryAmountMismatch, "the category kind is incompatible with the amount")                                  \
+    X(InvalidDecimalAmount, "invalid decimal amount")                                                               \
+    X(TransactionNotFound, "transaction does not exist in current household")                                       \
+    X(InvalidPlannedProvenance, "planned transaction provenance is invalid or conflicts with another resolution")   \
+    X(AmbiguousForecast, "forecast sources are ambiguous; resolve the planned transaction provenance")              \
+    X(TreasuryReferenceRequired, "a confirmed forecast balance or a known opening is required")                     \
+    X(TreasuryReferenceDate, "forecast date is future, before the known opening, or after the projection start")    \
+    X(TreasuryConfirmationRequired, "explicit confirmation of forecast metadata is required")                       \
+    X(TransferNotFound, "transfer does not exist in current household")                                             \
+    X(ReconciliationDifference, "reconciliation difference is not zero")                                            \
+    X(ReconciliationDateConflict, "a reconciliation already exists for this account and date")                      \
+    X(ReconciliationDateOutOfOrder, "reconciliation date is earlier than the latest checkpoint")                    \
+    X(ReconciliationNotFound, "reconciliation does not exist")                                                      \
+    X(OpeningBalanceReconciled, "opening balance is confirmed by a reconciliation")                                 \
+    X(EntryInReconciledPeriod, "a confirmed statement covers this date; an entry cannot be added on or before it")  \
+    X(EntryBeforeReconciledOpening,                                                                                 \
+      "a reconciliation confirms the opening balance; an entry cannot be dated before it")                          \
+    X(StatementDateInFuture, "a statement cannot be dated after today")                                             \
+    X(RecurringRuleNotFound, "recurring rule does not exist in current household")                                  \
+    X(RecurringOccurrenceNotDue, "recurring occurrence is not due or no longer exists")                             \
+    X(RecurringOccurrenceAlreadyPosted, "recurring occurrence is already posted")                                   \
+    X(RecurringTransactionLocked, "posted recurring transactions cannot be edited or deleted directly")             \
+    X(RecurringTransactionConflict, "this recurring transaction has changed; reload before correcting")             \
+    X(InvalidTransactionDate, "transaction date is outside the supported civil calendar")                           \
+    X(RecurringTransactionReconciled, "a confirmed reconciliation protects this recurring transaction")             \
+    X(RecurringTransactionAlreadyCancelled, "this recurring occurrence was already cancelled")                      \
+    X(MortgagePaymentConflict, "mortgage payment conflicts with an existing valuation or a later change")           \
+    X(MortgagePaymentHistoryConflict, "this correction would produce an invalid historical mortgage balance")       \
+    X(MortgagePaymentExceedsOutstanding, "mortgage payment exceeds outstanding principal")                          \
+    X(MortgageValuationHistoryConflict, "a mortgage valuation exists on or after the payment date")                 \
+    X(MortgageOutstandingMismatch, "mortgage outstanding principal differs from its latest valuation")              \
+    X(MortgageScheduleMismatch, "the mortgage occurrence belongs to an older schedule revision")                    \
+    X(RecurringPostingChanged, "the recurring posting preview changed before confirmation")                         \
+    X(MortgageMonthAlreadyPosted, "a mortgage payment for this calendar month is already posted")                   \
+    X(RecurringRuleManagedByMortgage, "this scheduled payment belongs to a mortgage and changes with it")           \
+    X(RecurringChangeInPast, "a scheduled payment cannot be changed from a date before today")                      \
+    X(AssetNotFound, "asset does not exist in current household")                                                   \
+    X(AssetOwnerNotInHousehold, "asset owner does not belong to current household")                                 \
+    X(AssetCurrencyLocked, "asset currency cannot change after a valuation exists")                                 \
+    X(AssetInUse, "asset is linked to a liability")                                                                 \
+    X(FinancialAssetMovementNotFound, "financial asset movement does not exist")                                    \
+    X(FinancialAssetMovementAlreadyCorrected,                                                                       \
+      "financial asset movement was already corrected or is itself a correction")                                   \
+    X(FinancialAssetMovementReconciled, "a confirmed reconciliation protects this financial asset movement")        \
+    X(FinancialAssetCorrectionAmbiguous, "a later observation on the same day makes this correction ambiguous")     \
+    X(FinancialAssetOperationConflict, "operation key was already used for a different movement")                   \
     X(FinancialAssetValueUnknown, "a financial asset needs an applicable observed value before a capital movement") \
-    X(LiabilityNotFound, "liability does not exist in current household")                                \
-    X(LiabilityOwnerNotInHousehold, "liability owner does not belong to current household")              \
-    X(LinkedAssetNotInHousehold, "linked asset does not belong to current household")                    \
-    X(LiabilityCurrencyLocked, "liability currency cannot change after a valuation exists")              \
-    X(MortgageNotFound, "mortgage details do not exist in current household")                            \
-    X(InvalidMortgageDeletion, "mortgage must be deleted through its schedule-aware service")            \
-    X(MortgageChanged, "mortgage changed since it was loaded; reload before saving")                     \
-    X(MortgageArchived, "an archived mortgage cannot be edited")                                         \
-    X(MortgageValuationDateOutOfOrder, "mortgage valuation must be dated after the last existing valuation") \
-    X(MortgageProjectionUnfundedInterest, "mortgage payment does not cover projected interest")          \
-    X(MortgageProjectionUnknownRate, "mortgage interest rate is needed to project principal")            \
-    X(BudgetCategoryNotInHousehold, "the budget category does not exist in the current household")       \
-    X(BudgetLineNotFound, "the budget line does not belong to this household and month")                 \
-    X(ConflictingHistoricalBudget, "a historical subcategory budget exists for this group and month")    \
-    X(EmptySourceBudget, "there is no budget to duplicate for this month")                               \
-    X(TargetBudgetExists, "a budget already exists for the next month")                                  \
-    X(DashboardDateRangeOutOfBounds, "the dashboard date range is outside the supported calendar range") \
-    X(InvalidSimulationParameters, "invalid simulation parameters or input currency")                    \
-    X(SimulationSourceMismatch, "simulation sources disagree on the confirmed starting position")        \
-    X(ImportAlreadyExists, "Ce fichier a déjà été importé sur ce compte.")                               \
-    X(InvalidCsvImport, "Le fichier CSV contient des erreurs bloquantes.")                               \
-    X(InvalidCsvEncoding, "Le fichier CSV n'est pas encodé en UTF-8.")                                   \
-    X(InvalidBudgetSplitSign, "a posted expense split has an invalid sign")                              \
-    X(Repository, "repository operation failed")                                                         \
-    X(DiskFull, "the disk is full; nothing was saved")                                                 \
+    X(LiabilityNotFound, "liability does not exist in current household")                                           \
+    X(LiabilityOwnerNotInHousehold, "liability owner does not belong to current household")                         \
+    X(LinkedAssetNotInHousehold, "linked asset does not belong to current household")                               \
+    X(LiabilityCurrencyLocked, "liability currency cannot change after a valuation exists")                         \
+    X(MortgageNotFound, "mortgage details do not exist in current household")                                       \
+    X(InvalidMortgageDeletion, "mortgage must be deleted through its schedule-aware service")                       \
+    X(MortgageChanged, "mortgage changed since it was loaded; reload before saving")                                \
+    X(MortgageArchived, "an archived mortgage cannot be edited")                                                    \
+    X(MortgageValuationDateOutOfOrder, "mortgage valuation must be dated after the last existing valuation")        \
+    X(MortgageProjectionUnfundedInterest, "mortgage payment does not cover projected interest")                     \
+    X(MortgageProjectionUnknownRate, "mortgage interest rate is needed to project principal")                       \
+    X(BudgetCategoryNotInHousehold, "the budget category does not exist in the current household")                  \
+    X(BudgetLineNotFound, "the budget line does not belong to this household and month")                            \
+    X(ConflictingHistoricalBudget, "a historical subcategory budget exists for this group and month")               \
+    X(EmptySourceBudget, "there is no budget to duplicate for this month")                                          \
+    X(TargetBudgetExists, "a budget already exists for the next month")                                             \
+    X(DashboardDateRangeOutOfBounds, "the dashboard date range is outside the supported calendar range")            \
+    X(InvalidSimulationParameters, "invalid simulation parameters or input currency")                               \
+    X(SimulationSourceMismatch, "simulation sources disagree on the confirmed starting position")                   \
+    X(ImportAlreadyExists, "Ce fichier a déjà été importé sur ce compte.")                                          \
+    X(InvalidCsvImport, "Le fichier CSV contient des erreurs bloquantes.")                                          \
+    X(InvalidCsvEncoding, "Le fichier CSV n'est pas encodé en UTF-8.")                                              \
+    X(InvalidBudgetSplitSign, "a posted expense split has an invalid sign")                                         \
+    X(Repository, "repository operation failed")                                                                    \
+    X(DiskFull, "the disk is full; nothing was saved")                                                              \
     X(DiskFailure, "the disk reported an I/O error; nothing was saved")
 
 // What still names an account whose deletion was refused; the accounts screen
@@ -179,10 +182,10 @@ public:
     };
 
     // A variant without payload (any Kind but Domain and Amortization; AccountInUse gets zero counts).
-    ApplicationError(Kind kind) noexcept;  // NOLINT: implicit on purpose
-    ApplicationError(domain::DomainError error) noexcept;  // NOLINT: a domain failure passes through
+    ApplicationError(Kind kind) noexcept;                        // NOLINT: implicit on purpose
+    ApplicationError(domain::DomainError error) noexcept;        // NOLINT: a domain failure passes through
     ApplicationError(domain::AmortizationError error) noexcept;  // NOLINT
-    ApplicationError(AccountUsage usage) noexcept;  // NOLINT: the refusal of a used account's deletion
+    ApplicationError(AccountUsage usage) noexcept;               // NOLINT: the refusal of a used account's deletion
     ApplicationError(UnresolvedPlannedTransaction unresolved) noexcept;  // NOLINT: an AmbiguousForecast naming it
     // One of the kinds DateLimit names, with its date.
     ApplicationError(Kind kind, DateLimit limit) noexcept;

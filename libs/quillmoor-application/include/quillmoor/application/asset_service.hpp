@@ -65,8 +65,7 @@ struct NewAsset {
 // withdrawal exceed the value is refused (Domain NegativeFinancialAssetValue)
 // and nothing is stored. Another valuation of a non-financial asset on the same
 // date is refused by the schema (Repository).
-[[nodiscard]] Result<domain::AssetValuation> add_valuation(storage::Executor executor,
-                                                           const domain::EntityId& asset_id,
+[[nodiscard]] Result<domain::AssetValuation> add_valuation(storage::Executor executor, const domain::EntityId& asset_id,
                                                            domain::CalendarDate date, const domain::Money& value);
 
 // Every valuation of the household's asset (AssetNotFound) in history order.

@@ -18,14 +18,14 @@ namespace quillmoor::application::backup_service {
     storage::BackupService& service, const std::filesystem::path& destination);
 
 // Checks a file chosen for a restore (never the open data file itself).
-[[nodiscard]] storage::BackupResult<storage::BackupInspection> inspect_for_restore(
-    storage::BackupService& service, const std::filesystem::path& chosen);
+[[nodiscard]] storage::BackupResult<storage::BackupInspection> inspect_for_restore(storage::BackupService& service,
+                                                                                   const std::filesystem::path& chosen);
 
 // Prepares the restore of the confirmed backup, refused when the file changed since its
 // check; returns the recovery snapshot's path. A restart carries the restore out.
-[[nodiscard]] storage::BackupResult<std::filesystem::path> prepare_restore(
-    storage::BackupService& service, const std::filesystem::path& chosen,
-    const storage::BackupInspection& confirmed);
+[[nodiscard]] storage::BackupResult<std::filesystem::path> prepare_restore(storage::BackupService& service,
+                                                                           const std::filesystem::path& chosen,
+                                                                           const storage::BackupInspection& confirmed);
 
 // At start-up, before any data file is open: a new data file at `destination` from a
 // backup checked in full first; DestinationExists when the path is taken.

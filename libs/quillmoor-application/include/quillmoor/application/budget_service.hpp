@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <expected>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/budget.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
-#include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/category.hpp"
+#include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/budget_repository.hpp"
 #include "quillmoor/storage/executor.hpp"
 
@@ -36,7 +36,7 @@ struct BudgetGroupProgress {
     domain::Money spent;      // zero or more
     domain::Money remaining;  // planned minus spent; negative when overspent
     domain::EntityId group_line_id;
-    bool overspent = false;   // planned < spent
+    bool overspent = false;  // planned < spent
 
     friend bool operator==(const BudgetGroupProgress&, const BudgetGroupProgress&) = default;
 };
@@ -66,11 +66,11 @@ namespace budget_service {
 
 // Everything the budgets page shows of one month, read in one read transaction.
 struct BudgetMonthView {
-    std::vector<domain::Category> categories;      // as category_service::list_categories gives them
-    std::optional<domain::Budget> budget;          // its per-category lines; none without a budget row
-    std::vector<storage::BudgetGroupLine> group_lines;  // by group key, then id
+    std::vector<domain::Category> categories;                   // as category_service::list_categories gives them
+    std::optional<domain::Budget> budget;                       // its per-category lines; none without a budget row
+    std::vector<storage::BudgetGroupLine> group_lines;          // by group key, then id
     std::vector<domain::BudgetLineProgress> category_progress;  // one per per-category line, in budget order
-    std::vector<BudgetGroupProgress> group_progress;             // one per group line, in the same order
+    std::vector<BudgetGroupProgress> group_progress;            // one per group line, in the same order
     // The month's one currency: that of its first per-category line, else of its first
     // group line, else the one the caller gives for a month without lines.
     domain::Currency currency;

@@ -23,7 +23,8 @@ struct PresetTranslation {
 
 // The line of the built-in table for a preset key, or "group:" followed by a
 // built-in group's key; none for any other key.
-[[nodiscard]] std::optional<PresetTranslation> preset_category_translation(std::string_view key, domain::Language language);
+[[nodiscard]] std::optional<PresetTranslation> preset_category_translation(std::string_view key,
+                                                                           domain::Language language);
 
 // The stored name, unless the category is built in and still bears its preset's
 // French name byte for byte: then that preset's name in the language.
@@ -32,17 +33,20 @@ struct PresetTranslation {
 // The name of a group: its main category's display name; else, for a built-in
 // group, the group's translation (the key when the table lacks it); else the key.
 [[nodiscard]] std::string group_display_name_by_key(std::string_view group_name,
-                                                    const std::vector<domain::Category>& categories, domain::Language language);
+                                                    const std::vector<domain::Category>& categories,
+                                                    domain::Language language);
 
 // The name of the category's group, "Personnalisées" (translated) outside any group.
 [[nodiscard]] std::string category_group_display_name(const domain::Category& category,
-                                                      const std::vector<domain::Category>& categories, domain::Language language);
+                                                      const std::vector<domain::Category>& categories,
+                                                      domain::Language language);
 
 // The category as a choice among every category names it: its display name when it
 // heads its group, else its group's name, " › " and its display name ("Maison › Loyer"),
 // so that two categories of one name in two groups read apart.
 [[nodiscard]] std::string category_path_name(const domain::Category& category,
-                                             const std::vector<domain::Category>& categories, domain::Language language);
+                                             const std::vector<domain::Category>& categories,
+                                             domain::Language language);
 
 // The text lower-cased (full Unicode mapping) with the Latin-1 accented letters
 // folded to their base letters; ä, ö and ü become ae, oe and ue in German.

@@ -109,9 +109,8 @@ struct CategoryUpdate {
 
 // True when a category of the list has exactly the group key, the kind, and the
 // name slug of `candidate`.
-[[nodiscard]] bool subcategory_name_taken(const std::vector<domain::Category>& categories,
-                                          std::string_view group_name, domain::CategoryKind kind,
-                                          const domain::Category& candidate);
+[[nodiscard]] bool subcategory_name_taken(const std::vector<domain::Category>& categories, std::string_view group_name,
+                                          domain::CategoryKind kind, const domain::Category& candidate);
 
 // A new categorisation rule, its text normalised. Failures in order:
 // HouseholdNotFound, CategoryNotInHousehold, Domain InvalidCategoryRulePattern,

@@ -85,9 +85,9 @@ private:
 
 // Rules whose category is missing are dropped; the history learns from the
 // transactions (any order gives the same index; callers pass them newest first).
-[[nodiscard]] CategorySuggestionIndex rank_category_suggestions(std::span<const domain::Category> categories,
-                                                                std::vector<domain::CategoryRule> rules,
-                                                                std::span<const domain::StandardTransaction> transactions);
+[[nodiscard]] CategorySuggestionIndex rank_category_suggestions(
+    std::span<const domain::Category> categories, std::vector<domain::CategoryRule> rules,
+    std::span<const domain::StandardTransaction> transactions);
 
 // The first rule of the wanted kind whose pattern occurs in the normalised label
 // as whole words, else the label's winning category for that kind, else none.
@@ -109,7 +109,6 @@ private:
 // the failure. A chunk holds the file's shared lock, which a write's commit waits for,
 // for a fraction of a second; once `stop` is requested the read gives up within a few
 // statements' steps (Repository).
-[[nodiscard]] Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor,
-                                                               std::stop_token stop = {});
+[[nodiscard]] Result<CategorySuggestionIndex> load_suggestions(storage::Executor executor, std::stop_token stop = {});
 
 }  // namespace quillmoor::application::category_suggestion

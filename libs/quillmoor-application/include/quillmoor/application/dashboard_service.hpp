@@ -36,10 +36,10 @@ struct MonthBudgets {
 struct DashboardFigures {
     std::vector<domain::Account> accounts;
     transaction_service::AccountBalances balances;
-    std::vector<domain::Category> categories;                      // the household's, to name budget lines
+    std::vector<domain::Category> categories;                    // the household's, to name budget lines
     std::vector<dashboard_analysis::DashboardAnalysis> periods;  // the last 31 days, per currency
-    std::optional<BalanceDistribution> distribution;               // none without accounts
-    UpcomingItems upcoming;                                        // the next 30 days
+    std::optional<BalanceDistribution> distribution;             // none without accounts
+    UpcomingItems upcoming;                                      // the next 30 days
     // The newest operations of every status and kind but account openings, newest first.
     std::vector<storage::transaction_page::PagedTransaction> recent;
     // Read apart from the rest: a month whose budget cannot be read leaves every

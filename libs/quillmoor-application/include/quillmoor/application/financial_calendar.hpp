@@ -39,11 +39,9 @@ using PlannedInstallments = std::unordered_map<forecast_service::CoveredOccurren
 // Adds the installments of one detailed mortgage's schedule due from `first`
 // to `last`, keyed by (due date, the mortgage's rule); a key already present is
 // Repository.
-[[nodiscard]] Result<void> add_planned_installments(PlannedInstallments& installments,
-                                                    std::span<const storage::mortgage_schedule::ScheduleInstallment>
-                                                        schedule,
-                                                    const domain::EntityId& rule_id, domain::CalendarDate first,
-                                                    domain::CalendarDate last);
+[[nodiscard]] Result<void> add_planned_installments(
+    PlannedInstallments& installments, std::span<const storage::mortgage_schedule::ScheduleInstallment> schedule,
+    const domain::EntityId& rule_id, domain::CalendarDate first, domain::CalendarDate last);
 
 // What the month's events are built from, as read.
 struct MonthSources {
@@ -72,8 +70,7 @@ struct MonthSources {
 // transactions from future-dated ones. DashboardDateRangeOutOfBounds,
 // HouseholdNotCurrent for an account of another household, the mortgage plan's
 // errors unchanged, Repository for storage failures.
-[[nodiscard]] Result<CalendarMonthEvents> month_events(storage::Executor executor,
-                                                       const domain::EntityId& household_id,
+[[nodiscard]] Result<CalendarMonthEvents> month_events(storage::Executor executor, const domain::EntityId& household_id,
                                                        std::span<const domain::Account> accounts, std::int32_t year,
                                                        std::uint32_t month, domain::CalendarDate today);
 
@@ -83,7 +80,7 @@ struct HouseholdMonth {
     std::vector<domain::Account> accounts;
     CalendarMonthEvents month;
 };
-[[nodiscard]] Result<HouseholdMonth> household_month(storage::Executor executor, std::int32_t year,
-                                                     std::uint32_t month, domain::CalendarDate today);
+[[nodiscard]] Result<HouseholdMonth> household_month(storage::Executor executor, std::int32_t year, std::uint32_t month,
+                                                     domain::CalendarDate today);
 
 }  // namespace quillmoor::application::financial_calendar

@@ -49,9 +49,9 @@ using CoveredOccurrences = std::unordered_set<CoveredOccurrence, CoveredOccurren
 // linked provenance, matches no occurrence of its rule on its date, is listed
 // twice or shares its occurrence with another, or when a linked provenance
 // belongs to no listed transaction. Reads nothing.
-[[nodiscard]] Result<CoveredOccurrences> covered_occurrences(std::span<const EffectiveRule> rules,
-                                                             const planned_provenance::PlannedProvenanceMap& provenance,
-                                                             std::span<const planned_provenance::PlannedTransaction> linked);
+[[nodiscard]] Result<CoveredOccurrences> covered_occurrences(
+    std::span<const EffectiveRule> rules, const planned_provenance::PlannedProvenanceMap& provenance,
+    std::span<const planned_provenance::PlannedTransaction> linked);
 
 struct ForecastRequest {
     domain::EntityId account_id;
@@ -63,9 +63,9 @@ struct ForecastRequest {
 // The entry a planned or posted transaction gives the account, or none (an
 // asset transfer among planned ones, a transfer that does not touch the
 // account). A planned standard transaction with one split carries its category.
-[[nodiscard]] std::optional<ForecastEntry> transaction_entry(const storage::transaction_page::PagedTransaction& item,
-                                                             const domain::EntityId& account_id,
-                                                             const planned_provenance::PlannedProvenanceMap& provenance);
+[[nodiscard]] std::optional<ForecastEntry> transaction_entry(
+    const storage::transaction_page::PagedTransaction& item, const domain::EntityId& account_id,
+    const planned_provenance::PlannedProvenanceMap& provenance);
 
 // The rule occurrences of the window that touch the account, and how many
 // touched it before the posted, posted-month and covered ones were left out.
@@ -84,8 +84,8 @@ using AccountNameOf = std::function<Result<std::string>(const domain::EntityId&)
 [[nodiscard]] Result<RecurringEntries> recurring_entries(
     std::span<const EffectiveRule> rules, const domain::EntityId& account_id, domain::CalendarDate start,
     domain::CalendarDate end, const storage::recurring_rule_repository::PostedOccurrences& posted,
-    const storage::recurring_rule_repository::PostedMortgageMonths& mortgage_months,
-    const CoveredOccurrences& covered, const AccountNameOf& account_name);
+    const storage::recurring_rule_repository::PostedMortgageMonths& mortgage_months, const CoveredOccurrences& covered,
+    const AccountNameOf& account_name);
 
 // The forecast over `rules`, `provenance` and `covered` (as covered_occurrences
 // gave them), reading the rest in one read transaction. HouseholdNotFound,

@@ -68,8 +68,8 @@ struct CategoryLines {
 [[nodiscard]] Result<std::vector<PeriodTotal>> fold_period_totals(
     std::span<const storage::statistics_repository::CategoryMonthTotal> rows,
     std::span<const domain::CalendarDate> period_ends, domain::CalendarDate start,
-    std::span<const domain::Category> categories, const domain::Currency& currency,
-    const CategorySelection& selection, bool expenses);
+    std::span<const domain::Category> categories, const domain::Currency& currency, const CategorySelection& selection,
+    bool expenses);
 
 // The month rows summed per side and category, in `currency`, sorted by
 // category with the line without one first. A line beyond 64 bits is Domain

@@ -30,9 +30,9 @@ enum class CsvDelimiter : std::uint8_t { Semicolon = 0, Comma = 1, Tab = 2 };
 
 [[nodiscard]] constexpr char delimiter_char(CsvDelimiter delimiter) noexcept {
     switch (delimiter) {
-        case CsvDelimiter::Semicolon: return ';';
-        case CsvDelimiter::Comma: return ',';
-        case CsvDelimiter::Tab: return '\t';
+    case CsvDelimiter::Semicolon: return ';';
+    case CsvDelimiter::Comma: return ',';
+    case CsvDelimiter::Tab: return '\t';
     }
     return ';';
 }
@@ -173,7 +173,9 @@ struct CsvRowOutcome {
 
     [[nodiscard]] static CsvRowOutcome valid(ValidatedCsvRow row) { return {Kind::Valid, std::move(row), {}}; }
     [[nodiscard]] static CsvRowOutcome no_movement() { return {Kind::NoMovement, std::nullopt, {}}; }
-    [[nodiscard]] static CsvRowOutcome invalid(std::string_view message) { return {Kind::Invalid, std::nullopt, message}; }
+    [[nodiscard]] static CsvRowOutcome invalid(std::string_view message) {
+        return {Kind::Invalid, std::nullopt, message};
+    }
 
     friend bool operator==(const CsvRowOutcome&, const CsvRowOutcome&) = default;
 };

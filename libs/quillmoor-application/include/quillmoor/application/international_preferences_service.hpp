@@ -10,7 +10,8 @@
 namespace quillmoor::application::international_preferences_service {
 
 // Stores the three values, replacing the file's.
-[[nodiscard]] Result<void> save(const storage::Database& database, const storage::InternationalPreferences& preferences);
+[[nodiscard]] Result<void> save(const storage::Database& database,
+                                const storage::InternationalPreferences& preferences);
 
 // The values the file holds; Repository when they cannot be read or one is not allowed.
 [[nodiscard]] Result<storage::InternationalPreferences> load(const storage::Database& database);

@@ -18,8 +18,7 @@ namespace quillmoor::application::liability_service {
 [[nodiscard]] Result<domain::EntityId> household_id(storage::Executor executor);
 
 // LiabilityNotFound when the household has no such liability.
-[[nodiscard]] Result<domain::Liability> get_liability(storage::Executor executor,
-                                                      const domain::EntityId& liability_id);
+[[nodiscard]] Result<domain::Liability> get_liability(storage::Executor executor, const domain::EntityId& liability_id);
 
 // The liability's effective valuations by date, then id.
 [[nodiscard]] Result<std::vector<domain::LiabilityValuation>> list_valuations(storage::Executor executor,

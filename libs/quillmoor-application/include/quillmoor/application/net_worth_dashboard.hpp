@@ -97,8 +97,7 @@ using ArchiveDates = std::unordered_map<domain::EntityId, domain::CalendarDate>;
 // The sum of the account balances of the section's currency on `as_of` that are
 // above zero: what the accounts hold before overdrafts are netted.
 [[nodiscard]] Result<domain::Money> gross_account_holdings(std::span<const NetWorthHistoryRow> rows,
-                                                           const CurrencyNetWorth& section,
-                                                           domain::CalendarDate as_of);
+                                                           const CurrencyNetWorth& section, domain::CalendarDate as_of);
 
 // The open assets of the section's currency valued above zero, by kind, and the
 // gross accounts ("Comptes") when above zero. Repository when `gross_accounts`
@@ -110,9 +109,9 @@ using ArchiveDates = std::unordered_map<domain::EntityId, domain::CalendarDate>;
 
 // At most five open items of the section's currency that have a valuation,
 // largest value first, then smaller id; rows point into the caller's list.
-[[nodiscard]] std::vector<NetWorthTopRow<domain::Asset>> top_assets(
-    std::span<const domain::Asset> assets, std::span<const domain::AssetValuation> valuations,
-    const CurrencyNetWorth& section);
+[[nodiscard]] std::vector<NetWorthTopRow<domain::Asset>> top_assets(std::span<const domain::Asset> assets,
+                                                                    std::span<const domain::AssetValuation> valuations,
+                                                                    const CurrencyNetWorth& section);
 [[nodiscard]] std::vector<NetWorthTopRow<domain::Liability>> top_liabilities(
     std::span<const domain::Liability> liabilities, std::span<const domain::LiabilityValuation> valuations,
     const CurrencyNetWorth& section);

@@ -7,8 +7,8 @@
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/application/net_worth_dashboard.hpp"
 #include "quillmoor/domain/account.hpp"
-#include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/household.hpp"
 #include "quillmoor/storage/executor.hpp"
 
 // The net-worth and history figures read from the data file: each service reads
@@ -66,7 +66,7 @@ struct NetWorthScreen {
     domain::CalendarDate today;
     std::vector<domain::Person> persons{};
     std::vector<domain::Account> accounts{};
-    std::vector<domain::Asset> assets{};          // active first, then by name
+    std::vector<domain::Asset> assets{};           // active first, then by name
     std::vector<domain::Liability> liabilities{};  // active first, then by name
     // What each asset is worth today: its latest valuation, for a financial
     // asset its replayed value (absent when unknown or unreadable).

@@ -110,9 +110,8 @@ using storage::recurring_rule_repository::RuleRemovalOutcome;
 
 // Switches the rule on or off from next_change_day (today when none). Asking
 // for the stored state writes nothing. RecurringRuleNotFound.
-[[nodiscard]] Result<domain::RecurringRule> set_rule_active(storage::Executor executor,
-                                                            const domain::EntityId& rule_id, bool active,
-                                                            domain::CalendarDate today);
+[[nodiscard]] Result<domain::RecurringRule> set_rule_active(storage::Executor executor, const domain::EntityId& rule_id,
+                                                            bool active, domain::CalendarDate today);
 
 // Deleted when nothing depends on the rule; otherwise made inactive from
 // next_change_day (at once when none) and archived, or only deactivated when it

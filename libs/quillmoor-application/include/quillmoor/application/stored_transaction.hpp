@@ -50,7 +50,6 @@ struct Protection {
 // The protection of `listed` (the transaction as the editor shows it), read in one
 // read scope so that a write between two of its reads cannot mix two states;
 // HouseholdNotFound without a household.
-[[nodiscard]] Result<Protection> read_protection(storage::Executor executor,
-                                                 const domain::StandardTransaction& listed);
+[[nodiscard]] Result<Protection> read_protection(storage::Executor executor, const domain::StandardTransaction& listed);
 
 }  // namespace quillmoor::application::stored_transaction

@@ -53,9 +53,9 @@ struct UpdateTransactionRequest {
 // header, each split (category of the household, sign of its kind), then the
 // whole aggregate.
 [[nodiscard]] Result<domain::StandardTransaction> build_transaction(storage::Executor executor,
-                                                                     const domain::Household& household,
-                                                                     const domain::EntityId& entry_id,
-                                                                     const StandardTransactionRequest& request);
+                                                                    const domain::Household& household,
+                                                                    const domain::EntityId& entry_id,
+                                                                    const StandardTransactionRequest& request);
 
 // Stores a new standard transaction of the current household under the request's
 // transaction id, with `provenance`: the household, the checks of build_transaction,

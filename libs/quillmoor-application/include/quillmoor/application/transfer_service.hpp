@@ -36,7 +36,7 @@ struct TransferIds {
 // Rules in order: two different accounts and a positive amount (before any
 // query), the household, both accounts of it, one currency, then the aggregate.
 [[nodiscard]] Result<domain::Transfer> build_transfer(storage::Executor executor, const TransferRequest& request,
-                                                       const TransferIds& ids);
+                                                      const TransferIds& ids);
 
 // Stores a new transfer of the current household under `ids`, with `provenance`:
 // the checks of build_transfer, then for a planned transfer a known provenance

@@ -39,10 +39,12 @@ class Asset {
 public:
     // Checks, in order: name, owners present, owners distinct, acquisition cost
     // currency then sign. The name is kept trimmed, the owners in the given order.
-    [[nodiscard]] static std::expected<Asset, DomainError> create(
-        EntityId id, EntityId household_id, std::string_view name, AssetKind kind, Currency currency,
-        std::optional<CalendarDate> acquisition_date, std::optional<Money> acquisition_cost, bool archived,
-        std::vector<EntityId> owners);
+    [[nodiscard]] static std::expected<Asset, DomainError> create(EntityId id, EntityId household_id,
+                                                                  std::string_view name, AssetKind kind,
+                                                                  Currency currency,
+                                                                  std::optional<CalendarDate> acquisition_date,
+                                                                  std::optional<Money> acquisition_cost, bool archived,
+                                                                  std::vector<EntityId> owners);
 
     [[nodiscard]] const EntityId& id() const noexcept { return id_; }
     [[nodiscard]] const EntityId& household_id() const noexcept { return household_id_; }
@@ -60,9 +62,9 @@ private:
     Asset(EntityId id, EntityId household_id, std::string name, AssetKind kind, Currency currency,
           std::optional<CalendarDate> acquisition_date, std::optional<Money> acquisition_cost, bool archived,
           std::vector<EntityId> owners)
-        : id_(id), household_id_(household_id), name_(std::move(name)), kind_(kind),
-          currency_(std::move(currency)), acquisition_date_(acquisition_date),
-          acquisition_cost_(std::move(acquisition_cost)), archived_(archived), owners_(std::move(owners)) {}
+        : id_(id), household_id_(household_id), name_(std::move(name)), kind_(kind), currency_(std::move(currency)),
+          acquisition_date_(acquisition_date), acquisition_cost_(std::move(acquisition_cost)), archived_(archived),
+          owners_(std::move(owners)) {}
 
     EntityId id_;
     EntityId household_id_;
@@ -79,8 +81,7 @@ class AssetValuation {
 public:
     // The sign is checked before the currency.
     [[nodiscard]] static std::expected<AssetValuation, DomainError> create(EntityId id, const Asset& asset,
-                                                                           CalendarDate valuation_date,
-                                                                           Money value);
+                                                                           CalendarDate valuation_date, Money value);
 
     [[nodiscard]] const EntityId& id() const noexcept { return id_; }
     [[nodiscard]] const EntityId& asset_id() const noexcept { return asset_id_; }
@@ -123,9 +124,9 @@ private:
     FinancialAssetMovement(EntityId id, EntityId asset_id, EntityId transaction_id, EntityId entry_id,
                            EntityId account_id, CalendarDate effective_date, Money amount,
                            std::optional<EntityId> correction_of, EntityId operation_key)
-        : id_(id), asset_id_(asset_id), transaction_id_(transaction_id), entry_id_(entry_id),
-          account_id_(account_id), effective_date_(effective_date), amount_(std::move(amount)),
-          correction_of_(correction_of), operation_key_(operation_key) {}
+        : id_(id), asset_id_(asset_id), transaction_id_(transaction_id), entry_id_(entry_id), account_id_(account_id),
+          effective_date_(effective_date), amount_(std::move(amount)), correction_of_(correction_of),
+          operation_key_(operation_key) {}
 
     EntityId id_;
     EntityId asset_id_;
@@ -145,11 +146,9 @@ enum class AssetEventKind : std::uint8_t { Valuation, Movement };
 class AssetEvent {
 public:
     // `source_id` is the valuation's or the movement's id, by `kind`.
-    [[nodiscard]] static std::expected<AssetEvent, DomainError> create(const Asset& asset,
-                                                                       CalendarDate effective_date,
-                                                                       std::uint64_t event_order,
-                                                                       AssetEventKind kind, EntityId source_id,
-                                                                       Money amount);
+    [[nodiscard]] static std::expected<AssetEvent, DomainError> create(const Asset& asset, CalendarDate effective_date,
+                                                                       std::uint64_t event_order, AssetEventKind kind,
+                                                                       EntityId source_id, Money amount);
 
     [[nodiscard]] const EntityId& asset_id() const noexcept { return asset_id_; }
     [[nodiscard]] CalendarDate effective_date() const noexcept { return effective_date_; }

@@ -50,7 +50,8 @@ struct BudgetLine {
 // A failed operation leaves the budget unchanged.
 class Budget {
 public:
-    Budget(EntityId id, EntityId household_id, BudgetMonth month) : id_(id), household_id_(household_id), month_(month) {}
+    Budget(EntityId id, EntityId household_id, BudgetMonth month)
+        : id_(id), household_id_(household_id), month_(month) {}
 
     // Checks, in order: the category's household, its kind, the amount's sign,
     // the currency of the first line, a line already there for the category.

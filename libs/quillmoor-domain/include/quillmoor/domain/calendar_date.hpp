@@ -19,8 +19,7 @@ public:
     static constexpr int max_year = 9999;
 
     // The day must exist: 30 February or month 13 give no value.
-    [[nodiscard]] static std::optional<CalendarDate> from_ymd(int year, unsigned month,
-                                                              unsigned day) noexcept;
+    [[nodiscard]] static std::optional<CalendarDate> from_ymd(int year, unsigned month, unsigned day) noexcept;
     [[nodiscard]] static std::optional<CalendarDate> from_sys_days(std::chrono::sys_days d) noexcept;
 
     // Strict "%Y-%m-%d": four-digit year, two-digit month and day, nothing around them.

@@ -30,13 +30,13 @@ enum class ForecastEntrySource : std::uint8_t {
 // transfer with the posted standard ones.
 [[nodiscard]] constexpr std::uint8_t forecast_source_rank(ForecastEntrySource source) noexcept {
     switch (source) {
-        case ForecastEntrySource::PlannedTransaction:
-        case ForecastEntrySource::PlannedLinked: return 0;
-        case ForecastEntrySource::PlannedTransfer: return 1;
-        case ForecastEntrySource::PostedLinked:
-        case ForecastEntrySource::PostedTransaction: return 2;
-        case ForecastEntrySource::PostedTransfer: return 3;
-        case ForecastEntrySource::Recurring: return 4;
+    case ForecastEntrySource::PlannedTransaction:
+    case ForecastEntrySource::PlannedLinked: return 0;
+    case ForecastEntrySource::PlannedTransfer: return 1;
+    case ForecastEntrySource::PostedLinked:
+    case ForecastEntrySource::PostedTransaction: return 2;
+    case ForecastEntrySource::PostedTransfer: return 3;
+    case ForecastEntrySource::Recurring: return 4;
     }
     return 4;
 }
@@ -71,7 +71,7 @@ struct CashFlowForecast {
 // currency than the running balance is CurrencyMismatch, a balance leaving 64
 // bits MoneyOverflow: no forecast rather than a wrong figure.
 [[nodiscard]] std::expected<CashFlowForecast, DomainError> cash_flow_forecast(Money opening_balance,
-                                                                           std::vector<ForecastEntry> entries,
-                                                                           CalendarDate as_of, CalendarDate end);
+                                                                              std::vector<ForecastEntry> entries,
+                                                                              CalendarDate as_of, CalendarDate end);
 
 }  // namespace quillmoor::domain

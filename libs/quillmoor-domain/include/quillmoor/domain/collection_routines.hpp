@@ -95,10 +95,10 @@ struct CalendarFilter {
 
 [[nodiscard]] constexpr std::size_t calendar_status_group(CalendarEventStatus status) noexcept {
     switch (status) {
-        case CalendarEventStatus::Posted:
-        case CalendarEventStatus::FutureDatedPosting: return 0;
-        case CalendarEventStatus::Cancelled: return 2;
-        default: return 1;
+    case CalendarEventStatus::Posted:
+    case CalendarEventStatus::FutureDatedPosting: return 0;
+    case CalendarEventStatus::Cancelled: return 2;
+    default: return 1;
     }
 }
 
@@ -152,8 +152,9 @@ struct CalendarCurrencyTotals {
 // amounts above zero and at or below zero, leaving out other bank movements and
 // cancelled or unverified events.
 template <typename Event>
-[[nodiscard]] std::expected<CalendarCurrencyTotals, DomainError> calendar_currency_totals(
-    std::span<const Event> events, const CalendarFilter& filter, const Currency& currency) {
+[[nodiscard]] std::expected<CalendarCurrencyTotals, DomainError> calendar_currency_totals(std::span<const Event> events,
+                                                                                          const CalendarFilter& filter,
+                                                                                          const Currency& currency) {
     std::uint64_t count = 0;
     bool source_to_verify = false;
     std::vector<Money> incoming;
@@ -277,8 +278,7 @@ struct LabelKindHash {
     std::size_t operator()(const LabelKind& key) const noexcept;
 };
 
-using CategoryUsageByLabel =
-    std::unordered_map<LabelKind, std::unordered_map<EntityId, CategoryUsage>, LabelKindHash>;
+using CategoryUsageByLabel = std::unordered_map<LabelKind, std::unordered_map<EntityId, CategoryUsage>, LabelKindHash>;
 
 // Per (label, kind), the category used most, then last used latest (a date
 // before none), then with the smallest id. A key without any category is absent.

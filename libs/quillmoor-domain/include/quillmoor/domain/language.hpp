@@ -14,7 +14,7 @@ enum class Language : std::uint8_t { French = 0, English = 1, Spanish = 2, Portu
 
 // Every language, in the stored order.
 inline constexpr std::array<Language, 5> every_language{Language::French, Language::English, Language::Spanish,
-                                                         Language::Portuguese, Language::German};
+                                                        Language::Portuguese, Language::German};
 
 // A stored or shown language number as the language: an int becomes one where it enters the
 // program, and a number out of range is French.
@@ -46,16 +46,11 @@ using LanguageTable = PerLanguage<std::string_view>;
 template <class Value>
 [[nodiscard]] constexpr const Value& pick_language(const PerLanguage<Value>& table, Language language) noexcept {
     switch (language) {
-        case Language::English:
-            return table.en;
-        case Language::Spanish:
-            return table.es;
-        case Language::Portuguese:
-            return table.pt;
-        case Language::German:
-            return table.de;
-        case Language::French:
-            break;
+    case Language::English: return table.en;
+    case Language::Spanish: return table.es;
+    case Language::Portuguese: return table.pt;
+    case Language::German: return table.de;
+    case Language::French: break;
     }
     return table.fr;
 }

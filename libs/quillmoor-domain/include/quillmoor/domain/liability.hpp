@@ -60,9 +60,9 @@ private:
     Liability(EntityId id, EntityId household_id, std::string name, LiabilityKind kind, Currency currency,
               std::optional<Money> original_amount, std::optional<CalendarDate> start_date, bool archived,
               std::vector<EntityId> owners, std::optional<EntityId> linked_asset_id)
-        : id_(id), household_id_(household_id), name_(std::move(name)), kind_(kind),
-          currency_(std::move(currency)), original_amount_(std::move(original_amount)), start_date_(start_date),
-          archived_(archived), owners_(std::move(owners)), linked_asset_id_(linked_asset_id) {}
+        : id_(id), household_id_(household_id), name_(std::move(name)), kind_(kind), currency_(std::move(currency)),
+          original_amount_(std::move(original_amount)), start_date_(start_date), archived_(archived),
+          owners_(std::move(owners)), linked_asset_id_(linked_asset_id) {}
 
     EntityId id_;
     EntityId household_id_;
@@ -79,8 +79,7 @@ private:
 class LiabilityValuation {
 public:
     // The sign is checked before the currency.
-    [[nodiscard]] static std::expected<LiabilityValuation, DomainError> create(EntityId id,
-                                                                               const Liability& liability,
+    [[nodiscard]] static std::expected<LiabilityValuation, DomainError> create(EntityId id, const Liability& liability,
                                                                                CalendarDate valuation_date,
                                                                                Money outstanding);
 
@@ -93,8 +92,7 @@ public:
 
 private:
     LiabilityValuation(EntityId id, EntityId liability_id, CalendarDate valuation_date, Money outstanding)
-        : id_(id), liability_id_(liability_id), valuation_date_(valuation_date),
-          outstanding_(std::move(outstanding)) {}
+        : id_(id), liability_id_(liability_id), valuation_date_(valuation_date), outstanding_(std::move(outstanding)) {}
 
     EntityId id_;
     EntityId liability_id_;

@@ -26,9 +26,9 @@ public:
     // payment day and rate; the lender (trimmed, blank means none).
     [[nodiscard]] static std::expected<MortgageDetails, DomainError> create(
         const Liability& liability, Money original_principal, Money outstanding_principal, CalendarDate start_date,
-        std::uint16_t duration_months, Money monthly_payment, std::uint8_t payment_day,
-        EntityId payment_account_id, std::optional<std::uint32_t> annual_interest_rate_bps,
-        std::optional<std::string_view> lender, std::optional<EntityId> recurring_rule_id);
+        std::uint16_t duration_months, Money monthly_payment, std::uint8_t payment_day, EntityId payment_account_id,
+        std::optional<std::uint32_t> annual_interest_rate_bps, std::optional<std::string_view> lender,
+        std::optional<EntityId> recurring_rule_id);
 
     [[nodiscard]] const EntityId& liability_id() const noexcept { return liability_id_; }
     [[nodiscard]] const Money& original_principal() const noexcept { return original_principal_; }
@@ -63,10 +63,9 @@ private:
                     std::optional<EntityId> recurring_rule_id)
         : liability_id_(liability_id), original_principal_(std::move(original_principal)),
           outstanding_principal_(std::move(outstanding_principal)), start_date_(start_date),
-          duration_months_(duration_months), monthly_payment_(std::move(monthly_payment)),
-          payment_day_(payment_day), payment_account_id_(payment_account_id),
-          annual_interest_rate_bps_(annual_interest_rate_bps), lender_(std::move(lender)),
-          recurring_rule_id_(recurring_rule_id) {}
+          duration_months_(duration_months), monthly_payment_(std::move(monthly_payment)), payment_day_(payment_day),
+          payment_account_id_(payment_account_id), annual_interest_rate_bps_(annual_interest_rate_bps),
+          lender_(std::move(lender)), recurring_rule_id_(recurring_rule_id) {}
 
     EntityId liability_id_;
     Money original_principal_;
@@ -90,14 +89,14 @@ private:
 // lowered to the month's last day, or the same in the next month when that day
 // has passed. InvalidMortgageDetails when no such date exists.
 [[nodiscard]] std::expected<CalendarDate, DomainError> next_installment_date(CalendarDate date,
-                                                                            std::uint8_t payment_day);
+                                                                             std::uint8_t payment_day);
 
 // The date whose day of month is exactly `payment_day` in the month of `date`,
 // else one month earlier, else two: a monthly rule anchored there keeps that day
 // in every month long enough. It may lie before `date`. InvalidMortgageDetails
 // when none of the three exists.
 [[nodiscard]] std::expected<CalendarDate, DomainError> installment_date_in_month(CalendarDate date,
-                                                                                std::uint8_t payment_day);
+                                                                                 std::uint8_t payment_day);
 
 // The split of one posted mortgage payment; the total and the opening principal
 // it was checked against are not kept.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <ranges>
 #include <cstddef>
 #include <cstdint>
+#include <ranges>
 #include <string>
 #include <type_traits>
 #include <utility>

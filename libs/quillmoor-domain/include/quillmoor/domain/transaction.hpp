@@ -84,8 +84,7 @@ public:
                                                                               TransactionStatus status,
                                                                               std::string_view label);
     // Always posted.
-    [[nodiscard]] static std::expected<Transaction, DomainError> new_asset_transfer(EntityId id,
-                                                                                    EntityId household_id,
+    [[nodiscard]] static std::expected<Transaction, DomainError> new_asset_transfer(EntityId id, EntityId household_id,
                                                                                     CalendarDate transaction_date,
                                                                                     std::string_view label);
     // Posted, labelled "Solde initial"; the fixed label always passes.

@@ -109,8 +109,8 @@ struct NewOpening {
 // it comes after `date`; nothing otherwise (no opening, one dated on or before `date`,
 // or one just moved).
 [[nodiscard]] Result<std::optional<domain::CalendarDate>> keep_opening_first(Executor executor,
-                                                                            const domain::EntityId& account_id,
-                                                                            domain::CalendarDate date);
+                                                                             const domain::EntityId& account_id,
+                                                                             domain::CalendarDate date);
 
 // The statement that reads an account's opening (parameter ?1, the account id), for
 // query-plan checks.

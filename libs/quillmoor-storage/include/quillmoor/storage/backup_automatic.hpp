@@ -41,8 +41,7 @@ namespace automatic_backup_service {
 // valid automatic backup, or the failure; `now` is UTC. A stop asked through `stop`
 // ends the run at its next step, with a failure and no file left under a final name;
 // the next run tries again.
-[[nodiscard]] BackupResult<UtcTime> run_once(AutomaticBackupService& service, UtcTime now,
-                                             std::stop_token stop = {});
+[[nodiscard]] BackupResult<UtcTime> run_once(AutomaticBackupService& service, UtcTime now, std::stop_token stop = {});
 
 }  // namespace automatic_backup_service
 
@@ -62,12 +61,12 @@ inline constexpr std::string_view pruning_lock_text = "pruning\n";
 [[nodiscard]] bool backup_matches_receipt(const Receipt& receipt, const std::stop_token& stop = {});
 // The receipts of this identity whose backups still match them, oldest first.
 [[nodiscard]] BackupResult<std::vector<Receipt>> list_receipts(const std::filesystem::path& folder,
-                                                              const Identity& identity,
-                                                              const std::stop_token& stop = {});
+                                                               const Identity& identity,
+                                                               const std::stop_token& stop = {});
 // The receipts of this identity, oldest first, their backups not read: what a run reads
 // first, to find today's backup without reading every kept one.
 [[nodiscard]] BackupResult<std::vector<Receipt>> read_receipts(const std::filesystem::path& folder,
-                                                              const Identity& identity);
+                                                               const Identity& identity);
 [[nodiscard]] BackupResult<Sha256Digest> make_backup(const Database& database, const Receipt& receipt,
                                                      std::stop_token stop = {});
 // `sorted` are receipts whose backups matched them; each is checked again before it goes.

@@ -108,8 +108,7 @@ public:
 
 private:
     friend BackupResult<ManualOperation> enter_manual(BackupService& service);
-    ManualOperation(BackupService* service, Permit permit) noexcept
-        : service_(service), permit_(std::move(permit)) {}
+    ManualOperation(BackupService* service, Permit permit) noexcept : service_(service), permit_(std::move(permit)) {}
     BackupService* service_;
     std::optional<Permit> permit_;
 };

@@ -85,8 +85,7 @@ namespace backup_repository {
 [[nodiscard]] BackupResult<void> check_integrity(Connection& connection);
 [[nodiscard]] BackupResult<std::vector<SchemaEntry>> schema_listing(Connection& connection);
 // The SHA-256 of the file's bytes; FileInaccessible when it cannot be read or a stop was asked.
-[[nodiscard]] BackupResult<Sha256Digest> file_fingerprint(const std::filesystem::path& path,
-                                                          std::stop_token stop = {});
+[[nodiscard]] BackupResult<Sha256Digest> file_fingerprint(const std::filesystem::path& path, std::stop_token stop = {});
 
 // While it lives, every statement of the connection ends (SQLITE_INTERRUPT) once a stop
 // is asked through the token: a check or a copy of a large file then ends within

@@ -79,10 +79,8 @@ namespace quillmoor::storage::budget_repository {
 
 // The same for the categories that belong to a group, summed per group name and
 // currency, ordered by group name, then currency code.
-[[nodiscard]] Result<std::vector<SpendingTotal>> group_spending(Executor executor,
-                                                                const domain::EntityId& household_id,
-                                                                domain::CalendarDate first,
-                                                                domain::CalendarDate last);
+[[nodiscard]] Result<std::vector<SpendingTotal>> group_spending(Executor executor, const domain::EntityId& household_id,
+                                                                domain::CalendarDate first, domain::CalendarDate last);
 
 }  // namespace quillmoor::storage::budget_repository
 
@@ -120,14 +118,13 @@ enum class GroupLineSave : std::uint8_t {
 
 // The same for a group line.
 [[nodiscard]] Result<std::int64_t> delete_group_line(Executor executor, const domain::EntityId& line_id,
-                                                     const domain::EntityId& household_id,
-                                                     domain::BudgetMonth month);
+                                                     const domain::EntityId& household_id, domain::BudgetMonth month);
 
 // What a month copy did.
 enum class BudgetCopy : std::uint8_t {
     copied,
-    source_empty,     // the source month has no line
-    target_has_lines, // the target month already has a line: nothing written
+    source_empty,      // the source month has no line
+    target_has_lines,  // the target month already has a line: nothing written
 };
 
 // Copies every line of the household's `source` month into `target` with new ids, all

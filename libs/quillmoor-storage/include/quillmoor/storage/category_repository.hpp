@@ -52,8 +52,9 @@ struct CategoryProtection {
 [[nodiscard]] Result<std::int64_t> update_category(Executor executor, const domain::Category& updated);
 
 // The preset and group keys of the household's category, none without one.
-[[nodiscard]] Result<std::optional<CategoryProtection>> find_category_protection(
-    Executor executor, const domain::EntityId& category_id, const domain::EntityId& household_id);
+[[nodiscard]] Result<std::optional<CategoryProtection>> find_category_protection(Executor executor,
+                                                                                 const domain::EntityId& category_id,
+                                                                                 const domain::EntityId& household_id);
 
 // True when a category of the household other than `category_id` has the group key.
 [[nodiscard]] Result<bool> has_subcategories(Executor executor, const domain::EntityId& household_id,

@@ -34,7 +34,9 @@ public:
         return StorageError{Kind::DatabaseLockUnavailable, {}};
     }
     [[nodiscard]] static StorageError file(FileFailure failure) { return StorageError{Kind::File, std::move(failure)}; }
-    [[nodiscard]] static StorageError database(SqlError error) { return StorageError{Kind::Database, std::move(error)}; }
+    [[nodiscard]] static StorageError database(SqlError error) {
+        return StorageError{Kind::Database, std::move(error)};
+    }
     [[nodiscard]] static StorageError migration(MigrationError error) {
         return StorageError{Kind::Migration, std::move(error)};
     }
@@ -127,8 +129,7 @@ public:
     // file. A file that can only be read is refused (StorageError::read_only_file)
     // before anything is written. Any failure releases the lock before returning.
     [[nodiscard]] static std::expected<Database, StorageError> open(std::filesystem::path resolved_path,
-                                                                    DatabaseLock lock,
-                                                                    const OpenOptions& options = {});
+                                                                    DatabaseLock lock, const OpenOptions& options = {});
 
     // Closes the pool (waiting for every borrowed connection to come back), then
     // releases the lock with the clean-close mark; consumes this copy. Concurrent closes run one after the

@@ -68,9 +68,9 @@ auto read_consistently(Connection& connection, Work&& work) -> std::invoke_resul
 
 class Executor {
 public:
-    Executor(const Database& database) noexcept : database_(&database) {}  // NOLINT: implicit on purpose
+    Executor(const Database& database) noexcept : database_(&database) {}    // NOLINT: implicit on purpose
     Executor(Connection& connection) noexcept : connection_(&connection) {}  // NOLINT: implicit on purpose
-    Executor(const TransactionGuard& transaction) noexcept  // NOLINT: implicit on purpose
+    Executor(const TransactionGuard& transaction) noexcept                   // NOLINT: implicit on purpose
         : connection_(&transaction.connection()) {}
 
     // Runs `work(Connection&)`, which returns a Result. A connection that

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/money.hpp"

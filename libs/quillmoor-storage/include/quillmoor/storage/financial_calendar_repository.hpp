@@ -39,9 +39,9 @@ struct MonthTransaction {
 // unknown kind or status or any undecodable column is Repository; a currency
 // Currency::parse refuses is Domain.
 [[nodiscard]] Result<std::vector<MonthTransaction>> month_transactions(Executor executor,
-                                                                      const domain::EntityId& household_id,
-                                                                      domain::CalendarDate first,
-                                                                      domain::CalendarDate last);
+                                                                       const domain::EntityId& household_id,
+                                                                       domain::CalendarDate first,
+                                                                       domain::CalendarDate last);
 
 // The rules of the household's mortgages; a value that is no id is Repository.
 [[nodiscard]] Result<std::set<domain::EntityId>> mortgage_rule_ids(Executor executor,

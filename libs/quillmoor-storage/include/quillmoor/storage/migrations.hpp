@@ -46,7 +46,6 @@ struct EmbeddedMigration {
 // MIGRATIONS: the embedded list in ascending version, checksums computed once.
 [[nodiscard]] std::span<const Migration> migrations();
 
-
 struct MigrationError {
     enum class Kind : std::uint8_t {
         InvalidList,       // the list given to the runner is not strictly ascending from 1
@@ -81,7 +80,6 @@ struct MigrationOptions {
                                                                  std::span<const Migration> list,
                                                                  MigrationOptions options = {});
 // The same with the embedded list.
-[[nodiscard]] std::expected<void, MigrationError> run_migrations(Connection& connection,
-                                                                 MigrationOptions options = {});
+[[nodiscard]] std::expected<void, MigrationError> run_migrations(Connection& connection, MigrationOptions options = {});
 
 }  // namespace quillmoor::storage

@@ -24,13 +24,11 @@ public:
     // (no separator, not "." or ".."): anything else is errc::invalid_argument; a name
     // already taken is errc::file_exists, here and again when the file takes it.
     [[nodiscard]] static std::expected<NewFile, std::error_code> create(const std::filesystem::path& folder,
-                                                                       std::string_view name) noexcept;
+                                                                        std::string_view name) noexcept;
 
     NewFile(NewFile&& other) noexcept
-        : directory_(std::move(other.directory_)),
-          file_(std::move(other.file_)),
-          temporary_(std::exchange(other.temporary_, std::string{})),
-          name_(std::move(other.name_)) {}
+        : directory_(std::move(other.directory_)), file_(std::move(other.file_)),
+          temporary_(std::exchange(other.temporary_, std::string{})), name_(std::move(other.name_)) {}
     NewFile& operator=(NewFile&& other) = delete;
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -45,9 +43,7 @@ public:
 
 private:
     NewFile(FileDescriptor directory, FileDescriptor file, std::string temporary, std::string name) noexcept
-        : directory_(std::move(directory)),
-          file_(std::move(file)),
-          temporary_(std::move(temporary)),
+        : directory_(std::move(directory)), file_(std::move(file)), temporary_(std::move(temporary)),
           name_(std::move(name)) {}
 
     FileDescriptor directory_;

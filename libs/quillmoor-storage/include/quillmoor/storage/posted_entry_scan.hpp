@@ -54,9 +54,10 @@ struct AccountSum {
     std::string currency_code;
     domain::int128 sum = 0;
 };
-[[nodiscard]] Result<std::optional<std::vector<AccountSum>>> account_sums(
-    Connection& connection, std::string_view household_id, const std::optional<std::string>& last_date,
-    const std::optional<std::string>& account_id);
+[[nodiscard]] Result<std::optional<std::vector<AccountSum>>> account_sums(Connection& connection,
+                                                                          std::string_view household_id,
+                                                                          const std::optional<std::string>& last_date,
+                                                                          const std::optional<std::string>& account_id);
 
 // True when every transaction of the file belongs to the household: two
 // look-ups at the ends of the household index, whatever the size of the ledger.

@@ -20,7 +20,8 @@ namespace quillmoor::storage::reconciliation_repository {
     Executor executor, const domain::EntityId& account_id);
 
 // Writes one row; the schema refuses a second statement of one account on one date.
-[[nodiscard]] Result<void> insert_reconciliation(Executor executor, const domain::AccountReconciliation& reconciliation);
+[[nodiscard]] Result<void> insert_reconciliation(Executor executor,
+                                                 const domain::AccountReconciliation& reconciliation);
 
 // Decodes the columns id, account_id, statement_date, statement_balance_minor and
 // currency: Repository for an id or date that does not parse, Domain for a

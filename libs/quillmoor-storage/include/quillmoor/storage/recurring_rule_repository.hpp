@@ -101,8 +101,7 @@ enum class RuleRemovalOutcome : std::uint8_t {
 // pays a mortgage, which is only deactivated. History is a posting, a planned provenance or an audited
 // correction naming the rule. The rule's id and household select the row;
 // RecurringRuleNotFound when it is not in that household, and nothing changes.
-[[nodiscard]] Result<RuleRemovalOutcome> delete_or_archive_rule(Executor executor,
-                                                                const domain::RecurringRule& rule,
+[[nodiscard]] Result<RuleRemovalOutcome> delete_or_archive_rule(Executor executor, const domain::RecurringRule& rule,
                                                                 std::optional<domain::CalendarDate> deactivation_day);
 
 }  // namespace quillmoor::storage::recurring_rule_repository
@@ -165,9 +164,9 @@ struct LinkedPayment {
 // The same occurrences as linked_paid_occurrences_between, each with the transaction that
 // paid it, by occurrence.
 [[nodiscard]] Result<std::vector<LinkedPayment>> linked_payments_between(Executor executor,
-                                                                       const domain::EntityId& household_id,
-                                                                       domain::CalendarDate first,
-                                                                       domain::CalendarDate last);
+                                                                         const domain::EntityId& household_id,
+                                                                         domain::CalendarDate first,
+                                                                         domain::CalendarDate last);
 
 // The months of the household's mortgage-rule postings in the months of `first`
 // to `last` (whole months, both included); postings of other rules never count.

@@ -97,14 +97,12 @@ public:
     [[nodiscard]] DecodeResult<std::optional<std::int64_t>> optional_int64(std::string_view column) const;
     [[nodiscard]] DecodeResult<double> real(std::string_view column) const;
     [[nodiscard]] DecodeResult<std::vector<std::uint8_t>> blob(std::string_view column) const;
-    [[nodiscard]] DecodeResult<std::optional<std::vector<std::uint8_t>>> optional_blob(
-        std::string_view column) const;
+    [[nodiscard]] DecodeResult<std::optional<std::vector<std::uint8_t>>> optional_blob(std::string_view column) const;
     // A TEXT column's bytes in place, without any UTF-8 check (for values the caller
     // checks itself, as ids are), valid as long as the row; none for NULL.
     [[nodiscard]] DecodeResult<std::optional<std::string_view>> optional_text_view(std::string_view column) const;
     // The raw bytes of a TEXT or BLOB column without any UTF-8 check; none for NULL.
-    [[nodiscard]] DecodeResult<std::optional<std::vector<std::uint8_t>>> optional_bytes(
-        std::string_view column) const;
+    [[nodiscard]] DecodeResult<std::optional<std::vector<std::uint8_t>>> optional_bytes(std::string_view column) const;
 
     [[nodiscard]] bool has_column(std::string_view column) const noexcept;
     [[nodiscard]] int column_count() const noexcept;
@@ -190,7 +188,7 @@ public:
     // Opens `path` for reading and writing and proves it is a database by reading
     // its schema (a text file passes "SELECT 1" but not this).
     [[nodiscard]] static SqlResult<std::unique_ptr<Connection>> open(const std::filesystem::path& path,
-                                                                   const ConnectionSettings& settings = {});
+                                                                     const ConnectionSettings& settings = {});
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection();
