@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then builds the
-# libraries' and the program's C++ tests twice more, with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and with ThreadSanitizer, and runs them there.
+# Installs what is missing, checks the C++ sources' format, builds everything and runs
+# every test; then builds the libraries' and the program's C++ tests twice more, with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and with ThreadSanitizer, and runs
+# them there.
 #
 # Environment:
 #   QUILLMOOR_BUILD_DIR       the plain build (default build/)
@@ -12,6 +13,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/setup.sh"
+bash "$root/scripts/check-format.sh"
 build="${QUILLMOOR_BUILD_DIR:-$root/build}"
 asan_build="${QUILLMOOR_ASAN_BUILD_DIR:-$root/build-asan}"
 tsan_build="${QUILLMOOR_TSAN_BUILD_DIR:-$root/build-tsan}"
