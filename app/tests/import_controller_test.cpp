@@ -7,6 +7,7 @@
 
 #include "controller_support.hpp"
 #include "controllers/import_controller.hpp"
+#include "controllers/import_controller/import_view.hpp"
 #include "controllers/import_controller_texts.hpp"
 #include "format.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -329,10 +330,10 @@ TEST_F(ImportControllerTest, AFrenchExportIsReadAnalysedImportedAndThenRefusedAs
     EXPECT_FALSE(window().get_csv_chooser_open());
     EXPECT_EQ(window().get_import_file_name().toStdString(), "relevé mars.csv");
     const std::vector<std::string> names{"Date opération", "Libellé", "Débit", "Crédit", "Catégorie"};
-    EXPECT_EQ(texts_of(window().get_import_column_choices_a()), names);
+    EXPECT_EQ(texts_of(ic::view(window()).column_names()), names);
     std::vector<std::string> with_none{"Aucune"};
     with_none.insert(with_none.end(), names.begin(), names.end());
-    EXPECT_EQ(texts_of(window().get_import_column_choices_b()), with_none);
+    EXPECT_EQ(texts_of(ic::view(window()).optional_column_names()), with_none);
     EXPECT_EQ(window().get_import_delimiter_index(), 0);
     EXPECT_TRUE(window().get_import_has_header());
     EXPECT_EQ(window().get_import_amount_type_index(), 1);
@@ -605,8 +606,7 @@ TEST_F(ImportControllerTest, ResultsArrivingInAnyOrder) {
     runner().run_until_idle();   // then the import's result
     EXPECT_EQ(window().get_import_file_message().toStdString(), "2 transactions importées dans Courant.");
     EXPECT_EQ(window().get_import_file_name().toStdString(), "second.csv");
-    EXPECT_EQ(texts_of(window().get_import_column_choices_a()),
-              (std::vector<std::string>{"Date", "Description", "Amount"}));
+    EXPECT_EQ(texts_of(ic::view(window()).column_names()), (std::vector<std::string>{"Date", "Description", "Amount"}));
     EXPECT_EQ(history().size(), 1u);
 
     // History loads answered newest first: the older answer is dropped.

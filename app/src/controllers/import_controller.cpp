@@ -7,6 +7,7 @@
 #include <expected>
 #include <utility>
 
+#include "controllers/import_controller/import_view.hpp"
 #include "controllers/import_controller_texts.hpp"
 #include "controllers/refresh.hpp"
 #include "file_browser_records.hpp"
@@ -251,8 +252,7 @@ void apply_columns(MainWindow& window, const csv::CsvFileLayout& layout) {
     for (const std::string& name : layout.columns) names.push_back(shown_cell(name, 200));
     std::vector<QString> with_none{QStringLiteral("Aucune")};
     with_none.insert(with_none.end(), names.begin(), names.end());
-    window.set_import_column_choices_a(std::move(names));
-    window.set_import_column_choices_b(std::move(with_none));
+    import_controller::view(window).set_column_names(std::move(names), std::move(with_none));
     window.set_import_date_column(static_cast<int>(layout.date_column));
     window.set_import_label_column(static_cast<int>(layout.label_column));
     window.set_import_amount_type_index(layout.amount_column ? 0 : 1);
