@@ -123,7 +123,6 @@ std::string category_text(const csv::ImportPreviewRow& row, DataLanguage languag
 }
 
 ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage language, std::uint8_t locale) {
-    const DataLanguage slot = language;
     ImportPreviewData record;
     record.row_text = QString::number(row.line);
     if (row.date) record.date_text = text_of(format::format_date(*row.date));
@@ -136,11 +135,11 @@ ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage 
     if (row.error) {
         record.status_text = shown_cell(texts::row_error_text(*row.error, row.line, language));
     } else if (row.ignored) {
-        record.status_text = text_of(pick_language(texts::skipped_word, slot));
+        record.status_text = text_of(pick_language(texts::skipped_word, language));
     } else if (!row.note) {
-        record.status_text = text_of(pick_language(texts::valid_word, slot));
+        record.status_text = text_of(pick_language(texts::valid_word, language));
     } else {
-        record.status_text = text_of(pick_language(texts::review_word, slot));
+        record.status_text = text_of(pick_language(texts::review_word, language));
     }
     record.status = row.ignored ? 1 : (!row.note && !row.error ? 0 : 2);
     return record;

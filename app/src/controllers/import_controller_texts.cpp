@@ -105,19 +105,18 @@ std::string import_failure_text(const application::ApplicationError& error, Data
             .es = "comilla mal colocada, no se puede leer el archivo.",
             .pt = "aspas mal colocadas, o ficheiro não pode ser lido.",
             .de = "Anführungszeichen an falscher Stelle, die Datei kann nicht gelesen werden."};
-        const DataLanguage slot = language;
-        return line_prefix(malformed->line, slot) + std::string(pick_language(why, slot));
+        return line_prefix(malformed->line, language) + std::string(pick_language(why, language));
     }
     return import_error_message(error, language);
 }
 
 std::string row_error_text(std::string_view error, std::size_t line, DataLanguage language) {
-    const DataLanguage slot = language;
     const std::string french = line_prefix(line, DataLanguage::French);
     if (!error.starts_with(french)) return std::string(error);
     const std::string_view note = error.substr(french.size());
     for (const RowNote& known : known_notes) {
-        if (known.french == note) return line_prefix(line, slot) + std::string(pick_language(known.shown, slot));
+        if (known.french == note)
+            return line_prefix(line, language) + std::string(pick_language(known.shown, language));
     }
     return std::string(error);
 }
@@ -134,9 +133,8 @@ std::string import_result_message(std::size_t count, std::string_view account, D
                                         .pt = " transações importadas em ",
                                         .de = " Buchungen in "};
     static constexpr LanguageTable after{.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " importiert."};
-    const DataLanguage chosen = language;
-    return number(count) + std::string(pick_language(count == 1 ? one : many, chosen)) + std::string(account) +
-           std::string(pick_language(after, chosen));
+    return number(count) + std::string(pick_language(count == 1 ? one : many, language)) + std::string(account) +
+           std::string(pick_language(after, language));
 }
 
 std::string import_preview_summary_message(std::size_t rows, std::size_t valid, std::size_t skipped, std::size_t errors,
@@ -182,11 +180,10 @@ std::string import_preview_summary_message(std::size_t rows, std::size_t valid, 
         .pt = {" · Receitas ", " · Despesas ", " · Líquido ", " · "},
         .de = {" · Einnahmen ", " · Ausgaben ", " · Netto ", " · "},
     };
-    const DataLanguage chosen = language;
-    const auto counted = [chosen](std::size_t count, const Counted& words) {
-        return number(count) + std::string(pick_language(count == 1 ? words.one : words.many, chosen));
+    const auto counted = [language](std::size_t count, const Counted& words) {
+        return number(count) + std::string(pick_language(count == 1 ? words.one : words.many, language));
     };
-    const auto& p = pick_language(pieces, chosen);
+    const auto& p = pick_language(pieces, language);
     std::string line = counted(rows, row_words) + counted(valid, valid_words) + counted(skipped, skipped_words) +
                        counted(errors, error_words);
     line.append(p[0]).append(income).append(p[1]).append(expenses).append(p[2]).append(net).append(p[3]);
