@@ -48,6 +48,15 @@ Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories
     });
 }
 
+Result<std::unordered_map<EntityId, std::optional<EntityId>>> every_payment_category(storage::Executor executor) {
+    using Map = std::unordered_map<EntityId, std::optional<EntityId>>;
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<Map> {
+        auto household = household_id(connection);
+        if (!household) return fail(std::move(household.error()));
+        return repo::every_payment_category(connection, *household);
+    });
+}
+
 Result<MortgagePaymentRecord> correct_payment(storage::Executor executor, const PaymentCorrection& correction) {
     return executor.write_atomically([&](storage::Connection& connection) -> Result<MortgagePaymentRecord> {
         auto household = household_id(connection);

@@ -32,7 +32,7 @@ Result<ListLoad> load(storage::Executor executor, const Request& request) {
         transaction_service::TransactionListRequest page_request{request.cursor};
         if (loaded.account) page_request.account_id = loaded.accounts[*loaded.account].id();
         page_request.category = request.category;
-        auto page = request.chunk ? transaction_service::list_chunk(connection, page_request)
+        auto page = request.chunk ? transaction_service::list_chunk(connection, page_request, request.splits)
                                   : transaction_service::list_page(connection, page_request);
         if (!page) return fail(std::move(page.error()));
         loaded.page = std::move(*page);
@@ -55,7 +55,10 @@ Result<ListLoad> load(storage::Executor executor, const Request& request) {
             if (!provenance) return fail(std::move(provenance.error()));
             loaded.provenance = std::move(*provenance);
         }
-        auto mortgage = mortgage_payment_service::payment_categories(connection, standard_ids);
+        // A chunk holds thousands of rows, the household a few payments: all of them are
+        // read, the map then holds payments beyond the chunk, which no row looks up.
+        auto mortgage = request.chunk ? mortgage_payment_service::every_payment_category(connection)
+                                      : mortgage_payment_service::payment_categories(connection, standard_ids);
         if (!mortgage) return fail(std::move(mortgage.error()));
         loaded.mortgage_categories = std::move(*mortgage);
         return loaded;

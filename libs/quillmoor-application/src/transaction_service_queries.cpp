@@ -38,10 +38,16 @@ Result<storage::transaction_page::TransactionPage> list_page(storage::Executor e
 }
 
 Result<storage::transaction_page::TransactionPage> list_chunk(storage::Executor executor,
-                                                              const TransactionListRequest& request) {
-    return list_with(executor, request, [](storage::Connection& connection, const auto& query) {
-        return storage::transaction_page::load_chunk(connection, query);
+                                                              const TransactionListRequest& request,
+                                                              storage::transaction_page::SplitSnapshot* splits) {
+    return list_with(executor, request, [splits](storage::Connection& connection, const auto& query) {
+        return storage::transaction_page::load_chunk(connection, query, splits);
     });
+}
+
+Result<std::unique_ptr<storage::transaction_page::SplitSnapshot>> read_split_snapshot(const storage::Database& database,
+                                                                                      const std::stop_token& stop) {
+    return storage::transaction_page::SplitSnapshot::read(database, stop);
 }
 
 Result<AccountBalances> account_balances(storage::Executor executor) {

@@ -112,9 +112,10 @@ Result<std::optional<CalendarDate>> decode_optional_date_column(const Row& row, 
 }
 
 Result<domain::Currency> decode_currency_column(const Row& row, std::string_view column) {
-    auto text = row.text(column);
-    if (!text) return fail(ApplicationError::Kind::Repository);
-    auto currency = domain::Currency::parse(*text);
+    // Read in place, a few bytes, checked as a text read would check them.
+    auto text = row.optional_text_view(column);
+    if (!text || !*text || !domain::is_valid_utf8(**text)) return fail(ApplicationError::Kind::Repository);
+    auto currency = domain::Currency::parse(**text);
     if (!currency) return fail(currency.error());
     return *currency;
 }

@@ -98,20 +98,25 @@ constexpr std::string_view kPaymentQuery =
 constexpr std::string_view kIsCancelled =
     "SELECT EXISTS(SELECT 1 FROM mortgage_payment_cancellations c JOIN transactions t ON t.id=c.transaction_id "
     "WHERE t.household_id=? AND c.transaction_id=?)";
-// The payments among the ids, as the payments view has them (a posting linked to a debt
+// The payments among the postings, as the payments view has them (a posting linked to a debt
 // valuation, of an effective posted standard transaction with its entry), read straight
 // from its tables: the view's chain works out every debt's whole history of valuations,
 // which the category needs none of, and each page of a long list would pay for it. The
 // postings lead (CROSS JOIN keeps the order): most ids have none, and stop at one look-up.
-constexpr std::string_view kCategories =
-    "SELECT r.transaction_id,mc.category_id FROM json_each(?) j "
-    "CROSS JOIN recurring_postings r ON r.transaction_id=j.value "
-    "CROSS JOIN effective_transactions t ON t.id=r.transaction_id "
-    "JOIN liability_valuations v ON v.id=r.liability_valuation_id "
-    "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=r.transaction_id "
-    "WHERE r.liability_valuation_id IS NOT NULL AND t.household_id=? AND t.status='posted' "
-    "AND t.transaction_kind='standard' "
-    "AND EXISTS(SELECT 1 FROM transaction_entries e WHERE e.transaction_id=r.transaction_id)";
+std::string categories_query(std::string_view postings) {
+    return "SELECT r.transaction_id,mc.category_id FROM " + std::string{postings} +
+           " CROSS JOIN effective_transactions t ON t.id=r.transaction_id "
+           "JOIN liability_valuations v ON v.id=r.liability_valuation_id "
+           "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=r.transaction_id "
+           "WHERE r.liability_valuation_id IS NOT NULL AND t.household_id=?2 AND t.status='posted' "
+           "AND t.transaction_kind='standard' "
+           "AND EXISTS(SELECT 1 FROM transaction_entries e WHERE e.transaction_id=r.transaction_id)";
+}
+const std::string kCategories =
+    categories_query("json_each(?1) j CROSS JOIN recurring_postings r ON r.transaction_id=j.value");
+// Every payment of the household: the postings are few beside the transactions, so a walk
+// over the whole list reads them all once per chunk rather than look up each of its rows.
+const std::string kEveryCategory = categories_query("recurring_postings r");
 
 constexpr std::string_view kLockRule =
     "UPDATE recurring_rules SET active=active WHERE id=(SELECT recurring_rule_id FROM recurring_postings "
@@ -284,17 +289,18 @@ Result<bool> is_cancelled(Executor executor, const EntityId& household_id, const
     });
 }
 
-Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories(
-    Executor executor, const EntityId& household_id, std::span<const EntityId> transaction_ids) {
-    using Map = std::unordered_map<EntityId, std::optional<EntityId>>;
-    if (transaction_ids.empty()) return Map{};
-    return executor.run([&](Connection& connection) -> Result<Map> {
-        Map out;
-        const std::string household = household_id.to_string();
-        const std::string ids = id_json_array(transaction_ids, [](const EntityId& id) { return id.to_string(); });
-        auto statement = connection.prepare(kCategories);
+namespace {
+
+using CategoryMap = std::unordered_map<EntityId, std::optional<EntityId>>;
+
+// The payments' categories of `sql` (?1 the ids as a JSON array, ?2 the household).
+Result<CategoryMap> categories_of(Executor executor, std::string_view sql, const EntityId& household_id,
+                                  const std::string& ids) {
+    return executor.run([&](Connection& connection) -> Result<CategoryMap> {
+        CategoryMap out;
+        auto statement = connection.prepare(sql);
         if (!statement) return fail(repository_error(statement.error()));
-        statement->bind_all(ids, household);
+        statement->bind_all(ids, household_id.to_string());
         while (true) {
             auto has_row = statement->step();
             if (!has_row) return fail(repository_error(has_row.error()));
@@ -308,6 +314,20 @@ Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories
         }
         return out;
     });
+}
+
+}  // namespace
+
+Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories(
+    Executor executor, const EntityId& household_id, std::span<const EntityId> transaction_ids) {
+    if (transaction_ids.empty()) return CategoryMap{};
+    return categories_of(executor, kCategories, household_id,
+                         id_json_array(transaction_ids, [](const EntityId& id) { return id.to_string(); }));
+}
+
+Result<std::unordered_map<EntityId, std::optional<EntityId>>> every_payment_category(Executor executor,
+                                                                                     const EntityId& household_id) {
+    return categories_of(executor, kEveryCategory, household_id, std::string{"[]"});
 }
 
 Result<void> lock_recurring_rule(Connection& transaction, const EntityId& household_id,

@@ -1,7 +1,10 @@
 #include "quillmoor/storage/transaction_page.hpp"
 #include "quillmoor/storage/transaction_page_recent.hpp"
+#include "quillmoor/storage/transaction_page_splits.hpp"
 
 #include <algorithm>
+#include <span>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -23,14 +26,39 @@ namespace {
 
 using Parameter = std::variant<std::string, std::int64_t>;
 
-// The page's rows; entries and splits decoded by the transaction repository's readers.
-using PageRow = transaction_repository::TransactionHeaderRow;
+// A page's row, decoded where SQLite holds it (only the label is copied); entries and
+// splits are decoded by the transaction repository's readers.
+struct PageRow {
+    EntityId id;
+    EntityId household_id;
+    domain::CalendarDate transaction_date;
+    domain::TransactionStatus status;
+    std::string label;
+    // None for a kind a page never lists.
+    std::optional<domain::TransactionKind> kind;
+};
 
 struct MovementRow {
-    std::string id;
-    std::string transaction_id;
-    std::string asset_id;
+    EntityId id;
+    EntityId transaction_id;
+    EntityId asset_id;
 };
+
+// `[ "id", ... ]` of the items' ids.
+template <typename Items, typename IdOf>
+std::string ids_json(const Items& items, IdOf id_of) {
+    std::string out;
+    out.reserve(items.size() * 39 + 2);
+    out.push_back('[');
+    for (const auto& item : items) {
+        if (out.size() > 1) out.push_back(',');
+        out.push_back('"');
+        id_of(item).fmt(out);
+        out.push_back('"');
+    }
+    out.push_back(']');
+    return out;
+}
 
 struct FetchedPage {
     std::vector<PageRow> rows;
@@ -46,18 +74,41 @@ Result<T> column_value(DecodeResult<T> value) {
     return std::move(*value);
 }
 
-Result<PageRow> read_page_row(const Row& row) { return transaction_repository::read_transaction_header_row(row, true); }
+Result<std::string_view> text_in_place(const Row& row, std::string_view column) {
+    auto text = row.optional_text_view(column);
+    if (!text) return fail(repository_error(text.error()));
+    if (!*text) return fail(ApplicationError::Kind::Repository);
+    return **text;
+}
+
+Result<PageRow> read_page_row(const Row& row) {
+    auto id = decode_id_column(row, "id");
+    if (!id) return fail(std::move(id.error()));
+    auto household_id = decode_id_column(row, "household_id");
+    if (!household_id) return fail(std::move(household_id.error()));
+    auto date_text = text_in_place(row, "transaction_date");
+    if (!date_text) return fail(std::move(date_text.error()));
+    auto date = parse_stored_date(*date_text);
+    if (!date) return fail(std::move(date.error()));
+    auto status_text = text_in_place(row, "status");
+    if (!status_text) return fail(std::move(status_text.error()));
+    const auto status = domain::TransactionStatus::parse(*status_text);
+    if (!status) return fail(ApplicationError::Kind::Repository);
+    auto label = row.text("label");
+    if (!label) return fail(repository_error(label.error()));
+    auto kind_text = text_in_place(row, "transaction_kind");
+    if (!kind_text) return fail(std::move(kind_text.error()));
+    return PageRow{*id, *household_id, *date, *status, std::move(*label), domain::TransactionKind::parse(*kind_text)};
+}
 
 Result<MovementRow> read_movement_row(const Row& row) {
-    MovementRow out;
-    const std::pair<std::string_view, std::string*> columns[] = {
-        {"id", &out.id}, {"transaction_id", &out.transaction_id}, {"asset_id", &out.asset_id}};
-    for (const auto& [name, target] : columns) {
-        auto value = column_value(row.text(name));
-        if (!value) return fail(std::move(value.error()));
-        *target = std::move(*value);
-    }
-    return out;
+    auto id = decode_id_column(row, "id");
+    if (!id) return fail(std::move(id.error()));
+    auto transaction_id = decode_id_column(row, "transaction_id");
+    if (!transaction_id) return fail(std::move(transaction_id.error()));
+    auto asset_id = decode_id_column(row, "asset_id");
+    if (!asset_id) return fail(std::move(asset_id.error()));
+    return MovementRow{*id, *transaction_id, *asset_id};
 }
 
 // query_all for a statement whose number of parameters is known only at run time.
@@ -93,21 +144,35 @@ std::string placeholders(std::size_t n) {
     return out;
 }
 
+// The splits of the entries just read, by the entries' ids: no second look-up of the entries.
+Result<std::vector<TransactionSplit>> fetch_splits(Connection& connection,
+                                                   const std::vector<TransactionEntry>& entries) {
+    std::string entry_ids =
+        ids_json(entries, [](const TransactionEntry& entry) -> const EntityId& { return entry.id; });
+    return query_bound(connection,
+                       "SELECT s.* FROM json_each(?) j CROSS JOIN transaction_splits s "
+                       "ON s.transaction_entry_id = j.value",
+                       std::vector<Parameter>{std::move(entry_ids)},
+                       [](const Row& row) { return transaction_repository::transaction_split_from_row(row); });
+}
+
 // The rows of a page statement (at most `limit` kept; one more tells has_more) with
 // their entries, splits and movement links. The follow-up statements take the page's
 // ids as one JSON array, walked in order with one index look-up each: an IN list would
 // be sorted into a temporary index first, and its rows sorted again for an ORDER BY.
-Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& statement, std::int64_t limit) {
+// With a current split snapshot the splits come from it instead.
+Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& statement, std::int64_t limit,
+                               SplitSnapshot* snapshot = nullptr) {
     auto rows = query_bound(connection, statement.sql, statement.parameters, read_page_row);
     if (!rows) return fail(std::move(rows.error()));
     FetchedPage fetched;
     fetched.has_more = std::cmp_greater(rows->size(), limit);
-    if (fetched.has_more) rows->resize(static_cast<std::size_t>(limit));
+    if (fetched.has_more) rows->erase(rows->begin() + limit, rows->end());
     fetched.rows = std::move(*rows);
     if (fetched.rows.empty()) return fetched;
 
     const std::vector<Parameter> parameters{
-        id_json_array(fetched.rows, [](const auto& row) -> const std::string& { return row.id; })};
+        ids_json(fetched.rows, [](const PageRow& row) -> const EntityId& { return row.id; })};
 
     auto entries = query_bound(
         connection, "SELECT e.* FROM json_each(?) j CROSS JOIN transaction_entries e ON e.transaction_id = j.value",
@@ -115,21 +180,26 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
     if (!entries) return fail(std::move(entries.error()));
     fetched.entries = std::move(*entries);
 
-    // The splits by the entries just read: their ids need no second look-up of the entries.
-    std::string entry_ids =
-        id_json_array(fetched.entries, [](const TransactionEntry& entry) { return entry.id.to_string(); });
-    auto splits = query_bound(connection,
-                              "SELECT s.* FROM json_each(?) j CROSS JOIN transaction_splits s "
-                              "ON s.transaction_entry_id = j.value",
-                              std::vector<Parameter>{std::move(entry_ids)},
-                              [](const Row& row) { return transaction_repository::transaction_split_from_row(row); });
-    if (!splits) return fail(std::move(splits.error()));
-    fetched.splits = std::move(*splits);
+    if (snapshot != nullptr && snapshot->current()) {
+        snapshot->append_splits_of(fetched.entries, fetched.splits);
+    } else if (auto splits = fetch_splits(connection, fetched.entries); splits) {
+        fetched.splits = std::move(*splits);
+    } else {
+        return fail(std::move(splits.error()));
+    }
 
-    auto movements = query_bound(connection,
-                                 "SELECT m.id, m.transaction_id, m.asset_id FROM json_each(?) j CROSS JOIN "
-                                 "financial_asset_movements m ON m.transaction_id = j.value",
-                                 parameters, read_movement_row);
+    // Only an asset transfer has a movement: the other rows need no look-up.
+    std::vector<EntityId> asset_transfers;
+    for (const auto& row : fetched.rows) {
+        if (row.kind == domain::TransactionKind::AssetTransfer) asset_transfers.push_back(row.id);
+    }
+    if (asset_transfers.empty()) return fetched;
+    auto movements = query_bound(
+        connection,
+        "SELECT m.id, m.transaction_id, m.asset_id FROM json_each(?) j CROSS JOIN "
+        "financial_asset_movements m ON m.transaction_id = j.value",
+        std::vector<Parameter>{ids_json(asset_transfers, [](const EntityId& id) -> const EntityId& { return id; })},
+        read_movement_row);
     if (!movements) return fail(std::move(movements.error()));
     fetched.movements = std::move(*movements);
     return fetched;
@@ -137,46 +207,45 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
 
 PageStatement page_statement_of(const TransactionPageQuery& query, std::int64_t limit);
 
-Result<FetchedPage> fetch_page(Connection& connection, const TransactionPageQuery& query, std::int64_t limit) {
-    return fetch_rows(connection, page_statement_of(query, limit), limit);
+Result<FetchedPage> fetch_page(Connection& connection, const TransactionPageQuery& query, std::int64_t limit,
+                               SplitSnapshot* snapshot) {
+    return fetch_rows(connection, page_statement_of(query, limit), limit, snapshot);
 }
 
-// The fetched rows joined in memory, one hash look-up per transaction and entry.
+// The fetched rows joined in memory: each row's entries in id order, each entry's splits
+// in id order, as the aggregates hold them.
 class PageBuilder {
 public:
-    explicit PageBuilder(FetchedPage& fetched) {
-        for (auto& entry : fetched.entries) entries_[entry.transaction_id].push_back(std::move(entry));
-        for (auto& split : fetched.splits) splits_[split.transaction_entry_id].push_back(std::move(split));
+    explicit PageBuilder(FetchedPage& fetched)
+        : rows_(fetched.rows), entries_(std::move(fetched.entries)), splits_(std::move(fetched.splits)) {
+        if (!group_as_read()) group_by_sorting();
         for (auto& movement : fetched.movements) movements_.emplace(movement.transaction_id, std::move(movement));
-        // A transaction's entries and an entry's splits in id order, as the aggregates hold them.
-        for (auto& [id, entries] : entries_) std::ranges::sort(entries, {}, &TransactionEntry::id);
-        for (auto& [id, splits] : splits_) std::ranges::sort(splits, {}, &TransactionSplit::id);
     }
 
-    Result<PagedTransaction> build(const PageRow& row) const {
-        auto fields = transaction_repository::decode_transaction_header(row);
-        if (!fields) return fail(std::move(fields.error()));
-        const EntityId& id = fields->id;
-        const auto status = fields->status;
+    [[nodiscard]] std::size_t size() const noexcept { return rows_.size(); }
 
-        const auto found = entries_.find(id);
-        if (found == entries_.end() || found->second.empty()) return fail(ApplicationError::Kind::Repository);
-        const std::vector<TransactionEntry>& entries = found->second;
-        const std::string kind = row.transaction_kind.value_or("");
+    // The item of the row at `position`.
+    Result<PagedTransaction> build(std::size_t position) const {
+        const PageRow& row = rows_[position];
+        const EntityId& id = row.id;
+        const auto status = row.status;
 
-        if (kind == "standard") {
+        const std::span<const TransactionEntry> entries = entries_of(position);
+        if (entries.empty()) return fail(ApplicationError::Kind::Repository);
+        const auto kind = row.kind;
+
+        if (kind == domain::TransactionKind::Standard) {
             if (entries.size() != 1) return fail(ApplicationError::Kind::Repository);
-            std::vector<TransactionSplit> splits;
-            if (const auto* rows = splits_of(entries[0].id)) splits = *rows;
-            auto header =
-                Transaction::new_standard(id, fields->household_id, fields->transaction_date, status, row.label);
+            const auto found = splits_of(entries[0]);
+            std::vector<TransactionSplit> splits{found.begin(), found.end()};
+            auto header = Transaction::new_standard(id, row.household_id, row.transaction_date, status, row.label);
             if (!header) return fail(std::move(header.error()));
             auto standard = Transaction::check_standard(std::move(*header), entries[0], std::move(splits));
             if (!standard) return fail(std::move(standard.error()));
             return PagedTransaction{std::move(*standard)};
         }
-        if (kind == "transfer") {
-            if (entries.size() != 2 || splits_of(entries[0].id) || splits_of(entries[1].id))
+        if (kind == domain::TransactionKind::Transfer) {
+            if (entries.size() != 2 || !splits_of(entries[0]).empty() || !splits_of(entries[1]).empty())
                 return fail(ApplicationError::Kind::Repository);
             // Entries come in id order: the first positive one receives the money.
             std::size_t destination_index = 0;
@@ -187,41 +256,106 @@ public:
             } else {
                 return fail(ApplicationError::Kind::Repository);
             }
-            auto header =
-                Transaction::new_transfer(id, fields->household_id, fields->transaction_date, status, row.label);
+            auto header = Transaction::new_transfer(id, row.household_id, row.transaction_date, status, row.label);
             if (!header) return fail(std::move(header.error()));
             auto transfer =
                 domain::Transfer::check(std::move(*header), entries[1 - destination_index], entries[destination_index]);
             if (!transfer) return fail(std::move(transfer.error()));
             return PagedTransaction{std::move(*transfer)};
         }
-        if (kind == "asset_transfer") {
-            if (entries.size() != 1 || status != domain::TransactionStatus::Posted || splits_of(entries[0].id)) {
+        if (kind == domain::TransactionKind::AssetTransfer) {
+            if (entries.size() != 1 || status != domain::TransactionStatus::Posted || !splits_of(entries[0]).empty()) {
                 return fail(ApplicationError::Kind::Repository);
             }
             const auto movement = movements_.find(row.id);
             if (movement == movements_.end()) return fail(ApplicationError::Kind::Repository);
-            auto asset_id = parse_entity_id(movement->second.asset_id);
-            if (!asset_id) return fail(std::move(asset_id.error()));
-            auto movement_id = parse_entity_id(movement->second.id);
-            if (!movement_id) return fail(std::move(movement_id.error()));
-            auto header =
-                Transaction::new_asset_transfer(id, fields->household_id, fields->transaction_date, row.label);
+            auto header = Transaction::new_asset_transfer(id, row.household_id, row.transaction_date, row.label);
             if (!header) return fail(std::move(header.error()));
-            return PagedTransaction{PagedAssetTransfer{std::move(*header), entries[0], *asset_id, *movement_id}};
+            return PagedTransaction{
+                PagedAssetTransfer{std::move(*header), entries[0], movement->second.asset_id, movement->second.id}};
         }
         return fail(ApplicationError::Kind::Repository);
     }
 
 private:
-    const std::vector<TransactionSplit>* splits_of(const EntityId& entry_id) const {
-        const auto found = splits_.find(entry_id);
-        return found == splits_.end() || found->second.empty() ? nullptr : &found->second;
+    using Range = std::pair<std::size_t, std::size_t>;
+
+    // The statements read the entries grouped by transaction in the rows' order and the
+    // splits grouped by entry in the entries' order (the ids' JSON array leads each join):
+    // one pass then finds every group, and only a group's few members are put in order.
+    // False, and nothing is settled, when the rows did not come so.
+    bool group_as_read() {
+        entry_splits_.clear();
+        entry_splits_.reserve(entries_.size());
+        std::size_t split = 0;
+        for (const auto& entry : entries_) {
+            const std::size_t first = split;
+            while (split < splits_.size() && splits_[split].transaction_entry_id == entry.id) ++split;
+            entry_splits_.emplace_back(first, split);
+        }
+        if (split != splits_.size()) return false;
+        row_entries_.clear();
+        row_entries_.reserve(rows_.size());
+        std::size_t entry = 0;
+        for (const auto& row : rows_) {
+            const std::size_t first = entry;
+            while (entry < entries_.size() && entries_[entry].transaction_id == row.id) ++entry;
+            row_entries_.emplace_back(first, entry);
+        }
+        if (entry != entries_.size()) return false;
+        for (const auto& [first, last] : entry_splits_) {
+            std::sort(splits_.begin() + first, splits_.begin() + last,
+                      [](const TransactionSplit& a, const TransactionSplit& b) { return a.id < b.id; });
+        }
+        // A transaction has one or two entries: an insertion sort, each entry's splits moving with it.
+        for (const auto& [first, last] : row_entries_) {
+            for (std::size_t i = first + 1; i < last; ++i) {
+                for (std::size_t j = i; j > first && entries_[j].id < entries_[j - 1].id; --j) {
+                    std::swap(entries_[j], entries_[j - 1]);
+                    std::swap(entry_splits_[j], entry_splits_[j - 1]);
+                }
+            }
+        }
+        return true;
     }
 
-    std::unordered_map<EntityId, std::vector<TransactionEntry>> entries_;
-    std::unordered_map<EntityId, std::vector<TransactionSplit>> splits_;
-    std::unordered_map<std::string, MovementRow> movements_;
+    // Any other order: everything sorted, each group found by binary search.
+    void group_by_sorting() {
+        std::ranges::sort(entries_, [](const TransactionEntry& a, const TransactionEntry& b) {
+            return std::tie(a.transaction_id, a.id) < std::tie(b.transaction_id, b.id);
+        });
+        std::ranges::sort(splits_, [](const TransactionSplit& a, const TransactionSplit& b) {
+            return std::tie(a.transaction_entry_id, a.id) < std::tie(b.transaction_entry_id, b.id);
+        });
+        const auto range_in = [](const auto& items, const EntityId& id, auto key) -> Range {
+            const auto [first, last] = std::ranges::equal_range(items, id, {}, key);
+            return {static_cast<std::size_t>(first - items.begin()), static_cast<std::size_t>(last - items.begin())};
+        };
+        row_entries_.clear();
+        for (const auto& row : rows_)
+            row_entries_.push_back(range_in(entries_, row.id, &TransactionEntry::transaction_id));
+        entry_splits_.clear();
+        for (const auto& entry : entries_) {
+            entry_splits_.push_back(range_in(splits_, entry.id, &TransactionSplit::transaction_entry_id));
+        }
+    }
+
+    std::span<const TransactionEntry> entries_of(std::size_t position) const {
+        const auto [first, last] = row_entries_[position];
+        return std::span<const TransactionEntry>{entries_}.subspan(first, last - first);
+    }
+    // `entry` is one of entries_.
+    std::span<const TransactionSplit> splits_of(const TransactionEntry& entry) const {
+        const auto [first, last] = entry_splits_[static_cast<std::size_t>(&entry - entries_.data())];
+        return std::span<const TransactionSplit>{splits_}.subspan(first, last - first);
+    }
+
+    const std::vector<PageRow>& rows_;
+    std::vector<TransactionEntry> entries_;
+    std::vector<TransactionSplit> splits_;
+    std::vector<Range> row_entries_;   // per row, into entries_
+    std::vector<Range> entry_splits_;  // per entry, into splits_
+    std::unordered_map<EntityId, MovementRow> movements_;
 };
 
 // The fetched rows rebuilt, each of them required to be of kind `Kind`.
@@ -229,9 +363,9 @@ template <typename Kind>
 Result<std::vector<Kind>> built_as(FetchedPage& fetched) {
     const PageBuilder builder{fetched};
     std::vector<Kind> out;
-    out.reserve(fetched.rows.size());
-    for (const auto& row : fetched.rows) {
-        auto item = builder.build(row);
+    out.reserve(builder.size());
+    for (std::size_t position = 0; position < builder.size(); ++position) {
+        auto item = builder.build(position);
         if (!item) return fail(std::move(item.error()));
         auto* value = std::get_if<Kind>(&item->value);
         if (value == nullptr) return fail(ApplicationError::Kind::Repository);
@@ -333,20 +467,21 @@ PageStatement page_statement_of(const TransactionPageQuery& query, std::int64_t 
     return out;
 }
 
-Result<TransactionPage> load_up_to(Executor executor, const TransactionPageQuery& query, std::int64_t limit) {
+Result<TransactionPage> load_up_to(Executor executor, const TransactionPageQuery& query, std::int64_t limit,
+                                   SplitSnapshot* snapshot) {
     // Only reading happens inside the transaction; building the aggregates waits
     // until the connection has gone back.
-    auto fetched =
-        executor.read_consistently([&](Connection& connection) { return fetch_page(connection, query, limit); });
+    auto fetched = executor.read_consistently(
+        [&](Connection& connection) { return fetch_page(connection, query, limit, snapshot); });
     if (!fetched) return fail(std::move(fetched.error()));
 
     TransactionPage page;
     if (fetched->rows.empty()) return page;
     page.has_more = fetched->has_more;
     const PageBuilder builder{*fetched};
-    page.items.reserve(fetched->rows.size());
-    for (const auto& row : fetched->rows) {
-        auto item = builder.build(row);
+    page.items.reserve(builder.size());
+    for (std::size_t position = 0; position < builder.size(); ++position) {
+        auto item = builder.build(position);
         if (!item) return fail(std::move(item.error()));
         page.items.push_back(std::move(*item));
     }
@@ -360,11 +495,11 @@ Result<TransactionPage> load_up_to(Executor executor, const TransactionPageQuery
 }  // namespace
 
 Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query) {
-    return load_up_to(executor, query, effective_limit(query));
+    return load_up_to(executor, query, effective_limit(query), nullptr);
 }
 
-Result<TransactionPage> load_chunk(Executor executor, const TransactionPageQuery& query) {
-    return load_up_to(executor, query, TRANSACTION_CHUNK_MAX);
+Result<TransactionPage> load_chunk(Executor executor, const TransactionPageQuery& query, SplitSnapshot* splits) {
+    return load_up_to(executor, query, TRANSACTION_CHUNK_MAX, splits);
 }
 
 PageStatement planned_count_statement(const EntityId& household_id, domain::CalendarDate from,
@@ -445,9 +580,9 @@ Result<std::vector<PagedTransaction>> recent_operations(Executor executor, const
     if (!fetched) return fail(std::move(fetched.error()));
     const PageBuilder builder{*fetched};
     std::vector<PagedTransaction> items;
-    items.reserve(fetched->rows.size());
-    for (const auto& row : fetched->rows) {
-        auto item = builder.build(row);
+    items.reserve(builder.size());
+    for (std::size_t position = 0; position < builder.size(); ++position) {
+        auto item = builder.build(position);
         if (!item) return fail(std::move(item.error()));
         items.push_back(std::move(*item));
     }

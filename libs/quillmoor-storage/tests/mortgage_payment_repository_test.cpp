@@ -251,6 +251,14 @@ TEST_F(MortgagePaymentTest, CategoriesOfManyPaymentsGoFiveHundredIdsToAStatement
     const auto elsewhere = repo::payment_categories(*database, id("elsewhere"), ids);
     ASSERT_TRUE(elsewhere);
     EXPECT_TRUE(elsewhere->empty());
+
+    // Every payment of the household at once: the same payments, the same categories.
+    const auto every = repo::every_payment_category(*database, id("home"));
+    ASSERT_TRUE(every) << every.error().debug();
+    EXPECT_EQ(*every, *categories);
+    const auto every_elsewhere = repo::every_payment_category(*database, id("elsewhere"));
+    ASSERT_TRUE(every_elsewhere);
+    EXPECT_TRUE(every_elsewhere->empty());
 }
 
 // ---------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -13,6 +14,7 @@
 #include "platform/local_time.hpp"
 #include "quillmoor/application/transaction_export.hpp"
 #include "quillmoor/application/transaction_list_load.hpp"
+#include "quillmoor/application/transaction_service_queries.hpp"
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::app::controllers {
@@ -110,6 +112,16 @@ ExportOutcome write_export(const storage::Database& database, const ExportFilter
         .category = filter.category,
         .chunk = true,
     };
+    // The whole list reads every split: they are read once ahead, in stored order, rather
+    // than looked up entry by entry. Should that read fail, the chunks read their own.
+    std::unique_ptr<storage::transaction_page::SplitSnapshot> splits;
+    if (filter.account_id.empty() && filter.account_name.empty() && filter.account_entry < 1 && !filter.category) {
+        if (auto read = application::transaction_service::read_split_snapshot(database, stop)) {
+            splits = std::move(*read);
+        }
+        if (stop.stop_requested()) return {export_stopped_text};
+    }
+    request.splits = splits.get();
     std::optional<domain::EntityId> filtered_on;
     std::size_t lines = 0;
     for (bool first = true;; first = false) {

@@ -274,7 +274,15 @@ std::vector<application::TransactionExportRow> export_rows(std::span<const Trans
 
 std::vector<application::TransactionExportRow> export_rows_in_list_order(std::span<const PagedTransaction> items,
                                                                          const TransactionRowContext& context) {
-    return export_rows(rows_of(items, context, Use::Export));
+    std::vector<TransactionRow> rows = rows_of(items, context, Use::Export);
+    std::vector<application::TransactionExportRow> out;
+    out.reserve(rows.size());
+    for (TransactionRow& row : rows) {
+        out.push_back(application::TransactionExportRow{
+            row.transaction_date, std::move(row.label), std::move(row.account), std::move(row.category),
+            row.exported.amount_minor, std::string{row.exported.currency.code()}, std::move(row.status)});
+    }
+    return out;
 }
 
 TransactionData to_transaction_data(const TransactionRow& row) {

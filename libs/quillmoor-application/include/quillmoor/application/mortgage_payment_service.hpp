@@ -28,6 +28,9 @@ namespace quillmoor::application::mortgage_payment_service {
 // other ids are absent.
 [[nodiscard]] Result<std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>> payment_categories(
     storage::Executor executor, std::span<const domain::EntityId> transaction_ids);
+// The same for every payment of the current household: fewer rows than a long run of ids.
+[[nodiscard]] Result<std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>> every_payment_category(
+    storage::Executor executor);
 
 struct PaymentCorrection {
     domain::EntityId transaction_id;

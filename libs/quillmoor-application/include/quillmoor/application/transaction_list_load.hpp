@@ -12,6 +12,7 @@
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
+#include "quillmoor/storage/transaction_page_splits.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 
 // Everything one page of the Transactions list shows, read in one read scope: the
@@ -37,6 +38,8 @@ struct Request {
     // A chunk of a walk over the whole list (up to TRANSACTION_CHUNK_MAX rows) in place
     // of a page.
     bool chunk = false;
+    // For a chunk: splits read ahead, used while still current.
+    storage::transaction_page::SplitSnapshot* splits = nullptr;
 };
 
 struct ListLoad {
@@ -49,7 +52,7 @@ struct ListLoad {
     // For the planned rows of the page and the planned rows shown.
     storage::transaction_repository::PlannedProvenanceMap provenance;
     // For the standard rows of the page and those shown: the stored category of each
-    // mortgage payment among them.
+    // mortgage payment among them (for a chunk, of every payment of the household).
     std::unordered_map<domain::EntityId, std::optional<domain::EntityId>> mortgage_categories;
 };
 

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <optional>
+#include <stop_token>
 
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/account.hpp"
@@ -10,6 +12,7 @@
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 #include "quillmoor/storage/transaction_page_balances.hpp"
+#include "quillmoor/storage/transaction_page_splits.hpp"
 
 // The read side of the transaction service: the list page, the posted balances
 // of every account and one account of the current household.
@@ -31,8 +34,14 @@ struct TransactionListRequest {
                                                                            const TransactionListRequest& request);
 // As list_page with up to TRANSACTION_CHUNK_MAX rows (page_size ignored), for a walk over the
 // whole list: each chunk is one read transaction of a few milliseconds.
-[[nodiscard]] Result<storage::transaction_page::TransactionPage> list_chunk(storage::Executor executor,
-                                                                            const TransactionListRequest& request);
+// With a split snapshot still current, the chunk's splits come from it.
+[[nodiscard]] Result<storage::transaction_page::TransactionPage> list_chunk(
+    storage::Executor executor, const TransactionListRequest& request,
+    storage::transaction_page::SplitSnapshot* splits = nullptr);
+// Every split of the data file, read ahead for a walk over the whole list in chunks; a
+// stop between two of its slices ends it with Repository.
+[[nodiscard]] Result<std::unique_ptr<storage::transaction_page::SplitSnapshot>> read_split_snapshot(
+    const storage::Database& database, const std::stop_token& stop);
 
 // The posted balance of every account of the current household. When the
 // database's own sum overflows, the entries are summed in 128 bits, so only a

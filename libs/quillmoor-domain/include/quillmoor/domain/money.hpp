@@ -29,7 +29,12 @@ public:
     [[nodiscard]] std::string to_string() const;
 
     friend constexpr bool operator==(const EntityId&, const EntityId&) = default;
-    friend constexpr auto operator<=>(const EntityId&, const EntityId&) = default;
+    // Byte order, which is the order of the text form. One memcmp of the 16 bytes: the
+    // element-wise comparison of the arrays costs several times more where ids are
+    // sorted and searched by the thousand.
+    friend constexpr std::strong_ordering operator<=>(const EntityId& a, const EntityId& b) noexcept {
+        return __builtin_memcmp(a.bytes_.data(), b.bytes_.data(), a.bytes_.size()) <=> 0;
+    }
 
 private:
     constexpr explicit EntityId(const Bytes& bytes) noexcept : bytes_(bytes) {}

@@ -64,6 +64,9 @@ namespace mortgage_payment_repository {
 // other ids are absent. One statement for all the ids.
 [[nodiscard]] Result<std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>> payment_categories(
     Executor executor, const domain::EntityId& household_id, std::span<const domain::EntityId> transaction_ids);
+// The same for every payment of the household.
+[[nodiscard]] Result<std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>> every_payment_category(
+    Executor executor, const domain::EntityId& household_id);
 
 // Stores the change from `expected` (the payment as the caller read it) to
 // `replacement` (the same payment with its new split, total, closing principal,

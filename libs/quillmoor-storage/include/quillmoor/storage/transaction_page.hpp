@@ -20,6 +20,8 @@
 // (transaction date, id), so a deep page costs what the first one costs.
 namespace quillmoor::storage::transaction_page {
 
+class SplitSnapshot;
+
 // Rows per page: a posted period (the statistics' walk) may take more, since
 // its rows are the plainest to build.
 inline constexpr std::uint16_t TRANSACTION_PAGE_MAX_POSTED = 500;
@@ -152,8 +154,10 @@ struct PageStatement {
 // value the domain refuses fails it with that DomainError.
 [[nodiscard]] Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query);
 // As load_page, with up to TRANSACTION_CHUNK_MAX rows whatever `query.page_size` asks:
-// one chunk of a walk over the whole list, its own read transaction like a page.
-[[nodiscard]] Result<TransactionPage> load_chunk(Executor executor, const TransactionPageQuery& query);
+// one chunk of a walk over the whole list, its own read transaction like a page. With a
+// split snapshot (transaction_page_splits.hpp) still current, its splits come from there.
+[[nodiscard]] Result<TransactionPage> load_chunk(Executor executor, const TransactionPageQuery& query,
+                                                 SplitSnapshot* splits = nullptr);
 
 // The planned operations of an inclusive date range, for a list that shows only the
 // earliest few and a count: how many there are (standard transactions and transfers;
