@@ -11,11 +11,12 @@
 // - the whole list is exported to a CSV file from the export dialog.
 // Reported: how many writes were made, how many failed, the slowest; and the export's
 // time beside SQLite stepping the same rows (every header of the household newest first,
-// every entry, every split) in the same run. Run by hand (argument "start" or "export"
+// every entry, every split), each export followed by the floor. Run by hand (argument "start" or "export"
 // for one part alone):
 //   quillmoor-bench-long-reads [start|export]
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -51,9 +52,14 @@ double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Runs the UI thread's events until `done` holds.
+// Runs the UI thread's events until `done` holds, looking every 5 ms: asleep in between,
+// not spinning on a core the export's thread could use.
 void wait_until(const std::function<bool()>& done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (!done()) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }
 
 // Runs the UI thread's events for `ms` milliseconds.
@@ -178,8 +184,28 @@ int main(int argc, char** argv) {
             wait_until([&] { return !window.get_export_state(); });
             window.export_browse_parent(0, QString::fromStdString(out.string()));
             wait_until([&] { return !window.get_export_state(); });
+            // The first export with the writes going on; then QUILLMOOR_BENCH_RUNS (default 5)
+            // exports without, each followed by the floor, and the median of the pairs' ratios:
+            // a shared machine's speed drifts from one run to the next, much less within a pair.
+            const int runs = qEnvironmentVariableIsEmpty("QUILLMOOR_BENCH_RUNS")
+                                 ? 5
+                                 : std::max(1, qEnvironmentVariableIntValue("QUILLMOOR_BENCH_RUNS"));
+            bench::SqliteFloor floor{file};
+            const auto floor_run = [&] {
+                return bench::time_of([&] {
+                    floor.rows(
+                        "SELECT * FROM transactions WHERE household_id = ?1 "
+                        "ORDER BY transaction_date DESC, id DESC",
+                        {home});
+                    floor.rows("SELECT * FROM transaction_entries");
+                    floor.rows("SELECT * FROM transaction_splits");
+                });
+            };
             std::vector<double> exports;
-            for (int run = 0; run < 3; ++run) {
+            std::vector<double> floors;
+            std::vector<double> ratios;
+            double with_writes = 0;
+            for (int run = 0; run <= runs; ++run) {
                 const std::string name = "all-" + std::to_string(run) + ".csv";
                 if (run != 0) {
                     window.open_transactions_export();
@@ -189,36 +215,29 @@ int main(int argc, char** argv) {
                 const auto export_start = Clock::now();
                 window.export_transactions(QString::fromStdString(name));
                 wait_until([&] { return !window.get_export_state(); });
-                exports.push_back(ms_since(export_start));
-                if (run == 0) {
-                    writer.stop();
-                    writer.report("during the whole list's export");
-                }
+                const double took = ms_since(export_start);
                 if (window.get_export_dialog_open() || !fs::exists(out / name)) {
                     std::printf("export %d failed: %s\n", run, window.get_export_status_text().toStdString().c_str());
                     must(false, "export");
                 }
+                if (run == 0) {
+                    writer.stop();
+                    writer.report("during the whole list's export");
+                    with_writes = took;
+                } else {
+                    exports.push_back(took);
+                    floors.push_back(floor_run());
+                    ratios.push_back(took / floors.back());
+                }
+                if (run != 0) fs::remove(out / name);
             }
             const double size = static_cast<double>(fs::file_size(out / "all-0.csv")) / (1024.0 * 1024.0);
-            bench::SqliteFloor floor{file};
-            std::vector<double> floors;
-            for (int run = 0; run < 3; ++run) {
-                floors.push_back(bench::time_of([&] {
-                    floor.rows(
-                        "SELECT * FROM transactions WHERE household_id = ?1 "
-                        "ORDER BY transaction_date DESC, id DESC",
-                        {home});
-                    floor.rows("SELECT * FROM transaction_entries");
-                    floor.rows("SELECT * FROM transaction_splits");
-                }));
-            }
-            const double export_ms = bench::median(exports);
-            const double floor_ms = bench::median(floors);
+            const double ratio = bench::median(ratios);
             std::printf(
-                "whole list exported (%.0f MiB), median of 3: %.0f ms (first, with the writes: %.0f ms)   "
-                "floor %.0f ms   ratio %.2f   target <= 3  %s\n",
-                size, export_ms, exports[0], floor_ms, export_ms / floor_ms,
-                export_ms / floor_ms <= 3.0 ? "met" : "MISSED");
+                "whole list exported (%.0f MiB), median of %d: %.0f ms (with the writes: %.0f ms)   floor %.0f ms   "
+                "ratio %.2f (pairs %.2f to %.2f)   target <= 3  %s\n",
+                size, runs, bench::median(exports), with_writes, bench::median(floors), ratio,
+                *std::ranges::min_element(ratios), *std::ranges::max_element(ratios), ratio <= 3.0 ? "met" : "MISSED");
             fs::remove_all(out);
             run_events_for(300);
         }

@@ -30,9 +30,11 @@ void append_amount(std::string& out, std::int64_t amount_minor, std::string_view
 
 }  // namespace
 
-std::string escape_cell(std::string_view text) {
-    std::string cell;
-    cell.reserve(text.size() + 3);
+namespace {
+
+// The cell of `text`, as escape_cell gives it, appended to `out`.
+void append_cell(std::string& out, std::string_view text) {
+    bool apostrophe = false;
     if (!text.empty()) {
         switch (text.front()) {
         case '+':
@@ -40,29 +42,38 @@ std::string escape_cell(std::string_view text) {
         case '=':
         case '@':
         case '\t':
-        case '\r': cell.push_back('\''); break;
+        case '\r': apostrophe = true; break;
         default: break;
         }
     }
-    cell.append(text);
-    if (cell.find_first_of("\n\r\";") == std::string::npos) return cell;
-
-    std::string quoted;
-    quoted.reserve(cell.size() + 2);
-    quoted.push_back('"');
-    for (char c : cell) {
-        if (c == '"') quoted.push_back('"');
-        quoted.push_back(c);
+    if (text.find_first_of("\n\r\";") == std::string_view::npos) {
+        if (apostrophe) out.push_back('\'');
+        out.append(text);
+        return;
     }
-    quoted.push_back('"');
-    return quoted;
+    out.push_back('"');
+    if (apostrophe) out.push_back('\'');
+    for (char c : text) {
+        if (c == '"') out.push_back('"');
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
+}  // namespace
+
+std::string escape_cell(std::string_view text) {
+    std::string cell;
+    cell.reserve(text.size() + 3);
+    append_cell(cell, text);
+    return cell;
 }
 
 std::string csv_start(const std::array<std::string, 7>& header) {
     std::string out{"\xEF\xBB\xBF"};
     for (std::size_t i = 0; i < header.size(); ++i) {
         if (i != 0) out.push_back(';');
-        out += escape_cell(header[i]);
+        append_cell(out, header[i]);
     }
     out += "\r\n";
     return out;
@@ -72,17 +83,17 @@ void append_csv_lines(std::string& out, std::span<const TransactionExportRow> ro
     for (const auto& row : rows) {
         out += row.date.to_iso();
         out.push_back(';');
-        out += escape_cell(row.label);
+        append_cell(out, row.label);
         out.push_back(';');
-        out += escape_cell(row.account);
+        append_cell(out, row.account);
         out.push_back(';');
-        out += escape_cell(row.category);
+        append_cell(out, row.category);
         out.push_back(';');
         append_amount(out, row.amount_minor, row.currency);
         out.push_back(';');
         out += row.currency;
         out.push_back(';');
-        out += escape_cell(row.status);
+        append_cell(out, row.status);
         out += "\r\n";
     }
 }

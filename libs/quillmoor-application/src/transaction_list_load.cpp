@@ -14,18 +14,38 @@ namespace quillmoor::application::transaction_list_load {
 Result<ListLoad> load(storage::Executor executor, const Request& request) {
     return executor.read_consistently([&](storage::Connection& connection) -> Result<ListLoad> {
         ListLoad loaded;
-        auto accounts = account_service::list_accounts(connection);
-        if (!accounts) {
-            if (accounts.error().kind() == ApplicationError::Kind::HouseholdNotFound) return loaded;
-            return fail(std::move(accounts.error()));
+        // The household's lists, read here or taken over from the previous chunk below.
+        const auto read_lists = [&]() -> Result<bool> {
+            auto accounts = account_service::list_accounts(connection);
+            if (!accounts) {
+                if (accounts.error().kind() == ApplicationError::Kind::HouseholdNotFound) return false;
+                return fail(std::move(accounts.error()));
+            }
+            loaded.accounts = std::move(*accounts);
+            auto categories = category_service::list_categories(connection);
+            if (!categories) return fail(std::move(categories.error()));
+            loaded.categories = std::move(*categories);
+            auto assets = asset_service::list_assets(connection);
+            if (!assets) return fail(std::move(assets.error()));
+            loaded.assets = std::move(*assets);
+            if (request.chunk) {
+                // A chunk holds thousands of rows, the household a few payments: all of them
+                // are read, the map then holds payments beyond the chunk, which no row looks up.
+                auto mortgage = mortgage_payment_service::every_payment_category(connection);
+                if (!mortgage) return fail(std::move(mortgage.error()));
+                loaded.mortgage_categories = std::move(*mortgage);
+            }
+            return true;
+        };
+        // Taken over only for a walk without an account to choose, so the page read first
+        // is the one the lists would have chosen.
+        ListLoad* previous =
+            request.chunk && request.splits != nullptr && !request.choose_account ? request.previous : nullptr;
+        if (previous == nullptr) {
+            auto read = read_lists();
+            if (!read) return fail(std::move(read.error()));
+            if (!*read) return loaded;
         }
-        loaded.accounts = std::move(*accounts);
-        auto categories = category_service::list_categories(connection);
-        if (!categories) return fail(std::move(categories.error()));
-        loaded.categories = std::move(*categories);
-        auto assets = asset_service::list_assets(connection);
-        if (!assets) return fail(std::move(assets.error()));
-        loaded.assets = std::move(*assets);
         if (request.choose_account) loaded.account = request.choose_account(loaded.accounts);
         if (loaded.account && *loaded.account >= loaded.accounts.size()) loaded.account.reset();
 
@@ -36,6 +56,21 @@ Result<ListLoad> load(storage::Executor executor, const Request& request) {
                                   : transaction_service::list_page(connection, page_request);
         if (!page) return fail(std::move(page.error()));
         loaded.page = std::move(*page);
+        if (previous != nullptr) {
+            // The page has been read in this transaction: while the snapshot is still
+            // current no write has reached the file since the previous chunk's lists were
+            // read, and they are this state's.
+            if (request.splits->current()) {
+                loaded.accounts = std::move(previous->accounts);
+                loaded.categories = std::move(previous->categories);
+                loaded.assets = std::move(previous->assets);
+                loaded.mortgage_categories = std::move(previous->mortgage_categories);
+            } else if (auto read = read_lists(); !read) {
+                return fail(std::move(read.error()));
+            } else if (!*read) {
+                return ListLoad{};
+            }
+        }
 
         std::vector<domain::EntityId> standard_ids;
         std::vector<domain::EntityId> planned_ids;
@@ -55,12 +90,11 @@ Result<ListLoad> load(storage::Executor executor, const Request& request) {
             if (!provenance) return fail(std::move(provenance.error()));
             loaded.provenance = std::move(*provenance);
         }
-        // A chunk holds thousands of rows, the household a few payments: all of them are
-        // read, the map then holds payments beyond the chunk, which no row looks up.
-        auto mortgage = request.chunk ? mortgage_payment_service::every_payment_category(connection)
-                                      : mortgage_payment_service::payment_categories(connection, standard_ids);
-        if (!mortgage) return fail(std::move(mortgage.error()));
-        loaded.mortgage_categories = std::move(*mortgage);
+        if (!request.chunk) {
+            auto mortgage = mortgage_payment_service::payment_categories(connection, standard_ids);
+            if (!mortgage) return fail(std::move(mortgage.error()));
+            loaded.mortgage_categories = std::move(*mortgage);
+        }
         return loaded;
     });
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ledger_request_fixture.hpp"
+#include "quillmoor/application/transaction_service_queries.hpp"
 #include "quillmoor/storage/sqlite.hpp"
 
 namespace quillmoor::application {
@@ -124,6 +125,44 @@ TEST_F(TransactionListLoadTest, AWriteDuringTheLoadCannotMixTwoStatesOfTheFile) 
     ASSERT_TRUE(after) << after.error().debug();
     EXPECT_TRUE(lists(*after, id("gift")));
     EXPECT_EQ(unknown_categories(*after), std::vector<domain::EntityId>{});
+}
+
+// A walk over the whole list with the splits read ahead: each chunk takes over the previous
+// chunk's lists while nothing has been written since, and reads them again after a write,
+// so a row never names a category its chunk has not read.
+TEST_F(TransactionListLoadTest, AChunkTakesOverThePreviousListsOnlyWhileNothingWasWritten) {
+    auto splits = transaction_service::read_split_snapshot(*database, {});
+    ASSERT_TRUE(splits) << splits.error().debug();
+    load::Request request{.cursor = std::nullopt,
+                          .choose_account = nullptr,
+                          .category = {},
+                          .shown_standard_ids = {},
+                          .shown_planned_ids = {},
+                          .chunk = true,
+                          .splits = splits->get()};
+    auto first = load::load(*database, request);
+    ASSERT_TRUE(first) << first.error().debug();
+    const auto accounts = first->accounts;
+    const auto categories = first->categories;
+    ASSERT_EQ(accounts.size(), 3U);
+
+    request.previous = &*first;
+    auto second = load::load(*database, request);
+    ASSERT_TRUE(second) << second.error().debug();
+    EXPECT_EQ(second->accounts, accounts);
+    EXPECT_EQ(second->categories, categories);
+    EXPECT_TRUE(first->accounts.empty()) << "moved, not read again";
+
+    arrange_sql(kGiftInNewCategory);
+    arrange_sql("UPDATE accounts SET name = 'Everyday' WHERE id = @main;");
+    request.previous = &*second;
+    auto third = load::load(*database, request);
+    ASSERT_TRUE(third) << third.error().debug();
+    EXPECT_TRUE(lists(*third, id("gift")));
+    EXPECT_EQ(unknown_categories(*third), std::vector<domain::EntityId>{});
+    EXPECT_EQ(third->categories.size(), categories.size() + 1);
+    EXPECT_TRUE(std::ranges::any_of(third->accounts, [](const auto& a) { return a.name() == "Everyday"; }));
+    EXPECT_EQ(second->accounts, accounts) << "left as it was";
 }
 
 class TransactionListLoadEmptyFileTest : public storage::testing::RepositoryTest {};

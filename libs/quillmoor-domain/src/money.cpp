@@ -14,11 +14,15 @@ EntityId EntityId::generate() noexcept {
 
 void EntityId::fmt(std::string& sink) const {
     static constexpr char hex[] = "0123456789abcdef";
+    // Written into a buffer and appended once: ids are written by the thousand.
+    char text[36];
+    std::size_t at = 0;
     for (std::size_t i = 0; i < bytes_.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) sink.push_back('-');
-        sink.push_back(hex[bytes_[i] >> 4]);
-        sink.push_back(hex[bytes_[i] & 0x0F]);
+        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
+        text[at++] = hex[bytes_[i] >> 4];
+        text[at++] = hex[bytes_[i] & 0x0F];
     }
+    sink.append(text, sizeof text);
 }
 
 std::string EntityId::to_string() const {

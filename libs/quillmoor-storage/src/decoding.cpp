@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include "quillmoor/storage/executor.hpp"
 
 #include "quillmoor/domain/text.hpp"
@@ -33,23 +34,30 @@ bool starts_with_ignoring_ascii_case(std::string_view text, std::string_view pre
     return true;
 }
 
-// 32 hexadecimal digits, with hyphens exactly at 8, 13, 18 and 23 when `hyphenated`.
+// 32 hexadecimal digits, with hyphens exactly at 8, 13, 18 and 23 when `Hyphenated`.
 // Every stored id is read here, so the digits are looked up in a table and checked once
-// at the end rather than branch by branch.
-std::optional<EntityId> parse_digits(std::string_view text, bool hyphenated) noexcept {
+// at the end rather than branch by branch, at positions known when compiling.
+template <bool Hyphenated>
+std::optional<EntityId> parse_digits(std::string_view text) noexcept {
     static constexpr std::array<std::uint8_t, 16> kHyphenated{0,  2,  4,  6,  9,  11, 14, 16,
                                                               19, 21, 24, 26, 28, 30, 32, 34};
-    if (text.size() != (hyphenated ? 36u : 32u)) return std::nullopt;
-    if (hyphenated && (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')) return std::nullopt;
+    if (text.size() != (Hyphenated ? 36u : 32u)) return std::nullopt;
+    if (Hyphenated && (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')) return std::nullopt;
+    const char* digits = text.data();
     EntityId::Bytes bytes{};
     int bad = 0;
-    for (std::size_t k = 0; k < bytes.size(); ++k) {
-        const std::size_t at = hyphenated ? kHyphenated[k] : 2 * k;
-        const int high = kHexDigits[static_cast<unsigned char>(text[at])];
-        const int low = kHexDigits[static_cast<unsigned char>(text[at + 1])];
-        bad |= high | low;
-        bytes[k] = static_cast<std::uint8_t>((high << 4) | (low & 0xF));
+    [&]<std::size_t... K>(std::index_sequence<K...>) {
+        ((bytes[K] =
+              [&] {
+                  constexpr std::size_t at = Hyphenated ? kHyphenated[K] : 2 * K;
+                  const int high = kHexDigits[static_cast<unsigned char>(digits[at])];
+                  const int low = kHexDigits[static_cast<unsigned char>(digits[at + 1])];
+                  bad |= high | low;
+                  return static_cast<std::uint8_t>((high << 4) | (low & 0xF));
+              }()),
+         ...);
     }
+    (std::make_index_sequence<16>{});
     if (bad < 0) return std::nullopt;
     return EntityId::from_bytes(bytes);
 }
@@ -58,14 +66,14 @@ std::optional<EntityId> parse_digits(std::string_view text, bool hyphenated) noe
 
 std::optional<EntityId> parse_uuid_text(std::string_view text) noexcept {
     switch (text.size()) {
-    case 32: return parse_digits(text, false);
-    case 36: return parse_digits(text, true);
+    case 32: return parse_digits<false>(text);
+    case 36: return parse_digits<true>(text);
     case 38:
         if (text.front() != '{' || text.back() != '}') return std::nullopt;
-        return parse_digits(text.substr(1, 36), true);
+        return parse_digits<true>(text.substr(1, 36));
     case 45:
         if (!starts_with_ignoring_ascii_case(text, "urn:uuid:")) return std::nullopt;
-        return parse_digits(text.substr(9), true);
+        return parse_digits<true>(text.substr(9));
     default: return std::nullopt;
     }
 }

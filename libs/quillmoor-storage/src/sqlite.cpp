@@ -104,8 +104,7 @@ DecodeResult<int> Row::index_of(std::string_view column) const {
     // share gives the first of them, as a search from the start would.
     const std::size_t count = names.size();
     const std::size_t start = statement_->next_column_ < count ? statement_->next_column_ : 0;
-    for (std::size_t n = 0; n < count; ++n) {
-        const std::size_t i = (start + n) % count;
+    for (std::size_t n = 0, i = start; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
         if (names[i] == column) {
             const int found = first_of_name[i];
             statement_->next_column_ = static_cast<std::size_t>(found) + 1;
@@ -126,18 +125,21 @@ std::string Row::column_name(int index) const {
 
 namespace {
 
-// The column's index when it holds `wanted`; none when it is NULL.
-DecodeResult<std::optional<int>> typed_index(sqlite3_stmt* stmt, DecodeResult<int> index, std::string_view column,
-                                             int wanted) {
+// The column's value when it holds `wanted`; null when it is NULL. The value is read with
+// sqlite3_value_*: one look-up of the column for its type and its contents. (SQLite calls
+// that use of a column's value not thread-safe; a connection serves one thread at a time.)
+DecodeResult<sqlite3_value*> typed_value(sqlite3_stmt* stmt, const DecodeResult<int>& index, std::string_view column,
+                                         int wanted) {
     if (!index) return std::unexpected(index.error());
-    const int type = sqlite3_column_type(stmt, *index);
-    if (type == SQLITE_NULL) return std::optional<int>{};
+    sqlite3_value* value = sqlite3_column_value(stmt, *index);
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL) return nullptr;
     if (type != wanted) {
         return std::unexpected(
             DecodeError{DecodeError::Kind::WrongType, std::string(column),
                         std::string(type_name(type)) + " where " + std::string(type_name(wanted)) + " was expected"});
     }
-    return std::optional<int>{*index};
+    return value;
 }
 
 DecodeError null_error(std::string_view column) {
@@ -157,12 +159,11 @@ DecodeResult<std::optional<std::string>> Row::optional_text(std::string_view col
 }
 
 DecodeResult<std::optional<std::string_view>> Row::optional_text_view(std::string_view column) const {
-    sqlite3_stmt* stmt = statement_->stmt_;
-    auto index = typed_index(stmt, index_of(column), column, SQLITE_TEXT);
-    if (!index) return std::unexpected(index.error());
-    if (!*index) return std::optional<std::string_view>{};
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, **index));
-    const int size = sqlite3_column_bytes(stmt, **index);
+    auto value = typed_value(statement_->stmt_, index_of(column), column, SQLITE_TEXT);
+    if (!value) return std::unexpected(value.error());
+    if (*value == nullptr) return std::optional<std::string_view>{};
+    const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(*value));
+    const int size = sqlite3_value_bytes(*value);
     return std::optional<std::string_view>{
         std::string_view{data != nullptr ? data : "", static_cast<std::size_t>(size)}};
 }
@@ -175,11 +176,10 @@ DecodeResult<std::string> Row::text(std::string_view column) const {
 }
 
 DecodeResult<std::optional<std::int64_t>> Row::optional_int64(std::string_view column) const {
-    sqlite3_stmt* stmt = statement_->stmt_;
-    auto index = typed_index(stmt, index_of(column), column, SQLITE_INTEGER);
-    if (!index) return std::unexpected(index.error());
-    if (!*index) return std::optional<std::int64_t>{};
-    return std::optional<std::int64_t>{sqlite3_column_int64(stmt, **index)};
+    auto value = typed_value(statement_->stmt_, index_of(column), column, SQLITE_INTEGER);
+    if (!value) return std::unexpected(value.error());
+    if (*value == nullptr) return std::optional<std::int64_t>{};
+    return std::optional<std::int64_t>{sqlite3_value_int64(*value)};
 }
 
 DecodeResult<std::int64_t> Row::int64(std::string_view column) const {
@@ -190,20 +190,18 @@ DecodeResult<std::int64_t> Row::int64(std::string_view column) const {
 }
 
 DecodeResult<double> Row::real(std::string_view column) const {
-    sqlite3_stmt* stmt = statement_->stmt_;
-    auto index = typed_index(stmt, index_of(column), column, SQLITE_FLOAT);
-    if (!index) return std::unexpected(index.error());
-    if (!*index) return std::unexpected(null_error(column));
-    return sqlite3_column_double(stmt, **index);
+    auto value = typed_value(statement_->stmt_, index_of(column), column, SQLITE_FLOAT);
+    if (!value) return std::unexpected(value.error());
+    if (*value == nullptr) return std::unexpected(null_error(column));
+    return sqlite3_value_double(*value);
 }
 
 DecodeResult<std::optional<std::vector<std::uint8_t>>> Row::optional_blob(std::string_view column) const {
-    sqlite3_stmt* stmt = statement_->stmt_;
-    auto index = typed_index(stmt, index_of(column), column, SQLITE_BLOB);
-    if (!index) return std::unexpected(index.error());
-    if (!*index) return std::optional<std::vector<std::uint8_t>>{};
-    const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, **index));
-    const int size = sqlite3_column_bytes(stmt, **index);
+    auto value = typed_value(statement_->stmt_, index_of(column), column, SQLITE_BLOB);
+    if (!value) return std::unexpected(value.error());
+    if (*value == nullptr) return std::optional<std::vector<std::uint8_t>>{};
+    const auto* data = static_cast<const std::uint8_t*>(sqlite3_value_blob(*value));
+    const int size = sqlite3_value_bytes(*value);
     return std::optional<std::vector<std::uint8_t>>{std::vector<std::uint8_t>(data, data + size)};
 }
 

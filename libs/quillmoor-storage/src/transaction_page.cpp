@@ -174,9 +174,19 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
     const std::vector<Parameter> parameters{
         ids_json(fetched.rows, [](const PageRow& row) -> const EntityId& { return row.id; })};
 
-    auto entries = query_bound(
-        connection, "SELECT e.* FROM json_each(?) j CROSS JOIN transaction_entries e ON e.transaction_id = j.value",
-        parameters, [](const Row& row) { return transaction_repository::transaction_entry_from_row(row); });
+    // Each entry with the position of its row in the array: its transaction's id is known.
+    auto entries = query_bound(connection,
+                               "SELECT j.key AS position, e.* FROM json_each(?) j CROSS JOIN transaction_entries e "
+                               "ON e.transaction_id = j.value",
+                               parameters, [&fetched](const Row& row) -> Result<TransactionEntry> {
+                                   auto position = row.int64("position");
+                                   if (!position) return fail(repository_error(position.error()));
+                                   if (*position < 0 || std::cmp_greater_equal(*position, fetched.rows.size())) {
+                                       return fail(ApplicationError::Kind::Repository);
+                                   }
+                                   return transaction_repository::transaction_entry_from_row(
+                                       row, fetched.rows[static_cast<std::size_t>(*position)].id);
+                               });
     if (!entries) return fail(std::move(entries.error()));
     fetched.entries = std::move(*entries);
 

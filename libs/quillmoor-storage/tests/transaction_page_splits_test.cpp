@@ -32,9 +32,8 @@ protected:
                 q(10105) + ", " + q(105) + ", " + q(kMain) +
                 ", -600, 'EUR');"
                 "INSERT INTO transaction_splits VALUES (" +
-                q(31059) + ", " + q(10105) + ", " + q(kFood) + ", -100, 'EUR'), (" + q(31051) + ", " + q(10105) +
-                ", " + q(kDining) + ", -200, 'EUR'), (" + q(31055) + ", " + q(10105) + ", " + q(kLower) +
-                ", -300, 'EUR');");
+                q(31059) + ", " + q(10105) + ", " + q(kFood) + ", -100, 'EUR'), (" + q(31051) + ", " + q(10105) + ", " +
+                q(kDining) + ", -200, 'EUR'), (" + q(31055) + ", " + q(10105) + ", " + q(kLower) + ", -300, 'EUR');");
     }
 
     // The items of every chunk of the whole list, with the snapshot or without.

@@ -114,14 +114,18 @@ ExportOutcome write_export(const storage::Database& database, const ExportFilter
     };
     // The whole list reads every split: they are read once ahead, in stored order, rather
     // than looked up entry by entry. Should that read fail, the chunks read their own.
+    // While nothing is written meanwhile, each chunk also takes over the previous one's
+    // accounts, categories and assets.
     std::unique_ptr<storage::transaction_page::SplitSnapshot> splits;
     if (filter.account_id.empty() && filter.account_name.empty() && filter.account_entry < 1 && !filter.category) {
         if (auto read = application::transaction_service::read_split_snapshot(database, stop)) {
             splits = std::move(*read);
+            request.choose_account = nullptr;  // no account to choose
         }
         if (stop.stop_requested()) return {export_stopped_text};
     }
     request.splits = splits.get();
+    std::optional<application::transaction_list_load::ListLoad> previous;
     std::optional<domain::EntityId> filtered_on;
     std::size_t lines = 0;
     for (bool first = true;; first = false) {
@@ -148,6 +152,8 @@ ExportOutcome write_export(const storage::Database& database, const ExportFilter
         bytes.clear();
         if (!loaded->page.has_more || !loaded->page.next_cursor) break;
         request.cursor = loaded->page.next_cursor;
+        previous = std::move(*loaded);
+        request.previous = &*previous;
     }
     if (stop.stop_requested()) return {export_stopped_text};
     if (const ExportWrite written = std::move(*file).finish(); written != ExportWrite::Written) {

@@ -24,6 +24,8 @@ namespace quillmoor::application::transaction_list_load {
 
 // Chooses, among the household's accounts as read, the one the list is filtered on;
 // none for all accounts.
+struct ListLoad;
+
 using ChooseAccount = std::function<std::optional<std::size_t>(const std::vector<domain::Account>&)>;
 
 struct Request {
@@ -40,6 +42,10 @@ struct Request {
     bool chunk = false;
     // For a chunk: splits read ahead, used while still current.
     storage::transaction_page::SplitSnapshot* splits = nullptr;
+    // For a chunk with `splits` and no account to choose: the previous chunk's load, whose
+    // accounts, categories, assets and payment categories are moved into this one while
+    // the snapshot says the file has not changed since; read again otherwise.
+    ListLoad* previous = nullptr;
 };
 
 struct ListLoad {
