@@ -10,7 +10,6 @@
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
-#include "quillmoor/storage/id_json.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 

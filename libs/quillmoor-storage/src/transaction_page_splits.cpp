@@ -37,10 +37,6 @@ Result<std::uint32_t> position_of(Positions& positions, std::vector<Value>& valu
     return position;
 }
 
-}  // namespace
-
-namespace {
-
 std::uint64_t hash_of(const domain::EntityId& id) {
     // Both halves: a time-ordered id (an import's) shares its leading bytes with its
     // neighbours, a random one has none in common.

@@ -17,13 +17,14 @@
 // index by a 36-character key, which costs several times the reading of the rows
 // themselves; here the chunks find them in memory.
 //
-// The snapshot is read in slices (SPLIT_SLICE_ROWS rows, some tens of milliseconds each), each in a read transaction of
-// its own, so no save waits for more than one slice. The data file is this process's alone
-// (its lock file keeps other instances away), and every write this process makes to it is
-// seen by a write_tracking recorder started before the first slice: while that recorder
-// has seen none, every slice and every later read transaction see one and the same state,
-// and the snapshot's splits are exactly those a chunk's own read transaction would read.
-// After the first write the snapshot is dropped and chunks read their splits again.
+// The snapshot is read in slices (SPLIT_SLICE_ROWS rows, some tens of milliseconds each),
+// each in a read transaction of its own, so no save waits for more than one slice. The
+// data file is this process's alone (its lock file keeps other instances away), and every
+// write this process makes to it is seen by a write_tracking recorder started before the
+// first slice: while that recorder has seen none, every slice and every later read
+// transaction see one and the same state, and the snapshot's splits are exactly those a
+// chunk's own read transaction would read. After the first write the snapshot is dropped
+// and chunks read their splits again. It holds about 60 bytes per split.
 namespace quillmoor::storage::transaction_page {
 
 inline constexpr std::int64_t SPLIT_SLICE_ROWS = 100000;
