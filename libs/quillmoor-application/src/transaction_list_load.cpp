@@ -39,7 +39,7 @@ Result<ListLoad> load(storage::Executor executor, const Request& request) {
         };
         // Taken over only for a walk without an account to choose, so the page read first
         // is the one the lists would have chosen.
-        ListLoad* previous =
+        const ListLoad* previous =
             request.chunk && request.splits != nullptr && !request.choose_account ? request.previous : nullptr;
         if (previous == nullptr) {
             auto read = read_lists();
@@ -61,10 +61,11 @@ Result<ListLoad> load(storage::Executor executor, const Request& request) {
             // current no write has reached the file since the previous chunk's lists were
             // read, and they are this state's.
             if (request.splits->current()) {
-                loaded.accounts = std::move(previous->accounts);
-                loaded.categories = std::move(previous->categories);
-                loaded.assets = std::move(previous->assets);
-                loaded.mortgage_categories = std::move(previous->mortgage_categories);
+                // Copied, not moved: the previous chunk may still be being written out.
+                loaded.accounts = previous->accounts;
+                loaded.categories = previous->categories;
+                loaded.assets = previous->assets;
+                loaded.mortgage_categories = previous->mortgage_categories;
             } else if (auto read = read_lists(); !read) {
                 return fail(std::move(read.error()));
             } else if (!*read) {

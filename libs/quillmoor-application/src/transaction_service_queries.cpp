@@ -45,9 +45,8 @@ Result<storage::transaction_page::TransactionPage> list_chunk(storage::Executor 
     });
 }
 
-Result<std::unique_ptr<storage::transaction_page::SplitSnapshot>> read_split_snapshot(const storage::Database& database,
-                                                                                      const std::stop_token& stop) {
-    return storage::transaction_page::SplitSnapshot::read(database, stop);
+std::unique_ptr<storage::transaction_page::SplitSnapshot> watch_splits(const storage::Database& database) {
+    return storage::transaction_page::SplitSnapshot::watch(database);
 }
 
 Result<AccountBalances> account_balances(storage::Executor executor) {

@@ -131,27 +131,29 @@ TEST_F(TransactionListLoadTest, AWriteDuringTheLoadCannotMixTwoStatesOfTheFile) 
 // chunk's lists while nothing has been written since, and reads them again after a write,
 // so a row never names a category its chunk has not read.
 TEST_F(TransactionListLoadTest, AChunkTakesOverThePreviousListsOnlyWhileNothingWasWritten) {
-    auto splits = transaction_service::read_split_snapshot(*database, {});
-    ASSERT_TRUE(splits) << splits.error().debug();
+    // Watching the file's writes is enough: the splits themselves need not be read.
+    auto splits = transaction_service::watch_splits(*database);
     load::Request request{.cursor = std::nullopt,
                           .choose_account = nullptr,
                           .category = {},
                           .shown_standard_ids = {},
                           .shown_planned_ids = {},
                           .chunk = true,
-                          .splits = splits->get()};
+                          .splits = splits.get()};
     auto first = load::load(*database, request);
     ASSERT_TRUE(first) << first.error().debug();
     const auto accounts = first->accounts;
     const auto categories = first->categories;
     ASSERT_EQ(accounts.size(), 3U);
 
+    // Told apart from a list read again: the previous chunk's own copy is marked.
+    first->categories.pop_back();
     request.previous = &*first;
     auto second = load::load(*database, request);
     ASSERT_TRUE(second) << second.error().debug();
     EXPECT_EQ(second->accounts, accounts);
-    EXPECT_EQ(second->categories, categories);
-    EXPECT_TRUE(first->accounts.empty()) << "moved, not read again";
+    EXPECT_EQ(second->categories, first->categories) << "taken over, not read again";
+    second->categories = categories;
 
     arrange_sql(kGiftInNewCategory);
     arrange_sql("UPDATE accounts SET name = 'Everyday' WHERE id = @main;");

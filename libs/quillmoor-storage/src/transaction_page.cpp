@@ -159,7 +159,7 @@ Result<std::vector<TransactionSplit>> fetch_splits(Connection& connection,
 // their entries, splits and movement links. The follow-up statements take the page's
 // ids as one JSON array, walked in order with one index look-up each: an IN list would
 // be sorted into a temporary index first, and its rows sorted again for an ORDER BY.
-// With a current split snapshot the splits come from it instead.
+// With a split snapshot ready and current, the splits come from it instead.
 Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& statement, std::int64_t limit,
                                SplitSnapshot* snapshot = nullptr) {
     auto rows = query_bound(connection, statement.sql, statement.parameters, read_page_row);
@@ -189,7 +189,7 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
     if (!entries) return fail(std::move(entries.error()));
     fetched.entries = std::move(*entries);
 
-    if (snapshot != nullptr && snapshot->current()) {
+    if (snapshot != nullptr && snapshot->ready() && snapshot->current()) {
         snapshot->append_splits_of(fetched.entries, fetched.splits);
     } else if (auto splits = fetch_splits(connection, fetched.entries); splits) {
         fetched.splits = std::move(*splits);

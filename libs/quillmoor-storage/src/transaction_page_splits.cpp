@@ -86,16 +86,19 @@ std::uint32_t SplitSnapshot::add_to_group(const domain::EntityId& entry_id) {
     }
 }
 
-Result<std::unique_ptr<SplitSnapshot>> SplitSnapshot::read(const Database& database, const std::stop_token& stop,
-                                                           std::int64_t slice_rows) {
-    std::unique_ptr<SplitSnapshot> snapshot{new SplitSnapshot{database.path()}};
+std::unique_ptr<SplitSnapshot> SplitSnapshot::watch(const Database& database) {
+    return std::unique_ptr<SplitSnapshot>{new SplitSnapshot{database.path()}};
+}
+
+Result<void> SplitSnapshot::read(const Database& database, const std::stop_token& stop, std::int64_t slice_rows) {
     Positions categories;
     Positions currencies;
     // The group of each split as read; the splits are put in group order at the end.
     std::vector<std::uint32_t> read_order;
     std::int64_t after = 0;
     for (bool more = true; more;) {
-        if (stop.stop_requested()) return fail(application::ApplicationError::Kind::Repository);
+        // A write meanwhile: the walk will not use the snapshot, reading on is wasted.
+        if (stop.stop_requested() || !current()) return fail(application::ApplicationError::Kind::Repository);
         auto read = Executor{database}.read_consistently([&](Connection& connection) -> Result<bool> {
             auto statement = connection.prepare(kSlice);
             if (!statement) return fail(repository_error(statement.error()));
@@ -118,16 +121,16 @@ Result<std::unique_ptr<SplitSnapshot>> SplitSnapshot::read(const Database& datab
                 if (!amount) return fail(repository_error(amount.error()));
                 auto category_text = row.optional_text_view("category_id");
                 if (!category_text || !*category_text) return fail(application::ApplicationError::Kind::Repository);
-                auto category = position_of(categories, snapshot->categories_, **category_text,
+                auto category = position_of(categories, categories_, **category_text,
                                             [&] { return parse_entity_id(**category_text); });
                 if (!category) return fail(std::move(category.error()));
                 auto currency_text = row.optional_text_view("currency_code");
                 if (!currency_text || !*currency_text) return fail(application::ApplicationError::Kind::Repository);
-                auto currency = position_of(currencies, snapshot->currencies_, **currency_text,
+                auto currency = position_of(currencies, currencies_, **currency_text,
                                             [&] { return decode_currency_column(row, "currency_code"); });
                 if (!currency) return fail(std::move(currency.error()));
-                read_order.push_back(snapshot->add_to_group(*entry_id));
-                snapshot->splits_.push_back(Stored{*id, *amount, *category, *currency});
+                read_order.push_back(add_to_group(*entry_id));
+                splits_.push_back(Stored{*id, *amount, *category, *currency});
             }
             return rows == slice_rows;
         });
@@ -135,32 +138,29 @@ Result<std::unique_ptr<SplitSnapshot>> SplitSnapshot::read(const Database& datab
         more = *read;
     }
     std::uint32_t next = 0;
-    for (Group& group : snapshot->groups_) {
+    for (Group& group : groups_) {
         group.first = next;
         next += group.count;
         group.count = 0;
     }
-    std::vector<Stored> ordered = snapshot->splits_;  // every place is written below
+    std::vector<Stored> ordered = splits_;  // every place is written below
     for (std::size_t i = 0; i < read_order.size(); ++i) {
-        Group& group = snapshot->groups_[read_order[i]];
-        ordered[group.first + group.count++] = snapshot->splits_[i];
+        Group& group = groups_[read_order[i]];
+        ordered[group.first + group.count++] = splits_[i];
     }
-    for (const Group& group : snapshot->groups_) {
+    for (const Group& group : groups_) {
         const auto first = ordered.begin() + group.first;
         std::ranges::sort(first, first + group.count, {}, &Stored::id);
     }
-    snapshot->splits_ = std::move(ordered);
-    return snapshot;
+    splits_ = std::move(ordered);
+    ready_.store(true, std::memory_order_release);
+    return {};
 }
 
 bool SplitSnapshot::current() {
-    if (stale_) return false;
-    if (recorder_.take().empty()) return true;
-    stale_ = true;
-    splits_ = {};
-    groups_ = {};
-    slots_ = {};
-    return false;
+    const std::lock_guard lock{mutex_};
+    if (!stale_ && !recorder_.take().empty()) stale_ = true;
+    return !stale_;
 }
 
 void SplitSnapshot::append_splits_of(std::span<const domain::TransactionEntry> entries,

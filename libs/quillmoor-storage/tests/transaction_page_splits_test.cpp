@@ -51,9 +51,11 @@ protected:
     }
 
     std::unique_ptr<SplitSnapshot> snapshot(std::int64_t slice_rows) {
-        auto read = SplitSnapshot::read(*database, {}, slice_rows);
+        auto splits = SplitSnapshot::watch(*database);
+        const auto read = splits->read(*database, {}, slice_rows);
         EXPECT_TRUE(read) << read.error().debug();
-        return read ? std::move(*read) : nullptr;
+        EXPECT_TRUE(splits->ready());
+        return splits;
     }
 };
 
@@ -98,12 +100,31 @@ TEST_F(SplitSnapshotTest, AWriteAfterTheSnapshotIsReadFromTheFileInstead) {
     EXPECT_EQ(plain->splits().size(), 1u);
 }
 
-TEST_F(SplitSnapshotTest, AStopBetweenTwoSlicesEndsTheRead) {
+TEST_F(SplitSnapshotTest, ChunksReadTheirOwnSplitsUntilTheSnapshotIsReady) {
+    const auto alone = walk(nullptr);
+    auto splits = SplitSnapshot::watch(*database);
+    EXPECT_FALSE(splits->ready());
+    EXPECT_EQ(walk(splits.get()), alone);
+    ASSERT_TRUE(splits->read(*database, {}, 2));
+    EXPECT_TRUE(splits->ready());
+    EXPECT_EQ(walk(splits.get()), alone);
+}
+
+TEST_F(SplitSnapshotTest, AStopOrAWriteBetweenTwoSlicesEndsTheReadUnready) {
     std::stop_source stop;
     stop.request_stop();
-    const auto read = SplitSnapshot::read(*database, stop.get_token(), 2);
+    auto stopped = SplitSnapshot::watch(*database);
+    const auto read = stopped->read(*database, stop.get_token(), 2);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error().kind(), application::ApplicationError::Kind::Repository);
+    EXPECT_FALSE(stopped->ready());
+
+    auto written = SplitSnapshot::watch(*database);
+    arrange("UPDATE transaction_splits SET amount_minor = amount_minor WHERE id = " + q(31000) + ";");
+    EXPECT_FALSE(written->read(*database, {}, 2));
+    EXPECT_FALSE(written->ready());
+    EXPECT_FALSE(written->current());
+    EXPECT_EQ(walk(written.get()), walk(nullptr));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -112,20 +115,36 @@ ExportOutcome write_export(const storage::Database& database, const ExportFilter
         .category = filter.category,
         .chunk = true,
     };
-    // The whole list reads every split: they are read once ahead, in stored order, rather
-    // than looked up entry by entry. Should that read fail, the chunks read their own.
+    // The whole list reads every split: they are read ahead, in stored order, on a thread of
+    // their own while the first chunks look theirs up entry by entry; the chunks after use
+    // them. Should that read fail or a write come meanwhile, the chunks read their own.
     // While nothing is written meanwhile, each chunk also takes over the previous one's
     // accounts, categories and assets.
     std::unique_ptr<storage::transaction_page::SplitSnapshot> splits;
+    std::jthread reading_splits;  // stopped and joined before `splits` goes
     if (filter.account_id.empty() && filter.account_name.empty() && filter.account_entry < 1 && !filter.category) {
-        if (auto read = application::transaction_service::read_split_snapshot(database, stop)) {
-            splits = std::move(*read);
-            request.choose_account = nullptr;  // no account to choose
-        }
-        if (stop.stop_requested()) return {export_stopped_text};
+        splits = application::transaction_service::watch_splits(database);
+        reading_splits = std::jthread{
+            [&database, snapshot = splits.get()](const std::stop_token& own) { (void)snapshot->read(database, own); }};
+        request.choose_account = nullptr;  // no account to choose
     }
     request.splits = splits.get();
-    std::optional<application::transaction_list_load::ListLoad> previous;
+    // A chunk's lines are made and written on a thread of their own while the next chunk
+    // is read. That thread only reads its chunk's load, which the next read also only
+    // reads (its lists are copied from it), and owns `bytes` and `file` until waited on.
+    const auto write_chunk = [&bytes, &file, language](const application::transaction_list_load::ListLoad& load,
+                                                       std::optional<domain::EntityId> account_filter) {
+        const TransactionRowContext context{load.accounts,   load.categories,          load.assets,
+                                            load.provenance, load.mortgage_categories, account_filter,
+                                            language};
+        application::transaction_export::append_csv_lines(bytes, export_rows_in_list_order(load.page.items, context));
+        const bool appended = file->append(bytes);
+        bytes.clear();
+        return appended;
+    };
+    std::optional<application::transaction_list_load::ListLoad> written_load;
+    // Declared last, so that any return waits for the writing before what it uses goes.
+    std::future<bool> writing;
     std::optional<domain::EntityId> filtered_on;
     std::size_t lines = 0;
     for (bool first = true;; first = false) {
@@ -138,23 +157,17 @@ ExportOutcome write_export(const storage::Database& database, const ExportFilter
         if (first) filtered_on = account_filter;
         if (account_filter != filtered_on) return {transactions_load_failed_text};
 
-        const TransactionRowContext context{loaded->accounts,
-                                            loaded->categories,
-                                            loaded->assets,
-                                            loaded->provenance,
-                                            loaded->mortgage_categories,
-                                            account_filter,
-                                            language};
-        const auto rows = export_rows_in_list_order(loaded->page.items, context);
-        application::transaction_export::append_csv_lines(bytes, rows);
-        lines += rows.size();
-        if (!file->append(bytes)) return {export_write_failed_text};
-        bytes.clear();
-        if (!loaded->page.has_more || !loaded->page.next_cursor) break;
-        request.cursor = loaded->page.next_cursor;
-        previous = std::move(*loaded);
-        request.previous = &*previous;
+        // The previous chunk is written before its load gives way to this one.
+        if (writing.valid() && !writing.get()) return {export_write_failed_text};
+        const bool more = loaded->page.has_more && loaded->page.next_cursor;
+        if (more) request.cursor = loaded->page.next_cursor;
+        lines += loaded->page.items.size();  // one line per transaction
+        written_load = std::move(*loaded);
+        request.previous = &*written_load;
+        writing = std::async(std::launch::async, write_chunk, std::cref(*written_load), account_filter);
+        if (!more) break;
     }
+    if (!writing.get()) return {export_write_failed_text};
     if (stop.stop_requested()) return {export_stopped_text};
     if (const ExportWrite written = std::move(*file).finish(); written != ExportWrite::Written) {
         return {failure_of(written)};

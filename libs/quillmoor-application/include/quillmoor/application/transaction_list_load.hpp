@@ -43,9 +43,9 @@ struct Request {
     // For a chunk: splits read ahead, used while still current.
     storage::transaction_page::SplitSnapshot* splits = nullptr;
     // For a chunk with `splits` and no account to choose: the previous chunk's load, whose
-    // accounts, categories, assets and payment categories are moved into this one while
-    // the snapshot says the file has not changed since; read again otherwise.
-    ListLoad* previous = nullptr;
+    // accounts, categories, assets and payment categories are copied into this one while
+    // the snapshot says the file has not changed since; read again otherwise. Only read.
+    const ListLoad* previous = nullptr;
 };
 
 struct ListLoad {

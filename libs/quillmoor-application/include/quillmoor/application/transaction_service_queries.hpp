@@ -34,14 +34,13 @@ struct TransactionListRequest {
                                                                            const TransactionListRequest& request);
 // As list_page with up to TRANSACTION_CHUNK_MAX rows (page_size ignored), for a walk over the
 // whole list: each chunk is one read transaction of a few milliseconds.
-// With a split snapshot still current, the chunk's splits come from it.
+// With a split snapshot ready and still current, the chunk's splits come from it.
 [[nodiscard]] Result<storage::transaction_page::TransactionPage> list_chunk(
     storage::Executor executor, const TransactionListRequest& request,
     storage::transaction_page::SplitSnapshot* splits = nullptr);
-// Every split of the data file, read ahead for a walk over the whole list in chunks; a
-// stop between two of its slices ends it with Repository.
-[[nodiscard]] Result<std::unique_ptr<storage::transaction_page::SplitSnapshot>> read_split_snapshot(
-    const storage::Database& database, const std::stop_token& stop);
+// Every split of the data file, to be read ahead (by its read(), on a thread of its own)
+// for a walk over the whole list in chunks; it watches the file's writes from now on.
+[[nodiscard]] std::unique_ptr<storage::transaction_page::SplitSnapshot> watch_splits(const storage::Database& database);
 
 // The posted balance of every account of the current household. When the
 // database's own sum overflows, the entries are summed in 128 bits, so only a

@@ -155,7 +155,8 @@ struct PageStatement {
 [[nodiscard]] Result<TransactionPage> load_page(Executor executor, const TransactionPageQuery& query);
 // As load_page, with up to TRANSACTION_CHUNK_MAX rows whatever `query.page_size` asks:
 // one chunk of a walk over the whole list, its own read transaction like a page. With a
-// split snapshot (transaction_page_splits.hpp) still current, its splits come from there.
+// split snapshot (transaction_page_splits.hpp) ready and still current, its splits come
+// from there.
 [[nodiscard]] Result<TransactionPage> load_chunk(Executor executor, const TransactionPageQuery& query,
                                                  SplitSnapshot* splits = nullptr);
 

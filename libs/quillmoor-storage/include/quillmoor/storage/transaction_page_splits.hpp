@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stop_token>
 #include <vector>
@@ -31,24 +33,31 @@ inline constexpr std::int64_t SPLIT_SLICE_ROWS = 100000;
 
 class SplitSnapshot {
 public:
-    // Reads every split, `slice_rows` at a time; a stop between two slices ends the read
-    // with Repository.
-    [[nodiscard]] static Result<std::unique_ptr<SplitSnapshot>> read(const Database& database,
-                                                                     const std::stop_token& stop = {},
-                                                                     std::int64_t slice_rows = SPLIT_SLICE_ROWS);
+    // Starts watching this process's writes to the data file; read() then fills it.
+    [[nodiscard]] static std::unique_ptr<SplitSnapshot> watch(const Database& database);
 
     SplitSnapshot(const SplitSnapshot&) = delete;
     SplitSnapshot& operator=(const SplitSnapshot&) = delete;
 
-    // Called inside a read transaction that has already read from the file: whether the
-    // snapshot still holds that transaction's splits. Once false, always false.
+    // Reads every split, `slice_rows` at a time, on any one thread, while the walk goes on
+    // without it. A stop or a write seen between two slices ends it early with Repository,
+    // and the snapshot never becomes ready.
+    [[nodiscard]] Result<void> read(const Database& database, const std::stop_token& stop = {},
+                                    std::int64_t slice_rows = SPLIT_SLICE_ROWS);
+    // Whether read() has ended with every split.
+    [[nodiscard]] bool ready() const noexcept { return ready_.load(std::memory_order_acquire); }
+
+    // Called inside a read transaction that has already read from the file: whether no
+    // write has reached the file since watch(), so that the snapshot (once ready) holds
+    // that transaction's splits. Once false, always false. Any thread.
     [[nodiscard]] bool current();
 
     // Appends the splits of each entry, in the entries' order and, within an entry, in
-    // split id order. Only while current() holds.
+    // split id order. Only while ready() and current() hold.
     void append_splits_of(std::span<const domain::TransactionEntry> entries,
                           std::vector<domain::TransactionSplit>& out) const;
 
+    // The splits held; only once ready().
     [[nodiscard]] std::size_t size() const noexcept { return splits_.size(); }
 
 private:
@@ -72,8 +81,10 @@ private:
     // Counts one split more in the group of `entry_id` (a new group when none); its position.
     std::uint32_t add_to_group(const domain::EntityId& entry_id);
 
+    std::mutex mutex_;  // over the recorder and stale_
     write_tracking::Recorder recorder_;
     bool stale_ = false;
+    std::atomic<bool> ready_{false};
     std::vector<Group> groups_;
     // An open-addressing table of group positions plus one (0 empty), by the entry id's hash.
     std::vector<std::uint32_t> slots_;
