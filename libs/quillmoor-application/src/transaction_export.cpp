@@ -28,10 +28,6 @@ void append_amount(std::string& out, std::int64_t amount_minor, std::string_view
     out.push_back(static_cast<char>('0' + cents % 10));
 }
 
-}  // namespace
-
-namespace {
-
 // The cell of `text`, as escape_cell gives it, appended to `out`.
 void append_cell(std::string& out, std::string_view text) {
     bool apostrophe = false;

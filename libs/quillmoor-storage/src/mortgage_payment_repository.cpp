@@ -322,7 +322,7 @@ Result<std::unordered_map<EntityId, std::optional<EntityId>>> payment_categories
     Executor executor, const EntityId& household_id, std::span<const EntityId> transaction_ids) {
     if (transaction_ids.empty()) return CategoryMap{};
     return categories_of(executor, kCategories, household_id,
-                         id_json_array(transaction_ids, [](const EntityId& id) { return id.to_string(); }));
+                         id_json_array(transaction_ids, [](const EntityId& id) -> const EntityId& { return id; }));
 }
 
 Result<std::unordered_map<EntityId, std::optional<EntityId>>> every_payment_category(Executor executor,

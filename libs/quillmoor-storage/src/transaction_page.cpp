@@ -10,6 +10,7 @@
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/id_json.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 
@@ -42,22 +43,6 @@ struct MovementRow {
     EntityId transaction_id;
     EntityId asset_id;
 };
-
-// `[ "id", ... ]` of the items' ids.
-template <typename Items, typename IdOf>
-std::string ids_json(const Items& items, IdOf id_of) {
-    std::string out;
-    out.reserve(items.size() * 39 + 2);
-    out.push_back('[');
-    for (const auto& item : items) {
-        if (out.size() > 1) out.push_back(',');
-        out.push_back('"');
-        id_of(item).fmt(out);
-        out.push_back('"');
-    }
-    out.push_back(']');
-    return out;
-}
 
 struct FetchedPage {
     std::vector<PageRow> rows;
@@ -147,7 +132,7 @@ std::string placeholders(std::size_t n) {
 Result<std::vector<TransactionSplit>> fetch_splits(Connection& connection,
                                                    const std::vector<TransactionEntry>& entries) {
     std::string entry_ids =
-        ids_json(entries, [](const TransactionEntry& entry) -> const EntityId& { return entry.id; });
+        id_json_array(entries, [](const TransactionEntry& entry) -> const EntityId& { return entry.id; });
     return query_bound(connection,
                        "SELECT s.* FROM json_each(?) j CROSS JOIN transaction_splits s "
                        "ON s.transaction_entry_id = j.value",
@@ -171,7 +156,7 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
     if (fetched.rows.empty()) return fetched;
 
     const std::vector<Parameter> parameters{
-        ids_json(fetched.rows, [](const PageRow& row) -> const EntityId& { return row.id; })};
+        id_json_array(fetched.rows, [](const PageRow& row) -> const EntityId& { return row.id; })};
 
     // Each entry with the position of its row in the array: its transaction's id is known.
     auto entries = query_bound(connection,
@@ -203,12 +188,12 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
         if (row.kind == domain::TransactionKind::AssetTransfer) asset_transfers.push_back(row.id);
     }
     if (asset_transfers.empty()) return fetched;
-    auto movements = query_bound(
-        connection,
-        "SELECT m.id, m.transaction_id, m.asset_id FROM json_each(?) j CROSS JOIN "
-        "financial_asset_movements m ON m.transaction_id = j.value",
-        std::vector<Parameter>{ids_json(asset_transfers, [](const EntityId& id) -> const EntityId& { return id; })},
-        read_movement_row);
+    auto movements = query_bound(connection,
+                                 "SELECT m.id, m.transaction_id, m.asset_id FROM json_each(?) j CROSS JOIN "
+                                 "financial_asset_movements m ON m.transaction_id = j.value",
+                                 std::vector<Parameter>{id_json_array(
+                                     asset_transfers, [](const EntityId& id) -> const EntityId& { return id; })},
+                                 read_movement_row);
     if (!movements) return fail(std::move(movements.error()));
     fetched.movements = std::move(*movements);
     return fetched;

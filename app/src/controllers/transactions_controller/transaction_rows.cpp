@@ -261,14 +261,22 @@ std::vector<TransactionRow> build_rows(std::span<const PagedTransaction> items, 
     return rows;
 }
 
+namespace {
+
+// The export's line of a row, its texts taken from the copy handed in.
+application::TransactionExportRow export_line(TransactionRow row) {
+    return application::TransactionExportRow{row.transaction_date,      std::move(row.label),
+                                             std::move(row.account),    std::move(row.category),
+                                             row.exported.amount_minor, std::string{row.exported.currency.code()},
+                                             std::move(row.status)};
+}
+
+}  // namespace
+
 std::vector<application::TransactionExportRow> export_rows(std::span<const TransactionRow> rows) {
     std::vector<application::TransactionExportRow> out;
     out.reserve(rows.size());
-    for (const TransactionRow& row : rows) {
-        out.push_back(application::TransactionExportRow{row.transaction_date, row.label, row.account, row.category,
-                                                        row.exported.amount_minor,
-                                                        std::string{row.exported.currency.code()}, row.status});
-    }
+    for (const TransactionRow& row : rows) out.push_back(export_line(row));
     return out;
 }
 
@@ -277,11 +285,7 @@ std::vector<application::TransactionExportRow> export_rows_in_list_order(std::sp
     std::vector<TransactionRow> rows = rows_of(items, context, Use::Export);
     std::vector<application::TransactionExportRow> out;
     out.reserve(rows.size());
-    for (TransactionRow& row : rows) {
-        out.push_back(application::TransactionExportRow{
-            row.transaction_date, std::move(row.label), std::move(row.account), std::move(row.category),
-            row.exported.amount_minor, std::string{row.exported.currency.code()}, std::move(row.status)});
-    }
+    for (TransactionRow& row : rows) out.push_back(export_line(std::move(row)));
     return out;
 }
 
