@@ -103,11 +103,7 @@ Result<domain::CalendarEventEntry> rule_entry(const domain::RecurringOccurrence&
 }
 
 Result<void> add_rule_events(const MonthSources& sources, const LinkCheck& check, std::vector<CalendarEvent>& events) {
-    std::map<EntityId, std::vector<rules::EffectiveRule>> groups;
-    for (const auto& row : sources.rules) {
-        if (!sources.archived_rules.contains(row.rule.id())) groups[row.rule.id()].push_back(row);
-    }
-    for (auto& [rule_id, revisions] : groups) {
+    for (auto& [rule_id, revisions] : rules::scheduling_revisions(sources.rules, sources.archived_rules)) {
         const bool mortgage = sources.mortgage_rules.contains(rule_id);
         for (auto& occurrence :
              domain::recurring_occurrences_between(std::move(revisions), sources.first, sources.last)) {

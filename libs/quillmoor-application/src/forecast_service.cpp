@@ -108,11 +108,10 @@ std::optional<ForecastEntry> transaction_entry(const page::PagedTransaction& ite
 }
 
 Result<RecurringEntries> recurring_entries(std::span<const EffectiveRule> rules, const EntityId& account_id,
-                                           CalendarDate start, CalendarDate end, const rules::PostedOccurrences& posted,
+                                           const std::set<EntityId>& archived, CalendarDate start, CalendarDate end,
+                                           const rules::PostedOccurrences& posted,
                                            const rules::PostedMortgageMonths& mortgage_months,
                                            const CoveredOccurrences& covered, const AccountNameOf& account_name) {
-    std::map<EntityId, std::vector<EffectiveRule>> groups;
-    for (const EffectiveRule& row : rules) groups[row.rule.id()].push_back(row);
     std::unordered_map<EntityId, std::string> names;
     const auto name_of = [&](const EntityId& id) -> Result<std::string> {
         if (const auto found = names.find(id); found != names.end()) return found->second;
@@ -122,7 +121,7 @@ Result<RecurringEntries> recurring_entries(std::span<const EffectiveRule> rules,
     };
 
     RecurringEntries out;
-    for (auto& [rule_id, revisions] : groups) {
+    for (auto& [rule_id, revisions] : rules::scheduling_revisions(rules, archived)) {
         for (auto& occurrence : domain::recurring_occurrences_between(std::move(revisions), start, end)) {
             auto amount = occurrence.signed_amount_for_account(account_id);
             if (!amount) return fail(amount.error());
@@ -235,8 +234,10 @@ Result<CashFlowForecast> forecast(storage::Executor executor, const ForecastRequ
         if (!posted) return fail(posted.error());
         auto months = rules::posted_mortgage_occurrences_between(connection, household_id, request.start, request.end);
         if (!months) return fail(months.error());
-        auto recurring = recurring_entries(rules, request.account_id, request.start, request.end, *posted, *months,
-                                           covered, [&](const EntityId& id) -> Result<std::string> {
+        auto archived = rules::archived_rule_ids(connection, household_id);
+        if (!archived) return fail(archived.error());
+        auto recurring = recurring_entries(rules, request.account_id, *archived, request.start, request.end, *posted,
+                                           *months, covered, [&](const EntityId& id) -> Result<std::string> {
                                                auto named = ledger.household_account(id);
                                                if (!named) return fail(named.error());
                                                return named->name();

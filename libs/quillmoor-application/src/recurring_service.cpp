@@ -84,13 +84,8 @@ Result<Overview> overview_in(storage::Connection& connection, const EntityId& ho
     auto effective = rules::effective_rules(connection, household_id);
     if (!effective) return fail(effective.error());
 
-    std::map<EntityId, std::vector<rules::EffectiveRule>> by_rule;
-    for (auto& row : *effective) {
-        if (archived->contains(row.rule.id())) continue;
-        by_rule[row.rule.id()].push_back(std::move(row));
-    }
     Overview overview;
-    for (auto& [rule_id, revisions] : by_rule) {
+    for (auto& [rule_id, revisions] : rules::scheduling_revisions(*effective, *archived)) {
         auto dates = domain::recurring_occurrences_between(std::move(revisions), first, last);
         std::move(dates.begin(), dates.end(), std::back_inserter(overview.due));
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mortgage_fixture.hpp"
+#include "quillmoor/application/recurring_service.hpp"
 #include "schedule_fixture.hpp"
 
 namespace quillmoor::application {
@@ -232,6 +233,32 @@ TEST_F(ForecastServiceTest, AnOccurrencePaidByALinkedPostedTransactionIsNoLonger
                                                     {"Paid", -79000, "2024-03-09", S::PostedLinked, -79000},
                                                     {"rent", -80000, "2024-04-10", S::Recurring, -159000},
                                                 }));
+}
+
+// A rule removed after one of its payments was posted is archived: the payments list and
+// the calendar stop offering its occurrences, the ones left unposted before the removal
+// too, and so does the forecast, whose window may start before the removal day.
+TEST_F(ForecastServiceTest, AnArchivedRuleForecastsNothing) {
+    // Weekly from Sunday 10 March, its first payment posted.
+    for (const char* removed_on : {"2024-03-10", "2024-03-18", "2024-04-01"}) {
+        SCOPED_TRACE(removed_on);
+        arrange_ids(
+            "DELETE FROM recurring_postings; DELETE FROM transaction_entries; DELETE FROM transactions; "
+            "DELETE FROM recurring_rules;");
+        add_rule("groceries", "2024-03-10", -5000);
+        arrange_ids(
+            "UPDATE recurring_rules SET frequency = 'weekly'; "
+            "UPDATE recurring_rule_revisions SET frequency = 'weekly';");
+        post("groceries", "groceries_paid", "2024-03-10", -5000);
+        auto removed = recurring_service::delete_rule(*database, id("groceries"), date(removed_on));
+        ASSERT_TRUE(removed) << removed.error().debug();
+        ASSERT_EQ(*removed, storage::recurring_rule_repository::RuleRemovalOutcome::Archived);
+
+        EXPECT_EQ(rows("2024-03-10", "2024-06-30"), std::vector<Row>{});
+        auto forecast = run("2024-03-10", "2024-06-30");
+        ASSERT_TRUE(forecast);
+        EXPECT_EQ(forecast->projected_balance, eur(-5000));
+    }
 }
 
 TEST_F(ForecastServiceTest, APlannedTransactionWithoutProvenanceBlocksTheAccountOnceARuleTouchesIt) {

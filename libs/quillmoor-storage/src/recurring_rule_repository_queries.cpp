@@ -227,4 +227,13 @@ Result<std::set<EntityId>> archived_rule_ids(Executor executor, const EntityId& 
     return std::set<EntityId>(ids->begin(), ids->end());
 }
 
+std::map<EntityId, std::vector<EffectiveRule>> scheduling_revisions(std::span<const EffectiveRule> rules,
+                                                                    const std::set<EntityId>& archived) {
+    std::map<EntityId, std::vector<EffectiveRule>> by_rule;
+    for (const EffectiveRule& row : rules) {
+        if (!archived.contains(row.rule.id())) by_rule[row.rule.id()].push_back(row);
+    }
+    return by_rule;
+}
+
 }  // namespace quillmoor::storage::recurring_rule_repository

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <unordered_set>
@@ -77,13 +78,14 @@ struct RecurringEntries {
 // The name of an account, for the label of a recurring transfer.
 using AccountNameOf = std::function<Result<std::string>(const domain::EntityId&)>;
 
-// Over the rules' occurrences from `start` to `end`: a transfer is labelled
+// Over the occurrences from `start` to `end` of the rules not `archived`: a transfer is labelled
 // "Virement depuis " + its source's name when it arrives on the account, else
 // "Virement vers " + its destination's name. An occurrence whose amount cannot
 // be signed (MoneyOverflow) and a failing name look-up fail the whole.
 [[nodiscard]] Result<RecurringEntries> recurring_entries(
-    std::span<const EffectiveRule> rules, const domain::EntityId& account_id, domain::CalendarDate start,
-    domain::CalendarDate end, const storage::recurring_rule_repository::PostedOccurrences& posted,
+    std::span<const EffectiveRule> rules, const domain::EntityId& account_id,
+    const std::set<domain::EntityId>& archived, domain::CalendarDate start, domain::CalendarDate end,
+    const storage::recurring_rule_repository::PostedOccurrences& posted,
     const storage::recurring_rule_repository::PostedMortgageMonths& mortgage_months, const CoveredOccurrences& covered,
     const AccountNameOf& account_name);
 

@@ -2,8 +2,10 @@
 
 #include <compare>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "quillmoor/domain/calendar_date.hpp"
@@ -180,5 +182,11 @@ struct LinkedPayment {
 
 [[nodiscard]] Result<std::set<domain::EntityId>> archived_rule_ids(Executor executor,
                                                                    const domain::EntityId& household_id);
+
+// Each rule's revisions, in the order given, by rule id, without the archived rules: an
+// archived rule schedules nothing, not even the occurrences left unposted before its removal.
+// The payments list, the calendar and the forecast all read their occurrences through it.
+[[nodiscard]] std::map<domain::EntityId, std::vector<EffectiveRule>> scheduling_revisions(
+    std::span<const EffectiveRule> rules, const std::set<domain::EntityId>& archived);
 
 }  // namespace quillmoor::storage::recurring_rule_repository
