@@ -46,7 +46,8 @@ inline void fill_ledger(storage::Connection& c, int transactions) {
         const std::string id = new_id();
         const std::string entry = new_id();
         const int day_index = static_cast<int>(static_cast<std::int64_t>(n) * 3650 / transactions);
-        char day[11];
+        // Room for any int the directives could print, so no date is ever cut short.
+        char day[32];
         std::snprintf(day, sizeof day, "%04d-%02d-%02d", 2015 + day_index / 365, 1 + (day_index % 365) / 31 % 12,
                       1 + day_index % 28);
         const std::int64_t amount = 100 + random() % 20000;

@@ -30,7 +30,8 @@ took() {
   started=$SECONDS
 }
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The plain build refuses any warning in the project's own code.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_WARNINGS_AS_ERRORS=ON
 cmake --build "$build" --parallel "$jobs"
 if [[ -x "$root/scripts/lint-qml.sh" ]]; then
   bash "$root/scripts/lint-qml.sh" "$build"

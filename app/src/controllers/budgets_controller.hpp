@@ -69,8 +69,8 @@ struct LineDialog {
 // Touched on the UI thread only: by the handlers and by the posted results.
 struct State {
     domain::BudgetMonth displayed;
-    std::optional<ShownMonth> shown;
-    std::optional<LineDialog> dialog;
+    std::optional<ShownMonth> shown{};
+    std::optional<LineDialog> dialog{};
     std::uint64_t load_requests = 0;
     std::uint64_t openings = 0;
     bool loading = false;
@@ -80,10 +80,10 @@ struct State {
     // What the last successful deletion and copy wrote. The second click of a double click
     // can land after the first click's result: a line already deleted or a month already
     // copied is then left alone, instead of being refused over the first click's success.
-    std::optional<domain::EntityId> deleted_line;
-    std::optional<domain::BudgetMonth> copied_month;
+    std::optional<domain::EntityId> deleted_line{};
+    std::optional<domain::BudgetMonth> copied_month{};
     // Shown by the next applied load instead of an empty line (a load clears the line).
-    std::string_view notice_after_load;
+    std::string_view notice_after_load{};
 };
 
 }  // namespace budgets_controller

@@ -189,7 +189,11 @@ TEST_F(StatisticsCardsScreenTest, NarrowInDarkAndEnglishTheCardsStack) {
         record() + step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
         step({"wait_item", "general_section/language_row/box"}) +
         step({"choose", "general_section/language_row/box", "English"}) + step({"wait", "language_index", "1"}) +
-        open_the_page() + step({"geometry", "statistics_page"}) + step({"hover", "statistics_page/expense_card"}) +
+        // The catalogue is swapped once the choice is stored: a loaded machine may draw the
+        // page before that.
+        open_the_page() +
+        step({"wait_item", "statistics_page/expense_card/header/title", "text", "Expense breakdown"}) +
+        step({"geometry", "statistics_page"}) + step({"hover", "statistics_page/expense_card"}) +
         step({"geometry", "statistics_page/expense_card"}) + step({"geometry", "statistics_page/income_card"}) +
         step({"geometry", "statistics_page/expense_list/bar_row_0/fill"}) +
         step({"report_item", "statistics_page/expense_card/header/title", "text"}) +

@@ -92,7 +92,7 @@ struct RuleWindow {
     CalendarDate start;
     CalendarDate end;
     std::optional<domain::Category> category;
-    std::optional<Money> amount;
+    std::optional<Money> amount{};
 };
 
 Result<RuleWindow> creation_window(storage::Executor executor, const domain::Household& household,

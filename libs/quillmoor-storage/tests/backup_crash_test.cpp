@@ -244,7 +244,9 @@ TEST_F(BackupCrashTest, ARestoreCarriedOnWithoutItsRecoverySnapshotKeepsThePrevi
             ASSERT_EQ(kept.size(), 1U) << "the previous data, once";
             EXPECT_TRUE(kept[0].filename().string().starts_with("pre-restore-")) << kept[0];
             EXPECT_EQ(transaction_count(kept[0]), 3);
-            if (restored) EXPECT_EQ(named, kept[0]);
+            if (restored) {
+                EXPECT_EQ(named, kept[0]);
+            }
             expect_only_complete_files(work);
         }
     }

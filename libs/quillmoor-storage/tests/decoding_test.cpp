@@ -93,10 +93,14 @@ TEST_F(RowTest, ColumnsAreFoundByNameInAnyOrderRunAfterRun) {
         EXPECT_FALSE(row.has_column("missing"));
         EXPECT_EQ(row.text("id"), "a");
         EXPECT_EQ(row.has_column("added"), run == 1);
-        if (run == 1) EXPECT_EQ(row.text("added"), "new");
+        if (run == 1) {
+            EXPECT_EQ(row.text("added"), "new");
+        }
         ASSERT_EQ(statement->step(), false);
         statement->reset();
-        if (run == 0) ASSERT_TRUE(db.connection().execute_script("ALTER TABLE u ADD COLUMN added TEXT DEFAULT 'new'"));
+        if (run == 0) {
+            ASSERT_TRUE(db.connection().execute_script("ALTER TABLE u ADD COLUMN added TEXT DEFAULT 'new'"));
+        }
     }
 }
 

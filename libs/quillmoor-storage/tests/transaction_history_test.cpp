@@ -284,7 +284,7 @@ TEST_F(TransactionHistoryTest, ASaveCommitsBetweenTheChunksOfTheHistory) {
         TestDb* raw;
         int begins = 0;
         int saved = 0;
-        std::vector<std::string> failures;
+        std::vector<std::string> failures{};
     } saver{&*raw};
     auto connection = database->acquire();
     ASSERT_TRUE(connection);

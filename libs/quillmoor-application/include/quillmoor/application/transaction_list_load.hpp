@@ -30,13 +30,13 @@ using ChooseAccount = std::function<std::optional<std::size_t>(const std::vector
 
 struct Request {
     // None for the first page.
-    std::optional<storage::transaction_page::TransactionPageCursor> cursor;
+    std::optional<storage::transaction_page::TransactionPageCursor> cursor{};
     ChooseAccount choose_account;
     std::optional<storage::transaction_page::TransactionCategoryFilter> category;
     // The rows shown above a next page: their provenance and mortgage classification
     // are read again with the page's, so every row shown agrees with the same state.
-    std::vector<domain::EntityId> shown_standard_ids;
-    std::vector<domain::EntityId> shown_planned_ids;
+    std::vector<domain::EntityId> shown_standard_ids{};
+    std::vector<domain::EntityId> shown_planned_ids{};
     // A chunk of a walk over the whole list (up to TRANSACTION_CHUNK_MAX rows) in place
     // of a page.
     bool chunk = false;

@@ -74,7 +74,7 @@ struct AmortizationTerms {
     InsuranceTerms insurance = NoInsurance{};
     // The loan's initial principal when these terms continue a plan from a later
     // installment: an initial-rate insurance stays on it, not on `principal`.
-    std::optional<Money> initial_principal;
+    std::optional<Money> initial_principal{};
 };
 
 struct AmortizationRow {

@@ -34,7 +34,7 @@ struct AmortizationTerms {
     // A prepared revision's: the anchor principal of the plan's first terms, which an
     // initial-rate insurance is charged on. Not stored: the schedule of a stored plan
     // takes it from the plan's first terms.
-    std::optional<domain::Money> initial_principal;
+    std::optional<domain::Money> initial_principal{};
 
     // The same terms as the schedule computation takes them.
     [[nodiscard]] domain::AmortizationTerms schedule_terms() const;

@@ -130,7 +130,7 @@ struct TransactionPage {
     // Newest first: transaction date descending, then id text descending.
     std::vector<PagedTransaction> items;
     // The last item's position, present only when has_more and items is not empty.
-    std::optional<TransactionPageCursor> next_cursor;
+    std::optional<TransactionPageCursor> next_cursor{};
     // More rows matched beyond this page; always false without probe_more.
     bool has_more = false;
 };
