@@ -256,7 +256,8 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
 
 // The page's actions row, its side panels and the delete question in the five languages at
 // 1280 × 720 and 1920 × 1080, with a long account name and a short one: where each stands,
-// that no text of theirs is cut, and that the keyboard and a double click still act once.
+// that no text of theirs is cut, and that the keyboard (Tab, Enter on a button, Escape) and
+// a double click still act once.
 TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong) {
     script_patience_ = std::chrono::minutes(10);
     const std::string long_name = "Compte joint de la famille Lefèvre-Dubois-Martinez à Saint-Rémy";
@@ -281,7 +282,8 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
         step({"double_click", "reconcile_button", "reconciliation_dialog_mode"}) +
         step({"wait_item", "reconciliation_panel/panel_cancel"}) +
         step({"type", "reconciliation_panel/statement_balance", "12,00"}) + step({"key", "Tab"}) +
-        step({"report_item", "reconciliation_panel/compute_button", "focused"}) +
+        step({"report_item", "reconciliation_panel/compute_button", "focused"}) + step({"key", "Return"}) +
+        step({"wait_item", "reconciliation_panel/difference_notice"}) +
         step({"click", "reconciliation_panel/panel_cancel"}) + step({"wait", "reconciliation_dialog_mode", "false"}) +
         step({"click", "accounts_table/account_row_1"}) + step({"wait", "account_editor_name", "Livret"}) +
         step({"click", "editor_panel/delete_account_button"}) + step({"wait_item", "delete_card/card"}) +

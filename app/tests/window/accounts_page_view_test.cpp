@@ -136,7 +136,8 @@ TEST_P(AccountsPageViewTest, EachSidePanelIsAFlushFullHeightCell) {
         const char* name;
         const char* opener;
     };
-    for (const Panel panel : {Panel{"editor_panel", "new_account_button"}, Panel{"reconciliation_panel", "reconcile_button"}}) {
+    for (const Panel panel :
+         {Panel{"editor_panel", "new_account_button"}, Panel{"reconciliation_panel", "reconcile_button"}}) {
         SCOPED_TRACE(panel.name);
         mw_.on_new_account([this] { mw_.set_account_editor_mode(true); });
         mw_.on_open_reconciliation([this](const QString&) { mw_.set_reconciliation_dialog_mode(true); });
@@ -193,8 +194,7 @@ TEST_P(AccountsPageViewTest, TheDeleteCardHasItsFixedSizeCentredOnThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, AccountsPageViewTest,
-                         ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}),
-                         [](const auto& info) {
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}), [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
