@@ -7,8 +7,8 @@ import "../widgets/table_columns.js" as TableColumns
 
 // The household's accounts: header, the row of "Nouveau compte" and "Rapprocher", the
 // page's states, the table with its totals per currency, and at its right, from the page's
-// top to its bottom, the account editor or the reconciliation panel. It owns no data: values are properties its host links to the
-// window, actions signals the host forwards.
+// top to its bottom, the account editor or the reconciliation panel. It owns no data:
+// values are properties its host links to the window, actions signals the host forwards.
 Item {
     id: screen
 
