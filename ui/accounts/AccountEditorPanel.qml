@@ -15,10 +15,11 @@ Rectangle {
     readonly property bool busy: root.page.accounts_state
     readonly property var currency_codes: ["EUR", "USD", "GBP", "CHF", "CAD", "BRL", "JPY"]
 
-    radius: 12
+    // A cell of the page's row, flush with the window's edges: square, its one visible
+    // border the line along the table, as the transaction editor's.
     color: Theme.surface
     border.width: 1
-    border.color: Theme.border
+    border.color: Theme.border_subtle
 
     Text {
         id: title

@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Controls as QQC
+import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 
-// The household's accounts: header with "Nouveau compte" and "Rapprocher", the page's
-// states, the table with its totals per currency, and at its right the account editor or
-// the reconciliation panel. It owns no data: values are properties its host links to the
-// window, actions signals the host forwards.
+// The household's accounts: header, the row of "Nouveau compte" and "Rapprocher", the
+// page's states, the table with its totals per currency, and at its right, from the page's
+// top to its bottom, the account editor or the reconciliation panel. It owns no data:
+// values are properties its host links to the window, actions signals the host forwards.
 Item {
     id: screen
 
@@ -96,7 +97,7 @@ Item {
     readonly property int row_count: ListModels.row_count(screen.accounts)
     readonly property int total_count: ListModels.row_count(screen.account_totals)
     readonly property bool panel_open: screen.account_editor_open || screen.reconciliation_open
-    readonly property real panel_width: Math.max(380, Math.min(400, Math.round(screen.width * 0.32)))
+    readonly property real panel_width: 390
     readonly property real content_width: Math.max(0, screen.width - 48 - (screen.panel_open ? screen.panel_width + 16 : 0))
     // The names (bold, after their icon) and the owners take the room of the longest one, up
     // to a bound beyond which they wrap onto a second line; the table then scrolls sideways
@@ -155,35 +156,42 @@ Item {
         objectName: "page_header"
         x: 24
         y: 24
-        width: Math.max(0, screen.width - 48 - buttons.width - 16)
+        width: screen.content_width
+        height: 60
         title: qsTr("Comptes")
         subtitle: qsTr("Comptes financiers et soldes du foyer.")
-
-        // The notice has its place at the header's right: appearing and going with every
-        // reload, it never moves the table under the pointer.
-        Text {
-            objectName: "refreshing_text"
-            visible: screen.accounts_state
-            x: header.text_width + 24
-            width: Math.max(header.width - x, 0)
-            height: header.height
-            text: qsTr("Actualisation…")
-            textFormat: Text.PlainText
-            font.pixelSize: 13
-            color: Theme.text_muted
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
     }
 
-    Row {
-        id: buttons
-        x: screen.width - 24 - buttons.width
-        y: 30
-        spacing: 8
+    // The page's actions under its title, as on the other pages. The reload notice has its
+    // place at the row's right end: appearing and going with every reload, it never moves
+    // the table under the pointer.
+    RowLayout {
+        id: actions
+        objectName: "actions_row"
+        x: 24
+        y: header.y + header.height + 14
+        width: screen.content_width
+        height: 34
+        spacing: 10
 
         Button {
+            objectName: "new_account_button"
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth
+            Layout.minimumHeight: 34
+            Layout.maximumHeight: 34
+            text: qsTr("Nouveau compte")
+            primary: true
+            onClicked: screen.new_account()
+        }
+        // It names the account to reconcile: with none listed, or while the list reloads,
+        // there is none to name.
+        Button {
             objectName: "reconcile_button"
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth
+            Layout.minimumHeight: 34
+            Layout.maximumHeight: 34
             text: qsTr("Rapprocher")
             enabled: screen.row_count > 0 && !screen.accounts_state
             onClicked: {
@@ -193,13 +201,22 @@ Item {
                 }
             }
         }
-        Button {
-            objectName: "new_account_button"
-            text: qsTr("Nouveau compte")
-            primary: true
-            show_icon: true
-            icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
-            onClicked: screen.new_account()
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+        Text {
+            objectName: "refreshing_text"
+            visible: screen.accounts_state
+            Layout.fillHeight: true
+            Layout.minimumWidth: implicitWidth
+            text: qsTr("Actualisation…")
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            color: Theme.text_muted
+            verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
@@ -207,9 +224,9 @@ Item {
         id: body
         objectName: "body"
         x: 24
-        y: 100
+        y: actions.y + actions.height + 14
         width: screen.content_width
-        height: Math.max(0, screen.height - 124)
+        height: Math.max(0, screen.height - body.y - 24)
         contentWidth: width
         contentHeight: column.height
         clip: true
@@ -290,13 +307,14 @@ Item {
     }
 
     // qmllint disable unqualified
+    // The side panels are the page's last cell: flush with its right edge, from its top to
+    // its bottom, 16 px after the content column.
     Loader {
         objectName: "editor_panel"
         active: screen.account_editor_open
-        x: screen.width - 24 - screen.panel_width
-        y: 100
+        x: screen.width - screen.panel_width
         width: screen.panel_width
-        height: Math.max(0, screen.height - 124)
+        height: screen.height
         sourceComponent: AccountEditorPanel {
             page: screen
         }
@@ -305,10 +323,9 @@ Item {
     Loader {
         objectName: "reconciliation_panel"
         active: screen.reconciliation_open && !screen.account_editor_open
-        x: screen.width - 24 - screen.panel_width
-        y: 100
+        x: screen.width - screen.panel_width
         width: screen.panel_width
-        height: Math.max(0, screen.height - 124)
+        height: screen.height
         sourceComponent: ReconciliationPanel {
             page: screen
         }
@@ -331,6 +348,10 @@ Item {
         z: 10
         sourceComponent: ConfirmDialog {
             objectName: "delete_dialog"
+            // A small card of its own size; a long account name makes it taller.
+            card_width_wanted: 420
+            card_padding: 18
+            card_least_height: 200
             // The closing quotation mark and question mark read the same in every language.
             title: qsTr("Supprimer le compte") + " \"" + screen.delete_target_name + "\" ?"
             message: qsTr("Le compte sera supprimé définitivement.")

@@ -19,10 +19,11 @@ Rectangle {
                                               root.page.reconciliation_balance_text)
     }
 
-    radius: 12
+    // A cell of the page's row, flush with the window's edges: square, its one visible
+    // border the line along the table, as the transaction editor's.
     color: Theme.surface
     border.width: 1
-    border.color: Theme.border
+    border.color: Theme.border_subtle
 
     Text {
         objectName: "panel_title"

@@ -187,19 +187,27 @@ Item {
             compare(histories.signalArguments[0][0], "a-2")
         }
 
-        function test_panels_keep_380_to_400_data() {
+        // Either side panel is the row's last cell, 390 px at every page width, flush with
+        // the page's right edge from its top to its bottom; the content column keeps the rest.
+        function test_side_panels_are_the_rows_last_cell_data() {
             return [
-                { tag: "wide", width: 1600, panel: 400 },
-                { tag: "1200", width: 1200, panel: 384 },
-                { tag: "narrow", width: 900, panel: 380 },
+                { tag: "wide", width: 1600, flag: "account_editor_open", panel: "editor_panel" },
+                { tag: "1200", width: 1200, flag: "account_editor_open", panel: "editor_panel" },
+                { tag: "narrow", width: 900, flag: "account_editor_open", panel: "editor_panel" },
+                { tag: "reconciliation", width: 1200, flag: "reconciliation_open", panel: "reconciliation_panel" },
             ]
         }
-        function test_panels_keep_380_to_400(data) {
-            const page = make({ width: data.width, account_editor_open: true, accounts: three_accounts })
-            compare(page.panel_width, data.panel)
-            const panel = findChild(page, "editor_panel")
-            compare(panel.width, data.panel)
-            compare(page.content_width, data.width - 48 - data.panel - 16)
+        function test_side_panels_are_the_rows_last_cell(data) {
+            const properties = { width: data.width, accounts: three_accounts }
+            properties[data.flag] = true
+            const page = make(properties)
+            compare(page.panel_width, 390)
+            const panel = findChild(page, data.panel)
+            compare(panel.x, data.width - 390)
+            compare(panel.y, 0)
+            compare(panel.width, 390)
+            compare(panel.height, page.height)
+            compare(page.content_width, data.width - 48 - 390 - 16)
         }
 
         function test_editor_texts_and_notices() {

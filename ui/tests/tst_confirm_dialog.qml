@@ -75,6 +75,39 @@ Item {
             compare(title.font.weight, 700)
         }
 
+        function test_a_hosts_own_size_data() {
+            return [
+                { tag: "texts within the height", message: "Le paiement sera marqué comme annulé.", taller: false },
+                { tag: "texts that need more", taller: true,
+                  message: "Le paiement sera marqué comme annulé. ".repeat(12) },
+            ]
+        }
+
+        // The card keeps the size its host asks for, its buttons at its bottom right; texts
+        // that need more height make it taller, never cut.
+        function test_a_hosts_own_size(data) {
+            const dialog = make({ card_width_wanted: 420, card_padding: 18, card_least_height: 200,
+                                  message: data.message }).dialog
+            const card = findChild(dialog, "card")
+            const title = findChild(dialog, "title")
+            const message = findChild(dialog, "message")
+            compare(card.width, 420)
+            compare(card.x, 290)
+            compare(title.width, 384)
+            compare(title.mapToItem(card, 0, 0).x, 18)
+            compare(title.mapToItem(card, 0, 0).y, 18)
+            const natural = 18 + title.height + 12 + message.height + 12 + 34 + 18
+            compare(card.height, data.taller ? natural : 200)
+            verify(data.taller === natural > 200)
+            compare(card.y, (600 - card.height) / 2)
+            const confirm = findChild(dialog, "confirm_button")
+            const corner = confirm.mapToItem(card, confirm.width, confirm.height)
+            compare(corner.x, 420 - 18)
+            compare(corner.y, card.height - 18)
+            const cancel = findChild(dialog, "cancel_button")
+            compare(cancel.mapToItem(card, 0, 0).y, confirm.mapToItem(card, 0, 0).y)
+        }
+
         function test_optional_lines_come_and_go() {
             const dialog = make({}).dialog
             const card = findChild(dialog, "card")

@@ -15,8 +15,15 @@ Item {
     property string status_text: ""
     property string confirm_text: qsTr("Supprimer définitivement")
 
-    readonly property real card_width: Math.min(root.width - 32, 460)
-    readonly property real inner_width: root.card_width - 40
+    // A host whose question has a size of its own sets it: the width, the margin inside the
+    // card and a least height, over which the buttons keep to the bottom. A card never cuts
+    // a text: it grows taller when its texts need more.
+    property real card_width_wanted: 460
+    property real card_padding: 20
+    property real card_least_height: 0
+
+    readonly property real card_width: Math.min(root.width - 32, root.card_width_wanted)
+    readonly property real inner_width: root.card_width - 2 * root.card_padding
 
     signal confirm()
     signal cancel()
@@ -58,7 +65,7 @@ Item {
         x: (root.width - root.card_width) / 2
         y: (root.height - card.height) / 2
         width: root.card_width
-        height: content.implicitHeight + 40
+        height: content.implicitHeight + 2 * root.card_padding
         radius: 12
         color: Theme.surface
         border.width: 1
@@ -66,8 +73,8 @@ Item {
 
         Column {
             id: content
-            x: 20
-            y: 20
+            x: root.card_padding
+            y: root.card_padding
             width: root.inner_width
             spacing: 12
 
@@ -134,15 +141,21 @@ Item {
                 // qmllint enable unqualified
             }
 
-            // Both buttons at their natural widths at the right end, Cancel first.
+            // Both buttons at their natural widths at the right end, Cancel first, at the
+            // card's bottom: the room a least height adds above them is the row's own (its
+            // place in the column comes from the texts alone, so the sizes do not loop).
             Item {
+                id: buttons_row
                 objectName: "buttons_row"
+                readonly property real room_above: Math.max(0, root.card_least_height - 2 * root.card_padding
+                                                                - buttons_row.y - 34)
                 width: root.inner_width
-                height: 34
+                height: 34 + buttons_row.room_above
 
                 Button {
                     id: cancel_button
                     objectName: "cancel_button"
+                    y: buttons_row.room_above
                     x: confirm_button.x - 8 - cancel_button.width
                     width: cancel_button.implicitWidth
                     text: qsTr("Annuler")
@@ -152,6 +165,7 @@ Item {
                 Button {
                     id: confirm_button
                     objectName: "confirm_button"
+                    y: buttons_row.room_above
                     x: root.inner_width - confirm_button.width
                     width: confirm_button.implicitWidth
                     text: root.confirm_text

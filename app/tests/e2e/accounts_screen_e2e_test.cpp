@@ -254,5 +254,153 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
     EXPECT_PIXEL(editor, QPoint(panel.x() + 8, panel.y() + panel.height() / 2), dark_colour(&ThemeTable::surface));
 }
 
+// The page's actions row, its side panels and the delete question in the five languages at
+// 1280 × 720 and 1920 × 1080, with a long account name and a short one: where each stands,
+// that no text of theirs is cut, and that the keyboard (Tab, Enter on a button, Escape) and
+// a double click still act once.
+TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong) {
+    script_patience_ = std::chrono::minutes(10);
+    const std::string long_name = "Compte joint de la famille Lefèvre-Dubois-Martinez à Saint-Rémy";
+    std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        // A double click on "Nouveau compte" opens one editor, which saves one account.
+        step({"double_click", "new_account_button", "account_editor_mode"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", long_name}) +
+        // Tab goes from the name to the IBAN field; Escape leaves the editor open.
+        step({"key", "Tab"}) + step({"report_item", "editor_panel/iban_field", "activeFocus"}) +
+        step({"key", "Escape"}) + step({"report", "account_editor_mode"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+        step({"type", "editor_panel/opening_field", "1234567890,12"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"type", "editor_panel/name_field", "Livret"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
+        step({"wait", "accounts_state", "false"}) +
+        // A double click on "Rapprocher" opens the panel once; Escape on the delete card
+        // answers like "Annuler".
+        step({"double_click", "reconcile_button", "reconciliation_dialog_mode"}) +
+        step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+        step({"type", "reconciliation_panel/statement_balance", "12,00"}) + step({"key", "Tab"}) +
+        step({"report_item", "reconciliation_panel/compute_button", "focused"}) + step({"key", "Return"}) +
+        step({"wait_item", "reconciliation_panel/difference_notice"}) +
+        step({"click", "reconciliation_panel/panel_cancel"}) + step({"wait", "reconciliation_dialog_mode", "false"}) +
+        step({"click", "accounts_table/account_row_1"}) + step({"wait", "account_editor_name", "Livret"}) +
+        step({"click", "editor_panel/delete_account_button"}) + step({"wait_item", "delete_card/card"}) +
+        step({"key", "Escape"}) + step({"gone", "delete_card/card"}) + step({"report", "account_editor_mode"}) +
+        step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"});
+    const std::vector<std::pair<int, int>> sizes{{1280, 720}, {1920, 1080}};
+    const std::vector<std::string> languages{"fr", "de", "en", "es", "pt"};
+    for (const auto& [width, height] : sizes) {
+        for (const std::string& language : languages) {
+            const std::string at = language + "-" + std::to_string(width) + "x" + std::to_string(height);
+            const auto fit = [&](const std::string& what) { return step({"fit", at + " " + what}); };
+            script +=
+                step({"resize", std::to_string(width), std::to_string(height)}) + step({"language", language}) +
+                step({"wait_item", "accounts_table/account_row_1"}) + fit("page") + step({"shot", shot(at + "-page")}) +
+                step({"geometry", "accounts_page"}) + step({"geometry", "new_account_button"}) +
+                step({"geometry", "reconcile_button"}) + step({"geometry", "accounts_table"}) +
+                // The stored account with the long name in the editor, then its question.
+                step({"click", "accounts_table/account_row_0"}) + step({"wait", "account_editor_name", long_name}) +
+                step({"wait_item", "editor_panel/delete_account_button"}) + fit("editor") +
+                step({"shot", shot(at + "-editor")}) + step({"geometry", "editor_panel"}) +
+                step({"geometry", "accounts_table"}) + step({"geometry", "new_account_button"}) +
+                step({"click", "editor_panel/delete_account_button"}) + step({"wait_item", "delete_card/card"}) +
+                fit("long delete card") + step({"shot", shot(at + "-delete-long")}) +
+                step({"geometry", "delete_card/card"}) + step({"click", "delete_card/cancel_button"}) +
+                step({"gone", "delete_card/card"}) +
+                // The short one's question has the card's own size.
+                step({"click", "accounts_table/account_row_1"}) + step({"wait", "account_editor_name", "Livret"}) +
+                step({"click", "editor_panel/delete_account_button"}) + step({"wait_item", "delete_card/card"}) +
+                fit("delete card") + step({"shot", shot(at + "-delete")}) + step({"geometry", "delete_card/card"}) +
+                step({"click", "delete_card/cancel_button"}) + step({"gone", "delete_card/card"}) +
+                step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"}) +
+                // The reconciliation panel in the same cell.
+                step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+                fit("reconciliation") + step({"shot", shot(at + "-reconciliation")}) +
+                step({"geometry", "reconciliation_panel"}) + step({"click", "reconciliation_panel/panel_cancel"}) +
+                step({"gone", "reconciliation_panel/panel_cancel"});
+        }
+    }
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "editor_panel/iban_field.activeFocus"), "true");
+    EXPECT_EQ(reported(lines, "account_editor_mode", 0), "true") << "Escape does not close the editor";
+    EXPECT_EQ(reported(lines, "reconciliation_panel/compute_button.focused"), "true");
+    EXPECT_EQ(reported(lines, "account_editor_mode", 1), "true") << "Escape on the card leaves the editor open";
+    EXPECT_EQ(stored("SELECT count(*) FROM accounts"), std::vector<std::string>{"2"});
+
+    // Each state reported its geometry in this order, once per language and size.
+    const auto all_of = [&](const std::string& path) {
+        std::vector<QRect> found;
+        for (const auto& line : lines) {
+            if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {
+                found.emplace_back(std::stoi(line.fields[2]), std::stoi(line.fields[3]), std::stoi(line.fields[4]),
+                                   std::stoi(line.fields[5]));
+            }
+        }
+        return found;
+    };
+    const auto pages = all_of("accounts_page");
+    const auto created = all_of("new_account_button");
+    const auto reconcile = all_of("reconcile_button");
+    const auto tables = all_of("accounts_table");
+    const auto editors = all_of("editor_panel");
+    const auto cards = all_of("delete_card/card");
+    const auto panels = all_of("reconciliation_panel");
+    const std::size_t states = sizes.size() * languages.size();
+    ASSERT_EQ(pages.size(), states);
+    ASSERT_EQ(created.size(), 2 * states);
+    ASSERT_EQ(tables.size(), 2 * states);
+    ASSERT_EQ(editors.size(), states);
+    ASSERT_EQ(cards.size(), 2 * states);
+    ASSERT_EQ(panels.size(), states);
+    for (std::size_t i = 0; i < states; ++i) {
+        const QRect page = pages[i];
+        SCOPED_TRACE(languages[i % languages.size()] + " " + std::to_string(page.width()));
+        for (const QRect& button : {created[2 * i], created[2 * i + 1]}) {
+            EXPECT_EQ(button.topLeft(), page.topLeft() + QPoint(24, 98)) << "closed, then beside the editor";
+            EXPECT_EQ(button.height(), 34);
+        }
+        EXPECT_EQ(reconcile[i].left(), created[2 * i].right() + 1 + 10);
+        EXPECT_EQ(reconcile[i].top(), page.top() + 98);
+        const QRect cell(page.right() + 1 - 390, page.top(), 390, page.height());
+        EXPECT_EQ(editors[i], cell);
+        EXPECT_EQ(panels[i], cell);
+        EXPECT_EQ(tables[2 * i].right(), page.right() - 24);
+        EXPECT_EQ(tables[2 * i + 1].right(), cell.left() - 16 - 24 - 1);
+        const QRect long_card = cards[2 * i];
+        const QRect card = cards[2 * i + 1];
+        EXPECT_EQ(card, QRect(page.left() + page.width() / 2 - 210, page.top() + page.height() / 2 - 100, 420, 200));
+        EXPECT_EQ(long_card.width(), 420);
+        EXPECT_GE(long_card.height(), 200);
+    }
+
+    // No text of the row, the panels or the card is cut in any of these states.
+    std::string cut;
+    int checked = 0;
+    for (const auto& line : lines) {
+        if (line.fields.size() >= 3 && line.fields[0] == "cut") {
+            const std::string& where = line.fields[2];
+            for (const char* mine : {"page_header", "new_account_button", "reconcile_button", "refreshing_text",
+                                     "editor_panel", "reconciliation_panel", "delete_card"}) {
+                if (where.find(mine) != std::string::npos) {
+                    cut += line.fields[1] + ": " + where + "\n";
+                    break;
+                }
+            }
+        }
+        if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
+    }
+    EXPECT_EQ(checked, static_cast<int>(5 * states));
+    EXPECT_EQ(cut, "");
+    // The panels reach the window's top right corner: no page background above or beside them.
+    const QImage editor = picture(shot("fr-1280x720-editor"));
+    const QImage reconciliation = picture(shot("pt-1920x1080-reconciliation"));
+    EXPECT_PIXEL(editor, QPoint(editor.width() - 3, 2), light_colour(&ThemeTable::surface));
+    EXPECT_PIXEL(reconciliation, QPoint(reconciliation.width() - 3, reconciliation.height() - 3),
+                 light_colour(&ThemeTable::surface));
+}
+
 }  // namespace
 }  // namespace quillmoor::app
