@@ -2728,6 +2728,14 @@
         <source> dans les limites</source>
         <translation> innerhalb der Grenzen</translation>
     </message>
+    <message>
+        <source> dépassée</source>
+        <translation> überschritten</translation>
+    </message>
+    <message>
+        <source> dépassées</source>
+        <translation> überschritten</translation>
+    </message>
 </context>
 <context>
     <name>BudgetsEmptyState</name>
@@ -3341,6 +3349,10 @@
         <source>Variation</source>
         <translation>Änderung</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CategoryBreakdownView</name>
@@ -3474,6 +3486,22 @@
     <message>
         <source>Tableau d’amortissement</source>
         <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Intérêts totaux</source>
+        <translation>Gesamtzinsen</translation>
+    </message>
+    <message>
+        <source>Coût de l’assurance</source>
+        <translation>Versicherungskosten</translation>
+    </message>
+    <message>
+        <source>Total à payer</source>
+        <translation>Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3840,10 @@
         <source>● Courante · ○ Autre révision</source>
         <translation>● Aktuell · ○ Andere Änderung</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MortgageEditor</name>
@@ -3956,6 +3988,10 @@
         <source>Historique partiel.</source>
         <translation>Teilweiser Verlauf.</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthSummary</name>
@@ -3990,6 +4026,18 @@
     <message>
         <source>Valeur nette</source>
         <translation>Nettovermögen</translation>
+    </message>
+    <message>
+        <source> actif</source>
+        <translation> Vermögenswert</translation>
+    </message>
+    <message>
+        <source> compte</source>
+        <translation> Konto</translation>
+    </message>
+    <message>
+        <source> passif</source>
+        <translation> Verbindlichkeit</translation>
     </message>
 </context>
 <context>

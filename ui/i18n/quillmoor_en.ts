@@ -2728,6 +2728,14 @@
         <source> dans les limites</source>
         <translation> within limits</translation>
     </message>
+    <message>
+        <source> dépassée</source>
+        <translation> exceeded</translation>
+    </message>
+    <message>
+        <source> dépassées</source>
+        <translation> exceeded</translation>
+    </message>
 </context>
 <context>
     <name>BudgetsEmptyState</name>
@@ -3341,6 +3349,10 @@
         <source>Variation</source>
         <translation>Change</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CategoryBreakdownView</name>
@@ -3474,6 +3486,22 @@
     <message>
         <source>Tableau d’amortissement</source>
         <translation>Amortization schedule</translation>
+    </message>
+    <message>
+        <source>Intérêts totaux</source>
+        <translation>Total interest</translation>
+    </message>
+    <message>
+        <source>Coût de l’assurance</source>
+        <translation>Insurance cost</translation>
+    </message>
+    <message>
+        <source>Total à payer</source>
+        <translation>Total payable</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3840,10 @@
         <source>● Courante · ○ Autre révision</source>
         <translation>● Current · ○ Other revision</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MortgageEditor</name>
@@ -3956,6 +3988,10 @@
         <source>Historique partiel.</source>
         <translation>Partial history.</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthSummary</name>
@@ -3990,6 +4026,18 @@
     <message>
         <source>Valeur nette</source>
         <translation>Net worth</translation>
+    </message>
+    <message>
+        <source> actif</source>
+        <translation> asset</translation>
+    </message>
+    <message>
+        <source> compte</source>
+        <translation> account</translation>
+    </message>
+    <message>
+        <source> passif</source>
+        <translation> liability</translation>
     </message>
 </context>
 <context>

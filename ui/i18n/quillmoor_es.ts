@@ -2728,6 +2728,14 @@
         <source> dans les limites</source>
         <translation> dentro de los límites</translation>
     </message>
+    <message>
+        <source> dépassée</source>
+        <translation> superado</translation>
+    </message>
+    <message>
+        <source> dépassées</source>
+        <translation> superados</translation>
+    </message>
 </context>
 <context>
     <name>BudgetsEmptyState</name>
@@ -3341,6 +3349,10 @@
         <source>Variation</source>
         <translation>Variación</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CategoryBreakdownView</name>
@@ -3474,6 +3486,22 @@
     <message>
         <source>Tableau d’amortissement</source>
         <translation>Tabla de amortización</translation>
+    </message>
+    <message>
+        <source>Intérêts totaux</source>
+        <translation>Intereses totales</translation>
+    </message>
+    <message>
+        <source>Coût de l’assurance</source>
+        <translation>Coste del seguro</translation>
+    </message>
+    <message>
+        <source>Total à payer</source>
+        <translation>Total a pagar</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3840,10 @@
         <source>● Courante · ○ Autre révision</source>
         <translation>● Actual · ○ Otra revisión</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MortgageEditor</name>
@@ -3956,6 +3988,10 @@
         <source>Historique partiel.</source>
         <translation>Historial parcial.</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthSummary</name>
@@ -3990,6 +4026,18 @@
     <message>
         <source>Valeur nette</source>
         <translation>Patrimonio neto</translation>
+    </message>
+    <message>
+        <source> actif</source>
+        <translation> activo</translation>
+    </message>
+    <message>
+        <source> compte</source>
+        <translation> cuenta</translation>
+    </message>
+    <message>
+        <source> passif</source>
+        <translation> pasivo</translation>
     </message>
 </context>
 <context>
