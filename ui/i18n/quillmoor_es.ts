@@ -2701,6 +2701,10 @@
         <source>Valorisation initiale (facultative)</source>
         <translation>Valoración inicial (opcional)</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetStatusLegend</name>

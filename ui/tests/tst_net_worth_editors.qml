@@ -171,6 +171,10 @@ Item {
             compare(latest.visible, data.financial)
             compare(tracked.text, "Valeur suivie : 1 000,00 €")
             compare(latest.text, "Dernière valorisation constatée : 900,00 € — 01/06/2024")
+            // Only French spaces the colon.
+            verify(UiLanguage.select("en"))
+            compare(tracked.text, "Tracked value: 1 000,00 €")
+            verify(UiLanguage.select(""))
             const date = findChild(page, "valuation_date_field")
             verify(date.pattern_hint !== undefined, "the shared date field")
             compare(date.text, "02/06/2024")
