@@ -1920,6 +1920,10 @@
         <source>Importer %1 transactions</source>
         <translation>%1 Buchungen importieren</translation>
     </message>
+    <message>
+        <source>Importer %1 transaction</source>
+        <translation>%1 Buchung importieren</translation>
+    </message>
 </context>
 <context>
     <name>ImportConfirmDialog</name>
@@ -1938,6 +1942,10 @@
     <message>
         <source>1 transaction sera importée.</source>
         <translation>1 Buchung wird importiert.</translation>
+    </message>
+    <message>
+        <source> transaction sera importée.</source>
+        <translation> Buchung wird importiert.</translation>
     </message>
 </context>
 <context>
