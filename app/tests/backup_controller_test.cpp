@@ -89,7 +89,7 @@ TEST(BackupTexts, SummaryHasNameCreationSizeAndCounts) {
     storage::BackupInspection unnamed = unknown;
     unnamed.path = "/";
     const std::vector<std::tuple<storage::BackupInspection, int, std::string>> cases{
-        {known, 0, "quillmoor-2025.qmbackup\nCréée le 05/03/2025 à 14:07 · 1,5 Ko\n1 compte · 0 transaction"},
+        {known, 0, "quillmoor-2025.qmbackup\nCréée le 05/03/2025 à 14:07 · 1,5 Ko\n1 compte · 0 transactions"},
         {known, 1, "quillmoor-2025.qmbackup\nCreated on 05/03/2025 at 14:07 · 1.5 KB\n1 account · 0 transactions"},
         {known, 2, "quillmoor-2025.qmbackup\nCreada el 05/03/2025 a las 14:07 · 1,5 KB\n1 cuenta · 0 transacciones"},
         {known, 3, "quillmoor-2025.qmbackup\nCriada em 05/03/2025 às 14:07 · 1,5 KB\n1 conta · 0 transações"},
@@ -326,7 +326,7 @@ TEST_F(BackupControllerTest, AManualBackupIsWrittenIntoTheShownFolderAndSummaris
     const std::string summary = window().get_backup_summary_text().toStdString();
     EXPECT_TRUE(summary.starts_with("ma copie.qmbackup\nCréée le ")) << summary;
     // French takes the singular for none as for one.
-    EXPECT_TRUE(summary.ends_with("\n0 compte · 0 transaction")) << summary;
+    EXPECT_TRUE(summary.ends_with("\n0 comptes · 0 transactions")) << summary;
     auto inspected = storage::backup_repository::inspect_backup(database(), root() / "ma copie.qmbackup");
     EXPECT_TRUE(inspected.has_value());
 

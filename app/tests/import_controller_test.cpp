@@ -253,11 +253,11 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
             texts::import_preview_summary_message(1, 1, 1, 1, "+1 €", "2 €", "−1 €", 1, data_language(c.language)),
             c.summary_one);
     }
-    // None: French counts it in the singular, the other languages in the plural.
+    // None takes the plural, as one alone takes the singular, in every language.
     const std::vector<std::pair<int, std::string>> none{
         {0,
-         "0 ligne · 0 valide · 0 ignorée · 0 erreur · Revenus 0 € · Dépenses 0 € · Net 0 € · 0 catégorie non "
-         "reconnue"},
+         "0 lignes · 0 valides · 0 ignorées · 0 erreurs · Revenus 0 € · Dépenses 0 € · Net 0 € · 0 catégories non "
+         "reconnues"},
         {1,
          "0 rows · 0 valid · 0 skipped · 0 errors · Income 0 € · Expenses 0 € · Net 0 € · 0 unrecognised "
          "categories"},
@@ -274,7 +274,7 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
                   summary);
     }
     EXPECT_EQ(texts::import_result_message(0, "Compte joint", DataLanguage::French),
-              "0 transaction importée dans Compte joint.");
+              "0 transactions importées dans Compte joint.");
     EXPECT_EQ(texts::import_result_message(0, "Compte joint", DataLanguage::Portuguese),
               "0 transações importadas em Compte joint.");
     using Kind = ApplicationError::Kind;

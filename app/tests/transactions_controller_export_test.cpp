@@ -403,11 +403,11 @@ TEST_F(TransactionsExportTest, TheWriteNeverTouchesWhatIsThereNorLeavesTheFolder
     EXPECT_EQ(texts::write_export_file(root() / "missing", "new.csv", "x"), ExportWrite::Failed);
 }
 
-// The count agrees with its number: one is singular, none too in French.
+// The count agrees with its number: one alone is singular, in every language.
 TEST(ExportTexts, TheDoneMessageCountsInTheLanguagesAgreement) {
     // count, language, message
     const std::vector<std::tuple<std::size_t, int, std::string>> cases{
-        {1, 0, "1 transaction exportée dans a.csv."},   {0, 0, "0 transaction exportée dans a.csv."},
+        {1, 0, "1 transaction exportée dans a.csv."},   {0, 0, "0 transactions exportées dans a.csv."},
         {2, 0, "2 transactions exportées dans a.csv."}, {1, 1, "1 transaction exported to a.csv."},
         {0, 1, "0 transactions exported to a.csv."},    {1, 2, "1 transacción exportada a a.csv."},
         {3, 2, "3 transacciones exportadas a a.csv."},  {1, 3, "1 transação exportada para a.csv."},

@@ -58,7 +58,7 @@ Item {
         Text {
             objectName: "exceeded_text"
             height: 48
-            text: root.exceeded_count + (CountWords.singular(root.exceeded_count, UiLanguage.code) ? qsTr(" dépassée")
+            text: root.exceeded_count + (CountWords.singular(root.exceeded_count) ? qsTr(" dépassée")
                                                                                                 : qsTr(" dépassées"))
             color: Theme.error
             verticalAlignment: Text.AlignVCenter
@@ -70,7 +70,7 @@ Item {
             visible: root.limit_reached_count > 0
             height: 48
             text: root.limit_reached_count
-                  + (CountWords.singular(root.limit_reached_count, UiLanguage.code) ? qsTr(" limite atteinte")
+                  + (CountWords.singular(root.limit_reached_count) ? qsTr(" limite atteinte")
                                                                                      : qsTr(" limites atteintes"))
             color: Theme.error
             verticalAlignment: Text.AlignVCenter

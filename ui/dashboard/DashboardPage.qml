@@ -261,7 +261,7 @@ Item {
 
     // "1 compte", "3 comptes": the singular for one (and for none in French).
     function account_count_words(count_text) {
-        return CountWords.singular(count_text, UiLanguage.code) ? qsTr("%1 compte").arg(count_text)
+        return CountWords.singular(count_text) ? qsTr("%1 compte").arg(count_text)
                                                                 : qsTr("%1 comptes").arg(count_text)
     }
 

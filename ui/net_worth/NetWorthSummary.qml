@@ -26,15 +26,15 @@ Item {
               value: root.summary ? root.summary.net_text : "", icon: "qrc:/qt/qml/Quillmoor/icons/pie_chart.svg",
               tint: Theme.accent, value_color: Theme.text },
             { name: "accounts_card", title: qsTr("Comptes"), caption: root.accounts_count
-                  + (CountWords.singular(root.accounts_count, UiLanguage.code) ? qsTr(" compte") : qsTr(" comptes")),
+                  + (CountWords.singular(root.accounts_count) ? qsTr(" compte") : qsTr(" comptes")),
               value: root.summary ? root.summary.accounts_text : "", icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg",
               tint: Theme.teal, value_color: Theme.text },
             { name: "assets_card", title: qsTr("Actifs"), caption: root.assets_count
-                  + (CountWords.singular(root.assets_count, UiLanguage.code) ? qsTr(" actif") : qsTr(" actifs")),
+                  + (CountWords.singular(root.assets_count) ? qsTr(" actif") : qsTr(" actifs")),
               value: root.summary ? root.summary.assets_text : "", icon: "qrc:/qt/qml/Quillmoor/icons/house.svg",
               tint: Theme.success, value_color: Theme.success },
             { name: "liabilities_card", title: qsTr("Passifs"), caption: root.liabilities_count
-                  + (CountWords.singular(root.liabilities_count, UiLanguage.code) ? qsTr(" passif")
+                  + (CountWords.singular(root.liabilities_count) ? qsTr(" passif")
                                                                                    : qsTr(" passifs")),
               value: root.summary ? root.summary.liabilities_text : "", icon: "qrc:/qt/qml/Quillmoor/icons/bank.svg",
               tint: Theme.error, value_color: Theme.error }

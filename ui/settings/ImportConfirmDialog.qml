@@ -74,7 +74,7 @@ Item {
                 // The singular for one, and for none in French.
                 text: root.import_has_matched_occurrences === 1 ? qsTr("1 transaction sera importée.")
                       : root.import_has_matched_occurrences
-                        + (CountWords.singular(root.import_has_matched_occurrences, UiLanguage.code)
+                        + (CountWords.singular(root.import_has_matched_occurrences)
                            ? qsTr(" transaction sera importée.") : qsTr(" transactions seront importées."))
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap

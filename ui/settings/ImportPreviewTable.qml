@@ -144,7 +144,7 @@ ImportCardFrame {
             primary: true
             // The singular for one, and for none in French.
             text: root.import_has_matched_occurrences === 1 ? qsTr("Importer 1 transaction")
-                  : CountWords.singular(root.import_has_matched_occurrences, UiLanguage.code)
+                  : CountWords.singular(root.import_has_matched_occurrences)
                   ? qsTr("Importer %1 transaction").arg(root.import_has_matched_occurrences)
                   : qsTr("Importer %1 transactions").arg(root.import_has_matched_occurrences)
             enabled: root.import_preview_state && !root.import_busy

@@ -303,12 +303,11 @@ Item {
             compare(counts.x + counts.width, legend.width - 14)
         }
 
-        // A count agrees with its number in every language: one is singular, and none
-        // too in French.
+        // A count agrees with its number in every language: one alone is singular.
         function test_legend_counts_agree_with_their_number_data() {
             return [
                 { tag: "fr one", code: "", count: 1, exceeded: "1 dépassée", limit: "1 limite atteinte" },
-                { tag: "fr none", code: "", count: 0, exceeded: "0 dépassée", limit: "" },
+                { tag: "fr none", code: "", count: 0, exceeded: "0 dépassées", limit: "" },
                 { tag: "fr two", code: "", count: 2, exceeded: "2 dépassées", limit: "2 limites atteintes" },
                 { tag: "de one", code: "de", count: 1, exceeded: "1 überschritten", limit: "1 Grenze erreicht" },
                 { tag: "en none", code: "en", count: 0, exceeded: "0 exceeded", limit: "" },

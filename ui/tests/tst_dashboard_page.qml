@@ -199,13 +199,13 @@ Item {
             verify(findChild(page, "recent_table").visible)
         }
 
-        // One account is "1 compte", in every language, and none too in French; any other
-        // count takes the plural.
+        // One account is "1 compte", in every language; any other count, none too, takes the
+        // plural.
         function test_account_count_takes_the_singular_for_one_data() {
             return [
                 { tag: "fr one", code: "", count: "1", caption: "1 compte · Comptabilisé" },
                 { tag: "fr two", code: "", count: "2", caption: "2 comptes · Comptabilisé" },
-                { tag: "fr zero", code: "", count: "0", caption: "0 compte · Comptabilisé" },
+                { tag: "fr zero", code: "", count: "0", caption: "0 comptes · Comptabilisé" },
                 { tag: "es zero", code: "es", count: "0", caption: "0 cuentas · Contabilizado" },
                 { tag: "de one", code: "de", count: "1", caption: "1 Konto · Gebucht" },
                 { tag: "de three", code: "de", count: "3", caption: "3 Konten · Gebucht" },
@@ -240,8 +240,8 @@ Item {
             compare(page.key_figure(0).value, "Chargement…")
             compare(page.key_figure(0).caption, "")
             page.loading = false
-            // French counts none in the singular.
-            compare(page.key_figure(0).caption, "0 compte · Comptabilisé")
+            // None takes the plural.
+            compare(page.key_figure(0).caption, "0 comptes · Comptabilisé")
             page.figures_loading = false
             compare(message("income_empty_state"), "Aucune opération comptabilisée.")
             compare(message("category_empty_state"), "Aucune dépense comptabilisée.")

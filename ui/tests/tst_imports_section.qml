@@ -420,7 +420,7 @@ Item {
 
         function test_texts_in_five_languages_data() {
             return [
-                { tag: "fr", code: "", button_none: "Importer 0 transaction", count_none: "0 transaction sera importée.", heading: "Importer des transactions CSV", choose: "Choisir un fichier", analyze: "Analyser le fichier", preview: "Aperçu avant import", button: "Importer 3 transactions", button_one: "Importer 1 transaction", count: "3 transactions seront importées.", count_one: "1 transaction sera importée.", question: "Importer uniquement les lignes valides ?" },
+                { tag: "fr", code: "", button_none: "Importer 0 transactions", count_none: "0 transactions seront importées.", heading: "Importer des transactions CSV", choose: "Choisir un fichier", analyze: "Analyser le fichier", preview: "Aperçu avant import", button: "Importer 3 transactions", button_one: "Importer 1 transaction", count: "3 transactions seront importées.", count_one: "1 transaction sera importée.", question: "Importer uniquement les lignes valides ?" },
                 { tag: "de", code: "de", button_none: "0 Buchungen importieren", count_none: "0 Buchungen werden importiert.", heading: "CSV-Buchungen importieren", choose: "Datei auswählen", analyze: "Datei analysieren", preview: "Importvorschau", button: "3 Buchungen importieren", button_one: "1 Buchung importieren", count: "3 Buchungen werden importiert.", count_one: "1 Buchung wird importiert.", question: "Nur gültige Zeilen importieren?" },
                 { tag: "en", code: "en", button_none: "Import 0 transactions", count_none: "0 transactions will be imported.", heading: "Import CSV transactions", choose: "Choose a file", analyze: "Analyze file", preview: "Import preview", button: "Import 3 transactions", button_one: "Import 1 transaction", count: "3 transactions will be imported.", count_one: "1 transaction will be imported.", question: "Import only valid rows?" },
                 { tag: "es", code: "es", button_none: "Importar 0 movimientos", count_none: "0 movimientos se importarán.", heading: "Importar movimientos CSV", choose: "Elegir un archivo", analyze: "Analizar archivo", preview: "Vista previa de importación", button: "Importar 3 movimientos", button_one: "Importar 1 movimiento", count: "3 movimientos se importarán.", count_one: "1 movimiento se importará.", question: "¿Importar solo las filas válidas?" },
@@ -449,7 +449,7 @@ Item {
             section.import_has_matched_occurrences = 1
             compare(findChild(table, "import_button").text, data.button_one)
             compare(findChild(dialog, "count_line").text, data.count_one)
-            // None: the singular in French only.
+            // None takes the plural.
             section.import_has_matched_occurrences = 0
             compare(findChild(table, "import_button").text, data.button_none)
             compare(findChild(dialog, "count_line").text, data.count_none)

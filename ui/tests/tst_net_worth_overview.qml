@@ -383,7 +383,7 @@ Item {
         function test_fixed_texts_in_five_languages_data() {
             return [
                 { tag: "fr", code: "", net: "Valeur nette", today: "Aujourd’hui · EUR", accounts: "2 comptes",
-                  assets: "Actifs", liabilities: "1 passif", no_assets: "0 actif", trend: "Évolution de la valeur nette · 12 mois",
+                  assets: "Actifs", liabilities: "1 passif", no_assets: "0 actifs", trend: "Évolution de la valeur nette · 12 mois",
                   composition: "Composition du patrimoine", top: "Principaux actifs · EUR", loans: "Crédits · EUR" },
                 { tag: "de", code: "de", net: "Nettovermögen", today: "Heute · EUR", accounts: "2 Konten",
                   assets: "Vermögenswerte", liabilities: "1 Verbindlichkeit", no_assets: "0 Vermögenswerte",
@@ -412,7 +412,7 @@ Item {
             compare(findChild(findChild(made, "accounts_card"), "caption").text, data.accounts)
             compare(findChild(findChild(made, "assets_card"), "title").text, data.assets)
             compare(findChild(findChild(made, "liabilities_card"), "caption").text, data.liabilities)
-            // A count agrees with its number: one is singular, and none too in French.
+            // A count agrees with its number: one alone is singular.
             compare(findChild(findChild(made, "assets_card"), "caption").text, data.no_assets)
             compare(findChild(made, "trend_title").text, data.trend)
             compare(findChild(made, "composition_title").text, data.composition)

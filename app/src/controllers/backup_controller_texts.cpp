@@ -41,8 +41,8 @@ constexpr domain::PerLanguage<SummaryWords> words{
 
 const SummaryWords& words_for(DataLanguage language) { return pick_language(words, language); }
 
-std::string count_text(std::uint64_t count, std::string_view one, std::string_view other, DataLanguage language) {
-    return std::to_string(count) + " " + std::string(takes_singular(count, language) ? one : other);
+std::string count_text(std::uint64_t count, std::string_view one, std::string_view other) {
+    return std::to_string(count) + " " + std::string(takes_singular(count) ? one : other);
 }
 
 // Tenths of `unit`, a half tenth going up, without overflow for any 64-bit size.
@@ -88,8 +88,8 @@ std::string format_backup_summary(const storage::BackupInspection& backup, DataL
         backup.created_at ? std::string(w.created_prefix) + local_date_and_time(*backup.created_at, w.created_between)
                           : std::string(w.created_unknown);
     return name + "\n" + created + " · " + size_text(backup.size_bytes, language) + "\n" +
-           count_text(backup.account_count, w.account, w.accounts, language) + " · " +
-           count_text(backup.transaction_count, w.transaction, w.transactions, language);
+           count_text(backup.account_count, w.account, w.accounts) + " · " +
+           count_text(backup.transaction_count, w.transaction, w.transactions);
 }
 
 std::expected<std::string, std::string_view> checked_backup_name(std::string_view typed) {

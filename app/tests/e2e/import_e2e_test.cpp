@@ -186,8 +186,7 @@ TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsE
     EXPECT_EQ(reported(lines, "import_error_text"), std::vector<std::string>{"1 ligne contient encore des erreurs."});
     const auto summary = reported(lines, "import_summary_text");
     ASSERT_EQ(summary.size(), 1u);
-    // French counts none in the singular.
-    EXPECT_TRUE(summary[0].starts_with("3 lignes · 2 valides · 0 ignorée · 1 erreur · Revenus ")) << summary[0];
+    EXPECT_TRUE(summary[0].starts_with("3 lignes · 2 valides · 0 ignorées · 1 erreur · Revenus ")) << summary[0];
     EXPECT_EQ(reported(lines, "import_file_message"),
               (std::vector<std::string>{"2 transactions importées dans Compte courant.",
                                         "2 transactions importées dans Checking."}));

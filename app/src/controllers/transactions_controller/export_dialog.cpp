@@ -75,7 +75,7 @@ std::string export_done_text(std::size_t count, std::string_view name, DataLangu
                                  .pt = " transações exportadas para ",
                                  .de = " Buchungen nach "},
                                 {.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " exportiert."}};
-    const Words& words = takes_singular(count, language) ? one : many;
+    const Words& words = takes_singular(count) ? one : many;
     return std::to_string(count) + std::string{pick_language(words.before, language)} + std::string{name} +
            std::string{pick_language(words.after, language)};
 }
