@@ -56,6 +56,16 @@ MonthViewData month_view(std::int32_t year, std::int32_t month, DataLanguage lan
     return view;
 }
 
+std::string month_in_phrase(std::int32_t year, std::int32_t month, DataLanguage language) {
+    std::string title = month_view(year, month, language).title;
+    // Every Spanish and Portuguese month name begins with an ASCII capital.
+    const bool lower = language == DataLanguage::Spanish || language == DataLanguage::Portuguese;
+    if (lower && !title.empty() && title.front() >= 'A' && title.front() <= 'Z') {
+        title.front() = static_cast<char>(title.front() - 'A' + 'a');
+    }
+    return title;
+}
+
 MonthViewData month_view_for_text(std::string_view text, DataLanguage language, CalendarDate today) {
     const CalendarDate date = format::parse_user_date_opt(text).value_or(today);
     return month_view(date.year(), static_cast<std::int32_t>(date.month()), language);

@@ -27,6 +27,10 @@ struct MonthViewData {
 // in `language`.
 [[nodiscard]] MonthViewData month_view(std::int32_t year, std::int32_t month, DataLanguage language);
 
+// The month and year inside a sentence ("Duplicar en enero 2027"): Spanish and Portuguese
+// write a month name in lower case there, the other languages as in a heading.
+[[nodiscard]] std::string month_in_phrase(std::int32_t year, std::int32_t month, DataLanguage language);
+
 // The month of a typed date (read as format::parse_user_date reads it), or of
 // `today` (the caller's local date) when the text is not a date.
 [[nodiscard]] MonthViewData month_view_for_text(std::string_view text, DataLanguage language,

@@ -230,6 +230,8 @@ std::string format_amount_plain(std::int64_t amount_minor, std::string_view curr
     return out;
 }
 
+char decimal_mark(std::uint8_t locale_index) noexcept { return regional_format(locale_index).decimal_separator; }
+
 std::string format_grouped_amount(domain::int128 amount_minor, std::string_view currency_code,
                                   std::uint8_t locale_index) {
     const RegionalFormat& format = regional_format(locale_index);

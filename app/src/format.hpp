@@ -62,6 +62,10 @@ enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
 // "1234.56" in en-US, "1234" for JPY.
 [[nodiscard]] std::string format_amount_plain(std::int64_t amount_minor, std::string_view currency_code);
 
+// The decimal mark of the given regional format: "." in en-US, "," in the four others.
+// Every figure with decimals that is not money (a share, a rate) takes it from here.
+[[nodiscard]] char decimal_mark(std::uint8_t locale_index) noexcept;
+
 // "−1 234 567,89" (U+2212 minus), with the separators of the given regional format;
 // JPY (exactly that code) has no decimals.
 [[nodiscard]] std::string format_grouped_amount(domain::int128 amount_minor, std::string_view currency_code,

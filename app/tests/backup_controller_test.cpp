@@ -325,6 +325,7 @@ TEST_F(BackupControllerTest, AManualBackupIsWrittenIntoTheShownFolderAndSummaris
     EXPECT_EQ(window().get_backup_success_text().toStdString(), texts::created_text);
     const std::string summary = window().get_backup_summary_text().toStdString();
     EXPECT_TRUE(summary.starts_with("ma copie.qmbackup\nCréée le ")) << summary;
+    // French takes the singular for none as for one.
     EXPECT_TRUE(summary.ends_with("\n0 comptes · 0 transactions")) << summary;
     auto inspected = storage::backup_repository::inspect_backup(database(), root() / "ma copie.qmbackup");
     EXPECT_TRUE(inspected.has_value());

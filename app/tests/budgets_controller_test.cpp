@@ -34,13 +34,16 @@ TEST(BudgetFigures, PercentsTruncateAndCap) {
     for (const auto& [spent, planned, percent, progress, tenths, text] : cases) {
         SCOPED_TRACE(std::to_string(spent) + " of " + std::to_string(planned));
         EXPECT_EQ(budgets::percent_figures(spent, planned), (budgets::PercentFigures{percent, progress, tenths}));
-        EXPECT_EQ(budgets::percent_text(tenths, DataLanguage::French), text);
+        EXPECT_EQ(budgets::percent_text(tenths, 0), text);
     }
     // Sums beyond 64 bits still divide exactly.
     const domain::int128 huge = static_cast<domain::int128>(INT64_MAX) * 4;
     EXPECT_EQ(budgets::percent_figures(huge, huge * 2).percent, 50);
-    EXPECT_EQ(budgets::percent_text(855, DataLanguage::English), "85.5 %");
-    EXPECT_EQ(budgets::percent_text(855, DataLanguage::German), "85,5 %");
+    // The decimal mark is the regional format's: en-US, de-DE, es-ES, pt-PT.
+    EXPECT_EQ(budgets::percent_text(855, 1), "85.5 %");
+    EXPECT_EQ(budgets::percent_text(855, 4), "85,5 %");
+    EXPECT_EQ(budgets::percent_text(855, 2), "85,5 %");
+    EXPECT_EQ(budgets::percent_text(855, 3), "85,5 %");
 }
 
 BudgetLineData row(const char* name, int percent, bool overspent) {
@@ -489,6 +492,44 @@ TEST_F(BudgetsControllerTest, DeleteAndCopyWithTheirMessages) {
     runner().run_until_idle();
     EXPECT_EQ(status(), budgets::delete_failed_text);
     EXPECT_FALSE(window().get_budget_line_deleting());
+}
+
+// The figures follow the regional format whatever the language, and a month named inside
+// a sentence takes the language's case: "Dupliquer vers Avril", "Duplicar en abril".
+TEST_F(BudgetsControllerTest, PercentsTakeTheRegionalMarkAndMonthsInASentenceTheLanguagesCase) {
+    load();
+    add_group_line(1, "1000,00");
+    spend(courses, "2025-03-01", -85150);
+    // language, percent under fr-FR, copy button's month, copy notice
+    const std::vector<std::tuple<int, std::string, std::string, std::string>> cases{
+        {0, "85,1 %", "Avril 2025", "Budget dupliqué vers Avril 2025."},
+        {1, "85,1 %", "April 2025", "Budget copied to April 2025."},
+        {2, "85,1 %", "abril 2025", "Presupuesto duplicado en abril 2025."},
+        {3, "85,1 %", "abril 2025", "Orçamento duplicado para abril 2025."},
+        {4, "85,1 %", "April 2025", "Budget kopiert nach April 2025."},
+    };
+    for (const auto& [language, percent, next_month, notice] : cases) {
+        SCOPED_TRACE(language);
+        // The month after is free again for the next copy.
+        run_sql("DELETE FROM budget_group_lines WHERE budget_id IN (SELECT id FROM budgets WHERE month = 4)");
+        run_sql("DELETE FROM budgets WHERE month = 4");
+        window().set_language_index(language);
+        // Shown anew, as a user comes back to the month, so that a copy is asked for again.
+        window().next_budget_month();
+        runner().run_until_idle();
+        window().previous_budget_month();
+        runner().run_until_idle();
+        EXPECT_EQ(window().get_budget_used_percent_text().toStdString(), percent);
+        ASSERT_EQ(window().get_budget_lines()->count(), 1);
+        EXPECT_EQ(window().get_budget_lines()->row<BudgetLineData>(0).percent_text.toStdString(), percent);
+        EXPECT_EQ(window().get_budget_next_month_label().toStdString(), next_month);
+        window().copy_budget_month();
+        runner().run_until_idle();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(page().copy_notice().toStdString(), notice);
+    }
+    // The heading keeps its capital.
+    EXPECT_EQ(window().get_budget_month_label().toStdString(), "März 2025");
 }
 
 }  // namespace

@@ -253,6 +253,30 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
             texts::import_preview_summary_message(1, 1, 1, 1, "+1 €", "2 €", "−1 €", 1, data_language(c.language)),
             c.summary_one);
     }
+    // None takes the plural, as one alone takes the singular, in every language.
+    const std::vector<std::pair<int, std::string>> none{
+        {0,
+         "0 lignes · 0 valides · 0 ignorées · 0 erreurs · Revenus 0 € · Dépenses 0 € · Net 0 € · 0 catégories non "
+         "reconnues"},
+        {1,
+         "0 rows · 0 valid · 0 skipped · 0 errors · Income 0 € · Expenses 0 € · Net 0 € · 0 unrecognised "
+         "categories"},
+        {2,
+         "0 filas · 0 válidas · 0 omitidas · 0 errores · Ingresos 0 € · Gastos 0 € · Neto 0 € · 0 categorías no "
+         "reconocidas"},
+        {4,
+         "0 Zeilen · 0 gültig · 0 übersprungen · 0 Fehler · Einnahmen 0 € · Ausgaben 0 € · Netto 0 € · 0 "
+         "unbekannte Kategorien"},
+    };
+    for (const auto& [language, summary] : none) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(texts::import_preview_summary_message(0, 0, 0, 0, "0 €", "0 €", "0 €", 0, data_language(language)),
+                  summary);
+    }
+    EXPECT_EQ(texts::import_result_message(0, "Compte joint", DataLanguage::French),
+              "0 transactions importées dans Compte joint.");
+    EXPECT_EQ(texts::import_result_message(0, "Compte joint", DataLanguage::Portuguese),
+              "0 transações importadas em Compte joint.");
     using Kind = ApplicationError::Kind;
     const std::vector<std::pair<Kind, std::string>> errors{
         {Kind::AccountNotInHousehold, "Compte invalide. Actualisez la liste."},

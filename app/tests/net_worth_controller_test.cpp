@@ -394,7 +394,7 @@ TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
     EXPECT_EQ(count("liability_valuations"), "1");
     EXPECT_EQ(window().get_outstanding_principal_amount().toStdString(), "");
 
-    EXPECT_EQ(loan().valuation_history().toStdString(), "01/03/2024 : 0,00");
+    EXPECT_EQ(loan().valuation_history().toStdString(), "01/03/2024 : 0,00 €");
     window().delete_liability(id);
     EXPECT_TRUE(page().liability_busy());
     window().delete_liability(id);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "format.hpp"
 #include "net_worth_controller_support.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 
@@ -20,6 +21,27 @@ namespace mortgage_service = application::mortgage_service;
 using texts::LoanFormFields;
 
 constexpr const char* checking_id = "a0000000-0000-4000-8000-000000000001";
+
+// The minor units of a shown amount: "1 159,92 €" is 115992.
+long long minor_units(const QString& shown) {
+    QString digits;
+    for (const QChar c : shown) {
+        if (c.isDigit()) digits += c;
+    }
+    return digits.toLongLong();
+}
+
+// A regional format for the scope of one check.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(std::uint8_t index) : before_(format::current_locale()) { format::set_current_locale(index); }
+    ~ScopedLocale() { format::set_current_locale(before_); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    std::uint8_t before_;
+};
 
 // A new 20-year loan of 200 000,00 at 3,5 % from 1 July 2024, first paid on 5 August,
 // with a fixed monthly insurance of 30,00.
@@ -116,8 +138,8 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     EXPECT_FALSE(loan().terms_invalid());
     ASSERT_EQ(window().get_amortization_rows()->count(), 240);  // 20 years read as years
     const QString previewed_payment = loan().summary_monthly_payment();
-    EXPECT_EQ(loan().summary_reference_principal().toStdString(), "200000,00");
-    EXPECT_EQ(loan().summary_installment_insurance().toStdString(), "30,00");
+    EXPECT_EQ(loan().summary_reference_principal().toStdString(), "200 000,00 €");
+    EXPECT_EQ(loan().summary_installment_insurance().toStdString(), "30,00 €");
     EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/07/2044");
 
     // "Créer le passif" for the mortgage kind reads the detailed form, whatever the
@@ -131,12 +153,9 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     EXPECT_EQ(count("liabilities"), "1");
     EXPECT_EQ(column("SELECT kind || ' ' || original_amount_minor || ' ' || start_date AS v FROM liabilities")[0],
               "mortgage 20000000 2024-07-01");
-    EXPECT_EQ(
-        column("SELECT duration_months || ' ' || annual_interest_rate_bps || ' ' || monthly_payment_minor || "
-               "' ' || payment_account_id AS v FROM mortgage_details")[0],
-        "240 350 " +
-            std::to_string(static_cast<long long>(QString(previewed_payment).remove(QLatin1Char(',')).toLongLong())) +
-            " " + checking_id);
+    EXPECT_EQ(column("SELECT duration_months || ' ' || annual_interest_rate_bps || ' ' || monthly_payment_minor || "
+                     "' ' || payment_account_id AS v FROM mortgage_details")[0],
+              "240 350 " + std::to_string(minor_units(previewed_payment)) + " " + checking_id);
     EXPECT_EQ(column("SELECT duration_months || ' ' || first_payment_date || ' ' || insurance_kind || ' ' || "
                      "insurance_fixed_minor || ' ' || first_period_kind AS v FROM mortgage_amortization_terms")[0],
               "240 2024-08-05 fixed 3000 ordinary");
@@ -163,6 +182,48 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     // The owners ticked for the loan stay ticked after its creation.
     EXPECT_EQ(window().get_liability_owner_choices()->count(), 1);
     EXPECT_TRUE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
+}
+
+// The tables show money as every screen does ("342 000,00 €", never "342000,00 EUR"), and
+// a rate with the regional decimal mark.
+TEST_F(NetWorthMortgageTest, TheTablesShowMoneyAndRatesInTheRegionalFormat) {
+    // A house, a simple mortgage valued at 120 000,00 and a detailed one at 3,5 %.
+    stored_asset("Maison", domain::AssetKind::RealEstate, 34200000);
+    simple_mortgage();
+    load();
+    fill_new_mortgage(new_loan());
+    window().preview_mortgage_plan();
+    settle();
+    window().create_detailed_mortgage();
+    settle();
+    ASSERT_EQ(status(), "");
+    struct Case {
+        int locale;
+        const char* value;
+        const char* outstanding;
+        const char* payment;
+        const char* rate;
+    };
+    for (const Case& c : std::vector<Case>{{0, "342 000,00 €", "120 000,00 €", "1 189,92 €", " · 3,50 % · "},
+                                           {1, "€342,000.00", "€120,000.00", "€1,189.92", " · 3.50 % · "},
+                                           {4, "342.000,00 €", "120.000,00 €", "1.189,92 €", " · 3,50 % · "}}) {
+        SCOPED_TRACE(c.locale);
+        const ScopedLocale locale{static_cast<std::uint8_t>(c.locale)};
+        load();
+        ASSERT_EQ(window().get_net_worth_assets()->count(), 1);
+        EXPECT_EQ(window().get_net_worth_assets()->row<AssetData>(0).value.toStdString(), c.value);
+        const RecordListModel* liabilities = window().get_net_worth_liabilities();
+        ASSERT_EQ(liabilities->count(), 2);
+        for (int i = 0; i < liabilities->count(); ++i) {
+            const auto row = liabilities->row<LiabilityData>(i);
+            if (row.name == QStringLiteral("Appartement")) {
+                EXPECT_EQ(row.outstanding.toStdString(), c.outstanding);
+            } else {
+                EXPECT_EQ(row.monthly_payment.toStdString(), c.payment);
+                EXPECT_TRUE(row.status.contains(QString::fromUtf8(c.rate))) << row.status.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
@@ -242,7 +303,7 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
     EXPECT_EQ(loan().payment_status().toStdString(), "Active");
     EXPECT_TRUE(loan().linked_payment());
     EXPECT_EQ(loan().account_index(), 0);
-    EXPECT_EQ(loan().valuation_history().toStdString(), "01/01/2024 : 120000,00");
+    EXPECT_EQ(loan().valuation_history().toStdString(), "01/01/2024 : 120 000,00 €");
     EXPECT_EQ(window().get_outstanding_principal_date().toStdString(), "15/06/2024");
 
     struct Case {
@@ -442,7 +503,7 @@ TEST_F(NetWorthMortgageTest, TheScheduleOpensOnTheProjectionOfTheTermsAsTheyStan
     EXPECT_FALSE(page().liability_busy());
     EXPECT_TRUE(window().get_loan_projection_valid());
     EXPECT_EQ(window().get_amortization_rows()->count(), 240);
-    EXPECT_EQ(loan().summary_monthly_payment().toStdString(), "1159,92");
+    EXPECT_EQ(loan().summary_monthly_payment().toStdString(), "1 159,92 €");
 
     // Closed, then asked again on other terms: the schedule shows those.
     window().set_amortization_schedule_open(false);
@@ -612,10 +673,10 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
         const char* date;
         const char* insurance;
     };
-    for (const Row& row : std::vector<Row>{{0, "1", "05/07/2022", "75,00"},
-                                           {23, "24", "05/06/2024", "75,00"},
-                                           {24, "25", "05/07/2024", "75,00"},
-                                           {299, "300", "05/06/2047", "75,00"}}) {
+    for (const Row& row : std::vector<Row>{{0, "1", "05/07/2022", "75,00 €"},
+                                           {23, "24", "05/06/2024", "75,00 €"},
+                                           {24, "25", "05/07/2024", "75,00 €"},
+                                           {299, "300", "05/06/2047", "75,00 €"}}) {
         SCOPED_TRACE(row.index);
         const auto data = table->row<AmortizationData>(row.index);
         EXPECT_EQ(data.number.toStdString(), row.number);
@@ -631,7 +692,7 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
     ASSERT_TRUE(window().get_loan_projection_valid());
     EXPECT_EQ(window().get_amortization_rows()->count(), 276);
     EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/06/2047");
-    EXPECT_EQ(loan().summary_installment_insurance().toStdString(), "75,00");
+    EXPECT_EQ(loan().summary_installment_insurance().toStdString(), "75,00 €");
     const QString revised_payment = loan().summary_monthly_payment();
 
     window().save_detailed_mortgage();
@@ -641,7 +702,7 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
               "276 2024-07-05");
     // From the revision on, the payment debits the new installment with the same insurance;
     // the months before keep the first one.
-    const std::int64_t revised = QString(revised_payment).remove(QLatin1Char(',')).toLongLong() + 7500;
+    const std::int64_t revised = minor_units(revised_payment) + 7500;
     EXPECT_EQ(rule_amount(), std::to_string(-revised));
     EXPECT_EQ(column("SELECT group_concat(effective_from || ' ' || amount_minor, '; ') AS v FROM "
                      "(SELECT * FROM recurring_rule_revisions ORDER BY effective_from)")[0],
@@ -852,6 +913,11 @@ TEST(LoanForms, MessagesRatesStatusesAndChoices) {
          std::vector<std::pair<int, const char*>>{{330, "3,30"}, {5, "0,05"}, {0, "0,00"}, {100000, "1000,00"}}) {
         EXPECT_EQ(texts::rate_text(bps).toStdString(), text);
     }
+    {
+        // A rate takes the regional decimal mark, as the forms' examples do.
+        const ScopedLocale us{1};
+        EXPECT_EQ(texts::rate_text(330).toStdString(), "3.30");
+    }
     using Status = application::mortgage_service::PaymentStatus;
     EXPECT_EQ(texts::payment_status_text(Status::None, false, DataLanguage::French).toStdString(), "Non créée");
     EXPECT_EQ(texts::payment_status_text(Status::Finished, false, DataLanguage::English).toStdString(), "Ended");
@@ -885,7 +951,7 @@ TEST(LoanForms, AProjectionTakesARegularInstallmentAndTheHistoryMarksTheTermsInF
         const char* total;
     };
     // Installment 1 carries the explicit first interest: the representative row is the second.
-    for (const auto& c : std::vector<Case>{{1, "1,00", "1208,00"}, {2, "2,00", "602,00"}}) {
+    for (const auto& c : std::vector<Case>{{1, "1,00 €", "1 208,00 €"}, {2, "2,00 €", "602,00 €"}}) {
         SCOPED_TRACE(c.months);
         const auto terms = terms_of(c.months);
         const auto schedule = domain::amortization_schedule(terms);
@@ -894,8 +960,10 @@ TEST(LoanForms, AProjectionTakesARegularInstallmentAndTheHistoryMarksTheTermsInF
         EXPECT_EQ(shown.installment_insurance->toStdString(), c.insurance);
         EXPECT_EQ(shown.installment_total->toStdString(), c.total);
         EXPECT_EQ(shown.rows.size(), c.months);
-        EXPECT_EQ(shown.reference_principal.toStdString(), "1200,00");
-        EXPECT_EQ(shown.rows.back().closing.toStdString(), "0,00");
+        // Money as every screen shows it, the totals line too.
+        EXPECT_EQ(shown.reference_principal.toStdString(), "1 200,00 €");
+        EXPECT_EQ(shown.rows.back().closing.toStdString(), "0,00 €");
+        EXPECT_TRUE(shown.line.startsWith(QStringLiteral("1 200,00 € · "))) << shown.line.toStdString();
     }
 
     const auto revision = [&](std::uint32_t number, const char* effective) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/transactions_controller/export_dialog.hpp"
 #include "controllers/transactions_controller/export_file.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
@@ -400,6 +401,23 @@ TEST_F(TransactionsExportTest, TheWriteNeverTouchesWhatIsThereNorLeavesTheFolder
     // No temporary is left behind.
     EXPECT_EQ(names_in(dir), (std::vector<std::string>{"link.csv", "new.csv", "taken-folder.csv", "taken.csv"}));
     EXPECT_EQ(texts::write_export_file(root() / "missing", "new.csv", "x"), ExportWrite::Failed);
+}
+
+// The count agrees with its number: one alone is singular, in every language.
+TEST(ExportTexts, TheDoneMessageCountsInTheLanguagesAgreement) {
+    // count, language, message
+    const std::vector<std::tuple<std::size_t, int, std::string>> cases{
+        {1, 0, "1 transaction exportée dans a.csv."},   {0, 0, "0 transactions exportées dans a.csv."},
+        {2, 0, "2 transactions exportées dans a.csv."}, {1, 1, "1 transaction exported to a.csv."},
+        {0, 1, "0 transactions exported to a.csv."},    {1, 2, "1 transacción exportada a a.csv."},
+        {3, 2, "3 transacciones exportadas a a.csv."},  {1, 3, "1 transação exportada para a.csv."},
+        {0, 3, "0 transações exportadas para a.csv."},  {1, 4, "1 Buchung nach a.csv exportiert."},
+        {12, 4, "12 Buchungen nach a.csv exportiert."},
+    };
+    for (const auto& [count, language, message] : cases) {
+        SCOPED_TRACE(message);
+        EXPECT_EQ(texts::export_done_text(count, "a.csv", data_language(language)), message);
+    }
 }
 
 }  // namespace

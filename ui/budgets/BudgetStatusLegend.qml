@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/count_words.js" as CountWords
 
 // The one-line strip that counts the month's lines by status, each count in its status
 // colour, packed at the right end after the title.
@@ -57,7 +58,8 @@ Item {
         Text {
             objectName: "exceeded_text"
             height: 48
-            text: root.exceeded_count + qsTr(" dépassée(s)")
+            text: root.exceeded_count + (CountWords.singular(root.exceeded_count) ? qsTr(" dépassée")
+                                                                                                : qsTr(" dépassées"))
             color: Theme.error
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
@@ -67,8 +69,9 @@ Item {
             objectName: "limit_reached_text"
             visible: root.limit_reached_count > 0
             height: 48
-            text: root.limit_reached_count + (root.limit_reached_count === 1 ? qsTr(" limite atteinte")
-                                                                              : qsTr(" limites atteintes"))
+            text: root.limit_reached_count
+                  + (CountWords.singular(root.limit_reached_count) ? qsTr(" limite atteinte")
+                                                                                     : qsTr(" limites atteintes"))
             color: Theme.error
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/count_words.js" as CountWords
 
 // The dashboard: the page header, five key figures, the error line, the charts (three
 // cards in a row from a page width of 1400, else two above the distribution), and the
@@ -258,9 +259,10 @@ Item {
         }
     }
 
-    // "1 compte", "3 comptes": the singular for one.
+    // "1 compte", "3 comptes": the singular for one (and for none in French).
     function account_count_words(count_text) {
-        return Number(count_text) === 1 ? qsTr("%1 compte").arg(count_text) : qsTr("%1 comptes").arg(count_text)
+        return CountWords.singular(count_text) ? qsTr("%1 compte").arg(count_text)
+                                                                : qsTr("%1 comptes").arg(count_text)
     }
 
     // The five key figures, left to right: balances, planned, income, expenses, net.

@@ -1920,6 +1920,10 @@
         <source>Importer %1 transactions</source>
         <translation>%1 Buchungen importieren</translation>
     </message>
+    <message>
+        <source>Importer %1 transaction</source>
+        <translation>%1 Buchung importieren</translation>
+    </message>
 </context>
 <context>
     <name>ImportConfirmDialog</name>
@@ -1938,6 +1942,10 @@
     <message>
         <source>1 transaction sera importée.</source>
         <translation>1 Buchung wird importiert.</translation>
+    </message>
+    <message>
+        <source> transaction sera importée.</source>
+        <translation> Buchung wird importiert.</translation>
     </message>
 </context>
 <context>
@@ -2701,6 +2709,10 @@
         <source>Valorisation initiale (facultative)</source>
         <translation>Anfangsbewertung (optional)</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetStatusLegend</name>
@@ -2727,6 +2739,14 @@
     <message>
         <source> dans les limites</source>
         <translation> innerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source> dépassée</source>
+        <translation> überschritten</translation>
+    </message>
+    <message>
+        <source> dépassées</source>
+        <translation> überschritten</translation>
     </message>
 </context>
 <context>
@@ -3341,6 +3361,10 @@
         <source>Variation</source>
         <translation>Änderung</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CategoryBreakdownView</name>
@@ -3474,6 +3498,22 @@
     <message>
         <source>Tableau d’amortissement</source>
         <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Intérêts totaux</source>
+        <translation>Gesamtzinsen</translation>
+    </message>
+    <message>
+        <source>Coût de l’assurance</source>
+        <translation>Versicherungskosten</translation>
+    </message>
+    <message>
+        <source>Total à payer</source>
+        <translation>Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3852,10 @@
         <source>● Courante · ○ Autre révision</source>
         <translation>● Aktuell · ○ Andere Änderung</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MortgageEditor</name>
@@ -3956,6 +4000,10 @@
         <source>Historique partiel.</source>
         <translation>Teilweiser Verlauf.</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthSummary</name>
@@ -3990,6 +4038,18 @@
     <message>
         <source>Valeur nette</source>
         <translation>Nettovermögen</translation>
+    </message>
+    <message>
+        <source> actif</source>
+        <translation> Vermögenswert</translation>
+    </message>
+    <message>
+        <source> compte</source>
+        <translation> Konto</translation>
+    </message>
+    <message>
+        <source> passif</source>
+        <translation> Verbindlichkeit</translation>
     </message>
 </context>
 <context>

@@ -1920,6 +1920,10 @@
         <source>Importer %1 transactions</source>
         <translation>Import %1 transactions</translation>
     </message>
+    <message>
+        <source>Importer %1 transaction</source>
+        <translation>Import %1 transaction</translation>
+    </message>
 </context>
 <context>
     <name>ImportConfirmDialog</name>
@@ -1938,6 +1942,10 @@
     <message>
         <source>1 transaction sera importée.</source>
         <translation>1 transaction will be imported.</translation>
+    </message>
+    <message>
+        <source> transaction sera importée.</source>
+        <translation> transaction will be imported.</translation>
     </message>
 </context>
 <context>
@@ -2701,6 +2709,10 @@
         <source>Valorisation initiale (facultative)</source>
         <translation>Initial valuation (optional)</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetStatusLegend</name>
@@ -2727,6 +2739,14 @@
     <message>
         <source> dans les limites</source>
         <translation> within limits</translation>
+    </message>
+    <message>
+        <source> dépassée</source>
+        <translation> exceeded</translation>
+    </message>
+    <message>
+        <source> dépassées</source>
+        <translation> exceeded</translation>
     </message>
 </context>
 <context>
@@ -3341,6 +3361,10 @@
         <source>Variation</source>
         <translation>Change</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CategoryBreakdownView</name>
@@ -3474,6 +3498,22 @@
     <message>
         <source>Tableau d’amortissement</source>
         <translation>Amortization schedule</translation>
+    </message>
+    <message>
+        <source>Intérêts totaux</source>
+        <translation>Total interest</translation>
+    </message>
+    <message>
+        <source>Coût de l’assurance</source>
+        <translation>Insurance cost</translation>
+    </message>
+    <message>
+        <source>Total à payer</source>
+        <translation>Total payable</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3852,10 @@
         <source>● Courante · ○ Autre révision</source>
         <translation>● Current · ○ Other revision</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MortgageEditor</name>
@@ -3956,6 +4000,10 @@
         <source>Historique partiel.</source>
         <translation>Partial history.</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthSummary</name>
@@ -3990,6 +4038,18 @@
     <message>
         <source>Valeur nette</source>
         <translation>Net worth</translation>
+    </message>
+    <message>
+        <source> actif</source>
+        <translation> asset</translation>
+    </message>
+    <message>
+        <source> compte</source>
+        <translation> account</translation>
+    </message>
+    <message>
+        <source> passif</source>
+        <translation> liability</translation>
     </message>
 </context>
 <context>

@@ -1920,6 +1920,10 @@
         <source>Importer %1 transactions</source>
         <translation>Importar %1 movimientos</translation>
     </message>
+    <message>
+        <source>Importer %1 transaction</source>
+        <translation>Importar %1 movimiento</translation>
+    </message>
 </context>
 <context>
     <name>ImportConfirmDialog</name>
@@ -1938,6 +1942,10 @@
     <message>
         <source>1 transaction sera importée.</source>
         <translation>1 movimiento se importará.</translation>
+    </message>
+    <message>
+        <source> transaction sera importée.</source>
+        <translation> movimiento se importará.</translation>
     </message>
 </context>
 <context>
@@ -2701,6 +2709,10 @@
         <source>Valorisation initiale (facultative)</source>
         <translation>Valoración inicial (opcional)</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetStatusLegend</name>
@@ -2727,6 +2739,14 @@
     <message>
         <source> dans les limites</source>
         <translation> dentro de los límites</translation>
+    </message>
+    <message>
+        <source> dépassée</source>
+        <translation> superado</translation>
+    </message>
+    <message>
+        <source> dépassées</source>
+        <translation> superados</translation>
     </message>
 </context>
 <context>
@@ -3341,6 +3361,10 @@
         <source>Variation</source>
         <translation>Variación</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CategoryBreakdownView</name>
@@ -3474,6 +3498,22 @@
     <message>
         <source>Tableau d’amortissement</source>
         <translation>Tabla de amortización</translation>
+    </message>
+    <message>
+        <source>Intérêts totaux</source>
+        <translation>Intereses totales</translation>
+    </message>
+    <message>
+        <source>Coût de l’assurance</source>
+        <translation>Coste del seguro</translation>
+    </message>
+    <message>
+        <source>Total à payer</source>
+        <translation>Total a pagar</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3852,10 @@
         <source>● Courante · ○ Autre révision</source>
         <translation>● Actual · ○ Otra revisión</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MortgageEditor</name>
@@ -3956,6 +4000,10 @@
         <source>Historique partiel.</source>
         <translation>Historial parcial.</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthSummary</name>
@@ -3990,6 +4038,18 @@
     <message>
         <source>Valeur nette</source>
         <translation>Patrimonio neto</translation>
+    </message>
+    <message>
+        <source> actif</source>
+        <translation> activo</translation>
+    </message>
+    <message>
+        <source> compte</source>
+        <translation> cuenta</translation>
+    </message>
+    <message>
+        <source> passif</source>
+        <translation> pasivo</translation>
     </message>
 </context>
 <context>

@@ -1920,6 +1920,10 @@
         <source>Importer %1 transactions</source>
         <translation>Importar %1 movimentos</translation>
     </message>
+    <message>
+        <source>Importer %1 transaction</source>
+        <translation>Importar %1 movimento</translation>
+    </message>
 </context>
 <context>
     <name>ImportConfirmDialog</name>
@@ -1938,6 +1942,10 @@
     <message>
         <source>1 transaction sera importée.</source>
         <translation>1 movimento será importado.</translation>
+    </message>
+    <message>
+        <source> transaction sera importée.</source>
+        <translation> movimento será importado.</translation>
     </message>
 </context>
 <context>
@@ -2701,6 +2709,10 @@
         <source>Valorisation initiale (facultative)</source>
         <translation>Avaliação inicial (opcional)</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetStatusLegend</name>
@@ -2727,6 +2739,14 @@
     <message>
         <source> dans les limites</source>
         <translation> dentro dos limites</translation>
+    </message>
+    <message>
+        <source> dépassée</source>
+        <translation> ultrapassado</translation>
+    </message>
+    <message>
+        <source> dépassées</source>
+        <translation> ultrapassados</translation>
     </message>
 </context>
 <context>
@@ -3341,6 +3361,10 @@
         <source>Variation</source>
         <translation>Variação</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CategoryBreakdownView</name>
@@ -3474,6 +3498,22 @@
     <message>
         <source>Tableau d’amortissement</source>
         <translation>Plano de amortização</translation>
+    </message>
+    <message>
+        <source>Intérêts totaux</source>
+        <translation>Juros totais</translation>
+    </message>
+    <message>
+        <source>Coût de l’assurance</source>
+        <translation>Custo do seguro</translation>
+    </message>
+    <message>
+        <source>Total à payer</source>
+        <translation>Total a pagar</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3852,10 @@
         <source>● Courante · ○ Autre révision</source>
         <translation>● Atual · ○ Outra revisão</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MortgageEditor</name>
@@ -3956,6 +4000,10 @@
         <source>Historique partiel.</source>
         <translation>Histórico parcial.</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthSummary</name>
@@ -3990,6 +4038,18 @@
     <message>
         <source>Valeur nette</source>
         <translation>Património líquido</translation>
+    </message>
+    <message>
+        <source> actif</source>
+        <translation> ativo</translation>
+    </message>
+    <message>
+        <source> compte</source>
+        <translation> conta</translation>
+    </message>
+    <message>
+        <source> passif</source>
+        <translation> passivo</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,18 @@ FocusScope {
 
     signal close_requested()
 
+    // The plan's four totals (principal, interest, insurance, all paid), each named, in the
+    // order the controller joins them with " · "; a text of another shape is shown as it is.
+    function labelled_totals(text) {
+        const totals = text.split(" · ")
+        if (totals.length !== 4) {
+            return text
+        }
+        const labels = [qsTr("Capital remboursé"), qsTr("Intérêts totaux"), qsTr("Coût de l’assurance"),
+                        qsTr("Total à payer")]
+        return totals.map((total, index) => qsTr("%1 : %2").arg(labels[index]).arg(total)).join(" · ")
+    }
+
     readonly property real panel_width: Math.min(root.width - 32, 1060)
     readonly property real panel_height: Math.min(root.height - 32, 760)
     readonly property real content_width: root.panel_width - 32
@@ -237,7 +249,7 @@ FocusScope {
             x: 16
             y: footer.y - 10 - summary.height
             width: root.content_width
-            text: root.summary_text
+            text: root.labelled_totals(root.summary_text)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.text

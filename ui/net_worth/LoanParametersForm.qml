@@ -84,7 +84,8 @@ Column {
         property string caption: ""
         property string value: ""
         width: parent ? parent.width : 0
-        text: caption + " : " + value
+        // The language's punctuation: only French spaces the colon.
+        text: qsTr("%1 : %2").arg(caption).arg(value)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.text_muted

@@ -229,7 +229,8 @@ Rectangle {
                     objectName: "tracked_value"
                     visible: root.page.asset_is_financial
                     width: parent.width
-                    text: qsTr("Valeur suivie") + " : " + root.page.tracked_value_text
+                    // "label : value" with the language's punctuation (only French spaces the colon).
+                    text: qsTr("%1 : %2").arg(qsTr("Valeur suivie")).arg(root.page.tracked_value_text)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
@@ -240,7 +241,7 @@ Rectangle {
                     objectName: "latest_valuation"
                     visible: root.page.asset_is_financial
                     width: parent.width
-                    text: qsTr("Dernière valorisation constatée") + " : " + root.page.latest_valuation_text
+                    text: qsTr("%1 : %2").arg(qsTr("Dernière valorisation constatée")).arg(root.page.latest_valuation_text)
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font.pixelSize: 12

@@ -228,8 +228,8 @@ Item {
                                     + (liability_row.model.archived ? qsTr(" (archivé)")
                                                                     : liability_row.model.paid_off ? qsTr(" (soldé)") : "")
                             cell_2: liability_row.model.kind
-                            cell_3: liability_row.model.outstanding === "—" ? "—"
-                                    : liability_row.model.outstanding + " " + liability_row.model.currency
+                            // A money text with its currency already, or "—".
+                            cell_3: liability_row.model.outstanding
                             cell_4: liability_row.model.monthly_payment
                             cell_5: liability_row.model.end_date
                             // The state of the loan's scheduled payment, with its rate and next date.

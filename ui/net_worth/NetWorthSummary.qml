@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/count_words.js" as CountWords
 
 // One currency's four key figures in a row of equal framed cards, 12 px apart, 96 px high:
 // the net worth, the accounts, the assets (in the positive colour) and the liabilities (in
@@ -24,13 +25,17 @@ Item {
             { name: "net_worth_card", title: qsTr("Valeur nette"), caption: qsTr("Aujourd’hui · ") + root.currency,
               value: root.summary ? root.summary.net_text : "", icon: "qrc:/qt/qml/Quillmoor/icons/pie_chart.svg",
               tint: Theme.accent, value_color: Theme.text },
-            { name: "accounts_card", title: qsTr("Comptes"), caption: root.accounts_count + qsTr(" comptes"),
+            { name: "accounts_card", title: qsTr("Comptes"), caption: root.accounts_count
+                  + (CountWords.singular(root.accounts_count) ? qsTr(" compte") : qsTr(" comptes")),
               value: root.summary ? root.summary.accounts_text : "", icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg",
               tint: Theme.teal, value_color: Theme.text },
-            { name: "assets_card", title: qsTr("Actifs"), caption: root.assets_count + qsTr(" actifs"),
+            { name: "assets_card", title: qsTr("Actifs"), caption: root.assets_count
+                  + (CountWords.singular(root.assets_count) ? qsTr(" actif") : qsTr(" actifs")),
               value: root.summary ? root.summary.assets_text : "", icon: "qrc:/qt/qml/Quillmoor/icons/house.svg",
               tint: Theme.success, value_color: Theme.success },
-            { name: "liabilities_card", title: qsTr("Passifs"), caption: root.liabilities_count + qsTr(" passifs"),
+            { name: "liabilities_card", title: qsTr("Passifs"), caption: root.liabilities_count
+                  + (CountWords.singular(root.liabilities_count) ? qsTr(" passif")
+                                                                                   : qsTr(" passifs")),
               value: root.summary ? root.summary.liabilities_text : "", icon: "qrc:/qt/qml/Quillmoor/icons/bank.svg",
               tint: Theme.error, value_color: Theme.error }
         ]

@@ -160,7 +160,8 @@ Rectangle {
                 EditorLineEdit {
                     objectName: "editor_amount"
                     Layout.preferredWidth: 310
-                    placeholderText: qsTr("120,00")
+                    // The regional format's decimal mark, whatever the language.
+                    placeholderText: RegionalFormat.locale_index === 1 ? "120.00" : "120,00"
                     value: root.screen.rule_editor_amount_text
                     onTyped: (text) => root.screen.rule_editor_amount_text = text
                 }

@@ -14,10 +14,11 @@ Item {
 
     readonly property bool figures_shown: summary.statistics_page.cash_opening_text !== ""
     readonly property bool note_shown: summary.statistics_page.cash_partial
-    readonly property string figures_text: qsTr("Solde initial") + ": " + summary.statistics_page.cash_opening_text
-                                           + "   " + qsTr("Solde final") + ": "
-                                           + summary.statistics_page.cash_closing_text + "   " + qsTr("Variation")
-                                           + ": " + summary.statistics_page.cash_change_text
+    // "label : value" with the language's own punctuation (only French spaces the colon).
+    readonly property string figures_text:
+        qsTr("%1 : %2").arg(qsTr("Solde initial")).arg(summary.statistics_page.cash_opening_text) + "   "
+        + qsTr("%1 : %2").arg(qsTr("Solde final")).arg(summary.statistics_page.cash_closing_text) + "   "
+        + qsTr("%1 : %2").arg(qsTr("Variation")).arg(summary.statistics_page.cash_change_text)
     readonly property var cells: {
         const list = []
         if (summary.figures_shown) {

@@ -289,8 +289,12 @@ Item {
 
         function test_summary_line_data() {
             return [
-                { tag: "fr", code: "", text: "Solde initial : —    Solde final : —    Variation : —" },
-                { tag: "en", code: "en", text: "Opening balance : —    Closing balance : —    Change : —" },
+                // Only French spaces the colon.
+                { tag: "fr", code: "", text: "Solde initial : —    Solde final : —    Variation : —", colon: " : " },
+                { tag: "en", code: "en", text: "Opening balance: —    Closing balance: —    Change: —", colon: ": " },
+                { tag: "de", code: "de", text: "Anfangssaldo: —    Endsaldo: —    Änderung: —", colon: ": " },
+                { tag: "es", code: "es", text: "Saldo inicial: —    Saldo final: —    Variación: —", colon: ": " },
+                { tag: "pt", code: "pt", text: "Saldo inicial: —    Saldo final: —    Variação: —", colon: ": " },
             ]
         }
         function test_summary_line(data) {
@@ -299,7 +303,7 @@ Item {
             const summary = findChild(findChild(page, "chart_panel").item, "chart_summary_text")
             compare(summary.text, data.text)
             page.balance_chart_change_text = "−50,00 €"
-            verify(summary.text.endsWith(" : −50,00 €"))
+            verify(summary.text.endsWith(data.colon + "−50,00 €"), summary.text)
             same_colour(summary.color, Theme.text_muted, "a fall keeps the line's colour")
             compare(summary.fontSizeMode, Text.HorizontalFit)
         }

@@ -293,7 +293,7 @@ Item {
             const page = with_lines({ exceeded_count: 2, watch_count: 1, within_limits_count: 4,
                                       limit_reached_count: data.limit })
             const legend = findChild(page, "status_legend")
-            compare(findChild(legend, "exceeded_text").text, "2 dépassée(s)")
+            compare(findChild(legend, "exceeded_text").text, "2 dépassées")
             compare(findChild(legend, "watch_text").text, "1 à surveiller")
             compare(findChild(legend, "within_limits_text").text, "4 dans les limites")
             const limit = findChild(legend, "limit_reached_text")
@@ -301,6 +301,28 @@ Item {
             if (data.shown) compare(limit.text, data.text)
             const counts = findChild(legend, "counts")
             compare(counts.x + counts.width, legend.width - 14)
+        }
+
+        // A count agrees with its number in every language: one alone is singular.
+        function test_legend_counts_agree_with_their_number_data() {
+            return [
+                { tag: "fr one", code: "", count: 1, exceeded: "1 dépassée", limit: "1 limite atteinte" },
+                { tag: "fr none", code: "", count: 0, exceeded: "0 dépassées", limit: "" },
+                { tag: "fr two", code: "", count: 2, exceeded: "2 dépassées", limit: "2 limites atteintes" },
+                { tag: "de one", code: "de", count: 1, exceeded: "1 überschritten", limit: "1 Grenze erreicht" },
+                { tag: "en none", code: "en", count: 0, exceeded: "0 exceeded", limit: "" },
+                { tag: "es one", code: "es", count: 1, exceeded: "1 superado", limit: "1 límite alcanzado" },
+                { tag: "es none", code: "es", count: 0, exceeded: "0 superados", limit: "" },
+                { tag: "pt one", code: "pt", count: 1, exceeded: "1 ultrapassado", limit: "1 limite atingido" },
+                { tag: "pt two", code: "pt", count: 2, exceeded: "2 ultrapassados", limit: "2 limites atingidos" },
+            ]
+        }
+        function test_legend_counts_agree_with_their_number(data) {
+            verify(UiLanguage.select(data.code))
+            const page = with_lines({ exceeded_count: data.count, limit_reached_count: data.count })
+            const legend = findChild(page, "status_legend")
+            compare(findChild(legend, "exceeded_text").text, data.exceeded)
+            if (data.limit !== "") compare(findChild(legend, "limit_reached_text").text, data.limit)
         }
 
         function test_remaining_card_turns_red_when_over_budget() {

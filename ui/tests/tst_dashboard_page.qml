@@ -199,11 +199,14 @@ Item {
             verify(findChild(page, "recent_table").visible)
         }
 
-        // One account is "1 compte", in every language; any other count takes the plural.
+        // One account is "1 compte", in every language; any other count, none too, takes the
+        // plural.
         function test_account_count_takes_the_singular_for_one_data() {
             return [
                 { tag: "fr one", code: "", count: "1", caption: "1 compte · Comptabilisé" },
                 { tag: "fr two", code: "", count: "2", caption: "2 comptes · Comptabilisé" },
+                { tag: "fr zero", code: "", count: "0", caption: "0 comptes · Comptabilisé" },
+                { tag: "es zero", code: "es", count: "0", caption: "0 cuentas · Contabilizado" },
                 { tag: "de one", code: "de", count: "1", caption: "1 Konto · Gebucht" },
                 { tag: "de three", code: "de", count: "3", caption: "3 Konten · Gebucht" },
                 { tag: "en one", code: "en", count: "1", caption: "1 account · Posted" },
@@ -237,6 +240,7 @@ Item {
             compare(page.key_figure(0).value, "Chargement…")
             compare(page.key_figure(0).caption, "")
             page.loading = false
+            // None takes the plural.
             compare(page.key_figure(0).caption, "0 comptes · Comptabilisé")
             page.figures_loading = false
             compare(message("income_empty_state"), "Aucune opération comptabilisée.")

@@ -420,11 +420,11 @@ Item {
 
         function test_texts_in_five_languages_data() {
             return [
-                { tag: "fr", code: "", heading: "Importer des transactions CSV", choose: "Choisir un fichier", analyze: "Analyser le fichier", preview: "Aperçu avant import", button: "Importer 3 transactions", button_one: "Importer 1 transaction", count: "3 transactions seront importées.", count_one: "1 transaction sera importée.", question: "Importer uniquement les lignes valides ?" },
-                { tag: "de", code: "de", heading: "CSV-Buchungen importieren", choose: "Datei auswählen", analyze: "Datei analysieren", preview: "Importvorschau", button: "3 Buchungen importieren", button_one: "1 Buchung importieren", count: "3 Buchungen werden importiert.", count_one: "1 Buchung wird importiert.", question: "Nur gültige Zeilen importieren?" },
-                { tag: "en", code: "en", heading: "Import CSV transactions", choose: "Choose a file", analyze: "Analyze file", preview: "Import preview", button: "Import 3 transactions", button_one: "Import 1 transaction", count: "3 transactions will be imported.", count_one: "1 transaction will be imported.", question: "Import only valid rows?" },
-                { tag: "es", code: "es", heading: "Importar movimientos CSV", choose: "Elegir un archivo", analyze: "Analizar archivo", preview: "Vista previa de importación", button: "Importar 3 movimientos", button_one: "Importar 1 movimiento", count: "3 movimientos se importarán.", count_one: "1 movimiento se importará.", question: "¿Importar solo las filas válidas?" },
-                { tag: "pt", code: "pt", heading: "Importar movimentos CSV", choose: "Escolher um ficheiro", analyze: "Analisar ficheiro", preview: "Pré-visualização da importação", button: "Importar 3 movimentos", button_one: "Importar 1 movimento", count: "3 movimentos serão importados.", count_one: "1 movimento será importado.", question: "Importar apenas as linhas válidas?" },
+                { tag: "fr", code: "", button_none: "Importer 0 transactions", count_none: "0 transactions seront importées.", heading: "Importer des transactions CSV", choose: "Choisir un fichier", analyze: "Analyser le fichier", preview: "Aperçu avant import", button: "Importer 3 transactions", button_one: "Importer 1 transaction", count: "3 transactions seront importées.", count_one: "1 transaction sera importée.", question: "Importer uniquement les lignes valides ?" },
+                { tag: "de", code: "de", button_none: "0 Buchungen importieren", count_none: "0 Buchungen werden importiert.", heading: "CSV-Buchungen importieren", choose: "Datei auswählen", analyze: "Datei analysieren", preview: "Importvorschau", button: "3 Buchungen importieren", button_one: "1 Buchung importieren", count: "3 Buchungen werden importiert.", count_one: "1 Buchung wird importiert.", question: "Nur gültige Zeilen importieren?" },
+                { tag: "en", code: "en", button_none: "Import 0 transactions", count_none: "0 transactions will be imported.", heading: "Import CSV transactions", choose: "Choose a file", analyze: "Analyze file", preview: "Import preview", button: "Import 3 transactions", button_one: "Import 1 transaction", count: "3 transactions will be imported.", count_one: "1 transaction will be imported.", question: "Import only valid rows?" },
+                { tag: "es", code: "es", button_none: "Importar 0 movimientos", count_none: "0 movimientos se importarán.", heading: "Importar movimientos CSV", choose: "Elegir un archivo", analyze: "Analizar archivo", preview: "Vista previa de importación", button: "Importar 3 movimientos", button_one: "Importar 1 movimiento", count: "3 movimientos se importarán.", count_one: "1 movimiento se importará.", question: "¿Importar solo las filas válidas?" },
+                { tag: "pt", code: "pt", button_none: "Importar 0 movimentos", count_none: "0 movimentos serão importados.", heading: "Importar movimentos CSV", choose: "Escolher um ficheiro", analyze: "Analisar ficheiro", preview: "Pré-visualização da importação", button: "Importar 3 movimentos", button_one: "Importar 1 movimento", count: "3 movimentos serão importados.", count_one: "1 movimento será importado.", question: "Importar apenas as linhas válidas?" },
             ]
         }
 
@@ -449,6 +449,10 @@ Item {
             section.import_has_matched_occurrences = 1
             compare(findChild(table, "import_button").text, data.button_one)
             compare(findChild(dialog, "count_line").text, data.count_one)
+            // None takes the plural.
+            section.import_has_matched_occurrences = 0
+            compare(findChild(table, "import_button").text, data.button_none)
+            compare(findChild(dialog, "count_line").text, data.count_none)
             // Every caption of the mapping form fits its column at 900 px.
             for (const name of ["delimiter_choice", "date_format_choice", "date_column_choice", "label_column_choice",
                                 "amount_type_choice", "category_column_choice", "reference_column_choice"]) {

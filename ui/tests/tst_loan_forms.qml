@@ -270,7 +270,10 @@ Item {
             compare(findChild(form, "terms_history").lineCount, 5)
             UiLanguage.select("en")
             compare(findChild(form, "summary_title").text, "Calculated summary")
-            compare(findChild(form, "outstanding_principal_line").text, "Outstanding principal : 12 500,00")
+            // Only French spaces the colon.
+            compare(findChild(form, "outstanding_principal_line").text, "Outstanding principal: 12 500,00")
+            UiLanguage.select("de")
+            compare(findChild(form, "summary_reference_principal").text, "Referenzkapital: 200000,00")
         }
 
         function test_column_geometry_at_340() {

@@ -171,6 +171,10 @@ Item {
             compare(latest.visible, data.financial)
             compare(tracked.text, "Valeur suivie : 1 000,00 €")
             compare(latest.text, "Dernière valorisation constatée : 900,00 € — 01/06/2024")
+            // Only French spaces the colon.
+            verify(UiLanguage.select("en"))
+            compare(tracked.text, "Tracked value: 1 000,00 €")
+            verify(UiLanguage.select(""))
             const date = findChild(page, "valuation_date_field")
             verify(date.pattern_hint !== undefined, "the shared date field")
             compare(date.text, "02/06/2024")
@@ -533,6 +537,24 @@ Item {
             compare(findChild(dialog, "schedule_list").width, data.card[2] - 32)
         }
 
+        // The totals line names its four figures in every language.
+        function test_schedule_totals_are_named_data() {
+            return [
+                { tag: "fr", code: "", text: "Capital remboursé : 1 € · Intérêts totaux : 2 € · Coût de l’assurance : 3 € · Total à payer : 4 €" },
+                { tag: "de", code: "de", text: "Getilgter Kapitalbetrag: 1 € · Gesamtzinsen: 2 € · Versicherungskosten: 3 € · Gesamtbetrag: 4 €" },
+                { tag: "en", code: "en", text: "Principal repaid: 1 € · Total interest: 2 € · Insurance cost: 3 € · Total payable: 4 €" },
+                { tag: "es", code: "es", text: "Capital amortizado: 1 € · Intereses totales: 2 € · Coste del seguro: 3 € · Total a pagar: 4 €" },
+                { tag: "pt", code: "pt", text: "Capital amortizado: 1 € · Juros totais: 2 € · Custo do seguro: 3 € · Total a pagar: 4 €" },
+                { tag: "another shape", code: "en", summary: "1 € · 2 €", text: "1 € · 2 €" },
+            ]
+        }
+        function test_schedule_totals_are_named(data) {
+            verify(UiLanguage.select(data.code))
+            const dialog = createTemporaryObject(schedule_component, scene, {
+                width: 1200, height: 900, rows: schedule_rows(3), summary_text: data.summary || "1 € · 2 € · 3 € · 4 €" })
+            compare(findChild(dialog, "schedule_summary").text, data.text)
+        }
+
         function test_schedule_columns_line_up_over_every_row_with_amounts_right_aligned() {
             const dialog = createTemporaryObject(schedule_component, scene, { width: 1200, height: 900,
                                                                                rows: schedule_rows(240) })
@@ -588,7 +610,9 @@ Item {
             const dialog = findChild(page, "amortization_schedule")
             verify(dialog)
             tryVerify(() => dialog.activeFocus, 1000)
-            compare(findChild(dialog, "schedule_summary").text, "200 000,00 · 78 380,80 · 0,00 · 278 380,80")
+            // The totals are named, with the language's punctuation.
+            compare(findChild(dialog, "schedule_summary").text, "Capital remboursé : 200 000,00 · Intérêts totaux : "
+                    + "78 380,80 · Coût de l’assurance : 0,00 · Total à payer : 278 380,80")
             // A press on the dimmed editor behind reaches nothing.
             const actions = spy(page, "create_detailed_mortgage")
             const action = findChild(page, "editor_action")

@@ -32,13 +32,13 @@ Item {
         id: asset_rows
         Component.onCompleted: asset_rows.append({ id: "a-1", name: "Maison", kind: "Immobilier", owners: "Ann",
                                                    currency: "EUR", valuation_date: "01/01/2024",
-                                                   value: "250000,00", archived: false })
+                                                   value: "250 000,00 €", archived: false })
     }
     ListModel {
         id: liability_rows
         Component.onCompleted: liability_rows.append({ id: "l-1", name: "Prêt", kind: "Crédit immobilier",
-                                                       linked_asset: "Maison", monthly_payment: "1 159,92 EUR",
-                                                       end_date: "05/07/2044", outstanding: "200 000,00",
+                                                       linked_asset: "Maison", monthly_payment: "1 159,92 €",
+                                                       end_date: "05/07/2044", outstanding: "200 000,00 €",
                                                        currency: "EUR", status: "Active · 3,50 % · 05/01/2025",
                                                        archived: false, is_mortgage: true, paid_off: false })
     }
@@ -383,20 +383,20 @@ Item {
         function test_fixed_texts_in_five_languages_data() {
             return [
                 { tag: "fr", code: "", net: "Valeur nette", today: "Aujourd’hui · EUR", accounts: "2 comptes",
-                  assets: "Actifs", liabilities: "1 passifs", trend: "Évolution de la valeur nette · 12 mois",
+                  assets: "Actifs", liabilities: "1 passif", no_assets: "0 actifs", trend: "Évolution de la valeur nette · 12 mois",
                   composition: "Composition du patrimoine", top: "Principaux actifs · EUR", loans: "Crédits · EUR" },
                 { tag: "de", code: "de", net: "Nettovermögen", today: "Heute · EUR", accounts: "2 Konten",
-                  assets: "Vermögenswerte", liabilities: "1 Verbindlichkeiten",
+                  assets: "Vermögenswerte", liabilities: "1 Verbindlichkeit", no_assets: "0 Vermögenswerte",
                   trend: "Entwicklung des Nettovermögens · 12 Monate", composition: "Zusammensetzung des Vermögens",
                   top: "Größte Vermögenswerte · EUR", loans: "Kredite · EUR" },
                 { tag: "en", code: "en", net: "Net worth", today: "Today · EUR", accounts: "2 accounts",
-                  assets: "Assets", liabilities: "1 liabilities", trend: "Net worth trend · 12 months",
+                  assets: "Assets", liabilities: "1 liability", no_assets: "0 assets", trend: "Net worth trend · 12 months",
                   composition: "Net worth composition", top: "Top assets · EUR", loans: "Loans · EUR" },
                 { tag: "es", code: "es", net: "Patrimonio neto", today: "Hoy · EUR", accounts: "2 cuentas",
-                  assets: "Activos", liabilities: "1 pasivos", trend: "Evolución del patrimonio neto · 12 meses",
+                  assets: "Activos", liabilities: "1 pasivo", no_assets: "0 activos", trend: "Evolución del patrimonio neto · 12 meses",
                   composition: "Composición del patrimonio", top: "Activos principales · EUR", loans: "Préstamos · EUR" },
                 { tag: "pt", code: "pt", net: "Património líquido", today: "Hoje · EUR", accounts: "2 contas",
-                  assets: "Ativos", liabilities: "1 passivos", trend: "Evolução do património líquido · 12 meses",
+                  assets: "Ativos", liabilities: "1 passivo", no_assets: "0 ativos", trend: "Evolução do património líquido · 12 meses",
                   composition: "Composição do património", top: "Principais ativos · EUR", loans: "Créditos · EUR" },
             ]
         }
@@ -412,6 +412,8 @@ Item {
             compare(findChild(findChild(made, "accounts_card"), "caption").text, data.accounts)
             compare(findChild(findChild(made, "assets_card"), "title").text, data.assets)
             compare(findChild(findChild(made, "liabilities_card"), "caption").text, data.liabilities)
+            // A count agrees with its number: one alone is singular.
+            compare(findChild(findChild(made, "assets_card"), "caption").text, data.no_assets)
             compare(findChild(made, "trend_title").text, data.trend)
             compare(findChild(made, "composition_title").text, data.composition)
             compare(findChild(findChild(made, "list_card_top_assets"), "list_card_title").text, data.top)
@@ -427,16 +429,16 @@ Item {
             }
         }
 
-        // Assets: name, type, owners, date, value, currency; liabilities: name, type, outstanding with its
-        // currency, monthly payment, expected end, the state of the scheduled payment.
+        // Assets: name, type, owners, date, value, currency; liabilities: name, type, outstanding (a
+        // money text, as the controller writes it), monthly payment, expected end, the state of the scheduled payment.
         function test_the_tables_show_their_columns_data() {
             return [
-                { tag: "running", archived: false, paid_off: false, outstanding: "200 000,00",
-                  name: "Prêt", left: "200 000,00 EUR" },
-                { tag: "paid off", archived: false, paid_off: true, outstanding: "0,00", name: "Prêt (soldé)",
-                  left: "0,00 EUR" },
-                { tag: "archived and paid off", archived: true, paid_off: true, outstanding: "0,00",
-                  name: "Prêt (archivé)", left: "0,00 EUR" },
+                { tag: "running", archived: false, paid_off: false, outstanding: "200 000,00 €",
+                  name: "Prêt", left: "200 000,00 €" },
+                { tag: "paid off", archived: false, paid_off: true, outstanding: "0,00 €", name: "Prêt (soldé)",
+                  left: "0,00 €" },
+                { tag: "archived and paid off", archived: true, paid_off: true, outstanding: "0,00 €",
+                  name: "Prêt (archivé)", left: "0,00 €" },
                 { tag: "no valuation", archived: false, paid_off: false, outstanding: "—", name: "Prêt", left: "—" },
             ]
         }
@@ -447,17 +449,17 @@ Item {
             const tables = management({ assets: asset_rows, liabilities: liability_rows }, 1400)
             waitForRendering(tables)
             const cells = (row) => [1, 2, 3, 4, 5, 6].map(i => row["cell_" + i])
-            compare(cells(findChild(tables, "asset_row_0")), ["Maison", "Immobilier", "Ann", "01/01/2024", "250000,00",
-                                                              "EUR"])
+            compare(cells(findChild(tables, "asset_row_0")), ["Maison", "Immobilier", "Ann", "01/01/2024",
+                                                              "250 000,00 €", "EUR"])
             compare(cells(findChild(tables, "liability_row_0")), [data.name, "Crédit immobilier", data.left,
-                                                                  "1 159,92 EUR", "05/07/2044",
+                                                                  "1 159,92 €", "05/07/2044",
                                                                   "Active · 3,50 % · 05/01/2025"])
             const titles = (table) => [0, 1, 2, 3, 4, 5].map(i => findChild(findChild(tables, table), "title_" + i).text)
             compare(titles("asset_table"), ["Actif", "Type", "Propriétaire(s)", "Date", "Valeur", ""])
             compare(titles("liability_table"), ["Passif", "Type", "Restant dû", "Mensualité", "Fin prévue", "Échéance"])
             liability_rows.setProperty(0, "archived", false)
             liability_rows.setProperty(0, "paid_off", false)
-            liability_rows.setProperty(0, "outstanding", "200 000,00")
+            liability_rows.setProperty(0, "outstanding", "200 000,00 €")
         }
 
         // The columns' least widths (842 and 854 with margins and actions) hold: narrower, the table scrolls.

@@ -91,6 +91,7 @@ Item {
         function cleanup() {
             Theme.theme_index = 0
             UiLanguage.select("")
+            RegionalFormat.locale_index = 0
         }
 
         function test_tables_side_by_side_from_1400_px_data() {
@@ -485,6 +486,23 @@ Item {
                 const label = findChild(findChild(page, name), "label")
                 verify(label.implicitWidth <= label.room, data.tag + " " + name + " " + label.implicitWidth)
             }
+        }
+
+        // The amount's example follows the regional format, not the language.
+        function test_the_amount_example_takes_the_regional_decimal_mark_data() {
+            return [
+                { tag: "en under fr-FR", code: "en", locale: 0, example: "120,00" },
+                { tag: "fr under en-US", code: "", locale: 1, example: "120.00" },
+                { tag: "de under de-DE", code: "de", locale: 4, example: "120,00" },
+            ]
+        }
+        function test_the_amount_example_takes_the_regional_decimal_mark(data) {
+            verify(UiLanguage.select(data.code))
+            RegionalFormat.locale_index = data.locale
+            const page = make({ rule_editor_mode: true })
+            const field = findChild(findChild(page, "rule_editor").item, "editor_amount")
+            verify(field)
+            compare(field.placeholderText, data.example)
         }
 
         function place(item, page) {

@@ -361,7 +361,7 @@ Item {
             compare(figures.visible, data.opening !== "")
             compare(note.visible, data.partial)
             if (data.opening !== "") {
-                compare(figures.text, "Solde initial: −50,00 €   Solde final: −120,00 €   Variation: −70,00 €")
+                compare(figures.text, "Solde initial : −50,00 €   Solde final : −120,00 €   Variation : −70,00 €")
                 compare(figures.x, 0)
                 // The figures and the spacer share the spare width.
                 verify(figures.width > figures.implicitWidth)
@@ -414,11 +414,11 @@ Item {
 
         function test_texts_fit_in_five_languages_data() {
             return [
-                { tag: "fr", code: "", positive: "Solde positif", opening: "Solde initial" },
-                { tag: "de", code: "de", positive: "Positiver Saldo", opening: "Anfangssaldo" },
-                { tag: "en", code: "en", positive: "Positive balance", opening: "Opening balance" },
-                { tag: "es", code: "es", positive: "Saldo positivo", opening: "Saldo inicial" },
-                { tag: "pt", code: "pt", positive: "Saldo positivo", opening: "Saldo inicial" },
+                { tag: "fr", code: "", positive: "Solde positif", opening: "Solde initial : " },
+                { tag: "de", code: "de", positive: "Positiver Saldo", opening: "Anfangssaldo: " },
+                { tag: "en", code: "en", positive: "Positive balance", opening: "Opening balance: " },
+                { tag: "es", code: "es", positive: "Saldo positivo", opening: "Saldo inicial: " },
+                { tag: "pt", code: "pt", positive: "Saldo positivo", opening: "Saldo inicial: " },
             ]
         }
         function test_texts_fit_in_five_languages(data) {
@@ -434,7 +434,7 @@ Item {
             }
             const summary = findChild(page, "cash_summary_slot").item
             const figures = findChild(summary, "cash_summary_figures")
-            verify(figures.text.startsWith(data.opening + ": "), figures.text)
+            verify(figures.text.startsWith(data.opening), figures.text)
             const partial = findChild(summary, "cash_partial_note")
             verify(partial.x + partial.implicitWidth <= summary.width, "summary note runs past its row")
             verify(figures.implicitWidth <= figures.width, "figures cut at 869 px")

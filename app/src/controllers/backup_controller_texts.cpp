@@ -42,7 +42,7 @@ constexpr domain::PerLanguage<SummaryWords> words{
 const SummaryWords& words_for(DataLanguage language) { return pick_language(words, language); }
 
 std::string count_text(std::uint64_t count, std::string_view one, std::string_view other) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : other);
+    return std::to_string(count) + " " + std::string(takes_singular(count) ? one : other);
 }
 
 // Tenths of `unit`, a half tenth going up, without overflow for any 64-bit size.

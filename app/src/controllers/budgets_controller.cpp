@@ -59,7 +59,8 @@ void show_titles(MainWindow& window, domain::BudgetMonth month) {
     const DataLanguage language = language_of(window);
     window.set_budget_month_label(text_of(month_title(month, language)));
     const auto next = month_after(month);
-    window.set_budget_next_month_label(next ? text_of(month_title(*next, language)) : QString());
+    // Only the copy button shows it, after "Dupliquer vers ".
+    window.set_budget_next_month_label(next ? text_of(month_in_phrase(*next, language)) : QString());
 }
 
 void show_figures(MainWindow& window, const domain::Money& planned, const domain::Money& spent,
@@ -70,7 +71,7 @@ void show_figures(MainWindow& window, const domain::Money& planned, const domain
                             text_of(format::format_money(spent.amount_minor, spent.currency.code(), locale)),
                             text_of(format::format_money(remaining.amount_minor, remaining.currency.code(), locale)));
     const PercentFigures used = percent_figures(spent.amount_minor, planned.amount_minor);
-    window.set_budget_used_percent_text(text_of(percent_text(used.tenths, language_of(window))));
+    window.set_budget_used_percent_text(text_of(percent_text(used.tenths, format::current_locale())));
     view(window).set_over_budget(remaining.amount_minor < 0);
 }
 

@@ -133,8 +133,8 @@ std::string import_result_message(std::size_t count, std::string_view account, D
                                         .pt = " transações importadas em ",
                                         .de = " Buchungen in "};
     static constexpr LanguageTable after{.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " importiert."};
-    return number(count) + std::string(pick_language(count == 1 ? one : many, language)) + std::string(account) +
-           std::string(pick_language(after, language));
+    return number(count) + std::string(pick_language(takes_singular(count) ? one : many, language)) +
+           std::string(account) + std::string(pick_language(after, language));
 }
 
 std::string import_preview_summary_message(std::size_t rows, std::size_t valid, std::size_t skipped, std::size_t errors,
@@ -181,7 +181,7 @@ std::string import_preview_summary_message(std::size_t rows, std::size_t valid, 
         .de = {" · Einnahmen ", " · Ausgaben ", " · Netto ", " · "},
     };
     const auto counted = [language](std::size_t count, const Counted& words) {
-        return number(count) + std::string(pick_language(count == 1 ? words.one : words.many, language));
+        return number(count) + std::string(pick_language(takes_singular(count) ? words.one : words.many, language));
     };
     const auto& p = pick_language(pieces, language);
     std::string line = counted(rows, row_words) + counted(valid, valid_words) + counted(skipped, skipped_words) +
@@ -201,7 +201,7 @@ std::string import_remaining_errors_message(std::size_t count, DataLanguage lang
                                         .es = " filas todavía contienen errores.",
                                         .pt = " linhas ainda contêm erros.",
                                         .de = " Zeilen enthalten noch Fehler."};
-    return number(count) + std::string(pick_language(count == 1 ? one : many, language));
+    return number(count) + std::string(pick_language(takes_singular(count) ? one : many, language));
 }
 
 std::string posted_matches_message(DataLanguage language) {

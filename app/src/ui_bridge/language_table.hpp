@@ -46,6 +46,10 @@ enum class UiLanguageSlot : std::uint8_t { Source, German, English, Spanish, Fre
     return DataLanguage::French;
 }
 
+// Whether a count takes the singular word beside it: one alone, in every language the
+// program speaks ("1 compte · 0 transactions", "1 account · 0 transactions").
+[[nodiscard]] constexpr bool takes_singular(std::uint64_t count) noexcept { return count == 1; }
+
 // The UI translation slot of a language; French is the French source.
 [[nodiscard]] constexpr UiLanguageSlot language_slot(DataLanguage language) noexcept {
     switch (language) {

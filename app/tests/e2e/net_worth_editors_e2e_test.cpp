@@ -263,7 +263,7 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
               "Capital initial ou de référence : 200000,00");
     const std::string payment =
         reported(lines, "net_worth_editor/liability_loan_parameters/summary_monthly_payment.text");
-    EXPECT_NE(payment.find("1159,92"), std::string::npos) << payment;
+    EXPECT_NE(payment.find("1 159,92 €"), std::string::npos) << payment;
     EXPECT_EQ(stored("SELECT name || '|' || kind FROM liabilities"), std::vector<std::string>{"Maison|mortgage"});
     // Stored as previewed: 20 years are 240 months, not 20.
     EXPECT_EQ(

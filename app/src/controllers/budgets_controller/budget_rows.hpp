@@ -30,8 +30,9 @@ struct PercentFigures {
 };
 [[nodiscard]] PercentFigures percent_figures(domain::int128 spent, domain::int128 planned);
 
-// "85,5 %", "100 %", "85.5 %" in English: the decimal point follows the UI language.
-[[nodiscard]] std::string percent_text(int tenths, DataLanguage language);
+// "85,5 %", "100 %", "85.5 %" in en-US: the decimal mark is the regional format's,
+// whatever the UI language.
+[[nodiscard]] std::string percent_text(int tenths, std::uint8_t locale);
 
 // A row's one status, in the order the table and the legend rank them.
 enum class LineStatus : std::uint8_t { exceeded, limit_reached, to_watch, within_limits };
@@ -74,6 +75,8 @@ struct GroupChoice {
 
 // "Janvier 2025", "Mars 999".
 [[nodiscard]] std::string month_title(domain::BudgetMonth month, DataLanguage language);
+// The same inside a sentence: "Dupliquer vers Janvier 2025", "Duplicar en enero 2025".
+[[nodiscard]] std::string month_in_phrase(domain::BudgetMonth month, DataLanguage language);
 // The month after, none after December 9999.
 [[nodiscard]] std::optional<domain::BudgetMonth> month_after(domain::BudgetMonth month);
 // One month back (delta < 0) or forward; the same month at either end of the calendar.

@@ -40,16 +40,18 @@ Result<std::uint32_t> rate_of(std::string_view text) {
     return *rate.basis_points;
 }
 
-QString plain(const Money& money) {
-    return QString::fromStdString(format::format_amount_plain(money.amount_minor, money.currency.code()));
+// An amount as every screen shows money: these lines and tables only show it.
+QString money(const Money& amount) {
+    return QString::fromStdString(
+        format::format_money(amount.amount_minor, amount.currency.code(), format::current_locale()));
 }
 
 QString date_text(CalendarDate date) { return QString::fromStdString(format::format_date(date)); }
 
 QString revision_payment(const MortgagePlanRevision& revision, bool zero_when_refused) {
     auto schedule = domain::amortization_schedule(revision.terms.schedule_terms());
-    if (schedule) return plain(schedule->monthly_payment);
-    return zero_when_refused ? plain(Money{revision.terms.anchor_principal.currency, 0}) : QString();
+    if (schedule) return money(schedule->monthly_payment);
+    return zero_when_refused ? money(Money{revision.terms.anchor_principal.currency, 0}) : QString();
 }
 
 // The longest loan has this many installments: a longer insurance schedule cannot be
@@ -176,16 +178,19 @@ Result<CalendarDate> read_loan_reference_date(const LoanFormFields& form) {
 
 QString rate_text(std::int64_t basis_points) {
     const std::int64_t value = basis_points < 0 ? -basis_points : basis_points;
-    return QStringLiteral("%1%2,%3")
+    return QStringLiteral("%1%2%3%4")
         .arg(basis_points < 0 ? QStringLiteral("-") : QString())
         .arg(value / 100)
+        .arg(QLatin1Char(format::decimal_mark(format::current_locale())))
         .arg(value % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations) {
+QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations, DataLanguage language) {
+    // Only French spaces a colon.
+    const QString colon = language == DataLanguage::French ? QStringLiteral(" : ") : QStringLiteral(": ");
     QStringList parts;
     for (const auto& valuation : valuations) {
-        parts << date_text(valuation.valuation_date()) + QStringLiteral(" : ") + plain(valuation.outstanding());
+        parts << date_text(valuation.valuation_date()) + colon + money(valuation.outstanding());
     }
     return parts.join(QStringLiteral(" · "));
 }
@@ -243,14 +248,14 @@ QString terms_history_text(std::span<const MortgagePlanRevision> revisions, Cale
 namespace {
 
 AmortizationData amortization_row(const domain::AmortizationRow& row, std::uint64_t number) {
-    return AmortizationData{.closing = plain(row.remaining_principal),
+    return AmortizationData{.closing = money(row.remaining_principal),
                             .date = date_text(row.date),
-                            .insurance = plain(row.insurance),
-                            .interest = plain(row.interest),
+                            .insurance = money(row.insurance),
+                            .interest = money(row.interest),
                             .number = QString::number(number),
-                            .opening = plain(row.opening_principal),
-                            .principal = plain(row.principal),
-                            .total = plain(row.payment)};
+                            .opening = money(row.opening_principal),
+                            .principal = money(row.principal),
+                            .total = money(row.payment)};
 }
 
 }  // namespace
@@ -278,20 +283,20 @@ std::vector<AmortizationData> stored_plan_rows(std::span<const storage::mortgage
 }
 
 ProjectionTexts projection_texts(const domain::AmortizationTerms& terms, const domain::AmortizationSchedule& schedule) {
-    ProjectionTexts texts{.reference_principal = plain(terms.principal),
-                          .payment = plain(schedule.monthly_payment),
-                          .total_interest = plain(schedule.total_interest),
-                          .insurance_cost = plain(schedule.total_insurance),
-                          .total_paid = plain(schedule.total_paid),
+    ProjectionTexts texts{.reference_principal = money(terms.principal),
+                          .payment = money(schedule.monthly_payment),
+                          .total_interest = money(schedule.total_interest),
+                          .insurance_cost = money(schedule.total_insurance),
+                          .total_paid = money(schedule.total_paid),
                           .last_installment = date_text(schedule.last_payment_date),
-                          .line = QStringList{plain(schedule.principal), plain(schedule.total_interest),
-                                              plain(schedule.total_insurance), plain(schedule.total_paid)}
+                          .line = QStringList{money(schedule.principal), money(schedule.total_interest),
+                                              money(schedule.total_insurance), money(schedule.total_paid)}
                                       .join(QStringLiteral(" · ")),
                           .rows = amortization_rows(schedule)};
     if (!schedule.rows.empty()) {
         const auto& regular = schedule.rows.size() >= 2 ? schedule.rows[1] : schedule.rows.front();
-        texts.installment_insurance = plain(regular.insurance);
-        texts.installment_total = plain(regular.payment);
+        texts.installment_insurance = money(regular.insurance);
+        texts.installment_total = money(regular.payment);
     }
     return texts;
 }

@@ -81,10 +81,13 @@ struct LoanFormFields {
 // date of a running one.
 [[nodiscard]] application::Result<domain::CalendarDate> read_loan_reference_date(const LoanFormFields& form);
 
-// Basis points as the forms write a rate: "3,30" for 330, "0,05" for 5.
+// Basis points as the forms write a rate, with the regional decimal mark: "3,30" for 330,
+// "0.05" for 5 in en-US.
 [[nodiscard]] QString rate_text(std::int64_t basis_points);
-// "date : amount" of every valuation, oldest first, joined with " · ".
-[[nodiscard]] QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations);
+// "date : amount" ("date: amount" outside French) of every valuation, oldest first, joined
+// with " · ".
+[[nodiscard]] QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations,
+                                             DataLanguage language);
 // The linked payment's status, "Soldé · " before it once nothing is owed.
 [[nodiscard]] QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off,
                                           DataLanguage language);
@@ -95,7 +98,7 @@ struct LoanFormFields {
 // How many installments fall on or after `from`.
 [[nodiscard]] std::size_t installments_from(
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate from);
-// "3,30 % · 240 m · 1 234,56" of one revision (a payment of 0 when its terms give no
+// "3,30 % · 240 m · 1 234,56 €" of one revision (a payment of 0 when its terms give no
 // schedule).
 [[nodiscard]] QString terms_summary_text(const storage::detailed_mortgage::MortgagePlanRevision& revision);
 // One line per revision, "●" marking the last one in force on `today`.

@@ -171,7 +171,7 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             loan.set_terms_detailed(!view->revisions.empty());
             window.set_loan_projection_valid(false);
             loan.set_terms_invalid(false);
-            loan.set_valuation_history(valuation_history_text(view->valuations));
+            loan.set_valuation_history(valuation_history_text(view->valuations, language));
             window.set_outstanding_principal_date(today_text(today));
             self.publish_choices(window, std::move(view->accounts));
             if (!mortgage) return;

@@ -39,9 +39,6 @@ QString money_text(int128 amount, const domain::Currency& currency) {
     return QString::fromStdString(format::format_money(amount, currency.code(), format::current_locale()));
 }
 QString money_text(const Money& money) { return money_text(money.amount_minor, money.currency); }
-QString plain_text(const Money& money) {
-    return QString::fromStdString(format::format_amount_plain(money.amount_minor, money.currency.code()));
-}
 QString date_text(CalendarDate date) { return QString::fromStdString(format::format_date(date)); }
 QString id_text(const EntityId& id) { return QString::fromStdString(id.to_string()); }
 
@@ -59,11 +56,14 @@ std::optional<domain::DomainError::Kind> domain_kind(const ApplicationError& err
     return error.domain_error()->kind();
 }
 
-// "3,45": a rate in basis points with a comma whatever the regional format.
+// "3,45", "3.45" in en-US: a rate in basis points with the regional decimal mark.
 QString rate_text(std::int64_t bps) {
     const std::int64_t whole = bps / 100;
     const std::int64_t hundredths = bps % 100;
-    return QStringLiteral("%1,%2").arg(whole).arg(hundredths, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2%3")
+        .arg(whole)
+        .arg(QLatin1Char(format::decimal_mark(format::current_locale())))
+        .arg(hundredths, 2, 10, QLatin1Char('0'));
 }
 
 std::string_view month_label(unsigned month, DataLanguage language) {
@@ -377,7 +377,7 @@ AssetData asset_row(const domain::Asset& asset, const std::optional<domain::Asse
     row.value = text_of(dash);
     row.valuation_date = text_of(dash);
     if (current) {
-        row.value = plain_text(current->value());
+        row.value = money_text(current->value());
         if (latest_recorded) {
             row.valuation_date = date_text(*latest_recorded);
         } else if (asset.kind() != domain::AssetKind::FinancialAsset) {
@@ -405,13 +405,13 @@ LiabilityData liability_row(const domain::Liability& liability,
         const auto found = std::ranges::find_if(assets, [&](const auto& asset) { return asset.id() == *linked; });
         if (found != assets.end()) row.linked_asset = QString::fromStdString(found->name());
     }
-    row.outstanding = valuation ? plain_text(valuation->outstanding()) : text_of(dash);
+    row.outstanding = valuation ? money_text(valuation->outstanding()) : text_of(dash);
     row.valuation_date = valuation ? date_text(valuation->valuation_date()) : text_of(dash);
     row.monthly_payment = text_of(dash);
     row.status = text_of(dash);
     if (mortgage != nullptr) {
         const Money& payment = schedule != nullptr ? schedule->payment : mortgage->details.monthly_payment();
-        row.monthly_payment = plain_text(payment) + QLatin1Char(' ') + row.currency;
+        row.monthly_payment = money_text(payment);
         row.status = text_of(payment_status_label(mortgage->status, language));
         if (schedule != nullptr) {
             row.status += QStringLiteral(" · ") + rate_text(schedule->annual_rate_bps) + QStringLiteral(" % · ") +
@@ -672,11 +672,10 @@ std::vector<MovementData> movement_rows(std::span<const application::financial_a
             std::ranges::find_if(accounts, [&](const auto& item) { return item.id() == movement.account_id(); });
         const auto magnitude =
             movement.amount().amount_minor < 0 ? -movement.amount().amount_minor : movement.amount().amount_minor;
-        rows.push_back(MovementData{
-            account == accounts.end() ? text_of(dash) : QString::fromStdString(account->name()),
-            QString::fromStdString(format::format_amount_plain(magnitude, movement.amount().currency.code())),
-            date_text(movement.effective_date()), id_text(movement.id()),
-            text_of(movement_kind_label(movement, language)), line.reversible});
+        rows.push_back(MovementData{account == accounts.end() ? text_of(dash) : QString::fromStdString(account->name()),
+                                    money_text(magnitude, movement.amount().currency),
+                                    date_text(movement.effective_date()), id_text(movement.id()),
+                                    text_of(movement_kind_label(movement, language)), line.reversible});
     }
     return rows;
 }

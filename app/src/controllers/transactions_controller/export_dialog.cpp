@@ -58,16 +58,26 @@ std::array<std::string, 7> export_header(DataLanguage language) {
 }
 
 std::string export_done_text(std::size_t count, std::string_view name, DataLanguage language) {
-    const std::string number = std::to_string(count);
-    const std::string file{name};
-    switch (language) {
-    case DataLanguage::English: return number + " transactions exported to " + file + ".";
-    case DataLanguage::Spanish: return number + " transacciones exportadas a " + file + ".";
-    case DataLanguage::Portuguese: return number + " transações exportadas para " + file + ".";
-    case DataLanguage::German: return number + " Buchungen nach " + file + " exportiert.";
-    case DataLanguage::French: break;
-    }
-    return number + " transactions exportées dans " + file + ".";
+    // The words before the file's name and after it, for one and for any other count.
+    struct Words {
+        LanguageTable before;
+        LanguageTable after;
+    };
+    static constexpr Words one{{.fr = " transaction exportée dans ",
+                                .en = " transaction exported to ",
+                                .es = " transacción exportada a ",
+                                .pt = " transação exportada para ",
+                                .de = " Buchung nach "},
+                               {.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " exportiert."}};
+    static constexpr Words many{{.fr = " transactions exportées dans ",
+                                 .en = " transactions exported to ",
+                                 .es = " transacciones exportadas a ",
+                                 .pt = " transações exportadas para ",
+                                 .de = " Buchungen nach "},
+                                {.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " exportiert."}};
+    const Words& words = takes_singular(count) ? one : many;
+    return std::to_string(count) + std::string{pick_language(words.before, language)} + std::string{name} +
+           std::string{pick_language(words.after, language)};
 }
 
 namespace {
