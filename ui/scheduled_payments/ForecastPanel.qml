@@ -54,11 +54,28 @@ Item {
     readonly property real figures_height: ListTabLayout.figures_height(root.figures_rows)
     readonly property real table_y: root.figures_y + root.figures_height + 12
     readonly property var controls: ListTabLayout.controls(root.width, refresh_button.implicitWidth)
-    // The labels take the room of the longest one, up to a bound; the table then scrolls
-    // sideways rather than cut them.
-    readonly property var columns: TableColumns.with_least_widths(root.base_columns, [
-        0, 0, TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.entries, "label"))),
-        0, 0, 0])
+    // The labels take the room of the longest one, up to a bound, the dates, sources and
+    // figures theirs whole at their size. Short of room the sources, then the labels give way
+    // (two lines, then elided); the amounts and balances never do.
+    readonly property var columns: {
+        const fitted = TableColumns.with_least_widths(root.base_columns, [
+            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "date"))),
+                     root.column_title_room(qsTr("Date"))),
+            TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "source"))),
+            TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.entries, "label"))),
+            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "amount"))),
+                     root.column_title_room(qsTr("Montant"))),
+            0,
+            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "balance_after"))),
+                     root.column_title_room(qsTr("Solde après opération")))],
+            [0, TableColumns.word_room(body_metrics, ListModels.longest_text(root.entries, "source")),
+             TableColumns.word_room(cell_metrics, ListModels.longest_text(root.entries, "label")), 0, 0, 0])
+        fitted.give_way = [1, 2]
+        return fitted
+    }
+    function column_title_room(title) {
+        return TableColumns.title_room(column_title_metrics, title)
+    }
     readonly property var base_columns: ({
         centered: [false, false, false, false, false, false],
         flex: [0, 1, 3, 0, 0, 0],
@@ -82,6 +99,15 @@ Item {
     FontMetrics {
         id: caption_metrics
         font.pixelSize: 10
+    }
+    FontMetrics {
+        id: body_metrics
+        font.pixelSize: 14
+    }
+    FontMetrics {
+        id: column_title_metrics
+        font.pixelSize: 12
+        font.weight: 600
     }
     FontMetrics {
         id: cell_metrics
@@ -169,7 +195,8 @@ Item {
             height: Math.max(parent.height - 2, 0)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            // Narrower than its columns need, the table scrolls sideways rather than cut them.
+            // Only when the columns that never give way need more than the card has does the
+            // table scroll sideways.
             contentWidth: TableColumns.table_width(root.columns, list.width)
             flickableDirection: Flickable.AutoFlickDirection
             QQC.ScrollBar.horizontal: QQC.ScrollBar {

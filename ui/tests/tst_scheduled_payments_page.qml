@@ -577,10 +577,11 @@ Item {
         }
 
         function test_column_records_data() {
-            // The records the tables are built from, with no user text yet to widen them. The
-            // payments' actions column is 72, not 48: "Aktionen" stands over it.
+            // The records the tables are built from, with no user text yet to widen them: only
+            // the frequency's title widens its column. The payments' actions column is 72, not
+            // 48: "Aktionen" stands over it.
             return [
-                { tag: "recurring rules", card: "RecurringRulesCard", min: [90, 75, 75, 95, 112, 0],
+                { tag: "recurring rules", card: "RecurringRulesCard", min: [90, 75, 85, 95, 112, 0],
                   flex: [2, 1, 1, 0, 0, 0], right: [false, false, false, true, false, false],
                   centered: [false, false, false, false, true, false], actions: 100 },
                 { tag: "payments", card: "UpcomingPaymentsCard", min: [96, 130, 100, 110, 112, 0],
