@@ -23,54 +23,15 @@ DashboardCard {
     readonly property url empty_icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
     readonly property string empty_message: root.loading ? qsTr("Chargement…") : qsTr("Aucune opération enregistrée.")
     readonly property real inner_width: Math.max(0, root.width - 36)
-    // Short of room the account, then the label give way (two lines, then elided); the date
-    // and the amount never do.
-    readonly property var columns: {
-        const fitted = TableColumns.with_least_widths({
-            centered: [false, false, false, false, false, false],
-            // The account's name gets a third of the free width: a long one wraps within the row.
-            flex: [0, 2, 0, 1, 0, 0],
-            // The date column is 10 px wider than 86 so that a full date fits in the wider font used here.
-            min_widths: [96, 120, 0, 90, 0, 144],
-            right_aligned: [false, false, false, false, false, true],
-            actions_width: 0
-        }, [0,
-            TableColumns.figure_room(emphasis_metrics.advanceWidth(root.longest("label"))),
-            0,
-            TableColumns.figure_room(body_metrics.advanceWidth(root.longest("account"))),
-            0,
-            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(root.longest("amount"))),
-                     TableColumns.title_room(title_metrics, qsTr("Montant")))],
-            [0, TableColumns.word_room(emphasis_metrics, root.longest("label")), 0,
-             TableColumns.word_room(body_metrics, root.longest("account")), 0, 0])
-        fitted.give_way = [3, 1]
-        return fitted
-    }
-    function longest(field) {
-        let longest = ""
-        for (let i = 0; i < root.row_count; ++i) {
-            const record = ListModels.row_at(root.rows, i)
-            const text = record && record[field] !== undefined ? String(record[field]) : ""
-            if (text.length > longest.length) {
-                longest = text
-            }
-        }
-        return longest
-    }
-    FontMetrics {
-        id: body_metrics
-        font.pixelSize: 14
-    }
-    FontMetrics {
-        id: emphasis_metrics
-        font.pixelSize: 14
-        font.weight: 600
-    }
-    FontMetrics {
-        id: title_metrics
-        font.pixelSize: 12
-        font.weight: 600
-    }
+    readonly property var columns: ({
+        centered: [false, false, false, false, false, false],
+        // The account's name gets a third of the free width: a long one wraps within the row.
+        flex: [0, 2, 0, 1, 0, 0],
+        // The date column is 10 px wider than 86 so that a full date fits in the wider font used here.
+        min_widths: [96, 120, 0, 90, 0, 144],
+        right_aligned: [false, false, false, false, false, true],
+        actions_width: 0
+    })
     readonly property real body_y: 18 + heading.height + 10
 
     DashboardCardTitle {

@@ -54,6 +54,20 @@ Item {
     readonly property real figures_height: ListTabLayout.figures_height(root.figures_rows)
     readonly property real table_y: root.figures_y + root.figures_height + 12
     readonly property var controls: ListTabLayout.controls(root.width, refresh_button.implicitWidth)
+    // The account choice takes what it needs of the empty cell before it, so that a long
+    // account name stands on one line, whole.
+    readonly property real account_extra: {
+        const labels = root.account_labels
+        let longest = 0
+        const count = labels ? (labels.length !== undefined ? labels.length : ListModels.row_count(labels)) : 0
+        for (let i = 0; i < count; ++i) {
+            const label = labels.length !== undefined ? labels[i] : ListModels.row_at(labels, i)
+            longest = Math.max(longest, choice_metrics.advanceWidth(String(label)))
+        }
+        // The text's paddings, the field's and its arrow.
+        const wanted = Math.ceil(longest) + 8 + 12 + 28
+        return Math.max(0, Math.min(root.controls.account_x - 8, wanted - root.controls.choice_width))
+    }
     // The labels take the room of the longest one, up to a bound, the dates, sources and
     // figures theirs whole at their size. Short of room the sources, then the labels give way
     // (two lines, then elided); the amounts and balances never do.
@@ -101,6 +115,10 @@ Item {
         font.pixelSize: 10
     }
     FontMetrics {
+        id: choice_metrics
+        font: account_choice.font
+    }
+    FontMetrics {
         id: body_metrics
         font.pixelSize: 14
     }
@@ -128,9 +146,10 @@ Item {
         height: 34
 
         EditorChoice {
+            id: account_choice
             objectName: "forecast_account"
-            x: root.controls.account_x
-            width: root.controls.choice_width
+            x: root.controls.account_x - root.account_extra
+            width: root.controls.choice_width + root.account_extra
             height: 34
             model: root.account_labels
             chosen: root.account_index

@@ -42,7 +42,8 @@ QQC.ComboBox {
     palette.disabled.buttonText: Theme.disabled_text
 
     // The chosen entry whole, as plain text (a stored name): on two lines when one is too
-    // short, and only then smaller, never cut against the arrow.
+    // short, and only then smaller, never run under the arrow (a sixty-character name holds
+    // in a box 260 wide; narrower, its end is elided).
     contentItem: Text {
         objectName: "choice_text"
         leftPadding: 4
@@ -56,6 +57,7 @@ QQC.ComboBox {
         maximumLineCount: 2
         fontSizeMode: Text.Fit
         minimumPixelSize: 9
+        elide: Text.ElideRight
     }
 
     // The entry reads the combo box by id, which qmllint cannot see in a delegate.

@@ -112,8 +112,9 @@ Rectangle {
             required property int index
             required property string modelData
             readonly property bool shows_status_badge: cell.index === 4 && root.show_status_badge
-            // A text of a column that gives way shown shortened (its tooltip then shows it whole).
-            readonly property bool cut: cell_text.item ? cell_text.item.cut : false
+            // A text of a column that gives way shown shortened (its tooltip then shows it whole),
+            // set by the loaded text.
+            property bool cut: false
             objectName: "cell_" + cell.index
             // Above the row's pointer area, for the tooltips; the cell takes no click itself.
             z: 1
@@ -215,6 +216,11 @@ Rectangle {
                     readonly property bool figure: TableColumns.alignment(root.columns, cell.index) === Qt.AlignRight
                     readonly property bool gives_way: !content.figure && TableColumns.gives_way(root.columns, cell.index)
                     readonly property bool cut: content.gives_way && cell_label.truncated
+                    Binding {
+                        target: cell
+                        property: "cut"
+                        value: content.cut
+                    }
                     // A word wider than the column would run over the next one from the first of
                     // two lines: such a text takes one line, elided.
                     readonly property bool words_fit: !content.gives_way
