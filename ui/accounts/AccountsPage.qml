@@ -99,20 +99,68 @@ Item {
     readonly property bool panel_open: screen.account_editor_open || screen.reconciliation_open
     readonly property real panel_width: 390
     readonly property real content_width: Math.max(0, screen.width - 48 - (screen.panel_open ? screen.panel_width + 16 : 0))
-    // The names (bold, after their icon) and the owners take the room of the longest one, up
-    // to a bound beyond which they wrap onto a second line; the table then scrolls sideways
-    // rather than cut them.
+    // The names (bold, after their icon), the types and the owners take the room of the
+    // longest one, up to a bound beyond which they wrap onto a second line; short of room the
+    // owners, then the names, then the (short) types give way (two lines, then elided), never
+    // the currency, the reconciliation state, the balance or the actions.
     readonly property var table_columns: TableColumns.with_least_widths({
         centered: [false, false, false, false, true, false],
         flex: [3, 1, 3, 0, 0, 0],
         min_widths: [120, 100, 120, 70, 180, 144],
         right_aligned: [false, false, false, true, false, true],
-        actions_width: 136
-    }, [TableColumns.text_room(name_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "name")) + 20),
-        0,
-        TableColumns.text_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "owners_text"))),
-        0, 0, 0])
+        actions_width: Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false)),
+        give_way: [2, 0, 1],
+        // The name keeps room for its icon, the balance for its title.
+        floors: [60, 0, 0, 0, 0, TableColumns.word_room(title_metrics, qsTranslate("AccountsTable", "Solde")) + 2]
+    }, [TableColumns.figure_room(name_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "name")) + 20),
+        Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "type_label"))),
+                 screen.title_room(qsTranslate("AccountsTable", "Type"))),
+        TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "owners_text"))),
+        Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "currency"))),
+                 screen.title_room(qsTranslate("AccountsTable", "Devise"))),
+        Math.max(screen.title_room(qsTranslate("AccountsTable", "Rapprochement")),
+                 screen.gap_badge_room()),
+        Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "balance_money"))),
+                 screen.title_room(qsTranslate("AccountsTable", "Solde")))],
+        [TableColumns.word_room(name_metrics, ListModels.longest_text(screen.accounts, "name")) + 20,
+         TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "type_label")),
+         TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "owners_text")), 0, 0, 0])
+    // The rows' "✎ Modifier" at its natural width in the language shown.
+    readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
+    function title_room(title) {
+        return TableColumns.title_room(title_metrics, title)
+    }
+    // The reconciliation badge's room: its text, its padding and the cell's.
+    function gap_badge_room() {
+        let longest = ""
+        const count = ListModels.row_count(screen.accounts)
+        for (let i = 0; i < count; ++i) {
+            const row = ListModels.row_at(screen.accounts, i)
+            if (row && row.reconciliation_gap_date) {
+                const text = qsTranslate("AccountsTable", "Écart au %1").arg(row.reconciliation_gap_date)
+                if (text.length > longest.length) {
+                    longest = text
+                }
+            }
+        }
+        return longest === "" ? 0 : Math.ceil(badge_metrics.advanceWidth(longest)) + 8 + 8 + 2
+    }
 
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
+    FontMetrics {
+        id: badge_metrics
+        font.pixelSize: 12
+    }
+    TextMetrics {
+        id: edit_metrics
+        font.pixelSize: 13
+        font.weight: 600
+        text: qsTranslate("TableRowEditButton", "✎ Modifier")
+    }
     FontMetrics {
         id: name_metrics
         font.pixelSize: 14

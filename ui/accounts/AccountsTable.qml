@@ -5,8 +5,8 @@ import "../widgets/table_columns.js" as TableColumns
 import "../widgets/list_models.js" as ListModels
 
 // The accounts table: one row per account (a click opens the editor, the history action
-// opens the balance history), then one total per currency. Below 894 px the columns keep
-// their minimum widths and the card scrolls sideways.
+// opens the balance history), then one total per currency. Short of room the owners, types
+// and names give way; the balance, the state and the actions stay in view.
 Rectangle {
     id: root
 
@@ -85,6 +85,7 @@ Rectangle {
                                : row.model.account_type === 3 ? "qrc:/qt/qml/Quillmoor/icons/account_card.svg"
                                : "qrc:/qt/qml/Quillmoor/icons/account_other.svg"
                     show_edit: true
+                    edit_label_room: root.page.edit_label_room
                     show_history: true
                     history_label: qsTr("Historique du solde")
                     onEdit: root.page.edit_account(row.model.id)

@@ -5,8 +5,9 @@ import "../widgets/table_columns.js" as TableColumns
 import "../widgets/list_models.js" as ListModels
 
 // The card of the month's lines: a heading, then the header and the rows in one scrolled
-// content, as wide as the columns need at the least, so a narrow page scrolls sideways
-// instead of laying the actions over the figures.
+// content. Short of room the names give way; only when even the figures, the state and the
+// actions need more than the card has does it scroll sideways, never laying the actions over
+// the figures.
 Item {
     id: root
 
@@ -22,21 +23,54 @@ Item {
     readonly property int line_count: root.lines ? root.lines.count : 0
     // The name column is as wide as the month's longest name (with its cell padding), never
     // narrower than its base width nor wider than its bound.
-    readonly property real name_column_width: {
+    readonly property real name_line_room: {
         let longest = 0
         for (let i = 0; i < ListModels.row_count(root.lines); ++i) {
             const line = ListModels.row_at(root.lines, i)
             longest = Math.max(longest, name_metrics.advanceWidth(line ? String(line.name) : ""))
         }
-        const base = TableColumns.entry(root.columns ? root.columns.min_widths : null, 0)
-        return Math.max(base, Math.min(root.longest_name_column, Math.ceil(longest) + 13))
+        return Math.ceil(longest) + 13
     }
+    readonly property real name_column_width: {
+        const base = TableColumns.entry(root.columns ? root.columns.min_widths : null, 0)
+        return Math.max(base, Math.min(root.longest_name_column, root.name_line_room))
+    }
+    // Short of room the name gives way (two lines, then elided); the figures keep the room of
+    // their longest text at the body size, the progress its title, the state its words (on two
+    // lines if it must), the actions the edit button's natural label.
     readonly property var table_columns: {
-        const fitted = Object.assign({}, root.columns)
-        const widths = root.columns && root.columns.min_widths ? root.columns.min_widths.slice() : [0, 0, 0, 0, 0, 0]
-        widths[0] = root.name_column_width
-        fitted.min_widths = widths
+        const fitted = TableColumns.with_least_widths(root.columns, [
+            root.name_line_room,
+            root.figure_column_room("planned", qsTr("Budget")),
+            root.figure_column_room("spent", qsTr("Dépensé")),
+            root.figure_column_room("remaining", qsTr("Restant")),
+            root.figure_column_room("percent_text", qsTr("Progression")),
+            Math.max(root.title_room(qsTr("État")),
+                     ...[qsTr("Dépassé"), qsTr("Limite atteinte"), qsTr("À surveiller"), qsTr("Dans les limites")]
+                         .map(text => TableColumns.two_line_text_room(figure_metrics, text) + 8))],
+            [TableColumns.word_room(name_metrics, ListModels.longest_text(root.lines, "name")), 0, 0, 0, 0, 0])
+        fitted.give_way = [0]
+        fitted.floors = [0, ...[qsTr("Budget"), qsTr("Dépensé"), qsTr("Restant")]
+                                .map(title => TableColumns.word_room(title_metrics, title) + 2), 0, 0]
+        fitted.min_widths[0] = root.name_column_width
+        fitted.actions_width = Math.max(TableColumns.actions_width(root.columns),
+                                        TableColumns.actions_room(root.edit_label_room, false, true))
         return fitted
+    }
+    readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
+    function title_room(title) {
+        return TableColumns.title_room(title_metrics, title)
+    }
+    function figure_column_room(field, title) {
+        let longest = ""
+        for (let i = 0; i < ListModels.row_count(root.lines); ++i) {
+            const line = ListModels.row_at(root.lines, i)
+            const text = line && line[field] !== undefined ? String(line[field]) : ""
+            if (text.length > longest.length) {
+                longest = text
+            }
+        }
+        return Math.max(TableColumns.figure_room(figure_metrics.advanceWidth(longest)), root.title_room(title))
     }
     readonly property real visible_width: Math.max(root.width - 32, 50)
     readonly property real rows_width: TableColumns.table_width(root.table_columns, root.visible_width - 18)
@@ -52,6 +86,21 @@ Item {
         id: name_metrics
         font.pixelSize: 14
         font.weight: 600
+    }
+    FontMetrics {
+        id: figure_metrics
+        font.pixelSize: 14
+    }
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
+    TextMetrics {
+        id: edit_metrics
+        font.pixelSize: 13
+        font.weight: 600
+        text: qsTranslate("TableRowEditButton", "✎ Modifier")
     }
 
     CardShadow {

@@ -13,26 +13,100 @@ Item {
 
     readonly property int asset_count: ListModels.row_count(root.page.assets)
     readonly property int liability_count: ListModels.row_count(root.page.liabilities)
-    // Asset, type, owners, date, value and the currency under no title. Narrower than these
-    // widths, the table scrolls sideways beside the docked editor; the spare width goes to
-    // the three texts.
-    readonly property var asset_columns: ({
-        centered: [false, false, false, false, false, false],
-        flex: [3, 2, 3, 0, 0, 0],
-        min_widths: [140, 100, 140, 110, 144, 48],
-        right_aligned: [false, false, false, false, true, true],
-        // Room for the value-history button beside "Modifier".
-        actions_width: 136
-    })
+    // Asset, type, owners, date, value and the currency under no title; the spare width goes
+    // to the three texts. Short of room the owners, the types, then the names give way (two
+    // lines, then elided); the date, the value and the actions never do.
+    readonly property var asset_columns: {
+        const fitted = TableColumns.with_least_widths({
+            centered: [false, false, false, false, false, false],
+            flex: [3, 2, 3, 0, 0, 0],
+            min_widths: [140, 100, 140, 110, 144, 48],
+            right_aligned: [false, false, false, false, true, true],
+            // Room for the value-history button beside "Modifier".
+            actions_width: Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false))
+        }, [root.text_room(root.page.assets, "name", emphasis_metrics),
+            root.text_room(root.page.assets, "kind", body_metrics),
+            root.text_room(root.page.assets, "owners", body_metrics),
+            Math.max(root.figure_room(root.page.assets, "valuation_date"), root.title_room(qsTr("Date"))),
+            Math.max(root.figure_room(root.page.assets, "value"), root.title_room(qsTr("Valeur"))),
+            root.figure_room(root.page.assets, "currency")],
+            [root.word_room(root.page.assets, "name", emphasis_metrics), root.word_room(root.page.assets, "kind", body_metrics),
+             root.word_room(root.page.assets, "owners", body_metrics), 0, 0, 0])
+        fitted.give_way = [2, 1, 0]
+        fitted.floors = [0, 0, 0, 0, TableColumns.word_room(title_metrics, qsTr("Valeur")) + 2, 0]
+        return fitted
+    }
     // Liability, type, outstanding, monthly payment, expected end and the state of its
-    // scheduled payment; the amounts stand at the right of their columns.
-    readonly property var liability_columns: ({
-        centered: [false, false, false, false, true, true],
-        flex: [3, 2, 1, 1, 1, 1],
-        min_widths: [140, 125, 145, 120, 105, 95],
-        right_aligned: [false, false, true, true, false, false],
-        actions_width: 100
-    })
+    // scheduled payment; the amounts stand at the right of their columns. Short of room the
+    // types, then the names give way; the amounts, the end, the state and the actions never do.
+    readonly property var liability_columns: {
+        const fitted = TableColumns.with_least_widths({
+            centered: [false, false, false, false, true, true],
+            flex: [3, 2, 1, 1, 1, 1],
+            min_widths: [140, 125, 145, 120, 105, 95],
+            right_aligned: [false, false, true, true, false, false],
+            actions_width: Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false))
+        }, [root.text_room(root.page.liabilities, "name", emphasis_metrics),
+            root.text_room(root.page.liabilities, "kind", body_metrics),
+            Math.max(root.outstanding_room(), root.title_room(qsTr("Restant dû"))),
+            Math.max(root.figure_room(root.page.liabilities, "monthly_payment"), root.title_room(qsTr("Mensualité"))),
+            Math.max(root.figure_room(root.page.liabilities, "end_date"), root.title_room(qsTr("Fin prévue"))),
+            Math.max(TableColumns.two_line_text_room(body_metrics, ListModels.longest_text(root.page.liabilities, "status")), root.title_room(qsTr("Échéance")))],
+            [root.word_room(root.page.liabilities, "name", emphasis_metrics),
+             root.word_room(root.page.liabilities, "kind", body_metrics), 0, 0, 0, 0])
+        fitted.give_way = [1, 0]
+        fitted.floors = [0, 0, TableColumns.word_room(title_metrics, qsTr("Restant dû")) + 2,
+                         TableColumns.word_room(title_metrics, qsTr("Mensualité")) + 2, 0, 0]
+        return fitted
+    }
+    readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
+
+    function title_room(title) {
+        return TableColumns.title_room(title_metrics, title)
+    }
+    // The one-line room of a column's longest text.
+    function text_room(model, field, metrics) {
+        return TableColumns.figure_room(metrics.advanceWidth(ListModels.longest_text(model, field)))
+    }
+    function word_room(model, field, metrics) {
+        return TableColumns.word_room(metrics, ListModels.longest_text(model, field))
+    }
+    function figure_room(model, field) {
+        return TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(model, field)))
+    }
+    // An outstanding amount is shown with its currency code after it.
+    function outstanding_room() {
+        let longest = ""
+        for (let i = 0; i < root.liability_count; ++i) {
+            const row = ListModels.row_at(root.page.liabilities, i)
+            const text = row ? String(row.outstanding) + " " + String(row.currency) : ""
+            if (text.length > longest.length) {
+                longest = text
+            }
+        }
+        return TableColumns.figure_room(body_metrics.advanceWidth(longest))
+    }
+
+    FontMetrics {
+        id: body_metrics
+        font.pixelSize: 14
+    }
+    FontMetrics {
+        id: emphasis_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
+    TextMetrics {
+        id: edit_metrics
+        font.pixelSize: 13
+        font.weight: 600
+        text: qsTranslate("TableRowEditButton", "✎ Modifier")
+    }
 
     height: column.height
 
@@ -87,7 +161,8 @@ Item {
             Flickable {
                 objectName: "asset_sideways"
                 id: asset_sideways
-                // Narrower than its columns need, the table scrolls sideways rather than cut them.
+                // Only when the columns that never give way need more than the card has does the
+                // table scroll sideways.
                 readonly property real table_width: TableColumns.table_width(root.asset_columns, width)
                 anchors.fill: parent
                 visible: root.asset_count > 0
@@ -186,7 +261,8 @@ Item {
             Flickable {
                 objectName: "liability_sideways"
                 id: liability_sideways
-                // Narrower than its columns need, the table scrolls sideways rather than cut them.
+                // Only when the columns that never give way need more than the card has does the
+                // table scroll sideways.
                 readonly property real table_width: TableColumns.table_width(root.liability_columns, width)
                 anchors.fill: parent
                 visible: root.liability_count > 0

@@ -54,11 +54,42 @@ Item {
     readonly property real figures_height: ListTabLayout.figures_height(root.figures_rows)
     readonly property real table_y: root.figures_y + root.figures_height + 12
     readonly property var controls: ListTabLayout.controls(root.width, refresh_button.implicitWidth)
-    // The labels take the room of the longest one, up to a bound; the table then scrolls
-    // sideways rather than cut them.
-    readonly property var columns: TableColumns.with_least_widths(root.base_columns, [
-        0, 0, TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.entries, "label"))),
-        0, 0, 0])
+    // The account choice takes what it needs of the empty cell before it, so that a long
+    // account name stands on one line, whole.
+    readonly property real account_extra: {
+        const labels = root.account_labels
+        let longest = 0
+        const count = labels ? (labels.length !== undefined ? labels.length : ListModels.row_count(labels)) : 0
+        for (let i = 0; i < count; ++i) {
+            const label = labels.length !== undefined ? labels[i] : ListModels.row_at(labels, i)
+            longest = Math.max(longest, choice_metrics.advanceWidth(String(label)))
+        }
+        // The text's paddings, the field's and its arrow.
+        const wanted = Math.ceil(longest) + 8 + 12 + 28
+        return Math.max(0, Math.min(root.controls.account_x - 8, wanted - root.controls.choice_width))
+    }
+    // The labels take the room of the longest one, up to a bound, the dates, sources and
+    // figures theirs whole at their size. Short of room the sources, then the labels give way
+    // (two lines, then elided); the amounts and balances never do.
+    readonly property var columns: {
+        const fitted = TableColumns.with_least_widths(root.base_columns, [
+            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "date"))),
+                     root.column_title_room(qsTr("Date"))),
+            TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "source"))),
+            TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.entries, "label"))),
+            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "amount"))),
+                     root.column_title_room(qsTr("Montant"))),
+            0,
+            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "balance_after"))),
+                     root.column_title_room(qsTr("Solde après opération")))],
+            [0, TableColumns.word_room(body_metrics, ListModels.longest_text(root.entries, "source")),
+             TableColumns.word_room(cell_metrics, ListModels.longest_text(root.entries, "label")), 0, 0, 0])
+        fitted.give_way = [1, 2]
+        return fitted
+    }
+    function column_title_room(title) {
+        return TableColumns.title_room(column_title_metrics, title)
+    }
     readonly property var base_columns: ({
         centered: [false, false, false, false, false, false],
         flex: [0, 1, 3, 0, 0, 0],
@@ -84,6 +115,19 @@ Item {
         font.pixelSize: 10
     }
     FontMetrics {
+        id: choice_metrics
+        font: account_choice.font
+    }
+    FontMetrics {
+        id: body_metrics
+        font.pixelSize: 14
+    }
+    FontMetrics {
+        id: column_title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
+    FontMetrics {
         id: cell_metrics
         font.pixelSize: 14
         font.weight: 600
@@ -102,9 +146,10 @@ Item {
         height: 34
 
         EditorChoice {
+            id: account_choice
             objectName: "forecast_account"
-            x: root.controls.account_x
-            width: root.controls.choice_width
+            x: root.controls.account_x - root.account_extra
+            width: root.controls.choice_width + root.account_extra
             height: 34
             model: root.account_labels
             chosen: root.account_index
@@ -169,7 +214,8 @@ Item {
             height: Math.max(parent.height - 2, 0)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            // Narrower than its columns need, the table scrolls sideways rather than cut them.
+            // Only when the columns that never give way need more than the card has does the
+            // table scroll sideways.
             contentWidth: TableColumns.table_width(root.columns, list.width)
             flickableDirection: Flickable.AutoFlickDirection
             QQC.ScrollBar.horizontal: QQC.ScrollBar {

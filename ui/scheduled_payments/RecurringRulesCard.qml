@@ -16,25 +16,39 @@ Rectangle {
     property var rules: null
     property bool actions_enabled: true
 
-    // The labels and accounts take the room of the longest one, up to a bound, and the
-    // amounts the room of the longest one at its smallest; the table then scrolls sideways
-    // rather than cut them.
-    readonly property var columns: TableColumns.with_least_widths(root.base_columns, [
-        TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
-        TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
-        0,
-        // The longest amount at the smallest size a figure shrinks to.
-        TableColumns.text_room(figure_metrics.advanceWidth(ListModels.longest_text(root.rules, "amount"))),
-        0,
-        0])
+    // The labels and accounts take the room of the longest one, up to a bound, the
+    // frequencies, amounts and states theirs whole at their size. Short of room the accounts,
+    // then the labels give way (two lines, then elided); the amounts, states and the edit
+    // button never do.
+    readonly property var columns: {
+        const fitted = TableColumns.with_least_widths(root.base_columns, [
+            TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
+            TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
+            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "frequency"))),
+                     root.title_room(qsTr("Fréquence"))),
+            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "amount"))),
+                     root.title_room(qsTr("Montant"))),
+            Math.max(root.title_room(qsTr("Statut")),
+                     Math.ceil(Math.max(badge_metrics.advanceWidth(qsTr("Active")),
+                                        badge_metrics.advanceWidth(qsTr("Inactive")))) + 8 + 8 + 2),
+            0],
+            [TableColumns.word_room(body_metrics, ListModels.longest_text(root.rules, "label")),
+             TableColumns.word_room(cell_metrics, ListModels.longest_text(root.rules, "account")), 0, 0, 0, 0])
+        fitted.give_way = [1, 0]
+        return fitted
+    }
     readonly property var base_columns: ({
         centered: [false, false, false, false, true, false],
         flex: [2, 1, 1, 0, 0, 0],
         min_widths: [90, 75, 75, 95, 112, 0],
         right_aligned: [false, false, false, true, false, false],
-        // The 88 px "✎ Modifier" button and its margins.
-        actions_width: 100
+        // The "✎ Modifier" button at its natural width and its margins.
+        actions_width: Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false))
     })
+    readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
+    function title_room(title) {
+        return TableColumns.title_room(title_metrics, title)
+    }
 
     signal edit_rule(string rule_id)
     signal toggle_rule(string rule_id, bool active)
@@ -48,9 +62,23 @@ Rectangle {
         font.weight: 600
     }
     FontMetrics {
-        id: figure_metrics
-        font.pixelSize: 9
+        id: body_metrics
+        font.pixelSize: 14
+    }
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
         font.weight: 600
+    }
+    FontMetrics {
+        id: badge_metrics
+        font.pixelSize: 12
+    }
+    TextMetrics {
+        id: edit_metrics
+        font.pixelSize: 13
+        font.weight: 600
+        text: qsTranslate("TableRowEditButton", "✎ Modifier")
     }
     border.width: 1
     border.color: Theme.border
@@ -73,7 +101,8 @@ Rectangle {
         height: Math.max(root.height - 49, 0)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        // Narrower than its columns need, the table scrolls sideways rather than cut them.
+        // Only when the columns that never give way need more than the card has does the table
+        // scroll sideways.
         contentWidth: TableColumns.table_width(root.columns, list.width)
         flickableDirection: Flickable.AutoFlickDirection
         QQC.ScrollBar.horizontal: QQC.ScrollBar {

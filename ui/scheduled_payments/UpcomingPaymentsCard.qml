@@ -16,23 +16,37 @@ Rectangle {
     property var payments: null
     property bool actions_enabled: true
 
-    // The labels and accounts take the room of the longest one, up to a bound; the table
-    // then scrolls sideways rather than cut them.
-    readonly property var columns: TableColumns.with_least_widths(root.base_columns, [
-        0,
-        TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.payments, "label"))),
-        TableColumns.text_room(cell_metrics.advanceWidth(ListModels.longest_text(root.payments, "account"))),
-        0,
-        0,
-        0])
+    // The labels and accounts take the room of the longest one, up to a bound, the amounts
+    // and states theirs whole at their size. Short of room the accounts, then the labels
+    // give way (two lines, then elided); the dates, amounts, states and the post action
+    // never do.
+    readonly property var columns: {
+        const fitted = TableColumns.with_least_widths(root.base_columns, [
+            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "date"))),
+                     root.title_room(qsTr("Date"))),
+            TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.payments, "label"))),
+            TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "account"))),
+            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "amount"))),
+                     root.title_room(qsTr("Montant"))),
+            Math.max(root.title_room(qsTr("Statut")),
+                     Math.ceil(badge_metrics.advanceWidth(ListModels.longest_text(root.payments, "status"))) + 8 + 8 + 2),
+            0],
+            [0, TableColumns.word_room(cell_metrics, ListModels.longest_text(root.payments, "label")),
+             TableColumns.word_room(body_metrics, ListModels.longest_text(root.payments, "account")), 0, 0, 0])
+        fitted.give_way = [2, 1]
+        return fitted
+    }
     readonly property var base_columns: ({
         centered: [false, false, false, false, true, false],
         flex: [0, 3, 2, 0, 0, 0],
         min_widths: [96, 130, 100, 110, 112, 0],
         right_aligned: [false, false, false, true, false, false],
         // The post button, and room for "Aktionen" over it.
-        actions_width: 72
+        actions_width: Math.max(72, root.title_room(qsTranslate("TableHeader", "Actions")))
     })
+    function title_room(title) {
+        return TableColumns.title_room(title_metrics, title)
+    }
 
     signal post_occurrence(string rule_id, string date)
 
@@ -43,6 +57,19 @@ Rectangle {
         id: cell_metrics
         font.pixelSize: 14
         font.weight: 600
+    }
+    FontMetrics {
+        id: body_metrics
+        font.pixelSize: 14
+    }
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
+    FontMetrics {
+        id: badge_metrics
+        font.pixelSize: 12
     }
     border.width: 1
     border.color: Theme.border
@@ -65,7 +92,8 @@ Rectangle {
         height: Math.max(root.height - 49, 0)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        // Narrower than its columns need, the table scrolls sideways rather than cut them.
+        // Only when the columns that never give way need more than the card has does the table
+        // scroll sideways.
         contentWidth: TableColumns.table_width(root.columns, list.width)
         flickableDirection: Flickable.AutoFlickDirection
         QQC.ScrollBar.horizontal: QQC.ScrollBar {

@@ -23,6 +23,10 @@ Item {
                                     owners_text: "—", reconciliation_gap_date: "" })
         }
     }
+    FontMetrics {
+        id: body_metrics
+        font.pixelSize: 14
+    }
     ListModel {
         id: long_accounts
         Component.onCompleted: {
@@ -112,49 +116,74 @@ Item {
             compare(shown(page, "mismatch_notice"), data.notice)
         }
 
+        // With room to spare the free width goes 3/7, 1/7, 3/7 to name, type and owners, and
+        // nothing scrolls sideways.
         function test_table_columns_data() {
             return [
-                { tag: "1200", width: 1200, scrolls: false },
-                { tag: "1000", width: 1000, scrolls: false },
-                { tag: "600", width: 600, scrolls: true },
+                { tag: "1200", width: 1200 },
+                { tag: "1000", width: 1000 },
             ]
         }
         function test_table_columns(data) {
             const page = make({ accounts: three_accounts, account_totals: two_totals, width: data.width })
             const header = findChild(page, "table_header")
             verify(header)
-            const available = page.content_width - 2 - 136
-            compare(TableColumns.table_columns_metric_total(page.table_columns), 894)
+            const total = TableColumns.table_columns_metric_total(page.table_columns)
             const sideways = findChild(page, "sideways")
-            compare(sideways.contentWidth > sideways.width, data.scrolls)
-            if (!data.scrolls) {
-                // The free width goes 3/7, 1/7, 3/7 to name, type and owners.
-                const free = Math.max(0, header.width - 894)
-                fuzzyCompare(TableColumns.table_column_metric_b(page.table_columns, header.width, 0), 120 + 3 * free / 7, 0.5)
-                fuzzyCompare(TableColumns.table_column_metric_b(page.table_columns, header.width, 5), 144, 0.01)
-            }
-            verify(available > 0)
+            compare(sideways.contentWidth, sideways.width)
+            verify(header.width >= total, header.width + " < " + total)
+            const free = header.width - total
+            fuzzyCompare(TableColumns.table_column_metric_b(page.table_columns, header.width, 0),
+                         page.table_columns.min_widths[0] + 3 * free / 7, 0.5)
+            fuzzyCompare(TableColumns.table_column_metric_b(page.table_columns, header.width, 5), 144, 0.01)
         }
 
-        function test_long_names_are_shown_whole_data() {
+        // A sixty-character name and owners and a ten-digit balance: in a 1280 px window (the
+        // page 1060 wide), with the editor open or not, and wider, the balance, the state and the
+        // actions stay whole in view at their size; the names, types and owners wrap, or are
+        // elided with their whole text in a tooltip. Nothing scrolls sideways.
+        function test_long_names_give_way_data() {
             return [
-                { tag: "1200", width: 1200, editor: false },
-                { tag: "1200, editor open", width: 1200, editor: true },
-                { tag: "1000", width: 1000, editor: false },
+                { tag: "1700", width: 1700, editor: false },
+                { tag: "1700, editor open", width: 1700, editor: true },
+                { tag: "1060", width: 1060, editor: false },
+                { tag: "1060, editor open", width: 1060, editor: true },
+                { tag: "1060, editor open, German", width: 1060, editor: true, language: "de" },
+                { tag: "1060, reconciliation open, Spanish", width: 1060, reconciliation: true, language: "es" },
             ]
         }
-        // A sixty-character name and owners: each cell holds its text whole, the table
-        // scrolling sideways for the room.
-        function test_long_names_are_shown_whole(data) {
-            const page = make({ accounts: long_accounts, width: data.width, account_editor_open: data.editor })
+        function test_long_names_give_way(data) {
+            verify(UiLanguage.select(data.language || ""))
+            const page = make({ accounts: long_accounts, width: data.width, account_editor_open: !!data.editor,
+                                reconciliation_open: !!data.reconciliation })
             waitForRendering(page)
+            const sideways = findChild(page, "sideways")
+            compare(sideways.contentWidth, sideways.width, "no sideways scrolling")
             const row = findChild(page, "account_row_0")
             for (const index of [0, 1, 2, 3, 5]) {
-                const text = findChild(findChild(row, "cell_" + index), "text")
-                verify(!text.truncated, text.text)
-                verify(text.paintedWidth <= text.width + 0.5, text.text + ": " + text.paintedWidth + " > " + text.width)
+                const cell = findChild(row, "cell_" + index)
+                const text = findChild(cell, "text")
+                // An elided text may run a fraction of a pixel past its box.
+                verify(text.paintedWidth <= text.width + 1, text.text + ": " + text.paintedWidth + " > " + text.width)
                 verify(text.paintedHeight <= text.height + 1, text.text + ": " + text.paintedHeight + " > " + text.height)
+                if (index >= 3) {
+                    verify(!text.truncated, text.text)
+                } else {
+                    compare(findChild(cell, "cut_tooltip").active, text.truncated, "a tooltip over " + text.text)
+                }
             }
+            // Beside a panel in a 1280 px window a ten-digit balance may give up a third of its
+            // size, once the texts have none left to give; wider, it keeps its size.
+            const balance = findChild(findChild(row, "cell_5"), "text")
+            const least = data.width >= 1700 || !(data.editor || data.reconciliation) ? 1 : 2 / 3
+            verify(balance.paintedWidth >= least * body_metrics.advanceWidth(balance.text) - 0.5,
+                   "the balance at its size: " + balance.paintedWidth)
+            const edit = findChild(row, "edit_action")
+            const label = findChild(edit.item, "label")
+            compare(label.width, Math.ceil(label.implicitWidth), "the edit label whole")
+            verify(edit.x + edit.item.width <= row.width, "the edit button in the row: " + edit.x)
+            verify(findChild(row, "history_action").x >= findChild(row, "cell_5").x + findChild(row, "cell_5").width,
+                   "the history button after the balance")
         }
 
         function test_rows_and_totals() {

@@ -33,6 +33,11 @@ Item {
         }
     }
 
+    FontMetrics {
+        id: figure_metrics
+        font.pixelSize: 14
+    }
+
     Component {
         id: spy_component
         SignalSpy {}
@@ -221,22 +226,44 @@ Item {
             verify(!findChild(page, "budget_row_0").enabled)
         }
 
-        function test_table_scrolls_sideways_rather_than_overlap_data() {
+        // The names give way before the figures, the state and the actions: the table keeps
+        // them in view without scrolling sideways, beside the editor too.
+        function test_table_keeps_figures_and_actions_in_view_data() {
             return [
-                { tag: "1100", width: 1100, rows: 1002, scrolls: false },
-                { tag: "900", width: 900, rows: 956, scrolls: true },
-                { tag: "1280 with the editor", width: 1280, open: true, rows: 956, scrolls: true },
+                { tag: "1100", width: 1100 },
+                { tag: "900", width: 900 },
+                { tag: "1280 with the editor", width: 1280, open: true },
+                // Beside the editor of a 1280 px window the figures give up to a third of their
+                // size once the names have no room left. (German needs more: see below.)
+                { tag: "1060 with the editor", width: 1060, open: true, least: 2 / 3 },
             ]
         }
 
-        function test_table_scrolls_sideways_rather_than_overlap(data) {
+        function test_table_keeps_figures_and_actions_in_view(data) {
+            verify(UiLanguage.select(data.language || ""))
             const page = with_lines({ width: data.width, editor_open: !!data.open })
             const table = findChild(page, "budget_table")
-            compare(findChild(table, "table_header").width, data.rows)
-            compare(findChild(table, "budget_row_0").width, data.rows)
             const view = findChild(table, "table_view")
-            compare(view.contentWidth > view.width, data.scrolls)
-            compare(findChild(table, "horizontal_bar").visible, data.scrolls)
+            compare(findChild(table, "table_header").width, view.width - 18)
+            compare(findChild(table, "budget_row_0").width, view.width - 18)
+            compare(view.contentWidth, view.width, "no sideways scrolling")
+            verify(!findChild(table, "horizontal_bar").visible)
+            const first = findChild(table, "budget_row_0")
+            for (const index of [1, 2, 3, 4, 5]) {
+                const text = findChild(findChild(first, "cell_" + index), "text")
+                verify(!text.truncated, text.text)
+                verify(text.paintedWidth <= text.width + 0.5, text.text + ": " + text.paintedWidth + " > " + text.width)
+                if (index < 4) {
+                    verify(text.paintedWidth >= (data.least || 1) * figure_metrics.advanceWidth(text.text) - 0.5,
+                           text.text + " at the body size: " + text.paintedWidth)
+                }
+            }
+            const edit = findChild(first, "edit_action")
+            const label = findChild(edit.item, "label")
+            compare(label.width, Math.ceil(label.implicitWidth), "the edit label whole")
+            const remove = findChild(first, "delete_action")
+            verify(edit.x + edit.item.width <= remove.x, "the edit button before the delete button")
+            verify(remove.x + remove.item.width <= first.width, "the delete button in the row")
             // The actions start after the status column: nothing is drawn over the figures.
             const row = findChild(table, "budget_row_0")
             const status = findChild(row, "cell_5")

@@ -94,6 +94,36 @@ Item {
             }
         }
 
+        // The chosen entry is shown whole, as plain text, clear of the arrow: on one line when it
+        // fits, else on two lines, smaller only if it must.
+        function test_the_chosen_text_is_whole_data() {
+            return [
+                { tag: "short", text: "Livret", width: 340, lines: 1 },
+                { tag: "long", text: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en", width: 340, lines: 2 },
+                { tag: "long, narrow", text: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en", width: 260,
+                  lines: 2 },
+            ]
+        }
+
+        function test_the_chosen_text_is_whole(data) {
+            const choice = createTemporaryObject(choice_component, scene, { width: data.width, height: 34, chosen: 0,
+                                                                            model: [data.text, "<b>x</b>"] })
+            verify(choice)
+            waitForRendering(choice)
+            const shown = choice.contentItem
+            compare(shown.text, data.text)
+            compare(shown.textFormat, Text.PlainText)
+            compare(shown.lineCount, data.lines)
+            verify(!shown.truncated)
+            const right = choice.contentItem.mapToItem(choice, shown.width, 0).x
+            verify(right <= choice.indicator.x + 0.5, "clear of the arrow: " + right + " > " + choice.indicator.x)
+            verify(shown.contentWidth <= shown.width - shown.leftPadding - shown.rightPadding + 0.5,
+                   shown.contentWidth + " > " + shown.width)
+            verify(shown.contentHeight <= shown.height + 0.5, shown.contentHeight + " > " + shown.height)
+            choice.enabled = false
+            verify(Qt.colorEqual(shown.color, Theme.disabled_text), String(shown.color))
+        }
+
         // Every choice of the kinds below, its second entry chosen.
         function make_choice(kind) {
             if (kind === "editor choice" || kind === "page filter") {

@@ -462,24 +462,44 @@ Item {
             liability_rows.setProperty(0, "outstanding", "200 000,00 €")
         }
 
-        // The columns' least widths (842 and 854 with margins and actions) hold: narrower, the table scrolls.
-        function test_the_tables_scroll_sideways_under_their_columns_data() {
-            return [
-                { tag: "600", width: 600, scrolls: true },
-                { tag: "853", width: 853, scrolls: true },
-                { tag: "854", width: 854, scrolls: false },
-            ]
+        // The names and types give way before the amounts, dates, states and actions: beside
+        // the docked editor of a 1280 px window (about 600 px) and wider, in five languages,
+        // nothing scrolls sideways and the amounts and the edit buttons are whole at their size.
+        function test_the_tables_keep_amounts_and_actions_in_view_data() {
+            const cases = []
+            for (const code of ["", "de", "en", "es", "pt"]) {
+                // The German titles and edit label need about 660 px for the liabilities.
+                for (const width of code === "de" ? [680, 854, 1100] : [600, 854, 1100]) {
+                    cases.push({ tag: (code || "fr") + " " + width, code: code, width: width })
+                }
+            }
+            return cases
         }
-        function test_the_tables_scroll_sideways_under_their_columns(data) {
+        function test_the_tables_keep_amounts_and_actions_in_view(data) {
+            verify(UiLanguage.select(data.code))
             const tables = management({ assets: asset_rows, liabilities: liability_rows }, data.width)
-            const assets = findChild(tables, "asset_sideways")
-            const liabilities = findChild(tables, "liability_sideways")
-            compare(assets.contentWidth, Math.max(data.width, 842))
-            compare(liabilities.contentWidth, Math.max(data.width, 854))
-            compare(liabilities.contentWidth > liabilities.width, data.scrolls)
-            // The spare width goes to the first three asset columns only, 3 : 2 : 3.
-            const value = findChild(findChild(tables, "asset_table"), "title_4")
-            compare(value.width, 144 - 12)
+            waitForRendering(tables)
+            for (const [sideways, row_name, figures] of [["asset_sideways", "asset_row_0", [3, 4, 5]],
+                                                        ["liability_sideways", "liability_row_0", [2, 3, 4, 5]]]) {
+                const view = findChild(tables, sideways)
+                compare(view.contentWidth, view.width, sideways + " does not scroll")
+                const row = findChild(tables, row_name)
+                for (const index of figures) {
+                    const text = findChild(findChild(row, "cell_" + index), "text")
+                    verify(!text.truncated, text.text)
+                    verify(text.paintedWidth <= text.width + 0.5, text.text + ": " + text.paintedWidth + " > " + text.width)
+                    verify(text.paintedHeight <= text.height + 1, text.text + ": " + text.paintedHeight)
+                }
+                const edit = findChild(row, "edit_action")
+                const label = findChild(edit.item, "label")
+                compare(label.width, Math.ceil(label.implicitWidth), "the edit label whole")
+                verify(edit.x + edit.item.width <= row.width, row_name + ": the edit button in the row")
+            }
+            if (data.width >= 1100) {
+                // The spare width goes to the first three asset columns only, 3 : 2 : 3.
+                const value = findChild(findChild(tables, "asset_table"), "title_4")
+                compare(value.width, 144 - 12)
+            }
         }
 
         function test_the_table_cards_follow_the_theme_data() {
@@ -528,14 +548,17 @@ Item {
         }
         function test_fixed_places_hold_their_texts_in_five_languages(data) {
             verify(UiLanguage.select(data.code))
-            // At the columns' least widths and at the narrowest page: a long title takes two lines.
-            for (const width of [854, 1012]) {
+            // At the columns' least widths and at the narrowest page: a long title takes two lines;
+            // narrower, the title of a name or type column that gives way may be elided, whole in
+            // its tooltip, no other.
+            for (const width of [600, 854, 1012]) {
                 const tables = management({ assets: asset_rows, liabilities: liability_rows }, width)
                 waitForRendering(tables)
                 for (const table of ["asset_table", "liability_table"]) {
                     for (let i = 0; i < 6; ++i) {
                         const title = findChild(findChild(tables, table), "title_" + i)
-                        verify(!title.truncated && title.paintedWidth <= title.width + 0.5
+                        verify((!title.truncated || findChild(title, "cut_tooltip").active)
+                               && title.paintedWidth <= title.width + 0.5
                                && title.paintedHeight <= title.height + 1,
                                data.tag + " " + width + " " + table + " column " + i + " " + title.text + " "
                                + title.paintedWidth + " > " + title.width)

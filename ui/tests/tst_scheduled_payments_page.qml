@@ -8,6 +8,18 @@ Item {
     height: 1000
 
     // A role named "id" cannot be written as a list element: the rows are appended.
+    FontMetrics {
+        id: body_metrics
+        font.pixelSize: 14
+    }
+    FontMetrics {
+        id: badge_metrics
+        font.pixelSize: 12
+    }
+    FontMetrics {
+        id: actions_metrics
+        font.pixelSize: 12
+    }
     ListModel {
         id: rule_rows
         Component.onCompleted: {
@@ -595,10 +607,11 @@ Item {
         }
 
         function test_column_records_data() {
-            // The records the tables are built from, with no user text yet to widen them. The
-            // payments' actions column is 72, not 48: "Aktionen" stands over it.
+            // The records the tables are built from, with no user text yet to widen them: only
+            // the frequency's title widens its column. The payments' actions column is 72, not
+            // 48: "Aktionen" stands over it.
             return [
-                { tag: "recurring rules", card: "RecurringRulesCard", min: [90, 75, 75, 95, 112, 0],
+                { tag: "recurring rules", card: "RecurringRulesCard", min: [90, 75, 85, 95, 112, 0],
                   flex: [2, 1, 1, 0, 0, 0], right: [false, false, false, true, false, false],
                   centered: [false, false, false, false, true, false], actions: 100 },
                 { tag: "payments", card: "UpcomingPaymentsCard", min: [96, 130, 100, 110, 112, 0],
@@ -660,6 +673,60 @@ Item {
                    "widened to " + card.columns.min_widths[data.widened])
             verify(card.columns.min_widths[data.widened] <= 320)
             compare(card.columns.min_widths[data.kept], base[data.kept])
+        }
+
+        // A long label and account and a ten-digit amount in a card as narrow as beside the
+        // rule editor of a 1280 px window, and as wide as without it: nothing scrolls sideways;
+        // the amount, the state, "Aktionen" and "✎ Bearbeiten" are whole at their size; the
+        // account and the label give way.
+        function test_the_cards_keep_amounts_states_and_actions_in_view_data() {
+            const cases = []
+            for (const code of ["", "de", "es"]) {
+                for (const card of ["RecurringRulesCard", "UpcomingPaymentsCard"]) {
+                    for (const width of [640, 1010]) {
+                        cases.push({ tag: (code || "fr") + " " + card + " " + width, code: code, card: card,
+                                     width: width })
+                    }
+                }
+            }
+            return cases
+        }
+
+        function test_the_cards_keep_amounts_states_and_actions_in_view(data) {
+            verify(UiLanguage.select(data.code))
+            const long_name = "Loyer de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-"
+            const card = createTemporaryQmlObject("import Quillmoor; " + data.card + " { height: 300 }", scene)
+            card.width = data.width
+            const model = createTemporaryQmlObject("import QtQuick; ListModel {}", scene)
+            model.append({ id: "r-1", rule_id: "r-1", date: "05/03/2026", date_iso: "2026-03-05",
+                           amount: "−1 234 567 890,12 €", frequency: "Mensuelle", status: "Prévision", category: "",
+                           next_date: "—", active: true, due: true, paid: false, label: long_name,
+                           account: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en" })
+            const rules = data.card === "RecurringRulesCard"
+            card[rules ? "rules" : "payments"] = model
+            waitForRendering(card)
+            const list = findChild(card, rules ? "rules_list" : "payments_list")
+            compare(list.contentWidth, list.width, "no sideways scrolling")
+            const row = findChild(card, (rules ? "rule_row_" : "payment_row_") + "0")
+            const amount = findChild(findChild(row, "cell_3"), "text")
+            verify(!amount.truncated)
+            verify(amount.paintedWidth >= body_metrics.advanceWidth(amount.text) - 0.5, "the amount at its size")
+            const badge = findChild(findChild(row, "cell_4"), "status_badge_text")
+            verify(badge.paintedWidth >= badge_metrics.advanceWidth(badge.text) - 0.5, "the state at its size")
+            const actions = findChild(card, "actions_title")
+            verify(actions.paintedWidth >= actions_metrics.advanceWidth(actions.text) - 0.5,
+                   actions.text + " at its size: " + actions.paintedWidth)
+            verify(actions.x + actions.width <= list.width)
+            const action = findChild(row, rules ? "edit_action" : "post_action")
+            verify(action.x + action.item.width <= row.width - 12 + 0.5, "the action in the row")
+            if (rules) {
+                const label = findChild(action.item, "label")
+                compare(label.width, Math.ceil(label.implicitWidth), "the edit label whole")
+            }
+            for (const index of [1, 2]) {
+                const cell = findChild(row, "cell_" + index)
+                compare(findChild(cell, "cut_tooltip").active, findChild(cell, "text").truncated)
+            }
         }
 
         function test_paid_payments_are_not_offered_for_posting() {

@@ -16,6 +16,12 @@ Item {
         actions_width: 100
     })
 
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
+
     Component {
         id: header_component
         TableHeader {
@@ -95,6 +101,35 @@ Item {
                     "only six columns count")
         }
 
+        // Short of room, the measured columns first come down to their texts' room, then the
+        // account, the category and the label give way in that order to a little more than
+        // half (two lines),
+        // then to their least; the date, the amounts and the actions never do.
+        function test_columns_give_way_in_order_data() {
+            return [
+                { tag: "room to spare", available: 1000, widths: [96, 226.57, 127.71, 137.71, 144, 144] },
+                { tag: "amounts down to their figures", available: 900,
+                  widths: [96, 200, 106.12, 120, 126.94, 126.94] },
+                { tag: "the account wraps", available: 800, widths: [96, 200, 100, 80, 100, 100] },
+                { tag: "then the category and the label", available: 700, widths: [96, 147, 61, 72, 100, 100] },
+                { tag: "all at their least, then the amounts shrink", available: 500, widths: [96, 40, 40, 40, 80, 80] },
+            ]
+        }
+
+        function test_columns_give_way_in_order(data) {
+            const layout = TableColumns.with_least_widths(scene.transactions_layout, [0, 200, 100, 120, 100, 100])
+            layout.give_way = [3, 2, 1]
+            const widths = TableColumns.column_widths(layout, data.available)
+            for (let i = 0; i < 6; ++i) {
+                fuzzyCompare(widths[i], data.widths[i], 0.01, "column " + i)
+            }
+            const least = data.widths.reduce((sum, width) => sum + width, 124)
+            fuzzyCompare(TableColumns.table_width(layout, data.available), Math.max(data.available, least), 0.01,
+                         "the table is as wide as its view unless the columns that stay need more")
+            compare(TableColumns.table_width(scene.transactions_layout, 700), 878,
+                    "a table whose columns never give way is as wide as their base widths")
+        }
+
         function test_actions_title_over_the_actions_column() {
             const header = make({ columns: scene.transactions_layout })
             const actions = findChild(header, "actions_title")
@@ -158,6 +193,18 @@ Item {
             compare(title(header, 1).text, "")
             header.second_title = "Libellé"
             compare(title(header, 1).text, "Libellé")
+        }
+
+        // A title longer than its column goes onto two lines at about its size, not onto one
+        // line shrunk to a few pixels ("Voraussichtliches Ende" in a date column).
+        function test_a_long_title_wraps_rather_than_shrinks() {
+            const header = make({ fifth_title: "Voraussichtliches Ende" })
+            header.columns = { min_widths: [96, 100, 100, 100, 130, 100], flex: [0, 1, 0, 0, 0, 0] }
+            const end = title(header, 4)
+            compare(end.lineCount, 2)
+            verify(end.paintedWidth >= 11 / 12 * title_metrics.advanceWidth("Voraussichtliches") - 0.5,
+                   "the title at about its size: " + end.paintedWidth)
+            verify(end.paintedWidth <= end.width + 0.5 && end.paintedHeight <= end.height + 1)
         }
 
         function test_colours_follow_the_theme_data() {

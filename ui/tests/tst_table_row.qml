@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 
 Item {
     id: scene
@@ -31,6 +32,37 @@ Item {
             cell_5: "12,50"
             cell_6: "3,20"
         }
+    }
+
+    // The transactions' columns with the one-line room of their texts: a long label, a
+    // category, a long account, two amounts; short of room the account, category and label
+    // give way.
+    readonly property var giving_texts: ["Un libellé d'opération bancaire beaucoup trop long pour sa colonne",
+                                         "Alimentation", "Compte courant Dubois-Martin", "−12 345,67 €"]
+    readonly property var giving_layout: {
+        const room = (metrics, text) => TableColumns.figure_room(metrics.advanceWidth(text))
+        const amount = room(body_metrics, scene.giving_texts[3])
+        const layout = TableColumns.with_least_widths(scene.transactions_layout, [
+            0, room(emphasis_metrics, scene.giving_texts[0]), room(body_metrics, scene.giving_texts[1]),
+            room(body_metrics, scene.giving_texts[2]), amount, amount], [
+            0, TableColumns.word_room(emphasis_metrics, scene.giving_texts[0]),
+            TableColumns.word_room(body_metrics, scene.giving_texts[1]),
+            TableColumns.word_room(body_metrics, scene.giving_texts[2]), 0, 0])
+        layout.give_way = [3, 2, 1]
+        // Room for the German "✎ Bearbeiten".
+        layout.actions_width = 130
+        return layout
+    }
+
+    FontMetrics {
+        id: body_metrics
+        font.pixelSize: 14
+    }
+
+    FontMetrics {
+        id: emphasis_metrics
+        font.pixelSize: 14
+        font.weight: 600
     }
 
     Component {
@@ -219,6 +251,70 @@ Item {
             compare(row.height, 42)
         }
 
+        // Short of room the account, then the category, then the label wrap onto two lines at
+        // their size, and only then are they elided (whole in a tooltip); the amounts and the
+        // edit button stay whole, in the row, at the body size.
+        function test_short_of_room_data() {
+            // lines: of the label, category and account while they are whole.
+            return [
+                { tag: "room to spare", width: 1200, lines: [2, 1, 1], cut: [false, false, false] },
+                { tag: "the account wraps", width: 1040, lines: [2, 1, 2], cut: [false, false, false] },
+                { tag: "the account, then the category elided", width: 880, lines: [2, 0, 0],
+                  cut: [false, true, true] },
+                { tag: "all elided", width: 700, lines: [0, 0, 0], cut: [true, true, true] },
+            ]
+        }
+
+        function test_short_of_room(data) {
+            verify(UiLanguage.select("de"))
+            const row = make({ width: data.width, columns: scene.giving_layout, show_edit: true,
+                               cell_2: scene.giving_texts[0], cell_3: scene.giving_texts[1],
+                               cell_4: scene.giving_texts[2], cell_5: scene.giving_texts[3],
+                               cell_6: scene.giving_texts[3] })
+            const actions_start = data.width - 12 - TableColumns.actions_width(scene.giving_layout)
+            for (let i = 0; i < 6; ++i) {
+                verify(cell(row, i).x + cell(row, i).width <= actions_start + 0.5,
+                       "column " + i + " ends before the actions: " + (cell(row, i).x + cell(row, i).width))
+            }
+            for (const index of [4, 5]) {
+                const amount = cell_text(row, index)
+                compare(amount.font.pixelSize, 14)
+                verify(amount.paintedWidth >= body_metrics.advanceWidth(scene.giving_texts[3]) - 0.5,
+                       "amount " + index + " at its size: " + amount.paintedWidth)
+                verify(amount.paintedWidth <= amount.width + 0.5)
+            }
+            const edit = action(row, "edit_action")
+            const label = findChild(edit.item, "label")
+            compare(label.width, Math.ceil(label.implicitWidth), "the edit label whole")
+            verify(edit.x >= actions_start && edit.x + edit.item.width <= data.width - 12 + 0.5,
+                   "the edit button in the actions column: " + edit.x)
+            // Columns 1, 2, 3: label, category, account.
+            for (let k = 0; k < 3; ++k) {
+                const text = cell_text(row, k + 1)
+                compare(text.font.pixelSize, 14, "column " + (k + 1) + " keeps its size")
+                if (!data.cut[k]) {
+                    compare(text.lineCount, data.lines[k], "lines of column " + (k + 1))
+                }
+                compare(text.truncated, data.cut[k], "column " + (k + 1) + " elided")
+                compare(part(row, k + 1, "cut_tooltip").active, data.cut[k], "tooltip of column " + (k + 1))
+            }
+        }
+
+        function test_an_elided_text_is_whole_in_its_tooltip() {
+            const row = make({ width: 700, columns: scene.giving_layout, cell_2: scene.giving_texts[0] })
+            const loader = part(row, 1, "cut_tooltip")
+            verify(loader.active)
+            loader.item.show_delay = 0
+            const clicks = spy(row, "edit")
+            mouseMove(row, cell(row, 1).x + 20, 20)
+            tryVerify(() => loader.item.shown)
+            compare(findChild(loader.item, "tooltip_text").text,
+                    "Un libellé d'opération bancaire beaucoup trop long pour sa colonne")
+            mouseClick(row, cell(row, 1).x + 20, 20)
+            compare(clicks.count, 1, "a click on the text still opens the row")
+            verify(!part(row, 4, "cut_tooltip").active, "an amount has no tooltip")
+        }
+
         function test_stored_texts_are_plain() {
             const row = make({ cell_2: "<b>gras</b>", show_status_badge: true, cell_5: "<i>x</i>" })
             compare(cell_text(row, 1).textFormat, Text.PlainText)
@@ -324,19 +420,14 @@ Item {
             compare(edit.Accessible.name, data.edit)
             compare(edit.text, data.edit_text)
             compare(edit.Accessible.role, Accessible.Button)
-            // The label keeps its natural width centred between 4 px paddings, or shrinks to 80.
+            // The label keeps its natural width centred between 4 px paddings, in a button at
+            // least 88 wide: no language cuts or shrinks it.
             const label = findChild(edit, "label")
             const natural = Math.ceil(label.implicitWidth)
-            if (natural <= 80) {
-                compare(label.width, natural)
-                compare(label.x, 4 + (80 - natural) / 2)
-                verify(!label.truncated)
-            } else {
-                compare(label.width, 80)
-                compare(label.x, 4)
-                verify(!label.truncated)
-                verify(label.paintedWidth <= 80.5, label.paintedWidth + " > 80")
-            }
+            compare(label.width, natural)
+            verify(!label.truncated)
+            compare(edit.width, Math.max(88, natural + 2 + 8))
+            verify(label.x + label.width <= edit.width - 4 + 0.5, "the label inside its button")
             const history = action(row, "history_action").item
             compare(history.Accessible.name, data.history)
             compare(history.tooltip, data.history)

@@ -22,6 +22,10 @@ Item {
         id: growing
     }
 
+    FontMetrics {
+        id: body_metrics
+        font.pixelSize: 14
+    }
     ListModel {
         id: long_rows
         Component.onCompleted: {
@@ -135,49 +139,70 @@ Item {
         }
 
         function test_the_edit_buttons_stay_in_view_while_the_editor_is_open_data() {
-            // 1060: the page beside the side bar in the smallest main window, where the texts'
-            // room no longer leaves the button in view: it is then reached by scrolling sideways.
-            return [{ tag: "1200", page: 1200, in_view: true }, { tag: "1060", page: 1060, in_view: false }]
+            // 1060: the page beside the side bar in the smallest main window.
+            return [{ tag: "1200", page: 1200, language: "" }, { tag: "1060", page: 1060, language: "" },
+                    { tag: "1060, German", page: 1060, language: "de" }]
         }
 
         function test_the_edit_buttons_stay_in_view_while_the_editor_is_open(data) {
+            verify(UiLanguage.select(data.language))
             const page = make({ width: data.page, editor_mode: 1, transactions: two_rows })
             waitForRendering(page)
             const table = findChild(page, "horizontal_scroll")
-            const room = data.in_view ? table.width : table.contentWidth
-            verify(table.contentWidth <= room, table.contentWidth + " > " + room)
+            compare(table.contentWidth, table.width, "no sideways scrolling")
             const edit = findChild(findChild(page, "transaction_row_0"), "edit_action")
-            verify(edit.mapToItem(table, edit.width, 0).x <= room)
+            verify(edit.mapToItem(table, edit.item.width, 0).x <= table.width)
+            compare(findChild(edit.item, "label").width, Math.ceil(findChild(edit.item, "label").implicitWidth))
             // Closed, the columns take their full widths again.
             page.editor_mode = 0
             compare(page.column_layout.min_widths, [96, 150, 110, 110, 144, 144])
         }
 
-        function test_long_texts_are_shown_whole_data() {
+        function test_long_texts_give_way_data() {
             return [
                 { tag: "1060 closed", page: 1060, editor: 0, language: "" },
                 { tag: "1060 open", page: 1060, editor: 1, language: "" },
                 { tag: "1400 open", page: 1400, editor: 1, language: "" },
+                { tag: "1700 open", page: 1700, editor: 1, language: "" },
                 { tag: "1060 open, German", page: 1060, editor: 1, language: "de" },
+                { tag: "1060 open, Spanish", page: 1060, editor: 1, language: "es" },
             ]
         }
 
-        // Sixty-character names and the largest amounts, beside an open editor or not: each
-        // cell and title holds its text whole, the table scrolling sideways for the room.
-        function test_long_texts_are_shown_whole(data) {
-            UiLanguage.select(data.language)
+        // Sixty-character names and the largest amounts, beside an open editor or not: nothing
+        // scrolls sideways; the date, the amounts and the edit button are whole in view, the
+        // amounts at the body size unless a 1280 px window's editor leaves the texts no room at
+        // all; the label, category and account wrap, or are elided with a tooltip.
+        function test_long_texts_give_way(data) {
+            verify(UiLanguage.select(data.language))
             const page = make({ width: data.page, editor_mode: data.editor, transactions: long_rows })
             waitForRendering(page)
-            const texts = []
+            const table = findChild(page, "horizontal_scroll")
+            compare(table.contentWidth, table.width, "no sideways scrolling")
+            const row = findChild(page, "transaction_row_0")
+            const header = findChild(page, "table_header")
             for (let i = 0; i < 6; ++i) {
-                texts.push(findChild(findChild(findChild(page, "transaction_row_0"), "cell_" + i), "text"))
-                texts.push(findChild(findChild(page, "table_header"), "title_" + i))
+                const cell = findChild(row, "cell_" + i)
+                const title = findChild(header, "title_" + i)
+                for (const [text, holder] of [[findChild(cell, "text"), cell], [title, title]]) {
+                    verify(text.paintedWidth <= text.width + 1, text.text + ": " + text.paintedWidth + " > " + text.width)
+                    verify(text.paintedHeight <= text.height + 1, text.text + ": " + text.paintedHeight + " > " + text.height)
+                    if (i === 0 || i >= 4) {
+                        verify(!text.truncated, text.text)
+                    } else {
+                        compare(findChild(holder, "cut_tooltip").active, text.truncated, "a tooltip over " + text.text)
+                    }
+                }
             }
-            for (const text of texts) {
-                verify(!text.truncated, text.text)
-                verify(text.paintedWidth <= text.width + 0.5, text.text + ": " + text.paintedWidth + " > " + text.width)
-                verify(text.paintedHeight <= text.height + 1, text.text + ": " + text.paintedHeight + " > " + text.height)
+            // (A size in whole pixels: 9 of 14 at the least.)
+            const least = data.page === 1060 && data.editor ? 9 / 14 : 1
+            for (const i of [4, 5]) {
+                const amount = findChild(findChild(row, "cell_" + i), "text")
+                verify(amount.paintedWidth >= least * body_metrics.advanceWidth(amount.text) - 0.5,
+                       "amount " + i + " at its size: " + amount.paintedWidth)
             }
+            const edit = findChild(row, "edit_action")
+            verify(edit.mapToItem(table, edit.item.width, 0).x <= table.width, "the edit button in view")
         }
 
         function test_title_follows_the_account_filter() {

@@ -99,40 +99,40 @@ Item {
     readonly property real content_width: Math.max(0, screen.width - (screen.editor_mode !== 0 ? 406 : 0))
     readonly property int row_count: ListModels.row_count(screen.transactions)
     readonly property real filter_share: (screen.content_width - 48) / 3 - 6
-    // While the editor is open the columns give up width so that the row's edit button stays
-    // in view: the amounts first, then the label, category and account, each down to the room
-    // its texts and title need (below, never cut). The date and the actions keep theirs.
-    // Closed, every column has its full width.
-    readonly property real open_room: Math.max(0, screen.content_width - 48 - 2 - 18) - (96 + screen.actions_width + 24)
-    readonly property real open_amount_width: Math.min(144, Math.max(0, (screen.open_room - 370) / 2))
-    readonly property real open_text_scale: Math.max(0, Math.min(1, (screen.open_room - 2 * screen.open_amount_width) / 370))
-    function column_min_widths() {
-        if (screen.editor_mode === 0) {
-            return [96, 150, 110, 110, 144, 144]
-        }
-        const text = screen.open_text_scale
-        const amount = Math.floor(screen.open_amount_width)
-        return [96, Math.floor(150 * text), Math.floor(110 * text), Math.floor(110 * text), amount, amount]
-    }
-    // The label, category and account columns never give up the room of their longest text
-    // (up to a bound, beyond which it wraps onto a second line) nor of their title: the table
-    // scrolls sideways rather than cut them. A label leaves room for the transfer icon; an
-    // amount keeps its full size.
+    // The columns keep their base widths while the table has room for them; beside the open
+    // editor or in a narrow window the account, then the category, then the label give way
+    // (two lines, then elided), never the date, the amounts or the edit button. An amount keeps
+    // the room of its longest figure at the body size; a label leaves room for the transfer icon.
     readonly property var column_layout: TableColumns.with_least_widths({
         centered: [false, false, false, false, false, false],
         flex: [0, 3, 2, 2, 0, 0],
-        min_widths: screen.column_min_widths(),
+        min_widths: [96, 150, 110, 110, 144, 144],
         right_aligned: [false, false, false, false, true, true],
-        actions_width: screen.actions_width
-    }, [0,
+        actions_width: screen.actions_width,
+        give_way: [3, 2, 1],
+        // The label keeps room for the transfer icon, an amount for its title.
+        floors: [0, 60, 0, 0, TableColumns.word_room(title_metrics, qsTranslate("TransactionsTable", "Crédit")) + 2,
+            TableColumns.word_room(title_metrics, qsTranslate("TransactionsTable", "Débit")) + 2]
+    }, [Math.ceil(cell_metrics.advanceWidth(ListModels.longest_text(screen.transactions, "date"))) + 12,
         screen.text_column_room("label", qsTranslate("TransactionsTable", "Libellé"), 20),
         screen.text_column_room("category", qsTranslate("TransactionsTable", "Catégorie"), 0),
         screen.text_column_room("account", qsTranslate("TransactionsTable", "Compte"), 0),
-        screen.text_column_room("credit", qsTranslate("TransactionsTable", "Crédit"), 0),
-        screen.text_column_room("debit", qsTranslate("TransactionsTable", "Débit"), 0)])
+        screen.figure_column_room("credit", qsTranslate("TransactionsTable", "Crédit")),
+        screen.figure_column_room("debit", qsTranslate("TransactionsTable", "Débit"))],
+        [0, screen.word_room("label") + 20, screen.word_room("category"), screen.word_room("account"), 0, 0])
+    function title_room(title) {
+        return TableColumns.title_room(title_metrics, title)
+    }
     function text_column_room(field, title, icon_room) {
         const text = cell_metrics.advanceWidth(ListModels.longest_text(screen.transactions, field)) + icon_room
-        return Math.max(TableColumns.text_room(text), Math.ceil(title_metrics.advanceWidth(title)) + 12)
+        return Math.max(TableColumns.figure_room(text), screen.title_room(title))
+    }
+    function word_room(field) {
+        return TableColumns.word_room(cell_metrics, ListModels.longest_text(screen.transactions, field))
+    }
+    function figure_column_room(field, title) {
+        const figure = cell_metrics.advanceWidth(ListModels.longest_text(screen.transactions, field))
+        return Math.max(TableColumns.figure_room(figure), screen.title_room(title))
     }
     // The rows' "✎ Modifier" at its natural width in the language shown (never cut), and the
     // actions column that holds it with 6 px on either side.

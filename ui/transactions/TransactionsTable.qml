@@ -5,7 +5,8 @@ import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
 
 // The list of transactions: a rounded card holding the column header and the rows, which
-// scroll sideways together when the columns need more room than the card has, and under
+// scroll sideways together only when even the columns that never give way need more room
+// than the card has, and under
 // the card the "Charger plus" footer while more rows exist. Rows appended by the footer
 // are added below the ones shown, so the list does not move.
 Item {
@@ -15,7 +16,8 @@ Item {
 
     readonly property real table_width: root.page ? root.page.content_width - 48 : 0
     readonly property real visible_width: Math.max(Math.max(root.table_width, 0) - 2, 50)
-    readonly property real columns_width: TableColumns.table_columns_metric_total(root.page ? root.page.column_layout : null)
+    // The least width of the columns that never give way (the rows' text columns give way first).
+    readonly property real columns_width: TableColumns.table_width(root.page ? root.page.column_layout : null, 0)
     readonly property real scroll_content_width: Math.max(root.visible_width, root.columns_width + 18)
     readonly property real list_width: Math.max(root.scroll_content_width, 50)
     readonly property real row_width: Math.max(root.list_width - 18, 0)

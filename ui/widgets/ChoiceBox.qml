@@ -41,6 +41,25 @@ QQC.ComboBox {
     palette.disabled.button: Theme.surface_muted
     palette.disabled.buttonText: Theme.disabled_text
 
+    // The chosen entry whole, as plain text (a stored name): on two lines when one is too
+    // short, and only then smaller, never run under the arrow (a sixty-character name holds
+    // in a box 260 wide; narrower, its end is elided).
+    contentItem: Text {
+        objectName: "choice_text"
+        leftPadding: 4
+        rightPadding: 4
+        text: root.displayText
+        textFormat: Text.PlainText
+        font: root.font
+        color: root.palette.buttonText
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 9
+        elide: Text.ElideRight
+    }
+
     // The entry reads the combo box by id, which qmllint cannot see in a delegate.
     // qmllint disable unqualified
     delegate: PlainTextChoiceEntry {

@@ -21,6 +21,7 @@ Rectangle {
 
     readonly property real available_width: root.width - root.trailing_inset
     readonly property real actions_width: TableColumns.actions_width(root.columns)
+    readonly property var column_widths: TableColumns.column_widths(root.columns, root.available_width)
 
     height: 38
     color: Theme.surface_muted
@@ -36,9 +37,11 @@ Rectangle {
             id: cell
             required property int index
             required property string modelData
-            readonly property real column_x: TableColumns.table_column_metric(root.columns, root.available_width, cell.index)
-            readonly property real column_width: TableColumns.table_column_metric_b(root.columns, root.available_width,
-                                                                           cell.index)
+            readonly property real column_x: root.column_widths.slice(0, cell.index).reduce((sum, width) => sum + width, 12)
+            readonly property real column_width: root.column_widths[cell.index]
+            // The title of a column that gives way, like its cells, is elided rather than shrunk
+            // when even two lines cannot hold it, whole in a tooltip.
+            readonly property bool gives_way: TableColumns.gives_way(root.columns, cell.index)
             objectName: "title_" + cell.index
             x: cell.column_x + Math.min(cell.column_width / 2, 6)
             width: Math.max(0, cell.column_width - 12)
@@ -51,13 +54,25 @@ Rectangle {
             horizontalAlignment: TableColumns.alignment(root.columns, cell.index)
             verticalAlignment: Text.AlignVCenter
             // A title longer than its column in some language goes on two lines ("Voraussichtliches
-            // Ende"), and a word still longer shrinks, rather than lose letters.
+            // Ende"), and a word still longer shrinks, rather than lose letters. (Fitting the
+            // width alone would keep it on one line, shrunk to a few pixels.)
             wrapMode: Text.WordWrap
             maximumLineCount: 2
-            fontSizeMode: Text.HorizontalFit
+            elide: cell.gives_way ? Text.ElideRight : Text.ElideNone
+            fontSizeMode: cell.gives_way ? Text.FixedSize : Text.Fit
             minimumPixelSize: 8
             Accessible.role: Accessible.StaticText
             Accessible.name: cell.modelData
+
+            Loader {
+                objectName: "cut_tooltip"
+                active: cell.gives_way && cell.truncated
+                width: cell.width
+                height: 38
+                sourceComponent: Tooltip {
+                    text: cell.modelData
+                }
+            }
         }
         // qmllint enable unqualified
     }
@@ -69,6 +84,9 @@ Rectangle {
         height: 38
         text: root.actions_width > 0 ? qsTr("Actions") : ""
         font.pixelSize: 12
+        // A translation longer than the column shrinks rather than lose letters.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         color: Theme.text_muted
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -30,8 +30,9 @@ Rectangle {
     property bool progress_over: false
     property bool show_delete: false
     property bool show_edit: false
-    // The edit button's room for its label (80 px unless the table gives it more).
-    property real edit_label_room: 80
+    // The edit button's room for its label: its natural width in the language shown, at
+    // least 80 px (the table's actions column holds it).
+    property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     property bool show_history: false
     property bool show_post: false
     property int status_tone: -1
@@ -44,6 +45,7 @@ Rectangle {
 
     readonly property real row_height: root.compact ? 32 : 42
     readonly property real actions_width: TableColumns.actions_width(root.columns)
+    readonly property var column_widths: TableColumns.column_widths(root.columns, root.width)
     readonly property real actions_start: root.width - 12 - root.actions_width
     readonly property bool hovered: touch.containsMouse
 
@@ -110,9 +112,14 @@ Rectangle {
             required property int index
             required property string modelData
             readonly property bool shows_status_badge: cell.index === 4 && root.show_status_badge
+            // A text of a column that gives way shown shortened (its tooltip then shows it whole),
+            // set by the loaded text.
+            property bool cut: false
             objectName: "cell_" + cell.index
-            x: TableColumns.table_column_metric(root.columns, root.width, cell.index)
-            width: TableColumns.table_column_metric_b(root.columns, root.width, cell.index)
+            // Above the row's pointer area, for the tooltips; the cell takes no click itself.
+            z: 1
+            x: root.column_widths.slice(0, cell.index).reduce((sum, width) => sum + width, 12)
+            width: root.column_widths[cell.index]
             height: root.row_height
 
             Loader {
@@ -202,9 +209,22 @@ Rectangle {
                     readonly property real padding: Math.min(cell.width / 2, 6)
                     readonly property bool has_icon: (cell.index === 0 && root.show_cell_1_icon)
                                                      || (cell.index === 1 && root.show_cell_2_icon)
-                    // Nothing is cut: a figure (right-aligned) shrinks to fit its column; words wrap
-                    // onto further lines within the row, in a smaller size when they need it.
+                    // A figure (right-aligned) shrinks to fit its column rather than lose a digit;
+                    // the text of a column that gives way wraps onto two lines at its size and is
+                    // then elided; other words wrap onto further lines, in a smaller size when
+                    // they need it.
                     readonly property bool figure: TableColumns.alignment(root.columns, cell.index) === Qt.AlignRight
+                    readonly property bool gives_way: !content.figure && TableColumns.gives_way(root.columns, cell.index)
+                    readonly property bool cut: content.gives_way && cell_label.truncated
+                    Binding {
+                        target: cell
+                        property: "cut"
+                        value: content.cut
+                    }
+                    // A word wider than the column would run over the next one from the first of
+                    // two lines: such a text takes one line, elided.
+                    readonly property bool words_fit: !content.gives_way
+                        || TableColumns.word_room(word_metrics, cell.modelData) - 12 <= cell_label.width
 
                     Loader {
                         objectName: "cell_icon"
@@ -237,12 +257,26 @@ Rectangle {
                         color: root.text_colour(cell.index)
                         horizontalAlignment: TableColumns.alignment(root.columns, cell.index)
                         verticalAlignment: Text.AlignVCenter
-                        wrapMode: content.figure ? Text.NoWrap : Text.WordWrap
-                        fontSizeMode: content.figure ? Text.HorizontalFit : Text.Fit
+                        wrapMode: content.figure || !content.words_fit ? Text.NoWrap : Text.WordWrap
+                        maximumLineCount: content.gives_way ? 2 : 2147483647
+                        elide: content.gives_way ? Text.ElideRight : Text.ElideNone
+                        fontSizeMode: content.figure ? Text.HorizontalFit : content.gives_way ? Text.FixedSize : Text.Fit
                         minimumPixelSize: 9
                         Accessible.role: Accessible.StaticText
                         Accessible.name: cell.modelData
                     }
+                }
+            }
+
+            // Over a shortened text, its whole text in a tooltip.
+            Loader {
+                objectName: "cut_tooltip"
+                active: cell.cut
+                width: cell.width
+                height: root.row_height
+                sourceComponent: Tooltip {
+                    text: cell.modelData
+                    bounds: root.Window.window ? root.Window.window.contentItem : null
                 }
             }
 
@@ -272,6 +306,20 @@ Rectangle {
             }
         }
         // qmllint enable unqualified
+    }
+
+    // The widest a word of a cell may be drawn (at the emphasised weight).
+    FontMetrics {
+        id: word_metrics
+        font.pixelSize: root.compact ? 12 : 14
+        font.weight: 700
+    }
+
+    TextMetrics {
+        id: edit_metrics
+        font.pixelSize: 13
+        font.weight: 600
+        text: qsTranslate("TableRowEditButton", "✎ Modifier")
     }
 
     Rectangle {

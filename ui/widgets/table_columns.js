@@ -30,8 +30,8 @@ function actions_width(layout) {
     return layout ? entry([layout.actions_width], 0) : 0
 }
 
-// The width the columns need at the least: the actions column, both 12 px margins and
-// every base width.
+// The width the columns take at their base widths: the actions column, both 12 px margins
+// and every base width.
 function table_columns_metric_total(layout) {
     let sum = actions_width(layout) + 24
     for (let i = 0; i < 6; ++i) {
@@ -40,29 +40,137 @@ function table_columns_metric_total(layout) {
     return sum
 }
 
-// The width of a table's content in a view `visible` px wide: the view's, or the columns'
-// least when that is more (the view then scrolls sideways).
-function table_width(layout, visible) {
-    return Math.max(visible, table_columns_metric_total(layout))
+// The text columns that give way when the table is short of room, the first to give first.
+function give_way(layout) {
+    return layout && Array.isArray(layout.give_way) ? layout.give_way : []
 }
 
-// The width of column `index` in `available` px: its base width and its share of the rest.
-function table_column_metric_b(layout, available, index) {
-    let flex_sum = 0
+function gives_way(layout, index) {
+    return give_way(layout).indexOf(index) >= 0
+}
+
+// The least width of a column that gives way: 40 px (a few letters and the ellipsis, its
+// title likewise), or more where the table gives more (room for an icon).
+function floor_width(layout, index) {
+    return Math.max(40, entry(layout ? layout.floors : null, index))
+}
+
+// Takes up to `short` px from column `index` of `widths`, down to `least`; returns what is
+// still short.
+function take(widths, index, least, short) {
+    const given = Math.min(short, Math.max(0, widths[index] - least))
+    widths[index] -= given
+    return short - given
+}
+
+// The width at which the texts of column `index` take two lines: a little more than half
+// their one-line room (a line breaks between words) and at least their longest word, or
+// half the column when it was not measured.
+function two_line_room(layout, widths, index) {
+    const need = entry(layout ? layout.needs : null, index)
+    const half = need > 0 ? Math.ceil((need - 12) * 0.55) + 12 : Math.ceil(widths[index] / 2)
+    // A line breaks inside a word only when that word is wider than the column: a text that
+    // cannot take two lines between its words is elided instead.
+    return Math.max(half, entry(layout ? layout.words : null, index))
+}
+
+// The widths of the six columns in `available` px. With room to spare every column has its
+// base width and a share of the rest by its flex. Short of room, first every measured column
+// comes down to its texts' one-line room (nothing changes on screen), then the columns that
+// give way, in their order, to half that (their texts wrap onto two lines), and then, in the
+// same order, to their least width (their texts are elided, whole in a tooltip). States and
+// actions never give way, and amounts keep their size while the text columns have any room
+// to give; past that they shrink, to two thirds at the most, and when even that is not
+// enough the table is wider than its view.
+function column_widths(layout, available) {
+    const widths = []
     for (let i = 0; i < 6; ++i) {
-        flex_sum += entry(layout ? layout.flex : null, i)
+        widths.push(entry(layout ? layout.min_widths : null, i))
     }
-    // The free width is shared out as a single-precision length.
-    const free = Math.fround(Math.max(0, available - table_columns_metric_total(layout)))
-    return entry(layout ? layout.min_widths : null, index)
-           + entry(layout ? layout.flex : null, index) * free / Math.max(flex_sum, 1)
+    const total = table_columns_metric_total(layout)
+    if (total <= available) {
+        let flex_sum = 0
+        for (let i = 0; i < 6; ++i) {
+            flex_sum += entry(layout ? layout.flex : null, i)
+        }
+        // The free width is shared out as a single-precision length.
+        const free = Math.fround(available - total)
+        for (let i = 0; i < 6; ++i) {
+            widths[i] += entry(layout ? layout.flex : null, i) * free / Math.max(flex_sum, 1)
+        }
+        return widths
+    }
+    let short = total - available
+    const order = give_way(layout)
+    // A table whose columns never give way keeps their base widths (and scrolls sideways).
+    if (order.length === 0) {
+        return widths
+    }
+    let excess = 0
+    const targets = []
+    for (let i = 0; i < 6; ++i) {
+        const need = entry(layout ? layout.needs : null, i)
+        const floor = order.indexOf(i) >= 0 ? floor_width(layout, i) : 0
+        targets.push(need > 0 ? Math.min(widths[i], Math.max(need, floor)) : widths[i])
+        excess += widths[i] - targets[i]
+    }
+    if (excess > 0) {
+        const share = Math.min(short, excess) / excess
+        for (let i = 0; i < 6; ++i) {
+            widths[i] -= (widths[i] - targets[i]) * share
+        }
+        short -= Math.min(short, excess)
+    }
+    for (const i of order) {
+        short = take(widths, i, Math.max(floor_width(layout, i), two_line_room(layout, widths, i)), short)
+    }
+    for (const i of order) {
+        short = take(widths, i, floor_width(layout, i), short)
+    }
+    // Only then, the table having no room left, do the figures shrink, to two thirds of their
+    // size at the most.
+    // (Never narrower than its floor, the longest word of its title.)
+    const least_figure = (i) => Math.max(12 + Math.ceil(2 * (entry(layout.needs, i) - 12) / 3),
+                                         entry(layout.floors, i))
+    let spare = 0
+    for (let i = 0; i < 6; ++i) {
+        if (flag(layout ? layout.right_aligned : null, i) && entry(layout ? layout.needs : null, i) > 12) {
+            spare += Math.max(0, widths[i] - least_figure(i))
+        }
+    }
+    if (short > 0 && spare > 0) {
+        const share = Math.min(short, spare) / spare
+        for (let i = 0; i < 6; ++i) {
+            if (flag(layout.right_aligned, i) && entry(layout.needs, i) > 12) {
+                widths[i] -= Math.max(0, widths[i] - least_figure(i)) * share
+            }
+        }
+    }
+    return widths
+}
+
+// The width of a table's content in a view `visible` px wide: the view's, unless the columns
+// that never give way need more than it has (the view then scrolls sideways).
+function table_width(layout, visible) {
+    const widths = column_widths(layout, 0)
+    let least = actions_width(layout) + 24
+    for (let i = 0; i < 6; ++i) {
+        least += widths[i]
+    }
+    return Math.max(visible, least)
+}
+
+// The width of column `index` in `available` px.
+function table_column_metric_b(layout, available, index) {
+    return column_widths(layout, available)[index]
 }
 
 // The left edge of column `index`: the 12 px margin and the widths of the columns before it.
 function table_column_metric(layout, available, index) {
+    const widths = column_widths(layout, available)
     let start = 12
     for (let i = 0; i < index; ++i) {
-        start += table_column_metric_b(layout, available, i)
+        start += widths[i]
     }
     return start
 }
@@ -75,14 +183,22 @@ function alignment(layout, index) {
     return flag(layout ? layout.right_aligned : null, index) ? Qt.AlignRight : Qt.AlignLeft
 }
 
-// A copy of `layout` whose column i is at least `least[i]` wide: a table widens the columns
-// of its users' texts to their longest (the table scrolls sideways when they need more
-// than it has), the record it was given unchanged.
-function with_least_widths(layout, least) {
+// A copy of `layout` whose column i is at least `least[i]` wide, the one-line room of its
+// users' texts (`needs`): short of room, a column comes down to that before any text wraps.
+// `words[i]`, the room of the longest word of a column that gives way, keeps it from
+// breaking a word onto two lines.
+// The record it was given is unchanged.
+function with_least_widths(layout, least, words) {
     const copy = Object.assign({}, layout)
     copy.min_widths = []
+    copy.needs = []
+    copy.words = []
     for (let i = 0; i < 6; ++i) {
-        copy.min_widths.push(Math.max(entry(layout ? layout.min_widths : null, i), entry(least, i)))
+        // A column grows to at most 320 px for its texts; a longer text wraps there.
+        const room = Math.min(entry(least, i), 320)
+        copy.min_widths.push(Math.max(entry(layout ? layout.min_widths : null, i), room))
+        copy.needs.push(entry(least, i))
+        copy.words.push(entry(words, i))
     }
     return copy
 }
@@ -92,4 +208,48 @@ function with_least_widths(layout, least) {
 // which it wraps onto a second line (two lines of 320 hold the longest label or name).
 function text_room(advance) {
     return Math.min(Math.ceil(advance) + 12, 320)
+}
+
+// The room a text takes on one line in a cell, whole at its size: an amount never wraps,
+// and a column that gives way knows from it when its text takes two lines.
+function figure_room(advance) {
+    return Math.ceil(advance) + 12
+}
+
+// The actions column that holds an edit button whose label has `edit_label_room` px: after
+// the history icon, before the delete icon, or alone and centred with 6 px on either side.
+function actions_room(edit_label_room, with_history, with_delete) {
+    const button = edit_label_room + 8
+    if (with_history) {
+        return 44 + button + 4
+    }
+    if (with_delete) {
+        return button + 42
+    }
+    return button + 12
+}
+
+// The room of a column title at the header's size (`metrics`, a font metrics of it): its
+// longest word, and half the title when it is longer, for the title wraps onto two lines.
+function title_room(metrics, title) {
+    let word = 0
+    for (const part of String(title).split(" ")) {
+        word = Math.max(word, metrics.advanceWidth(part))
+    }
+    return Math.ceil(Math.max(word, metrics.advanceWidth(String(title)) / 2)) + 14
+}
+
+// The room of `text` on two lines in a cell at the size of `metrics` (a state that may wrap):
+// a little more than half its line, and at least its longest word.
+function two_line_text_room(metrics, text) {
+    return Math.max(word_room(metrics, text), Math.ceil(0.55 * metrics.advanceWidth(String(text))) + 12)
+}
+
+// The room of the longest word of `text` in a cell at the size of `metrics`.
+function word_room(metrics, text) {
+    let word = 0
+    for (const part of String(text).split(/\s+/)) {
+        word = Math.max(word, metrics.advanceWidth(part))
+    }
+    return Math.ceil(word) + 12
 }
