@@ -279,10 +279,10 @@ Item {
 
     // The figures of one row of key figures take one size: the largest, up to the cards'
     // full size, at which every figure of the row fits its card on one line. Where that is
-    // below a readable size, a figure of several currencies shows one amount to a line
-    // and the size is the largest at which every line fits; the row is then as tall as
-    // its figure of most lines.
-    readonly property real readable_figure_size: 16
+    // below a readable size, every figure of several currencies in the row shows one
+    // amount to a line and the size is the largest at which every line fits; the row is
+    // then as tall as its figure of most lines.
+    readonly property real readable_figure_size: 14
     function layout_key_figures(count, columns) {
         const sizes = []
         const broken = []
@@ -302,8 +302,8 @@ Item {
             if (breaking) {
                 size = Infinity
                 for (const c of cards) {
+                    // Every figure of several currencies in the row alike, so that they read the same way.
                     c.broken = c.card.value_parts.length > 1
-                            && fit(c.card.one_line_width, c.card) < page.readable_figure_size
                     size = Math.min(size, c.card.value_font_size,
                                     fit(c.broken ? c.card.lines_width : c.card.one_line_width, c.card))
                     if (c.broken) most_lines = Math.max(most_lines, c.card.value_parts.length)
