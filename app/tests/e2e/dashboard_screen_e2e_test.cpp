@@ -238,43 +238,70 @@ TEST_P(DashboardThreeCurrenciesTest, EveryKeyFigureIsWholeAndARowKeepsOneSize) {
     }
     script += step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
               step({"wait_item", "dashboard_page/recent_row_0"});
-    for (int i = 0; i < 5; ++i) {
-        const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
-        script += step({"geometry", card}) + step({"report_item", card, "value_size"});
-        for (const char* property : {"text", "paintedWidth", "width", "paintedHeight", "height"}) {
-            script += step({"report_item", card + "/value", property});
+    const char* const languages[] = {"fr", "de", "en", "es", "pt"};
+    for (const char* language : languages) {
+        script += step({"language", language});
+        for (int i = 0; i < 5; ++i) {
+            const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
+            script += step({"geometry", card}) + step({"report_item", card, "value_size"});
+            for (const char* property : {"text", "paintedWidth", "width", "paintedHeight", "height"}) {
+                script += step({"report_item", card + "/value", property});
+            }
+            for (const char* part : {"/title", "/caption"}) {
+                script += step({"report_item", card + part, "text"}) + step({"report_item", card + part, "truncated"});
+            }
         }
+        script += step({"shot", shot(std::string("page-") + language)});
     }
-    script += step({"shot", shot("page")});
     std::vector<std::string> environment;
     if (std::string(GetParam().scale) != "1") environment.push_back(std::string("QT_SCALE_FACTOR=") + GetParam().scale);
     const auto lines = run_script(script, environment);
 
-    std::vector<QRect> cards;
-    std::map<int, std::string> size_of_row;
-    for (int i = 0; i < 5; ++i) {
-        const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
-        const std::string value = card + "/value";
-        const std::string text = reported(lines, value + ".text");
-        if (i != 1) {
-            for (const char* amount : {"€", "CHF", "$"}) {
-                EXPECT_NE(text.find(amount), std::string::npos) << i << " \"" << text << "\" lacks " << amount;
+    const auto geometry = [&lines](const std::string& path, std::size_t nth) {
+        std::size_t seen = 0;
+        for (const auto& line : lines) {
+            if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path && seen++ == nth) {
+                return QRect(std::stoi(line.fields[2]), std::stoi(line.fields[3]), std::stoi(line.fields[4]),
+                             std::stoi(line.fields[5]));
             }
         }
-        EXPECT_LE(number_or_none(reported(lines, value + ".paintedWidth")),
-                  number_or_none(reported(lines, value + ".width")) + 0.5)
-            << i << " \"" << text << "\" is cut";
-        EXPECT_LE(number_or_none(reported(lines, value + ".paintedHeight")),
-                  number_or_none(reported(lines, value + ".height")) + 0.5)
-            << i << " \"" << text << "\" is cut below";
-        cards.push_back(geometry_of(lines, card));
-        const auto [row, inserted] = size_of_row.emplace(cards.back().y(), reported(lines, card + ".value_size"));
-        EXPECT_EQ(reported(lines, card + ".value_size"), row->second) << i << " takes its row's size";
-        EXPECT_GE(number_or_none(reported(lines, card + ".value_size")), 12) << i;
-    }
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        for (std::size_t j = i + 1; j < cards.size(); ++j) {
-            EXPECT_FALSE(cards[i].intersects(cards[j])) << i << " and " << j << " overlap";
+        ADD_FAILURE() << "no geometry of " << path;
+        return QRect();
+    };
+    for (std::size_t n = 0; n < std::size(languages); ++n) {
+        const std::string at = std::string(languages[n]) + " ";
+        std::vector<QRect> cards;
+        std::map<int, std::string> size_of_row;
+        for (int i = 0; i < 5; ++i) {
+            const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
+            const std::string value = card + "/value";
+            const std::string text = reported(lines, value + ".text", n);
+            if (i != 1) {
+                for (const char* amount : {"€", "CHF", "$"}) {
+                    EXPECT_NE(text.find(amount), std::string::npos)
+                        << at << i << " \"" << text << "\" lacks " << amount;
+                }
+            }
+            EXPECT_LE(number_or_none(reported(lines, value + ".paintedWidth", n)),
+                      number_or_none(reported(lines, value + ".width", n)) + 0.5)
+                << at << i << " \"" << text << "\" is cut";
+            EXPECT_LE(number_or_none(reported(lines, value + ".paintedHeight", n)),
+                      number_or_none(reported(lines, value + ".height", n)) + 0.5)
+                << at << i << " \"" << text << "\" is cut below";
+            for (const char* part : {"/title", "/caption"}) {
+                EXPECT_EQ(reported(lines, card + part + ".truncated", n), "false")
+                    << at << i << " \"" << reported(lines, card + part + ".text", n) << "\" elided";
+            }
+            cards.push_back(geometry(card, n));
+            const std::string size = reported(lines, card + ".value_size", n);
+            const auto [row, inserted] = size_of_row.emplace(cards.back().y(), size);
+            EXPECT_EQ(size, row->second) << at << i << " takes its row's size";
+            EXPECT_GE(number_or_none(size), 12) << at << i;
+        }
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            for (std::size_t j = i + 1; j < cards.size(); ++j) {
+                EXPECT_FALSE(cards[i].intersects(cards[j])) << at << i << " and " << j << " overlap";
+            }
         }
     }
 }
