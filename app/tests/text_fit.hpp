@@ -1,18 +1,31 @@
 #pragma once
 
-// Which texts of a window are not shown whole: wider than their box on one line, elided,
-// taller than their box once wrapped, or cut by an ancestor that clips without scrolling.
-// Shared by the window tests and the driven program's "fit" step, so one rule judges every
-// screen.
+// Which texts of a window are not shown whole, as the user sees them: wider than their box
+// on one line, elided, taller than their box once wrapped, shrunk below a readable size,
+// drawn past the edge of the control they label, or cut at the left or right by anything
+// that clips (a scrolling table included, and the window's own edge). Only what a list or a
+// page has scrolled vertically out of view is not cut: the user scrolls down to it, not
+// sideways to an amount. Shared by the window tests and the driven program's "fit" step,
+// so one rule judges every screen.
+//
+// Judged are the Text items, whatever draws them (the toolkit's buttons, check boxes and
+// tabs draw their labels with a Text of their own), and the text inputs that never scroll
+// to what they show (a combo box's current entry): their text runs on past their end.
 
 #include <QtCore/qrect.h>
 #include <QtCore/qstringlist.h>
+#include <QtQml/qjsvalue.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace quillmoor::app::testing {
+
+// The least pixel size a text that shrinks to fit may be drawn at: DejaVu Sans, the one
+// font here, loses the shapes of its letters below it.
+inline constexpr int kLeastReadablePixelSize = 9;
 
 // Every visible item under `root`, depth first.
 inline void for_each_shown_item(QQuickItem* root, const std::function<void(QQuickItem&)>& visit) {
@@ -36,75 +49,148 @@ inline QString item_path(const QQuickItem& item) {
     return names.join(QLatin1Char('/'));
 }
 
-// The first ancestor that cuts what lies outside it and is not a scrolling view (content
-// scrolled out of a list is not cut: the user scrolls to it).
-inline const QQuickItem* clipping_ancestor(const QQuickItem& item) {
+// A name for a clipping item in a message: its path, else its type.
+inline QString clipper_name(const QQuickItem& item) {
+    if (item.parentItem() == nullptr) return QStringLiteral("the window's edge");
+    const QString path = item_path(item);
+    return path.isEmpty() ? QString::fromLatin1(item.metaObject()->className()) : path;
+}
+
+// A text item the rule judges: a Text, or a text input that does not scroll to its text.
+inline bool is_judged_text(const QQuickItem& item) {
+    if (item.inherits("QQuickText")) return true;
+    return item.inherits("QQuickTextInput") && !item.property("autoScroll").toBool();
+}
+
+inline QString shown_text(const QQuickItem& item) {
+    return item.inherits("QQuickTextInput") ? item.property("displayText").toString()
+                                            : item.property("text").toString();
+}
+
+// Where the glyphs of `item` lie, in scene coordinates: its alignment places them inside
+// its box, between its paddings.
+inline QRectF drawn_glyphs(const QQuickItem& item) {
+    const bool input = item.inherits("QQuickTextInput");
+    const qreal content_width = item.property(input ? "contentWidth" : "paintedWidth").toReal();
+    const qreal content_height = item.property(input ? "contentHeight" : "paintedHeight").toReal();
+    const qreal left_padding = item.property("leftPadding").toReal();
+    const qreal top_padding = item.property("topPadding").toReal();
+    const qreal room_width = std::max<qreal>(0, item.width() - left_padding - item.property("rightPadding").toReal());
+    const qreal room_height = std::max<qreal>(0, item.height() - top_padding - item.property("bottomPadding").toReal());
+    const qreal width = std::min(content_width, room_width);
+    const qreal height = std::min(content_height, room_height);
+    const int horizontal = item.property("horizontalAlignment").toInt();
+    const int vertical = item.property("verticalAlignment").toInt();
+    qreal left = left_padding;
+    if (horizontal == Qt::AlignRight) left += room_width - width;
+    if (horizontal == Qt::AlignHCenter) left += (room_width - width) / 2;
+    qreal top = top_padding;
+    if (vertical == Qt::AlignBottom) top += room_height - height;
+    if (vertical == Qt::AlignVCenter) top += (room_height - height) / 2;
+    return item.mapRectToScene(QRectF(left, top, width, height));
+}
+
+// The pixel size a text that shrinks to fit is drawn at, or 0 when it does not shrink.
+inline int shrunk_pixel_size(const QQuickItem& item) {
+    if (!item.inherits("QQuickText") || item.property("fontSizeMode").toInt() == 0) return 0;
+    const QJSValue info = item.property("fontInfo").value<QJSValue>();
+    return info.property(QStringLiteral("pixelSize")).toInt();
+}
+
+// The control `item` labels, when it lies in one: a button (the toolkit's or one of the
+// program's, which raise "clicked()"), a check box, a tab, a combo box.
+inline const QQuickItem* labelled_control(const QQuickItem& item) {
     for (const QQuickItem* at = item.parentItem(); at != nullptr; at = at->parentItem()) {
-        if (at->inherits("QQuickFlickable")) {
-            return nullptr;
-        }
-        const QQuickItem* parent = at->parentItem();
-        if (at->clip() && (parent == nullptr || !parent->inherits("QQuickFlickable"))) {
+        if (at->inherits("QQuickAbstractButton") || at->inherits("QQuickComboBox") ||
+            at->metaObject()->indexOfSignal("clicked()") >= 0) {
             return at;
         }
+        if (at->inherits("QQuickFlickable") || at->inherits("QQuickPopupItem")) return nullptr;
     }
     return nullptr;
 }
 
-// Why `item` (a Text) is not shown whole, or an empty string when it is.
+// Why the glyphs at `drawn` are not all in view: cut at the left or right by an ancestor
+// that clips or by the window's edge, or at the top or bottom by one that clips with no
+// scrolling view between (what a list or a page scrolls out of view is reached by
+// scrolling down). Glyphs wholly above or below a clipping ancestor are not shown at all:
+// they are not judged.
+inline QString cut_by_clipping(const QQuickItem& item, const QRectF& drawn) {
+    bool scrolls_between = false;
+    for (const QQuickItem* at = item.parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->inherits("QQuickFlickable")) scrolls_between = true;
+        // The window's content item has no parent: the window's edge clips it.
+        if (!at->clip() && at->parentItem() != nullptr) continue;
+        const QRectF box = at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+        if (drawn.bottom() <= box.top() || drawn.top() >= box.bottom()) return {};
+        if (drawn.left() < box.left() - 1.0 || drawn.right() > box.right() + 1.0) {
+            return QStringLiteral("cut sideways by %1").arg(clipper_name(*at));
+        }
+        if (!scrolls_between && (drawn.top() < box.top() - 1.0 || drawn.bottom() > box.bottom() + 1.0)) {
+            return QStringLiteral("cut by %1").arg(clipper_name(*at));
+        }
+    }
+    return {};
+}
+
+// Why `item` (a judged text) is not shown whole, or an empty string when it is.
 inline QString why_not_whole(const QQuickItem& item) {
-    const QString text = item.property("text").toString();
+    const QString text = shown_text(item);
     if (text.trimmed().isEmpty() || item.width() <= 0 || item.height() <= 0) {
         return {};
     }
     if (item.property("truncated").toBool()) {
         return QStringLiteral("elided");
     }
-    const qreal painted_width = item.property("paintedWidth").toReal();
-    const qreal painted_height = item.property("paintedHeight").toReal();
-    const bool wraps = item.property("wrapMode").toInt() != 0;
-    const bool shrinks = item.property("fontSizeMode").toInt() != 0;
-    if (!wraps) {
-        const qreal natural = shrinks ? painted_width : item.implicitWidth();
-        if (natural > item.width() + 0.5) {
-            return QStringLiteral("%1 > %2 wide").arg(natural).arg(item.width());
+    const bool input = item.inherits("QQuickTextInput");
+    const qreal painted_width = item.property(input ? "contentWidth" : "paintedWidth").toReal();
+    const qreal painted_height = item.property(input ? "contentHeight" : "paintedHeight").toReal();
+    // The line's room: a check box's label keeps its indicator's room as a padding.
+    const qreal room = item.width() - item.property("leftPadding").toReal() - item.property("rightPadding").toReal();
+    const bool wraps = !input && item.property("wrapMode").toInt() != 0;
+    const bool shrinks = !input && item.property("fontSizeMode").toInt() != 0;
+    if (input) {
+        if (painted_width > room + 0.5) {
+            return QStringLiteral("%1 > %2 wide").arg(painted_width).arg(room);
         }
-    } else if (painted_width > item.width() + 0.5) {
+    } else if (!wraps) {
+        // The natural width holds the paddings; a shrinking text's painted width does not.
+        if (shrinks ? painted_width > room + 0.5 : item.implicitWidth() > item.width() + 0.5) {
+            return QStringLiteral("%1 > %2 wide")
+                .arg(shrinks ? painted_width : item.implicitWidth())
+                .arg(shrinks ? room : item.width());
+        }
+    } else if (painted_width > room + 0.5) {
         // A word longer than the line.
-        return QStringLiteral("%1 > %2 wide once wrapped").arg(painted_width).arg(item.width());
+        return QStringLiteral("%1 > %2 wide once wrapped").arg(painted_width).arg(room);
     }
-    if (painted_height > item.height() + 1.0 && item.height() + 1.0 < item.implicitHeight()) {
+    if (!input && painted_height > item.height() + 1.0 && item.height() + 1.0 < item.implicitHeight()) {
         return QStringLiteral("%1 > %2 high").arg(painted_height).arg(item.height());
     }
-    if (const QQuickItem* clip = clipping_ancestor(item)) {
-        const QRectF box = clip->mapRectToScene(QRectF(0, 0, clip->width(), clip->height()));
-        const qreal drawn_width = std::min(painted_width, item.width());
-        // Where the text's glyphs lie: its alignment places them inside its own box.
-        const int align = item.property("horizontalAlignment").toInt();
-        qreal left = 0;
-        if (align == Qt::AlignRight) left = item.width() - drawn_width;
-        if (align == Qt::AlignHCenter) left = (item.width() - drawn_width) / 2;
-        const QRectF drawn = item.mapRectToScene(QRectF(left, 0, drawn_width, std::min(painted_height, item.height())));
-        const bool inside = drawn.left() >= box.left() - 1.0 && drawn.right() <= box.right() + 1.0;
-        const bool outside = drawn.right() <= box.left() || drawn.left() >= box.right() ||
-                             drawn.bottom() <= box.top() || drawn.top() >= box.bottom();
-        if (!inside && !outside) {
-            return QStringLiteral("cut by %1").arg(item_path(*clip));
+    if (const int size = shrunk_pixel_size(item); size > 0 && size < kLeastReadablePixelSize) {
+        return QStringLiteral("shrunk to %1 px").arg(size);
+    }
+    const QRectF drawn = drawn_glyphs(item);
+    if (const QQuickItem* control = labelled_control(item)) {
+        const QRectF face = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        if (drawn.left() < face.left() - 1.0 || drawn.right() > face.right() + 1.0 || drawn.top() < face.top() - 1.0 ||
+            drawn.bottom() > face.bottom() + 1.0) {
+            return QStringLiteral("past the edge of %1").arg(clipper_name(*control));
         }
     }
-    return {};
+    return cut_by_clipping(item, drawn);
 }
 
 // The texts of `window` that are not shown whole: "path "text": why".
 inline QStringList texts_not_shown_whole(QQuickWindow& window) {
     QStringList found;
     for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
-        if (!item.inherits("QQuickText")) {
+        if (!is_judged_text(item)) {
             return;
         }
         const QString why = why_not_whole(item);
         if (!why.isEmpty()) {
-            found.append(QStringLiteral("%1 \"%2\": %3").arg(item_path(item), item.property("text").toString(), why));
+            found.append(QStringLiteral("%1 \"%2\": %3").arg(item_path(item), shown_text(item), why));
         }
     });
     return found;

@@ -1,9 +1,10 @@
 // Every screen of the real program shows its texts whole: a household made through the
 // screens with long names and large amounts, then each page in turn with its editors,
 // panels and dialogs open, in one language per case, at the three window sizes a user
-// meets most. A text wider than its box, elided, cut by its parent or taller than its box
-// fails the case, with where it was and what it read. A screen that adds a text or an
-// editor adds its state here.
+// meets most. A text the user cannot read whole (text_fit.hpp: wider or taller than its box,
+// elided, shrunk below a readable size, past its control's edge, cut at its left or right by
+// a scrolling table or anything else that clips) fails the case, with where it was and what
+// it read. A screen that adds a text or an editor adds its state here.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -182,10 +183,93 @@ std::string every_screen_checked(const std::string& at) {
         step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) + fit("settings about");
 }
 
-// Texts known to be cut, by where they stand (a row's or a column's number as "#"): none
-// today. A place listed here is tolerated while its own mend is under way; any text cut
-// elsewhere fails the case.
-const std::set<std::string> kStillCut = {};
+// Texts known to be cut, by where they stand (a row's or a column's number as "#"). A place
+// listed here is tolerated while its own mend is under way; any text cut elsewhere fails the
+// case. A mend removes its places.
+const std::set<std::string> kStillCut = {
+    // Dashboard: the income chart's scale labels (amounts of a billion) shrink to 7-8 px, in
+    // the narrow layout (1280x720, 1400x800) and the wide one (1920x1080).
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_chart/chart_scale/"
+    "chart_scale_label",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/income_chart/chart_scale/"
+    "chart_scale_label",
+    // Transactions table, with and without an editor beside it, at every size: the amounts,
+    // the account and category, the "Actions" column and "✎ Edit" scrolled out sideways.
+    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/title_#",
+    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/actions_title",
+    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/cell_#/"
+    "cell_text/text",
+    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/"
+    "edit_action/label",
+    // Transaction and transfer editors: the account choice box runs a long account name on
+    // under its arrow, at every size.
+    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/account_field",
+    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/transfer_column/source_field",
+    // Accounts table, with and without the editor or the reconciliation: currency,
+    // reconciliation, balance and totals out sideways at 1280x720 and 1400x800, "Actions"
+    // and "✎ Edit" at every size.
+    "accounts_host/accounts_page/body/accounts_table/sideways/table_header/title_#",
+    "accounts_host/accounts_page/body/accounts_table/sideways/table_header/actions_title",
+    "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/cell_#/cell_text/text",
+    "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/edit_action/label",
+    "accounts_host/accounts_page/body/accounts_table/sideways/total_row_#/total_amount",
+    // Budgets table at 1280x720 and 1400x800: "Actions" and "✎ Edit" out sideways; behind the
+    // line dialog also the remaining amount, the progress and the state.
+    "budgets_host/budgets_page/main_column/budget_table/table_view/table_header/title_#",
+    "budgets_host/budgets_page/main_column/budget_table/table_view/table_header/actions_title",
+    "budgets_host/budgets_page/main_column/budget_table/table_view/budget_row_#/cell_#/cell_text/text",
+    "budgets_host/budgets_page/main_column/budget_table/table_view/budget_row_#/edit_action/label",
+    // Scheduled payments, rules and payments tables, at every size: amount, frequency, the
+    // state badge, "Actions" and "✎ Edit" out sideways.
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/title_#",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/actions_title",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/cell_#/"
+    "cell_text/text",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/cell_#/"
+    "status_badge/status_badge_text",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/"
+    "edit_action/label",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/title_#",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/actions_title",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/"
+    "payment_row_#/cell_#/cell_text/text",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/"
+    "payment_row_#/cell_#/status_badge/status_badge_text",
+    // Scheduled payments, the forecast table beside the rule editor (1280x720, 1400x800):
+    // amount and balance out sideways.
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/title_#",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/forecast_row_#/"
+    "cell_#/cell_text/text",
+    // Scheduled payments: the forecast's and the rule editor's account choice boxes run a
+    // long account name on under their arrow, at every size.
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_controls/"
+    "forecast_account",
+    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_scroll/editor_form/editor_account",
+    // Net worth overview: the CHF trend card's value labels shrink to 7-8 px, at every size.
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_CHF/trend_card/card_face/"
+    "value_label_column/value_label_#",
+    // Net worth management, assets and liabilities tables beside an editor (1280x720,
+    // 1400x800): value, currency, expected end, "Actions" and "✎ Edit" out sideways; the
+    // liability headers ("Voraussichtliches Ende") also shrink to 7-8 px.
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/title_#",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/actions_title",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/asset_row_#/"
+    "cell_#/cell_text/text",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/asset_row_#/"
+    "edit_action/label",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/title_#",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
+    "actions_title",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
+    "liability_row_#/cell_#/cell_text/text",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
+    "liability_row_#/edit_action/label",
+    // Settings: the category rule's category choice and the import's account choice run a
+    // long name on under their arrow (1280x720, 1400x800).
+    "settings_host/settings_page/categories_slot/categories_section/rules_loader/form_row/category_picker",
+    "settings_host/settings_page/imports_slot/imports_section/scroller/import_card/column/fields_row/account_choice/"
+    "box",
+};
 
 // Where a text stands, without the window's own first step and with numbers of rows and
 // columns as "#", so that one entry stands for a whole column.

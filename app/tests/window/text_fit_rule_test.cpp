@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickwindow.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+// A small scene and what the rule finds about its item named "subject" (or a text inside
+// it): an empty `why` when it is shown whole, else a part of the reason given. Nothing else
+// of the scene is cut.
+struct Scene {
+    const char* what;
+    const char* qml;
+    const char* why;
+};
+
+// Rows of a list 200 wide that scrolls both ways, its table 400 wide; `row` holds the
+// subject.
+#define SIDEWAYS_TABLE(content_x, row)                                                           \
+    "ListView { width: 200; height: 100; clip: true; contentWidth: 400; contentX: " content_x \
+    "; flickableDirection: Flickable.HorizontalAndVerticalFlick; model: 1;"                    \
+    " delegate: Item { width: 400; height: 30; " row " } }"
+
+const Scene kScenes[] = {
+    {"an amount right-aligned at the far end of a table scrolled to its start",
+     SIDEWAYS_TABLE("0", "Text { objectName: 'subject'; x: 300; width: 90; height: 30;"
+                         " horizontalAlignment: Text.AlignRight; text: '1 234,56 €' }"),
+     "cut sideways by QQuickListView"},
+    {"an amount half in view in a table scrolled sideways",
+     SIDEWAYS_TABLE("0", "Text { objectName: 'subject'; x: 150; width: 90; height: 30;"
+                         " horizontalAlignment: Text.AlignRight; text: '1 234,56 €' }"),
+     "cut sideways"},
+    {"an amount the table was scrolled sideways to",
+     SIDEWAYS_TABLE("200", "Text { objectName: 'subject'; x: 300; width: 90; height: 30;"
+                           " horizontalAlignment: Text.AlignRight; text: '1 234,56 €' }"),
+     ""},
+    {"a label the table was scrolled sideways past",
+     SIDEWAYS_TABLE("200", "Text { objectName: 'subject'; x: 10; width: 150; height: 30; text: 'Loyer' }"),
+     "cut sideways"},
+    {"a row half scrolled down out of a list",
+     "ListView { width: 200; height: 45; clip: true; model: 3; delegate: Text { objectName: index === 1 ?"
+     " 'subject' : 'row'; width: 200; height: 30; text: 'Loyer ' + index } }",
+     ""},
+    {"a wide table, not clipping itself, in a card that clips",
+     "Rectangle { width: 200; height: 100; clip: true; Flickable { width: 400; height: 100;"
+     " contentWidth: 400; contentHeight: 100; Text { objectName: 'subject'; x: 300; text: '1 234,56 €' } } }",
+     "cut sideways by QQuickRectangle"},
+    {"a footer button past the window's right edge",
+     "Text { objectName: 'subject'; x: 340; text: 'Enregistrer la règle' }", "cut sideways by the window's edge"},
+    {"a text in the window", "Text { objectName: 'subject'; x: 10; text: 'Enregistrer la règle' }", ""},
+    {"a button's label wider than its face",
+     "Rectangle { objectName: 'save'; width: 60; height: 30; signal clicked();"
+     " Text { objectName: 'subject'; x: 6; height: 30; verticalAlignment: Text.AlignVCenter; text: 'Enregistrer' } }",
+     "past the edge of save"},
+    {"a button's label inside its face",
+     "Rectangle { width: 120; height: 30; signal clicked();"
+     " Text { objectName: 'subject'; x: 6; height: 30; verticalAlignment: Text.AlignVCenter; text: 'Enregistrer' } }",
+     ""},
+    {"a toolkit button too narrow for its label",
+     "QQC.Button { objectName: 'subject'; width: 50; text: 'Supprimer la règle' }",
+     "elided"},
+    {"a combo box whose entry runs under its arrow",
+     "QQC.ComboBox { width: 80; model: ['Compte de la famille Lefèvre'];"
+     " Component.onCompleted: contentItem.objectName = 'subject' }",
+     "wide"},
+    {"a combo box with room for its entry",
+     "QQC.ComboBox { width: 300; model: ['Compte'];"
+     " Component.onCompleted: contentItem.objectName = 'subject' }",
+     ""},
+    {"a check box's word longer than the line beside its indicator",
+     "QQC.CheckBox { id: box; width: 140; text: 'Schwarzenberger'; contentItem: Text { objectName: 'subject';"
+     " leftPadding: 28; text: box.text; wrapMode: Text.WordWrap; font.pixelSize: 14 } }",
+     "wide once wrapped"},
+    {"a badge shrunk below a readable size",
+     "Rectangle { width: 40; height: 24; Text { objectName: 'subject'; x: 4; width: 32; height: 24;"
+     " text: 'Überfällig seit'; font.pixelSize: 12; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 4 } }",
+     "shrunk to"},
+    {"a badge shrunk a little",
+     "Rectangle { width: 80; height: 24; Text { objectName: 'subject'; x: 4; width: 72; height: 24;"
+     " text: 'Überfällig'; font.pixelSize: 14; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 4 } }",
+     ""},
+};
+
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.what; }
+
+class TextFitRuleTest : public ::testing::TestWithParam<Scene> {};
+
+TEST_P(TextFitRuleTest, FindsWhatTheUserCannotRead) {
+    const Scene& scene = GetParam();
+    testing::WarningGuard guard;
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    const QByteArray source = QByteArray("import QtQuick\nimport QtQuick.Controls as QQC\n"
+                                         "Window { width: 400; height: 300; visible: true\n") +
+                              scene.qml + "\n}\n";
+    component.setData(source, QUrl(QStringLiteral("qrc:/text_fit_rule_test.qml")));
+    const std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    auto* const window = qobject_cast<QQuickWindow*>(object.get());
+    ASSERT_NE(window, nullptr);
+    testing::settle();
+
+    QStringList subject;
+    QStringList others;
+    for (const QString& found : testing::texts_not_shown_whole(*window)) {
+        const QStringList path = found.left(found.indexOf(QStringLiteral(" \""))).split(u'/');
+        (path.contains(QStringLiteral("subject")) ? subject : others).append(found);
+    }
+    EXPECT_TRUE(others.isEmpty()) << others.join(u'\n').toStdString();
+    if (std::string(scene.why).empty()) {
+        EXPECT_TRUE(subject.isEmpty()) << subject.join(u'\n').toStdString();
+    } else {
+        ASSERT_EQ(subject.size(), 1) << subject.join(u'\n').toStdString();
+        EXPECT_TRUE(subject.front().contains(QString::fromUtf8(scene.why))) << subject.front().toStdString();
+    }
+    window->close();
+    testing::settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TextFitRuleTest, ::testing::ValuesIn(kScenes), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+}  // namespace
+}  // namespace quillmoor::app
