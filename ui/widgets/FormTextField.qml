@@ -8,6 +8,9 @@ import Quillmoor
 QQC.TextField {
     id: root
 
+    // The text starts where the date fields' does.
+    leftPadding: 8
+    rightPadding: 8
     color: root.enabled ? Theme.text : Theme.disabled_text
     placeholderTextColor: Theme.text_muted
     selectionColor: Theme.accent
