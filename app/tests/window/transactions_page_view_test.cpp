@@ -522,6 +522,7 @@ TEST_F(TransactionsPageViewTest, EveryHeaderButtonStaysInViewBesideTheEditorAtSc
         }
         const QRectF row = testing::scene_rect(*find<QQuickItem>("header_row"));
         EXPECT_GE(testing::scene_rect(*find<QQuickItem>("filter_row")).top(), row.bottom()) << code;
+        save(QStringLiteral("transactions_editor_853x480_") + QLatin1String(code));
     }
 }
 
