@@ -56,7 +56,11 @@ Item {
     readonly property real banner_y: 102 + page.kpi_block_height + 18
     readonly property real banner_height: page.message_text !== "" ? banner.implicitHeight : 0
     readonly property real charts_y: page.banner_y + (page.message_text !== "" ? page.banner_height + 18 : 0)
-    readonly property real charts_height: page.wide ? 276 : 276 + 14 + narrow_distribution.height
+    // Below two 360-px chart cards side by side (a window at display scale 1.5) the two
+    // charts stand one under the other, so that their titles and notes stay whole.
+    readonly property bool stacked_charts: !page.wide && (page.content_width - 14) / 2 < 360
+    readonly property real narrow_charts_height: page.stacked_charts ? 2 * 276 + 14 : 276
+    readonly property real charts_height: page.wide ? 276 : page.narrow_charts_height + 14 + narrow_distribution.height
     readonly property real lower_y: page.charts_y + page.charts_height + 18
     readonly property real viewport_height: Math.max(page.page_height, page.wide ? 840 : 1080)
     readonly property real base_lower_height: Math.max(290, page.viewport_height - 24 - page.lower_y)
@@ -73,7 +77,9 @@ Item {
                                                   page.budgets_listed ? page.budgets_card_height + 14
                                                                         + page.upcoming_least_height : 0)
     readonly property real column_width: page.wide ? (page.content_width - 28) / 3 : (page.content_width - 14) / 3
-    readonly property real chart_card_width: page.wide ? (page.content_width - 28) / 3 : (page.content_width - 14) / 2
+    readonly property real chart_card_width: page.wide ? (page.content_width - 28) / 3
+                                                       : page.stacked_charts ? page.content_width
+                                                                             : (page.content_width - 14) / 2
 
     Rectangle {
         anchors.fill: parent
@@ -201,7 +207,7 @@ Item {
                 Loader {
                     active: !page.wide
                     width: parent.width
-                    height: 276
+                    height: page.narrow_charts_height
                     sourceComponent: Item {
                         DashboardIncomeCard {
                             x: 0
@@ -210,7 +216,8 @@ Item {
                             loading: page.figures_loading
                         }
                         DashboardCategoryCard {
-                            x: page.chart_card_width + 14
+                            x: page.stacked_charts ? 0 : page.chart_card_width + 14
+                            y: page.stacked_charts ? 276 + 14 : 0
                             width: page.chart_card_width
                             series: page.category_series
                             loading: page.figures_loading
@@ -220,7 +227,7 @@ Item {
                 DashboardDistributionCard {
                     id: narrow_distribution
                     objectName: "narrow_distribution_card"
-                    y: 276 + 14
+                    y: page.narrow_charts_height + 14
                     width: Math.max(page.content_width, 0)
                     minimum_height: 236
                     slices: page.wide ? null : page.distribution

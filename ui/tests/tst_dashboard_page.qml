@@ -346,6 +346,31 @@ Item {
             compare(transactions.count, 1)
         }
 
+        // At display scale 1.5 (page 633 px) the chart cards stand one under the other, so
+        // that their titles and currency notes are whole in every language.
+        function test_chart_titles_are_whole_at_scale_one_and_a_half_data() {
+            return [{ tag: "fr", code: "" }, { tag: "de", code: "de" }, { tag: "en", code: "en" },
+                    { tag: "es", code: "es" }, { tag: "pt", code: "pt" }]
+        }
+        function test_chart_titles_are_whole_at_scale_one_and_a_half(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ width: 633, height: 480 })
+            waitForRendering(page)
+            for (const name of ["income_card_title", "category_card_title", "distribution_card_title",
+                                "recent_card_title", "income_currency_note", "category_currency_note"]) {
+                const text = findChild(page, name)
+                verify(text, name)
+                verify(text.implicitWidth <= text.width + 0.5,
+                       name + " \"" + text.text + "\" " + text.implicitWidth + " > " + text.width)
+            }
+            const income = findChild(page, "income_card_title").mapToItem(page, 0, 0)
+            const category = findChild(page, "category_card_title").mapToItem(page, 0, 0)
+            compare(category.x, income.x, "the expense card under the income card")
+            verify(category.y >= income.y + 276 + 14, "the expense card under the income card")
+            const lower = findChild(page, "dashboard_lower")
+            verify(lower.y >= page.charts_y + page.charts_height, "the lower cards under the charts")
+        }
+
         function test_texts_fit_in_five_languages_data() {
             return [
                 { tag: "fr", code: "", title: "Dashboard" },
