@@ -20,21 +20,25 @@ check_colour_literals() {
   fi
 }
 
-# Lists every push button or combo box taken plain from the toolkit (`QQC.Button {`,
-# `QQC.ToolButton {`, `QQC.RoundButton {`, `QQC.ComboBox {` ...) under $1, outside the
-# program's own wrappers that give them the theme, and fails if there is one: the toolkit
-# draws them in its own grey whatever the theme.
-themed_wrappers=(widgets/PlainTextButton.qml widgets/ChoiceBox.qml)
+# Lists every push button, combo box, text field or check box taken plain from the toolkit
+# (`QQC.Button {`, `QQC.ToolButton {`, `QQC.ComboBox {`, `QQC.TextField {`, `QQC.CheckBox {` ...)
+# under $1, outside the program's own wrappers that give them the theme, and fails if there
+# is one: the toolkit draws them in its own grey whatever the theme, and in Dark the frame
+# of its fields and boxes cannot be told from the panel.
+themed_wrappers=(widgets/PlainTextButton.qml widgets/ChoiceBox.qml widgets/FormTextField.qml widgets/FormCheckBox.qml
+                 widgets/DateField.qml)
 check_toolkit_buttons() {
-  local folder=$1 found="" file relative
+  local folder=$1 found="" file relative hits
   while IFS= read -r -d '' file; do
     relative=${file#"$folder"/}
     [[ $relative == tests/* ]] && continue
     [[ " ${themed_wrappers[*]} " == *" $relative "* ]] && continue
-    found+=$(grep -nHE '\bQQC\.(Button|ToolButton|RoundButton|DelayButton|ComboBox)[[:space:]]*\{' "$file" || true)
+    hits=$(grep -nHE '\bQQC\.(Button|ToolButton|RoundButton|DelayButton|ComboBox|TextField|CheckBox)[[:space:]]*\{' \
+           "$file" || true)
+    [[ -n "$hits" ]] && found+="$hits"$'\n'
   done < <(find "$folder" -name '*.qml' -print0 | sort -z)
   if [[ -n "$found" ]]; then
-    echo "$found" | sed 's/$/  <- the toolkit'"'"'s own button or combo box, use Button, IconButton, PlainTextButton or ChoiceBox/' >&2
+    printf '%s' "$found" | sed 's/$/  <- the toolkit'"'"'s own control, use Button, IconButton, PlainTextButton, ChoiceBox, FormTextField or FormCheckBox/' >&2
     return 1
   fi
 }

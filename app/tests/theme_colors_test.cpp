@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include <QtGui/qcolor.h>
 
 #include "theme.hpp"
@@ -307,6 +311,45 @@ TEST(ThemeTest, AnotherThemesAccentWhateverThemeIsActive) {
     const std::pair<int, const char*> rows[] = {{0, "#2563eb"}, {1, "#059669"}, {2, "#7c3aed"}, {3, "#c5652d"},
                                                 {4, "#1689f7"}, {5, "#2563eb"}, {-1, "#2563eb"}};
     for (const auto& [index, accent] : rows) EXPECT_EQ(theme.accent_of(index).name().toStdString(), accent) << index;
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double luminance(std::uint32_t rgb) {
+    const auto linear = [](std::uint32_t channel) {
+        const double c = static_cast<double>(channel & 0xFFU) / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
+}
+
+double contrast(std::uint32_t a, std::uint32_t b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// In Dark the frame of a text, date or check field stands out by 3 : 1 at least from the
+// field's own fill and from every ground a form lies on (the toolkit's own frame was a
+// shade darker than its grey bar, about 1.3 : 1).
+TEST(ThemeTest, FieldFramesStandOutInDark) {
+    struct Ground {
+        const char* name;
+        ThemeRow ThemeTable::*role;
+    };
+    const Ground grounds[] = {{"surface", &ThemeTable::surface},
+                              {"surface_muted", &ThemeTable::surface_muted},
+                              {"background", &ThemeTable::background},
+                              {"hover", &ThemeTable::hover},
+                              {"history_card", &ThemeTable::history_card}};
+    const std::uint32_t frame = pick(theme_table.field_border, dark_theme_index);
+    for (const Ground& ground : grounds) {
+        const std::uint32_t fill = pick(theme_table.*ground.role, dark_theme_index);
+        EXPECT_GE(contrast(frame, fill), 3.0) << ground.name << ": " << contrast(frame, fill) << " : 1";
+    }
+    // The light themes keep their frame, the border of fields and cards.
+    for (int index = 0; index < dark_theme_index; ++index) {
+        EXPECT_EQ(pick(theme_table.field_border, index), pick(theme_table.border, index)) << index;
+    }
 }
 
 TEST(ThemeTest, IndexCountsWithinATolerance) {

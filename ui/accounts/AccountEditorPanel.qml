@@ -65,7 +65,7 @@ Rectangle {
             spacing: 10
 
             Text { text: qsTr("Nom du compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-            QQC.TextField {
+            FormTextField {
                 objectName: "name_field"
                 width: parent.width
                 text: root.page.account_editor_name
@@ -109,7 +109,7 @@ Rectangle {
             // qmllint enable unqualified
 
             Text { text: "IBAN"; textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-            QQC.TextField {
+            FormTextField {
                 objectName: "iban_field"
                 width: parent.width
                 text: root.page.account_editor_iban
@@ -152,7 +152,7 @@ Rectangle {
                 }
                 Accessible.name: qsTr("Devise")
             }
-            QQC.TextField {
+            FormTextField {
                 objectName: "currency_code_field"
                 visible: root.page.account_editor_currency_index === 7
                 enabled: !root.page.account_editor_currency_locked
@@ -186,7 +186,7 @@ Rectangle {
             Row {
                 width: parent.width
                 spacing: 8
-                QQC.TextField {
+                FormTextField {
                     objectName: "opening_field"
                     width: parent.width - sign.width - 8
                     enabled: !root.page.account_editor_opening_locked

@@ -104,7 +104,7 @@ Rectangle {
             }
 
             Text { text: qsTr("Solde indiqué par la banque"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-            QQC.TextField {
+            FormTextField {
                 objectName: "statement_balance"
                 width: parent.width
                 text: root.page.reconciliation_balance_text

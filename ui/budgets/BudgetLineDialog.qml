@@ -87,7 +87,7 @@ Rectangle {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            QQC.TextField {
+            FormTextField {
                 id: amount_field
                 objectName: "amount_field"
                 width: Math.max(328, implicitWidth)

@@ -25,6 +25,12 @@ DashboardCard {
     readonly property string empty_message: root.loading ? qsTr("Chargement…") : qsTr("Aucune dépense comptabilisée.")
     readonly property real inner_width: Math.max(0, root.width - 36)
     readonly property real body_y: title.y + title.height + 8 + (root.several ? note.height + 8 : 0)
+    // Rows 38 px apart, closer (to no less than their 30 px) where the card would cut the
+    // last one ("Autres catégories") at its foot.
+    readonly property real row_pitch: root.share_count > 1
+                                      ? Math.max(30, Math.min(38, (root.height - 18 - root.body_y - 30)
+                                                                  / (root.share_count - 1)))
+                                      : 38
 
     height: 276
 
@@ -62,7 +68,7 @@ DashboardCard {
             required property int index
             objectName: "category_row_" + index
             x: 18
-            y: root.body_y + index * 38
+            y: root.body_y + index * root.row_pitch
             width: root.inner_width
             record: ListModels.row_at(root.shares, index)
         }

@@ -48,15 +48,31 @@ DashboardCard {
     readonly property real line_width: Math.max(0, root.inner_width - 18)
     // The height that shows every row without scrolling: the header, the rows (42 px, 52
     // with a bar, 70 for a wrapped detail, 16 more with a two-line title) and the bottom padding.
-    readonly property real rows_height: {
+    readonly property real rows_height: root.leading_rows_height(root.row_count)
+    readonly property real natural_height: root.body_y + root.rows_height + 18
+    // The room the rows have, and the height of as many leading rows as it holds whole: the
+    // list is cut to it, so that no row shows cut in half at the card's foot (the rest
+    // scroll into view, row by row).
+    readonly property real rows_room: Math.max(0, root.height - 18 - root.body_y)
+    readonly property real whole_rows_height: {
         let sum = 0
         for (let i = 0; i < root.row_count; ++i) {
-            const row = ListModels.row_at(root.rows, i)
-            sum += (row && row.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + (root.two_line_title(row) ? 16 : 0)
+            const next = sum + root.row_height(ListModels.row_at(root.rows, i))
+            if (next > root.rows_room + 0.5) return i === 0 ? Math.min(next, root.rows_room) : sum
+            sum = next
         }
+        return root.rows_room
+    }
+
+    function row_height(row) {
+        return (row && row.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + (root.two_line_title(row) ? 16 : 0)
+    }
+    // The height of the first `count` rows.
+    function leading_rows_height(count) {
+        let sum = 0
+        for (let i = 0; i < Math.min(count, root.row_count); ++i) sum += root.row_height(ListModels.row_at(root.rows, i))
         return sum
     }
-    readonly property real natural_height: root.body_y + root.rows_height + 18
 
     DashboardCardTitle {
         id: title_text
@@ -100,8 +116,9 @@ DashboardCard {
         x: 18
         y: root.body_y
         width: root.inner_width
-        height: Math.max(50, root.height - 18 - root.body_y)
+        height: root.whole_rows_height
         clip: true
+        snapMode: ListView.SnapToItem
         model: root.row_count
         boundsBehavior: Flickable.StopAtBounds
         // A list that fits lets the wheel scroll the page.

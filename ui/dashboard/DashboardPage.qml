@@ -44,10 +44,24 @@ Item {
 
     readonly property bool wide: page.page_width >= 1400
     readonly property real content_width: Math.max(page.page_width - 18, 0) - 48
-    readonly property real kpi_width: Math.max(0, (page.content_width - 4 * 12) / 5)
+    // Five key figures to a row while each gets 180 px, else three (a window at display
+    // scale 1.5 is 853 px wide), each cell `kpi_width` wide and 12 px apart.
+    readonly property int kpi_columns: (page.content_width - 4 * 12) / 5 >= 180 ? 5 : 3
+    readonly property real kpi_width: Math.max(0, (page.content_width - (page.kpi_columns - 1) * 12)
+                                                  / page.kpi_columns)
+    // Per card: the size its figure is drawn at, whether its amounts go one to a line, and
+    // its row's most lines (the cards of a row are as high as the one of most lines).
+    readonly property var kpi_layout: page.layout_key_figures(kpi_repeater.count, page.kpi_columns)
+    readonly property int kpi_rows: Math.ceil(kpi_repeater.count / page.kpi_columns)
+    readonly property real kpi_block_height: page.kpi_row_y(page.kpi_rows) - (page.kpi_rows > 0 ? 12 : 0)
+    readonly property real banner_y: 102 + page.kpi_block_height + 18
     readonly property real banner_height: page.message_text !== "" ? banner.implicitHeight : 0
-    readonly property real charts_y: 216 + (page.message_text !== "" ? page.banner_height + 18 : 0)
-    readonly property real charts_height: page.wide ? 276 : 276 + 14 + narrow_distribution.height
+    readonly property real charts_y: page.banner_y + (page.message_text !== "" ? page.banner_height + 18 : 0)
+    // Below two 360-px chart cards side by side (a window at display scale 1.5) the two
+    // charts stand one under the other, so that their titles and notes stay whole.
+    readonly property bool stacked_charts: !page.wide && (page.content_width - 14) / 2 < 360
+    readonly property real narrow_charts_height: page.stacked_charts ? 2 * 276 + 14 : 276
+    readonly property real charts_height: page.wide ? 276 : page.narrow_charts_height + 14 + narrow_distribution.height
     readonly property real lower_y: page.charts_y + page.charts_height + 18
     readonly property real viewport_height: Math.max(page.page_height, page.wide ? 840 : 1080)
     readonly property real base_lower_height: Math.max(290, page.viewport_height - 24 - page.lower_y)
@@ -57,12 +71,16 @@ Item {
     readonly property bool budgets_listed: ListModels.row_count(page.budget_lines) > 0
     readonly property real budgets_card_height: page.budgets_listed ? budgets_card.natural_height
                                                                     : (page.base_lower_height - 14) / 2
-    readonly property real upcoming_least_height: 82 + 2 * 42
+    // Room for the first two coming payments whole, however many lines their titles take.
+    readonly property real upcoming_least_height: upcoming_card.body_y + 18
+                                                  + Math.max(2 * 42, upcoming_card.leading_rows_height(2))
     readonly property real lower_height: Math.max(page.base_lower_height,
                                                   page.budgets_listed ? page.budgets_card_height + 14
                                                                         + page.upcoming_least_height : 0)
     readonly property real column_width: page.wide ? (page.content_width - 28) / 3 : (page.content_width - 14) / 3
-    readonly property real chart_card_width: page.wide ? (page.content_width - 28) / 3 : (page.content_width - 14) / 2
+    readonly property real chart_card_width: page.wide ? (page.content_width - 28) / 3
+                                                       : page.stacked_charts ? page.content_width
+                                                                             : (page.content_width - 14) / 2
 
     Rectangle {
         anchors.fill: parent
@@ -94,25 +112,31 @@ Item {
                 subtitle: qsTr("Votre situation financière en un coup d’œil.")
             }
 
-            // The row of the five key figures (`key_figure(0)` to `key_figure(4)`), 96 px high
-            // from y 102, each cell `kpi_width` wide and 12 px apart.
+            // The five key figures (`key_figure(0)` to `key_figure(4)`) from y 102, 96 px high
+            // unless a figure takes more lines.
             Item {
                 objectName: "kpi_row"
                 x: 24
                 y: 102
                 width: page.content_width
-                height: 96
+                height: page.kpi_block_height
 
                 Repeater {
+                    id: kpi_repeater
                     model: 5
                     delegate: KeyFigureCard {
                         required property int index
                         readonly property var figure: page.key_figure(index)
+                        readonly property int row: Math.floor(index / page.kpi_columns)
 
                         objectName: "key_figure_" + index
-                        x: index * (page.kpi_width + 12)
+                        x: (index % page.kpi_columns) * (page.kpi_width + 12)
+                        y: page.kpi_row_y(row)
                         width: page.kpi_width
                         framed: true
+                        value_size: page.kpi_layout.sizes[index] ?? value_font_size
+                        value_broken: page.kpi_layout.broken[index] ?? false
+                        figure_lines: page.kpi_layout.lines[index] ?? 1
                         title: figure.title
                         value: figure.value
                         caption: figure.caption
@@ -128,7 +152,7 @@ Item {
                 objectName: "dashboard_banner"
                 visible: page.message_text !== ""
                 x: 24
-                y: 216
+                y: page.banner_y
                 width: page.content_width
                 text: page.message_text
                 textFormat: Text.PlainText
@@ -184,7 +208,7 @@ Item {
                 Loader {
                     active: !page.wide
                     width: parent.width
-                    height: 276
+                    height: page.narrow_charts_height
                     sourceComponent: Item {
                         DashboardIncomeCard {
                             x: 0
@@ -193,7 +217,8 @@ Item {
                             loading: page.figures_loading
                         }
                         DashboardCategoryCard {
-                            x: page.chart_card_width + 14
+                            x: page.stacked_charts ? 0 : page.chart_card_width + 14
+                            y: page.stacked_charts ? 276 + 14 : 0
                             width: page.chart_card_width
                             series: page.category_series
                             loading: page.figures_loading
@@ -203,7 +228,7 @@ Item {
                 DashboardDistributionCard {
                     id: narrow_distribution
                     objectName: "narrow_distribution_card"
-                    y: 276 + 14
+                    y: page.narrow_charts_height + 14
                     width: Math.max(page.content_width, 0)
                     minimum_height: 236
                     slices: page.wide ? null : page.distribution
@@ -230,6 +255,7 @@ Item {
                     onOpen_transactions: page.open_transactions()
                 }
                 DashboardListCard {
+                    id: upcoming_card
                     objectName: "upcoming_card"
                     x: page.content_width - page.column_width
                     width: page.column_width
@@ -259,10 +285,60 @@ Item {
         }
     }
 
-    // "1 compte", "3 comptes": the singular for one (and for none in French).
+    // The figures of one row of key figures take one size: the largest, up to the cards'
+    // full size, at which every figure of the row fits its card on one line. Where that is
+    // below a readable size, every figure of several currencies in the row shows one
+    // amount to a line and the size is the largest at which every line fits; the row is
+    // then as tall as its figure of most lines.
+    readonly property real readable_figure_size: 14
+    function layout_key_figures(count, columns) {
+        const sizes = []
+        const broken = []
+        const lines = []
+        for (let first = 0; first < count; first += columns) {
+            const cards = []
+            for (let i = first; i < Math.min(count, first + columns); ++i) {
+                const card = kpi_repeater.itemAt(i)
+                if (card) cards.push({ index: i, card: card })
+            }
+            const fit = (width, card) => width > 0 ? card.value_font_size * card.content_width / width
+                                                   : card.value_font_size
+            let size = Infinity
+            for (const c of cards) size = Math.min(size, c.card.value_font_size, fit(c.card.one_line_width, c.card))
+            const breaking = size < page.readable_figure_size
+            let most_lines = 1
+            if (breaking) {
+                size = Infinity
+                for (const c of cards) {
+                    // Every figure of several currencies in the row alike, so that they read the same way.
+                    c.broken = c.card.value_parts.length > 1
+                    size = Math.min(size, c.card.value_font_size,
+                                    fit(c.broken ? c.card.lines_width : c.card.one_line_width, c.card))
+                    if (c.broken) most_lines = Math.max(most_lines, c.card.value_parts.length)
+                }
+            }
+            size = cards.length > 0 ? Math.max(9, Math.floor(size)) : 20
+            for (const c of cards) {
+                sizes[c.index] = size
+                broken[c.index] = c.broken === true
+                lines[c.index] = most_lines
+            }
+        }
+        return { sizes: sizes, broken: broken, lines: lines }
+    }
+    // The top of a row of key figures: the rows above, each as high as its first card, 12 px apart.
+    function kpi_row_y(row) {
+        let y = 0
+        for (let r = 0; r < row; ++r) {
+            const first = kpi_repeater.itemAt(r * page.kpi_columns)
+            y += (first ? first.height : 96) + 12
+        }
+        return y
+    }
+
+    // "1 compte", "3 comptes": the singular for one.
     function account_count_words(count_text) {
-        return CountWords.singular(count_text) ? qsTr("%1 compte").arg(count_text)
-                                                                : qsTr("%1 comptes").arg(count_text)
+        return CountWords.singular(count_text) ? qsTr("%1 compte").arg(count_text) : qsTr("%1 comptes").arg(count_text)
     }
 
     // The five key figures, left to right: balances, planned, income, expenses, net.

@@ -27,7 +27,7 @@ RowLayout {
         Accessible.name: text
     }
 
-    QQC.TextField {
+    FormTextField {
         id: input
         objectName: "file_name_input"
         Layout.fillWidth: true

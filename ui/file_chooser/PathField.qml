@@ -4,7 +4,7 @@ import Quillmoor
 
 // The typed path, in place of the path bar after Ctrl+L; Enter opens it. It takes the
 // focus at once so that the user can type.
-QQC.TextField {
+FormTextField {
     objectName: "path_input"
     selectByMouse: true
     Component.onCompleted: forceActiveFocus()

@@ -29,7 +29,7 @@ Column {
         font.weight: 600
         color: Theme.text_muted
     }
-    QQC.TextField {
+    FormTextField {
         objectName: "field"
         width: Math.max(row.width, 160)
         height: 38

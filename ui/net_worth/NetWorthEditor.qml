@@ -96,7 +96,7 @@ Rectangle {
                 width: form.width
                 spacing: 8
                 Text { text: qsTr("Nom"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-                QQC.TextField {
+                FormTextField {
                     objectName: "asset_name_field"
                     width: parent.width
                     text: root.page.asset_name
@@ -138,7 +138,7 @@ Rectangle {
                     // qmllint enable unqualified
                 }
                 Text { text: qsTr("Devise"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-                QQC.TextField {
+                FormTextField {
                     objectName: "asset_currency_field"
                     width: parent.width
                     text: root.page.asset_currency
@@ -161,7 +161,7 @@ Rectangle {
                     value: root.page.asset_acquisition_date
                 }
                 Text { text: qsTr("Coût d’acquisition (facultatif)"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-                QQC.TextField {
+                FormTextField {
                     objectName: "asset_acquisition_cost_field"
                     width: parent.width
                     text: root.page.asset_acquisition_cost
@@ -192,7 +192,7 @@ Rectangle {
                     value: root.page.asset_valuation_date
                 }
                 Text { text: qsTr("Valeur actuelle"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-                QQC.TextField {
+                FormTextField {
                     objectName: "asset_value_field"
                     width: parent.width
                     text: root.page.asset_initial_value
@@ -262,7 +262,7 @@ Rectangle {
                     value: root.page.valuation_date
                 }
                 Text { text: qsTr("Valeur"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
-                QQC.TextField {
+                FormTextField {
                     objectName: "valuation_value_field"
                     width: parent.width
                     text: root.page.valuation_value

@@ -177,7 +177,7 @@ Column {
         wrapMode: Text.Wrap
         color: Theme.text_muted
     }
-    QQC.CheckBox {
+    FormCheckBox {
         id: linked_payment
         objectName: "linked_payment_box"
         width: form.width

@@ -196,7 +196,7 @@ Rectangle {
                     onEdited: root.screen.rule_editor_end_date = text
                 }
             }
-            QQC.CheckBox {
+            FormCheckBox {
                 objectName: "editor_active"
                 text: qsTr("Active")
                 checked: root.screen.rule_active

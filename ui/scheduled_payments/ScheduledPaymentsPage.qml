@@ -182,9 +182,11 @@ Item {
         id: list_tab
         objectName: "list_tab_content"
         visible: !page.calendar_shown
+        // The area reaches 16 px into the page's right margin, where its scroll bar lies:
+        // over the cards it covered the last letter of every row.
         x: 24
         y: 132
-        width: page.content_width
+        width: page.content_width + 16
         height: Math.max(page.height - 132, 0)
         contentWidth: width
         contentHeight: column.y + column.height + 24
@@ -197,7 +199,7 @@ Item {
         Column {
             id: column
             y: 8
-            width: list_tab.width
+            width: page.content_width
             spacing: 12
 
             Item {

@@ -63,7 +63,7 @@ Rectangle {
             maximumLineCount: 1
             elide: Text.ElideRight
         }
-        QQC.TextField {
+        FormTextField {
             id: field
             objectName: "name_field"
             width: parent.width

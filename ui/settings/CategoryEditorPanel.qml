@@ -112,7 +112,7 @@ CategoryPanelFrame {
             Accessible.name: text
         }
 
-        QQC.TextField {
+        FormTextField {
             id: name_field
             objectName: "name_field"
             width: root.inner_width

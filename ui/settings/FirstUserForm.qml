@@ -54,7 +54,7 @@ Item {
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
-            QQC.TextField {
+            FormTextField {
                 id: field
                 objectName: "name_field"
                 width: parent.width

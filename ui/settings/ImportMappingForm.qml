@@ -53,7 +53,7 @@ Column {
             chosen: root.import_delimiter_index
             onPicked: (index) => { root.import_delimiter_index = index; root.options_changed() }
         }
-        QQC.CheckBox {
+        FormCheckBox {
             id: header_box
             objectName: "header_check"
             x: first_row.cells[1].x

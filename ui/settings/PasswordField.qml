@@ -27,7 +27,7 @@ Item {
         elide: Text.ElideRight
         maximumLineCount: 1
     }
-    QQC.TextField {
+    FormTextField {
         id: input
         objectName: "input"
         y: caption.implicitHeight + 4

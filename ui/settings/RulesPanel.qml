@@ -71,7 +71,7 @@ Item {
             width: root.width
             height: 34
 
-            QQC.TextField {
+            FormTextField {
                 id: pattern_field
                 objectName: "pattern_field"
                 width: root.form_share * 2 / 3

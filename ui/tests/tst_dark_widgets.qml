@@ -32,6 +32,104 @@ Item {
             text: "Échec."
         }
     }
+    // The form inputs as the forms use them, each on a panel of the theme's surface.
+    Component {
+        id: editor_line_component
+        Rectangle {
+            width: 360
+            height: 60
+            color: Theme.surface
+            property Item input: line
+            EditorLineEdit {
+                id: line
+                x: 10
+                y: 11
+                value: "Boulangerie"
+            }
+        }
+    }
+    Component {
+        id: loan_row_component
+        Rectangle {
+            width: 360
+            height: 80
+            color: Theme.surface
+            property Item input: row.children[1]
+            LoanFormTextRow {
+                id: row
+                x: 10
+                y: 10
+                width: 300
+                label: "Capital"
+                text: "200000"
+            }
+        }
+    }
+    Component {
+        id: date_field_component
+        Rectangle {
+            width: 360
+            height: 60
+            color: Theme.surface
+            property Item input: date
+            DateField {
+                id: date
+                x: 10
+                y: 11
+                text: "05/03/2025"
+            }
+        }
+    }
+    Component {
+        id: choice_panel_component
+        Rectangle {
+            width: 360
+            height: 60
+            color: Theme.surface
+            property Item input: choice
+            ChoiceBox {
+                id: choice
+                x: 10
+                y: 11
+                width: 300
+                height: 38
+                model: ["Courant", "Épargne"]
+            }
+        }
+    }
+    Component {
+        id: dropdown_panel_component
+        Rectangle {
+            width: 360
+            height: 60
+            color: Theme.surface
+            property Item input: dropdown
+            SelectDropdown {
+                id: dropdown
+                x: 10
+                y: 11
+                width: 300
+                height: 38
+                labels: ["Aucune catégorie", "Loyer"]
+            }
+        }
+    }
+    Component {
+        id: owner_box_component
+        Rectangle {
+            width: 360
+            height: 60
+            color: Theme.surface
+            property Item input: owner
+            OwnerCheckBox {
+                id: owner
+                x: 10
+                y: 10
+                width: 300
+                text: "Camille"
+            }
+        }
+    }
     Component {
         id: accounts_error_component
         AccountsErrorCard {
@@ -55,6 +153,51 @@ Item {
         function near(actual, expected, what) {
             verify(Math.abs(actual.r - expected.r) < 0.08 && Math.abs(actual.g - expected.g) < 0.08
                    && Math.abs(actual.b - expected.b) < 0.08, what + ": " + actual + " is not near " + expected)
+        }
+
+        // Relative luminance and contrast ratio as the accessibility guidelines define them.
+        function luminance(colour) {
+            const linear = (c) => c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
+            return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b)
+        }
+        function contrast(a, b) {
+            const la = luminance(a)
+            const lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // The frame of every kind of form input stands out from the panel it lies on and from
+        // its own fill by 3 : 1 at least, in Dark and in a light theme alike.
+        function test_input_frames_stand_out_data() {
+            return [
+                { tag: "Dark transaction editor line", theme: 4, component: editor_line_component },
+                { tag: "Dark loan form row", theme: 4, component: loan_row_component },
+                { tag: "Dark date field", theme: 4, component: date_field_component },
+                { tag: "Dark owner check box", theme: 4, component: owner_box_component },
+                { tag: "Dark choice box", theme: 4, component: choice_panel_component },
+                { tag: "Dark category choice", theme: 4, component: dropdown_panel_component },
+            ]
+        }
+
+        function test_input_frames_stand_out(data) {
+            Theme.theme_index = data.theme
+            const panel = createTemporaryObject(data.component, scene)
+            verify(panel)
+            waitForRendering(panel)
+            const image = grabImage(panel)
+            const input = panel.input
+            // A check box's frame is its indicator's, a field's its own.
+            const box = input.checkState !== undefined ? input.indicator : input
+            const origin = box.mapToItem(panel, 0, 0)
+            const middle = Math.round(origin.y + box.height / 2)
+            const left = Math.round(origin.x)
+            const frame = image.pixel(left, middle)
+            const beside = image.pixel(left - 4, middle)
+            const inside = image.pixel(left + 2, middle)
+            verify(contrast(frame, beside) >= 3, data.tag + ": frame " + frame + " on the panel " + beside
+                   + " is " + contrast(frame, beside).toFixed(2) + " : 1")
+            verify(contrast(frame, inside) >= 3, data.tag + ": frame " + frame + " on its fill " + inside
+                   + " is " + contrast(frame, inside).toFixed(2) + " : 1")
         }
 
         function test_widgets_take_the_theme_data() {

@@ -350,6 +350,31 @@ Item {
             compare(transactions.count, 1)
         }
 
+        // At display scale 1.5 (page 633 px) the chart cards stand one under the other, so
+        // that their titles and currency notes are whole in every language.
+        function test_chart_titles_are_whole_at_scale_one_and_a_half_data() {
+            return [{ tag: "fr", code: "" }, { tag: "de", code: "de" }, { tag: "en", code: "en" },
+                    { tag: "es", code: "es" }, { tag: "pt", code: "pt" }]
+        }
+        function test_chart_titles_are_whole_at_scale_one_and_a_half(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ width: 633, height: 480 })
+            waitForRendering(page)
+            for (const name of ["income_card_title", "category_card_title", "distribution_card_title",
+                                "recent_card_title", "income_currency_note", "category_currency_note"]) {
+                const text = findChild(page, name)
+                verify(text, name)
+                verify(text.implicitWidth <= text.width + 0.5,
+                       name + " \"" + text.text + "\" " + text.implicitWidth + " > " + text.width)
+            }
+            const income = findChild(page, "income_card_title").mapToItem(page, 0, 0)
+            const category = findChild(page, "category_card_title").mapToItem(page, 0, 0)
+            compare(category.x, income.x, "the expense card under the income card")
+            verify(category.y >= income.y + 276 + 14, "the expense card under the income card")
+            const lower = findChild(page, "dashboard_lower")
+            verify(lower.y >= page.charts_y + page.charts_height, "the lower cards under the charts")
+        }
+
         function test_texts_fit_in_five_languages_data() {
             return [
                 { tag: "fr", code: "", title: "Dashboard" },
@@ -372,7 +397,7 @@ Item {
             const note = findChild(page, "income_currency_note")
             verify(note.implicitWidth <= note.width, "note " + note.implicitWidth + " > " + note.width)
             // Every key figure's title and caption is whole on its one line (a long caption
-            // shrinks to fit), and so is a figure of two currencies.
+            // shrinks to fit), and so is a figure of two currencies, on its two lines.
             page.total_balance_text = "12 345,67 € · 200,00 CHF"
             page.balances_by_currency = true
             page.account_count_text = "12"
@@ -383,13 +408,109 @@ Item {
                     const text = findChild(card, name)
                     verify(text.text !== "", i + " " + name)
                     verify(!text.truncated, i + " " + name + " \"" + text.text + "\" cut")
-                    compare(text.lineCount, 1, i + " " + name)
+                    // A figure of several currencies too long for one readable line shows one
+                    // amount to a line.
+                    compare(text.lineCount, name === "value" ? card.value_line_count : 1, i + " " + name)
                     verify(text.paintedWidth <= text.width + 0.5,
                            i + " " + name + " " + text.paintedWidth + " > " + text.width)
                 }
                 const caption = findChild(card, "caption")
                 verify(caption.fontInfo.pixelSize >= 10, i + " caption at " + caption.fontInfo.pixelSize + " px")
             }
+        }
+
+        // Key figures of three currencies, and of two large ones, are whole in a 1280 × 720
+        // window (page 1060 px) and in one at display scale 1.5 (853 px, page 633 px): no
+        // figure is cut or runs into the next card, every amount is there, the figures of
+        // one row share one readable size and the cards of a row are equally high.
+        function test_key_figures_are_whole_and_one_size_data() {
+            const three = { total_balance_text: "3 772,00 € · 3 682,80 CHF · 1 839,75 $",
+                            income_text: "+4 000,00 € · +4 000,00 CHF · +2 000,00 $",
+                            expenses_text: "−228,00 € · −317,20 CHF · −160,25 $",
+                            net_text: "+3 772,00 € · +3 682,80 CHF · +1 839,75 $", planned_count_text: "12" }
+            const two = { total_balance_text: "31 273,73 € · 8 105,90 CHF", income_text: "+12 400,00 € · +0,00 CHF",
+                          expenses_text: "−4 128,27 € · −1 894,10 CHF", net_text: "+400,00 € · +8 105,90 CHF",
+                          planned_count_text: "3" }
+            return [
+                { tag: "three currencies at 1280", width: 1060, figures: three },
+                { tag: "three currencies at scale 1.5", width: 633, figures: three },
+                { tag: "two large currencies at 1280", width: 1060, figures: two },
+                { tag: "two large currencies at scale 1.5", width: 633, figures: two },
+            ]
+        }
+        function test_key_figures_are_whole_and_one_size(data) {
+            const properties = { width: data.width, height: 720, balances_by_currency: true, account_count_text: "3" }
+            for (const key in data.figures) properties[key] = data.figures[key]
+            const page = make(properties)
+            waitForRendering(page)
+            const cards = []
+            for (let i = 0; i < 5; ++i) cards.push(findChild(page, "key_figure_" + i))
+            const sizes = {}
+            for (let i = 0; i < 5; ++i) {
+                const card = cards[i]
+                const value = findChild(card, "value")
+                const caption = findChild(card, "caption")
+                const what = i + " \"" + page.key_figure(i).value + "\""
+                compare(value.text.split("\n").join(" · "), page.key_figure(i).value, what + " every amount")
+                verify(value.paintedWidth <= value.width + 0.5, what + " " + value.paintedWidth + " > " + value.width)
+                verify(value.paintedHeight <= value.height + 0.5, what + " " + value.paintedHeight + " > " + value.height)
+                verify(value.fontInfo.pixelSize >= 12, what + " at " + value.fontInfo.pixelSize + " px")
+                const column = findChild(card, "figure_column")
+                verify(column.y + caption.y + caption.height <= card.height - 6, what + " caption inside the card")
+                for (let j = 0; j < 5; ++j) {
+                    if (j === i) continue
+                    const other = cards[j]
+                    const apart = card.x + card.width <= other.x || other.x + other.width <= card.x
+                                  || card.y + card.height <= other.y || other.y + other.height <= card.y
+                    verify(apart, i + " and " + j + " overlap")
+                }
+                const row = String(card.y)
+                if (sizes[row] === undefined) sizes[row] = { size: value.fontInfo.pixelSize, height: card.height }
+                compare(value.fontInfo.pixelSize, sizes[row].size, what + " takes its row's size")
+                compare(card.height, sizes[row].height, what + " is as high as its row")
+            }
+            // The figures end above the charts.
+            const last = cards[4]
+            verify(findChild(page, "kpi_row").y + last.y + last.height + 18 <= page.charts_y)
+        }
+
+        // A card of fixed height shows its last row whole: the six expense rows ("Autres
+        // catégories" last) under a currency note, and the first two coming payments with
+        // titles on two lines in a 1280 × 720 window.
+        function test_fixed_cards_show_their_last_row_whole_data() {
+            return [{ tag: "1280", width: 1060 }, { tag: "scale 1.5", width: 633 }, { tag: "1920", width: 1700 }]
+        }
+        function test_fixed_cards_show_their_last_row_whole(data) {
+            const shares = []
+            for (const label of ["Logement", "Alimentation", "Transports", "Santé", "Loisirs", "Autres catégories"]) {
+                shares.push({ amount: "1 234,56 €", label: label, percent: 50 })
+            }
+            const upcoming = []
+            for (let i = 0; i < 4; ++i) {
+                upcoming.push({ text: "−1 250,00 €", detail: "20/03",
+                                label: "Remboursement du crédit immobilier de la résidence principale " + i,
+                                percent: -1, flag: true })
+            }
+            const page = make({ width: data.width, height: 720,
+                                category_series: [{ currency: "EUR", shares: shares }, { currency: "CHF", shares: [] }],
+                                upcoming_payments: upcoming })
+            waitForRendering(page)
+            const card = findChild(page, "category_row_5").parent
+            const last = findChild(page, "category_row_5")
+            verify(last.y + last.height <= card.height - 10, "\"Autres catégories\" ends at " + (last.y + last.height)
+                   + " in a card of " + card.height)
+            const list_card = findChild(page, "upcoming_card")
+            const list = findChild(list_card, "list_card_list")
+            verify(list.y + list.height <= list_card.height - 10, "the list inside its card")
+            let whole = 0
+            for (let i = 0; i < 4; ++i) {
+                const row = findChild(list, "list_row_" + i)
+                if (!row || row.y >= list.contentY + list.height) continue
+                verify(row.y + row.height <= list.contentY + list.height + 0.5,
+                       "row " + i + " cut: " + (row.y + row.height) + " > " + list.height)
+                ++whole
+            }
+            verify(whole >= 2, "the first two coming payments show, " + whole + " did")
         }
 
         // At 1280 × 720 the page is taller than the window: the wheel over a list that fits its

@@ -101,7 +101,7 @@ Item {
             const field = make({}).field
             Theme.theme_index = data.index
             same_colour(field.color, Theme.surface, "field")
-            same_colour(field.border.color, Theme.border_subtle, "border")
+            same_colour(field.border.color, Theme.field_border, "border")
             compare(field.radius, 6)
             const line_edit = findChild(field, "line_edit")
             // One frame only: the line edit draws none of its own and shows its focus on the field's.

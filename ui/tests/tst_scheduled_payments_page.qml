@@ -137,6 +137,38 @@ Item {
             compare(findChild(page, "rule_editor").active, data.editor)
         }
 
+        // Where the page scrolls (a short window, the tables stacked), its scroll bar lies
+        // beside the cards, not over their right edge, with the editor open or not.
+        function test_the_page_scroll_bar_lies_beside_the_cards_data() {
+            return [
+                { tag: "stacked", width: 1200, height: 700, editor: false },
+                { tag: "side by side", width: 1500, height: 600, editor: false },
+                { tag: "beside the editor", width: 1500, height: 700, editor: true },
+            ]
+        }
+        function test_the_page_scroll_bar_lies_beside_the_cards(data) {
+            const page = make({ width: data.width, height: data.height, rule_editor_mode: data.editor })
+            const list_tab = findChild(page, "list_tab_content")
+            verify(list_tab.contentHeight > list_tab.height, "the page scrolls")
+            let bar = null
+            for (let i = 0; i < list_tab.children.length; ++i) {
+                const child = list_tab.children[i]
+                if (child.orientation === Qt.Vertical && child.policy !== undefined) bar = child
+            }
+            verify(bar, "the page's scroll bar")
+            tryVerify(() => bar.visible && bar.width > 0)
+            const bar_left = bar.mapToItem(page, 0, 0).x
+            for (const name of ["rules_card", "payments_card", "forecast_panel"]) {
+                const card = findChild(page, name)
+                const right = card.mapToItem(page, card.width, 0).x
+                verify(right <= bar_left, name + " ends at " + right + ", under the bar from " + bar_left)
+            }
+            if (data.editor) {
+                const editor = findChild(page, "rule_editor")
+                verify(bar_left + bar.width <= editor.x, "the bar ends before the editor")
+            }
+        }
+
         function test_key_figure_cards_data() {
             // panel width, each card's width (four slots, three gaps of 8)
             return [
@@ -468,7 +500,7 @@ Item {
             same_colour(editor.border.color, Theme.border_subtle, "editor border")
             for (const name of ["editor_start", "editor_end"]) {
                 same_colour(findChild(editor, name).color, Theme.surface, name)
-                same_colour(findChild(editor, name).border.color, Theme.border_subtle, name + " border")
+                same_colour(findChild(editor, name).border.color, Theme.field_border, name + " border")
             }
             const category = findChild(editor, "editor_category")
             same_colour(findChild(category, "frame").color, Theme.surface, "category field")

@@ -311,7 +311,7 @@ Item {
             Theme.theme_index = data.index
             const frame = findChild(dropdown, "frame")
             same_colour(frame.color, Theme.surface, "field")
-            same_colour(frame.border.color, Theme.border_subtle, "field border")
+            same_colour(frame.border.color, Theme.field_border, "field border")
             same_colour(popup.background.color, Theme.surface, "popup")
             same_colour(popup.background.border.color, Theme.border_subtle, "popup border")
             const rows = rows_of(popup)

@@ -5,7 +5,7 @@ import Quillmoor
 
 // A one-line input of the editor whose text follows a value of the page; only the user's
 // edits raise `typed` (a text the controller sets raises nothing).
-QQC.TextField {
+FormTextField {
     id: root
 
     property string value: ""

@@ -38,7 +38,7 @@ RowLayout {
         onSelected: (index) => root.page.update_split_line(root.index, index, amount_field.text)
     }
 
-    QQC.TextField {
+    FormTextField {
         id: amount_field
         objectName: "split_amount"
         Layout.preferredWidth: root.shared_width / 3

@@ -255,81 +255,125 @@ Item {
                 }
             }
 
-            RowLayout {
+            // The actions row. Beside an open editor at display scale 1.5 it is about 180 px
+            // wide: "Exporter" and its notices then take a second line, and where the two
+            // "new" buttons do not fit their line either they show their icons only, so that
+            // every button stays in view.
+            Item {
+                id: header_row
                 objectName: "header_row"
                 Layout.fillWidth: true
-                Layout.minimumHeight: 34
-                Layout.maximumHeight: 34
-                spacing: 8
+                Layout.minimumHeight: header_row.two_lines ? 34 + 8 + 34 : 34
+                Layout.maximumHeight: header_row.two_lines ? 34 + 8 + 34 : 34
 
-                Button {
-                    objectName: "new_transaction_button"
-                    Layout.preferredWidth: implicitWidth
-                    Layout.minimumHeight: 34
-                    Layout.maximumHeight: 34
-                    text: qsTr("Transaction")
-                    icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
-                    show_icon: true
-                    primary: true
-                    onClicked: screen.new_transaction()
+                // The two "new" buttons with their labels (padding, icon cell, label), measured
+                // apart from the buttons, whose labels go when they show icons only.
+                readonly property real new_buttons_width: 2 * (2 * 12 + 16 + 7) + 8
+                                                          + Math.ceil(button_label_metrics.advanceWidth(qsTr("Transaction")))
+                                                          + Math.ceil(button_label_metrics.advanceWidth(qsTr("Virement")))
+                // The notices shorten into the room left; only the button decides.
+                readonly property bool two_lines: header_row.new_buttons_width + 8 + export_button.implicitWidth
+                                                  > header_row.width
+                readonly property bool icons_only: header_row.new_buttons_width > header_row.width
+
+                FontMetrics {
+                    id: button_label_metrics
+                    font.pixelSize: 14
+                    font.weight: 600
                 }
-                Button {
-                    objectName: "new_transfer_button"
-                    Layout.preferredWidth: implicitWidth
-                    Layout.minimumHeight: 34
-                    Layout.maximumHeight: 34
-                    text: qsTr("Virement")
-                    icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
-                    show_icon: true
-                    onClicked: screen.new_transfer()
-                }
+
+                // Placed by x, so that each button is where it shows from the first frame.
                 Item {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                }
-                Text {
-                    objectName: "refreshing_notice"
-                    visible: screen.transactions_state
-                    Layout.fillHeight: true
-                    Layout.minimumWidth: implicitWidth
-                    text: qsTr("Actualisation…")
-                    color: Theme.text_muted
-                    verticalAlignment: Text.AlignVCenter
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-                Text {
-                    id: export_notice
-                    objectName: "export_notice"
-                    visible: !screen.transactions_state && screen.transactions_export_notice !== ""
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: implicitWidth
-                    Layout.minimumWidth: Math.min(ellipsis.advanceWidth, implicitWidth)
-                    Layout.fillWidth: false
-                    text: screen.transactions_export_notice
-                    textFormat: Text.PlainText
-                    font.pixelSize: 12
-                    color: Theme.success
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    verticalAlignment: Text.AlignVCenter
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    objectName: "new_buttons"
+                    width: new_transfer_button.x + new_transfer_button.width
+                    height: 34
 
-                    TextMetrics {
-                        id: ellipsis
-                        font: export_notice.font
-                        text: "…"
+                    Button {
+                        id: new_transaction_button
+                        objectName: "new_transaction_button"
+                        width: header_row.icons_only ? 40 : implicitWidth
+                        height: 34
+                        text: header_row.icons_only ? "" : qsTr("Transaction")
+                        accessible_label: qsTr("Transaction")
+                        icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
+                        show_icon: true
+                        primary: true
+                        onClicked: screen.new_transaction()
+                    }
+                    Button {
+                        id: new_transfer_button
+                        objectName: "new_transfer_button"
+                        x: new_transaction_button.width + 8
+                        width: header_row.icons_only ? 40 : implicitWidth
+                        height: 34
+                        text: header_row.icons_only ? "" : qsTr("Virement")
+                        accessible_label: qsTr("Virement")
+                        icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
+                        show_icon: true
+                        onClicked: screen.new_transfer()
                     }
                 }
-                Button {
-                    objectName: "export_button"
-                    Layout.preferredWidth: implicitWidth
-                    Layout.minimumHeight: 34
-                    Layout.maximumHeight: 34
-                    text: qsTr("Exporter")
-                    enabled: !screen.transactions_state && screen.row_count > 0
-                    onClicked: screen.open_transactions_export()
+
+                RowLayout {
+                    id: export_row
+                    objectName: "export_row"
+                    x: header_row.width - width
+                    y: header_row.two_lines ? 34 + 8 : 0
+                    width: header_row.two_lines ? header_row.width
+                                                : Math.max(0, header_row.width - header_row.new_buttons_width - 8)
+                    height: 34
+                    spacing: 8
+
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                    }
+                    Text {
+                        objectName: "refreshing_notice"
+                        visible: screen.transactions_state
+                        Layout.fillHeight: true
+                        Layout.minimumWidth: implicitWidth
+                        text: qsTr("Actualisation…")
+                        color: Theme.text_muted
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Text {
+                        id: export_notice
+                        objectName: "export_notice"
+                        visible: !screen.transactions_state && screen.transactions_export_notice !== ""
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: implicitWidth
+                        Layout.minimumWidth: Math.min(ellipsis.advanceWidth, implicitWidth)
+                        Layout.fillWidth: false
+                        text: screen.transactions_export_notice
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: Theme.success
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+
+                        TextMetrics {
+                            id: ellipsis
+                            font: export_notice.font
+                            text: "…"
+                        }
+                    }
+                    Button {
+                        id: export_button
+                        objectName: "export_button"
+                        Layout.preferredWidth: implicitWidth
+                        Layout.minimumWidth: implicitWidth
+                        Layout.minimumHeight: 34
+                        Layout.maximumHeight: 34
+                        text: qsTr("Exporter")
+                        enabled: !screen.transactions_state && screen.row_count > 0
+                        onClicked: screen.open_transactions_export()
+                    }
                 }
             }
 

@@ -117,7 +117,7 @@ Window {
                 text: qsTr("Mot de passe")
             }
 
-            QQC.TextField {
+            FormTextField {
                 id: password_field
                 objectName: "password_field"
                 Layout.fillWidth: true

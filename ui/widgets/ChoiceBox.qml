@@ -60,6 +60,18 @@ QQC.ComboBox {
         elide: Text.ElideRight
     }
 
+    // The field's frame, as every field of a form draws it: the toolkit's is a shade darker
+    // than the window, which cannot be told from a dark panel.
+    background: Rectangle {
+        objectName: "choice_frame"
+        implicitWidth: 120
+        implicitHeight: 24
+        radius: 6
+        color: root.enabled ? Theme.surface : Theme.surface_muted
+        border.width: 1
+        border.color: root.visualFocus || root.down ? Theme.accent : Theme.field_border
+    }
+
     // The entry reads the combo box by id, which qmllint cannot see in a delegate.
     // qmllint disable unqualified
     delegate: PlainTextChoiceEntry {

@@ -37,7 +37,7 @@ Rectangle {
     color: Theme.surface
     border.width: 1
     // The field's one frame: the line edit inside draws none, and shows its focus here.
-    border.color: line_edit.activeFocus ? Theme.accent : Theme.border_subtle
+    border.color: line_edit.activeFocus ? Theme.accent : Theme.field_border
 
     function open_calendar() {
         if (!root.enabled) {
@@ -91,6 +91,8 @@ Rectangle {
         width: Math.max(0, root.width - 8 - 4 - 4 - 32)
         height: Math.max(38, implicitHeight)
         placeholderText: root.pattern_hint
+        color: root.enabled ? Theme.text : Theme.disabled_text
+        placeholderTextColor: Theme.text_muted
         background: Item {}
         enabled: root.enabled
         onTextEdited: {

@@ -9,6 +9,11 @@ import Quillmoor
 // shrinks to fit its width rather than being cut. The title and the caption stay on their
 // one line: a long one (a 1280-px window's cards are about 190 px wide) first shrinks, to
 // no less than 10 px, and elides only beyond that.
+// A row of cards draws its figures at one size: it reads each card's `one_line_width` and
+// `lines_width` (the figure's natural widths at the card's full size, on one line and one
+// currency to a line), then sets `value_size`, `value_broken` (one amount per line, for a
+// figure of several currencies too long for one readable line) and `figure_lines` (the
+// row's most lines, so the cards of a row are equally high).
 Item {
     id: root
 
@@ -27,8 +32,17 @@ Item {
     readonly property int value_font_size: root.width >= 230 ? 22 : 20
     readonly property real content_width: Math.max(0, root.width - 26)
 
-    implicitHeight: 96
-    height: 96
+    property real value_size: root.value_font_size
+    property bool value_broken: false
+    // The amounts of a figure of several currencies, as the figure joins them.
+    readonly property var value_parts: root.value.split(" · ")
+    readonly property int value_line_count: root.value_broken ? root.value_parts.length : 1
+    property int figure_lines: root.value_line_count
+    readonly property real one_line_width: one_line_measure.implicitWidth
+    readonly property real lines_width: lines_measure.implicitWidth
+
+    implicitHeight: 96 + Math.max(0, root.figure_lines - 1) * implicit_line.implicitHeight
+    height: implicitHeight
 
     Loader {
         active: root.framed
@@ -116,15 +130,15 @@ Item {
         Text {
             objectName: "value"
             width: root.content_width
-            height: implicit_line.implicitHeight
-            text: root.value
+            height: implicit_line.implicitHeight * root.value_line_count
+            text: root.value_broken ? root.value_parts.join("\n") : root.value
             textFormat: Text.PlainText
-            font.pixelSize: root.value_font_size
+            font.pixelSize: root.value_size
             font.weight: 700
             color: root.value_color
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 9
-            maximumLineCount: 1
+            maximumLineCount: root.value_line_count
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -144,11 +158,28 @@ Item {
         }
     }
 
-    // The figure's one-line height at its full size, so a shrunk figure keeps its place.
+    // The figure's one-line height at the size drawn, so a shrunk figure keeps its place.
     Text {
         id: implicit_line
         visible: false
         text: "0"
+        font.pixelSize: root.value_size
+        font.weight: 700
+    }
+    // The figure's natural widths at the card's full size.
+    Text {
+        id: one_line_measure
+        visible: false
+        text: root.value
+        textFormat: Text.PlainText
+        font.pixelSize: root.value_font_size
+        font.weight: 700
+    }
+    Text {
+        id: lines_measure
+        visible: false
+        text: root.value_parts.join("\n")
+        textFormat: Text.PlainText
         font.pixelSize: root.value_font_size
         font.weight: 700
     }

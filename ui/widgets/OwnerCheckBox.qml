@@ -5,7 +5,7 @@ import Quillmoor
 // A person offered as an owner of an account, an asset or a liability: the name is the
 // user's own text, shown plain, and a long one wraps onto further lines rather than lose
 // its end.
-QQC.CheckBox {
+FormCheckBox {
     id: root
 
     contentItem: Text {

@@ -12,6 +12,9 @@ QQC.Button {
     // A text that does not fit goes onto a second line, then in a smaller size, rather than
     // lose its end (a stored name the user must read whole).
     property bool fits_whole: false
+    // The frame's colour at rest; a field drawn as a button (the category choice) takes the
+    // fields' frame.
+    property color frame_color: Theme.border
 
     // Named by its text and pressed like a click by assistive technology, however late
     // accessibility is switched on (the toolkit names a button only when its text is set
@@ -31,7 +34,7 @@ QQC.Button {
              : control.down || control.hovered ? Theme.accent_soft
              : Theme.button_secondary_fill
         border.width: control.highlighted ? 0 : 1
-        border.color: control.visualFocus ? Theme.accent : Theme.border
+        border.color: control.visualFocus ? Theme.accent : control.frame_color
     }
     contentItem: Text {
         objectName: "label"

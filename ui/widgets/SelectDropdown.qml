@@ -128,7 +128,7 @@ Item {
         anchors.fill: parent
         color: Theme.surface
         border.width: 1
-        border.color: Theme.border_subtle
+        border.color: Theme.field_border
         radius: 6
 
         PlainTextButton {
@@ -138,6 +138,7 @@ Item {
             height: 38
             enabled: root.enabled
             fits_whole: true
+            frame_color: Theme.field_border
             text: root.shown_label
             Accessible.name: root.full_label
             onClicked: root.open_popup()

@@ -43,69 +43,70 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
 
 // Every colour role of Theme, in one list: adding a colour is one line here. A row may use
 // the rows above it by name. COLOUR(role, row).
-#define QUILLMOOR_THEME_COLOURS(COLOUR)                                                                              \
-    COLOUR(background, per_theme(0xF5F8FD, 0xF5FAF7, 0xF8F6FC, 0xFCF8F5, 0x0F1115))    /* window background */       \
-    COLOUR(border_subtle, per_theme(0xDCE5F1, 0xDCEBE1, 0xE6DEF0, 0xEADED5, 0x2D333D)) /* light borders, dividers */ \
-    COLOUR(border, per_theme(0xC3D2E6, 0xBFD9CA, 0xD0C1E6, 0xDCC5B5, 0x47505E))        /* field and card borders */  \
-    COLOUR(separator, with_dark(border_subtle, 0x262B34)) /* separating lines: the subtle border but in Dark */      \
-    COLOUR(teal, two_way(0x148D78, 0x55C3AA))             /* teal accent (transactions) */                           \
-    COLOUR(violet, two_way(0x8261BB, 0xBB9DF2))           /* violet accent (budgets, analysis) */                    \
-    COLOUR(amber, two_way(0xBF8335, 0xEDBD69))            /* amber accent (accounts) */                              \
-    COLOUR(rose, two_way(0xC65C75, 0xED8F9F))             /* rose accent (scheduled payments) */                     \
-    COLOUR(error, two_way(0xBD413E, 0xF1847E))            /* errors, negative amounts, dangerous actions */          \
-    COLOUR(success, two_way(0x14805A, 0x54C99A))          /* positive amounts, success */                            \
-    COLOUR(accent, per_theme(0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7))        /* the theme's own colour */  \
-    COLOUR(accent_soft, per_theme(0xEAF1FF, 0xE7F7F0, 0xF1EAFE, 0xFFF0E6, 0x17334D))   /* selection fill */          \
-    COLOUR(surface, two_way(0xFFFFFF, 0x171A21))                                       /* cards and panels */        \
-    COLOUR(surface_muted, per_theme(0xEEF3FB, 0xEDF7F1, 0xF4F0FB, 0xFAF1EB, 0x1E222B)) /* recessed panels */         \
-    COLOUR(hover, per_theme(0xE7EEFB, 0xE5F4EB, 0xEEE6FA, 0xF7E9DF, 0x292F3A))         /* fill under the pointer */  \
-    COLOUR(text, two_way(0x202B3A, 0xF5F7FA))                                          /* body text */               \
-    COLOUR(text_muted, two_way(0x596575, 0xB5BDC9))                                    /* secondary text */          \
-    COLOUR(hover_background, with_dark(hover, 0x202B38))    /* side bar hover: the hover tint, deeper in Dark */     \
-    COLOUR(sidebar_background, two_way(0xFFFFFF, 0x0B0E13)) /* side bar fill, darker than surfaces in Dark */        \
-    COLOUR(warning, two_way(0xA96818, 0xEDBD69))            /* warning tone of table texts, badges and bars */       \
-    COLOUR(success_soft, two_way(0xE5F4ED, 0x19392E))       /* fill behind a good-tone badge */                      \
-    COLOUR(warning_soft, two_way(0xFDF1DD, 0x42331D))       /* fill behind a warning-tone badge */                   \
-    COLOUR(backdrop, two_way(0x000000, 0x000000))           /* dimming layer of modal dialogs (drawn translucent) */ \
-    COLOUR(card_shadow, two_way(0x1A2B45, 0x000000))        /* shadow under modal cards (drawn translucent) */       \
-    /* The slices of ring charts and their legend dots, by slice number, alike in every theme. */                    \
-    COLOUR(slice_0, two_way(0x345C91, 0x345C91))     /* first slice */                                               \
-    COLOUR(slice_1, two_way(0x17845D, 0x17845D))     /* second slice */                                              \
-    COLOUR(slice_2, two_way(0xC36A2D, 0xC36A2D))     /* third slice */                                               \
-    COLOUR(slice_3, two_way(0x8054AE, 0x8054AE))     /* fourth slice */                                              \
-    COLOUR(slice_4, two_way(0x138F9B, 0x138F9B))     /* fifth slice */                                               \
-    COLOUR(slice_5, two_way(0xC64663, 0xC64663))     /* sixth slice */                                               \
-    COLOUR(slice_6, two_way(0x4B9ED6, 0x4B9ED6))     /* seventh slice */                                             \
-    COLOUR(slice_7, two_way(0xAA771C, 0xAA771C))     /* eighth slice */                                              \
-    COLOUR(slice_8, two_way(0x5652A5, 0x5652A5))     /* ninth slice */                                               \
-    COLOUR(slice_9, two_way(0x718532, 0x718532))     /* tenth slice */                                               \
-    COLOUR(slice_10, two_way(0xBB5C9A, 0xBB5C9A))    /* eleventh slice */                                            \
-    COLOUR(slice_other, two_way(0x26717D, 0x26717D)) /* every other slice number */                                  \
-    /* The push button's own constants (not bound to the roles above even where the values agree). */                \
-    COLOUR(button_primary, per_theme(0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7))         /* primary fill */   \
-    COLOUR(button_primary_hovered, per_theme(0x1D4ED8, 0x047857, 0x6D28D9, 0xAA4E1F, 0x43A2FF)) /* its hover */      \
-    COLOUR(button_primary_pressed, per_theme(0x1E40AF, 0x065F46, 0x5B21B6, 0x873D1E, 0x0871D7)) /* its press */      \
-    COLOUR(button_primary_label, two_way(0xFFFFFF, 0xFFFFFF))  /* label, icon and focus ring on the primary fill */  \
-    COLOUR(button_danger_fill, two_way(0xFBE9E7, 0x432A2D))    /* fill of a dangerous action */                      \
-    COLOUR(button_secondary_fill, two_way(0xFFFFFF, 0x171A21)) /* fill of an ordinary button */                      \
-    COLOUR(button_label, two_way(0x202B3A, 0xF5F7FA))          /* label of an ordinary button */                     \
-    COLOUR(button_disabled, two_way(0x737F8E, 0x8B96A6))       /* label and icon of a disabled button */             \
-    /* Notices, bands and cards of the settings, backup and import screens. */                                       \
-    COLOUR(warning_text, two_way(0xA96818, 0xEDBD69))        /* amber text of a warning or a pending state */        \
-    COLOUR(warning_band, two_way(0xFDF1DD, 0x42331D))        /* amber band behind a warning */                       \
-    COLOUR(success_band, two_way(0xE5F4ED, 0x19392E))        /* green band behind a good state */                    \
-    COLOUR(disabled_text, two_way(0x737F8E, 0x8B96A6))       /* text of a control that cannot be used now */         \
-    COLOUR(support_card, two_way(0xFFF5ED, 0x30241F))        /* fill of the About page's support card */             \
-    COLOUR(support_card_border, two_way(0xE8C6AE, 0x71503B)) /* its border */                                        \
-    COLOUR(support_heading, two_way(0x9A4E23, 0xE4A679))     /* its heading */                                       \
-    /* The accounts screen. */                                                                                       \
-    COLOUR(history_card, two_way(0xFFFEFC, 0x1E222B)) /* card of one account's balance history */                    \
-    /* The scheduled-payments screen. */                                                                             \
-    COLOUR(status_notice, two_way(0x3E41BD, 0x7E84F1)) /* its status line: notices as well as refusals */            \
-    /* The analysis page (its card shadows are `shadow`). */                                                         \
-    COLOUR(expense_accent, amber)                       /* expense trend bars, the expense cards' icon */            \
-    COLOUR(analysis_note, warning_text)                 /* amber notes: "Historique partiel.", the donut warning */  \
-    COLOUR(analysis_band, warning_band)                 /* band behind the partial-history badge */                  \
+#define QUILLMOOR_THEME_COLOURS(COLOUR)                                                                                \
+    COLOUR(background, per_theme(0xF5F8FD, 0xF5FAF7, 0xF8F6FC, 0xFCF8F5, 0x0F1115))    /* window background */         \
+    COLOUR(border_subtle, per_theme(0xDCE5F1, 0xDCEBE1, 0xE6DEF0, 0xEADED5, 0x2D333D)) /* light borders, dividers */   \
+    COLOUR(border, per_theme(0xC3D2E6, 0xBFD9CA, 0xD0C1E6, 0xDCC5B5, 0x47505E))        /* field and card borders */    \
+    COLOUR(separator, with_dark(border_subtle, 0x262B34)) /* separating lines: the subtle border but in Dark */        \
+    COLOUR(field_border, with_dark(border, 0x707A8A)) /* frame of text, date and check fields: plain to see in Dark */ \
+    COLOUR(teal, two_way(0x148D78, 0x55C3AA))         /* teal accent (transactions) */                                 \
+    COLOUR(violet, two_way(0x8261BB, 0xBB9DF2))       /* violet accent (budgets, analysis) */                          \
+    COLOUR(amber, two_way(0xBF8335, 0xEDBD69))        /* amber accent (accounts) */                                    \
+    COLOUR(rose, two_way(0xC65C75, 0xED8F9F))         /* rose accent (scheduled payments) */                           \
+    COLOUR(error, two_way(0xBD413E, 0xF1847E))        /* errors, negative amounts, dangerous actions */                \
+    COLOUR(success, two_way(0x14805A, 0x54C99A))      /* positive amounts, success */                                  \
+    COLOUR(accent, per_theme(0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7))        /* the theme's own colour */    \
+    COLOUR(accent_soft, per_theme(0xEAF1FF, 0xE7F7F0, 0xF1EAFE, 0xFFF0E6, 0x17334D))   /* selection fill */            \
+    COLOUR(surface, two_way(0xFFFFFF, 0x171A21))                                       /* cards and panels */          \
+    COLOUR(surface_muted, per_theme(0xEEF3FB, 0xEDF7F1, 0xF4F0FB, 0xFAF1EB, 0x1E222B)) /* recessed panels */           \
+    COLOUR(hover, per_theme(0xE7EEFB, 0xE5F4EB, 0xEEE6FA, 0xF7E9DF, 0x292F3A))         /* fill under the pointer */    \
+    COLOUR(text, two_way(0x202B3A, 0xF5F7FA))                                          /* body text */                 \
+    COLOUR(text_muted, two_way(0x596575, 0xB5BDC9))                                    /* secondary text */            \
+    COLOUR(hover_background, with_dark(hover, 0x202B38))    /* side bar hover: the hover tint, deeper in Dark */       \
+    COLOUR(sidebar_background, two_way(0xFFFFFF, 0x0B0E13)) /* side bar fill, darker than surfaces in Dark */          \
+    COLOUR(warning, two_way(0xA96818, 0xEDBD69))            /* warning tone of table texts, badges and bars */         \
+    COLOUR(success_soft, two_way(0xE5F4ED, 0x19392E))       /* fill behind a good-tone badge */                        \
+    COLOUR(warning_soft, two_way(0xFDF1DD, 0x42331D))       /* fill behind a warning-tone badge */                     \
+    COLOUR(backdrop, two_way(0x000000, 0x000000))           /* dimming layer of modal dialogs (drawn translucent) */   \
+    COLOUR(card_shadow, two_way(0x1A2B45, 0x000000))        /* shadow under modal cards (drawn translucent) */         \
+    /* The slices of ring charts and their legend dots, by slice number, alike in every theme. */                      \
+    COLOUR(slice_0, two_way(0x345C91, 0x345C91))     /* first slice */                                                 \
+    COLOUR(slice_1, two_way(0x17845D, 0x17845D))     /* second slice */                                                \
+    COLOUR(slice_2, two_way(0xC36A2D, 0xC36A2D))     /* third slice */                                                 \
+    COLOUR(slice_3, two_way(0x8054AE, 0x8054AE))     /* fourth slice */                                                \
+    COLOUR(slice_4, two_way(0x138F9B, 0x138F9B))     /* fifth slice */                                                 \
+    COLOUR(slice_5, two_way(0xC64663, 0xC64663))     /* sixth slice */                                                 \
+    COLOUR(slice_6, two_way(0x4B9ED6, 0x4B9ED6))     /* seventh slice */                                               \
+    COLOUR(slice_7, two_way(0xAA771C, 0xAA771C))     /* eighth slice */                                                \
+    COLOUR(slice_8, two_way(0x5652A5, 0x5652A5))     /* ninth slice */                                                 \
+    COLOUR(slice_9, two_way(0x718532, 0x718532))     /* tenth slice */                                                 \
+    COLOUR(slice_10, two_way(0xBB5C9A, 0xBB5C9A))    /* eleventh slice */                                              \
+    COLOUR(slice_other, two_way(0x26717D, 0x26717D)) /* every other slice number */                                    \
+    /* The push button's own constants (not bound to the roles above even where the values agree). */                  \
+    COLOUR(button_primary, per_theme(0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7))         /* primary fill */     \
+    COLOUR(button_primary_hovered, per_theme(0x1D4ED8, 0x047857, 0x6D28D9, 0xAA4E1F, 0x43A2FF)) /* its hover */        \
+    COLOUR(button_primary_pressed, per_theme(0x1E40AF, 0x065F46, 0x5B21B6, 0x873D1E, 0x0871D7)) /* its press */        \
+    COLOUR(button_primary_label, two_way(0xFFFFFF, 0xFFFFFF))  /* label, icon and focus ring on the primary fill */    \
+    COLOUR(button_danger_fill, two_way(0xFBE9E7, 0x432A2D))    /* fill of a dangerous action */                        \
+    COLOUR(button_secondary_fill, two_way(0xFFFFFF, 0x171A21)) /* fill of an ordinary button */                        \
+    COLOUR(button_label, two_way(0x202B3A, 0xF5F7FA))          /* label of an ordinary button */                       \
+    COLOUR(button_disabled, two_way(0x737F8E, 0x8B96A6))       /* label and icon of a disabled button */               \
+    /* Notices, bands and cards of the settings, backup and import screens. */                                         \
+    COLOUR(warning_text, two_way(0xA96818, 0xEDBD69))        /* amber text of a warning or a pending state */          \
+    COLOUR(warning_band, two_way(0xFDF1DD, 0x42331D))        /* amber band behind a warning */                         \
+    COLOUR(success_band, two_way(0xE5F4ED, 0x19392E))        /* green band behind a good state */                      \
+    COLOUR(disabled_text, two_way(0x737F8E, 0x8B96A6))       /* text of a control that cannot be used now */           \
+    COLOUR(support_card, two_way(0xFFF5ED, 0x30241F))        /* fill of the About page's support card */               \
+    COLOUR(support_card_border, two_way(0xE8C6AE, 0x71503B)) /* its border */                                          \
+    COLOUR(support_heading, two_way(0x9A4E23, 0xE4A679))     /* its heading */                                         \
+    /* The accounts screen. */                                                                                         \
+    COLOUR(history_card, two_way(0xFFFEFC, 0x1E222B)) /* card of one account's balance history */                      \
+    /* The scheduled-payments screen. */                                                                               \
+    COLOUR(status_notice, two_way(0x3E41BD, 0x7E84F1)) /* its status line: notices as well as refusals */              \
+    /* The analysis page (its card shadows are `shadow`). */                                                           \
+    COLOUR(expense_accent, amber)                       /* expense trend bars, the expense cards' icon */              \
+    COLOUR(analysis_note, warning_text)                 /* amber notes: "Historique partiel.", the donut warning */    \
+    COLOUR(analysis_band, warning_band)                 /* band behind the partial-history badge */                    \
     COLOUR(breakdown_card, two_way(0xFFFEFC, 0x1E222B)) /* warm card of the category breakdowns */
 
 // Colours drawn translucent, 0xAARRGGBB: the alpha is part of the role, so every screen

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -160,6 +161,159 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, DashboardScreenTest,
                          ::testing::Values(WindowSize{1280, 720, false}, WindowSize{1920, 1080, true}),
                          [](const ::testing::TestParamInfo<WindowSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// Three accounts in euros, Swiss francs and dollars with large balances, an income and a
+// purchase on each: every key figure shows three amounts. In a 1280 × 720 window, a
+// 1920 × 1080 one and a 1280 × 720 one at display scale 1.5, each figure is whole (all of
+// its amounts, nothing running into the next card) and the figures of a row share a size.
+struct ScaledWindow {
+    int width;
+    int height;
+    const char* scale;
+};
+
+class DashboardThreeCurrenciesTest : public EndToEndTest, public ::testing::WithParamInterface<ScaledWindow> {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        use_screen(1920, 1200);
+        data_file_ = make_data_file();
+        std::ofstream(folder_ / "appearance.theme")
+            << "blue\nwindow-size=" << GetParam().width << "x" << GetParam().height << "\nwindow-maximized=false\n";
+        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        shots_ = screenshot_folder();
+    }
+
+    std::string shot(const std::string& name) const {
+        std::string scale = GetParam().scale;
+        for (char& c : scale) c = c == '.' ? '_' : c;
+        return shots_ + "/dashboard-three-" + std::to_string(GetParam().width) + "-" + scale + "-" + name + ".png";
+    }
+
+    fs::path data_file_;
+    std::string shots_;
+};
+
+std::string account_with_opening(const std::string& name, const std::string& currency, const std::string& opening,
+                                 int count) {
+    std::string steps = step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+                        step({"type", "editor_panel/name_field", name});
+    if (!currency.empty()) steps += step({"choose", "editor_panel/currency_choice", currency});
+    return steps + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+           step({"type", "editor_panel/opening_field", opening}) + step({"click", "editor_panel/save_button"}) +
+           step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", std::to_string(count)}) +
+           step({"wait", "accounts_state", "false"});
+}
+
+std::string transaction_on(const std::string& account, const std::string& type, const std::string& amount,
+                           const std::string& label, const std::string& day) {
+    return step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+           step({"choose", "editor_panel/account_field", account}) + step({"choose", "editor_panel/type_field", type}) +
+           step({"type", "editor_panel/date_field/line_edit", day}) +
+           step({"type", "editor_panel/amount_field", amount}) + step({"type", "editor_panel/label_field", label}) +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"});
+}
+
+// A reported number, or -1 when the property was not reported.
+double number_or_none(const std::string& text) {
+    try {
+        return std::stod(text);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+TEST_P(DashboardThreeCurrenciesTest, EveryKeyFigureIsWholeAndARowKeepsOneSize) {
+    const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    std::string script = first_user_steps() + step({"click", "nav_accounts"}) +
+                         step({"wait", "accounts_state", "false"}) + account_with_opening("Courant", "", "3772,00", 1) +
+                         account_with_opening("Livret suisse", "CHF", "3682,80", 2) +
+                         account_with_opening("Checking", "USD", "1839,75", 3) + step({"click", "nav_transactions"}) +
+                         step({"wait", "transactions_state", "false"});
+    for (const char* account : {"Courant", "Livret suisse", "Checking"}) {
+        script += transaction_on(account, "Revenu", "4000,00", "Salaire", today) +
+                  transaction_on(account, "Dépense", "317,20", "Courses", today);
+    }
+    script += step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
+              step({"wait_item", "dashboard_page/recent_row_0"});
+    const char* const languages[] = {"fr", "de", "en", "es", "pt"};
+    for (const char* language : languages) {
+        script += step({"language", language});
+        for (int i = 0; i < 5; ++i) {
+            const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
+            script += step({"geometry", card}) + step({"report_item", card, "value_size"});
+            for (const char* property : {"text", "paintedWidth", "width", "paintedHeight", "height"}) {
+                script += step({"report_item", card + "/value", property});
+            }
+            for (const char* part : {"/title", "/caption"}) {
+                script += step({"report_item", card + part, "text"}) + step({"report_item", card + part, "truncated"});
+            }
+        }
+        script += step({"shot", shot(std::string("page-") + language)});
+    }
+    std::vector<std::string> environment;
+    if (std::string(GetParam().scale) != "1") environment.push_back(std::string("QT_SCALE_FACTOR=") + GetParam().scale);
+    const auto lines = run_script(script, environment);
+
+    const auto geometry = [&lines](const std::string& path, std::size_t nth) {
+        std::size_t seen = 0;
+        for (const auto& line : lines) {
+            if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path && seen++ == nth) {
+                return QRect(std::stoi(line.fields[2]), std::stoi(line.fields[3]), std::stoi(line.fields[4]),
+                             std::stoi(line.fields[5]));
+            }
+        }
+        ADD_FAILURE() << "no geometry of " << path;
+        return QRect();
+    };
+    for (std::size_t n = 0; n < std::size(languages); ++n) {
+        const std::string at = std::string(languages[n]) + " ";
+        std::vector<QRect> cards;
+        std::map<int, std::string> size_of_row;
+        for (int i = 0; i < 5; ++i) {
+            const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
+            const std::string value = card + "/value";
+            const std::string text = reported(lines, value + ".text", n);
+            if (i != 1) {
+                for (const char* amount : {"€", "CHF", "$"}) {
+                    EXPECT_NE(text.find(amount), std::string::npos)
+                        << at << i << " \"" << text << "\" lacks " << amount;
+                }
+            }
+            EXPECT_LE(number_or_none(reported(lines, value + ".paintedWidth", n)),
+                      number_or_none(reported(lines, value + ".width", n)) + 0.5)
+                << at << i << " \"" << text << "\" is cut";
+            EXPECT_LE(number_or_none(reported(lines, value + ".paintedHeight", n)),
+                      number_or_none(reported(lines, value + ".height", n)) + 0.5)
+                << at << i << " \"" << text << "\" is cut below";
+            for (const char* part : {"/title", "/caption"}) {
+                EXPECT_EQ(reported(lines, card + part + ".truncated", n), "false")
+                    << at << i << " \"" << reported(lines, card + part + ".text", n) << "\" elided";
+            }
+            cards.push_back(geometry(card, n));
+            const std::string size = reported(lines, card + ".value_size", n);
+            const auto [row, inserted] = size_of_row.emplace(cards.back().y(), size);
+            EXPECT_EQ(size, row->second) << at << i << " takes its row's size";
+            EXPECT_GE(number_or_none(size), 12) << at << i;
+        }
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            for (std::size_t j = i + 1; j < cards.size(); ++j) {
+                EXPECT_FALSE(cards[i].intersects(cards[j])) << at << i << " and " << j << " overlap";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DashboardThreeCurrenciesTest,
+                         ::testing::Values(ScaledWindow{1280, 720, "1"}, ScaledWindow{1920, 1080, "1"},
+                                           ScaledWindow{1280, 720, "1.5"}),
+                         [](const ::testing::TestParamInfo<ScaledWindow>& info) {
+                             std::string name = std::to_string(info.param.width) + "x" +
+                                                std::to_string(info.param.height) + "_scale_" + info.param.scale;
+                             for (char& c : name) c = c == '.' ? '_' : c;
+                             return name;
                          });
 
 }  // namespace

@@ -4,6 +4,8 @@
 // offscreen window (window_script.hpp), read back from the report, the screenshots and the data file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -57,6 +59,55 @@ protected:
     fs::path data_file_;
     std::string shots_;
 };
+
+// The contrast ratio of two colours, as the accessibility guidelines define it.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// In Dark the asset form's and the mortgage form's text fields lie on the editor's surface
+// with a frame plain to see (3 : 1 at least), like the date fields and choices beside them.
+TEST_F(NetWorthEditorsTest, TheFormsTextFieldsShowTheirFrameInDark) {
+    const std::vector<std::string> asset_fields{"net_worth_editor/asset_name_field",
+                                                "net_worth_editor/asset_value_field",
+                                                "net_worth_editor/asset_valuation_date_field"};
+    const std::vector<std::string> mortgage_fields{
+        "net_worth_editor/loan_name_row/field", "net_worth_editor/borrowed_principal_row/field",
+        "net_worth_editor/duration_row/field", "net_worth_editor/rate_row/field"};
+    std::string script = first_user_on_management() + step({"set", "theme_index", "4"}) +
+                         step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+                         step({"wait_item", asset_fields[0]});
+    for (const auto& field : asset_fields) script += step({"geometry", field});
+    script += step({"shot", shot("asset-dark")}) + step({"click", "net_worth_editor/close_editor"}) +
+              step({"wait", "net_worth_editor_mode", "0"}) + step({"click", "net_worth_page/add_liability"}) +
+              step({"wait", "net_worth_editor_mode", "3"}) + step({"wait_item", mortgage_fields[0]});
+    for (const auto& field : mortgage_fields) script += step({"geometry", field});
+    script += step({"shot", shot("mortgage-dark")});
+    const auto lines = run_script(script);
+
+    const auto frames_stand_out = [&lines](const QImage& image, const std::vector<std::string>& fields) {
+        for (const auto& field : fields) {
+            const QRect rect = geometry_of(lines, field);
+            const int middle = rect.y() + rect.height() / 2;
+            const QColor frame = image.pixelColor(rect.x(), middle);
+            const QColor fill = image.pixelColor(rect.x() + 3, middle);
+            const QColor panel = image.pixelColor(rect.x() - 3, middle);
+            EXPECT_PIXEL(image, QPoint(rect.x() + 3, middle), colour(&ThemeTable::surface, 4)) << field;
+            EXPECT_GE(contrast(frame, fill), 3.0)
+                << field << ": " << frame.name().toStdString() << " on " << fill.name().toStdString();
+            EXPECT_GE(contrast(frame, panel), 3.0)
+                << field << ": " << frame.name().toStdString() << " on " << panel.name().toStdString();
+        }
+    };
+    frames_stand_out(picture(shot("asset-dark")), asset_fields);
+    frames_stand_out(picture(shot("mortgage-dark")), mortgage_fields);
+}
 
 TEST_F(NetWorthEditorsTest, ACarLoanIsCreatedWithItsOwnerThenItsOutstandingPrincipalIsRecordedAtZero) {
     const std::string script =

@@ -24,23 +24,26 @@ struct Scene {
 
 // Rows of a list 200 wide that scrolls both ways, its table 400 wide; `row` holds the
 // subject.
-#define SIDEWAYS_TABLE(content_x, row)                                                           \
+#define SIDEWAYS_TABLE(content_x, row)                                                        \
     "ListView { width: 200; height: 100; clip: true; contentWidth: 400; contentX: " content_x \
-    "; flickableDirection: Flickable.HorizontalAndVerticalFlick; model: 1;"                    \
+    "; flickableDirection: Flickable.HorizontalAndVerticalFlick; model: 1;"                   \
     " delegate: Item { width: 400; height: 30; " row " } }"
 
 const Scene kScenes[] = {
     {"an amount right-aligned at the far end of a table scrolled to its start",
-     SIDEWAYS_TABLE("0", "Text { objectName: 'subject'; x: 300; width: 90; height: 30;"
-                         " horizontalAlignment: Text.AlignRight; text: '1 234,56 €' }"),
+     SIDEWAYS_TABLE("0",
+                    "Text { objectName: 'subject'; x: 300; width: 90; height: 30;"
+                    " horizontalAlignment: Text.AlignRight; text: '1 234,56 €' }"),
      "cut sideways by QQuickListView"},
     {"an amount half in view in a table scrolled sideways",
-     SIDEWAYS_TABLE("0", "Text { objectName: 'subject'; x: 150; width: 90; height: 30;"
-                         " horizontalAlignment: Text.AlignRight; text: '1 234,56 €' }"),
+     SIDEWAYS_TABLE("0",
+                    "Text { objectName: 'subject'; x: 150; width: 90; height: 30;"
+                    " horizontalAlignment: Text.AlignRight; text: '1 234,56 €' }"),
      "cut sideways"},
     {"an amount the table was scrolled sideways to",
-     SIDEWAYS_TABLE("200", "Text { objectName: 'subject'; x: 300; width: 90; height: 30;"
-                           " horizontalAlignment: Text.AlignRight; text: '1 234,56 €' }"),
+     SIDEWAYS_TABLE("200",
+                    "Text { objectName: 'subject'; x: 300; width: 90; height: 30;"
+                    " horizontalAlignment: Text.AlignRight; text: '1 234,56 €' }"),
      ""},
     {"a label the table was scrolled sideways past",
      SIDEWAYS_TABLE("200", "Text { objectName: 'subject'; x: 10; width: 150; height: 30; text: 'Loyer' }"),
@@ -65,8 +68,7 @@ const Scene kScenes[] = {
      " Text { objectName: 'subject'; x: 6; height: 30; verticalAlignment: Text.AlignVCenter; text: 'Enregistrer' } }",
      ""},
     {"a toolkit button too narrow for its label",
-     "QQC.Button { objectName: 'subject'; width: 50; text: 'Supprimer la règle' }",
-     "elided"},
+     "QQC.Button { objectName: 'subject'; width: 50; text: 'Supprimer la règle' }", "elided"},
     {"a combo box whose entry runs under its arrow",
      "QQC.ComboBox { width: 80; model: ['Compte de la famille Lefèvre'];"
      " Component.onCompleted: contentItem.objectName = 'subject' }",
@@ -98,8 +100,9 @@ TEST_P(TextFitRuleTest, FindsWhatTheUserCannotRead) {
     testing::WarningGuard guard;
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    const QByteArray source = QByteArray("import QtQuick\nimport QtQuick.Controls as QQC\n"
-                                         "Window { width: 400; height: 300; visible: true\n") +
+    const QByteArray source = QByteArray(
+                                  "import QtQuick\nimport QtQuick.Controls as QQC\n"
+                                  "Window { width: 400; height: 300; visible: true\n") +
                               scene.qml + "\n}\n";
     component.setData(source, QUrl(QStringLiteral("qrc:/text_fit_rule_test.qml")));
     const std::unique_ptr<QObject> object(component.create());

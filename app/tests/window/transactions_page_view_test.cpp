@@ -7,6 +7,8 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -138,6 +140,17 @@ QVariant another_value(const QMetaProperty& property, const QVariant& current, i
 
 // The transactions page in the real main window, fed by its interface object, on the
 // offscreen platform with every Qt warning failing the test.
+// The contrast ratio of two colours, as the accessibility guidelines define it.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 class TransactionsPageViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -484,6 +497,35 @@ TEST_F(TransactionsPageViewTest, LabelsFitInTheFiveLanguages) {
     }
 }
 
+// At display scale 1.5 a 1280 × 720 window is 853 × 480 logical pixels: beside the open
+// editor the actions row is about 180 px wide, yet every button of it lies whole in the
+// list's column, in the five languages, and the table starts below it.
+TEST_F(TransactionsPageViewTest, EveryHeaderButtonStaysInViewBesideTheEditorAtScaleOneAndAHalf) {
+    view_->window().resize(853, 480);
+    mw_.set_editor_transaction_id(QString());
+    mw_.set_editor_transaction_kind(0);
+    mw_.set_editor_mode(1);
+    testing::settle();
+    for (const char* code : {"fr", "de", "en", "es", "pt"}) {
+        ASSERT_TRUE(select_ui_language(QString::fromLatin1(code)));
+        testing::settle();
+        auto* const column = find<QQuickItem>("list_column");
+        ASSERT_NE(column, nullptr);
+        const QRectF room = testing::scene_rect(*column).adjusted(0, 0, -24, 0);
+        for (const char* name : {"new_transaction_button", "new_transfer_button", "export_button"}) {
+            auto* const button = find<QQuickItem>(name);
+            ASSERT_NE(button, nullptr) << name;
+            const QRectF rect = testing::scene_rect(*button);
+            EXPECT_TRUE(room.contains(rect)) << code << " " << name << " at " << rect.x() << "+" << rect.width()
+                                             << " outside the column ending at " << room.right();
+            EXPECT_GE(rect.width(), 34) << code << " " << name;
+        }
+        const QRectF row = testing::scene_rect(*find<QQuickItem>("header_row"));
+        EXPECT_GE(testing::scene_rect(*find<QQuickItem>("filter_row")).top(), row.bottom()) << code;
+        save(QStringLiteral("transactions_editor_853x480_") + QLatin1String(code));
+    }
+}
+
 // Screenshots of the page and of the editor in each mode and both questions, in a light
 // theme and in Dark, with known pixels checked in each.
 TEST_F(TransactionsPageViewTest, ScreenshotsWithKnownPixels) {
@@ -514,6 +556,22 @@ TEST_F(TransactionsPageViewTest, ScreenshotsWithKnownPixels) {
             EXPECT_TRUE(testing::near_colour(pixel_in("editor_panel", 382, 400), colours.surface())) << m.name;
             EXPECT_TRUE(testing::near_colour(pixel_in("editor_panel", 0, 400), colours.border_subtle())) << m.name;
             EXPECT_TRUE(testing::near_colour(pixel_in("editor_separator", 100, 0), colours.border_subtle())) << m.name;
+            if (m.mode == 1 && m.kind == 0) {
+                // The amount and label fields in the theme: their fill the panel's, and in Dark
+                // their frame plain to see on it (3 : 1 at least).
+                for (const char* field : {"amount_field", "label_field"}) {
+                    auto* const item = find<QQuickItem>(field);
+                    ASSERT_NE(item, nullptr) << field;
+                    const int middle = static_cast<int>(item->height() / 2);
+                    const QColor frame = pixel_in(field, 0, middle);
+                    const QColor fill = pixel_in(field, 3, middle);
+                    EXPECT_TRUE(testing::near_colour(fill, colours.surface())) << field << " " << theme;
+                    if (theme != 4) continue;
+                    EXPECT_GE(contrast(frame, fill), 3.0)
+                        << field << " in theme " << theme << ": " << frame.name().toStdString() << " on "
+                        << fill.name().toStdString();
+                }
+            }
             save(QStringLiteral("transactions_editor_%1_%2").arg(QLatin1String(m.name), suffix));
         }
 

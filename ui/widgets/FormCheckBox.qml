@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The check box of every form, in the theme's colours: the toolkit draws its box from the
+// window's palette, a frame a shade darker than the window that vanishes on a dark panel.
+// The label is plain text and wraps rather than lose its end.
+QQC.CheckBox {
+    id: root
+
+    indicator: Rectangle {
+        objectName: "check_frame"
+        implicitWidth: 16
+        implicitHeight: 16
+        x: root.mirrored ? root.width - width - root.rightPadding : root.leftPadding
+        y: root.topPadding + (root.availableHeight - height) / 2
+        radius: 3
+        color: !root.enabled ? Theme.surface_muted : root.checkState !== Qt.Unchecked ? Theme.accent : Theme.surface
+        border.width: 1
+        border.color: root.visualFocus || root.checkState !== Qt.Unchecked ? Theme.accent : Theme.field_border
+        opacity: root.enabled ? 1 : 0.6
+
+        // The tick, drawn as two strokes so that it needs no picture.
+        Item {
+            objectName: "check_mark"
+            anchors.fill: parent
+            visible: root.checkState === Qt.Checked
+            Rectangle {
+                x: 3
+                y: 8
+                width: 5
+                height: 2
+                radius: 1
+                rotation: 45
+                color: Theme.button_primary_label
+                antialiasing: true
+            }
+            Rectangle {
+                x: 5.5
+                y: 6.5
+                width: 9
+                height: 2
+                radius: 1
+                rotation: -50
+                color: Theme.button_primary_label
+                antialiasing: true
+            }
+        }
+        Rectangle {
+            objectName: "partial_mark"
+            anchors.centerIn: parent
+            width: 8
+            height: 2
+            visible: root.checkState === Qt.PartiallyChecked
+            color: Theme.button_primary_label
+        }
+    }
+
+    contentItem: Text {
+        leftPadding: root.mirrored ? 0 : root.indicator.width + root.spacing
+        rightPadding: root.mirrored ? root.indicator.width + root.spacing : 0
+        text: root.text
+        textFormat: Text.PlainText
+        font: root.font
+        color: root.enabled ? Theme.text : Theme.disabled_text
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The one-line text input of every form, in the theme's colours. The toolkit's own field
+// takes its fill and frame from the window's palette: in Dark a grey bar whose frame, a
+// shade darker than the window, cannot be told from the panel it lies on.
+QQC.TextField {
+    id: root
+
+    // The text starts where the date fields' does.
+    leftPadding: 8
+    rightPadding: 8
+    color: root.enabled ? Theme.text : Theme.disabled_text
+    placeholderTextColor: Theme.text_muted
+    selectionColor: Theme.accent
+    selectedTextColor: Theme.button_primary_label
+
+    background: Rectangle {
+        objectName: "field_frame"
+        implicitWidth: 120
+        implicitHeight: 24
+        radius: 6
+        color: root.enabled ? Theme.surface : Theme.surface_muted
+        border.width: 1
+        border.color: root.activeFocus ? Theme.accent : Theme.field_border
+    }
+}
