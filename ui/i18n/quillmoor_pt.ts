@@ -327,7 +327,7 @@
     <name>MainWindowRoot</name>
     <message>
         <source>Quillmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor</translation>
     </message>
     <message>
         <source>Faire un don</source>
@@ -1938,6 +1938,10 @@
     <message>
         <source>1 transaction sera importée.</source>
         <translation>1 movimento será importado.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
