@@ -62,7 +62,8 @@ class CataloguesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new QTemporaryDir;
-        marked_ = new std::vector<CatalogueEntry>(marked_texts(module_files(QStringLiteral(QUILLMOOR_UI_DIR)), *folder_));
+        marked_ =
+            new std::vector<CatalogueEntry>(marked_texts(module_files(QStringLiteral(QUILLMOOR_UI_DIR)), *folder_));
     }
     static void TearDownTestSuite() {
         delete marked_;
@@ -78,10 +79,12 @@ TEST_F(CataloguesTest, TheExtractorFindsTheModulesTexts) {
     QSet<QString> keys;
     for (const CatalogueEntry& entry : *marked_) keys.insert(key_of(entry));
     // A text of a component and one of a script, each in its file's context.
-    EXPECT_TRUE(keys.contains(QStringLiteral("MainWindowRoot\x1f"
-                                             "Faire un don\x1f")));
-    EXPECT_TRUE(keys.contains(QStringLiteral("ImportConfirmDialog\x1f"
-                                             "Annuler\x1f")));
+    EXPECT_TRUE(
+        keys.contains(QStringLiteral("MainWindowRoot\x1f"
+                                     "Faire un don\x1f")));
+    EXPECT_TRUE(
+        keys.contains(QStringLiteral("ImportConfirmDialog\x1f"
+                                     "Annuler\x1f")));
 }
 
 class EveryCatalogueTest : public CataloguesTest, public ::testing::WithParamInterface<const char*> {};

@@ -84,7 +84,8 @@ inline bool contains_whole(const QString& text, const QString& part) {
     for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1)) {
         const qsizetype end = at + part.size();
         const bool left_free = at == 0 || !part.front().isLetterOrNumber() || !text.at(at - 1).isLetterOrNumber();
-        const bool right_free = end == text.size() || !part.back().isLetterOrNumber() || !text.at(end).isLetterOrNumber();
+        const bool right_free =
+            end == text.size() || !part.back().isLetterOrNumber() || !text.at(end).isLetterOrNumber();
         if (left_free && right_free) return true;
     }
     return false;
@@ -103,11 +104,10 @@ public:
             if (entry.finished) translated.emplace_back(entry.source, entry.translation);
         }
         for (const MessageTranslation& row : backend_message_table()) {
-            translated.emplace_back(QString::fromUtf8(row.fr.data(), static_cast<qsizetype>(row.fr.size())),
-                                    [&] {
-                                        const std::string_view shown = pick_translation(row, slot);
-                                        return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
-                                    }());
+            translated.emplace_back(QString::fromUtf8(row.fr.data(), static_cast<qsizetype>(row.fr.size())), [&] {
+                const std::string_view shown = pick_translation(row, slot);
+                return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+            }());
         }
         QStringList language_texts;
         for (const auto& [french, shown] : translated) language_texts.append(shown);
@@ -154,8 +154,8 @@ public:
     bool empty() const { return pieces_.isEmpty(); }
 
 private:
-    QHash<QString, QString> pieces_;                // piece → the French text it came from
-    QHash<QString, QStringList> by_first_word_;     // a piece's first word → its pieces
+    QHash<QString, QString> pieces_;             // piece → the French text it came from
+    QHash<QString, QStringList> by_first_word_;  // a piece's first word → its pieces
 };
 
 // The text an item shows, for the items that show one: a Text (a control's label included,
