@@ -96,8 +96,9 @@ inline bool contains_whole(const QString& text, const QString& part) {
 class FrenchTexts {
 public:
     // From the language's catalogue entries and the backend message table in `slot`. A piece
-    // shorter than three letters, or one the language itself uses as a word ("Total",
-    // "Budget", "Transactions"), is not looked for: it tells nothing about the language.
+    // of fewer than four letters (abbreviations such as "Mar", Tuesday in French and March
+    // in English), or one the language itself uses ("Total", "Budget", "Transactions"), is
+    // not looked for: it tells nothing about the language.
     FrenchTexts(const std::vector<CatalogueEntry>& catalogue, UiLanguageSlot slot) {
         std::vector<std::pair<QString, QString>> translated;  // (French, shown) pairs
         for (const CatalogueEntry& entry : catalogue) {
@@ -120,7 +121,7 @@ public:
                 const QStringList words = words_of(piece);
                 qsizetype letters = 0;
                 for (const QString& word : words) letters += word.size();
-                if (letters < 3 || contains_whole(all_language, piece)) continue;
+                if (letters < 4 || contains_whole(all_language, piece)) continue;
                 if (pieces_.contains(piece)) continue;
                 pieces_.insert(piece, french);
                 by_first_word_[words.front()].append(piece);
