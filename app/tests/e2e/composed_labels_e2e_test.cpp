@@ -99,12 +99,9 @@ protected:
 TEST_P(ComposedLabelsTest, AreShownInTheNewLanguage) {
     const Language& language = GetParam();
     const std::string shots = screenshot_folder(std::string("composed-labels/") + language.code);
-    const auto seen = [&](const std::string& what) {
-        return step({"fit", what}) + step({"shot", shots + "/" + what + ".png"});
-    };
     const std::string transfer = std::string("rules_list/*@cell_1=") + language.transfer;
     const std::string mortgage = std::string("rules_list/*@cell_1=") + language.mortgage;
-    const std::string script =
+    std::string script =
         household_steps() + step({"resize", "1280", "720"}) + step({"language", language.code}) +
         // The names typed above are French on purpose.
         step({"own_texts", "Ann", "Courant", "Livret", "Épargne", "Maison", "CB BOULANGERIE", "PHARMACIE"}) +
@@ -113,34 +110,46 @@ TEST_P(ComposedLabelsTest, AreShownInTheNewLanguage) {
         step({"wait_item", "date_column_choice/box", "displayText", language.column}) +
         // The preview is analysed again in the language.
         step({"wait_item", "preview_table/category_cell", "text", language.uncategorised}) +
-        step({"wait", "import_busy", "false"}) + seen("import") +
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
-        step({"wait", "forecast_state", "false"}) + step({"wait_item", transfer}) + step({"wait_item", mortgage}) +
-        seen("scheduled") + step({"hover", "forecast_table"}) + step({"shot", shots + "/forecast.png"}) +
-        step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) +
-        seen("calendar") + step({"click", "list_tab"}) + step({"click", "nav_dashboard"}) +
-        step({"wait", "dashboard_state", "false"}) + seen("dashboard") + step({"hover", "upcoming_card"}) +
-        step({"shot", shots + "/dashboard-upcoming.png"});
+        step({"wait", "import_busy", "false"});
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const auto seen = [&](const std::string& what) {
+            return step({"fit", size + " " + what}) + step({"shot", shots + "/" + size + "-" + what + ".png"});
+        };
+        script += step({"resize", std::to_string(width), std::to_string(height)}) + step({"click", "nav_settings"}) +
+                  step({"click", "settings_tab_3"}) +
+                  step({"wait_item", "preview_table/category_cell", "text", language.uncategorised}) + seen("import") +
+                  step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+                  step({"wait", "forecast_state", "false"}) + step({"wait_item", transfer}) +
+                  step({"wait_item", mortgage}) + seen("scheduled") + step({"hover", "forecast_table"}) +
+                  step({"shot", shots + "/" + size + "-forecast.png"}) + step({"click", "calendar_tab"}) +
+                  step({"wait", "calendar_state", "false"}) + seen("calendar") + step({"click", "list_tab"}) +
+                  step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + seen("dashboard") +
+                  step({"hover", "upcoming_card"}) + step({"shot", shots + "/" + size + "-dashboard-upcoming.png"});
+    }
     const auto lines = run_script(script, {"USERPROFILE=" + exports_.string()});
 
     std::string french;
     int checked = 0;
     for (const auto& line : lines) {
-        if (line.fields.size() >= 3 && line.fields[0] == "french") french += line.fields[1] + ": " + line.fields[2] + "\n";
+        if (line.fields.size() >= 3 && line.fields[0] == "french")
+            french += line.fields[1] + ": " + line.fields[2] + "\n";
         if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
     }
-    EXPECT_EQ(checked, 4);
+    EXPECT_EQ(checked, 8);
     EXPECT_TRUE(french.empty()) << "texts in French:\n" << french;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FourLanguages, ComposedLabelsTest,
-    ::testing::Values(Language{"de", "Überweisung · Épargne", "Immobilienkredit · Maison", "Spalte 1", "Keine", "Nicht kategorisiert"},
-                      Language{"en", "Transfer · Épargne", "Mortgage · Maison", "Column 1", "None", "Uncategorized"},
-                      Language{"es", "Transferencia · Épargne", "Hipoteca · Maison", "Columna 1", "Ninguna", "Sin categoría"},
-                      Language{"pt", "Transferência · Épargne", "Crédito à habitação · Maison", "Coluna 1",
-                               "Nenhuma", "Sem categoria"}),
-    [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(FourLanguages, ComposedLabelsTest,
+                         ::testing::Values(Language{"de", "Überweisung · Épargne", "Immobilienkredit · Maison",
+                                                    "Spalte 1", "Keine", "Nicht kategorisiert"},
+                                           Language{"en", "Transfer · Épargne", "Mortgage · Maison", "Column 1", "None",
+                                                    "Uncategorized"},
+                                           Language{"es", "Transferencia · Épargne", "Hipoteca · Maison", "Columna 1",
+                                                    "Ninguna", "Sin categoría"},
+                                           Language{"pt", "Transferência · Épargne", "Crédito à habitação · Maison",
+                                                    "Coluna 1", "Nenhuma", "Sem categoria"}),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace
 }  // namespace quillmoor::app
