@@ -52,22 +52,25 @@ TEST(FrenchTexts, FindsTheProgramsFrenchAndNothingElse) {
     };
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nWindow { width: 400; height: 400; visible: true\n"
-                      "property alias texts: repeater.model\n"
-                      "Column { Repeater { id: repeater; Text { objectName: \"shown\"; text: modelData } } }\n"
-                      "TextInput { y: 300; objectName: \"field\"; text: \"Annuler\" } }",
-                      QUrl());
+    component.setData(
+        "import QtQuick\nWindow { width: 400; height: 400; visible: true\n"
+        "property alias texts: repeater.model\n"
+        "Column { Repeater { id: repeater; Text { objectName: \"shown\"; text: modelData } } }\n"
+        "TextInput { y: 300; objectName: \"field\"; text: \"Annuler\" } }",
+        QUrl());
     QStringList shown;
     for (const Case& c : cases) shown.append(QString::fromUtf8(c.shown));
     std::unique_ptr<QObject> root(component.createWithInitialProperties({{"texts", shown}}));
     auto* const window = qobject_cast<QQuickWindow*>(root.get());
     ASSERT_NE(window, nullptr) << component.errorString().toStdString();
 
-    const QStringList found = testing::texts_in_french(*window, french, {QStringLiteral("Annuler le loyer de la famille")});
+    const QStringList found =
+        testing::texts_in_french(*window, french, {QStringLiteral("Annuler le loyer de la famille")});
     QStringList expected;
     for (const Case& c : cases) {
         if (*c.found != '\0') {
-            expected.append(QStringLiteral("shown \"%1\": %2").arg(QString::fromUtf8(c.shown), QString::fromUtf8(c.found)));
+            expected.append(
+                QStringLiteral("shown \"%1\": %2").arg(QString::fromUtf8(c.shown), QString::fromUtf8(c.found)));
         }
     }
     // An input field's text is shown text too.
