@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ struct Language {
     const char* no_column;  // the optional columns' "none"
     const char* uncategorised;
 };
+
+void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
 
 class ComposedLabelsTest : public EndToEndTest, public ::testing::WithParamInterface<Language> {
 protected:
