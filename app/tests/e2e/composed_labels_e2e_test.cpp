@@ -113,7 +113,11 @@ TEST_P(ComposedLabelsTest, AreShownInTheNewLanguage) {
         step({"wait_item", "date_column_choice/box", "displayText", language.column}) +
         // The preview is analysed again in the language.
         step({"wait_item", "preview_table/category_cell", "text", language.uncategorised}) +
-        step({"wait", "import_busy", "false"});
+        step({"wait", "import_busy", "false"}) +
+        // The categories and the automatic rules' picker, on the same visit of the page.
+        step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}) + step({"click", "tab_rules"}) +
+        step({"wait_item", "rules_loader/card"}) + step({"wait", "categories_busy", "false"}) + step({"fit", "rules"}) +
+        step({"shot", shots + "/rules.png"}) + step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"});
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         const auto seen = [&](const std::string& what) {
@@ -139,7 +143,7 @@ TEST_P(ComposedLabelsTest, AreShownInTheNewLanguage) {
             french += line.fields[1] + ": " + line.fields[2] + "\n";
         if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
     }
-    EXPECT_EQ(checked, 8);
+    EXPECT_EQ(checked, 9);
     EXPECT_TRUE(french.empty()) << "texts in French:\n" << french;
 }
 
