@@ -4,8 +4,10 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickwindow.h>
 
+#include "app_state.hpp"
 #include "main_window.hpp"
 #include "regional_format.hpp"
+#include "ui_language.hpp"
 #include "window_globals.hpp"
 
 namespace quillmoor::app {
@@ -23,7 +25,17 @@ std::expected<std::unique_ptr<MainWindowView>, QString> MainWindowView::create(M
 }
 
 MainWindowView::MainWindowView(std::unique_ptr<TopLevelWindowView> view, MainWindow& mw)
-    : view_(std::move(view)), mw_(mw) {}
+    : view_(std::move(view)), mw_(mw) {
+    // The texts the controllers compose follow the window's language index: whatever
+    // changes the interface's language changes it too, so that both always agree and the
+    // composed lists are rebuilt in the language the catalogue now shows.
+    QObject::connect(&TranslationContext::instance(), &TranslationContext::current_ui_language_changed,
+                     &view_->window(), [&mw] {
+                         const QString code = TranslationContext::instance().current_code();
+                         const int index = app_state::language_index(code.toStdString());
+                         if (mw.get_language_index() != index) mw.set_language_index(index);
+                     });
+}
 
 std::expected<void, QString> MainWindowView::show() {
     return view_->show(static_cast<int>(mw_.get_window_preferred_width()),

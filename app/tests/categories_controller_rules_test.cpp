@@ -56,6 +56,39 @@ TEST_F(CategoryRulesControllerTest, LoadingOffersTheCategoriesInDisplayOrderAndL
     EXPECT_EQ(status(), "");
 }
 
+// The language is changed on the settings page itself, which asks for its lists once per
+// visit: the picker and the rules are composed again in the new language. Off that page
+// they wait for its next visit.
+TEST_F(CategoryRulesControllerTest, AChangeOfLanguageOnTheSettingsPageComposesThemAgain) {
+    make_categories();
+    const auto categories = application::category_service::list_categories(database());
+    ASSERT_TRUE(categories);
+    const auto rent = std::ranges::find(*categories, std::string{"Loyer"}, &domain::Category::name);
+    ASSERT_NE(rent, categories->end());
+    ASSERT_TRUE(application::category_service::add_category_rule(database(), "loyer agence", rent->id()));
+    window().set_current_page(MainWindow::Page::settings);
+    load();
+    EXPECT_EQ(rules(), (std::vector<std::string>{"LOYER AGENCE | D\u00E9pense \u00B7 Loyer"}));
+    struct Case {
+        int language;
+        const char* expense;
+        const char* income;
+    };
+    for (const Case& c : {Case{4, "Ausgabe", "Einnahme"}, Case{1, "Expense", "Income"}, Case{2, "Gasto", "Ingreso"},
+                          Case{3, "Despesa", "Receita"}}) {
+        window().set_language_index(c.language);
+        runner().run_until_idle();
+        EXPECT_EQ(choices(), (std::vector<std::string>{std::string(c.expense) + " \u00B7 Loyer",
+                                                       std::string(c.income) + " \u00B7 Salaire"}))
+            << c.language;
+        EXPECT_EQ(rules(), (std::vector<std::string>{"LOYER AGENCE | " + std::string(c.expense) + " \u00B7 Loyer"}))
+            << c.language;
+    }
+    window().set_current_page(MainWindow::Page::dashboard);
+    window().set_language_index(4);
+    EXPECT_TRUE(runner().jobs().empty());
+}
+
 // Two subcategories of one name in two groups: the picker and the rules table name each
 // with its group, so the user can tell which one a rule takes.
 TEST_F(CategoryRulesControllerTest, EachChoiceAndRuleNamesItsGroup) {

@@ -109,6 +109,31 @@ TEST(DashboardRows, BudgetRowsShowUsageAndStatusOverspentFirst) {
     EXPECT_EQ(rows::budget_rows(budgets, categories, DataLanguage::German, fr)[2].detail, "Nahe am Limit");
 }
 
+// A coming payment's label the program wrote (a mortgage's linked payment, a transfer's
+// start) is in the card's language; the user's label as typed.
+TEST(DashboardRows, ComingPaymentsLabelsInTheLanguage) {
+    const auto occurrence = [](std::string label, domain::RecurringRuleKind kind) {
+        return domain::UpcomingItem{domain::UpcomingOccurrence{
+            domain::RecurringOccurrence{id_of(7), domain::CalendarDate::from_ymd(2026, 3, 20).value(), id_of(1),
+                                        std::move(label), eur(-1000), kind, std::nullopt}}};
+    };
+    const std::vector<domain::UpcomingItem> items{
+        occurrence("Crédit immobilier · Maison", domain::RecurringRuleKind::standard()),
+        occurrence("Loyer", domain::RecurringRuleKind::transfer(id_of(2))),
+        occurrence("Crédit immobilier", domain::RecurringRuleKind::standard()),
+    };
+    const std::vector<std::pair<DataLanguage, std::vector<std::string>>> cases{
+        {DataLanguage::English, {"Mortgage · Maison", "Transfer · Loyer", "Crédit immobilier"}},
+        {DataLanguage::German, {"Immobilienkredit · Maison", "Überweisung · Loyer", "Crédit immobilier"}},
+        {DataLanguage::French, {"Crédit immobilier · Maison", "Virement · Loyer", "Crédit immobilier"}},
+    };
+    for (const auto& [language, labels] : cases) {
+        std::vector<std::string> shown;
+        for (const auto& row : rows::upcoming_rows(items, language, 0)) shown.push_back(row.label.toStdString());
+        EXPECT_EQ(shown, labels) << static_cast<int>(language);
+    }
+}
+
 TEST(DashboardRows, DistributionRing) {
     const application::BalanceDistribution split{
         eur(-600), 800, "EUR", {{"Courant", "EUR", 100, id_of(1), 100, 13}, {"Carte", "EUR", -700, id_of(2), 700, 88}},

@@ -173,6 +173,29 @@ TEST(CalendarCells, EventRowsAndTitles) {
     EXPECT_EQ(loan_row.sign, -1);
     EXPECT_EQ(loan_row.status_label, "Laut Regel geplant");
 
+    // The titles the program wrote are in the page's language; the user's as typed.
+    struct TitleCase {
+        CalendarEventKind kind;
+        std::string label;
+        DataLanguage language;
+        std::string title;
+    };
+    const std::vector<TitleCase> titles{
+        {CalendarEventKind::OtherBankMovement, "Solde initial", DataLanguage::English, "Opening balance"},
+        {CalendarEventKind::OtherBankMovement, "Solde initial", DataLanguage::German, "Anfangssaldo"},
+        {CalendarEventKind::OtherBankMovement, "Solde initial", DataLanguage::French, "Solde initial"},
+        {CalendarEventKind::Mortgage, "Crédit immobilier · Maison", DataLanguage::Spanish, "Hipoteca · Maison"},
+        {CalendarEventKind::Mortgage, "Crédit immobilier · Maison", DataLanguage::Portuguese,
+         "Crédito à habitação · Maison"},
+        {CalendarEventKind::Expense, "Solde initial", DataLanguage::English, "Solde initial"},
+        {CalendarEventKind::Expense, "Loyer", DataLanguage::German, "Loyer"},
+    };
+    for (const TitleCase& c : titles) {
+        CalendarEvent shown = event("2026-03-10", c.kind, {money_of(-100)});
+        shown.label = c.label;
+        EXPECT_EQ(fc::event_row(shown, {}, c.language).title, c.title) << c.label;
+    }
+
     EXPECT_EQ(fc::month_title(day("2026-03-01"), DataLanguage::French), "Mars 2026");
     EXPECT_EQ(fc::long_date(day("2026-03-10"), DataLanguage::Portuguese), "Terça-feira 10 Março 2026");
 }

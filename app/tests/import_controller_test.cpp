@@ -404,6 +404,45 @@ TEST_F(ImportControllerTest, AFrenchExportIsReadAnalysedImportedAndThenRefusedAs
     EXPECT_EQ(stored_count(), "2");
 }
 
+// The texts the form composes itself (a headerless file's column names, the "no column"
+// choice, a row without a category) are in the window's language, and a change of
+// language while the file is open composes them again.
+TEST_F(ImportControllerTest, TheFormsOwnTextsFollowTheLanguageWhileAFileIsOpen) {
+    load_history();
+    choose(file("sans-entete.csv", "05/03/2024;CB BOULANGERIE;-12,50\n06/03/2024;PHARMACIE;-8,20\n"));
+    EXPECT_FALSE(window().get_import_has_header());
+    analyze();
+    ASSERT_EQ(preview().size(), 2U);
+    struct Case {
+        int language;
+        std::vector<std::string> names;
+        std::string none;
+        std::string uncategorised;
+    };
+    const std::vector<Case> cases{
+        {1, {"Column 1", "Column 2", "Column 3"}, "None", "Uncategorized"},
+        {4, {"Spalte 1", "Spalte 2", "Spalte 3"}, "Keine", "Nicht kategorisiert"},
+        {2, {"Columna 1", "Columna 2", "Columna 3"}, "Ninguna", "Sin categoría"},
+        {3, {"Coluna 1", "Coluna 2", "Coluna 3"}, "Nenhuma", "Sem categoria"},
+        {0, {"Colonne 1", "Colonne 2", "Colonne 3"}, "Aucune", "Non catégorisé"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window().set_language_index(c.language);
+        runner().run_until_idle();
+        EXPECT_EQ(texts_of(ic::view(window()).column_names()), c.names);
+        std::vector<std::string> with_none{c.none};
+        with_none.insert(with_none.end(), c.names.begin(), c.names.end());
+        EXPECT_EQ(texts_of(ic::view(window()).optional_column_names()), with_none);
+        const RecordListModel* rows = window().get_import_preview_rows();
+        ASSERT_EQ(rows->count(), 2);
+        EXPECT_EQ(rows->row<ImportPreviewData>(0).category_text.toStdString(), c.uncategorised);
+    }
+    // The mapping the user chose is kept through the changes.
+    EXPECT_EQ(window().get_import_date_column(), 0);
+    EXPECT_EQ(window().get_import_label_column(), 1);
+}
+
 TEST_F(ImportControllerTest, AUsExportWithSignedAmountsIsImportedInTheEnglishWording) {
     add_account(livret_id, "Checking", "USD");
     load_history();

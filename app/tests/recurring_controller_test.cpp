@@ -279,7 +279,8 @@ TEST(ForecastTotals, SumInflowsAndOutflowsInTheAccountCurrency) {
                                      domain::ForecastEntrySource::Recurring,
                                      domain::EntityId::generate(),
                                      domain::EntityId::from_bytes({}),
-                                     eur(after)};
+                                     eur(after),
+                                     std::nullopt};
     };
     domain::CashFlowForecast forecast{
         eur(100000), {entry(20000, 120000), entry(0, 120000), entry(-5000, 115000)}, eur(115000), today, today};
@@ -330,9 +331,75 @@ TEST(RuleRows, NextDatesLabelsAndNames) {
     EXPECT_EQ(rows[1].next_date, "—");
     EXPECT_EQ(rows[2].next_date, "—");
     EXPECT_EQ(rows[3].next_date, format::format_date(day("2029-06-01")));
-    EXPECT_EQ(rows[4].label, "Virement · Loyer");
+    EXPECT_EQ(rows[4].label, "Transfer · Loyer");
     EXPECT_EQ(rows[4].account, "Courant → Livret");
     EXPECT_EQ(rows[4].frequency, "Weekly");
+}
+
+// The labels the program writes are in the page's language: a transfer's start, the start
+// of a mortgage payment's label (stored in French), a forecast transfer's direction. A
+// label the user typed is shown as typed, even when it reads like one of them.
+TEST(RuleRows, ComposedLabelsAreInThePagesLanguage) {
+    const domain::EntityId home = domain::EntityId::generate();
+    const domain::Account courant =
+        *domain::Account::create(domain::EntityId::generate(), home, "Courant", domain::AccountType::Checking,
+                                 currency("EUR"), {domain::EntityId::generate()});
+    const auto rule = [&](std::string_view label) {
+        return *domain::RecurringRule::create(
+            domain::EntityId::generate(), home, courant, std::string{label}, domain::Money{currency("EUR"), -5000},
+            std::nullopt, domain::RecurringFrequency::Monthly, day("2026-01-31"), std::nullopt, true);
+    };
+    const std::vector<domain::RecurringRule> rules{rule("Crédit immobilier · Maison"), rule("Crédit immobilier")};
+    const auto eur = [](std::int64_t minor) { return domain::Money{currency("EUR"), minor}; };
+    const auto entry = [&](std::string label, std::optional<domain::ForecastEntry::Transfer> transfer) {
+        return domain::ForecastEntry{.label = std::move(label),
+                                     .amount = eur(-100),
+                                     .date = today,
+                                     .category_id = std::nullopt,
+                                     .source = domain::ForecastEntrySource::Recurring,
+                                     .reference_id = domain::EntityId::generate(),
+                                     .balance_after = eur(0),
+                                     .transfer = std::move(transfer)};
+    };
+    const std::vector<domain::ForecastEntry> entries{
+        entry("Virement depuis Livret", domain::ForecastEntry::Transfer{.account_name = "Livret", .arriving = true}),
+        entry("Virement vers Livret", domain::ForecastEntry::Transfer{.account_name = "Livret", .arriving = false}),
+        entry("Crédit immobilier · Maison", std::nullopt),
+        entry("Virement vers Livret", std::nullopt),
+    };
+    struct Case {
+        DataLanguage language;
+        std::vector<std::string> rule_labels;
+        std::vector<std::string> forecast_labels;
+    };
+    const std::vector<Case> cases{
+        {DataLanguage::English,
+         {"Mortgage · Maison", "Crédit immobilier"},
+         {"Transfer from Livret", "Transfer to Livret", "Mortgage · Maison", "Virement vers Livret"}},
+        {DataLanguage::German,
+         {"Immobilienkredit · Maison", "Crédit immobilier"},
+         {"Überweisung von Livret", "Überweisung an Livret", "Immobilienkredit · Maison", "Virement vers Livret"}},
+        {DataLanguage::Spanish,
+         {"Hipoteca · Maison", "Crédit immobilier"},
+         {"Transferencia desde Livret", "Transferencia a Livret", "Hipoteca · Maison", "Virement vers Livret"}},
+        {DataLanguage::Portuguese,
+         {"Crédito à habitação · Maison", "Crédit immobilier"},
+         {"Transferência de Livret", "Transferência para Livret", "Crédito à habitação · Maison",
+          "Virement vers Livret"}},
+        {DataLanguage::French,
+         {"Crédit immobilier · Maison", "Crédit immobilier"},
+         {"Virement depuis Livret", "Virement vers Livret", "Crédit immobilier · Maison", "Virement vers Livret"}},
+    };
+    const auto names = rc::name_maps(std::vector{courant}, {}, DataLanguage::French);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        std::vector<std::string> rule_labels;
+        for (const auto& row : rc::rule_rows(rules, names, today, c.language)) rule_labels.push_back(row.label);
+        EXPECT_EQ(rule_labels, c.rule_labels);
+        std::vector<std::string> forecast_labels;
+        for (const auto& row : rc::forecast_rows(entries, c.language)) forecast_labels.push_back(row.label);
+        EXPECT_EQ(forecast_labels, c.forecast_labels);
+    }
 }
 
 // ---- Loads ---------------------------------------------------------------------------------

@@ -327,7 +327,7 @@
     <name>MainWindowRoot</name>
     <message>
         <source>Quillmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor</translation>
     </message>
     <message>
         <source>Faire un don</source>
@@ -1946,6 +1946,10 @@
     <message>
         <source> transaction sera importée.</source>
         <translation> Buchung wird importiert.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,10 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 17
             font.weight: 700
+            // A long weekday and month ("Segunda-feira 28 Dezembro 2026") shrink a little
+            // rather than lose the year; only past the smallest size does the end go.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 13
             elide: Text.ElideRight
             maximumLineCount: 1
             color: Theme.text

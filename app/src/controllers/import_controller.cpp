@@ -109,6 +109,9 @@ namespace {
 
 std::string category_text(const csv::ImportPreviewRow& row, DataLanguage language) {
     std::string name = row.category_name;
+    if (!row.category_preset_key && name == csv::uncategorised_name) {
+        name = std::string(pick_language(texts::uncategorised_word, language));
+    }
     if (row.category_preset_key) {
         // A built-in category is shown in the language while it keeps its French name.
         const auto preset =
@@ -208,6 +211,8 @@ struct ImportController::State {
         std::shared_ptr<const std::string> contents;
         // The options of the last analysis of this file that can be imported.
         std::optional<ImportOptions> analysed;
+        // What was read of it, for the column choices in another language.
+        csv::CsvFileLayout layout;
     };
 
     std::vector<domain::EntityId> targets;
@@ -241,17 +246,27 @@ void clear_preview(MainWindow& window) {
     window.set_import_summary_text(QString());
 }
 
+// The column choices of a file in `language`: the header's names, or for a file without
+// a header "Colonne 1", "Colonne 2"…; then the same after "Aucune".
+void show_column_names(MainWindow& window, const csv::CsvFileLayout& layout, DataLanguage language) {
+    std::vector<QString> names;
+    names.reserve(layout.columns.size());
+    const std::string column{pick_language(texts::column_word, language)};
+    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+        names.push_back(layout.has_header ? shown_cell(layout.columns[i], 200)
+                                          : text_of(column + std::to_string(i + 1)));
+    }
+    std::vector<QString> with_none{text_of(pick_language(texts::no_column_word, language))};
+    with_none.insert(with_none.end(), names.begin(), names.end());
+    import_controller::view(window).set_column_names(std::move(names), std::move(with_none));
+}
+
 void apply_columns(MainWindow& window, const csv::CsvFileLayout& layout) {
     window.set_import_delimiter_index(static_cast<int>(layout.delimiter));
     window.set_import_has_header(layout.has_header);
     window.set_import_date_format_index(0);
     // The models first, so the choices' indexes below fall on the new lists.
-    std::vector<QString> names;
-    names.reserve(layout.columns.size());
-    for (const std::string& name : layout.columns) names.push_back(shown_cell(name, 200));
-    std::vector<QString> with_none{QStringLiteral("Aucune")};
-    with_none.insert(with_none.end(), names.begin(), names.end());
-    import_controller::view(window).set_column_names(std::move(names), std::move(with_none));
+    show_column_names(window, layout, window.language());
     window.set_import_date_column(static_cast<int>(layout.date_column));
     window.set_import_label_column(static_cast<int>(layout.label_column));
     window.set_import_amount_type_index(layout.amount_column ? 0 : 1);
@@ -279,6 +294,14 @@ void ImportController::register_callbacks() const {
     if (window == nullptr) return;
     const ImportController self = *this;
     window->on_load_import_history([self] { self.load_history(); });
+    // The form's texts are composed in the window's language: a change of language
+    // composes the column choices and an analysed preview again.
+    QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
+        MainWindow* const here = self.context_.window_here();
+        if (here == nullptr || !self.state_->loaded) return;
+        show_column_names(*here, self.state_->loaded->layout, here->language());
+        if (!here->get_import_summary_text().isEmpty()) self.analyze();
+    });
     window->on_open_csv_chooser([self] { self.open_chooser(); });
     window->on_csv_choose_file([self](const QString& path, bool is_folder) { self.choose_file(path, is_folder); });
     window->on_csv_browse_parent([self](int code, const QString& path) {
@@ -404,7 +427,7 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
                     window.set_import_status_text(text_of(read.error()));
                     return;
                 }
-                state->loaded = State::LoadedFile{read->file_name, read->contents, std::nullopt};
+                state->loaded = State::LoadedFile{read->file_name, read->contents, std::nullopt, read->layout};
                 apply_columns(window, read->layout);
                 window.set_import_file_name(text_of(read->file_name));
                 window.set_csv_chooser_open(false);

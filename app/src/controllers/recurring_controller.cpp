@@ -573,7 +573,7 @@ void RecurringController::apply_preview(MainWindow& window, const Result<Preview
     window.set_post_dialog_rule_id(qtext(occurrence.recurring_rule_id.to_string()));
     window.set_post_dialog_due_date_value(qtext(occurrence.occurrence_date.to_iso()));
     window.set_post_dialog_due_date(qtext(format::format_date(occurrence.occurrence_date)));
-    window.set_post_dialog_label(qtext(occurrence.label));
+    window.set_post_dialog_label(qtext(common::shown_rule_label(occurrence.label, language_of(window))));
     view(window).set_post_account(
         qtext(name(occurrence.account_id) + (destination ? std::string{account_arrow} + name(*destination) : "")));
     window.set_post_dialog_amount(qtext(absolute_money_text(occurrence.amount)));

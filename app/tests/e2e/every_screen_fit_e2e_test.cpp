@@ -258,7 +258,10 @@ protected:
 
 TEST_P(EveryScreenFitTest, EveryTextIsShownWhole) {
     const std::string language = GetParam();
-    std::string script = household_steps() + step({"language", language});
+    // The names typed above are French on purpose: the search for French leaves them out.
+    std::string script =
+        household_steps() + step({"language", language}) +
+        step({"own_texts", sixty("Anne-Sophie"), kAccount, kSavings, kGroup, kCategory, kLabel, kRule, kAsset, kLoan});
     const std::vector<std::pair<int, int>> sizes{{1280, 720}, {1400, 800}, {1920, 1080}};
     for (const auto& [width, height] : sizes) {
         const std::string at = language + " " + std::to_string(width) + "x" + std::to_string(height);
@@ -267,6 +270,7 @@ TEST_P(EveryScreenFitTest, EveryTextIsShownWhole) {
     const auto lines = run_script(script);
 
     std::vector<std::string> cut;
+    std::vector<std::string> french;
     std::set<std::string> still_cut;
     int checked = 0;
     for (const auto& line : lines) {
@@ -278,11 +282,17 @@ TEST_P(EveryScreenFitTest, EveryTextIsShownWhole) {
             }
         }
         if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
+        // Outside French, a text the program shows in French (french_texts.hpp).
+        if (line.fields.size() >= 3 && line.fields[0] == "french")
+            french.push_back(line.fields[1] + ": " + line.fields[2]);
     }
     EXPECT_EQ(checked, 3 * 30) << "every state was checked";
     std::string all;
     for (const auto& text : cut) all += text + "\n";
     EXPECT_TRUE(cut.empty()) << cut.size() << " texts not shown whole:\n" << all;
+    std::string in_french;
+    for (const auto& text : french) in_french += text + "\n";
+    EXPECT_TRUE(french.empty()) << french.size() << " texts in French:\n" << in_french;
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveLanguages, EveryScreenFitTest, ::testing::Values("fr", "de", "en", "es", "pt"),

@@ -19,6 +19,7 @@
 #include <QtTest/QTest>
 
 #include "controllers/net_worth_controller/net_worth_view.hpp"
+#include "french_texts.hpp"
 #include "main_window.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
 #include "record_list_model.hpp"
@@ -409,6 +410,11 @@ private:
             const QStringList cut = testing::texts_not_shown_whole(view);
             for (const QString& line : cut) report_(QStringLiteral("cut|%1|%2").arg(field.value(1), line));
             report_(QStringLiteral("fit|%1|%2").arg(field.value(1)).arg(cut.size()));
+            report_french(field.value(1));
+            return Outcome::done;
+        }
+        if (verb == QLatin1String("own_texts")) {
+            own_texts_ = field.mid(1);
             return Outcome::done;
         }
         if (verb == QLatin1String("language")) {
@@ -451,6 +457,22 @@ private:
         // No later click may pair with this one.
         QTest::lastMouseTimestamp = press_time_ + 1 + QTest::mouseDoubleClickInterval;
         return acted();
+    }
+
+    // The texts still in French while another language is shown, by the catalogues of the
+    // source tree and the backend message table.
+    void report_french(const QString& label) {
+        const UiLanguageSlot slot = ui_language_slot(TranslationContext::instance().current_ui_language());
+        if (slot_language(slot) == DataLanguage::French) return;
+        const QString code = TranslationContext::instance().current_code();
+        if (french_code_ != code) {
+            french_.emplace(testing::read_catalogue(QStringLiteral(QUILLMOOR_I18N_DIR "/quillmoor_%1.ts").arg(code)),
+                            slot);
+            french_code_ = code;
+        }
+        for (const QString& line : testing::texts_in_french(*view_, *french_, own_texts_)) {
+            report_(QStringLiteral("french|%1|%2").arg(label, line));
+        }
     }
 
     // The disk under the data file, as the test file layer makes it.
@@ -532,6 +554,10 @@ private:
     int press_time_ = 0;
     QString watched_;
     QString why_;
+    // The French search of the current language, and the names it leaves out.
+    std::optional<testing::FrenchTexts> french_;
+    QString french_code_;
+    QStringList own_texts_;
 };
 
 }  // namespace

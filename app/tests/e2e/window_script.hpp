@@ -33,7 +33,10 @@
 //   quit                         closes the main window
 //   call <callback> <text>       raises a callback of the main window that takes one text
 //   fit <label>                  "cut|<label>|<path> "<text>": <why>" for each text not shown
-//                                whole (text_fit.hpp), then "fit|<label>|<count>"
+//                                whole (text_fit.hpp), then "fit|<label>|<count>"; outside
+//                                French also "french|<label>|<path> "<text>": <French text>"
+//                                for each text still in French (french_texts.hpp)
+//   own_texts <text> …           names the user typed, which the French search leaves out
 //   language <code>              switches the interface to fr, de, en, es or pt
 //   resize <width> <height>      gives the window this size
 //   disk <full|broken|sound>     from now on SQLite's every write fails for want of space, or

@@ -423,11 +423,13 @@ TEST_F(MainWindowViewTest, LanguageListAndSelection) {
         const char* code;
         bool ok;
         int position;
-    } cases[] = {{"fr", true, 4}, {"en", true, 2}, {"de", true, 1}, {"it", false, 1},
-                 {"", true, 0},   {"pt", true, 5}, {"es", true, 3}};
+        int language_index;  // the window's, which the controllers compose their texts in
+    } cases[] = {{"fr", true, 4, 0}, {"en", true, 2, 1}, {"de", true, 1, 4}, {"it", false, 1, 4},
+                 {"", true, 0, 0},   {"pt", true, 5, 3}, {"es", true, 3, 2}};
     for (const auto& step : cases) {
         EXPECT_EQ(select_ui_language(QString::fromLatin1(step.code)), step.ok) << step.code;
         EXPECT_EQ(context.current_ui_language(), step.position) << step.code;
+        EXPECT_EQ(mw_.get_language_index(), step.language_index) << step.code;
     }
 }
 

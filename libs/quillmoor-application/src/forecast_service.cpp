@@ -137,11 +137,13 @@ Result<RecurringEntries> recurring_entries(std::span<const EffectiveRule> rules,
             if (covered.contains(CoveredOccurrence{day, occurrence.recurring_rule_id})) continue;
 
             std::string label = std::move(occurrence.label);
+            std::optional<domain::ForecastEntry::Transfer> transfer;
             if (const auto& destination = occurrence.rule_kind.destination_account_id()) {
                 const bool arriving = *destination == account_id;
                 auto name = name_of(arriving ? occurrence.account_id : *destination);
                 if (!name) return fail(name.error());
                 label = (arriving ? "Virement depuis " : "Virement vers ") + *name;
+                transfer = domain::ForecastEntry::Transfer{.account_name = *name, .arriving = arriving};
             }
             const Money zero{(*amount)->currency, 0};
             out.entries.push_back(ForecastEntry{.label = std::move(label),
@@ -151,7 +153,8 @@ Result<RecurringEntries> recurring_entries(std::span<const EffectiveRule> rules,
                                                 .source = ForecastEntrySource::Recurring,
                                                 .reference_id = occurrence.recurring_rule_id,
                                                 .linked_rule_id = EntityId::from_bytes({}),
-                                                .balance_after = zero});
+                                                .balance_after = zero,
+                                                .transfer = std::move(transfer)});
         }
     }
     return out;

@@ -28,7 +28,6 @@ namespace import_repository = storage::import_repository;
 constexpr std::string_view empty_row_note = "Ligne vide ignorée";
 constexpr std::string_view no_movement_note = "Ligne sans mouvement ignorée";
 constexpr std::string_view duplicate_note = "Possible doublon avec une échéance déjà comptabilisée.";
-constexpr std::string_view uncategorised = "Non catégorisé";
 
 // The ids of one file's new rows. Nine indexes are ordered by these ids (the three
 // tables' keys, the entries by transaction, the splits by entry, the batch's links):
@@ -176,7 +175,7 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
         analysis.transactions.push_back(ImportCandidate{std::move(*transaction), record.line});
 
         row.label = std::move(valid.label);
-        row.category_name = category ? category->name() : std::string{uncategorised};
+        row.category_name = category ? category->name() : std::string{uncategorised_name};
         if (category) row.category_preset_key = category->preset_key();
         row.amount = valid.amount;
         row.date = valid.date;

@@ -25,7 +25,7 @@ using storage::mortgage_schedule::ScheduleInstallment;
 using Kind = ApplicationError::Kind;
 
 std::string scheduled_payment_label(std::string_view mortgage_name) {
-    std::string label = "Crédit immobilier · ";
+    std::string label{scheduled_payment_prefix};
     label += mortgage_name;
     return label;
 }

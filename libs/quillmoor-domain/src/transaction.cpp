@@ -63,7 +63,7 @@ Transaction Transaction::new_account_opening(EntityId id, EntityId household_id,
                        household_id,
                        transaction_date,
                        TransactionStatus::Posted,
-                       "Solde initial",
+                       std::string{account_opening_label},
                        TransactionKind::AccountOpening};
 }
 

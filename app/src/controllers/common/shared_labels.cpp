@@ -1,6 +1,46 @@
 #include "controllers/common/shared_labels.hpp"
 
+#include "quillmoor/application/mortgage_service.hpp"
+
 namespace quillmoor::app::controllers::common {
+
+namespace {
+
+constexpr LanguageTable mortgage_start{.fr = "Crédit immobilier · ",
+                                       .en = "Mortgage · ",
+                                       .es = "Hipoteca · ",
+                                       .pt = "Crédito à habitação · ",
+                                       .de = "Immobilienkredit · "};
+constexpr LanguageTable transfer_start{.fr = "Virement · ",
+                                       .en = "Transfer · ",
+                                       .es = "Transferencia · ",
+                                       .pt = "Transferência · ",
+                                       .de = "Überweisung · "};
+constexpr LanguageTable transfer_to{.fr = "Virement vers ",
+                                    .en = "Transfer to ",
+                                    .es = "Transferencia a ",
+                                    .pt = "Transferência para ",
+                                    .de = "Überweisung an "};
+constexpr LanguageTable transfer_from{.fr = "Virement depuis ",
+                                      .en = "Transfer from ",
+                                      .es = "Transferencia desde ",
+                                      .pt = "Transferência de ",
+                                      .de = "Überweisung von "};
+static_assert(mortgage_start.fr == application::mortgage_service::scheduled_payment_prefix);
+
+}  // namespace
+
+std::string shown_rule_label(std::string_view stored, DataLanguage language) {
+    const std::string_view prefix = application::mortgage_service::scheduled_payment_prefix;
+    if (!stored.starts_with(prefix)) return std::string{stored};
+    return std::string{pick_language(mortgage_start, language)} + std::string{stored.substr(prefix.size())};
+}
+
+std::string_view transfer_label_start(DataLanguage language) { return pick_language(transfer_start, language); }
+
+std::string_view transfer_direction_start(bool arriving, DataLanguage language) {
+    return pick_language(arriving ? transfer_from : transfer_to, language);
+}
 
 std::vector<std::string> account_choice_label_strings(const std::vector<domain::Account>& accounts) {
     std::vector<std::string> labels;

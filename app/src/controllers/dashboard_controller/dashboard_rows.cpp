@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "controllers/common/donut_segment.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/controller_context.hpp"
 #include "format.hpp"
 #include "quillmoor/application/category_display.hpp"
@@ -188,7 +189,8 @@ std::vector<CompositionData> upcoming_rows(std::span<const domain::UpcomingItem>
                 if constexpr (std::is_same_v<Entry, domain::UpcomingOccurrence>) {
                     const domain::RecurringOccurrence& o = entry.occurrence;
                     const bool transfer = o.rule_kind.is_transfer();
-                    row.label = transfer ? transfer_label(o.label) : text_of(o.label);
+                    row.label =
+                        transfer ? transfer_label(o.label) : text_of(common::shown_rule_label(o.label, language));
                     row.text = transfer ? unsigned_money_text(o.amount.amount_minor, o.amount.currency.code(), locale)
                                         : signed_money_text(o.amount, locale);
                     return {o.amount, o.occurrence_date};

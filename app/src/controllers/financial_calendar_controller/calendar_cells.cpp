@@ -10,6 +10,7 @@
 
 #include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
+#include "quillmoor/domain/transaction.hpp"
 
 namespace quillmoor::app::controllers::financial_calendar_controller {
 
@@ -75,6 +76,8 @@ constexpr std::array<LanguageTable, 6> status_labels{{
      .pt = "Origem a verificar",
      .de = "Herkunft prüfen"},
 }};
+constexpr LanguageTable opening_title{
+    .fr = "Solde initial", .en = "Opening balance", .es = "Saldo inicial", .pt = "Saldo inicial", .de = "Anfangssaldo"};
 constexpr LanguageTable transaction_source{
     .fr = "Transaction", .en = "Transaction", .es = "Transacción", .pt = "Transação", .de = "Buchung"};
 constexpr LanguageTable rule_source{.fr = "Règle", .en = "Rule", .es = "Regla", .pt = "Regra", .de = "Regel"};
@@ -219,7 +222,11 @@ std::vector<DayCell> calendar_cells(CalendarDate displayed_month, CalendarDate s
 EventRow event_row(const CalendarEvent& event, const std::unordered_map<domain::EntityId, std::string>& account_names,
                    DataLanguage language) {
     EventRow row;
-    row.title = event.label;
+    // The labels the program wrote (an account's opening, a mortgage's payment) in the
+    // page's language; the others as the user typed them.
+    row.title = event.kind == CalendarEventKind::OtherBankMovement && event.label == domain::account_opening_label
+                    ? std::string{pick_language(opening_title, language)}
+                    : common::shown_rule_label(event.label, language);
     for (const auto& entry : event.entries) {
         if (!row.accounts_text.empty()) row.accounts_text += " → ";
         const auto found = account_names.find(entry.account_id);

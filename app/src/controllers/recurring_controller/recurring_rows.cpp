@@ -1,5 +1,6 @@
 #include "controllers/recurring_controller/recurring_rows.hpp"
 
+#include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/checked.hpp"
@@ -23,8 +24,9 @@ std::string account_text(const NameMaps& names, const EntityId& account, const s
     return text;
 }
 
-std::string label_text(std::string_view label, bool transfer) {
-    return transfer ? std::string{transfer_prefix} + std::string{label} : std::string{label};
+std::string label_text(std::string_view label, bool transfer, DataLanguage language) {
+    return transfer ? std::string{common::transfer_label_start(language)} + std::string{label}
+                    : common::shown_rule_label(label, language);
 }
 
 std::string category_text(const NameMaps& names, const std::optional<EntityId>& category, DataLanguage language) {
@@ -81,7 +83,7 @@ std::vector<RuleRow> rule_rows(std::span<const domain::RecurringRule> rules, con
     for (const auto& rule : rules) {
         const auto& destination = rule.rule_kind().destination_account_id();
         const auto next = next_occurrence_from(rule, today);
-        rows.push_back(RuleRow{rule.id().to_string(), label_text(rule.label(), destination.has_value()),
+        rows.push_back(RuleRow{rule.id().to_string(), label_text(rule.label(), destination.has_value(), language),
                                account_text(names, rule.account_id(), destination),
                                category_text(names, rule.category_id(), language),
                                money_text(rule.amount().amount_minor, rule.amount().currency.code()),
@@ -101,7 +103,7 @@ std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence
     const auto row_of = [&](const domain::RecurringOccurrence& occurrence) {
         const auto& destination = occurrence.rule_kind.destination_account_id();
         return PaymentRow{occurrence.recurring_rule_id.to_string(),
-                          label_text(occurrence.label, destination.has_value()),
+                          label_text(occurrence.label, destination.has_value(), language),
                           account_text(names, occurrence.account_id, destination),
                           format::format_date(occurrence.occurrence_date),
                           occurrence.occurrence_date.to_iso(),
@@ -153,7 +155,11 @@ std::vector<ForecastRow> forecast_rows(std::span<const domain::ForecastEntry> en
         case Source::PostedTransfer: source = pick_language(posted_source_texts, language); break;
         case Source::Recurring: source = pick_language(recurring_source_texts, language); break;
         }
-        rows.push_back(ForecastRow{format::format_date(entry.date), entry.label, std::string{source},
+        std::string label = entry.transfer
+                                ? std::string{common::transfer_direction_start(entry.transfer->arriving, language)} +
+                                      entry.transfer->account_name
+                                : common::shown_rule_label(entry.label, language);
+        rows.push_back(ForecastRow{format::format_date(entry.date), std::move(label), std::string{source},
                                    money_text(entry.amount.amount_minor, entry.amount.currency.code()),
                                    money_text(entry.balance_after.amount_minor, entry.balance_after.currency.code())});
     }

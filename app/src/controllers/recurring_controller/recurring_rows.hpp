@@ -43,7 +43,6 @@ inline constexpr LanguageTable posted_source_texts{
 inline constexpr LanguageTable recurring_source_texts{
     .fr = "Récurrente", .en = "Recurring", .es = "Recurrente", .pt = "Recorrente", .de = "Wiederkehrend"};
 
-inline constexpr std::string_view transfer_prefix = "Virement · ";
 inline constexpr std::string_view account_arrow = " → ";
 inline constexpr std::string_view no_date = "—";
 

@@ -24,6 +24,15 @@ void CategoriesController::register_callbacks() const {
     QObject::connect(window, &MainWindow::category_delete_id_changed, window, forget_message);
     // A refusal of the rule form spoke of the text then typed: another text makes it stale.
     QObject::connect(window, &MainWindow::category_rule_pattern_changed, window, forget_message);
+    // The section's lists name the kinds and the built-in categories in the window's
+    // language, and the page asks for them once per visit: a change of language made on
+    // the settings page composes them again.
+    QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
+        const MainWindow* const here = self.context_.window_here();
+        if (here == nullptr || here->get_current_page() != MainWindow::Page::settings) return;
+        self.load_categories();
+        self.load_category_rules();
+    });
     window->on_load_categories([self] { self.load_categories(); });
     window->on_check_category_in_use([self](const QString& id) { self.check_category_in_use(id); });
     window->on_sync_default_categories([self] { self.sync_default_categories(); });

@@ -30,7 +30,9 @@ namespace quillmoor::application::mortgage_service {
 // The linked payment's category is the household's first expense category with this key.
 inline constexpr std::string_view repayment_preset_key = "abonnement_factures.remb_pret_immobilier";
 
-// The label of a mortgage's linked payment, the mortgage's name appended.
+// The label of a mortgage's linked payment: this start, then the mortgage's name. It is
+// stored in French; the screens show the start in their language.
+inline constexpr std::string_view scheduled_payment_prefix = "Crédit immobilier · ";
 [[nodiscard]] std::string scheduled_payment_label(std::string_view mortgage_name);
 
 struct NewMortgage {

@@ -52,6 +52,15 @@ struct ForecastEntry {
     // The rule a linked transaction stands for; all zero otherwise.
     EntityId linked_rule_id = EntityId::from_bytes({});
     Money balance_after;
+    // A recurring transfer's other account, by name, and whether the money comes from it,
+    // so that a screen writes the label ("Virement vers …") in its own language.
+    struct Transfer {
+        std::string account_name;
+        bool arriving = false;
+
+        friend bool operator==(const Transfer&, const Transfer&) = default;
+    };
+    std::optional<Transfer> transfer = std::nullopt;
 
     friend bool operator==(const ForecastEntry&, const ForecastEntry&) = default;
 };

@@ -32,6 +32,10 @@ private:
     Value value_;
 };
 
+// The stored label of every account's opening transaction (the screens show it in their
+// language).
+inline constexpr std::string_view account_opening_label = "Solde initial";
+
 // Stored in `transactions.transaction_kind` as its text.
 class TransactionKind {
 public:

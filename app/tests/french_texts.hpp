@@ -1,0 +1,190 @@
+#pragma once
+
+// Which texts of a window are still French in another language: a shown text that equals or
+// contains, as whole words, a French text that the language's catalogue or the backend
+// message table translates otherwise. The texts the household's user typed (French on
+// purpose) are named by the caller and taken out before the search. Shared by the
+// catalogue test and the driven program's "fit" step.
+
+#include <QtCore/qfile.h>
+#include <QtCore/qhash.h>
+#include <QtCore/qregularexpression.h>
+#include <QtCore/qset.h>
+#include <QtCore/qstringlist.h>
+#include <QtCore/qxmlstream.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "backend_messages.hpp"
+#include "text_fit.hpp"
+
+namespace quillmoor::app::testing {
+
+// One entry of a translation catalogue (.ts).
+struct CatalogueEntry {
+    QString context;
+    QString source;
+    QString comment;  // the text's disambiguation, when it has one
+    QString translation;
+    bool finished = false;
+};
+
+// The entries of the catalogue at `path`; empty when it cannot be read.
+inline std::vector<CatalogueEntry> read_catalogue(const QString& path) {
+    std::vector<CatalogueEntry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return entries;
+    QXmlStreamReader xml(&file);
+    QString context;
+    CatalogueEntry entry;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement()) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("message")) entries.push_back(entry);
+            continue;
+        }
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            entry = CatalogueEntry{};
+            entry.context = context;
+        } else if (name == QLatin1String("source")) {
+            entry.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            entry.comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            entry.finished = type.isEmpty() && !entry.translation.isEmpty();
+        }
+    }
+    return entries;
+}
+
+// The words of a text: runs of letters and digits (an apostrophe or a hyphen ends a word).
+inline QStringList words_of(const QString& text) {
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool in_word = i < text.size() && text.at(i).isLetterOrNumber();
+        if (in_word && start < 0) start = i;
+        if (!in_word && start >= 0) {
+            words.append(text.mid(start, i - start));
+            start = -1;
+        }
+    }
+    return words;
+}
+
+// Whether `part` stands in `text` as whole words: no letter or digit joins it on either side.
+inline bool contains_whole(const QString& text, const QString& part) {
+    for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1)) {
+        const qsizetype end = at + part.size();
+        const bool left_free = at == 0 || !part.front().isLetterOrNumber() || !text.at(at - 1).isLetterOrNumber();
+        const bool right_free =
+            end == text.size() || !part.back().isLetterOrNumber() || !text.at(end).isLetterOrNumber();
+        if (left_free && right_free) return true;
+    }
+    return false;
+}
+
+// The French texts to look for in one language, each piece of a French text between its
+// placeholders ("Virement vers %1" gives "Virement vers"), with the French text it came from.
+class FrenchTexts {
+public:
+    // From the language's catalogue entries and the backend message table in `slot`. A piece
+    // of fewer than four letters (abbreviations such as "Mar", Tuesday in French and March
+    // in English), or one the language itself uses ("Total", "Budget", "Transactions"), is
+    // not looked for: it tells nothing about the language.
+    FrenchTexts(const std::vector<CatalogueEntry>& catalogue, UiLanguageSlot slot) {
+        std::vector<std::pair<QString, QString>> translated;  // (French, shown) pairs
+        for (const CatalogueEntry& entry : catalogue) {
+            if (entry.finished) translated.emplace_back(entry.source, entry.translation);
+        }
+        for (const MessageTranslation& row : backend_message_table()) {
+            translated.emplace_back(QString::fromUtf8(row.fr.data(), static_cast<qsizetype>(row.fr.size())), [&] {
+                const std::string_view shown = pick_translation(row, slot);
+                return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+            }());
+        }
+        QStringList language_texts;
+        for (const auto& [french, shown] : translated) language_texts.append(shown);
+        const QString all_language = language_texts.join(QLatin1Char('\n'));
+        static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]+|\\n"));
+        for (const auto& [french, shown] : translated) {
+            if (french == shown) continue;
+            for (QString piece : french.split(placeholder, Qt::SkipEmptyParts)) {
+                piece = piece.trimmed();
+                const QStringList words = words_of(piece);
+                qsizetype letters = 0;
+                for (const QString& word : words) letters += word.size();
+                if (letters < 4 || contains_whole(all_language, piece)) continue;
+                if (pieces_.contains(piece)) continue;
+                pieces_.insert(piece, french);
+                by_first_word_[words.front()].append(piece);
+            }
+        }
+        // The longest piece first, so a text names the French text it holds most of.
+        for (QStringList& pieces : by_first_word_) {
+            std::ranges::sort(pieces, [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        }
+    }
+
+    // The French text whose piece `text` holds (the longest), or an empty string.
+    QString found_in(const QString& text) const {
+        QString best;
+        QString best_source;
+        for (const QString& word : words_of(text)) {
+            const auto pieces = by_first_word_.constFind(word);
+            if (pieces == by_first_word_.constEnd()) continue;
+            for (const QString& piece : *pieces) {
+                if (piece.size() <= best.size()) break;
+                if (contains_whole(text, piece)) {
+                    best = piece;
+                    best_source = pieces_.value(piece);
+                    break;
+                }
+            }
+        }
+        return best_source;
+    }
+
+    bool empty() const { return pieces_.isEmpty(); }
+
+private:
+    QHash<QString, QString> pieces_;             // piece → the French text it came from
+    QHash<QString, QStringList> by_first_word_;  // a piece's first word → its pieces
+};
+
+// The text an item shows, for the items that show one: a Text (a control's label included,
+// whatever draws it) or the text of an input field.
+inline QString shown_text_of(const QQuickItem& item) {
+    if (item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit")) {
+        return item.property("text").toString();
+    }
+    return {};
+}
+
+// The texts of `window` that hold French: "path "text": French text". Each of `own_texts`
+// (names the user typed) is taken out of a text before it is searched.
+inline QStringList texts_in_french(QQuickWindow& window, const FrenchTexts& french, QStringList own_texts) {
+    QStringList found;
+    if (french.empty()) return found;
+    std::ranges::sort(own_texts, [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
+        const QString text = shown_text_of(item);
+        if (text.trimmed().isEmpty()) return;
+        QString searched = text;
+        for (const QString& own : own_texts) {
+            if (!own.isEmpty()) searched.replace(own, QStringLiteral("\n"));
+        }
+        const QString source = french.found_in(searched);
+        if (!source.isEmpty()) found.append(QStringLiteral("%1 \"%2\": %3").arg(item_path(item), text, source));
+    });
+    return found;
+}
+
+}  // namespace quillmoor::app::testing
