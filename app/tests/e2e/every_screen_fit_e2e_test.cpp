@@ -522,7 +522,17 @@ TEST_F(EveryScreenFitAtScaleTest, TheDashboardAndTransactionsAreShownWholeAtScal
                   fit("transaction editor") + step({"click", "editor_panel/close_button"}) +
                   step({"wait", "editor_mode", "0"});
     }
-    expect_shown_whole(run_script(script, {"QT_SCALE_FACTOR=1.5"}), 5 * 3);
+    // Each state's picture is written as the user sees it: 1280 x 720 device pixels.
+    const fs::path pictures = root() / "pictures";
+    expect_shown_whole(run_script(script, {"QT_SCALE_FACTOR=1.5", "QUILLMOOR_FIT_PICTURES=" + pictures.string()}),
+                       5 * 3);
+    for (const char* const language : {"fr", "de", "en", "es", "pt"}) {
+        for (const char* const state : {"dashboard", "transactions", "transaction_editor"}) {
+            const QImage image =
+                picture((pictures / (std::string(language) + "_1280x720_scale_1.5_" + state + ".png")).string());
+            EXPECT_EQ(image.size(), QSize(1280, 720)) << language << " " << state;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveLanguages, EveryScreenFitTest, ::testing::Values("fr", "de", "en", "es", "pt"),

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -57,6 +59,16 @@ bool matches(const QQuickItem& item, const Segment& segment) {
     const QVariant value = item.property(segment.property.constData());
     if (!value.isValid()) return false;
     return segment.contains ? value.toString().contains(segment.value) : value.toString() == segment.value;
+}
+
+// Where the "fit" step writes its picture of the window: "<folder>/<label>.png", the
+// label's spaces as "_", when QUILLMOOR_FIT_PICTURES names a folder.
+QString fit_picture_path(const QString& label) {
+    const QString folder = qEnvironmentVariable("QUILLMOOR_FIT_PICTURES");
+    if (folder.isEmpty()) return {};
+    QString name = label;
+    name.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
+    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
 // Shown descendants of `root` that match, depth first.
@@ -420,10 +432,14 @@ private:
         if (verb == QLatin1String("disk")) return set_disk(field.value(1));
         if (verb == QLatin1String("fit")) {
             // Reports each text not shown whole, then how many there were, as the next frame
-            // lays the window out (what the user sees).
+            // lays the window out (what the user sees, and what the picture shows).
             lay_out(view);
             const QStringList cut = testing::texts_not_shown_whole(view);
             for (const QString& line : cut) report_(QStringLiteral("cut|%1|%2").arg(field.value(1), line));
+            if (const QString picture = fit_picture_path(field.value(1)); !picture.isEmpty()) {
+                QDir().mkpath(QFileInfo(picture).path());
+                if (!view.grabWindow().save(picture)) return failed(QStringLiteral("no picture ") + picture);
+            }
             report_(QStringLiteral("fit|%1|%2").arg(field.value(1)).arg(cut.size()));
             return Outcome::done;
         }

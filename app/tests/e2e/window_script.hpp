@@ -34,7 +34,13 @@
 //   quit                         closes the main window
 //   call <callback> <text>       raises a callback of the main window that takes one text
 //   fit <label>                  "cut|<label>|<path> "<text>": <why>" for each text not shown
-//                                whole (text_fit.hpp), then "fit|<label>|<count>"
+//                                whole (text_fit.hpp), then "fit|<label>|<count>"; with
+//                                QUILLMOOR_FIT_PICTURES=<folder> in the environment it also
+//                                writes the window's picture to <folder>/<label>.png (the
+//                                label's spaces as "_"), so every state the walk judges can
+//                                be looked at: e.g. QUILLMOOR_FIT_PICTURES=/tmp/fit
+//                                quillmoor-e2e-tests --gtest_filter='*EveryScreenFit*/de'
+//                                writes one picture per page, language and window size
 //   language <code>              switches the interface to fr, de, en, es or pt
 //   resize <width> <height>      gives the window this size
 //   disk <full|broken|sound>     from now on SQLite's every write fails for want of space, or
