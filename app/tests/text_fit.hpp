@@ -10,8 +10,9 @@
 // so one rule judges every screen.
 //
 // Judged are the Text items, whatever draws them (the toolkit's buttons, check boxes and
-// tabs draw their labels with a Text of their own), and the text inputs that never scroll
-// to what they show (a combo box's current entry): their text runs on past their end.
+// tabs draw their labels with a Text of their own), and the text inputs: a combo box's
+// current entry runs on past its end, a field not being typed in shows the end of a value
+// too long for it.
 
 #include <QtCore/qrect.h>
 #include <QtCore/qstringlist.h>
@@ -59,10 +60,12 @@ inline QString clipper_name(const QQuickItem& item) {
     return path.isEmpty() ? QString::fromLatin1(item.metaObject()->className()) : path;
 }
 
-// A text item the rule judges: a Text, or a text input that does not scroll to its text.
+// A text item the rule judges: a Text, or a text input not being typed in (a field shows
+// its stored value whole, or hides digits or words of it; only while the user types in it
+// may it scroll along the text).
 inline bool is_judged_text(const QQuickItem& item) {
     if (item.inherits("QQuickText")) return true;
-    return item.inherits("QQuickTextInput") && !item.property("autoScroll").toBool();
+    return item.inherits("QQuickTextInput") && (!item.property("autoScroll").toBool() || !item.hasActiveFocus());
 }
 
 inline QString shown_text(const QQuickItem& item) {
@@ -246,12 +249,38 @@ inline bool across_scrolled_edge(const QQuickItem& text, const QQuickItem& over,
     return false;
 }
 
-// What is painted over the glyphs of the text at `at` in `order`, partly hiding them: a
+// An item that may be painted over a text: its kind and the part of it in view.
+struct Cover {
+    QQuickItem* item = nullptr;
+    bool text = false;
+    bool control = false;
+    bool fill = false;
+    QRectF box;
+};
+
+// The items of `order` that may cover a text, looked at once per window.
+inline std::vector<Cover> covers_of(const std::vector<QQuickItem*>& order) {
+    std::vector<Cover> covers(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QQuickItem& over = *order[i];
+        Cover& cover = covers[i];
+        cover.text = over.inherits("QQuickText") || (over.inherits("QQuickTextInput") && is_judged_text(over));
+        cover.control = is_drawn_control(over);
+        cover.fill = is_opaque_fill(over);
+        if (!cover.text && !cover.control && !over.inherits("QQuickRectangle")) continue;
+        if (cover.text && shown_text(over).trimmed().isEmpty()) continue;
+        cover.item = &over;
+        cover.box = in_view(over, cover.text ? drawn_glyphs(over) : scene_box(over));
+    }
+    return covers;
+}
+
+// What is painted over the glyphs of `text` (at `at` in the paint order), partly hiding them: a
 // control, another text, or an opaque panel over part of them. An item that covers them
 // all (a dialog's backdrop, a panel laid over the page) hides the text on purpose: what is
 // painted after it is not looked at.
-inline QString covered_by(const std::vector<QQuickItem*>& order, std::size_t at, const QRectF& glyphs) {
-    const QQuickItem& text = *order[at];
+inline QString covered_by(const std::vector<Cover>& covers, std::size_t at, const QQuickItem& text,
+                          const QRectF& glyphs) {
     // A control's background or indicator is named by its control.
     const auto name = [](const QQuickItem& over) {
         for (const QQuickItem* up = &over; up != nullptr; up = up->parentItem()) {
@@ -259,27 +288,19 @@ inline QString covered_by(const std::vector<QQuickItem*>& order, std::size_t at,
         }
         return clipper_name(over);
     };
-    for (std::size_t i = at + 1; i < order.size(); ++i) {
-        const QQuickItem& over = *order[i];
-        if (over.isAncestorOf(&text) || text.isAncestorOf(&over)) continue;
-        const bool is_text = is_judged_text(over) || over.inherits("QQuickText");
-        const bool control = is_drawn_control(over);
-        const bool fill = is_opaque_fill(over);
-        if (!is_text && !control && !over.inherits("QQuickRectangle")) continue;
-        QRectF box = scene_box(over);
-        if (is_text) {
-            if (shown_text(over).trimmed().isEmpty()) continue;
-            box = drawn_glyphs(over);
-        }
-        box = in_view(over, box);
-        const QRectF common = box.intersected(glyphs);
+    for (std::size_t i = at + 1; i < covers.size(); ++i) {
+        const Cover& cover = covers[i];
+        if (cover.item == nullptr) continue;
+        const QRectF common = cover.box.intersected(glyphs);
         if (common.width() <= 2.0 || common.height() <= 2.0) continue;
-        if (!is_text && box.contains(glyphs.adjusted(1, 1, -1, -1))) {
-            if (control) return name(over);
+        const QQuickItem& over = *cover.item;
+        if (over.isAncestorOf(&text) || text.isAncestorOf(&over)) continue;
+        if (!cover.text && cover.box.contains(glyphs.adjusted(1, 1, -1, -1))) {
+            if (cover.control) return name(over);
             return {};
         }
         if (across_scrolled_edge(text, over, glyphs, common)) continue;
-        if (is_text || control || fill) return name(over);
+        if (cover.text || cover.control || cover.fill) return name(over);
     }
     return {};
 }
@@ -289,6 +310,7 @@ inline QStringList texts_not_shown_whole(QQuickWindow& window) {
     QStringList found;
     std::vector<QQuickItem*> order;
     paint_order(window.contentItem(), order);
+    const std::vector<Cover> covers = covers_of(order);
     for (std::size_t i = 0; i < order.size(); ++i) {
         const QQuickItem& item = *order[i];
         if (!is_judged_text(item)) {
@@ -298,7 +320,7 @@ inline QStringList texts_not_shown_whole(QQuickWindow& window) {
         if (why.isEmpty() && !shown_text(item).trimmed().isEmpty() && item.width() > 0 && item.height() > 0) {
             const QRectF glyphs = in_view(item, drawn_glyphs(item));
             if (glyphs.height() <= 2.0) continue;
-            if (const QString over = covered_by(order, i, glyphs); !over.isEmpty()) {
+            if (const QString over = covered_by(covers, i, item, glyphs); !over.isEmpty()) {
                 why = QStringLiteral("covered by %1").arg(over);
             }
         }

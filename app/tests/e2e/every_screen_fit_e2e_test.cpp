@@ -415,6 +415,14 @@ const std::set<std::string> kStillCut = {
     "transactions_host/transactions_page/list_column/filter_row/account_filter",
     "transactions_host/transactions_page/list_column/filter_row/category_filter",
     "transactions_host/transactions_page/list_column/filter_row/subcategory_filter",
+    // Fields opened on a stored value too long for them, at every size: they show its end ("…ent de la
+    // famille …", a split amount without its first digits "4567000,00") - the transaction's label and
+    // split amounts, the account's name, the rule's label.
+    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/label_field",
+    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/split_rows_column/"
+    "split_row_#/split_amount",
+    "accounts_host/accounts_page/editor_panel/name_field",
+    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_scroll/editor_form/editor_label",
     // Split transaction, at every size: a split line's category (a long name) is elided.
     "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/split_rows_column/"
     "split_row_#/split_category/frame/field_button/label",

@@ -125,6 +125,12 @@ const Scene kScenes[] = {
      "Item { Text { objectName: 'subject'; text: 'Paramètres' } Flickable { y: 30; width: 300; height: 100;"
      " clip: true; contentHeight: 300; contentY: 50; QQC.ComboBox { y: 20; width: 200; model: ['Français'] } } }",
      ""},
+    {"a stored amount in a field too narrow for it",
+     "QQC.TextField { objectName: 'subject'; width: 80; text: '1234567000,00' }", "wide"},
+    {"the field being typed in",
+     "QQC.TextField { objectName: 'subject'; width: 80; text: '1234567000,00'; focus: true;"
+     " Component.onCompleted: forceActiveFocus() }",
+     ""},
 };
 
 void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.what; }
