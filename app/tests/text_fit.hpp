@@ -2,24 +2,28 @@
 
 // Which texts of a window are not shown whole, as the user sees them: wider than their box
 // on one line, elided, taller than their box once wrapped, shrunk below a readable size,
-// drawn past the edge of the control they label, or cut at the left or right by anything
-// that clips (a scrolling table included, and the window's own edge). Only what a list or a
+// drawn past the edge of the control they label, partly covered by a control, a text or a
+// panel painted over them, or cut at the left or right by anything that clips (a scrolling
+// table included, and the window's own edge). Only what a list or a
 // page has scrolled vertically out of view is not cut: the user scrolls down to it, not
 // sideways to an amount. Shared by the window tests and the driven program's "fit" step,
 // so one rule judges every screen.
 //
 // Judged are the Text items, whatever draws them (the toolkit's buttons, check boxes and
-// tabs draw their labels with a Text of their own), and the text inputs that never scroll
-// to what they show (a combo box's current entry): their text runs on past their end.
+// tabs draw their labels with a Text of their own), and the text inputs: a combo box's
+// current entry runs on past its end, a field not being typed in shows the end of a value
+// too long for it.
 
 #include <QtCore/qrect.h>
 #include <QtCore/qstringlist.h>
+#include <QtGui/qcolor.h>
 #include <QtQml/qjsvalue.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace quillmoor::app::testing {
 
@@ -56,10 +60,12 @@ inline QString clipper_name(const QQuickItem& item) {
     return path.isEmpty() ? QString::fromLatin1(item.metaObject()->className()) : path;
 }
 
-// A text item the rule judges: a Text, or a text input that does not scroll to its text.
+// A text item the rule judges: a Text, or a text input not being typed in (a field shows
+// its stored value whole, or hides digits or words of it; only while the user types in it
+// may it scroll along the text).
 inline bool is_judged_text(const QQuickItem& item) {
     if (item.inherits("QQuickText")) return true;
-    return item.inherits("QQuickTextInput") && !item.property("autoScroll").toBool();
+    return item.inherits("QQuickTextInput") && (!item.property("autoScroll").toBool() || !item.hasActiveFocus());
 }
 
 inline QString shown_text(const QQuickItem& item) {
@@ -181,18 +187,147 @@ inline QString why_not_whole(const QQuickItem& item) {
     return cut_by_clipping(item, drawn);
 }
 
+// The shown items under `root` in the order they are painted: children by their z, those
+// below zero under their parent.
+inline void paint_order(QQuickItem* root, std::vector<QQuickItem*>& order) {
+    if (root == nullptr || !root->isVisible() || root->opacity() <= 0.0) return;
+    QList<QQuickItem*> children = root->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* child : children) {
+        if (child->z() < 0) paint_order(child, order);
+    }
+    order.push_back(root);
+    for (QQuickItem* child : children) {
+        if (child->z() >= 0) paint_order(child, order);
+    }
+}
+
+inline QRectF scene_box(const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+// A control that draws over what lies under it: a button, a check box, a tab, a combo box, a
+// text field, a scroll bar, or one of the program's buttons (they raise "clicked()").
+inline bool is_drawn_control(const QQuickItem& item) {
+    return item.inherits("QQuickAbstractButton") || item.inherits("QQuickComboBox") ||
+           item.inherits("QQuickTextInput") || item.inherits("QQuickScrollBar") ||
+           item.metaObject()->indexOfSignal("clicked()") >= 0;
+}
+
+// A rectangle filled with an opaque colour.
+inline bool is_opaque_fill(const QQuickItem& item) {
+    if (!item.inherits("QQuickRectangle") || item.opacity() < 1.0) return false;
+    return item.property("color").value<QColor>().alpha() == 255;
+}
+
+// The part of `rect` (scene) left in view by the ancestors of `item` that clip it, and by
+// the scrolling views around it, whose content out of view above or below is not looked at.
+inline QRectF in_view(const QQuickItem& item, QRectF rect) {
+    for (const QQuickItem* at = item.parentItem(); at != nullptr; at = at->parentItem()) {
+        const QRectF box = scene_box(*at);
+        if (at->clip()) rect = rect.intersected(box);
+        if (at->inherits("QQuickFlickable")) {
+            rect.setTop(std::max(rect.top(), box.top()));
+            rect.setBottom(std::min(rect.bottom(), box.bottom()));
+        }
+        if (rect.width() <= 0 || rect.height() <= 0) return {};
+    }
+    return rect;
+}
+
+// Whether `over` lies across the top or bottom of the glyphs of `text` from outside a
+// scrolling view that holds the text: a header, a footer or a scroll bar along the view's
+// edge, under which the text was scrolled (the user scrolls it back into view).
+inline bool across_scrolled_edge(const QQuickItem& text, const QQuickItem& over, const QRectF& glyphs,
+                                 const QRectF& common) {
+    if (common.width() < glyphs.width() - 1.0) return false;
+    if (common.top() > glyphs.top() + 1.0 && common.bottom() < glyphs.bottom() - 1.0) return false;
+    for (const QQuickItem* at = text.parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->inherits("QQuickFlickable") && !at->isAncestorOf(&over)) return true;
+    }
+    return false;
+}
+
+// An item that may be painted over a text: its kind and the part of it in view.
+struct Cover {
+    QQuickItem* item = nullptr;
+    bool text = false;
+    bool control = false;
+    bool fill = false;
+    QRectF box;
+};
+
+// The items of `order` that may cover a text, looked at once per window.
+inline std::vector<Cover> covers_of(const std::vector<QQuickItem*>& order) {
+    std::vector<Cover> covers(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QQuickItem& over = *order[i];
+        Cover& cover = covers[i];
+        cover.text = over.inherits("QQuickText") || (over.inherits("QQuickTextInput") && is_judged_text(over));
+        cover.control = is_drawn_control(over);
+        cover.fill = is_opaque_fill(over);
+        if (!cover.text && !cover.control && !over.inherits("QQuickRectangle")) continue;
+        if (cover.text && shown_text(over).trimmed().isEmpty()) continue;
+        cover.item = &over;
+        cover.box = in_view(over, cover.text ? drawn_glyphs(over) : scene_box(over));
+    }
+    return covers;
+}
+
+// What is painted over the glyphs of `text` (at `at` in the paint order), partly hiding them: a
+// control, another text, or an opaque panel over part of them. An item that covers them
+// all (a dialog's backdrop, a panel laid over the page) hides the text on purpose: what is
+// painted after it is not looked at.
+inline QString covered_by(const std::vector<Cover>& covers, std::size_t at, const QQuickItem& text,
+                          const QRectF& glyphs) {
+    // A control's background or indicator is named by its control.
+    const auto name = [](const QQuickItem& over) {
+        for (const QQuickItem* up = &over; up != nullptr; up = up->parentItem()) {
+            if (is_drawn_control(*up)) return clipper_name(*up);
+        }
+        return clipper_name(over);
+    };
+    for (std::size_t i = at + 1; i < covers.size(); ++i) {
+        const Cover& cover = covers[i];
+        if (cover.item == nullptr) continue;
+        const QRectF common = cover.box.intersected(glyphs);
+        if (common.width() <= 2.0 || common.height() <= 2.0) continue;
+        const QQuickItem& over = *cover.item;
+        if (over.isAncestorOf(&text) || text.isAncestorOf(&over)) continue;
+        if (!cover.text && cover.box.contains(glyphs.adjusted(1, 1, -1, -1))) {
+            if (cover.control) return name(over);
+            return {};
+        }
+        if (across_scrolled_edge(text, over, glyphs, common)) continue;
+        if (cover.text || cover.control || cover.fill) return name(over);
+    }
+    return {};
+}
+
 // The texts of `window` that are not shown whole: "path "text": why".
 inline QStringList texts_not_shown_whole(QQuickWindow& window) {
     QStringList found;
-    for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
+    std::vector<QQuickItem*> order;
+    paint_order(window.contentItem(), order);
+    const std::vector<Cover> covers = covers_of(order);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const QQuickItem& item = *order[i];
         if (!is_judged_text(item)) {
-            return;
+            continue;
         }
-        const QString why = why_not_whole(item);
+        QString why = why_not_whole(item);
+        if (why.isEmpty() && !shown_text(item).trimmed().isEmpty() && item.width() > 0 && item.height() > 0) {
+            const QRectF glyphs = in_view(item, drawn_glyphs(item));
+            if (glyphs.height() <= 2.0) continue;
+            if (const QString over = covered_by(covers, i, item, glyphs); !over.isEmpty()) {
+                why = QStringLiteral("covered by %1").arg(over);
+            }
+        }
         if (!why.isEmpty()) {
             found.append(QStringLiteral("%1 \"%2\": %3").arg(item_path(item), shown_text(item), why));
         }
-    });
+    }
     return found;
 }
 

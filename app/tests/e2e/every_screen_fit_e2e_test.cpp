@@ -14,6 +14,9 @@
 #include <QtCore/QString>
 #include <vector>
 
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/recurring_controller/recurring_view.hpp"
+#include "controllers/statistics_controller/statistics_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "platform/local_time.hpp"
 
@@ -21,6 +24,9 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+using controllers::net_worth_controller::LoanEditorView;
+using controllers::recurring_controller::RecurringView;
+using controllers::statistics_controller::StatisticsView;
 
 // Sixty characters, as long as a user's label may be; each starts with its own word so a
 // step can find it.
@@ -38,12 +44,60 @@ const std::string kLabel = sixty("Virement");
 const std::string kRule = sixty("Loyer");
 const std::string kAsset = sixty("Maison");
 const std::string kLoan = sixty("Voiture");
+const std::string kMortgage = sixty("Prêt");
+const std::string kIncome = sixty("Honoraires");
+const std::string kSplit = sixty("Courses");
 
-std::string today_typed() {
-    const domain::CalendarDate today = platform::local_today();
+std::string typed(const domain::CalendarDate& date) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d", today.day(), today.month(), today.year());
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d", date.day(), date.month(), date.year());
     return text;
+}
+
+std::string today_typed() { return typed(platform::local_today()); }
+
+// The first of this month, when the mortgage's first payment falls due.
+domain::CalendarDate first_of_this_month() {
+    const domain::CalendarDate today = platform::local_today();
+    return *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
+}
+
+// Picks an entry of a category field's list.
+std::string pick_category(const std::string& field, const std::string& label) {
+    return step({"click", field + "/field_button"}) + step({"wait_item", "scroller"}) +
+           step({"click", "scroller/*@text=" + label}) + step({"gone", "scroller"});
+}
+
+// An income of `amount` in `category`, typed in the transaction editor.
+std::string income_steps(const std::string& category, const std::string& amount) {
+    return step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+           step({"choose", "editor_panel/account_field", kAccount}) +
+           step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
+           step({"choose", "editor_panel/type_field", "Revenu"}) + step({"type", "editor_panel/amount_field", amount}) +
+           step({"type", "editor_panel/label_field", "Revenu " + category}) +
+           pick_category("editor_panel/category_field", category) +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"});
+}
+
+// A mortgage in the detailed loan form, paid from the first account from the first of this
+// month: its linked scheduled payment is due.
+std::string mortgage_steps() {
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    return step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+           step({"choose", "net_worth_editor/liability_kind_row/field", "#0"}) +
+           step({"wait", "liability_form_kind_index", "0"}) + step({"type", form + "loan_name_row/field", kMortgage}) +
+           step({"type", form + "borrowed_principal_row/field", "342000"}) +
+           step({"type", form + "start_date_row/field/line_edit", typed(*first_of_this_month().add_months(-1))}) +
+           step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,6"}) +
+           step({"scroll", "net_worth_editor/editor_body", "450"}) +
+           step({"type", form + "first_installment_row/field/line_edit", typed(first_of_this_month())}) +
+           step({"choose", form + "payment_account_row/field", "#0"}) +
+           step({"type", form + "payment_day_row/field", "1"}) + step({"wait", "loan_projection_valid", "true"}) +
+           step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+           step({"click", "net_worth_editor/liability_owner_0"}) +
+           step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+           step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"});
 }
 
 // The household, made on the program's own screens in French.
@@ -58,6 +112,11 @@ std::string household_steps() {
            step({"wait", "category_editor_open", "true"}) +
            step({"choose", "editor_loader/parent_choice/box", kGroup + " · Dépense"}) +
            step({"type", "editor_loader/name_field", kCategory}) + step({"click", "editor_loader/save_button"}) +
+           step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"}) +
+           // An income category with a long name, for the analysis' income donut.
+           step({"click", "add_category_button"}) + step({"wait", "category_editor_open", "true"}) +
+           step({"choose", "editor_loader/kind_choice/box", "Revenu"}) +
+           step({"type", "editor_loader/name_field", kIncome}) + step({"click", "editor_loader/save_button"}) +
            step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"}) +
            // Two accounts, one in another currency with a large negative opening.
            step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
@@ -84,6 +143,22 @@ std::string household_steps() {
            step({"click", "scroller/*@text=" + kCategory}) + step({"gone", "scroller"}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
            step({"wait", "transactions_state", "false"}) +
+           // A large expense split between the long category and another.
+           step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+           step({"choose", "editor_panel/account_field", kAccount}) +
+           step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
+           step({"type", "editor_panel/amount_field", "1234567890,12"}) +
+           step({"type", "editor_panel/label_field", kSplit}) + step({"click", "editor_panel/add_split_button"}) +
+           step({"wait_item", "editor_panel/split_row_0"}) + step({"click", "editor_panel/add_split_button"}) +
+           step({"wait_item", "editor_panel/split_row_1"}) +
+           pick_category("editor_panel/split_row_0/split_category", kCategory) +
+           step({"type", "editor_panel/split_row_0/split_amount", "1234567000,00"}) +
+           pick_category("editor_panel/split_row_1/split_category", "Chaussures") +
+           step({"type", "editor_panel/split_row_1/split_amount", "890,12"}) +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"}) +
+           // Two incomes, one in the long income category.
+           income_steps(kIncome, "98765432,10") + income_steps("Pensions", "1234567,89") +
            // A budget line on the long group.
            step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
            step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
@@ -113,7 +188,15 @@ std::string household_steps() {
            step({"type", "net_worth_editor/initial_amount_row/field", "987654321"}) +
            step({"click", "net_worth_editor/liability_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
            step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_liabilities", "1"}) +
-           step({"wait", "net_worth_state", "false"});
+           step({"wait", "net_worth_state", "false"}) + mortgage_steps() +
+           step({"wait", "net_worth_liabilities", "2"}) + step({"wait", "net_worth_state", "false"});
+}
+
+// The names typed by the household's steps: French on purpose, so the search for French
+// texts leaves them out.
+std::string own_texts() {
+    return step({"own_texts", sixty("Anne-Sophie"), kAccount, kSavings, kGroup, kCategory, kLabel, kRule, kAsset, kLoan,
+                 kMortgage, kIncome, kSplit});
 }
 
 // Each page and each of its editors, panels and dialogs, checked with "fit" under `at`.
@@ -131,23 +214,38 @@ std::string every_screen_checked(const std::string& at) {
         step({"click", "*@cell_2=" + kLabel}) + step({"wait", "editor_mode", "1"}) +
         step({"wait", "transactions_state", "false"}) + fit("stored transaction") +
         step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"click", "*@cell_2=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
+        step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
+        fit("split transaction") + step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
         // Accounts: the list, the editor, the reconciliation.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + fit("accounts") +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) + fit("account editor") +
         step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"}) +
-        step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
-        fit("reconciliation") + step({"click", "reconciliation_panel/panel_cancel"}) +
-        step({"gone", "reconciliation_panel/panel_cancel"}) +
+        step({"click", "accounts_table/*@cell_1=" + kAccount + "/edit_action"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"wait", "accounts_state", "false"}) +
+        fit("stored account") + step({"click", "editor_panel/cancel_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"click", "reconcile_button"}) +
+        step({"wait_item", "reconciliation_panel/panel_cancel"}) + fit("reconciliation") +
+        step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"}) +
         // Budgets: the month and the line dialog.
         step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) + fit("budgets") +
         step({"click", "add_category_button"}) + step({"wait", "budget_line_dialog_open", "true"}) +
         fit("budget line") + step({"click", "line_editor/cancel_button"}) +
-        step({"wait", "budget_line_dialog_open", "false"}) +
+        step({"wait", "budget_line_dialog_open", "false"}) + step({"click", "budget_table/budget_row_0/edit_action"}) +
+        step({"wait", "budget_line_dialog_open", "true"}) + fit("stored budget line") +
+        step({"click", "line_editor/cancel_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
         // Scheduled payments: the list, the rule editor, the calendar.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
         step({"wait", "forecast_state", "false"}) + fit("scheduled payments") + step({"click", "new_rule_button"}) +
         step({"wait", "rule_editor_mode", "true"}) + fit("rule editor") + step({"click", "rule_editor/editor_cancel"}) +
-        step({"wait", "rule_editor_mode", "false"}) + step({"click", "calendar_tab"}) +
+        step({"wait", "rule_editor_mode", "false"}) + step({"click", "rules_list/*@cell_1=" + kRule + "/edit_action"}) +
+        step({"wait", "rule_editor_mode", "true"}) + step({"wait_item", "rule_editor/editor_delete"}) +
+        fit("stored rule editor") + step({"click", "rule_editor/editor_cancel"}) +
+        step({"wait", "rule_editor_mode", "false"}) +
+        step({"click", "payments_list/*@cell_2*=" + kMortgage + "/post_action"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+        step({"wait", "post_dialog_state", "false"}) + fit("post dialog") + step({"click", "post_dialog/post_cancel"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"click", "calendar_tab"}) +
         step({"wait", "calendar_state", "false"}) + fit("calendar") + step({"click", "list_tab"}) +
         // Net worth: the overview, the management tab, the asset and loan forms.
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
@@ -163,8 +261,18 @@ std::string every_screen_checked(const std::string& at) {
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
         step({"wait", "net_worth_state", "false"}) + fit("asset valuations") +
         step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"click", "net_worth_management/*@cell_1=" + kMortgage}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        fit("stored mortgage") + step({"click", "net_worth_editor/mortgage_loan_parameters/schedule_button"}) +
+        step({"wait", "amortization_schedule_open", "true"}) +
+        step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) + fit("amortization schedule") +
+        step({"key", "Escape"}) + step({"wait", "amortization_schedule_open", "false"}) +
+        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         // Analysis.
         step({"click", "nav_analysis"}) + step({"wait", "statistics_analysis_state", "false"}) + fit("analysis") +
+        step({"wait", StatisticsView::income_breakdown_rows_property, "2"}) +
+        // Scrolled to the income card, the pointer on its corner, where no tooltip opens.
+        step({"hover", "statistics_page/income_card", "0.01", "0.01"}) + fit("analysis income") +
         // Settings, each tab, with the password panel, a new user and a new category open.
         step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
         step({"wait_item", "general_section/set_password_button"}) + fit("settings general") +
@@ -196,13 +304,23 @@ const std::set<std::string> kStillCut = {
     // Transactions table, with and without an editor beside it, at every size: the amounts,
     // the account and category, the "Actions" column and "✎ Edit" scrolled out sideways.
     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/title_#",
+    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/actions_title",
     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/cell_#/"
     "cell_text/text",
+    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/"
+    "edit_action/label",
+    // Transaction and transfer editors: the account choice box runs a long account name on
+    // under its arrow, at every size.
+    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/account_field",
+    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/transfer_column/source_field",
     // Accounts table, with and without the editor or the reconciliation: currency,
     // reconciliation, balance and totals out sideways at 1280x720 and 1400x800, "Actions"
     // and "✎ Edit" at every size.
     "accounts_host/accounts_page/body/accounts_table/sideways/table_header/title_#",
+    "accounts_host/accounts_page/body/accounts_table/sideways/table_header/actions_title",
     "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/cell_#/cell_text/text",
+    "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/edit_action/label",
+    "accounts_host/accounts_page/body/accounts_table/sideways/total_row_#/total_amount",
     // Budgets table at 1280x720 and 1400x800: "Actions" and "✎ Edit" out sideways; behind the
     // line dialog also the remaining amount, the progress and the state.
     "budgets_host/budgets_page/main_column/budget_table/table_view/table_header/title_#",
@@ -212,16 +330,29 @@ const std::set<std::string> kStillCut = {
     // Scheduled payments, rules and payments tables, at every size: amount, frequency, the
     // state badge, "Actions" and "✎ Edit" out sideways.
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/title_#",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/actions_title",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/cell_#/"
     "cell_text/text",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/cell_#/"
+    "status_badge/status_badge_text",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/"
+    "edit_action/label",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/title_#",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/actions_title",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/"
     "payment_row_#/cell_#/cell_text/text",
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/"
+    "payment_row_#/cell_#/status_badge/status_badge_text",
     // Scheduled payments, the forecast table beside the rule editor (1280x720, 1400x800):
     // amount and balance out sideways.
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/title_#",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/forecast_row_#/"
     "cell_#/cell_text/text",
+    // Scheduled payments: the forecast's and the rule editor's account choice boxes run a
+    // long account name on under their arrow, at every size.
+    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_controls/"
+    "forecast_account",
+    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_scroll/editor_form/editor_account",
     // Net worth overview: the CHF trend card's value labels shrink to 7-8 px, at every size.
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_CHF/trend_card/card_face/"
     "value_label_column/value_label_#",
@@ -229,13 +360,113 @@ const std::set<std::string> kStillCut = {
     // 1400x800): value, currency, expected end, "Actions" and "✎ Edit" out sideways; the
     // liability headers ("Voraussichtliches Ende") also shrink to 7-8 px.
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/title_#",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/actions_title",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/asset_row_#/"
     "cell_#/cell_text/text",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/asset_row_#/"
+    "edit_action/label",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/title_#",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
+    "actions_title",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
     "liability_row_#/cell_#/cell_text/text",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
     "liability_row_#/edit_action/label",
+    // Settings: the category rule's category choice and the import's account choice run a
+    // long name on under their arrow (1280x720, 1400x800).
+    "settings_host/settings_page/categories_slot/categories_section/rules_loader/form_row/category_picker",
+    "settings_host/settings_page/imports_slot/imports_section/scroller/import_card/column/fields_row/account_choice/"
+    "box",  // Dashboard key figures at 1280x720, 1400x800 and scale 1.5: two currencies run past their card; the total
+    // expense donut's centre shrinks to 7-8 px (at every size).
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/kpi_row/key_figure_#/figure_column/value",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/narrow_distribution_card/card_face/"
+    "distribution_chart/donut_ring/donut_value",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/distribution_chart/"
+    "donut_ring/donut_value",
+    // Dashboard at scale 1.5 (853x480 to lay out): key figure titles and captions, card titles and currency
+    // notes elided; the chart's totals and bar labels run into each other; category, upcoming and budget
+    // rows shrink, overflow or run past their cards; the recent transactions' amounts cut sideways.
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/kpi_row/key_figure_#/header_row/title",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/kpi_row/key_figure_#/figure_column/caption",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_card_title",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_chart/chart_plot/"
+    "income_total",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_chart/chart_plot",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_chart/chart_plot/"
+    "expense_total",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_card_title",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_row_#/"
+    "category_label",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_currency_note",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_currency_note",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/"
+    "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
+    "list_card_title",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
+    "list_card_list/list_row_#/list_row_title",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
+    "list_card_list/list_row_#/list_row_detail",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
+    "list_card_title",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
+    "list_card_list/list_row_#/list_row_title",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
+    "list_card_list/list_row_#/list_row_amount",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
+    "list_card_list/list_row_#/list_row_detail",
+    // Transactions at scale 1.5 with the editor open: the editor lies over the "Transfer" button and the
+    // page's subtitle; the three filter choices run their entry under their arrow.
+    "transactions_host/transactions_page/list_column/header_row/new_transfer_button/label",
+    "transactions_host/transactions_page/list_column/page_header/subtitle",
+    "transactions_host/transactions_page/list_column/filter_row/account_filter",
+    "transactions_host/transactions_page/list_column/filter_row/category_filter",
+    "transactions_host/transactions_page/list_column/filter_row/subcategory_filter",
+    // Fields opened on a stored value too long for them, at every size: they show its end ("…ent de la
+    // famille …", a split amount without its first digits "4567000,00") - the transaction's label and
+    // split amounts, the account's name, the rule's label.
+    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/label_field",
+    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/split_rows_column/"
+    "split_row_#/split_amount",
+    "accounts_host/accounts_page/editor_panel/name_field",
+    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_scroll/editor_form/editor_label",
+    // Split transaction, at every size: a split line's category (a long name) is elided.
+    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/split_rows_column/"
+    "split_row_#/split_category/frame/field_button/label",
+    // Accounts, with the editor on a stored account or the reconciliation (1280x720, 1400x800): the totals'
+    // labels are scrolled out sideways; at 1280x720 the chart's "Partial history" badge lies under the
+    // currency choice.
+    "accounts_host/accounts_page/body/accounts_table/sideways/total_row_#",
+    "accounts_host/accounts_page/body/accounts_table/sideways/total_row_#/total_count",
+    "accounts_host/accounts_page/body/chart_panel/chart_header/partial_badge/partial_badge_text",
+    // Budget dialog on the stored line, at every size: the category choice runs its long name under its arrow.
+    "budgets_host/budgets_page/line_editor/category_choice",
+    // Rule editor on a stored rule, at every size in fr, de, es, pt: the three footer buttons are elided
+    // ("Supprimer la r…", "An…", "Enregi…").
+    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_footer/editor_delete/label",
+    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_footer/editor_cancel/label",
+    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_footer/editor_save/label",
+    // Post dialog of the mortgage's payment, at every size: its label ("Crédit immobilier · …") is elided.
+    "scheduled_payments_host/scheduled_payments_page/post_dialog/post_card/post_label",
+    // Mortgage form and stored mortgage: the payment account choice runs a long name under its arrow; with
+    // the schedule open, the editor's last rows lie under its footer.
+    "net_worth_host/net_worth_page/net_worth_editor/editor_body/liability_form/liability_loan_parameters/"
+    "payment_account_row/field",
+    "net_worth_host/net_worth_page/net_worth_editor/editor_body/mortgage_editor/mortgage_loan_parameters/"
+    "payment_account_row/field",
+    "net_worth_host/net_worth_page/net_worth_editor/editor_body/mortgage_editor/mortgage_loan_parameters/"
+    "calculated_summary/summary_insurance_cost",
+    "net_worth_host/net_worth_page/net_worth_editor/editor_body/mortgage_editor/mortgage_loan_parameters/"
+    "schedule_button/label",
+    // Analysis at 1280x720 (1400x800 for the legend): the expense bars' amount runs past its column and
+    // shrinks to 7 px; the income donut's legend elides a long category name; in Portuguese the expense
+    // card's title lies under the income card.
+    "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/expense_card/body/"
+    "expense_part/expense_list/flick/bar_row_#/amount",
+    "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/income_card/body/"
+    "income_part/income_donut/legend_row_#/label",
+    "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/expense_card/header/"
+    "title",
 };
 
 // Where a text stands, without the window's own first step and with numbers of rows and
@@ -254,21 +485,23 @@ protected:
         make_known_data_file();
         script_patience_ = std::chrono::minutes(15);
     }
+    void expect_shown_whole(const std::vector<ReportLine>& lines, int states);
 };
 
 TEST_P(EveryScreenFitTest, EveryTextIsShownWhole) {
     const std::string language = GetParam();
-    // The names typed above are French on purpose: the search for French leaves them out.
-    std::string script =
-        household_steps() + step({"language", language}) +
-        step({"own_texts", sixty("Anne-Sophie"), kAccount, kSavings, kGroup, kCategory, kLabel, kRule, kAsset, kLoan});
+    std::string script = household_steps() + step({"language", language}) + own_texts();
     const std::vector<std::pair<int, int>> sizes{{1280, 720}, {1400, 800}, {1920, 1080}};
     for (const auto& [width, height] : sizes) {
         const std::string at = language + " " + std::to_string(width) + "x" + std::to_string(height);
         script += step({"resize", std::to_string(width), std::to_string(height)}) + every_screen_checked(at);
     }
-    const auto lines = run_script(script);
+    expect_shown_whole(run_script(script), 3 * 38);
+}
 
+// Each state checked, no text cut outside the places still being mended, and outside French
+// no text the program shows in French (french_texts.hpp).
+void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines, int states) {
     std::vector<std::string> cut;
     std::vector<std::string> french;
     std::set<std::string> still_cut;
@@ -282,17 +515,47 @@ TEST_P(EveryScreenFitTest, EveryTextIsShownWhole) {
             }
         }
         if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
-        // Outside French, a text the program shows in French (french_texts.hpp).
-        if (line.fields.size() >= 3 && line.fields[0] == "french")
+        if (line.fields.size() >= 3 && line.fields[0] == "french") {
             french.push_back(line.fields[1] + ": " + line.fields[2]);
+        }
     }
-    EXPECT_EQ(checked, 3 * 30) << "every state was checked";
+    EXPECT_EQ(checked, states) << "every state was checked";
     std::string all;
     for (const auto& text : cut) all += text + "\n";
     EXPECT_TRUE(cut.empty()) << cut.size() << " texts not shown whole:\n" << all;
     std::string in_french;
     for (const auto& text : french) in_french += text + "\n";
     EXPECT_TRUE(french.empty()) << french.size() << " texts in French:\n" << in_french;
+}
+
+// At display scale 1.5 a window of 1280 x 720 device pixels has 853 x 480 to lay out: the
+// dashboard and the transactions page with its editor, in each language, from one household.
+class EveryScreenFitAtScaleTest : public EveryScreenFitTest {};
+
+TEST_F(EveryScreenFitAtScaleTest, TheDashboardAndTransactionsAreShownWholeAtScaleOneAndAHalf) {
+    // The household is made in a window as large as the screen allows at this scale.
+    std::string script = step({"resize", "1280", "800"}) + household_steps();
+    for (const char* const language : {"fr", "de", "en", "es", "pt"}) {
+        const std::string at = std::string(language) + " 1280x720 scale 1.5";
+        const auto fit = [&](const std::string& what) { return step({"fit", at + " " + what}); };
+        script += step({"language", language}) + own_texts() + step({"resize", "853", "480"}) +
+                  step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + fit("dashboard") +
+                  step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+                  fit("transactions") + step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+                  fit("transaction editor") + step({"click", "editor_panel/close_button"}) +
+                  step({"wait", "editor_mode", "0"});
+    }
+    // Each state's picture is written as the user sees it: 1280 x 720 device pixels.
+    const fs::path pictures = root() / "pictures";
+    expect_shown_whole(run_script(script, {"QT_SCALE_FACTOR=1.5", "QUILLMOOR_FIT_PICTURES=" + pictures.string()}),
+                       5 * 3);
+    for (const char* const language : {"fr", "de", "en", "es", "pt"}) {
+        for (const char* const state : {"dashboard", "transactions", "transaction_editor"}) {
+            const QImage image =
+                picture((pictures / (std::string(language) + "_1280x720_scale_1.5_" + state + ".png")).string());
+            EXPECT_EQ(image.size(), QSize(1280, 720)) << language << " " << state;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveLanguages, EveryScreenFitTest, ::testing::Values("fr", "de", "en", "es", "pt"),

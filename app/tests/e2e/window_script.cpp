@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -37,6 +39,8 @@ struct Segment {
     QString name;
     QByteArray property;
     QString value;
+    // "@property*=value": the property's text holds the value.
+    bool contains = false;
 };
 
 Segment segment_of(const QString& text) {
@@ -44,14 +48,28 @@ Segment segment_of(const QString& text) {
     if (at < 0) return {text, {}, {}};
     const QString condition = text.mid(at + 1);
     const qsizetype equals = condition.indexOf(QLatin1Char('='));
-    return {text.left(at), condition.left(equals).toUtf8(), condition.mid(equals + 1)};
+    QByteArray property = condition.left(equals).toUtf8();
+    const bool contains = property.endsWith('*');
+    if (contains) property.chop(1);
+    return {text.left(at), property, condition.mid(equals + 1), contains};
 }
 
 bool matches(const QQuickItem& item, const Segment& segment) {
     if (segment.name != QLatin1String("*") && item.objectName() != segment.name) return false;
     if (segment.property.isEmpty()) return true;
     const QVariant value = item.property(segment.property.constData());
-    return value.isValid() && value.toString() == segment.value;
+    if (!value.isValid()) return false;
+    return segment.contains ? value.toString().contains(segment.value) : value.toString() == segment.value;
+}
+
+// Where the "fit" step writes its picture of the window: "<folder>/<label>.png", the
+// label's spaces as "_", when QUILLMOOR_FIT_PICTURES names a folder.
+QString fit_picture_path(const QString& label) {
+    const QString folder = qEnvironmentVariable("QUILLMOOR_FIT_PICTURES");
+    if (folder.isEmpty()) return {};
+    QString name = label;
+    name.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
+    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
 // Shown descendants of `root` that match, depth first.
@@ -94,13 +112,21 @@ void bring_into_view(QQuickItem& item) {
         if (inside.bottom() > parent->height()) wanted = content_y + inside.bottom() - parent->height();
         wanted = std::clamp(wanted, top, std::max(top, bottom));
         if (wanted != content_y) parent->setProperty("contentY", wanted);
-        // A table wider than its card is scrolled sideways until the item's centre shows.
+        // A table wider than its card is scrolled sideways until the whole item shows (its
+        // centre, when it is wider than the view): a button half in view takes no click at
+        // its centre.
         const qreal content_x = parent->property("contentX").toReal();
         const qreal left = parent->property("originX").toReal();
         const qreal right = left + std::max<qreal>(0, parent->property("contentWidth").toReal() - parent->width());
         const qreal centre = (inside.left() + inside.right()) / 2;
         qreal wanted_x = content_x;
-        if (centre < 0 || centre > parent->width()) wanted_x = content_x + centre - parent->width() / 2;
+        if (inside.width() > parent->width()) {
+            if (centre < 0 || centre > parent->width()) wanted_x = content_x + centre - parent->width() / 2;
+        } else if (inside.left() < 0) {
+            wanted_x = content_x + inside.left();
+        } else if (inside.right() > parent->width()) {
+            wanted_x = content_x + inside.right() - parent->width();
+        }
         wanted_x = std::clamp(wanted_x, left, std::max(left, right));
         if (wanted_x != content_x) parent->setProperty("contentX", wanted_x);
     }
@@ -406,9 +432,15 @@ private:
         }
         if (verb == QLatin1String("disk")) return set_disk(field.value(1));
         if (verb == QLatin1String("fit")) {
-            // Reports each text not shown whole, then how many there were.
+            // Reports each text not shown whole, then how many there were, as the next frame
+            // lays the window out (what the user sees, and what the picture shows).
+            lay_out(view);
             const QStringList cut = testing::texts_not_shown_whole(view);
             for (const QString& line : cut) report_(QStringLiteral("cut|%1|%2").arg(field.value(1), line));
+            if (const QString picture = fit_picture_path(field.value(1)); !picture.isEmpty()) {
+                QDir().mkpath(QFileInfo(picture).path());
+                if (!view.grabWindow().save(picture)) return failed(QStringLiteral("no picture ") + picture);
+            }
             report_(QStringLiteral("fit|%1|%2").arg(field.value(1)).arg(cut.size()));
             report_french(field.value(1));
             return Outcome::done;

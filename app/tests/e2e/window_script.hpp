@@ -6,7 +6,8 @@
 //
 // One step per line, fields separated by tabs. A path names an item by the objectNames
 // on the way to it ("editor_panel/save_correction_button"); a segment may be "*" (any
-// item) and may add "@property=value" ("*@cell_2=Loyer"). Only shown items are found.
+// item) and may add "@property=value" ("*@cell_2=Loyer"), or "@property*=value" for a
+// property whose text holds the value. Only shown items are found.
 //   click <path> [<n>]           a left click at the item's centre (n clicks in a row)
 //   double_click <path> [<property>]   a double click at the item's centre, its second
 //                                click within the double-click interval of the first; with
@@ -35,7 +36,13 @@
 //   fit <label>                  "cut|<label>|<path> "<text>": <why>" for each text not shown
 //                                whole (text_fit.hpp), then "fit|<label>|<count>"; outside
 //                                French also "french|<label>|<path> "<text>": <French text>"
-//                                for each text still in French (french_texts.hpp)
+//                                for each text still in French (french_texts.hpp); with
+//                                QUILLMOOR_FIT_PICTURES=<folder> in the environment it also
+//                                writes the window's picture to <folder>/<label>.png (the
+//                                label's spaces as "_"), so every state the walk judges can
+//                                be looked at: e.g. QUILLMOOR_FIT_PICTURES=/tmp/fit
+//                                quillmoor-e2e-tests --gtest_filter='*EveryScreenFit*/de'
+//                                writes one picture per page, language and window size
 //   own_texts <text> …           names the user typed, which the French search leaves out
 //   language <code>              switches the interface to fr, de, en, es or pt
 //   resize <width> <height>      gives the window this size

@@ -89,6 +89,48 @@ const Scene kScenes[] = {
      "Rectangle { width: 80; height: 24; Text { objectName: 'subject'; x: 4; width: 72; height: 24;"
      " text: 'Überfällig'; font.pixelSize: 14; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 4 } }",
      ""},
+    {"a badge under the combo box laid beside it",
+     "Item { width: 300; height: 32; Rectangle { width: 150; height: 22; color: 'wheat'; Text { objectName: 'subject';"
+     " x: 9; text: 'Historique partiel' } } QQC.ComboBox { x: 80; width: 100; model: ['EUR'] } }",
+     "covered by ComboBox"},
+    {"a total the next one runs over",
+     "Item { width: 300; height: 30; Text { objectName: 'subject'; x: 0; text: '99 999 999,99 €' }"
+     " Text { x: 60; text: '2 469 135 780,24 €' } }",
+     "covered by QQuickText"},
+    {"a figure the next card is drawn over",
+     "Item { width: 300; height: 60; Text { objectName: 'subject'; x: 10; text: '+400,00 € · 1 839,75 $' }"
+     " Rectangle { x: 100; width: 100; height: 60; color: 'white' } }",
+     "covered by QQuickRectangle"},
+    {"a scroll bar over a row's last letter",
+     "Item { width: 300; height: 60; Text { objectName: 'subject'; x: 10; width: 100; horizontalAlignment:"
+     " Text.AlignRight; text: 'Mensuelle' } QQC.ScrollBar { x: 104; width: 10; height: 60;"
+     " orientation: Qt.Vertical; size: 0.5; policy: QQC.ScrollBar.AlwaysOn } }",
+     "covered by"},
+    {"a page behind a dialog's backdrop and card",
+     "Item { width: 400; height: 300; Text { objectName: 'subject'; x: 10; y: 10; text: 'Loyer' }"
+     " Rectangle { width: 400; height: 300; color: '#80000000' } Rectangle { x: 20; y: 5; width: 200; height: 100;"
+     " color: 'white'; Text { x: 4; y: 8; text: 'Comptabiliser' } } }",
+     ""},
+    {"rows above their separator lines",
+     "Column { Repeater { model: 2; Rectangle { width: 200; height: 20; color: 'white'; Text { objectName: index"
+     " === 0 ? 'subject' : 'row'; height: 20; verticalAlignment: Text.AlignVCenter; text: 'Loyer' }"
+     " Rectangle { y: 19; width: 200; height: 1; color: 'grey' } } } }",
+     ""},
+    {"a row scrolled down out of a list, under the panel below it",
+     "Item { ListView { width: 200; height: 45; model: 3; delegate: Text { objectName: index === 2 ? 'subject' :"
+     " 'row'; width: 200; height: 30; text: 'Livret ' + index } } Rectangle { y: 45; width: 200; height: 100;"
+     " color: 'white' } }",
+     ""},
+    {"a title above a clipped form scrolled up under it",
+     "Item { Text { objectName: 'subject'; text: 'Paramètres' } Flickable { y: 30; width: 300; height: 100;"
+     " clip: true; contentHeight: 300; contentY: 50; QQC.ComboBox { y: 20; width: 200; model: ['Français'] } } }",
+     ""},
+    {"a stored amount in a field too narrow for it",
+     "QQC.TextField { objectName: 'subject'; width: 80; text: '1234567000,00' }", "wide"},
+    {"the field being typed in",
+     "QQC.TextField { objectName: 'subject'; width: 80; text: '1234567000,00'; focus: true;"
+     " Component.onCompleted: forceActiveFocus() }",
+     ""},
 };
 
 void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.what; }
