@@ -119,8 +119,11 @@ public:
             for (QString piece : french.split(placeholder, Qt::SkipEmptyParts)) {
                 piece = piece.trimmed();
                 const QStringList words = words_of(piece);
+                // Letters only: a figure ("120,00") is in the regional format, not a language.
                 qsizetype letters = 0;
-                for (const QString& word : words) letters += word.size();
+                for (const QString& word : words) {
+                    letters += std::ranges::count_if(word, [](QChar c) { return c.isLetter(); });
+                }
                 if (letters < 4 || contains_whole(all_language, piece)) continue;
                 if (pieces_.contains(piece)) continue;
                 pieces_.insert(piece, french);

@@ -295,11 +295,15 @@ inline QString covered_by(const std::vector<Cover>& covers, std::size_t at, cons
         if (common.width() <= 2.0 || common.height() <= 2.0) continue;
         const QQuickItem& over = *cover.item;
         if (over.isAncestorOf(&text) || text.isAncestorOf(&over)) continue;
+        const bool across_edge = across_scrolled_edge(text, over, glyphs, common);
         if (!cover.text && cover.box.contains(glyphs.adjusted(1, 1, -1, -1))) {
+            // The last sliver of a row scrolled under the scroll bar at the view's edge lies
+            // wholly under the bar, yet the user scrolls it back into view.
+            if (over.inherits("QQuickScrollBar") && across_edge) continue;
             if (cover.control) return name(over);
             return {};
         }
-        if (across_scrolled_edge(text, over, glyphs, common)) continue;
+        if (across_edge) continue;
         if (cover.text || cover.control || cover.fill) return name(over);
     }
     return {};

@@ -62,7 +62,8 @@ Rectangle {
             ChoiceBox {
                 id: choice_box
                 objectName: "category_choice"
-                width: Math.max(328, implicitWidth)
+                // The panel's width: a long category wraps inside it, never past the window.
+                width: parent.width
                 height: Math.max(32, implicitHeight)
                 enabled: !root.editing
                 model: root.choices

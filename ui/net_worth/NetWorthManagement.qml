@@ -48,7 +48,7 @@ Item {
             actions_width: Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false))
         }, [root.text_room(root.page.liabilities, "name", emphasis_metrics),
             root.text_room(root.page.liabilities, "kind", body_metrics),
-            Math.max(root.outstanding_room(), root.title_room(qsTr("Restant dû"))),
+            Math.max(root.figure_room(root.page.liabilities, "outstanding"), root.title_room(qsTr("Restant dû"))),
             Math.max(root.figure_room(root.page.liabilities, "monthly_payment"), root.title_room(qsTr("Mensualité"))),
             Math.max(root.figure_room(root.page.liabilities, "end_date"), root.title_room(qsTr("Fin prévue"))),
             Math.max(TableColumns.two_line_text_room(body_metrics, ListModels.longest_text(root.page.liabilities, "status")), root.title_room(qsTr("Échéance")))],
@@ -74,19 +74,6 @@ Item {
     function figure_room(model, field) {
         return TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(model, field)))
     }
-    // An outstanding amount is shown with its currency code after it.
-    function outstanding_room() {
-        let longest = ""
-        for (let i = 0; i < root.liability_count; ++i) {
-            const row = ListModels.row_at(root.page.liabilities, i)
-            const text = row ? String(row.outstanding) + " " + String(row.currency) : ""
-            if (text.length > longest.length) {
-                longest = text
-            }
-        }
-        return TableColumns.figure_room(body_metrics.advanceWidth(longest))
-    }
-
     FontMetrics {
         id: body_metrics
         font.pixelSize: 14

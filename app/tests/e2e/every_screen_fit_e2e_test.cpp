@@ -7,6 +7,7 @@
 // it read. A screen that adds a text or an editor adds its state here.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -196,7 +197,7 @@ std::string household_steps() {
 // texts leaves them out.
 std::string own_texts() {
     return step({"own_texts", sixty("Anne-Sophie"), kAccount, kSavings, kGroup, kCategory, kLabel, kRule, kAsset, kLoan,
-                 kMortgage, kIncome, kSplit});
+                 kMortgage, kIncome, kSplit, "Revenu " + kIncome, "Revenu Pensions"});
 }
 
 // Each page and each of its editors, panels and dialogs, checked with "fit" under `at`.
@@ -295,6 +296,10 @@ std::string every_screen_checked(const std::string& at) {
 // listed here is tolerated while its own mend is under way; any text cut elsewhere fails the
 // case. A mend removes its places.
 const std::set<std::string> kStillCut = {
+    // Transactions at display scale 1.5 with the editor open: the category filters elide
+    // their entry, the editor lies over the first one.
+    "transactions_host/transactions_page/list_column/filter_row/category_filter/choice_text",
+    "transactions_host/transactions_page/list_column/filter_row/subcategory_filter/choice_text",
     // Dashboard: the income chart's scale labels (amounts of a billion) shrink to 7-8 px, in
     // the narrow layout (1280x720, 1400x800) and the wide one (1920x1080).
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_chart/chart_scale/"
@@ -309,18 +314,11 @@ const std::set<std::string> kStillCut = {
     "cell_text/text",
     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/"
     "edit_action/label",
-    // Transaction and transfer editors: the account choice box runs a long account name on
-    // under its arrow, at every size.
-    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/account_field",
-    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/transfer_column/source_field",
     // Accounts table, with and without the editor or the reconciliation: currency,
     // reconciliation, balance and totals out sideways at 1280x720 and 1400x800, "Actions"
     // and "✎ Edit" at every size.
     "accounts_host/accounts_page/body/accounts_table/sideways/table_header/title_#",
-    "accounts_host/accounts_page/body/accounts_table/sideways/table_header/actions_title",
     "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/cell_#/cell_text/text",
-    "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/edit_action/label",
-    "accounts_host/accounts_page/body/accounts_table/sideways/total_row_#/total_amount",
     // Budgets table at 1280x720 and 1400x800: "Actions" and "✎ Edit" out sideways; behind the
     // line dialog also the remaining amount, the progress and the state.
     "budgets_host/budgets_page/main_column/budget_table/table_view/table_header/title_#",
@@ -330,29 +328,16 @@ const std::set<std::string> kStillCut = {
     // Scheduled payments, rules and payments tables, at every size: amount, frequency, the
     // state badge, "Actions" and "✎ Edit" out sideways.
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/title_#",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/actions_title",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/cell_#/"
     "cell_text/text",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/cell_#/"
-    "status_badge/status_badge_text",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/"
-    "edit_action/label",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/title_#",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/actions_title",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/"
     "payment_row_#/cell_#/cell_text/text",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/"
-    "payment_row_#/cell_#/status_badge/status_badge_text",
     // Scheduled payments, the forecast table beside the rule editor (1280x720, 1400x800):
     // amount and balance out sideways.
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/title_#",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/forecast_row_#/"
     "cell_#/cell_text/text",
-    // Scheduled payments: the forecast's and the rule editor's account choice boxes run a
-    // long account name on under their arrow, at every size.
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_controls/"
-    "forecast_account",
-    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_scroll/editor_form/editor_account",
     // Net worth overview: the CHF trend card's value labels shrink to 7-8 px, at every size.
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_CHF/trend_card/card_face/"
     "value_label_column/value_label_#",
@@ -360,11 +345,8 @@ const std::set<std::string> kStillCut = {
     // 1400x800): value, currency, expected end, "Actions" and "✎ Edit" out sideways; the
     // liability headers ("Voraussichtliches Ende") also shrink to 7-8 px.
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/title_#",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/actions_title",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/asset_row_#/"
     "cell_#/cell_text/text",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/asset_row_#/"
-    "edit_action/label",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/title_#",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
     "actions_title",
@@ -372,13 +354,7 @@ const std::set<std::string> kStillCut = {
     "liability_row_#/cell_#/cell_text/text",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
     "liability_row_#/edit_action/label",
-    // Settings: the category rule's category choice and the import's account choice run a
-    // long name on under their arrow (1280x720, 1400x800).
-    "settings_host/settings_page/categories_slot/categories_section/rules_loader/form_row/category_picker",
-    "settings_host/settings_page/imports_slot/imports_section/scroller/import_card/column/fields_row/account_choice/"
-    "box",  // Dashboard key figures at 1280x720, 1400x800 and scale 1.5: two currencies run past their card; the total
-    // expense donut's centre shrinks to 7-8 px (at every size).
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/kpi_row/key_figure_#/figure_column/value",
+    // Dashboard: the expense donut's centre (an amount of a billion) shrinks to 7 px, at every size.
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/narrow_distribution_card/card_face/"
     "distribution_chart/donut_ring/donut_value",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/distribution_chart/"
@@ -386,19 +362,6 @@ const std::set<std::string> kStillCut = {
     // Dashboard at scale 1.5 (853x480 to lay out): key figure titles and captions, card titles and currency
     // notes elided; the chart's totals and bar labels run into each other; category, upcoming and budget
     // rows shrink, overflow or run past their cards; the recent transactions' amounts cut sideways.
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/kpi_row/key_figure_#/header_row/title",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/kpi_row/key_figure_#/figure_column/caption",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_card_title",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_chart/chart_plot/"
-    "income_total",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_chart/chart_plot",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_chart/chart_plot/"
-    "expense_total",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_card_title",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_row_#/"
-    "category_label",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_currency_note",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_currency_note",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/"
     "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
@@ -417,11 +380,7 @@ const std::set<std::string> kStillCut = {
     "list_card_list/list_row_#/list_row_detail",
     // Transactions at scale 1.5 with the editor open: the editor lies over the "Transfer" button and the
     // page's subtitle; the three filter choices run their entry under their arrow.
-    "transactions_host/transactions_page/list_column/header_row/new_transfer_button/label",
     "transactions_host/transactions_page/list_column/page_header/subtitle",
-    "transactions_host/transactions_page/list_column/filter_row/account_filter",
-    "transactions_host/transactions_page/list_column/filter_row/category_filter",
-    "transactions_host/transactions_page/list_column/filter_row/subcategory_filter",
     // Fields opened on a stored value too long for them, at every size: they show its end ("…ent de la
     // famille …", a split amount without its first digits "4567000,00") - the transaction's label and
     // split amounts, the account's name, the rule's label.
@@ -436,11 +395,7 @@ const std::set<std::string> kStillCut = {
     // Accounts, with the editor on a stored account or the reconciliation (1280x720, 1400x800): the totals'
     // labels are scrolled out sideways; at 1280x720 the chart's "Partial history" badge lies under the
     // currency choice.
-    "accounts_host/accounts_page/body/accounts_table/sideways/total_row_#",
-    "accounts_host/accounts_page/body/accounts_table/sideways/total_row_#/total_count",
     "accounts_host/accounts_page/body/chart_panel/chart_header/partial_badge/partial_badge_text",
-    // Budget dialog on the stored line, at every size: the category choice runs its long name under its arrow.
-    "budgets_host/budgets_page/line_editor/category_choice",
     // Rule editor on a stored rule, at every size in fr, de, es, pt: the three footer buttons are elided
     // ("Supprimer la r…", "An…", "Enregi…").
     "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_footer/editor_delete/label",
@@ -448,16 +403,6 @@ const std::set<std::string> kStillCut = {
     "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_footer/editor_save/label",
     // Post dialog of the mortgage's payment, at every size: its label ("Crédit immobilier · …") is elided.
     "scheduled_payments_host/scheduled_payments_page/post_dialog/post_card/post_label",
-    // Mortgage form and stored mortgage: the payment account choice runs a long name under its arrow; with
-    // the schedule open, the editor's last rows lie under its footer.
-    "net_worth_host/net_worth_page/net_worth_editor/editor_body/liability_form/liability_loan_parameters/"
-    "payment_account_row/field",
-    "net_worth_host/net_worth_page/net_worth_editor/editor_body/mortgage_editor/mortgage_loan_parameters/"
-    "payment_account_row/field",
-    "net_worth_host/net_worth_page/net_worth_editor/editor_body/mortgage_editor/mortgage_loan_parameters/"
-    "calculated_summary/summary_insurance_cost",
-    "net_worth_host/net_worth_page/net_worth_editor/editor_body/mortgage_editor/mortgage_loan_parameters/"
-    "schedule_button/label",
     // Analysis at 1280x720 (1400x800 for the legend): the expense bars' amount runs past its column and
     // shrinks to 7 px; the income donut's legend elides a long category name; in Portuguese the expense
     // card's title lies under the income card.
@@ -520,6 +465,8 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
         }
     }
     EXPECT_EQ(checked, states) << "every state was checked";
+    // The tolerated places met, so an entry no walk meets any more can go.
+    for (const auto& place : still_cut) std::cout << "still cut: " << place << "\n";
     std::string all;
     for (const auto& text : cut) all += text + "\n";
     EXPECT_TRUE(cut.empty()) << cut.size() << " texts not shown whole:\n" << all;

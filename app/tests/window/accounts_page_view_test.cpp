@@ -184,8 +184,11 @@ TEST_P(AccountsPageViewTest, TheDeleteCardHasItsFixedSizeCentredOnThePage) {
         EXPECT_EQ(on_page("confirm_button", loader).bottom(), card.bottom() - 18);
         EXPECT_EQ(on_page("title", loader).left(), card.left() + 18);
         EXPECT_EQ(on_page("title", loader).width(), 384);
-        EXPECT_TRUE(testing::texts_wider_than_their_box(view_->window()).isEmpty())
-            << testing::texts_wider_than_their_box(view_->window()).join(QStringLiteral("; ")).toStdString();
+        // The card's own texts: the table behind it, narrowed by the editor, elides its names
+        // with their whole text in a tooltip.
+        const QStringList cut =
+            testing::texts_wider_than_their_box(view_->window()).filter(QStringLiteral("/delete_card/"));
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
         click("cancel_button", loader);
         EXPECT_EQ(loader->property("item").value<QObject*>(), nullptr) << "Annuler closes the card";
         mw_.set_account_editor_mode(false);
