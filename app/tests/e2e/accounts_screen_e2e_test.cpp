@@ -376,12 +376,14 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
         EXPECT_GE(long_card.height(), 200);
     }
 
-    // No text of the row, the panels or the card is cut in any of these states.
+    // No text of the row, the panels or the card is cut in any of these states; the name field
+    // opened on a long stored name shows its end, a place the every-screen walk still lists.
     std::string cut;
     int checked = 0;
     for (const auto& line : lines) {
         if (line.fields.size() >= 3 && line.fields[0] == "cut") {
             const std::string& where = line.fields[2];
+            if (where.find("editor_panel/name_field \"") != std::string::npos) continue;
             for (const char* mine : {"page_header", "new_account_button", "reconcile_button", "refreshing_text",
                                      "editor_panel", "reconciliation_panel", "delete_card"}) {
                 if (where.find(mine) != std::string::npos) {
