@@ -1920,10 +1920,6 @@
         <source>Importer %1 transactions</source>
         <translation>%1 Buchungen importieren</translation>
     </message>
-    <message>
-        <source>Importer %1 transaction</source>
-        <translation>%1 Buchung importieren</translation>
-    </message>
 </context>
 <context>
     <name>ImportConfirmDialog</name>
@@ -1942,10 +1938,6 @@
     <message>
         <source>1 transaction sera importée.</source>
         <translation>1 Buchung wird importiert.</translation>
-    </message>
-    <message>
-        <source> transaction sera importée.</source>
-        <translation> Buchung wird importiert.</translation>
     </message>
     <message>
         <source>Annuler</source>

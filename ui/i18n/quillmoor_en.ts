@@ -1920,10 +1920,6 @@
         <source>Importer %1 transactions</source>
         <translation>Import %1 transactions</translation>
     </message>
-    <message>
-        <source>Importer %1 transaction</source>
-        <translation>Import %1 transaction</translation>
-    </message>
 </context>
 <context>
     <name>ImportConfirmDialog</name>
@@ -1942,10 +1938,6 @@
     <message>
         <source>1 transaction sera importée.</source>
         <translation>1 transaction will be imported.</translation>
-    </message>
-    <message>
-        <source> transaction sera importée.</source>
-        <translation> transaction will be imported.</translation>
     </message>
     <message>
         <source>Annuler</source>

@@ -1920,10 +1920,6 @@
         <source>Importer %1 transactions</source>
         <translation>Importar %1 movimentos</translation>
     </message>
-    <message>
-        <source>Importer %1 transaction</source>
-        <translation>Importar %1 movimento</translation>
-    </message>
 </context>
 <context>
     <name>ImportConfirmDialog</name>
@@ -1942,10 +1938,6 @@
     <message>
         <source>1 transaction sera importée.</source>
         <translation>1 movimento será importado.</translation>
-    </message>
-    <message>
-        <source> transaction sera importée.</source>
-        <translation> movimento será importado.</translation>
     </message>
     <message>
         <source>Annuler</source>

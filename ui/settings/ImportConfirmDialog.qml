@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/count_words.js" as CountWords
 
 // Asks before importing a preview that still has rows in error: only the valid rows go in.
 Item {
@@ -71,11 +70,8 @@ Item {
                 objectName: "count_line"
                 y: title.height + 12
                 width: content.width
-                // The singular for one, and for none in French.
                 text: root.import_has_matched_occurrences === 1 ? qsTr("1 transaction sera importée.")
-                      : root.import_has_matched_occurrences
-                        + (CountWords.singular(root.import_has_matched_occurrences)
-                           ? qsTr(" transaction sera importée.") : qsTr(" transactions seront importées."))
+                      : root.import_has_matched_occurrences + qsTr(" transactions seront importées.")
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: Theme.text

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
-import "../widgets/count_words.js" as CountWords
 
 // The analysed file: its summary, the rows with their state (only the visible rows are
 // built, whatever the file's length), the notice and the import button.
@@ -142,10 +141,7 @@ ImportCardFrame {
             x: root.inner_width - width
             height: 34
             primary: true
-            // The singular for one, and for none in French.
             text: root.import_has_matched_occurrences === 1 ? qsTr("Importer 1 transaction")
-                  : CountWords.singular(root.import_has_matched_occurrences)
-                  ? qsTr("Importer %1 transaction").arg(root.import_has_matched_occurrences)
                   : qsTr("Importer %1 transactions").arg(root.import_has_matched_occurrences)
             enabled: root.import_preview_state && !root.import_busy
             onClicked: {
