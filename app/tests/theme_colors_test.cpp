@@ -6,6 +6,7 @@
 
 #include <QtGui/qcolor.h>
 
+#include "contrast_ratio.hpp"
 #include "theme.hpp"
 #include "theme_colors.hpp"
 
@@ -313,19 +314,8 @@ TEST(ThemeTest, AnotherThemesAccentWhateverThemeIsActive) {
     for (const auto& [index, accent] : rows) EXPECT_EQ(theme.accent_of(index).name().toStdString(), accent) << index;
 }
 
-// Relative luminance and contrast ratio as the accessibility guidelines define them.
-double luminance(std::uint32_t rgb) {
-    const auto linear = [](std::uint32_t channel) {
-        const double c = static_cast<double>(channel & 0xFFU) / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
-}
-
 double contrast(std::uint32_t a, std::uint32_t b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return testing::contrast_ratio(QColor::fromRgb(a), QColor::fromRgb(b));
 }
 
 // In Dark the frame of a text, date or check field stands out by 3 : 1 at least from the

@@ -17,6 +17,7 @@
 #include <QtGui/QImage>
 
 #include "app_state.hpp"
+#include "contrast_ratio.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "e2e/end_to_end_support.hpp"
@@ -60,17 +61,6 @@ protected:
     std::string shots_;
 };
 
-// The contrast ratio of two colours, as the accessibility guidelines define it.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // In Dark the asset form's and the mortgage form's text fields lie on the editor's surface
 // with a frame plain to see (3 : 1 at least), like the date fields and choices beside them.
 TEST_F(NetWorthEditorsTest, TheFormsTextFieldsShowTheirFrameInDark) {
@@ -99,9 +89,9 @@ TEST_F(NetWorthEditorsTest, TheFormsTextFieldsShowTheirFrameInDark) {
             const QColor fill = image.pixelColor(rect.x() + 3, middle);
             const QColor panel = image.pixelColor(rect.x() - 3, middle);
             EXPECT_PIXEL(image, QPoint(rect.x() + 3, middle), colour(&ThemeTable::surface, 4)) << field;
-            EXPECT_GE(contrast(frame, fill), 3.0)
+            EXPECT_GE(testing::contrast_ratio(frame, fill), 3.0)
                 << field << ": " << frame.name().toStdString() << " on " << fill.name().toStdString();
-            EXPECT_GE(contrast(frame, panel), 3.0)
+            EXPECT_GE(testing::contrast_ratio(frame, panel), 3.0)
                 << field << ": " << frame.name().toStdString() << " on " << panel.name().toStdString();
         }
     };

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "contrast_ratio.hpp"
 #include "main_window.hpp"
 #include "main_window_records.hpp"
 #include "main_window_view.hpp"
@@ -140,17 +141,6 @@ QVariant another_value(const QMetaProperty& property, const QVariant& current, i
 
 // The transactions page in the real main window, fed by its interface object, on the
 // offscreen platform with every Qt warning failing the test.
-// The contrast ratio of two colours, as the accessibility guidelines define it.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 class TransactionsPageViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -567,7 +557,7 @@ TEST_F(TransactionsPageViewTest, ScreenshotsWithKnownPixels) {
                     const QColor fill = pixel_in(field, 3, middle);
                     EXPECT_TRUE(testing::near_colour(fill, colours.surface())) << field << " " << theme;
                     if (theme != 4) continue;
-                    EXPECT_GE(contrast(frame, fill), 3.0)
+                    EXPECT_GE(testing::contrast_ratio(frame, fill), 3.0)
                         << field << " in theme " << theme << ": " << frame.name().toStdString() << " on "
                         << fill.name().toStdString();
                 }
