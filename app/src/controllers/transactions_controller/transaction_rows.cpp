@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
@@ -28,16 +29,6 @@ constexpr LanguageTable kCategories{
     .fr = "catégories", .en = "categories", .es = "categorías", .pt = "categorias", .de = "Kategorien"};
 constexpr LanguageTable kTransfer{
     .fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência", .de = "Überweisung"};
-constexpr LanguageTable kTransferTo{.fr = "Virement vers ",
-                                    .en = "Transfer to ",
-                                    .es = "Transferencia a ",
-                                    .pt = "Transferência para ",
-                                    .de = "Überweisung an "};
-constexpr LanguageTable kTransferFrom{.fr = "Virement depuis ",
-                                      .en = "Transfer from ",
-                                      .es = "Transferencia desde ",
-                                      .pt = "Transferência de ",
-                                      .de = "Überweisung von "};
 constexpr LanguageTable kAssetTransfer{.fr = "Virement patrimonial",
                                        .en = "Asset transfer",
                                        .es = "Transferencia patrimonial",
@@ -139,15 +130,15 @@ TransactionRow transfer_row(const domain::Transfer& transfer, const TransactionR
         return use == Use::List ? format_signed_amount(amount) : std::string{};
     };
     if (context.account_filter == source.account_id) {
-        row.label =
-            word(kTransferTo, context.language) + account_name_or_unknown(destination.account_id, context.accounts);
+        row.label = std::string{common::transfer_direction_start(false, context.language)} +
+                    account_name_or_unknown(destination.account_id, context.accounts);
         row.amount = signed_text(source.amount);
         row.debit = plain;
         row.direction = 2;
         row.exported = source.amount;
     } else if (context.account_filter == destination.account_id) {
-        row.label =
-            word(kTransferFrom, context.language) + account_name_or_unknown(source.account_id, context.accounts);
+        row.label = std::string{common::transfer_direction_start(true, context.language)} +
+                    account_name_or_unknown(source.account_id, context.accounts);
         row.amount = signed_text(destination.amount);
         row.credit = plain;
         row.direction = 1;
