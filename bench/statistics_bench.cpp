@@ -264,7 +264,7 @@ void BM_PageEnteredToResults(benchmark::State& state) {
         const auto context = app::controllers::program_context(window, runtime);
         // The page's two controllers as the program installs them, on the benchmark's day.
         const auto today = [] { return kToday; };
-        app::controllers::StatisticsV2Controller(context, *f.database, today).register_callbacks();
+        app::controllers::StatisticsController(context, *f.database, today).register_callbacks();
         app::controllers::StatisticsAnalysisController(context, *f.database,
                                                        app::controllers::statistics_analysis::service_analysis(), today)
             .register_callbacks();

@@ -270,7 +270,7 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     dashboard.register_callbacks();
     dashboard.refresh();
     controllers::NetWorthController(context, database, platform::local_today).register_callbacks();
-    controllers::StatisticsV2Controller(context, database, platform::local_today).register_callbacks();
+    controllers::StatisticsController(context, database, platform::local_today).register_callbacks();
     controllers::StatisticsAnalysisController(context, database, controllers::statistics_analysis::service_analysis(),
                                               platform::local_today)
         .register_callbacks();

@@ -4,7 +4,7 @@
 #include "controller_support.hpp"
 #include "controllers/accounts_controller.hpp"
 #include "controllers/accounts_controller/account_history.hpp"
-#include "controllers/accounts_controller/account_requests.hpp"
+#include "controllers/accounts_controller/account_rows.hpp"
 #include "controllers/accounts_controller/accounts_view.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "backend_messages.hpp"
-#include "controllers/accounts_controller/account_requests.hpp"
+#include "controllers/accounts_controller/account_rows.hpp"
 #include "controllers/budgets_controller.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/household_controller.hpp"

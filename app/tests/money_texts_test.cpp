@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controllers/accounts_controller/account_requests.hpp"
+#include "controllers/accounts_controller/account_rows.hpp"
 #include "controllers/dashboard_controller/dashboard_rows.hpp"
 #include "controllers/financial_calendar_controller/calendar_cells.hpp"
 #include "format.hpp"

@@ -15,7 +15,7 @@
 namespace quillmoor::app {
 namespace {
 
-using controllers::StatisticsV2Controller;
+using controllers::StatisticsController;
 using controllers::statistics_controller::view;
 
 template <typename T>
@@ -39,7 +39,7 @@ protected:
         ControllerTest::SetUp();
         window().set_main_currency("EUR");
         window().set_language_index(0);
-        StatisticsV2Controller{context(), database(), [] { return today; }}.register_callbacks();
+        StatisticsController{context(), database(), [] { return today; }}.register_callbacks();
         ASSERT_TRUE(application::household_service::create_household(database(), "Foyer"));
         auto ann = application::household_service::add_person(database(), "Ann");
         ASSERT_TRUE(ann);

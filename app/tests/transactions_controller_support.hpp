@@ -39,7 +39,6 @@ protected:
         ADD_FAILURE() << text;
         return -1;
     }
-    std::string status() { return window().get_categories_status_text().toStdString(); }
     // The editor builds the category suggester off the UI thread at its first opening after
     // the list reloaded; this opening lets it land, so that only the answers a test is
     // about wait in the runner.

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "controllers/accounts_controller/account_history.hpp"
-#include "controllers/accounts_controller/account_requests.hpp"
+#include "controllers/accounts_controller/account_rows.hpp"
 #include "controllers/accounts_controller/accounts_view.hpp"
 #include "controllers/accounts_controller/compact_iban.hpp"
 #include "controllers/refresh.hpp"

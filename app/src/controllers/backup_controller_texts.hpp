@@ -13,7 +13,7 @@
 
 // The texts the backups section shows that the backup controller builds itself: the
 // summary of a backup, the check of a typed backup name, and the two lines of the
-// automatic backup. Languages by index: 0 fr, 1 en, 2 es, 3 pt, 4 de.
+// automatic backup.
 namespace quillmoor::app::controllers::backup_controller {
 
 inline constexpr std::string_view bad_file_name_text = "Choisissez un nom de fichier simple, sans chemin.";

@@ -8,8 +8,7 @@
 #include "quillmoor/application/error.hpp"
 
 // The lines of the CSV import that the controller composes itself, in the user's
-// language (0 fr, 1 en, 2 es, 3 pt, 4 de; any other index is French), and the French
-// messages the window translates through its message table.
+// language, and the French messages the window translates through its message table.
 namespace quillmoor::app::controllers::import_texts {
 
 inline constexpr std::string_view choose_account_text = "Choisissez un compte et un fichier CSV.";

@@ -20,8 +20,7 @@ namespace quillmoor::app::controllers::shell {
 inline constexpr std::string_view donation_host = "quillmoor.org";
 
 // The donation page in a language: "/donate/" (French), "/en/donate/", "/es/donate/",
-// "/pt/donate/", "/de/donate/". The window asks with the regional format's index, whose
-// order is the data file's; any other index is French.
+// "/pt/donate/", "/de/donate/".
 [[nodiscard]] std::string donation_page_url(DataLanguage language);
 
 // What the handlers do outside the window.

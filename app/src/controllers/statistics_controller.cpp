@@ -178,11 +178,11 @@ Result<DistributionResult> load_distribution(const storage::Database& database,
 
 }  // namespace
 
-StatisticsV2Controller::StatisticsV2Controller(ControllerContext context, storage::Database database,
-                                               std::function<domain::CalendarDate()> today)
+StatisticsController::StatisticsController(ControllerContext context, storage::Database database,
+                                           std::function<domain::CalendarDate()> today)
     : context_(std::move(context)), database_(std::move(database)), today_(std::move(today)) {}
 
-void StatisticsV2Controller::register_callbacks() const {
+void StatisticsController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     window->on_load_statistics([self = *this](bool force) { self.load(force); });
@@ -197,7 +197,7 @@ void StatisticsV2Controller::register_callbacks() const {
     }
 }
 
-void StatisticsV2Controller::set_all_status(MainWindow& window, const QString& text) const {
+void StatisticsController::set_all_status(MainWindow& window, const QString& text) const {
     view(window).set_trend_message(false, text);
     view(window).set_trend_message(true, text);
     window.set_statistics_history_status_text(text);
@@ -205,7 +205,7 @@ void StatisticsV2Controller::set_all_status(MainWindow& window, const QString& t
     view(window).set_income_breakdown_note(text);
 }
 
-std::optional<StatisticsV2Controller::Chosen> StatisticsV2Controller::chosen_currency(int index) const {
+std::optional<StatisticsController::Chosen> StatisticsController::chosen_currency(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= state_->currencies.size()) return std::nullopt;
     Chosen chosen{state_->currencies[static_cast<std::size_t>(index)], std::nullopt};
     if (auto found = state_->history_starts.find(chosen.code); found != state_->history_starts.end()) {
@@ -214,14 +214,14 @@ std::optional<StatisticsV2Controller::Chosen> StatisticsV2Controller::chosen_cur
     return chosen;
 }
 
-void StatisticsV2Controller::request_all() const {
+void StatisticsController::request_all() const {
     request_panel(false);
     request_panel(true);
     request_history();
     request_distribution();
 }
 
-void StatisticsV2Controller::load(bool force) const {
+void StatisticsController::load(bool force) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     ++counters_->panel[0];
@@ -303,7 +303,7 @@ void StatisticsV2Controller::load(bool force) const {
     });
 }
 
-void StatisticsV2Controller::reload() const {
+void StatisticsController::reload() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     window->set_statistics_analysis_account_index(0);
@@ -311,7 +311,7 @@ void StatisticsV2Controller::reload() const {
     request_all();
 }
 
-void StatisticsV2Controller::request_history() const {
+void StatisticsController::request_history() const {
     const std::uint64_t number = ++counters_->history;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
@@ -350,7 +350,7 @@ void StatisticsV2Controller::request_history() const {
     });
 }
 
-void StatisticsV2Controller::request_panel(bool income) const {
+void StatisticsController::request_panel(bool income) const {
     const std::size_t side = income ? 1 : 0;
     const std::uint64_t number = ++counters_->panel[side];
     MainWindow* const window = context_.window_here();
@@ -409,7 +409,7 @@ void StatisticsV2Controller::request_panel(bool income) const {
     });
 }
 
-void StatisticsV2Controller::rebuild_subcategory_choices(bool income) const {
+void StatisticsController::rebuild_subcategory_choices(bool income) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const std::size_t side = income ? 1 : 0;
@@ -428,7 +428,7 @@ void StatisticsV2Controller::rebuild_subcategory_choices(bool income) const {
     request_panel(income);
 }
 
-void StatisticsV2Controller::request_distribution() const {
+void StatisticsController::request_distribution() const {
     const std::uint64_t number = ++counters_->distribution;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;

@@ -23,19 +23,18 @@
 //
 // Where the names come from: the page is titled "Analyse" (ui/statistics/StatisticsPage.qml,
 // the side bar's nav_analysis) and the window names its members and callbacks
-// "statistics_…". Two controllers serve it: this one, StatisticsV2Controller, whose "V2"
-// names no other version (there is none in the program), and StatisticsAnalysisController
-// (statistics_controller/statistics_analysis_controller.hpp), the cash-balance card, named
-// after the balance analysis it shows (application::statistics_analysis::analyze, the
+// "statistics_…". Two controllers serve it: this one, StatisticsController, and
+// StatisticsAnalysisController (statistics_controller/statistics_analysis_controller.hpp),
+// the cash-balance card, named after the balance analysis it shows (application::statistics_analysis::analyze, the
 // window's statistics_analysis_* members). The pure builders are statistics_charts,
 // statistics_breakdown and statistics_trends; statistics_view.hpp names the window's generic
 // members by what they hold.
 namespace quillmoor::app::controllers {
 
-class StatisticsV2Controller {
+class StatisticsController {
 public:
-    StatisticsV2Controller(ControllerContext context, storage::Database database,
-                           std::function<domain::CalendarDate()> today);
+    StatisticsController(ControllerContext context, storage::Database database,
+                         std::function<domain::CalendarDate()> today);
 
     // Installs the page's callbacks; nothing without the window.
     void register_callbacks() const;

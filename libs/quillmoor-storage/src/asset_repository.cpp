@@ -136,8 +136,8 @@ Result<Asset> asset_from_row(const Row& row, std::vector<EntityId> owners) {
     if (!acquisition_date) return fail(std::move(acquisition_date.error()));
     auto acquisition_cost = row.optional_int64("acquisition_cost_minor");
     if (!acquisition_cost) return fail(ApplicationError::Kind::Repository);
-    auto archived = row.int64("archived");
-    if (!archived) return fail(ApplicationError::Kind::Repository);
+    auto archived = decode_flag_column(row, "archived");
+    if (!archived) return fail(std::move(archived.error()));
     auto id = decode_id_column(row, "id");
     if (!id) return fail(std::move(id.error()));
     auto household = decode_id_column(row, "household_id");
@@ -148,7 +148,7 @@ Result<Asset> asset_from_row(const Row& row, std::vector<EntityId> owners) {
     std::optional<Money> cost;
     if (*acquisition_cost) cost = Money{*currency, **acquisition_cost};
     auto asset = Asset::create(*id, *household, *name, *kind, std::move(*currency), *acquisition_date, std::move(cost),
-                               *archived == 1, std::move(owners));
+                               *archived, std::move(owners));
     if (!asset) return fail(std::move(asset.error()));
     return std::move(*asset);
 }

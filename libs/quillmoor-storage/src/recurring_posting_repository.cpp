@@ -149,7 +149,7 @@ struct RevisionRow {
     std::string frequency;
     std::string schedule_start;
     std::optional<std::string> end_date;
-    std::int64_t active = 0;
+    bool active = false;
 };
 
 Result<RevisionRow> revision_from_row(const Row& row) {
@@ -172,8 +172,8 @@ Result<RevisionRow> revision_from_row(const Row& row) {
     if (!start) return fail(repository_error(start.error()));
     auto end = row.optional_text("end_date");
     if (!end) return fail(repository_error(end.error()));
-    auto active = row.int64("active");
-    if (!active) return fail(repository_error(active.error()));
+    auto active = decode_flag_column(row, "active");
+    if (!active) return fail(std::move(active.error()));
     return RevisionRow{*amount,           std::move(*account),
                        std::move(*label), std::move(*currency),
                        *category,         std::move(*destination),
@@ -197,7 +197,7 @@ Result<bool> still_due(const RevisionRow& revision, const RecurringOccurrence& o
     }
     auto rule = domain::RecurringRule::from_row(occurrence.recurring_rule_id, household_id, occurrence.account_id,
                                                 occurrence.label, occurrence.amount, occurrence.category_id, *frequency,
-                                                *start, end, revision.active == 1);
+                                                *start, end, revision.active);
     if (!rule) return false;
     return !rule->occurrences_between(occurrence.occurrence_date, occurrence.occurrence_date).empty();
 }
@@ -236,7 +236,7 @@ struct MortgageRow {
     std::int64_t monthly_payment_minor = 0;
     std::string payment_account_id;
     std::string currency;
-    std::int64_t archived = 0;
+    bool archived = false;
 };
 
 Result<MortgageRow> mortgage_from_row(const Row& row) {
@@ -248,8 +248,8 @@ Result<MortgageRow> mortgage_from_row(const Row& row) {
     if (!account) return fail(repository_error(account.error()));
     auto currency = row.text("currency");
     if (!currency) return fail(repository_error(currency.error()));
-    auto archived = row.int64("archived");
-    if (!archived) return fail(repository_error(archived.error()));
+    auto archived = decode_flag_column(row, "archived");
+    if (!archived) return fail(std::move(archived.error()));
     return MortgageRow{*outstanding, *monthly, std::move(*account), std::move(*currency), *archived};
 }
 
@@ -308,7 +308,7 @@ Result<void> check_mortgage(Connection& connection, const Keys& keys, const Recu
     if (simplified && (stored.monthly_payment_minor != total->amount_minor || stored.payment_account_id != account)) {
         return fail(Kind::RecurringPostingChanged);
     }
-    if (stored.currency != total->currency.code() || stored.archived != 0) return fail(Kind::RecurringPostingChanged);
+    if (stored.currency != total->currency.code() || stored.archived) return fail(Kind::RecurringPostingChanged);
 
     if (!simplified) {
         auto revised = query_optional(connection, kPlanPaymentAccount, payment_account_from_row, liability, keys.date);

@@ -50,8 +50,8 @@ Result<RecurringRule> decode_rule(const Row& row, std::string_view id_column) {
     if (!start_text) return fail(repository_error(start_text.error()));
     auto end_text = row.optional_text("end_date");
     if (!end_text) return fail(repository_error(end_text.error()));
-    auto active = row.int64("active");
-    if (!active) return fail(repository_error(active.error()));
+    auto active = decode_flag_column(row, "active");
+    if (!active) return fail(std::move(active.error()));
 
     std::optional<EntityId> category_id;
     if (*category_text) {
@@ -75,7 +75,7 @@ Result<RecurringRule> decode_rule(const Row& row, std::string_view id_column) {
 
     auto rule =
         RecurringRule::from_row(*id, *household_id, *account_id, *label, Money{std::move(*currency), *amount_minor},
-                                category_id, *frequency, *start_date, end_date, *active == 1);
+                                category_id, *frequency, *start_date, end_date, *active);
     if (!rule) return fail(rule.error());
 
     auto kind_text = row.text("rule_kind");

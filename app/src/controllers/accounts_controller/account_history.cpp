@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "controllers/accounts_controller/account_requests.hpp"
+#include "controllers/accounts_controller/account_rows.hpp"
 #include "controllers/controller_context.hpp"
 #include "format.hpp"
 

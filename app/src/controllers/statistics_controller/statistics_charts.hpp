@@ -22,7 +22,7 @@
 // charts and the rows of the two category breakdowns. No storage, no window.
 namespace quillmoor::app::controllers::statistics_charts {
 
-// Texts of the page in the window's language (0 fr, 1 en, 2 es, 3 pt, 4 de).
+// Texts of the page in the window's language.
 enum class Note : std::uint8_t {
     Unavailable,
     Updating,

@@ -25,7 +25,7 @@ inline constexpr std::string_view folder_unreadable_text = "Impossible d\u2019ou
 // ".csv" added when it has no extension, any other extension than csv (in any case)
 // refused; or the refusal.
 [[nodiscard]] std::expected<std::string, std::string_view> export_file_name(std::string_view typed);
-// The file's column titles in the language (0 fr, 1 en, 2 es, 3 pt, 4 de; others fr).
+// The file's column titles in the language.
 [[nodiscard]] std::array<std::string, 7> export_header(DataLanguage language);
 // The page's notice after `count` transactions went to the file `name`.
 [[nodiscard]] std::string export_done_text(std::size_t count, std::string_view name, DataLanguage language);

@@ -17,9 +17,8 @@
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 #include "ui_bridge/main_window_records_transactions.hpp"
 
-// The rows of the transactions list, every text already in the UI language (0
-// fr, 1 en, 2 es, 3 pt, 4 de; any other index is French) and the regional format
-// of format::CURRENT_LOCALE. The CSV export writes the same rows.
+// The rows of the transactions list, every text already in the UI language and the
+// regional format of format::CURRENT_LOCALE. The CSV export writes the same rows.
 namespace quillmoor::app::controllers::transactions_controller {
 
 // What names the accounts, categories, assets and plans of the listed rows.

@@ -12,7 +12,7 @@
 namespace quillmoor::app {
 namespace {
 
-using controllers::StatisticsV2Controller;
+using controllers::StatisticsController;
 using controllers::statistics_controller::view;
 
 template <typename T>
@@ -33,7 +33,7 @@ protected:
         window().set_main_currency("EUR");
         window().set_language_index(0);
         window().on_refresh_statistics_analysis([this] { ++analysis_refreshes_; });
-        StatisticsV2Controller{context(), database(), [] { return today; }}.register_callbacks();
+        StatisticsController{context(), database(), [] { return today; }}.register_callbacks();
     }
     void with_household() {
         ASSERT_TRUE(application::household_service::create_household(database(), "Foyer"));

@@ -1,4 +1,4 @@
-#include "controllers/accounts_controller/account_requests.hpp"
+#include "controllers/accounts_controller/account_rows.hpp"
 
 #include <algorithm>
 #include <array>

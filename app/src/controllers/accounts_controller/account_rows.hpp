@@ -51,7 +51,7 @@ inline constexpr std::string_view check_failed_text = "Impossible de vérifier l
 [[nodiscard]] int currency_choice_index(std::string_view code);
 
 // "Courant", "Épargne", "Espèces", "Carte de crédit", "Investissement" in the UI
-// language (0 fr, 1 en, 2 es, 3 pt, 4 de; others French).
+// language.
 [[nodiscard]] QString account_type_label(domain::AccountType type, DataLanguage language);
 
 // The owners' display names in the account's owner order, joined by ", "; owners
