@@ -9,6 +9,7 @@
 #include "controller_support.hpp"
 #include "controllers/recurring_controller.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
+#include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -48,6 +49,11 @@ protected:
         window().set_main_currency("EUR");
         window().set_current_page(MainWindow::Page::scheduled_payments);
         RecurringController{context(), database(), [] { return today; }}.register_callbacks();
+    }
+
+    // The page's members under the names the controller gives them.
+    controllers::recurring_controller::RecurringView page() {
+        return controllers::recurring_controller::view(window());
     }
 
     domain::EntityId account(const std::string& name, std::string_view code = "EUR") {
@@ -424,7 +430,7 @@ TEST_F(RecurringControllerTest, TheLoadListsRulesPaymentsAndTheEditorsAccounts) 
     EXPECT_EQ(window().get_recurring_labels()->row<QString>(0).toStdString(), "Courant (EUR)");
     // The forecast of the first account ran with the page shown.
     EXPECT_FALSE(window().get_forecast_state());
-    EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(0));
+    EXPECT_EQ(page().forecast_current().toStdString(), money(0));
 }
 
 // A planned transaction linked to an occurrence and then posted has paid it: the list
@@ -480,7 +486,7 @@ TEST_F(RecurringControllerTest, AnOccurrencePaidByALinkedTransactionIsListedAsPa
     // Offered anyway (an old list), the posting is refused and writes nothing.
     window().open_post_occurrence(q(rent), "2026-02-05");
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_post_dialog_flag_a());
+    EXPECT_FALSE(page().post_dialog_open());
     EXPECT_EQ(status(), "Cette échéance est déjà comptabilisée.");
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "0");
 
@@ -494,7 +500,7 @@ TEST_F(RecurringControllerTest, AnOccurrencePaidByALinkedTransactionIsListedAsPa
     EXPECT_EQ(forecast_dates,
               (std::vector<std::string>{format::format_date(day("2026-01-05")), format::format_date(day("2026-03-05")),
                                         format::format_date(day("2026-04-05"))}));
-    EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(-80000));
+    EXPECT_EQ(page().forecast_current().toStdString(), money(-80000));
 }
 
 // The forecast's account choice stands for an account: a reload that sorts another one
@@ -502,7 +508,7 @@ TEST_F(RecurringControllerTest, AnOccurrencePaidByALinkedTransactionIsListedAsPa
 TEST_F(RecurringControllerTest, TheForecastKeepsItsAccountWhenTheListChanges) {
     load();
     ASSERT_EQ(window().get_recurring_labels()->count(), 2);
-    window().set_recurring_list_choice_a(1);  // Livret
+    page().set_forecast_account_index(1);  // Livret
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -519,7 +525,7 @@ TEST_F(RecurringControllerTest, TheForecastKeepsItsAccountWhenTheListChanges) {
         SCOPED_TRACE(step.name);
         step.change();
         load();
-        EXPECT_EQ(window().get_recurring_list_choice_a(), step.index);
+        EXPECT_EQ(page().forecast_account_index(), step.index);
         EXPECT_EQ(window().get_recurring_labels()->row<QString>(step.index).toStdString(), step.label);
     }
 }
@@ -545,10 +551,10 @@ TEST_F(RecurringControllerTest, OnlyTheNewestLoadIsShownWhicheverArrivesFirst) {
 TEST_F(RecurringControllerTest, AHiddenPageComputesNoForecast) {
     window().set_current_page(MainWindow::Page::dashboard);
     load();
-    EXPECT_EQ(window().get_forecast_total_a().toStdString(), "—");
+    EXPECT_EQ(page().forecast_current().toStdString(), "—");
     window().set_current_page(MainWindow::Page::scheduled_payments);
     load();
-    EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(0));
+    EXPECT_EQ(page().forecast_current().toStdString(), money(0));
 }
 
 // ---- Editor and writes --------------------------------------------------------------------
@@ -707,19 +713,19 @@ TEST_F(RecurringControllerTest, PostingAPaymentClosesTheDialogAndWritesOnce) {
     EXPECT_FALSE(window().get_post_dialog_state());
     window().open_post_occurrence(q(rent), "2026-03-05");
     runner().run_until_idle();
-    ASSERT_TRUE(window().get_post_dialog_flag_a());
+    ASSERT_TRUE(page().post_dialog_open());
     EXPECT_EQ(window().get_post_dialog_amount().toStdString(), money(80000));
-    EXPECT_EQ(window().get_post_dialog_text_a().toStdString(), "Courant");
+    EXPECT_EQ(page().post_account().toStdString(), "Courant");
     EXPECT_EQ(window().get_post_dialog_kind_text().toStdString(), "Opération");
     EXPECT_EQ(window().get_post_dialog_direction(), 0);
-    EXPECT_EQ(window().get_post_dialog_split_a().toStdString(), "—");
+    EXPECT_EQ(page().post_principal().toStdString(), "—");
     // A confirmation of another occurrence than the one shown is ignored.
     window().post_occurrence(q(rent), "2026-02-05");
     EXPECT_FALSE(window().get_post_dialog_state());
     window().post_occurrence(q(rent), "2026-03-05");
     window().post_occurrence(q(rent), "2026-03-05");
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_post_dialog_flag_a());
+    EXPECT_FALSE(page().post_dialog_open());
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "1");
     const RecordListModel* payments = window().get_recurring_upcoming();
     for (int i = 0; i < payments->count(); ++i) {
@@ -736,7 +742,7 @@ TEST_F(RecurringControllerTest, AChangedPreviewIsShownAgainAndAReconciledDateClo
     run_sql("UPDATE recurring_rule_revisions SET amount_minor = -90000");
     window().post_occurrence(q(rent), "2026-03-05");
     runner().run_until_idle();
-    EXPECT_TRUE(window().get_post_dialog_flag_a());
+    EXPECT_TRUE(page().post_dialog_open());
     EXPECT_EQ(window().get_post_dialog_error().toStdString(), rc::posting_changed_text);
     EXPECT_EQ(window().get_post_dialog_amount().toStdString(), money(90000));
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "0");
@@ -745,7 +751,7 @@ TEST_F(RecurringControllerTest, AChangedPreviewIsShownAgainAndAReconciledDateClo
             main_.to_string() + "', '2026-03-06', 0, 'EUR')");
     window().post_occurrence(q(rent), "2026-03-05");
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_post_dialog_flag_a());
+    EXPECT_FALSE(page().post_dialog_open());
     // The line names the statement that closes the due date.
     EXPECT_EQ(status(),
               "Le relevé du 06/03/2026 est confirmé : aucune opération ne peut plus être ajoutée à cette "
@@ -776,8 +782,8 @@ TEST_F(RecurringControllerTest, TheForecastCountsThePaymentsStillDueThatTheListO
         return out;
     };
     EXPECT_EQ(dates(), shown({"2026-01-05", "2026-02-05", "2026-03-05", "2026-04-05"}));
-    EXPECT_EQ(window().get_forecast_total_c().toStdString(), money(320000));
-    EXPECT_EQ(window().get_forecast_total_d().toStdString(), money(-320000));
+    EXPECT_EQ(page().forecast_outflows().toStdString(), money(320000));
+    EXPECT_EQ(page().forecast_projected().toStdString(), money(-320000));
     // Once posted, an occurrence is in the balance and leaves the projection.
     window().open_post_occurrence(q(rent), "2026-01-05");
     runner().run_until_idle();
@@ -786,8 +792,8 @@ TEST_F(RecurringControllerTest, TheForecastCountsThePaymentsStillDueThatTheListO
     window().refresh_forecast(0, 0);
     runner().run_until_idle();
     EXPECT_EQ(dates(), shown({"2026-02-05", "2026-03-05", "2026-04-05"}));
-    EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(-80000));
-    EXPECT_EQ(window().get_forecast_total_d().toStdString(), money(-320000));
+    EXPECT_EQ(page().forecast_current().toStdString(), money(-80000));
+    EXPECT_EQ(page().forecast_projected().toStdString(), money(-320000));
 }
 
 TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsItsOwnFailure) {
@@ -800,7 +806,7 @@ TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsI
     EXPECT_FALSE(window().get_forecast_state());
     // 90 days: three rent payments.
     EXPECT_EQ(window().get_forecast_entries()->count(), 3);
-    EXPECT_EQ(window().get_forecast_total_c().toStdString(), money(240000));
+    EXPECT_EQ(page().forecast_outflows().toStdString(), money(240000));
     runner().run_until_idle();
     EXPECT_EQ(window().get_forecast_entries()->count(), 3);
 
@@ -816,16 +822,16 @@ TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsI
     window().refresh_forecast(0, 0);
     runner().run_until_idle();
     EXPECT_EQ(status(), rc::forecast_ambiguous_text);
-    EXPECT_EQ(window().get_forecast_total_a().toStdString(), "—");
+    EXPECT_EQ(page().forecast_current().toStdString(), "—");
     window().refresh_forecast(1, 0);
     runner().run_until_idle();
     EXPECT_EQ(status(), "");
-    EXPECT_EQ(window().get_forecast_total_a().toStdString(), money(0));
+    EXPECT_EQ(page().forecast_current().toStdString(), money(0));
 
     // An account past the end of the list empties the panel in the main currency.
     window().set_main_currency("CHF");
     window().refresh_forecast(9, 0);
-    EXPECT_EQ(window().get_forecast_total_b().toStdString(), money(0, "CHF"));
+    EXPECT_EQ(page().forecast_inflows().toStdString(), money(0, "CHF"));
     EXPECT_EQ(window().get_forecast_entries()->count(), 0);
 }
 

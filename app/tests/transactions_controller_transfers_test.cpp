@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controllers/net_worth_controller/net_worth_view.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
 #include "transactions_controller_support.hpp"
@@ -32,6 +33,10 @@ using Names = std::vector<std::string>;
 
 class TransfersTest : public testing::TransactionsControllerTest {
 protected:
+    // The page's members under the names the controller gives them.
+    controllers::transactions_controller::TransactionsView page() {
+        return controllers::transactions_controller::view(window());
+    }
     void SetUp() override {
         TransactionsControllerTest::SetUp();
         make_household();
@@ -92,7 +97,7 @@ protected:
     }
     // Saves the transfer editor's content as its save button does.
     void save_editor(int provenance = 1, int occurrence = -1) {
-        window().save_transfer(window().get_transfer_choice_b(), window().get_transfer_choice_a(),
+        window().save_transfer(page().transfer_source_index(), page().transfer_destination_index(),
                                window().get_transfer_date(), window().get_transfer_amount_text(),
                                window().get_transfer_label(), window().get_transfer_status_index(), provenance,
                                occurrence);
@@ -137,21 +142,21 @@ TEST_F(TransfersTest, TheChoicesFitTheSourceAccountAndStartAtTheirFirstEntry) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window().set_transfer_choice_a(1);
-        window().set_transfer_choice_c(1);
+        page().set_transfer_destination_index(1);
+        page().set_transfer_asset_index(1);
         window().refresh_split_lines(c.source);
         EXPECT_EQ(texts_of(window().get_split_lines()), c.destinations);
         EXPECT_EQ(texts_of(window().get_split_choices()), c.assets);
-        EXPECT_EQ(window().get_transfer_choice_a(), 0);
-        EXPECT_EQ(window().get_transfer_choice_c(), 0);
+        EXPECT_EQ(page().transfer_destination_index(), 0);
+        EXPECT_EQ(page().transfer_asset_index(), 0);
     }
 }
 
 TEST_F(TransfersTest, ANewTransferOpensEmptyOnTheFirstAccount) {
     window().set_editor_transaction_id(kShop);
     window().set_transfer_id(kMove);
-    window().set_transfer_choice_d(2);
-    window().set_transfer_choice_b(3);
+    page().set_transfer_kind(2);
+    page().set_transfer_source_index(3);
     window().set_transfer_amount_text("5");
     window().set_transfer_label("old");
     window().set_transfer_status_index(1);
@@ -160,8 +165,8 @@ TEST_F(TransfersTest, ANewTransferOpensEmptyOnTheFirstAccount) {
     EXPECT_EQ(window().get_editor_mode(), 2);
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
     EXPECT_EQ(window().get_transfer_id(), QString());
-    EXPECT_EQ(window().get_transfer_choice_d(), 0);
-    EXPECT_EQ(window().get_transfer_choice_b(), 0);
+    EXPECT_EQ(page().transfer_kind(), 0);
+    EXPECT_EQ(page().transfer_source_index(), 0);
     EXPECT_EQ(texts_of(window().get_split_lines()), (Names{"Savings", "Savings"}));
     EXPECT_EQ(window().get_transfer_date().toStdString(), today());
     EXPECT_EQ(window().get_transfer_amount_text(), QString());
@@ -273,9 +278,9 @@ TEST_F(TransfersTest, AStoredTransferOpensFilledAndIsCorrectedInPlace) {
     EXPECT_EQ(window().get_editor_mode(), 2);
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
     EXPECT_EQ(window().get_transfer_id().toStdString(), kMove);
-    EXPECT_EQ(window().get_transfer_choice_b(), 0);
+    EXPECT_EQ(page().transfer_source_index(), 0);
     EXPECT_EQ(texts_of(window().get_split_lines()), (Names{"Savings", "Savings"}));
-    EXPECT_EQ(window().get_transfer_choice_a(), 0);
+    EXPECT_EQ(page().transfer_destination_index(), 0);
     EXPECT_EQ(window().get_transfer_date(), QStringLiteral("20/03/2024"));
     EXPECT_EQ(window().get_transfer_amount_text(), QStringLiteral("1,00"));
     EXPECT_EQ(window().get_transfer_label(), QStringLiteral("Move"));
@@ -283,7 +288,7 @@ TEST_F(TransfersTest, AStoredTransferOpensFilledAndIsCorrectedInPlace) {
 
     // Made planned, to the other Savings: a stored transfer needs no provenance choice, and
     // turning posted into planned records it as independent.
-    window().set_transfer_choice_a(1);
+    page().set_transfer_destination_index(1);
     window().set_transfer_amount_text("2,50");
     window().set_transfer_status_index(1);
     save_editor(0);
@@ -368,21 +373,21 @@ TEST_F(TransfersTest, AReloadKeepsTheTransferOnTheAccountsAndAssetItChose) {
     add_asset("d0000000-0000-4000-8000-000000000005", "Bonds", "financial_asset", "EUR", false);
     reload();
     window().new_transfer();
-    window().set_transfer_choice_b(1);  // Savings
+    page().set_transfer_source_index(1);  // Savings
     window().refresh_split_lines(1);
     EXPECT_EQ(texts_of(window().get_split_lines()), (Names{"Current", "Savings"}));
     EXPECT_EQ(texts_of(window().get_split_choices()), (Names{"Bonds", "Fund"}));
-    window().set_transfer_choice_a(1);  // the other Savings
-    window().set_transfer_choice_c(1);  // Fund
+    page().set_transfer_destination_index(1);  // the other Savings
+    page().set_transfer_asset_index(1);        // Fund
     // An account and an asset that sort first move every position.
     add_account("b0000000-0000-4000-8000-000000000005", "Aaa", "EUR");
     add_asset("d0000000-0000-4000-8000-000000000006", "Aardvark", "financial_asset", "EUR", false);
     reload();
-    EXPECT_EQ(window().get_transfer_choice_b(), 2);
+    EXPECT_EQ(page().transfer_source_index(), 2);
     EXPECT_EQ(texts_of(window().get_split_lines()), (Names{"Aaa", "Current", "Savings"}));
-    EXPECT_EQ(window().get_transfer_choice_a(), 2);
+    EXPECT_EQ(page().transfer_destination_index(), 2);
     EXPECT_EQ(texts_of(window().get_split_choices()), (Names{"Aardvark", "Bonds", "Fund"}));
-    EXPECT_EQ(window().get_transfer_choice_c(), 2);
+    EXPECT_EQ(page().transfer_asset_index(), 2);
     window().set_transfer_amount_text("6");
     save_editor();
     runner().run_until_idle();
@@ -390,11 +395,11 @@ TEST_F(TransfersTest, AReloadKeepsTheTransferOnTheAccountsAndAssetItChose) {
 
     // Picking another source is what resets them.
     window().new_transfer();
-    window().set_transfer_choice_a(1);
-    window().set_transfer_choice_c(1);
+    page().set_transfer_destination_index(1);
+    page().set_transfer_asset_index(1);
     window().refresh_split_lines(2);
-    EXPECT_EQ(window().get_transfer_choice_a(), 0);
-    EXPECT_EQ(window().get_transfer_choice_c(), 0);
+    EXPECT_EQ(page().transfer_destination_index(), 0);
+    EXPECT_EQ(page().transfer_asset_index(), 0);
 }
 
 TEST_F(TransfersTest, DeleteActsOnTheItemTheEditorShows) {
@@ -508,7 +513,7 @@ TEST_F(TransfersTest, AnAssetTransferIsRefusedAtTheFirstFailedCheck) {
 
 TEST_F(TransfersTest, MoneyGoesToTheAssetAndBackEachTimeOnce) {
     window().new_transfer();
-    window().set_transfer_choice_d(1);
+    page().set_transfer_kind(1);
     window().record_asset_transfer(1, 0, 0, "2024-03-10", "150", "");
     // A second click before the result is not a second movement.
     window().record_asset_transfer(1, 0, 0, "2024-03-10", "150", "");
@@ -520,7 +525,7 @@ TEST_F(TransfersTest, MoneyGoesToTheAssetAndBackEachTimeOnce) {
 
     // More than the fund holds: refused, the editor keeps what was typed.
     window().new_transfer();
-    window().set_transfer_choice_d(2);
+    page().set_transfer_kind(2);
     window().set_transfer_amount_text("5000");
     window().record_asset_transfer(2, 0, 0, "15/03/2024", "5000", "  ");
     runner().run_until_idle();

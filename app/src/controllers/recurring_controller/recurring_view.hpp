@@ -30,6 +30,10 @@ public:
         window_.set_forecast_total_c(outflows);
         window_.set_forecast_total_d(projected);
     }
+    [[nodiscard]] QString forecast_current() const { return window_.get_forecast_total_a(); }
+    [[nodiscard]] QString forecast_inflows() const { return window_.get_forecast_total_b(); }
+    [[nodiscard]] QString forecast_outflows() const { return window_.get_forecast_total_c(); }
+    [[nodiscard]] QString forecast_projected() const { return window_.get_forecast_total_d(); }
 
     // The rule editor's "Active" box.
     [[nodiscard]] bool rule_active() const { return window_.get_rule_editor_flag(); }
@@ -43,12 +47,14 @@ public:
     static constexpr const char* post_dialog_open_property = "post_dialog_flag_a";
     void set_post_dialog_open(bool open) const { window_.set_post_dialog_flag_a(open); }
     // Its account line ("Courant", or "Courant → Livret" for a transfer).
+    [[nodiscard]] QString post_account() const { return window_.get_post_dialog_text_a(); }
     void set_post_account(const QString& text) const { window_.set_post_dialog_text_a(text); }
     static constexpr const char* post_account_property = "post_dialog_text_a";
     // A loan payment's split (principal, interest, insurance) and the debt before and after.
     static constexpr const char* post_principal_property = "post_dialog_split_a";
     static constexpr const char* post_interest_property = "post_dialog_split_b";
     static constexpr const char* post_insurance_property = "post_dialog_split_c";
+    [[nodiscard]] QString post_principal() const { return window_.get_post_dialog_split_a(); }
     void set_post_split(const QString& principal, const QString& interest, const QString& insurance) const {
         window_.set_post_dialog_split_a(principal);
         window_.set_post_dialog_split_b(interest);

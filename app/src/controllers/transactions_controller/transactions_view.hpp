@@ -78,6 +78,7 @@ public:
     void set_transfer_assets(std::vector<QString> labels) const { window_.set_split_choices(std::move(labels)); }
     [[nodiscard]] int transfer_asset_index() const { return window_.get_transfer_choice_c(); }
     void set_transfer_asset_index(int index) const { window_.set_transfer_choice_c(index); }
+    [[nodiscard]] int transfer_kind() const { return window_.get_transfer_choice_d(); }
     void set_transfer_kind(int kind) const { window_.set_transfer_choice_d(kind); }
     // The source account changed (its new index).
     void on_transfer_source_changed(std::function<void(int)> handler) const {
