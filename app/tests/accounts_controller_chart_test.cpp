@@ -173,23 +173,6 @@ protected:
         EXPECT_TRUE(created.has_value());
         return created ? created->id().to_string() : std::string();
     }
-    void posted(const std::string& account, std::string_view date, std::int64_t amount) {
-        const std::string n = std::to_string(++transactions_);
-        const std::string tx = "cccccccc-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
-        const std::string entry = "dddddddd-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
-        run_sql(
-            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-            "SELECT '" +
-            tx + "', household_id, '" + std::string(date) +
-            "', 'posted', 'Shop', 'standard' "
-            "FROM accounts WHERE id = '" +
-            account + "'");
-        run_sql(
-            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-            "SELECT '" +
-            entry + "', '" + tx + "', id, " + std::to_string(amount) + ", currency_code FROM accounts WHERE id = '" +
-            account + "'");
-    }
     void chart_now() {
         window().load_balance_chart();
         runner().run_until_idle();
@@ -215,7 +198,6 @@ protected:
     std::string message() { return window().get_balance_chart_message().toStdString(); }
 
     domain::EntityId ann_ = domain::EntityId::generate();
-    int transactions_ = 0;
 };
 
 TEST_F(AccountsChartTest, TheChosenCurrencyIsDrawnOverThePeriod) {

@@ -45,23 +45,6 @@ protected:
         EXPECT_TRUE(created.has_value());
         return created ? created->id().to_string() : std::string();
     }
-    void posted(const std::string& account, std::string_view day, std::int64_t amount) {
-        const std::string n = std::to_string(++transactions_);
-        const std::string tx = "cccccccc-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
-        const std::string entry = "dddddddd-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
-        run_sql(
-            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-            "SELECT '" +
-            tx + "', household_id, '" + std::string(day) +
-            "', 'posted', 'Shop', 'standard' "
-            "FROM accounts WHERE id = '" +
-            account + "'");
-        run_sql(
-            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-            "SELECT '" +
-            entry + "', '" + tx + "', id, " + std::to_string(amount) + ", currency_code FROM accounts WHERE id = '" +
-            account + "'");
-    }
     void load() {
         window().load_accounts();
         runner().run_until_idle();
@@ -95,7 +78,6 @@ protected:
     domain::EntityId ann_ = domain::EntityId::generate();
     domain::EntityId bob_ = domain::EntityId::generate();
     std::vector<std::string> copied_;
-    int transactions_ = 0;
 };
 
 TEST_F(AccountsControllerTest, TheListShowsBalancesOwnersGapsAndTotalsPerCurrency) {

@@ -10,6 +10,7 @@
 #include "controllers/controller_context.hpp"
 #include "main_window.hpp"
 #include "platform/files.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "task_runtime/manual_runner.hpp"
@@ -38,11 +39,43 @@ protected:
                                               std::this_thread::get_id()};
     }
     void close_window() { window_.reset(); }
+    // A household with no one in it yet.
+    void make_household() { ASSERT_TRUE(application::household_service::create_household(database(), "Foyer")); }
+    // The entries of a list model of texts.
+    static std::vector<std::string> texts_of(const RecordListModel* model) {
+        std::vector<std::string> out;
+        for (int i = 0; model != nullptr && i < model->count(); ++i)
+            out.push_back(model->row<QString>(i).toStdString());
+        return out;
+    }
+    // The position of `text` among the entries, -1 (and a failure) when absent.
+    static int position_of(const RecordListModel* model, const std::string& text) {
+        const auto all = texts_of(model);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i] == text) return static_cast<int>(i);
+        }
+        ADD_FAILURE() << text;
+        return -1;
+    }
 
     void run_sql(const std::string& sql) {
         auto done = storage::Executor{database()}.run(
             [&](storage::Connection& connection) { return storage::execute(connection, sql); });
         ASSERT_TRUE(done.has_value()) << sql;
+    }
+    // A posted transaction of one entry on `account` (an id), labelled "Shop".
+    void posted(const std::string& account, std::string_view date, std::int64_t amount) {
+        const std::string n = std::to_string(++posted_count_);
+        const std::string tx = "cccccccc-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
+        const std::string entry = "dddddddd-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
+        // clang-format off
+        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+                "SELECT '" + tx + "', household_id, '" + std::string(date) + "', 'posted', 'Shop', 'standard' "
+                "FROM accounts WHERE id = '" + account + "'");
+        run_sql("INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+                "SELECT '" + entry + "', '" + tx + "', id, " + std::to_string(amount) +
+                ", currency_code FROM accounts WHERE id = '" + account + "'");
+        // clang-format on
     }
     // The first column of every row, as text.
     std::vector<std::string> column(const std::string& sql) {
@@ -60,6 +93,7 @@ protected:
 private:
     std::unique_ptr<MainWindow> window_;
     std::shared_ptr<task_runtime::ManualRunner> runner_ = std::make_shared<task_runtime::ManualRunner>();
+    int posted_count_ = 0;
 };
 
 }  // namespace quillmoor::app::testing
