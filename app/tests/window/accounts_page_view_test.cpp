@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main_window.hpp"
+#include "main_window_fixture.hpp"
 #include "main_window_records.hpp"
 #include "main_window_view.hpp"
 #include "ui_language.hpp"
@@ -47,29 +48,16 @@ void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << 
 
 // The accounts page in the real main window, fed through its interface object, at the
 // window sizes a user has, with every Qt warning failing the test.
-class AccountsPageViewTest : public ::testing::TestWithParam<WindowSize> {
+class AccountsPageViewTest : public testing::MainWindowFixture<::testing::TestWithParam<WindowSize>> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testing::ensure_gui_application());
-        guard_ = std::make_unique<testing::WarningGuard>();
-        auto view = MainWindowView::create(mw_);
-        ASSERT_TRUE(view.has_value()) << view.error().toStdString();
-        view_ = std::move(*view);
+        ASSERT_NO_FATAL_FAILURE(open_view());
         mw_.set_accounts(std::vector<AccountData>{account(1, QStringLiteral("Compte courant")),
                                                   account(2, QStringLiteral("Livret A"))});
         mw_.set_account_choices(std::vector<QString>{QStringLiteral("Compte courant"), QStringLiteral("Livret A")});
         mw_.set_accounts_state(false);
         mw_.set_current_page(Page::accounts);
-        view_->window().resize(GetParam().width, GetParam().height);
-        ASSERT_TRUE(view_->show().has_value());
-        testing::settle();
-    }
-
-    void TearDown() override {
-        view_.reset();
-        select_ui_language(QStringLiteral("fr"));
-        testing::settle();
-        guard_.reset();
+        ASSERT_NO_FATAL_FAILURE(show_at(GetParam().width, GetParam().height));
     }
 
     QQuickItem* find(const char* name, QQuickItem* under = nullptr) const {
@@ -101,10 +89,6 @@ protected:
         QMetaObject::invokeMethod(button, "clicked");
         testing::settle();
     }
-
-    MainWindow mw_;
-    std::unique_ptr<MainWindowView> view_;
-    std::unique_ptr<testing::WarningGuard> guard_;
 };
 
 // Under the header's 60 px and a spacing of 14, "Nouveau compte" then "Rapprocher" start

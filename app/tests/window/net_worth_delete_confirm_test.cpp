@@ -11,6 +11,7 @@
 
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "main_window.hpp"
+#include "main_window_fixture.hpp"
 #include "main_window_view.hpp"
 #include "theme.hpp"
 #include "ui_language.hpp"
@@ -23,27 +24,16 @@ using Page = MainWindow::Page;
 
 // The main window's confirmation before an asset, a liability or a mortgage is deleted,
 // on the offscreen platform with every Qt warning failing the test.
-class NetWorthDeleteConfirmTest : public ::testing::Test {
+class NetWorthDeleteConfirmTest : public testing::MainWindowFixture<> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testing::ensure_gui_application());
-        guard_ = std::make_unique<testing::WarningGuard>();
-        auto view = MainWindowView::create(mw_);
-        ASSERT_TRUE(view.has_value()) << view.error().toStdString();
-        view_ = std::move(*view);
+        ASSERT_NO_FATAL_FAILURE(open_view());
         mw_.on_delete_asset([this](const QString& id) { deleted_assets_.push_back(id.toStdString()); });
         mw_.on_delete_liability([this](const QString& id) { deleted_liabilities_.push_back(id.toStdString()); });
         page().set_editor_item_name(QStringLiteral("Maison"));
         page().set_editor_asset_id(QStringLiteral("11111111-1111-4111-8111-111111111111"));
         page().set_editor_liability_id(QStringLiteral("22222222-2222-4222-8222-222222222222"));
         mw_.set_current_page(Page::net_worth);
-    }
-
-    void TearDown() override {
-        view_.reset();
-        select_ui_language(QStringLiteral("fr"));
-        testing::settle();
-        guard_.reset();
     }
 
     QObject* dialog() const { return view_->window().findChild<QObject*>(QStringLiteral("net_worth_delete_dialog")); }
@@ -63,17 +53,6 @@ protected:
     // The members the confirmation shares with the editor, by what they hold.
     controllers::net_worth_controller::NetWorthView page() { return controllers::net_worth_controller::view(mw_); }
 
-    void press_key(int key, const QString& text) {
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&view_->window(), &down);
-        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&view_->window(), &up);
-        testing::settle();
-    }
-
-    MainWindow mw_;
-    std::unique_ptr<MainWindowView> view_;
-    std::unique_ptr<testing::WarningGuard> guard_;
     std::vector<std::string> deleted_assets_;
     std::vector<std::string> deleted_liabilities_;
 };

@@ -13,6 +13,7 @@
 
 #include "controllers/statistics_controller/statistics_view.hpp"
 #include "main_window.hpp"
+#include "main_window_fixture.hpp"
 #include "main_window_records.hpp"
 #include "main_window_view.hpp"
 #include "record_list_model.hpp"
@@ -131,24 +132,12 @@ std::vector<Case> cases() {
 
 // The analysis page in the real main window, on the offscreen platform with every Qt
 // warning failing the test.
-class StatisticsPageViewTest : public ::testing::Test {
+class StatisticsPageViewTest : public testing::MainWindowFixture<> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testing::ensure_gui_application());
-        guard_ = std::make_unique<testing::WarningGuard>();
-        auto view = MainWindowView::create(mw_);
-        ASSERT_TRUE(view.has_value()) << view.error().toStdString();
-        view_ = std::move(*view);
+        ASSERT_NO_FATAL_FAILURE(open_view());
         mw_.set_current_page(MainWindow::Page::analysis);
-        view_->window().resize(1280, 800);
-        ASSERT_TRUE(view_->show().has_value());
-        testing::settle();
-    }
-
-    void TearDown() override {
-        view_.reset();
-        testing::settle();
-        guard_.reset();
+        ASSERT_NO_FATAL_FAILURE(show_at(1280, 800));
     }
 
     QObject* page() const {
@@ -158,10 +147,6 @@ protected:
         });
         return found;
     }
-
-    MainWindow mw_;
-    std::unique_ptr<MainWindowView> view_;
-    std::unique_ptr<testing::WarningGuard> guard_;
 };
 
 TEST_F(StatisticsPageViewTest, EveryRoleTheViewWritesReachesThePagePropertyOfThatRole) {

@@ -17,6 +17,7 @@
 
 #include "contrast_ratio.hpp"
 #include "main_window.hpp"
+#include "main_window_fixture.hpp"
 #include "main_window_records.hpp"
 #include "main_window_view.hpp"
 #include "record_list_model.hpp"
@@ -141,14 +142,10 @@ QVariant another_value(const QMetaProperty& property, const QVariant& current, i
 
 // The transactions page in the real main window, fed by its interface object, on the
 // offscreen platform with every Qt warning failing the test.
-class TransactionsPageViewTest : public ::testing::Test {
+class TransactionsPageViewTest : public testing::MainWindowFixture<> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testing::ensure_gui_application());
-        guard_ = std::make_unique<testing::WarningGuard>();
-        auto view = MainWindowView::create(mw_);
-        ASSERT_TRUE(view.has_value()) << view.error().toStdString();
-        view_ = std::move(*view);
+        ASSERT_NO_FATAL_FAILURE(open_view());
         mw_.set_transaction_filter_accounts(std::vector<QString>{
             QStringLiteral("Tous les comptes"), QStringLiteral("Compte courant"), QStringLiteral("Livret")});
         mw_.set_transaction_filter_categories(
@@ -161,52 +158,10 @@ protected:
         mw_.set_transactions_state(false);
         mw_.set_editor_date(QStringLiteral("05/03/2025"));
         mw_.set_current_page(Page::transactions);
-        view_->window().resize(1280, 800);
-        ASSERT_TRUE(view_->show().has_value());
-        testing::settle();
-    }
-
-    void TearDown() override {
-        view_.reset();
-        select_ui_language(QStringLiteral("fr"));
-        testing::settle();
-        guard_.reset();
-    }
-
-    // Rows a list view made are children in the item tree only: the item tree is searched
-    // first, then the object tree.
-    template <typename T = QObject>
-    T* find(const char* name, QQuickItem* under = nullptr) const {
-        QQuickItem* found = nullptr;
-        testing::for_each_item(under != nullptr ? under : view_->window().contentItem(), [&](QQuickItem& item) {
-            if (found == nullptr && item.objectName() == QLatin1String(name)) {
-                found = &item;
-            }
-        });
-        if (found != nullptr) {
-            return qobject_cast<T*>(found);
-        }
-        return view_->window().findChild<T*>(QLatin1String(name));
+        ASSERT_NO_FATAL_FAILURE(show_at(1280, 800));
     }
 
     QObject* page() const { return find("transactions_page"); }
-
-    void click(const char* name) const {
-        QObject* const button = find(name);
-        ASSERT_NE(button, nullptr) << name;
-        QMetaObject::invokeMethod(button, "clicked");
-        testing::settle();
-    }
-
-    void type(const QString& text) {
-        for (const QChar c : text) {
-            QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(&view_->window(), &down);
-            QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(&view_->window(), &up);
-        }
-        testing::settle();
-    }
 
     QColor pixel_in(const char* name, int dx, int dy) const {
         auto* const item = find<QQuickItem>(name);
@@ -218,10 +173,6 @@ protected:
     }
 
     void save(const QString& name) const { testing::save_screenshot(view_->grab(), name); }
-
-    MainWindow mw_;
-    std::unique_ptr<MainWindowView> view_;
-    std::unique_ptr<testing::WarningGuard> guard_;
 };
 
 TEST_F(TransactionsPageViewTest, ShowsTheWindowsValuesAndWritesTheUsersBack) {
