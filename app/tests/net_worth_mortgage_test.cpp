@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "backend_messages.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "format.hpp"
 #include "net_worth_controller_support.hpp"
@@ -245,6 +246,10 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
         {"unreadable rate", [](LoanFormFields& f) { f.rate = "abc"; }, 3, 0, texts::mortgage_failed_text, true},
         {"no borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = ""; }, 3, 0,
          texts::mortgage_failed_text, true},
+        {"a payment day after the first payment's", [](LoanFormFields& f) { f.payment_day = "6"; }, 3, 0,
+         "Le jour habituel de prélèvement doit être celui de la première échéance.", true},
+        {"a payment day past every month's", [](LoanFormFields& f) { f.payment_day = "32"; }, 3, 0,
+         "Saisissez un jour habituel de prélèvement de 1 à 31.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -489,6 +494,51 @@ TEST_F(NetWorthMortgageTest, OnlyTheNewestProjectionIsShown) {
     EXPECT_TRUE(runner().jobs().empty());
 }
 
+// The loan form's preview names the payment day when the first installment falls on
+// another day, in French and as the window shows it in German and Portuguese; a day past
+// the end of a short month stands for its last day. Mended, the line goes.
+TEST_F(NetWorthMortgageTest, APaymentDayOtherThanTheFirstInstallmentsIsNamed) {
+    struct Case {
+        const char* name;
+        const char* first_payment;
+        const char* payment_day;
+        std::string_view french;  // empty: projected
+        std::string_view german;
+        std::string_view portuguese;
+    };
+    const std::string_view mismatch = "Le jour habituel de prélèvement doit être celui de la première échéance.";
+    const std::string_view mismatch_de = "Der übliche Zahlungstag muss der Tag der ersten Rate sein.";
+    const std::string_view mismatch_pt = "O dia habitual de pagamento deve ser o da primeira prestação.";
+    const std::string_view range = "Saisissez un jour habituel de prélèvement de 1 à 31.";
+    const Case cases[] = {
+        {"the 5th for a first payment on the 6th", "06/08/2024", "5", mismatch, mismatch_de, mismatch_pt},
+        {"the 30th for a first payment on the 31st", "31/08/2024", "30", mismatch, mismatch_de, mismatch_pt},
+        {"the 28th for a first payment at the end of a leap February", "29/02/2028", "28", mismatch, mismatch_de,
+         mismatch_pt},
+        {"day 0", "05/08/2024", "0", range, "Geben Sie einen üblichen Zahlungstag von 1 bis 31 ein.",
+         "Introduza um dia habitual de pagamento de 1 a 31."},
+        {"the 31st for a first payment at the end of February", "28/02/2025", "31", "", "", ""},
+        {"the 30th for a first payment at the end of a leap February", "29/02/2028", "30", "", "", ""},
+        {"the same day", "06/08/2024", "6", "", "", ""},
+    };
+    load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanFormFields form = new_loan();
+        form.first_payment_date = c.first_payment;
+        form.payment_day = c.payment_day;
+        fill_new_mortgage(form);
+        window().preview_mortgage_plan();
+        settle();
+        EXPECT_EQ(status(), c.french);
+        EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::German), c.german);
+        EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::Portuguese), c.portuguese);
+        // The line names the fault: the notice that names none stays away.
+        EXPECT_FALSE(loan().terms_invalid());
+        EXPECT_EQ(window().get_loan_projection_valid(), c.french.empty());
+    }
+}
+
 TEST_F(NetWorthMortgageTest, TheScheduleOpensOnTheProjectionOfTheTermsAsTheyStand) {
     load();
     fill_new_mortgage(new_loan());
@@ -527,6 +577,9 @@ TEST_F(NetWorthMortgageTest, TermsThatCannotBeProjectedOpenNoSchedule) {
         {"start on the first payment",
          [](MainWindow& w) { texts::loan_editor_view(w).set_start_date(QStringLiteral("05/08/2024")); }, false,
          std::string{texts::reference_date_order_text}},
+        {"a payment day before the first payment's",
+         [](MainWindow& w) { w.set_loan_form_payment_day_text(QStringLiteral("4")); }, false,
+         "Le jour habituel de prélèvement doit être celui de la première échéance."},
         // Read, but no schedule amortizes it: the refusal comes back from the job.
         {"rate beyond every payment", [](MainWindow& w) { w.set_loan_form_rate_text(QStringLiteral("900")); }, true,
          ""},

@@ -312,6 +312,10 @@ void NetWorthController::save_detailed_mortgage() const {
         loan_editor_view(*window).set_terms_invalid(true);
         return;
     }
+    if (const auto problem = payment_day_problem(*terms)) {
+        loan_editor_view(*window).set_terms_invalid(true);
+        return show_status(*problem);
+    }
     state.liability_write = true;
     show_busy(*window);
     window->set_net_worth_status_text(QString());
@@ -365,17 +369,24 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
     auto terms = read_detailed_loan_form(form);
     if (!terms) return invalid();
     const bool change = form.change_of_terms();
+    // A fault of one field the form can name goes on the status line, in place of the
+    // notice that only says the terms do not hold.
+    const auto named_fault = [&](std::string_view text) {
+        window->set_loan_projection_valid(false);
+        loan.set_terms_invalid(false);
+        window->set_amortization_rows(std::vector<AmortizationData>{});
+        window->set_net_worth_status_text(text_of(text));
+        finish_schedule(*window, false);
+    };
     if (!change) {
         const auto reference = read_loan_reference_date(form);
         if (!reference) return invalid();
-        if (!(*reference < terms->first_payment_date)) {
-            window->set_loan_projection_valid(false);
-            loan.set_terms_invalid(false);
-            window->set_amortization_rows(std::vector<AmortizationData>{});
-            window->set_net_worth_status_text(text_of(reference_date_order_text));
-            finish_schedule(*window, false);
-            return;
-        }
+        if (!(*reference < terms->first_payment_date)) return named_fault(reference_date_order_text);
+    }
+    if (const auto problem = payment_day_problem(*terms)) return named_fault(*problem);
+    // Mended: its line goes. A change of terms leaves the other lines of the page alone.
+    if (!change || window->get_net_worth_status_text() == text_of(payment_day_mismatch_text) ||
+        window->get_net_worth_status_text() == text_of(payment_day_range_text)) {
         window->set_net_worth_status_text(QString());
     }
     const auto id = id_of(view(*window).editor_liability_id());
@@ -458,6 +469,10 @@ void NetWorthController::create_detailed_mortgage() const {
     const auto reference = read_loan_reference_date(form);
     if (!reference) return refuse(reference.error());
     if (!(*reference < terms->first_payment_date)) return refuse(Kind::MortgageInitialReferenceDateOutOfOrder);
+    if (const auto problem = payment_day_problem(*terms)) {
+        loan.set_terms_invalid(true);
+        return show_status(*problem);
+    }
     domain::Money initial = terms->principal;
     const QString borrowed = loan.principal().trimmed();
     if (form.status_index != 1 || !borrowed.isEmpty()) {
