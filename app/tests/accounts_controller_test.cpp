@@ -490,7 +490,7 @@ TEST_F(ReconciliationControllerTest, ChecksShowTheComputedBalanceAndTheDifferenc
         {"09/02/2026", "0", true, 0, 0, ""},
         {"28/02/2026", "-40,00", false, -4500, 500, ""},
         {"31/02/2026", "1", false, -4500, 500, "Saisissez une date de relevé valide."},
-        {"28/02/2026", "abc", false, -4500, 500, "Saisissez un solde bancaire valide, par exemple 1 234,56."},
+        {"28/02/2026", "abc", false, -4500, 500, "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56."},
         // The day after today balances (no entry after the 10th), yet no statement of it exists.
         {"01/04/2026", "-45,00", false, -4500, 500,
          "La date du relevé (01/04/2026) est dans le futur : saisissez une date jusqu'à aujourd'hui."},
@@ -526,9 +526,9 @@ TEST_F(ReconciliationControllerTest, ARefusedStatementNamesItsField) {
         {"a balance in the French format in the United States", 1, 1, "02/28/2026", "1 185,07",
          "Enter a valid bank balance, for example 1,234.56."},
         {"a balance with two marks in France", 0, 0, "28/02/2026", "1.185,07",
-         "Saisissez un solde bancaire valide, par exemple 1 234,56."},
+         "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56."},
         {"a balance of no figure in Portugal", 3, 3, "28/02/2026", "-",
-         "Introduza um saldo bancário válido, por exemplo 1 234,56."},
+         "Introduza um saldo bancário válido, por exemplo 1\u00A0234,56."},
         {"a date of another format in Germany", 4, 4, "28/02/2026", "-45,00",
          "Geben Sie ein gültiges Kontoauszugsdatum ein."},
         {"no date in Spain", 2, 2, "", "-45,00", "Introduzca una fecha del extracto válida."},
@@ -597,7 +597,7 @@ TEST_F(ReconciliationControllerTest, RecordingsAreRefusedWithTheirMessageAndBala
         {"01/04/2026", "-45,00",
          "La date du relevé (01/04/2026) est dans le futur : saisissez une date jusqu'à "
          "aujourd'hui."},
-        {"28/02/2026", "", "Saisissez un solde bancaire valide, par exemple 1 234,56."},
+        {"28/02/2026", "", "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56."},
     };
     for (const auto& [day, statement, message] : refused) {
         SCOPED_TRACE(day.toStdString() + " " + statement.toStdString());

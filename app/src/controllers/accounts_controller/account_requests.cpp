@@ -146,8 +146,12 @@ std::expected<StatementRequest, std::string> statement_request(const QString& da
     if (!balance) {
         constexpr std::string_view placeholder = "{example}";
         std::string text{pick_language(statement_balance_texts, language)};
-        text.replace(text.find(placeholder), placeholder.size(),
-                     format::format_grouped_amount(123456, currency.code(), format::current_locale()));
+        // The example's groups are held together, so that a wrapped line never splits it.
+        std::string example = format::format_grouped_amount(123456, currency.code(), format::current_locale());
+        for (std::size_t at = example.find(' '); at != std::string::npos; at = example.find(' ', at)) {
+            example.replace(at, 1, "\u00A0");
+        }
+        text.replace(text.find(placeholder), placeholder.size(), example);
         return std::unexpected(std::move(text));
     }
     return StatementRequest{*date, std::move(*balance)};
