@@ -946,6 +946,38 @@ TEST(LoanForms, TheDetailedFormReadsItsTermsOrTheFirstFailure) {
     EXPECT_EQ(*texts::read_loan_reference_date(new_loan()), day("2024-07-01"));
 }
 
+// The payment day the schedule would refuse is named; a change of terms names the field
+// its first installment is typed in, its effective date.
+TEST(LoanForms, APaymentDayTheScheduleRefusesIsNamed) {
+    const std::string_view first = "Le jour habituel de prélèvement doit être celui de la première échéance.";
+    const std::string_view effective =
+        "Le jour habituel de prélèvement doit être celui de la date d’effet de la modification.";
+    const std::string_view range = "Saisissez un jour habituel de prélèvement de 1 à 31.";
+    struct Case {
+        const char* first_payment;
+        int day;
+        bool change;
+        std::string_view problem;  // empty: none
+    };
+    const Case cases[] = {
+        {"2024-08-05", 5, false, ""},        {"2024-08-05", 6, false, first}, {"2024-08-05", 6, true, effective},
+        {"2025-02-28", 31, false, ""},       {"2025-02-28", 30, true, ""},    {"2025-02-27", 31, false, first},
+        {"2024-08-31", 30, true, effective}, {"2024-08-05", 0, false, range}, {"2024-08-05", 32, true, range},
+        {"2024-08-05", 255, false, range},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string{c.first_payment} + " day " + std::to_string(c.day) + (c.change ? " change" : ""));
+        domain::AmortizationTerms terms{.principal = domain::Money{*domain::Currency::parse("EUR"), 100000},
+                                        .annual_rate_bps = 350,
+                                        .duration_months = 12,
+                                        .first_payment_date = *domain::CalendarDate::parse_iso(c.first_payment),
+                                        .payment_day = static_cast<std::uint8_t>(c.day)};
+        EXPECT_EQ(texts::payment_day_problem(terms, c.change).value_or(""), c.problem);
+        // Named only where the schedule refuses.
+        EXPECT_EQ(domain::amortization_schedule(terms).has_value(), c.problem.empty());
+    }
+}
+
 TEST(LoanForms, MessagesRatesStatusesAndChoices) {
     using Kind = application::ApplicationError::Kind;
     const std::vector<std::pair<application::ApplicationError, std::string_view>> messages = {

@@ -306,13 +306,14 @@ void NetWorthController::save_detailed_mortgage() const {
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
     if (window->get_net_worth_editor_mode() == 0) return;
     const auto id = id_of(view(*window).editor_liability_id());
-    auto terms = read_detailed_loan_form(loan_form_fields(*window));
+    const LoanFormFields form = loan_form_fields(*window);
+    auto terms = read_detailed_loan_form(form);
     const auto account = account_at(state.accounts, loan_editor_view(*window).account_index());
     if (!id || !terms || !account) {
         loan_editor_view(*window).set_terms_invalid(true);
         return;
     }
-    if (const auto problem = payment_day_problem(*terms)) {
+    if (const auto problem = payment_day_problem(*terms, form.change_of_terms())) {
         loan_editor_view(*window).set_terms_invalid(true);
         return show_status(*problem);
     }
@@ -383,10 +384,10 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         if (!reference) return invalid();
         if (!(*reference < terms->first_payment_date)) return named_fault(reference_date_order_text);
     }
-    if (const auto problem = payment_day_problem(*terms)) return named_fault(*problem);
+    if (const auto problem = payment_day_problem(*terms, change)) return named_fault(*problem);
     // Mended: its line goes. A change of terms leaves the other lines of the page alone.
-    if (!change || window->get_net_worth_status_text() == text_of(payment_day_mismatch_text) ||
-        window->get_net_worth_status_text() == text_of(payment_day_range_text)) {
+    const QString shown = window->get_net_worth_status_text();
+    if (!change || shown == text_of(payment_day_change_mismatch_text) || shown == text_of(payment_day_range_text)) {
         window->set_net_worth_status_text(QString());
     }
     const auto id = id_of(view(*window).editor_liability_id());
@@ -469,7 +470,7 @@ void NetWorthController::create_detailed_mortgage() const {
     const auto reference = read_loan_reference_date(form);
     if (!reference) return refuse(reference.error());
     if (!(*reference < terms->first_payment_date)) return refuse(Kind::MortgageInitialReferenceDateOutOfOrder);
-    if (const auto problem = payment_day_problem(*terms)) {
+    if (const auto problem = payment_day_problem(*terms, false)) {
         loan.set_terms_invalid(true);
         return show_status(*problem);
     }
