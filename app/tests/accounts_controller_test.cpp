@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "backend_messages.hpp"
 #include "controller_support.hpp"
 #include "controllers/accounts_controller.hpp"
 #include "controllers/accounts_controller/account_history.hpp"
@@ -221,9 +222,9 @@ TEST_F(AccountsControllerTest, SavesShowTheMessageOfTheirRefusal) {
     const QString used_id = QString::fromStdString(used);
     const std::vector<Case> cases{
         {"bad IBAN", "", "A", "EUR", "0", "FR00 1234", true, texts::invalid_iban_text},
-        {"empty name", "", "  ", "EUR", "0", "", true, texts::invalid_fields_text},
+        {"empty name", "", "  ", "EUR", "0", "", true, "Saisissez un nom de compte de 1 à 100 caractères."},
         {"no owner", "", "A", "EUR", "0", "", false, texts::invalid_fields_text},
-        {"bad currency", "", "A", "EU", "0", "", true, texts::invalid_fields_text},
+        {"bad currency", "", "A", "EU", "0", "", true, "Saisissez un code devise de trois lettres."},
         {"opening not an amount", "", "A", "EUR", "abc", "", true, texts::invalid_opening_text},
         {"currency of an account with entries", used_id, "Used", "USD", "0", "", true, texts::currency_locked_text},
         {"editor id not an id", "abc", "A", "EUR", "0", "", true, texts::invalid_account_text},
@@ -242,6 +243,46 @@ TEST_F(AccountsControllerTest, SavesShowTheMessageOfTheirRefusal) {
         EXPECT_FALSE(page().busy());
     }
     EXPECT_EQ(row_names(), (std::vector<std::string>{"Used"}));
+}
+
+// Each refused field is named with what it takes, in French and as the window shows it in
+// German; the longest name that is allowed, in letters of two bytes, is saved.
+TEST_F(AccountsControllerTest, ARefusalNamesTheFieldAndWhatItTakes) {
+    load();
+    struct Case {
+        const char* name;
+        QString account_name;
+        QString code;
+        bool tick_owner;
+        std::string_view french;  // empty: saved
+        std::string_view german;
+    };
+    const std::string_view name_line = "Saisissez un nom de compte de 1 à 100 caractères.";
+    const std::string_view name_german = "Geben Sie einen Kontonamen mit 1 bis 100 Zeichen ein.";
+    const std::string_view code_line = "Saisissez un code devise de trois lettres.";
+    const std::string_view code_german = "Geben Sie einen Währungscode aus drei Buchstaben ein.";
+    const Case cases[] = {
+        {"a name of 101 characters", QString(101, QLatin1Char('a')), "EUR", true, name_line, name_german},
+        {"a name of spaces", " \t ", "EUR", true, name_line, name_german},
+        {"a code of two letters", "A", "EU", true, code_line, code_german},
+        {"a code of four letters", "A", "EURO", true, code_line, code_german},
+        {"a code with a digit", "A", "EU1", true, code_line, code_german},
+        // Both wrong: the currency is read first.
+        {"a long name and a short code", QString(101, QLatin1Char('a')), "EU", true, code_line, code_german},
+        {"no owner", "A", "EUR", false, "Saisissez un compte valide.", "Geben Sie ein gültiges Konto ein."},
+        {"a name of 100 characters", QString(100, QChar(0x00E9)), "eur", true, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_account();
+        if (c.tick_owner) tick(ann_);
+        window().save_account(c.account_name, c.code, "0", 0, "");
+        runner().run_until_idle();
+        EXPECT_EQ(status(), c.french);
+        EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::German), c.german);
+        EXPECT_EQ(page().editor_open(), !c.french.empty());
+    }
+    EXPECT_EQ(row_names(), (std::vector<std::string>{QString(100, QChar(0x00E9)).toStdString()}));
 }
 
 TEST_F(AccountsControllerTest, ClosingTheEditorTakesItsRefusalAway) {
@@ -430,8 +471,8 @@ TEST_F(ReconciliationControllerTest, ChecksShowTheComputedBalanceAndTheDifferenc
         {" 2026-02-28 ", "\u221245", true, -4500, 0, ""},
         {"09/02/2026", "0", true, 0, 0, ""},
         {"28/02/2026", "-40,00", false, -4500, 500, ""},
-        {"31/02/2026", "1", false, -4500, 500, texts::check_input_text},
-        {"28/02/2026", "abc", false, -4500, 500, texts::check_input_text},
+        {"31/02/2026", "1", false, -4500, 500, "Saisissez une date de relevé valide."},
+        {"28/02/2026", "abc", false, -4500, 500, "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56."},
         // The day after today balances (no entry after the 10th), yet no statement of it exists.
         {"01/04/2026", "-45,00", false, -4500, 500,
          "La date du relevé (01/04/2026) est dans le futur : saisissez une date jusqu'à aujourd'hui."},
@@ -446,6 +487,51 @@ TEST_F(ReconciliationControllerTest, ChecksShowTheComputedBalanceAndTheDifferenc
         EXPECT_EQ(page().computed_balance_text().toStdString(), money(computed));
         EXPECT_EQ(page().difference_text().toStdString(), money(difference));
     }
+}
+
+// A refused statement names the field at fault: the balance with an example in the
+// regional format, whose other marks are the usual mistake, in the data file's language.
+TEST_F(ReconciliationControllerTest, ARefusedStatementNamesItsField) {
+    struct Case {
+        const char* name;
+        std::uint8_t locale;
+        int language;
+        QString date;
+        QString balance;
+        std::string_view line;  // as the window shows it in its language
+    };
+    const Case cases[] = {
+        {"a balance in the English format in Germany", 4, 4, "28.02.2026", "1,185.07",
+         "Geben Sie einen gültigen Banksaldo ein, zum Beispiel 1.234,56."},
+        {"a balance with a letter in Germany", 4, 4, "28.02.2026", "12a",
+         "Geben Sie einen gültigen Banksaldo ein, zum Beispiel 1.234,56."},
+        {"a balance in the French format in the United States", 1, 1, "02/28/2026", "1 185,07",
+         "Enter a valid bank balance, for example 1,234.56."},
+        {"a balance with two marks in France", 0, 0, "28/02/2026", "1.185,07",
+         "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56."},
+        {"a balance of no figure in Portugal", 3, 3, "28/02/2026", "-",
+         "Introduza um saldo bancário válido, por exemplo 1\u00A0234,56."},
+        {"a date of another format in Germany", 4, 4, "28/02/2026", "-45,00",
+         "Geben Sie ein gültiges Kontoauszugsdatum ein."},
+        {"no date in Spain", 2, 2, "", "-45,00", "Introduzca una fecha del extracto válida."},
+        {"both wrong: the date first", 0, 0, "31/02/2026", "abc", "Saisissez une date de relevé valide."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        format::set_current_locale(c.locale);
+        window().set_language_index(c.language);
+        check(c.date, c.balance);
+        const std::string shown{translate_backend_message(error(), language_slot(data_language(c.language)))};
+        EXPECT_EQ(shown, c.line);
+        EXPECT_FALSE(page().balanced());
+    }
+    format::set_current_locale(0);
+    // Typed right, the same balance checks.
+    format::set_current_locale(4);
+    check("28.02.2026", "-45,00");
+    format::set_current_locale(0);
+    EXPECT_EQ(error(), "");
+    EXPECT_TRUE(page().balanced());
 }
 
 TEST_F(ReconciliationControllerTest, OnlyTheNewestCheckIsShownAndNotOnceThePanelCloses) {
@@ -480,7 +566,7 @@ TEST_F(ReconciliationControllerTest, ANewStatementBalanceTakesTheLastCheckAway) 
     EXPECT_EQ(page().difference_text().toStdString(), money(500));
     // A refusal goes with the panel.
     check("31/02/2026", "1");
-    ASSERT_EQ(error(), texts::check_input_text);
+    ASSERT_EQ(error(), "Saisissez une date de relevé valide.");
     page().set_reconciliation_open(false);
     EXPECT_EQ(error(), "");
 }
@@ -493,7 +579,7 @@ TEST_F(ReconciliationControllerTest, RecordingsAreRefusedWithTheirMessageAndBala
         {"01/04/2026", "-45,00",
          "La date du relevé (01/04/2026) est dans le futur : saisissez une date jusqu'à "
          "aujourd'hui."},
-        {"28/02/2026", "", texts::check_input_text},
+        {"28/02/2026", "", "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56."},
     };
     for (const auto& [day, statement, message] : refused) {
         SCOPED_TRACE(day.toStdString() + " " + statement.toStdString());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend_messages.hpp"
 #include "categories_controller_support.hpp"
 #include "quillmoor/application/category_service.hpp"
 
@@ -54,21 +55,27 @@ TEST_F(CategoryChangesControllerTest, CreatingAMainCategoryClosesTheEditorAndRef
     make_main("Épargne");
     window().set_category_editor_open(true);
     window().set_category_editor_name("Epargne");
+    // The status, and the line as the window shows it in German.
     struct Case {
         std::string name;
         int kind;
         std::string status;
+        std::string german;
     };
+    const std::string name_line = "Saisissez un nom de catégorie de 1 à 100 caractères.";
+    const std::string name_german = "Geben Sie einen Kategorienamen mit 1 bis 100 Zeichen ein.";
     const std::vector<Case> refused{
-        {"Epargne", 0, std::string{texts::main_category_exists_text}},
-        {"   ", 0, std::string{texts::category_create_failed_text}},
-        {std::string(101, 'x'), 1, std::string{texts::category_create_failed_text}},
+        {"Epargne", 0, std::string{texts::main_category_exists_text}, "Diese Hauptkategorie ist bereits vorhanden."},
+        {"   ", 0, name_line, name_german},
+        {"", 1, name_line, name_german},
+        {std::string(101, 'x'), 1, name_line, name_german},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
         window().add_category(QString::fromStdString(c.name), c.kind);
         EXPECT_EQ(run(), std::vector<std::string>{});
         EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::German), c.german);
         EXPECT_TRUE(window().get_category_editor_open());
         EXPECT_EQ(window().get_category_editor_name().toStdString(), "Epargne");
     }
@@ -405,7 +412,7 @@ TEST(CategoryChangeErrorText, WordsEachRefusalForItsChange) {
         {create_subcategory, name, texts::subcategory_name_invalid_text},
         {create_subcategory, Kind::CategoryGroupKindConflict, texts::group_kinds_conflict_text},
         {create_subcategory, Kind::CategoryGroupNotFound, texts::subcategory_create_failed_text},
-        {create_main, name, texts::category_create_failed_text},
+        {create_main, name, "Saisissez un nom de catégorie de 1 à 100 caractères."},
         {create_main, Kind::DuplicateCategoryInGroup, texts::main_category_exists_text},
         {create_main, Kind::HouseholdNotFound, texts::category_create_failed_text},
         {remove, Kind::CategoryProtected, texts::category_protected_text},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "backend_messages.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "format.hpp"
 #include "net_worth_controller_support.hpp"
@@ -245,6 +246,10 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
         {"unreadable rate", [](LoanFormFields& f) { f.rate = "abc"; }, 3, 0, texts::mortgage_failed_text, true},
         {"no borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = ""; }, 3, 0,
          texts::mortgage_failed_text, true},
+        {"a payment day after the first payment's", [](LoanFormFields& f) { f.payment_day = "6"; }, 3, 0,
+         "Le jour habituel de prélèvement doit être celui de la première échéance.", true},
+        {"a payment day past every month's", [](LoanFormFields& f) { f.payment_day = "32"; }, 3, 0,
+         "Saisissez un jour habituel de prélèvement de 1 à 31.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -489,6 +494,51 @@ TEST_F(NetWorthMortgageTest, OnlyTheNewestProjectionIsShown) {
     EXPECT_TRUE(runner().jobs().empty());
 }
 
+// The loan form's preview names the payment day when the first installment falls on
+// another day, in French and as the window shows it in German and Portuguese; a day past
+// the end of a short month stands for its last day. Mended, the line goes.
+TEST_F(NetWorthMortgageTest, APaymentDayOtherThanTheFirstInstallmentsIsNamed) {
+    struct Case {
+        const char* name;
+        const char* first_payment;
+        const char* payment_day;
+        std::string_view french;  // empty: projected
+        std::string_view german;
+        std::string_view portuguese;
+    };
+    const std::string_view mismatch = "Le jour habituel de prélèvement doit être celui de la première échéance.";
+    const std::string_view mismatch_de = "Der übliche Zahlungstag muss der Tag der ersten Rate sein.";
+    const std::string_view mismatch_pt = "O dia habitual de pagamento deve ser o da primeira prestação.";
+    const std::string_view range = "Saisissez un jour habituel de prélèvement de 1 à 31.";
+    const Case cases[] = {
+        {"the 5th for a first payment on the 6th", "06/08/2024", "5", mismatch, mismatch_de, mismatch_pt},
+        {"the 30th for a first payment on the 31st", "31/08/2024", "30", mismatch, mismatch_de, mismatch_pt},
+        {"the 28th for a first payment at the end of a leap February", "29/02/2028", "28", mismatch, mismatch_de,
+         mismatch_pt},
+        {"day 0", "05/08/2024", "0", range, "Geben Sie einen üblichen Zahlungstag von 1 bis 31 ein.",
+         "Introduza um dia habitual de pagamento de 1 a 31."},
+        {"the 31st for a first payment at the end of February", "28/02/2025", "31", "", "", ""},
+        {"the 30th for a first payment at the end of a leap February", "29/02/2028", "30", "", "", ""},
+        {"the same day", "06/08/2024", "6", "", "", ""},
+    };
+    load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanFormFields form = new_loan();
+        form.first_payment_date = c.first_payment;
+        form.payment_day = c.payment_day;
+        fill_new_mortgage(form);
+        window().preview_mortgage_plan();
+        settle();
+        EXPECT_EQ(status(), c.french);
+        EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::German), c.german);
+        EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::Portuguese), c.portuguese);
+        // The line names the fault: the notice that names none stays away.
+        EXPECT_FALSE(loan().terms_invalid());
+        EXPECT_EQ(window().get_loan_projection_valid(), c.french.empty());
+    }
+}
+
 TEST_F(NetWorthMortgageTest, TheScheduleOpensOnTheProjectionOfTheTermsAsTheyStand) {
     load();
     fill_new_mortgage(new_loan());
@@ -527,6 +577,9 @@ TEST_F(NetWorthMortgageTest, TermsThatCannotBeProjectedOpenNoSchedule) {
         {"start on the first payment",
          [](MainWindow& w) { texts::loan_editor_view(w).set_start_date(QStringLiteral("05/08/2024")); }, false,
          std::string{texts::reference_date_order_text}},
+        {"a payment day before the first payment's",
+         [](MainWindow& w) { w.set_loan_form_payment_day_text(QStringLiteral("4")); }, false,
+         "Le jour habituel de prélèvement doit être celui de la première échéance."},
         // Read, but no schedule amortizes it: the refusal comes back from the job.
         {"rate beyond every payment", [](MainWindow& w) { w.set_loan_form_rate_text(QStringLiteral("900")); }, true,
          ""},
@@ -891,6 +944,38 @@ TEST(LoanForms, TheDetailedFormReadsItsTermsOrTheFirstFailure) {
     running.reference_date = "2024-06-15";
     EXPECT_EQ(*texts::read_loan_reference_date(running), day("2024-06-15"));
     EXPECT_EQ(*texts::read_loan_reference_date(new_loan()), day("2024-07-01"));
+}
+
+// The payment day the schedule would refuse is named; a change of terms names the field
+// its first installment is typed in, its effective date.
+TEST(LoanForms, APaymentDayTheScheduleRefusesIsNamed) {
+    const std::string_view first = "Le jour habituel de prélèvement doit être celui de la première échéance.";
+    const std::string_view effective =
+        "Le jour habituel de prélèvement doit être celui de la date d’effet de la modification.";
+    const std::string_view range = "Saisissez un jour habituel de prélèvement de 1 à 31.";
+    struct Case {
+        const char* first_payment;
+        int day;
+        bool change;
+        std::string_view problem;  // empty: none
+    };
+    const Case cases[] = {
+        {"2024-08-05", 5, false, ""},        {"2024-08-05", 6, false, first}, {"2024-08-05", 6, true, effective},
+        {"2025-02-28", 31, false, ""},       {"2025-02-28", 30, true, ""},    {"2025-02-27", 31, false, first},
+        {"2024-08-31", 30, true, effective}, {"2024-08-05", 0, false, range}, {"2024-08-05", 32, true, range},
+        {"2024-08-05", 255, false, range},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string{c.first_payment} + " day " + std::to_string(c.day) + (c.change ? " change" : ""));
+        domain::AmortizationTerms terms{.principal = domain::Money{*domain::Currency::parse("EUR"), 100000},
+                                        .annual_rate_bps = 350,
+                                        .duration_months = 12,
+                                        .first_payment_date = *domain::CalendarDate::parse_iso(c.first_payment),
+                                        .payment_day = static_cast<std::uint8_t>(c.day)};
+        EXPECT_EQ(texts::payment_day_problem(terms, c.change).value_or(""), c.problem);
+        // Named only where the schedule refuses.
+        EXPECT_EQ(domain::amortization_schedule(terms).has_value(), c.problem.empty());
+    }
 }
 
 TEST(LoanForms, MessagesRatesStatusesAndChoices) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend_messages.hpp"
 #include "controller_support.hpp"
 #include "controllers/recurring_controller.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
@@ -605,6 +606,36 @@ TEST_F(RecurringControllerTest, EditingFillsTheEditorAndARefusalShowsItsLine) {
     runner().run_until_idle();
     EXPECT_FALSE(window().get_rule_editor_mode());
     EXPECT_EQ(rule_row(0).amount.toStdString(), money(-85000));
+}
+
+// A refusal the service gives names the field at fault, in French and as the window
+// shows it in German; a rule with an end on its start is saved.
+TEST_F(RecurringControllerTest, ARefusedSaveNamesTheFieldAtFault) {
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* end;
+        std::string_view french;  // empty: saved
+        std::string_view german;
+    };
+    const Case cases[] = {
+        {"an end before the start", "15/03/2026", "14/03/2026", "La date de fin ne peut pas précéder la date de début.",
+         "Das Enddatum darf nicht vor dem Startdatum liegen."},
+        {"an end a year before", "15/03/2026", "15/03/2025", "La date de fin ne peut pas précéder la date de début.",
+         "Das Enddatum darf nicht vor dem Startdatum liegen."},
+        {"an end on the start", "15/03/2026", "15/03/2026", "", ""},
+    };
+    load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_recurring_rule();
+        save("Eau", "30,00", c.start, 0, 0, c.end);
+        runner().run_until_idle();
+        EXPECT_EQ(status(), c.french);
+        EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::German), c.german);
+        EXPECT_EQ(window().get_rule_editor_mode(), !c.french.empty());
+    }
+    EXPECT_EQ(rule_labels(), (std::vector<std::string>{"Eau"}));
 }
 
 TEST_F(RecurringControllerTest, ClosingTheEditorTakesItsRefusalAway) {

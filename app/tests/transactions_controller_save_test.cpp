@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend_messages.hpp"
 #include "transactions_controller_editor_support.hpp"
 
 namespace quillmoor::app {
@@ -136,7 +137,12 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
          {{"60,00", 1}, {"30,00", 2}},
          0,
          "La ventilation doit correspondre au montant total."},
-        {"a line the summary refuses", "", Editor{.amount = "100"}, {{"100", 1}, {"abc", 2}}, 0, "Montant invalide."},
+        {"a line the summary refuses",
+         "",
+         Editor{.amount = "100"},
+         {{"100", 1}, {"abc", 2}},
+         0,
+         "Montant ventilé invalide."},
         {"a blank line with a category",
          "",
          Editor{.amount = "100"},
@@ -313,6 +319,56 @@ TEST_F(SaveTransactionTest, AFailedSaveKeepsTheEditorAsTyped) {
         EXPECT_EQ(column("SELECT transaction_date AS v FROM transactions WHERE label = '" + std::string{label} + "'"),
                   std::vector<std::string>{"2026-03-01"});
     }
+}
+
+// A refusal of the split lines names them, never the amount above them that is right: in
+// French, and as the window shows it in German and Portuguese.
+TEST_F(SaveTransactionTest, ARefusalOfTheSplitLinesNamesTheLines) {
+    struct Case {
+        const char* name;
+        std::vector<SplitLine> lines;
+        std::string_view french;
+        std::string_view german;
+        std::string_view portuguese;
+    };
+    const std::string_view bad_line = "Montant ventilé invalide.";
+    const std::string_view repeated = "Chaque ligne ventilée doit avoir une catégorie différente.";
+    const Case cases[] = {
+        {"a negative line",
+         {{"20,00", 1}, {"-7,66", 2}},
+         bad_line,
+         "Ungültiger aufgeteilter Betrag.",
+         "Montante repartido inválido."},
+        {"a zero line",
+         {{"12,34", 1}, {"0", 2}},
+         bad_line,
+         "Ungültiger aufgeteilter Betrag.",
+         "Montante repartido inválido."},
+        {"three lines on one category",
+         {{"4", 1}, {"4", 1}, {"4,34", 1}},
+         repeated,
+         "Jede aufgeteilte Zeile muss eine andere Kategorie haben.",
+         "Cada linha repartida deve ter uma categoria "
+         "diferente."},
+        {"two of three lines on one category",
+         {{"4", 1}, {"4", 2}, {"4,34", 1}},
+         repeated,
+         "Jede aufgeteilte Zeile muss eine andere Kategorie haben.",
+         "Cada linha repartida deve ter uma categoria "
+         "diferente."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_new();
+        set_lines(c.lines);
+        save(Editor{});
+        runner().run_until_idle();
+        EXPECT_EQ(status(), c.french);
+        EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::German), c.german);
+        EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::Portuguese), c.portuguese);
+        EXPECT_EQ(window().get_editor_mode(), 1);
+    }
+    EXPECT_EQ(count("transactions"), "0");
 }
 
 TEST_F(SaveTransactionTest, TheSameOpeningIsStoredOnceAndOneSaveRunsAtATime) {

@@ -68,9 +68,9 @@ TEST_F(SplitLinesTest, TheSummaryComparesTheLinesWithTheAmountInTheAccountsCurre
          {"60,00", " \t", "40,00"},
          {"100,00", "100,00", "0,00", ""},
          true},
-        {"a zero line", 0, "100,00", {"0", "100,00"}, {"100,00", "100,00", "0,00", "Montant invalide."}, false},
-        {"a signed line", 0, "100,00", {"-100"}, {"100,00", "0,00", "100,00", "Montant invalide."}, false},
-        {"no decimals in yen", 1, "100", {"10,5", "100"}, {"100", "100", "0", "Montant invalide."}, false},
+        {"a zero line", 0, "100,00", {"0", "100,00"}, {"100,00", "100,00", "0,00", "Montant ventilé invalide."}, false},
+        {"a signed line", 0, "100,00", {"-100"}, {"100,00", "0,00", "100,00", "Montant ventilé invalide."}, false},
+        {"no decimals in yen", 1, "100", {"10,5", "100"}, {"100", "100", "0", "Montant ventilé invalide."}, false},
         {"yen", 1, "1000", {"400", "600"}, {"1 000", "1 000", "0", ""}, true},
         {"no account chosen reads euros", -1, "1000", {"999,99"}, {"1 000,00", "999,99", "0,01", ""}, false},
         {"an account past the list reads euros", 7, "10,5", {"10,50"}, {"10,50", "10,50", "0,00", ""}, true},
@@ -101,7 +101,7 @@ TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
     const std::vector<Case> cases{
         {"the sum leaves 64 bits", "1", {max, "0,01"}, "Dépassement de montant ventilé.", largest},
         {"the overflow before a bad line", "1", {max, "0,01", "x"}, "Dépassement de montant ventilé.", largest},
-        {"a bad line before the overflow", "1", {"x", max, "0,01"}, "Montant invalide.", largest},
+        {"a bad line before the overflow", "1", {"x", max, "0,01"}, "Montant ventilé invalide.", largest},
         {"the total before the overflow", "", {max, "0,01"}, "Montant invalide.", largest},
     };
     for (const Case& c : cases) {

@@ -370,7 +370,7 @@ void AccountsController::check_statement(const QString& statement_date, int acco
     }
     // Choosing another account in the panel makes it the panel's account.
     state_->panel_account = account->id;
-    auto statement = statement_request(statement_date, statement_balance, account->currency);
+    auto statement = statement_request(statement_date, statement_balance, account->currency, window->language());
     if (!statement) {
         view(*window).set_balanced(false);
         window->set_reconciliation_error(text_of(statement.error()));
@@ -410,7 +410,7 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
         window->set_reconciliation_error(text_of(check_failed_text));
         return;
     }
-    auto statement = statement_request(statement_date, statement_balance, account->currency);
+    auto statement = statement_request(statement_date, statement_balance, account->currency, window->language());
     if (!statement) {
         view(*window).set_balanced(false);
         window->set_reconciliation_error(text_of(statement.error()));

@@ -254,6 +254,90 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
     EXPECT_PIXEL(editor, QPoint(panel.x() + 8, panel.y() + panel.height() / 2), dark_colour(&ThemeTable::surface));
 }
 
+// A language and regional format chosen in Settings, the texts typed under them, and what
+// the refusals then read.
+struct ChosenFormat {
+    const char* code;
+    const char* language;         // the language's entry in Settings
+    const char* region;           // the regional format's entry
+    const char* region_index;     // its index
+    const char* language_index;   // the window's language index
+    const char* other_currency;   // the editor's "Autre devise" entry
+    const char* foreign_balance;  // a balance typed in another region's format
+    const char* own_balance;      // the same balance in the region's own
+    const char* currency_line;
+    const char* balance_line;
+};
+
+void PrintTo(const ChosenFormat& format, std::ostream* out) { *out << format.code; }
+
+class AccountsRefusalTest : public AccountsScreenTest, public ::testing::WithParamInterface<ChosenFormat> {};
+
+// A refusal on this screen names the field at fault, in the language and regional format
+// the user chose: a file set to them in Settings, started again, refuses a two-letter
+// currency and a balance typed in another region's format, and says which field and why,
+// in the editor's and the panel's own lines, whole at 1280 × 720.
+TEST_P(AccountsRefusalTest, NamesTheFieldInTheChosenLanguageAndFormat) {
+    const ChosenFormat& chosen = GetParam();
+    run_script(first_user_steps() + first_account_steps() + step({"click", "nav_settings"}) +
+               step({"wait_item", "settings_tab_0"}) + step({"click", "settings_tab_0"}) +
+               step({"wait_item", "general_section/regional_format_row/box"}) +
+               step({"choose", "general_section/regional_format_row/box", chosen.region}) +
+               step({"wait", "regional_format_choice", chosen.region_index}) +
+               step({"choose", "general_section/language_row/box", chosen.language}) +
+               step({"wait", "language_index", chosen.language_index}) + step({"quit"}));
+
+    const std::string at = std::string{"refusal-"} + chosen.code + "-1280x720";
+    const auto lines = run_script(
+        step({"resize", "1280", "720"}) + step({"own_texts", "Ann", "Courant", "Poupança"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + step({"wait", "accounts", "1"}) +
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"type", "editor_panel/name_field", "Poupança"}) +
+        step({"choose", "editor_panel/currency_choice", chosen.other_currency}) +
+        step({"type", "editor_panel/currency_code_field", "EU"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "accounts_status_text", "Saisissez un code devise de trois lettres."}) +
+        step({"wait", "accounts_state", "false"}) +
+        step({"report_item", "editor_panel/editor_status/message", "text"}) + step({"fit", "account refusal"}) +
+        step({"shot", shot(at + "-editor")}) + step({"click", "editor_panel/cancel_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"click", "reconcile_button"}) +
+        step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+        step({"type", "reconciliation_panel/statement_balance", chosen.foreign_balance}) +
+        step({"click", "reconciliation_panel/compute_button"}) +
+        step({"wait", "reconciliation_error", chosen.balance_line}) +
+        step({"report_item", "reconciliation_panel/reconciliation_error/message", "text"}) +
+        step({"fit", "statement refusal"}) + step({"shot", shot(at + "-reconciliation")}) +
+        // Typed in the regional format, the same balance is read.
+        step({"type", "reconciliation_panel/statement_balance", chosen.own_balance}) +
+        step({"click", "reconciliation_panel/compute_button"}) +
+        step({"wait_item", "reconciliation_panel/difference_notice"}) + step({"report", "reconciliation_error"}) +
+        step({"click", "reconciliation_panel/panel_cancel"}) + step({"wait", "reconciliation_dialog_mode", "false"}));
+
+    EXPECT_EQ(reported(lines, "editor_panel/editor_status/message.text"), chosen.currency_line);
+    EXPECT_EQ(reported(lines, "reconciliation_panel/reconciliation_error/message.text"), chosen.balance_line);
+    EXPECT_EQ(reported(lines, "reconciliation_error"), "");
+    // The refusal lines are whole and in the language (the table squeezed beside the editor
+    // is the table's own affair).
+    int judged = 0;
+    for (const auto& line : lines) {
+        if (line.fields.front() == "fit") ++judged;
+        if (line.fields.front() != "cut" && line.fields.front() != "french") continue;
+        EXPECT_EQ(line.fields.back().find("editor_status"), std::string::npos) << line.fields.back();
+        EXPECT_EQ(line.fields.back().find("reconciliation_error"), std::string::npos) << line.fields.back();
+    }
+    EXPECT_EQ(judged, 2);
+    EXPECT_EQ(stored("SELECT name FROM accounts"), (std::vector<std::string>{"Courant"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GermanAndPortuguese, AccountsRefusalTest,
+    ::testing::Values(ChosenFormat{"de", "Deutsch", "Deutschland", "4", "4", "Andere Währung", "1,185.07", "1.185,07",
+                                   "Geben Sie einen Währungscode aus drei Buchstaben ein.",
+                                   "Geben Sie einen gültigen Banksaldo ein, zum Beispiel 1.234,56."},
+                      ChosenFormat{"pt", "Português", "Portugal", "3", "3", "Outra moeda", "1.185,07", "1185,07",
+                                   "Introduza um código de moeda de três letras.",
+                                   "Introduza um saldo bancário válido, por exemplo 1\u00A0234,56."}));
+
 // The page's actions row, its side panels and the delete question in the five languages at
 // 1280 × 720 and 1920 × 1080, with a long account name and a short one: where each stands,
 // that no text of theirs is cut, and that the keyboard (Tab, Enter on a button, Escape) and

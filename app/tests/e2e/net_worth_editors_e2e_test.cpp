@@ -244,6 +244,51 @@ TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
 
 // A 20-year mortgage typed in the detailed loan form: its preview and schedule, then stored
 // with the terms it was previewed with; opened again, its rate changed as a new revision.
+// A payment day other than the first installment's is named on the loan editor's line, in
+// the language the window shows, whole at 1280 × 720, without the notice that names no
+// field; typed right, the plan is previewed and the line goes.
+TEST_F(NetWorthEditorsTest, APaymentDayOffTheFirstInstallmentIsNamed) {
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string line = "Le jour habituel de prélèvement doit être celui de la première échéance.";
+    std::string script =
+        first_user_steps() + first_account_steps() + step({"resize", "1280", "720"}) +
+        step({"own_texts", "Ann", "Courant", "Maison"}) + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
+        step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
+        step({"type", form + "loan_name_row/field", "Maison"}) +
+        step({"type", form + "borrowed_principal_row/field", "200000"}) +
+        step({"type", form + "start_date_row/field/line_edit", "01/07/2024"}) +
+        step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,5"}) +
+        step({"scroll", "net_worth_editor/editor_body", "450"}) +
+        step({"type", form + "first_installment_row/field/line_edit", "05/08/2024"}) +
+        step({"choose", form + "payment_account_row/field", "#0"}) +
+        step({"type", form + "payment_day_row/field", "6"}) + step({"wait", "net_worth_status_text", line});
+    for (const std::string language : {"pt", "de", "fr"}) {
+        script += step({"language", language}) + step({"wait_item", "net_worth_editor/editor_status"}) +
+                  step({"report_item", "net_worth_editor/editor_status", "text"}) +
+                  step({"gone", form + "invalid_terms_notice"}) + step({"fit", language}) +
+                  step({"shot", shot("payment-day-" + language + "-1280x720")});
+    }
+    script += step({"type", form + "payment_day_row/field", "5"}) + step({"wait", "loan_projection_valid", "true"}) +
+              step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text", 0),
+              "O dia habitual de pagamento deve ser o da primeira prestação.");
+    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text", 1),
+              "Der übliche Zahlungstag muss der Tag der ersten Rate sein.");
+    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text", 2), line);
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+    int judged = 0;
+    for (const auto& report : lines) {
+        if (report.fields.front() == "fit") ++judged;
+        if (report.fields.front() != "cut" && report.fields.front() != "french") continue;
+        EXPECT_EQ(report.fields.back().find("editor_status"), std::string::npos) << report.fields.back();
+    }
+    EXPECT_EQ(judged, 3);
+}
+
 TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenItsTermsRevised) {
     const QDate start = QDate::currentDate().addMonths(1);
     const std::string start_text =

@@ -54,8 +54,12 @@ std::string owner_names_text(const domain::Account& account, const std::vector<d
 std::string save_error_text(const ApplicationError& error, DataLanguage /*language*/) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     if (const auto* domain_error = error.domain_error()) {
-        return std::string{domain_error->kind() == domain::DomainError::Kind::InvalidIban ? invalid_iban_text
-                                                                                          : invalid_fields_text};
+        switch (domain_error->kind()) {
+        case domain::DomainError::Kind::InvalidIban: return std::string{invalid_iban_text};
+        case domain::DomainError::Kind::InvalidAccountName: return std::string{account_name_text};
+        case domain::DomainError::Kind::InvalidCurrency: return std::string{currency_code_text};
+        default: return std::string{invalid_fields_text};
+        }
     }
     switch (error.kind()) {
     case Kind::HouseholdNotFound: return std::string{no_household_text};
@@ -113,7 +117,7 @@ std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input
     }
     if (input.type_index < 0 || input.type_index > 4) return std::unexpected(update_failed_text);
     auto currency = domain::Currency::parse(input.currency_code.trimmed().toStdString());
-    if (!currency) return std::unexpected(invalid_fields_text);
+    if (!currency) return std::unexpected(currency_code_text);
     std::optional<domain::Money> opening;
     if (!account_id || !input.opening_locked) {
         // A blank opening balance is none.
@@ -133,13 +137,23 @@ std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input
                        std::move(opening)};
 }
 
-std::expected<StatementRequest, std::string_view> statement_request(const QString& date_text,
-                                                                    const QString& balance_text,
-                                                                    const domain::Currency& currency) {
+std::expected<StatementRequest, std::string> statement_request(const QString& date_text, const QString& balance_text,
+                                                               const domain::Currency& currency,
+                                                               DataLanguage language) {
     const auto date = format::parse_user_date(date_text.toStdString());
-    if (!date) return std::unexpected(check_input_text);
+    if (!date) return std::unexpected(std::string{statement_date_text});
     auto balance = format::parse_user_amount(balance_text.toStdString(), currency, format::AmountSign::any);
-    if (!balance) return std::unexpected(check_input_text);
+    if (!balance) {
+        constexpr std::string_view placeholder = "{example}";
+        std::string text{pick_language(statement_balance_texts, language)};
+        // The example's groups are held together, so that a wrapped line never splits it.
+        std::string example = format::format_grouped_amount(123456, currency.code(), format::current_locale());
+        for (std::size_t at = example.find(' '); at != std::string::npos; at = example.find(' ', at)) {
+            example.replace(at, 1, "\u00A0");
+        }
+        text.replace(text.find(placeholder), placeholder.size(), example);
+        return std::unexpected(std::move(text));
+    }
     return StatementRequest{*date, std::move(*balance)};
 }
 

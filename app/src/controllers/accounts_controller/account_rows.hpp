@@ -25,6 +25,9 @@ namespace quillmoor::app::controllers::accounts_controller {
 inline constexpr std::string_view invalid_account_text = "Compte invalide. Actualisez la liste.";
 inline constexpr std::string_view invalid_iban_text = "IBAN invalide.";
 inline constexpr std::string_view invalid_fields_text = "Saisissez un compte valide.";
+inline constexpr std::string_view account_name_text = "Saisissez un nom de compte de 1 à 100 caractères.";
+inline constexpr std::string_view currency_code_text = "Saisissez un code devise de trois lettres.";
+static_assert(domain::max_name_chars == 100, "the account name's refusal names the longest name");
 inline constexpr std::string_view no_household_text = "Ajoutez d'abord un utilisateur dans Paramètres.";
 inline constexpr std::string_view owner_not_in_household_text =
     "Sélectionnez un utilisateur enregistré comme titulaire.";
@@ -41,6 +44,15 @@ inline constexpr std::string_view has_rules_text = "Ce compte est utilisé par u
 inline constexpr std::string_view has_reconciliations_text = "Ce compte possède des rapprochements.";
 inline constexpr std::string_view has_import_text = "Ce compte est référencé par un import.";
 inline constexpr std::string_view check_input_text = "Vérifiez la date et le solde saisis.";
+inline constexpr std::string_view statement_date_text = "Saisissez une date de relevé valide.";
+// "{example}" stands for an amount in the regional format: the balance typed in another
+// format is the usual fault.
+inline constexpr LanguageTable statement_balance_texts{
+    .fr = "Saisissez un solde bancaire valide, par exemple {example}.",
+    .en = "Enter a valid bank balance, for example {example}.",
+    .es = "Introduzca un saldo bancario válido, por ejemplo {example}.",
+    .pt = "Introduza um saldo bancário válido, por exemplo {example}.",
+    .de = "Geben Sie einen gültigen Banksaldo ein, zum Beispiel {example}."};
 inline constexpr std::string_view statement_differs_text = "Le solde du relevé ne correspond pas au solde Quillmoor.";
 inline constexpr std::string_view date_conflict_text = "Un rapprochement existe déjà pour cette date.";
 inline constexpr std::string_view date_order_text = "La date doit être postérieure au dernier rapprochement.";
@@ -93,10 +105,12 @@ struct StatementRequest {
 };
 
 // The statement typed in the panel: the date in the regional pattern or year-month-day,
-// the balance signed (zero allowed) in the account's currency.
-[[nodiscard]] std::expected<StatementRequest, std::string_view> statement_request(const QString& date_text,
-                                                                                  const QString& balance_text,
-                                                                                  const domain::Currency& currency);
+// the balance signed (zero allowed) in the account's currency. A refusal names the field,
+// the balance's in `language` with an example in the regional format.
+[[nodiscard]] std::expected<StatementRequest, std::string> statement_request(const QString& date_text,
+                                                                             const QString& balance_text,
+                                                                             const domain::Currency& currency,
+                                                                             DataLanguage language);
 
 // The page's rows, totals and header texts from one loaded overview.
 struct PageTexts {

@@ -172,6 +172,15 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
                                      .insurance = std::move(insurance)};
 }
 
+std::optional<std::string_view> payment_day_problem(const domain::AmortizationTerms& terms, bool change_of_terms) {
+    if (terms.payment_day < 1 || terms.payment_day > 31) return payment_day_range_text;
+    const auto first = domain::amortization::installment_date(terms.first_payment_date, terms.payment_day, 0);
+    if (first && *first != terms.first_payment_date) {
+        return change_of_terms ? payment_day_change_mismatch_text : payment_day_mismatch_text;
+    }
+    return std::nullopt;
+}
+
 Result<CalendarDate> read_loan_reference_date(const LoanFormFields& form) {
     return date_of(form.status_index == 1 ? form.reference_date : form.start_date);
 }

@@ -27,6 +27,11 @@ inline constexpr std::string_view mortgage_failed_text =
     "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise du compte.";
 inline constexpr std::string_view reference_date_order_text =
     "La date de début ou de référence doit précéder la première échéance.";
+inline constexpr std::string_view payment_day_range_text = "Saisissez un jour habituel de prélèvement de 1 à 31.";
+inline constexpr std::string_view payment_day_mismatch_text =
+    "Le jour habituel de prélèvement doit être celui de la première échéance.";
+inline constexpr std::string_view payment_day_change_mismatch_text =
+    "Le jour habituel de prélèvement doit être celui de la date d’effet de la modification.";
 inline constexpr std::string_view household_account_text = "Sélectionnez un compte de prélèvement du foyer.";
 inline constexpr std::string_view mortgage_archived_text = "Ce crédit est archivé.";
 inline constexpr std::string_view valuation_date_order_text =
@@ -77,6 +82,12 @@ struct LoanFormFields {
 // and the amounts' own errors, else InvalidMortgageDetails. An insurance schedule
 // longer than the longest loan is refused before its pieces are read.
 [[nodiscard]] application::Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& form);
+// What is wrong with the terms' payment day, which the schedule would refuse without
+// naming it: outside 1 to 31, or another day than the first installment's (a day past
+// the end of a short month standing for its last day), which a change of terms types as
+// its effective date. None when it is right.
+[[nodiscard]] std::optional<std::string_view> payment_day_problem(const domain::AmortizationTerms& terms,
+                                                                  bool change_of_terms);
 // The date the loan's principal is known from: the start of a new loan, the reference
 // date of a running one.
 [[nodiscard]] application::Result<domain::CalendarDate> read_loan_reference_date(const LoanFormFields& form);

@@ -306,11 +306,16 @@ void NetWorthController::save_detailed_mortgage() const {
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
     if (window->get_net_worth_editor_mode() == 0) return;
     const auto id = id_of(view(*window).editor_liability_id());
-    auto terms = read_detailed_loan_form(loan_form_fields(*window));
+    const LoanFormFields form = loan_form_fields(*window);
+    auto terms = read_detailed_loan_form(form);
     const auto account = account_at(state.accounts, loan_editor_view(*window).account_index());
     if (!id || !terms || !account) {
         loan_editor_view(*window).set_terms_invalid(true);
         return;
+    }
+    if (const auto problem = payment_day_problem(*terms, form.change_of_terms())) {
+        loan_editor_view(*window).set_terms_invalid(true);
+        return show_status(*problem);
     }
     state.liability_write = true;
     show_busy(*window);
@@ -365,17 +370,24 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
     auto terms = read_detailed_loan_form(form);
     if (!terms) return invalid();
     const bool change = form.change_of_terms();
+    // A fault of one field the form can name goes on the status line, in place of the
+    // notice that only says the terms do not hold.
+    const auto named_fault = [&](std::string_view text) {
+        window->set_loan_projection_valid(false);
+        loan.set_terms_invalid(false);
+        window->set_amortization_rows(std::vector<AmortizationData>{});
+        window->set_net_worth_status_text(text_of(text));
+        finish_schedule(*window, false);
+    };
     if (!change) {
         const auto reference = read_loan_reference_date(form);
         if (!reference) return invalid();
-        if (!(*reference < terms->first_payment_date)) {
-            window->set_loan_projection_valid(false);
-            loan.set_terms_invalid(false);
-            window->set_amortization_rows(std::vector<AmortizationData>{});
-            window->set_net_worth_status_text(text_of(reference_date_order_text));
-            finish_schedule(*window, false);
-            return;
-        }
+        if (!(*reference < terms->first_payment_date)) return named_fault(reference_date_order_text);
+    }
+    if (const auto problem = payment_day_problem(*terms, change)) return named_fault(*problem);
+    // Mended: its line goes. A change of terms leaves the other lines of the page alone.
+    const QString shown = window->get_net_worth_status_text();
+    if (!change || shown == text_of(payment_day_change_mismatch_text) || shown == text_of(payment_day_range_text)) {
         window->set_net_worth_status_text(QString());
     }
     const auto id = id_of(view(*window).editor_liability_id());
@@ -458,6 +470,10 @@ void NetWorthController::create_detailed_mortgage() const {
     const auto reference = read_loan_reference_date(form);
     if (!reference) return refuse(reference.error());
     if (!(*reference < terms->first_payment_date)) return refuse(Kind::MortgageInitialReferenceDateOutOfOrder);
+    if (const auto problem = payment_day_problem(*terms, false)) {
+        loan.set_terms_invalid(true);
+        return show_status(*problem);
+    }
     domain::Money initial = terms->principal;
     const QString borrowed = loan.principal().trimmed();
     if (form.status_index != 1 || !borrowed.isEmpty()) {

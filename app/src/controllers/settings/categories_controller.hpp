@@ -14,6 +14,7 @@
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/category.hpp"
+#include "quillmoor/domain/household.hpp"
 #include "quillmoor/storage/database.hpp"
 
 // The categories and automatic-rules sections of the settings. The categories section
@@ -42,6 +43,8 @@ inline constexpr std::string_view category_name_invalid_text = "Saisissez un nom
 inline constexpr std::string_view subcategory_name_invalid_text = "Saisissez un nom de sous-catégorie valide.";
 inline constexpr std::string_view category_create_failed_text =
     "Impossible de créer la catégorie. Vérifiez le nom et le foyer.";
+inline constexpr std::string_view category_name_length_text = "Saisissez un nom de catégorie de 1 à 100 caractères.";
+static_assert(domain::max_name_chars == 100, "the category name's refusal names the longest name");
 inline constexpr std::string_view main_category_exists_text = "Cette catégorie principale existe déjà.";
 inline constexpr std::string_view subcategory_exists_text =
     "Cette sous-catégorie existe déjà dans la catégorie choisie.";

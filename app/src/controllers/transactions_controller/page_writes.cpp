@@ -5,6 +5,7 @@
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/split_totals.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transaction_service_cancellation.hpp"
@@ -44,8 +45,16 @@ std::string service_error_text(const application::ApplicationError& error, DataL
                      .de = "Diese Buchung oder das gewählte Datum ist durch eine bestätigte Abstimmung geschützt."});
     case Kind::RecurringTransactionAlreadyCancelled:
         return "Cette opération récurrente a déjà été annulée. Actualisez la liste.";
-    default: return "Impossible d'enregistrer cette opération. Vérifiez les champs.";
+    case Kind::Domain:
+        if (const auto* domain_error = error.domain_error();
+            domain_error != nullptr &&
+            domain_error->kind() == domain::DomainError::Kind::DuplicateTransactionCategory) {
+            return std::string{split_category_repeated_text};
+        }
+        break;
+    default: break;
     }
+    return "Impossible d'enregistrer cette opération. Vérifiez les champs.";
 }
 
 void show_error(MainWindow& window, std::string_view text) {

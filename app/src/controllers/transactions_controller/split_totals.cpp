@@ -38,7 +38,8 @@ SplitSummary compute_split_summary(std::string_view total_text, const std::vecto
         if (domain::trim_whitespace(text).empty()) continue;
         const auto amount = parse_split_amount(text, currency);
         if (!amount) {
-            if (!summary.message) summary.message = amount.error();
+            // Named as the line's own amount, so that it does not read as the total's refusal.
+            if (!summary.message) summary.message = split_amount_invalid_text;
             continue;
         }
         auto sum = add_to_total(domain::Money{currency, *amount}, allocated);

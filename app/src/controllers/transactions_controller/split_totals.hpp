@@ -29,6 +29,9 @@ inline constexpr std::string_view split_category_required_text =
 inline constexpr std::string_view category_choice_invalid_text = "Catégorie invalide.";
 inline constexpr std::string_view split_amount_invalid_text = "Montant ventilé invalide.";
 inline constexpr std::string_view split_mismatch_text = "La ventilation doit correspondre au montant total.";
+// The ledger keeps one share per category in a transaction.
+inline constexpr std::string_view split_category_repeated_text =
+    "Chaque ligne ventilée doit avoir une catégorie différente.";
 
 // One split line: its amount as typed (no sign) and its category choice (0 none, n the
 // editor's category n - 1). Any choice is kept; only the save judges it.
@@ -60,8 +63,9 @@ struct SplitSummary {
 [[nodiscard]] std::string format_split_amount(std::int64_t amount_minor, const domain::Currency& currency);
 
 // The summary of `lines` against `total_text`. Its message is the first problem: the
-// total's, else the first failing line's, else an allocated sum beyond 64 bits. A blank
-// line counts for nothing and is no problem here.
+// total's ("Montant invalide."), else the first failing line's ("Montant ventilé
+// invalide."), else an allocated sum beyond 64 bits. A blank line counts for nothing and
+// is no problem here.
 [[nodiscard]] SplitSummary compute_split_summary(std::string_view total_text, const std::vector<SplitLine>& lines,
                                                  const domain::Currency& currency);
 

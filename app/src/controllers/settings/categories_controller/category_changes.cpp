@@ -42,6 +42,8 @@ std::string_view category_change_line(CategoryChange change, const application::
         if (kind == Kind::CategoryGroupKindConflict) return group_kinds_conflict_text;
         return subcategory_create_failed_text;
     case CategoryChange::CreateMain:
+        // The only value of a new main category the domain refuses is its name.
+        if (kind == Kind::Domain) return category_name_length_text;
         return kind == Kind::DuplicateCategoryInGroup ? main_category_exists_text : category_create_failed_text;
     case CategoryChange::Delete:
         if (kind == Kind::CategoryProtected) return category_protected_text;
