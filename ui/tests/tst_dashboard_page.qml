@@ -109,6 +109,40 @@ Item {
             compare(findChild(page, "dashboard_lower").y, page.charts_y + page.charts_height + 18)
         }
 
+        // Amounts of a billion in the income chart's scale and the ring's hole keep a readable
+        // size, whole, in the narrow layout and the wide one: the scale column and the ring grow.
+        function test_amounts_of_a_billion_stay_readable_data() {
+            return [{ tag: "narrow", width: 1300 }, { tag: "wide", width: 1700 }]
+        }
+        function test_amounts_of_a_billion_stay_readable(data) {
+            const billions = [{ currency: "EUR", income_text: "98 765 432,10 €", expenses_text: "1 234 567 890,12 €",
+                                income_percent: 8, expenses_percent: 100,
+                                scale: [{ text: "1 500 000 000,00 €", position: 100 },
+                                        { text: "750 000 000,00 €", position: 50 }, { text: "0,00 €", position: 0 }] },
+                              scene.two_currencies[1]]
+            const page = make({ width: data.width, income_expense_series: billions,
+                                distribution_total_text: "-2 222 222 211,10 €" })
+            waitForRendering(page)
+            const texts = []
+            const chart = findChild(page, "income_chart").item
+            const scale = findChild(chart, "chart_scale")
+            for (let i = 0; i < scale.children.length; ++i) {
+                if (scale.children[i].objectName === "chart_scale_label") texts.push(scale.children[i])
+            }
+            compare(texts.length, 3)
+            const ring = findChild(page, "distribution_chart")
+            texts.push(findChild(ring, "donut_value"))
+            for (const text of texts) {
+                verify(text.fontInfo.pixelSize >= 9, text.text + " drawn at " + text.fontInfo.pixelSize + " px")
+                verify(text.paintedWidth <= text.width + 0.5, text.text + " " + text.paintedWidth + " in " + text.width)
+            }
+            // The plot starts after the scale, its bars inside the chart.
+            const plot = findChild(chart, "chart_plot")
+            verify(plot.x >= findChild(chart, "chart_scale").width)
+            verify(plot.x + plot.width <= chart.width + 0.5)
+            verify(ring.chart_size + 14 + 140 <= ring.width + 0.5, "the legend keeps its room")
+        }
+
         // A page width gives each key-figure cell (W − 18 − 48 − 48) / 5: the card's badge shows
         // from 200 px and its figure takes 22 px type from 230 px.
         function test_key_figure_cells_at_the_card_thresholds_data() {

@@ -233,8 +233,10 @@ Item {
                 id: page_header
                 objectName: "page_header"
                 Layout.fillWidth: true
-                Layout.minimumHeight: 60
-                Layout.maximumHeight: 60
+                Layout.minimumHeight: page_header.implicitHeight
+                Layout.maximumHeight: page_header.implicitHeight
+                // Beside an open editor at display scale 1.5 the column is narrow.
+                subtitle_wraps: true
                 title: screen.account_filter_index === 0 ? qsTr("Transactions")
                                                        : qsTr("Transactions — ") + screen.account_filter_name
                 subtitle: screen.account_filter_index === 0 ? qsTr("Toutes les opérations du foyer.")
