@@ -143,6 +143,48 @@ Item {
             verify(ring.chart_size + 14 + 140 <= ring.width + 0.5, "the legend keeps its room")
         }
 
+        // The lower cards' texts keep a readable size, whole: beside the recent operations in a
+        // window of 1280 (the page 1060 wide), and one under the other at display scale 1.5 (633).
+        function test_the_lower_cards_show_their_rows_whole_data() {
+            return [{ tag: "1060", width: 1060, stacked: false, language: "" },
+                    { tag: "1060, German", width: 1060, stacked: false, language: "de" },
+                    { tag: "633", width: 633, stacked: true, language: "" },
+                    { tag: "633, German", width: 633, stacked: true, language: "de" }]
+        }
+        function test_the_lower_cards_show_their_rows_whole(data) {
+            verify(UiLanguage.select(data.language))
+            const long_name = "Dépenses de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-"
+            const page = make({ width: data.width, height: 800,
+                                budget_lines: [{ text: "2 469 134 890,12 € / 123 456 789,00 €", detail: "Dépassé",
+                                                 label: long_name, percent: 100, flag: true }],
+                                upcoming_payments: [{ text: "−1 234 567 890,12 €", detail: "28/12", label: long_name,
+                                                      percent: -1, flag: true }] })
+            waitForRendering(page)
+            compare(page.stacked_lower, data.stacked)
+            const recent = findChild(page, "recent_card")
+            for (const name of ["upcoming_card", "budgets_card"]) {
+                const card = findChild(page, name)
+                if (data.stacked) {
+                    compare(card.width, recent.width, name + " as wide as the page")
+                    verify(card.y >= recent.y + recent.height, name + " under the recent operations")
+                }
+                const title = findChild(card, "list_card_title")
+                verify(!title.truncated, name + " title whole")
+                const row = findChild(card, "list_row_0")
+                for (const part of ["list_row_title", "list_row_amount", "list_row_detail"]) {
+                    const text = findChild(row, part)
+                    verify(!text.truncated, name + " " + part + " whole")
+                    verify(text.fontInfo.pixelSize >= 9, name + " " + part + " drawn at " + text.fontInfo.pixelSize)
+                    verify(text.paintedWidth <= text.width + 0.5, name + " " + part + " " + text.paintedWidth
+                           + " in " + text.width)
+                }
+            }
+            const budgets = findChild(page, "budgets_card")
+            const upcoming = findChild(page, "upcoming_card")
+            if (data.stacked) verify(budgets.y >= upcoming.y + upcoming.height, "budgets under the coming payments")
+            verify(findChild(page, "dashboard_lower").height >= budgets.y + budgets.height, "the block holds its cards")
+        }
+
         // A page width gives each key-figure cell (W − 18 − 48 − 48) / 5: the card's badge shows
         // from 200 px and its figure takes 22 px type from 230 px.
         function test_key_figure_cells_at_the_card_thresholds_data() {

@@ -296,10 +296,6 @@ std::string every_screen_checked(const std::string& at) {
 // listed here is tolerated while its own mend is under way; any text cut elsewhere fails the
 // case. A mend removes its places.
 const std::set<std::string> kStillCut = {
-    // Transactions at display scale 1.5 with the editor open: the category filters elide
-    // their entry, the editor lies over the first one.
-    "transactions_host/transactions_page/list_column/filter_row/category_filter/choice_text",
-    "transactions_host/transactions_page/list_column/filter_row/subcategory_filter/choice_text",
     // Transactions table, with and without an editor beside it, at every size: the amounts,
     // the account and category, the "Actions" column and "✎ Edit" scrolled out sideways.
     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/title_#",
@@ -332,6 +328,10 @@ const std::set<std::string> kStillCut = {
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/title_#",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/forecast_row_#/"
     "cell_#/cell_text/text",
+    // Dashboard at scale 1.5, the recent operations' table: a long account name takes three lines of
+    // its row.
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/"
+    "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
     // Net worth overview: the CHF trend card's value labels shrink to 7-8 px, at every size.
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_CHF/trend_card/card_face/"
     "value_label_column/value_label_#",
@@ -348,25 +348,6 @@ const std::set<std::string> kStillCut = {
     "liability_row_#/cell_#/cell_text/text",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
     "liability_row_#/edit_action/label",
-    // Dashboard at scale 1.5 (853x480 to lay out): key figure titles and captions, card titles and currency
-    // notes elided; the chart's totals and bar labels run into each other; category, upcoming and budget
-    // rows shrink, overflow or run past their cards; the recent transactions' amounts cut sideways.
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/"
-    "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
-    "list_card_title",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
-    "list_card_list/list_row_#/list_row_title",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
-    "list_card_list/list_row_#/list_row_detail",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
-    "list_card_title",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
-    "list_card_list/list_row_#/list_row_title",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
-    "list_card_list/list_row_#/list_row_amount",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
-    "list_card_list/list_row_#/list_row_detail",
 };
 
 // Where a text stands, without the window's own first step and with numbers of rows and
