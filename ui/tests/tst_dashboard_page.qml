@@ -146,22 +146,24 @@ Item {
         // The lower cards' texts keep a readable size, whole: beside the recent operations in a
         // window of 1280 (the page 1060 wide), and one under the other at display scale 1.5 (633).
         function test_the_lower_cards_show_their_rows_whole_data() {
-            return [{ tag: "1060", width: 1060, stacked: false, language: "" },
-                    { tag: "1060, German", width: 1060, stacked: false, language: "de" },
-                    { tag: "633", width: 633, stacked: true, language: "" },
-                    { tag: "633, German", width: 633, stacked: true, language: "de" }]
+            // the page's width, whether the cards stand one under the other, the language and the
+            // budget's state as the controller words it in that language
+            return [{ tag: "1060", width: 1060, stacked: false, language: "", state: "Dépassé" },
+                    { tag: "1060, German", width: 1060, stacked: false, language: "de", state: "Überschritten" },
+                    { tag: "633", width: 633, stacked: true, language: "", state: "Dépassé" },
+                    { tag: "633, German", width: 633, stacked: true, language: "de", state: "Überschritten" }]
         }
         function test_the_lower_cards_show_their_rows_whole(data) {
             verify(UiLanguage.select(data.language))
             const long_name = "Dépenses de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-"
             const page = make({ width: data.width, height: 800,
-                                budget_lines: [{ text: "2 469 134 890,12 € / 123 456 789,00 €", detail: "Dépassé",
+                                budget_lines: [{ text: "2 469 134 890,12 € / 123 456 789,00 €", detail: data.state,
                                                  label: long_name, percent: 100, flag: true }],
                                 upcoming_payments: [{ text: "−1 234 567 890,12 €", detail: "28/12", label: long_name,
                                                       percent: -1, flag: true }] })
             waitForRendering(page)
-            compare(page.stacked_lower, data.stacked)
             const recent = findChild(page, "recent_card")
+            compare(findChild(page, "upcoming_card").width === recent.width, data.stacked, "one under the other")
             for (const name of ["upcoming_card", "budgets_card"]) {
                 const card = findChild(page, name)
                 if (data.stacked) {
