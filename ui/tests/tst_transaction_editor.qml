@@ -466,9 +466,13 @@ Item {
             verify(amount.contentWidth <= amount.width - amount.leftPadding - amount.rightPadding,
                    "amount " + amount.contentWidth + " in " + amount.width)
             compare(amount.cursorPosition, 0)
-            // The second line keeps the usual height; it starts under the grown one.
+            // The second line keeps the usual height; it starts under the grown one, its amount
+            // field as wide as the first one's, in one column.
             const next = findChild(form, "split_row_1")
             compare(next.height, 38)
+            const next_amount = findChild(next, "split_amount")
+            compare(next_amount.width, amount.width)
+            compare(next_amount.mapToItem(form, 0, 0).x, amount.mapToItem(form, 0, 0).x)
             verify(next.mapToItem(row, 0, 0).y >= row.height)
         }
 

@@ -21,9 +21,14 @@ RowLayout {
     // (stretch factors arrived in a later Qt); a larger amount widens its field up to half of
     // it, so that its digits show whole, and the category's name wraps in what is left.
     readonly property real shared_width: Math.max(0, root.width - 12 - remove_button.implicitWidth)
-    readonly property real amount_width: Math.min(root.shared_width / 2, Math.max(root.shared_width / 3,
-        Math.ceil(amount_metrics.advanceWidth(amount_field.text)) + amount_field.leftPadding
-        + amount_field.rightPadding + 2))
+    // What this line's amount needs, and what the widest of the form's lines needs (its
+    // fields stand in one column).
+    readonly property real amount_need: Math.ceil(amount_metrics.advanceWidth(amount_field.text))
+                                        + amount_field.leftPadding + amount_field.rightPadding + 2
+    property real column_amount_width: 0
+    readonly property real amount_width: Math.min(root.shared_width / 2,
+                                                  Math.max(root.shared_width / 3, root.amount_need,
+                                                           root.column_amount_width))
 
     FontMetrics {
         id: amount_metrics
