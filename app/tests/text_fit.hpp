@@ -12,9 +12,12 @@
 // Judged are the Text items, whatever draws them (the toolkit's buttons, check boxes and
 // tabs draw their labels with a Text of their own), and the text inputs: a combo box's
 // current entry runs on past its end, a field not being typed in shows the end of a value
-// too long for it.
+// too long for it, or hides digits of a figure. A field the user types in may show only the
+// start of a long label: one line can hold no more, and the user reads the rest there.
 
+#include <QtCore/qmetaobject.h>
 #include <QtCore/qrect.h>
+#include <QtCore/qregularexpression.h>
 #include <QtCore/qstringlist.h>
 #include <QtGui/qcolor.h>
 #include <QtQml/qjsvalue.h>
@@ -66,6 +69,25 @@ inline QString clipper_name(const QQuickItem& item) {
 inline bool is_judged_text(const QQuickItem& item) {
     if (item.inherits("QQuickText")) return true;
     return item.inherits("QQuickTextInput") && (!item.property("autoScroll").toBool() || !item.hasActiveFocus());
+}
+
+// A figure: digits with their grouping and decimal marks, a sign, a currency. A field
+// that shows part of one misleads; a label shown from its start does not.
+inline bool is_figure(const QString& text) {
+    static const QRegularExpression figure(
+        QStringLiteral("^\\s*[+\\-\u2212]?[0-9\\s.,'\u2019]*[0-9][0-9\\s.,'\u2019]*\\s*(\\p{Sc}|[A-Z]{3})?\\s*$"));
+    return figure.match(text).hasMatch();
+}
+
+// Whether a text input shows the first character of its value at the start of its view
+// (the input places its characters from 0 there, the view scrolled along them).
+inline bool shows_its_start(const QQuickItem& item) {
+    QRectF first;
+    if (!QMetaObject::invokeMethod(const_cast<QQuickItem*>(&item), "positionToRectangle", Q_RETURN_ARG(QRectF, first),
+                                   Q_ARG(int, 0))) {
+        return false;
+    }
+    return first.left() >= -0.5;
 }
 
 inline QString shown_text(const QQuickItem& item) {
@@ -156,8 +178,13 @@ inline QString why_not_whole(const QQuickItem& item) {
     const bool wraps = !input && item.property("wrapMode").toInt() != 0;
     const bool shrinks = !input && item.property("fontSizeMode").toInt() != 0;
     if (input) {
-        if (painted_width > room + 0.5) {
-            return QStringLiteral("%1 > %2 wide").arg(painted_width).arg(room);
+        // Only a field the user can type in may show part of a label; a choice's entry is read whole.
+        const bool may_show_start = item.isEnabled() && !item.property("readOnly").toBool() && !is_figure(text);
+        if (painted_width > room + 0.5 && (!may_show_start || !shows_its_start(item))) {
+            return QStringLiteral("%1 > %2 wide%3")
+                .arg(painted_width)
+                .arg(room)
+                .arg(shows_its_start(item) ? QString() : QStringLiteral(", its start out of view"));
         }
     } else if (!wraps) {
         // The natural width holds the paddings; a shrinking text's painted width does not.

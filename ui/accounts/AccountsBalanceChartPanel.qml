@@ -43,12 +43,24 @@ Item {
         x: 18
         y: 18
         width: root.inner_width
-        height: Math.max(32, title.implicitHeight, period_choice.implicitHeight)
+        // The choices' row; the badge goes under the title when it would reach the choices.
+        readonly property real row_height: Math.max(32, title.implicitHeight, period_choice.implicitHeight)
+        readonly property real choices_x: currency_loader.active ? currency_loader.x : period_choice.x
+        readonly property bool badge_below: root.page.balance_chart_partial
+                                            && title.width + 10 + badge_metrics.advanceWidth + 18 + 10 > header.choices_x
+        height: header.badge_below ? header.row_height + 6 + 22 : header.row_height
+
+        TextMetrics {
+            id: badge_metrics
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            text: qsTr("Historique partiel")
+        }
 
         Text {
             id: title
             objectName: "chart_title"
-            height: parent.height
+            height: header.row_height
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Évolution des comptes")
             textFormat: Text.PlainText
@@ -63,16 +75,17 @@ Item {
         Loader {
             objectName: "partial_badge"
             active: root.page.balance_chart_partial
-            x: title.width + 10
-            height: parent.height
+            x: header.badge_below ? 0 : title.width + 10
+            y: header.badge_below ? header.row_height + 6 : 0
+            height: header.badge_below ? 22 : header.row_height
             sourceComponent: Item {
                 width: pill.width
-                height: header.height
+                height: header.badge_below ? 22 : header.row_height
                 Rectangle {
                     id: pill
                     width: badge_text.implicitWidth + 18
                     height: 22
-                    y: Math.max(header.height - 22, 0) / 2
+                    y: header.badge_below ? 0 : Math.max(header.row_height - 22, 0) / 2
                     radius: 11
                     color: Theme.warning_band
                     Text {
@@ -92,16 +105,17 @@ Item {
         }
 
         Loader {
+            id: currency_loader
             objectName: "currency_choice"
             active: ListModels.row_count(root.page.balance_chart_labels) > 1
             x: period_choice.x - 10 - 100
             width: 100
-            height: parent.height
+            height: header.row_height
             sourceComponent: ChoiceBox {
                 id: currency_choice
                 objectName: "currency_combo"
                 width: 100
-                height: header.height
+                height: header.row_height
                 model: root.page.balance_chart_labels
                 currentIndex: root.page.balance_chart_filter_index
                 // A new list of codes keeps showing the window's choice.
@@ -121,7 +135,7 @@ Item {
             objectName: "period_choice"
             x: parent.width - 190
             width: 190
-            height: parent.height
+            height: header.row_height
             // The same order in every language: the controller receives the index.
             model: [qsTr("3 derniers mois"), qsTr("6 derniers mois"), qsTr("12 derniers mois"),
                     qsTr("24 derniers mois"), qsTr("5 dernières années"), qsTr("Année en cours"),

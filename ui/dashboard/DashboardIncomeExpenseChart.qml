@@ -16,10 +16,21 @@ Item {
     // (ChartValueData text/position rows), income_percent, expenses_percent.
     property var record: null
 
-    readonly property real plot_width: Math.max(0, root.width - 92)
-    readonly property real scale_height: Math.max(0, root.height - 54)
     readonly property var ticks: root.record ? root.record.scale : []
     readonly property int tick_count: ListModels.row_count(root.ticks)
+    // The scale column is 84 px, wider for amounts that need it (a billion), so that its
+    // labels keep their size; the plot keeps at least half the chart.
+    readonly property real scale_width: {
+        let widest = 0
+        for (let i = 0; i < root.tick_count; ++i) {
+            const tick = ListModels.row_at(root.ticks, i)
+            if (tick) widest = Math.max(widest, Math.ceil(scale_metrics.advanceWidth(tick.text)))
+        }
+        return Math.max(84, Math.min(widest + 4, root.width / 2 - 8))
+    }
+    readonly property real plot_x: root.scale_width + 8
+    readonly property real plot_width: Math.max(0, root.width - root.plot_x)
+    readonly property real scale_height: Math.max(0, root.height - 54)
 
     implicitWidth: 92
     implicitHeight: 198
@@ -70,10 +81,16 @@ Item {
         Accessible.name: text
     }
 
+    FontMetrics {
+        id: scale_metrics
+        font.pixelSize: 11
+        font.bold: true
+    }
+
     Item {
         objectName: "chart_scale"
         x: 0
-        width: 84
+        width: root.scale_width
         height: root.height
         Repeater {
             model: root.tick_count
@@ -82,7 +99,7 @@ Item {
                 readonly property var tick: ListModels.row_at(root.ticks, index)
                 objectName: "chart_scale_label"
                 x: 2
-                width: 80
+                width: root.scale_width - 4
                 height: 16
                 y: root.scale_height * (100 - (tick ? tick.position : 0)) / 100
                 text: tick ? tick.text : ""
@@ -92,7 +109,7 @@ Item {
                 color: Theme.text_muted
                 horizontalAlignment: Text.AlignRight
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 7
+                minimumPixelSize: 9
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -102,7 +119,7 @@ Item {
     Item {
         id: plot
         objectName: "chart_plot"
-        x: 92
+        x: root.plot_x
         width: root.plot_width
         height: root.height
 

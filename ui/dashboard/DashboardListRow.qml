@@ -21,12 +21,27 @@ Item {
     readonly property bool alert: root.item ? root.item.flag : false
     readonly property real line_width: Math.max(0, root.list_width - 18)
     readonly property real title_extra: root.two_line_title ? 16 : 0
-    // The amount and the detail share their line: the detail keeps its own width up to half
-    // the line, the amount (110 px at the least) the rest; each shrinks to its part.
+    // The amount and the detail share their line: the amount keeps its own width while the
+    // detail, shrunk to its least size, still has room; it has 110 px at the least, the detail
+    // the rest; each shrinks to its part. Both are measured at their own sizes (a shrunk text
+    // reports its shrunk width).
     readonly property real amount_width: Math.max(Math.min(110, root.line_width),
-                                                  Math.min(amount.implicitWidth,
-                                                           root.line_width - 8 - Math.min(detail.implicitWidth,
-                                                                                          root.line_width / 2)))
+                                                  Math.min(Math.ceil(amount_metrics.advanceWidth),
+                                                           root.line_width - 8
+                                                           - Math.min(Math.ceil(detail_metrics.advanceWidth) * 9 / 12,
+                                                                      root.line_width / 2)))
+
+    TextMetrics {
+        id: amount_metrics
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        text: root.item ? root.item.text : ""
+    }
+    TextMetrics {
+        id: detail_metrics
+        font.pixelSize: 12
+        text: root.item ? root.item.detail : ""
+    }
 
     width: root.list_width
     height: (root.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + root.title_extra
@@ -59,7 +74,7 @@ Item {
         // A long name takes its second line, and shrinks there rather than lose its end.
         wrapMode: root.two_line_title ? Text.WordWrap : Text.NoWrap
         fontSizeMode: root.two_line_title ? Text.Fit : Text.HorizontalFit
-        minimumPixelSize: 8
+        minimumPixelSize: 9
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -75,7 +90,7 @@ Item {
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignRight
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
+        minimumPixelSize: 9
         color: root.alert ? Theme.error : Theme.text
         Accessible.role: Accessible.StaticText
         Accessible.name: text

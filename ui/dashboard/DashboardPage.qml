@@ -74,10 +74,19 @@ Item {
     // Room for the first two coming payments whole, however many lines their titles take.
     readonly property real upcoming_least_height: upcoming_card.body_y + 18
                                                   + Math.max(2 * 42, upcoming_card.leading_rows_height(2))
-    readonly property real lower_height: Math.max(page.base_lower_height,
-                                                  page.budgets_listed ? page.budgets_card_height + 14
-                                                                        + page.upcoming_least_height : 0)
     readonly property real column_width: page.wide ? (page.content_width - 28) / 3 : (page.content_width - 14) / 3
+    // Where the right-hand column would be too narrow for a card's title beside its button and
+    // a row's detail beside its amount (a window at display scale 1.5), the three lower cards
+    // stand one under the other, each as wide as the page: the recent operations, then the
+    // coming payments and the month's budgets, each as tall as its rows.
+    readonly property bool stacked_lower: !page.wide && page.column_width < 260
+    readonly property real stacked_recent_height: 340
+    readonly property real stacked_upcoming_height: Math.max(200, upcoming_card.natural_height)
+    readonly property real stacked_budgets_height: page.budgets_listed ? budgets_card.natural_height : 200
+    readonly property real lower_height: page.stacked_lower
+        ? page.stacked_recent_height + 14 + page.stacked_upcoming_height + 14 + page.stacked_budgets_height
+        : Math.max(page.base_lower_height,
+                   page.budgets_listed ? page.budgets_card_height + 14 + page.upcoming_least_height : 0)
     readonly property real chart_card_width: page.wide ? (page.content_width - 28) / 3
                                                        : page.stacked_charts ? page.content_width
                                                                              : (page.content_width - 14) / 2
@@ -248,8 +257,9 @@ Item {
                 DashboardRecentCard {
                     objectName: "recent_card"
                     x: 0
-                    width: Math.max(0, page.content_width - 14 - page.column_width)
-                    height: page.lower_height
+                    width: page.stacked_lower ? page.content_width
+                                              : Math.max(0, page.content_width - 14 - page.column_width)
+                    height: page.stacked_lower ? page.stacked_recent_height : page.lower_height
                     rows: page.recent_operations
                     loading: page.recent_loading
                     onOpen_transactions: page.open_transactions()
@@ -257,9 +267,11 @@ Item {
                 DashboardListCard {
                     id: upcoming_card
                     objectName: "upcoming_card"
-                    x: page.content_width - page.column_width
-                    width: page.column_width
-                    height: page.lower_height - 14 - page.budgets_card_height
+                    x: page.stacked_lower ? 0 : page.content_width - page.column_width
+                    y: page.stacked_lower ? page.stacked_recent_height + 14 : 0
+                    width: page.stacked_lower ? page.content_width : page.column_width
+                    height: page.stacked_lower ? page.stacked_upcoming_height
+                                               : page.lower_height - 14 - page.budgets_card_height
                     title: qsTr("À venir")
                     action_text: qsTr("Échéances")
                     empty_text: qsTr("Aucune échéance prévue dans les 30 prochains jours.")
@@ -270,10 +282,11 @@ Item {
                 DashboardListCard {
                     id: budgets_card
                     objectName: "budgets_card"
-                    x: page.content_width - page.column_width
-                    y: page.lower_height - page.budgets_card_height
-                    width: page.column_width
-                    height: page.budgets_card_height
+                    x: page.stacked_lower ? 0 : page.content_width - page.column_width
+                    y: page.stacked_lower ? page.lower_height - page.stacked_budgets_height
+                                          : page.lower_height - page.budgets_card_height
+                    width: page.stacked_lower ? page.content_width : page.column_width
+                    height: page.stacked_lower ? page.stacked_budgets_height : page.budgets_card_height
                     title: qsTr("Budgets du mois")
                     action_text: qsTr("Budgets")
                     empty_text: qsTr("Aucun budget défini pour ce mois.")

@@ -11,7 +11,9 @@ Item {
 
     required property var screen
 
-    readonly property real card_height: !root.screen.post_is_loan_payment ? 300 : root.screen.post_has_split ? 470 : 390
+    // A label too long for one line wraps, and the card grows by its extra lines.
+    readonly property real card_height: (!root.screen.post_is_loan_payment ? 300 : root.screen.post_has_split ? 470 : 390)
+                                        + post_label.height * (1 - 1 / Math.max(1, post_label.lineCount))
 
     Rectangle {
         objectName: "backdrop"
@@ -53,6 +55,7 @@ Item {
                 elide: Text.ElideRight
             }
             Text {
+                id: post_label
                 objectName: "post_label"
                 width: parent.width
                 text: root.screen.post_label
@@ -60,6 +63,8 @@ Item {
                 font.pixelSize: 14
                 font.weight: 600
                 color: Theme.text
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
                 elide: Text.ElideRight
             }
             Repeater {

@@ -23,18 +23,24 @@ Rectangle {
     // The panel's column: 16 of padding, title row, body, separator and footer 12 apart.
     readonly property real title_row_height: Math.max(34, title.implicitHeight)
     readonly property real body_y: 16 + root.title_row_height + 12
-    readonly property real footer_y: root.height - 16 - 34
+    // The delete button stands first in the footer's row while the three labels fit there
+    // whole; when they do not (most languages), it takes a row of its own above the other two.
+    readonly property bool delete_row_apart: root.editing
+        && delete_button.implicitWidth + cancel_button.implicitWidth + save_button.implicitWidth + 2 * 8 > 328
+    readonly property real footer_height: root.delete_row_apart ? 34 + 8 + 34 : 34
+    readonly property real footer_y: root.height - 16 - root.footer_height
     readonly property real separator_y: root.footer_y - 12 - 1
     // A refusal stands between the body and the separator, in view above "Enregistrer".
     readonly property real body_height: Math.max(50, root.separator_y - 12 - status.height - root.body_y)
-    // The footer's buttons start at their own widths and share what is left equally.
-    readonly property var footer_buttons: root.editing ? [delete_button, cancel_button, save_button]
-                                                       : [cancel_button, save_button]
+    // The buttons of the footer's last row start at their own widths and share what is left equally.
+    readonly property var footer_buttons: root.editing && !root.delete_row_apart
+                                          ? [delete_button, cancel_button, save_button] : [cancel_button, save_button]
     readonly property real footer_share: {
         let natural = 0
         for (const button of root.footer_buttons) natural += button.implicitWidth
         return (328 - 8 * (root.footer_buttons.length - 1) - natural) / root.footer_buttons.length
     }
+    readonly property real last_row_y: root.delete_row_apart ? 34 + 8 : 0
 
     Text {
         id: title
@@ -238,7 +244,7 @@ Rectangle {
         x: 16
         y: root.footer_y
         width: 328
-        height: 34
+        height: root.footer_height
 
         Button {
             id: delete_button
@@ -246,7 +252,7 @@ Rectangle {
             visible: root.editing
             danger: true
             x: 0
-            width: implicitWidth + root.footer_share
+            width: root.delete_row_apart ? 328 : implicitWidth + root.footer_share
             height: 34
             text: qsTr("Supprimer la règle")
             enabled: !root.screen.busy
@@ -255,7 +261,8 @@ Rectangle {
         Button {
             id: cancel_button
             objectName: "editor_cancel"
-            x: root.editing ? delete_button.width + 8 : 0
+            x: root.editing && !root.delete_row_apart ? delete_button.width + 8 : 0
+            y: root.last_row_y
             width: implicitWidth + root.footer_share
             height: 34
             text: qsTr("Annuler")
@@ -266,6 +273,7 @@ Rectangle {
             objectName: "editor_save"
             primary: true
             x: cancel_button.x + cancel_button.width + 8
+            y: root.last_row_y
             width: implicitWidth + root.footer_share
             height: 34
             text: qsTr("Enregistrer")

@@ -20,16 +20,23 @@ Item {
     readonly property color row_color: root.is_negative ? Theme.error
                                                         : Theme.category_color(root.color_index, Theme.theme_index)
     // Dot, name (takes the rest), amount as wide as its text, 60 px share; 8 px apart. In a
-    // row too narrow for all of them the name keeps 48 px and the amount shrinks to fit.
-    readonly property real amount_width: Math.min(Math.ceil(amount_metrics.advanceWidth),
-                                                  Math.max(0, root.width - 9 - 48 - 60 - 3 * 8))
+    // row too narrow for all of them with the name keeping 48 px, the amount and the share go
+    // onto a line of their own under the name, the amount shrinking to fit only there.
+    readonly property real amount_natural: Math.ceil(amount_metrics.advanceWidth)
+    readonly property bool figures_below: root.amount_natural > root.width - 9 - 48 - 60 - 3 * 8
+    readonly property real amount_width: Math.max(0, Math.min(root.amount_natural,
+                                                              root.width - (root.figures_below ? 60 + 8
+                                                                                                : 9 + 48 + 60 + 3 * 8)))
     readonly property var cells: BoxLayout.solve([BoxLayout.fixed(9),
                                                   BoxLayout.cell(0, name_metrics.advanceWidth, undefined, 1),
-                                                  BoxLayout.fixed(root.amount_width),
-                                                  BoxLayout.fixed(60)], root.width, { spacing: 8 })
+                                                  BoxLayout.fixed(root.figures_below ? 0 : root.amount_width),
+                                                  BoxLayout.fixed(root.figures_below ? 0 : 60)],
+                                                 root.width, { spacing: 8 })
 
-    // The first line is 18 px; a wrapped name makes it taller.
-    readonly property real line_height: Math.max(18, name_text.implicitHeight)
+    // The name's line is 18 px, a wrapped name makes it taller; the figures' own line adds 20.
+    readonly property real name_height: Math.max(18, name_text.implicitHeight)
+    readonly property real figures_y: root.figures_below ? root.name_height + 2 : 0
+    readonly property real line_height: root.figures_below ? root.figures_y + 18 : root.name_height
 
     height: root.line_height + 16
 
@@ -58,8 +65,8 @@ Item {
         id: name_text
         objectName: "label"
         x: root.cells[1].pos
-        width: root.cells[1].size
-        height: root.line_height
+        width: root.figures_below ? Math.max(0, root.width - 9 - 8) : root.cells[1].size
+        height: root.name_height
         text: root.label
         textFormat: Text.PlainText
         font.pixelSize: 12
@@ -71,15 +78,16 @@ Item {
     }
     Text {
         objectName: "amount"
-        x: root.cells[2].pos
-        width: root.cells[2].size
+        x: root.figures_below ? root.width - 60 - 8 - root.amount_width : root.cells[2].pos
+        y: root.figures_y
+        width: root.amount_width
         height: 18
         text: root.amount_text
         textFormat: Text.PlainText
         font.pixelSize: 12
         font.weight: Font.Bold
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 7
+        minimumPixelSize: 9
         color: root.is_negative ? Theme.error : Theme.text
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
@@ -88,7 +96,8 @@ Item {
     }
     Text {
         objectName: "share"
-        x: root.cells[3].pos
+        x: root.figures_below ? root.width - 60 : root.cells[3].pos
+        y: root.figures_y
         width: 60
         height: 18
         text: root.share_text

@@ -38,16 +38,25 @@ Item {
     readonly property real legend_x: root.columns[1].pos
     readonly property real legend_width: root.columns[1].size
     readonly property real donut_size: Math.max(0, Math.min(root.chart_column_width, root.height))
-    // Rows of 26 px, 4 apart, the block in the middle of the height; from the top when it
-    // does not fit.
-    readonly property var legend_cells: {
-        const cells = []
+    // Rows of 26 px (more for a name that wraps), 4 apart, the block in the middle of the
+    // height; from the top when it does not fit.
+    // Each legend row reports its height as it is made and as it changes.
+    property var reported_row_heights: []
+    readonly property var legend_row_heights: {
+        const heights = []
         for (let i = 0; i < root.row_count; ++i) {
-            cells.push(BoxLayout.fixed(26))
+            heights.push(root.reported_row_heights[i] !== undefined ? root.reported_row_heights[i] : 26)
         }
-        return BoxLayout.solve(cells, root.height, { spacing: 4, align: 0.5 })
+        return heights
     }
-    readonly property real legend_height: BoxLayout.summary(root.legend_cells.map(() => BoxLayout.fixed(26)),
+    function report_row_height(index, height) {
+        const heights = root.reported_row_heights.slice()
+        heights[index] = height
+        root.reported_row_heights = heights
+    }
+    readonly property var legend_cells: BoxLayout.solve(root.legend_row_heights.map((h) => BoxLayout.fixed(h)),
+                                                        root.height, { spacing: 4, align: 0.5 })
+    readonly property real legend_height: BoxLayout.summary(root.legend_row_heights.map((h) => BoxLayout.fixed(h)),
                                                             { spacing: 4 }).pref
 
     // The pointer in the slices' frame, centred on the ring; 0° at three o'clock, clockwise.
@@ -151,6 +160,8 @@ Item {
         delegate: BreakdownLegendRow {
             required property int index
             objectName: "legend_row_" + index
+            onRow_heightChanged: root.report_row_height(index, row_height)
+            Component.onCompleted: root.report_row_height(index, row_height)
             x: root.legend_x
             y: index < root.legend_cells.length ? root.legend_cells[index].pos : 0
             width: root.legend_width

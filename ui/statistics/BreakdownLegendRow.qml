@@ -3,9 +3,10 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/box_layout.js" as BoxLayout
 
-// One legend line beside the income donut: the slice's colour dot, the category's name (cut
-// with an ellipsis when long), its amount in the slice's colour and its share in a 56 px
-// column; 26 px high, 7 px between the parts.
+// One legend line beside the income donut: the slice's colour dot, the category's name
+// (wrapped onto more lines when long, the row growing with it), its amount in the slice's
+// colour and its share in a 56 px column on the first line; 26 px high for a name of one
+// line, 7 px between the parts.
 Item {
     id: root
 
@@ -23,7 +24,10 @@ Item {
                                                   BoxLayout.fixed(root.amount_width), BoxLayout.fixed(56)],
                                                  root.width, { spacing: 7 })
 
-    height: 26
+    // A wrapped name's lines, 4 px from the row's top and bottom.
+    readonly property real row_height: Math.max(26, Math.ceil(name_text.implicitHeight) + 8)
+
+    height: root.row_height
 
     TextMetrics {
         id: name_metrics
@@ -46,16 +50,16 @@ Item {
         color: root.slice_color
     }
     Text {
+        id: name_text
         objectName: "label"
         x: root.cells[1].pos
         width: root.cells[1].size
-        height: 26
+        height: root.row_height
         text: root.label
         textFormat: Text.PlainText
         font.pixelSize: 12
         color: Theme.text
-        elide: Text.ElideRight
-        maximumLineCount: 1
+        wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: root.label

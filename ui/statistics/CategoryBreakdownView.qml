@@ -6,7 +6,7 @@ import "../widgets/box_layout.js" as BoxLayout
 // The category breakdown of the analysis page: the expenses card (a note or its share rows)
 // and the income card (a note, the donut, or the warning with plain rows when the donut
 // cannot be drawn). Side by side while `wide`, each starting at its preferred width and
-// sharing the rest equally, 12 px apart; otherwise stacked, 12 px apart, each as wide as the
+// sharing the rest equally, 12 px apart, never narrower than its heading; otherwise stacked, 12 px apart, each as wide as the
 // view. Both cards are `card_height` high.
 // The parts read this file's ids, which qmllint cannot see; what each card's part asks for is
 // read from the loaded part, whose type qmllint does not know.
@@ -24,8 +24,8 @@ Item {
     property bool donut_unavailable: false
 
     readonly property var cards: root.wide
-        ? BoxLayout.solve([BoxLayout.cell(0, expense_card.preferred_part_width, undefined, 1),
-                           BoxLayout.cell(0, income_card.preferred_part_width, undefined, 1)],
+        ? BoxLayout.solve([BoxLayout.cell(expense_card.preferred_width, expense_card.preferred_part_width, undefined, 1),
+                           BoxLayout.cell(income_card.preferred_width, income_card.preferred_part_width, undefined, 1)],
                           root.width, { spacing: 12 })
         : [{ pos: 0, size: root.width }, { pos: 0, size: root.width }]
 

@@ -327,6 +327,28 @@ Item {
             }
         }
 
+        function test_the_badge_keeps_clear_of_the_choices_data() {
+            // page width, whether the badge then stands under the title
+            return [{ tag: "room beside the title", width: 1000, below: false },
+                    { tag: "too narrow for one row", width: 560, below: true }]
+        }
+        function test_the_badge_keeps_clear_of_the_choices(data) {
+            const page = make_page({ width: data.width, balance_chart_partial: true,
+                                     balance_chart_labels: ["EUR", "USD"] })
+            const panel = findChild(page, "chart_panel").item
+            const header = findChild(panel, "chart_header")
+            const pill = findChild(panel, "partial_badge_text").parent
+            const badge = pill.mapToItem(header, 0, 0, pill.width, pill.height)
+            const currency = findChild(panel, "currency_choice")
+            const title = findChild(panel, "chart_title")
+            verify(badge.y >= currency.y + currency.height || badge.x + badge.width <= currency.x,
+                   "badge " + JSON.stringify(badge) + " currency at " + currency.x)
+            compare(badge.y >= title.y + title.height, data.below)
+            // The chart starts under the whole header.
+            const chart = findChild(panel, "balance_chart")
+            verify(chart.y >= header.y + badge.y + badge.height, chart.y)
+        }
+
         function test_dark_panel_colours() {
             const page = make_page({ balance_chart_partial: true })
             const panel = findChild(page, "chart_panel").item

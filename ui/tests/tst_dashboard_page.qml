@@ -109,6 +109,84 @@ Item {
             compare(findChild(page, "dashboard_lower").y, page.charts_y + page.charts_height + 18)
         }
 
+        // Amounts of a billion in the income chart's scale and the ring's hole keep a readable
+        // size, whole, in the narrow layout and the wide one: the scale column and the ring grow.
+        function test_amounts_of_a_billion_stay_readable_data() {
+            return [{ tag: "narrow", width: 1300 }, { tag: "wide", width: 1700 }]
+        }
+        function test_amounts_of_a_billion_stay_readable(data) {
+            const billions = [{ currency: "EUR", income_text: "98 765 432,10 €", expenses_text: "1 234 567 890,12 €",
+                                income_percent: 8, expenses_percent: 100,
+                                scale: [{ text: "1 500 000 000,00 €", position: 100 },
+                                        { text: "750 000 000,00 €", position: 50 }, { text: "0,00 €", position: 0 }] },
+                              scene.two_currencies[1]]
+            const page = make({ width: data.width, income_expense_series: billions,
+                                distribution_total_text: "-2 222 222 211,10 €" })
+            waitForRendering(page)
+            const texts = []
+            const chart = findChild(page, "income_chart").item
+            const scale = findChild(chart, "chart_scale")
+            for (let i = 0; i < scale.children.length; ++i) {
+                if (scale.children[i].objectName === "chart_scale_label") texts.push(scale.children[i])
+            }
+            compare(texts.length, 3)
+            const ring = findChild(page, "distribution_chart")
+            texts.push(findChild(ring, "donut_value"))
+            for (const text of texts) {
+                verify(text.fontInfo.pixelSize >= 9, text.text + " drawn at " + text.fontInfo.pixelSize + " px")
+                verify(text.paintedWidth <= text.width + 0.5, text.text + " " + text.paintedWidth + " in " + text.width)
+            }
+            // The plot starts after the scale, its bars inside the chart.
+            const plot = findChild(chart, "chart_plot")
+            verify(plot.x >= findChild(chart, "chart_scale").width)
+            verify(plot.x + plot.width <= chart.width + 0.5)
+            verify(ring.chart_size + 14 + 140 <= ring.width + 0.5, "the legend keeps its room")
+        }
+
+        // The lower cards' texts keep a readable size, whole: beside the recent operations in a
+        // window of 1280 (the page 1060 wide), and one under the other at display scale 1.5 (633).
+        function test_the_lower_cards_show_their_rows_whole_data() {
+            // the page's width, whether the cards stand one under the other, the language and the
+            // budget's state as the controller words it in that language
+            return [{ tag: "1060", width: 1060, stacked: false, language: "", state: "Dépassé" },
+                    { tag: "1060, German", width: 1060, stacked: false, language: "de", state: "Überschritten" },
+                    { tag: "633", width: 633, stacked: true, language: "", state: "Dépassé" },
+                    { tag: "633, German", width: 633, stacked: true, language: "de", state: "Überschritten" }]
+        }
+        function test_the_lower_cards_show_their_rows_whole(data) {
+            verify(UiLanguage.select(data.language))
+            const long_name = "Dépenses de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-"
+            const page = make({ width: data.width, height: 800,
+                                budget_lines: [{ text: "2 469 134 890,12 € / 123 456 789,00 €", detail: data.state,
+                                                 label: long_name, percent: 100, flag: true }],
+                                upcoming_payments: [{ text: "−1 234 567 890,12 €", detail: "28/12", label: long_name,
+                                                      percent: -1, flag: true }] })
+            waitForRendering(page)
+            const recent = findChild(page, "recent_card")
+            compare(findChild(page, "upcoming_card").width === recent.width, data.stacked, "one under the other")
+            for (const name of ["upcoming_card", "budgets_card"]) {
+                const card = findChild(page, name)
+                if (data.stacked) {
+                    compare(card.width, recent.width, name + " as wide as the page")
+                    verify(card.y >= recent.y + recent.height, name + " under the recent operations")
+                }
+                const title = findChild(card, "list_card_title")
+                verify(!title.truncated, name + " title whole")
+                const row = findChild(card, "list_row_0")
+                for (const part of ["list_row_title", "list_row_amount", "list_row_detail"]) {
+                    const text = findChild(row, part)
+                    verify(!text.truncated, name + " " + part + " whole")
+                    verify(text.fontInfo.pixelSize >= 9, name + " " + part + " drawn at " + text.fontInfo.pixelSize)
+                    verify(text.paintedWidth <= text.width + 0.5, name + " " + part + " " + text.paintedWidth
+                           + " in " + text.width)
+                }
+            }
+            const budgets = findChild(page, "budgets_card")
+            const upcoming = findChild(page, "upcoming_card")
+            if (data.stacked) verify(budgets.y >= upcoming.y + upcoming.height, "budgets under the coming payments")
+            verify(findChild(page, "dashboard_lower").height >= budgets.y + budgets.height, "the block holds its cards")
+        }
+
         // A page width gives each key-figure cell (W − 18 − 48 − 48) / 5: the card's badge shows
         // from 200 px and its figure takes 22 px type from 230 px.
         function test_key_figure_cells_at_the_card_thresholds_data() {

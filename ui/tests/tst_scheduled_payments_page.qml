@@ -249,14 +249,21 @@ Item {
                 { tag: "operation", loan: false, split: false, height: 300 },
                 { tag: "simplified loan", loan: true, split: false, height: 390 },
                 { tag: "loan with split", loan: true, split: true, height: 470 },
+                // A label of two lines: shown whole, the card one line higher.
+                { tag: "long label", loan: true, split: true, height: 470, lines: 2,
+                  label: "Crédit immobilier · Prêt de la famille Lefèvre-Dubois-Martinez à Saint-Rémy" },
             ]
         }
 
         function test_post_dialog_height(data) {
             const page = make({ post_dialog_open: true, post_is_loan_payment: data.loan, post_has_split: data.split,
-                                post_label: "Loyer", post_rule_id: "r-1", post_due_date_value: "2026-03-05" })
+                                post_label: data.label || "Loyer", post_rule_id: "r-1",
+                                post_due_date_value: "2026-03-05" })
             const dialog = findChild(page, "post_dialog").item
-            compare(findChild(dialog, "post_card").height, data.height)
+            const label = findChild(dialog, "post_label")
+            compare(label.lineCount, data.lines || 1)
+            verify(!label.truncated, label.text)
+            compare(findChild(dialog, "post_card").height, data.height + label.height * (1 - 1 / label.lineCount))
             compare(findChild(dialog, "post_simplified_note").visible, data.loan && !data.split)
             const confirms = spy(page, "confirm_post")
             findChild(dialog, "post_confirm").clicked()
@@ -319,11 +326,12 @@ Item {
         }
 
         function test_the_editors_column_data() {
-            // page height, a stored rule (with its delete button) or a new one
+            // page height, a stored rule (with its delete button) or a new one; the three
+            // French labels are too wide for one row, so the delete button has its own
             return [
                 { tag: "new rule", height: 980, stored: false },
                 { tag: "stored rule", height: 980, stored: true },
-                { tag: "the lowest body", height: 319, stored: true },
+                { tag: "the lowest body", height: 361, stored: true },
                 { tag: "lower still", height: 290, stored: false },
             ]
         }
@@ -339,11 +347,15 @@ Item {
             compare(findChild(editor, "editor_title").width, 294)
             const body = findChild(editor, "editor_scroll")
             compare([body.x, body.y, body.width], [16, 62, 328])
-            compare(body.height, Math.max(50, panel_height - 137))
+            // A second footer row of 34 and its gap of 8 come out of the body.
+            const rows_above = data.stored ? 34 + 8 : 0
+            compare(body.height, Math.max(50, panel_height - 137 - rows_above))
             const separator = findChild(editor, "editor_separator")
-            compare([separator.x, separator.y, separator.width, separator.height], [16, panel_height - 63, 328, 1])
+            compare([separator.x, separator.y, separator.width, separator.height],
+                    [16, panel_height - 63 - rows_above, 328, 1])
             const footer = findChild(editor, "editor_footer")
-            compare([footer.x, footer.y, footer.width, footer.height], [16, panel_height - 50, 328, 34])
+            compare([footer.x, footer.y, footer.width, footer.height],
+                    [16, panel_height - 50 - rows_above, 328, 34 + rows_above])
             // The form column is 310 wide, every label and field too.
             const form = findChild(editor, "editor_form")
             compare(form.width, 310)
@@ -370,19 +382,30 @@ Item {
             compare(label.y, kind.y + kind.height + 10)
             const label_text = findChild(label, "field_label")
             compare(findChild(editor, "editor_label").y, label_text.height + 4)
-            // The footer's buttons: their own widths plus an equal share of the rest, 8 apart.
-            const buttons = (data.stored ? ["editor_delete"] : []).concat(["editor_cancel", "editor_save"])
-                                .map((name) => findChild(editor, name))
+            // The delete button, on its own row, as wide as the footer.
+            const remove = findChild(editor, "editor_delete")
+            if (data.stored) {
+                compare([remove.x, remove.y, remove.width, remove.height], [0, 0, 328, 34])
+            }
+            // The last row's buttons: their own widths plus an equal share of the rest, 8 apart.
+            const buttons = ["editor_cancel", "editor_save"].map((name) => findChild(editor, name))
             let right = 0
             const share = buttons[0].width - buttons[0].implicitWidth
             for (const button of buttons) {
                 compare(button.x, right === 0 ? 0 : right + 8)
+                compare(button.y, rows_above)
                 compare(button.height, 34)
                 fuzzyCompare(button.width - button.implicitWidth, share, 0.01)
                 right = button.x + button.width
             }
             fuzzyCompare(right, 328, 0.01)
-            verify(!findChild(editor, "editor_delete").visible || data.stored)
+            verify(!remove.visible || data.stored)
+            // Every label whole.
+            for (const button of data.stored ? [remove].concat(buttons) : buttons) {
+                const label = findChild(button, "label")
+                verify(label.width >= label.implicitWidth, button.objectName + " shows " + label.width + " of "
+                       + label.implicitWidth)
+            }
         }
 
         function cell_of_day(popup, day) {

@@ -199,12 +199,13 @@ Item {
         }
 
         // A long name wraps inside its cell and its row grows; the figures stay whole on the
-        // first line, and the next row starts under the grown one.
+        // first line, or on a line of their own under the name when the row cannot hold them
+        // beside it, and the next row starts under the grown one.
         function test_a_long_name_wraps_and_the_figures_stay_whole_data() {
             return [
-                { tag: "narrowest side by side", width: 396 },
-                { tag: "wide", width: 700 },
-                { tag: "a card too narrow for the amount", width: 300 },
+                { tag: "narrowest side by side", width: 396, below: false },
+                { tag: "wide", width: 700, below: false },
+                { tag: "a card too narrow for the amount", width: 300, below: true },
             ]
         }
         function test_a_long_name_wraps_and_the_figures_stay_whole(data) {
@@ -219,14 +220,25 @@ Item {
             verify(label.paintedWidth <= label.width + 0.5, "label inside its cell")
             verify(label.paintedHeight <= label.height + 0.5, "label's lines inside the row: " + label.paintedHeight + " in " + label.height + " implicit " + label.implicitHeight)
             const amount = findChild(row, "amount")
-            verify(amount.x >= label.x + label.width + 8 - 0.5)
-            // The amount stands whole: at its own width, or shrunk into what the name leaves.
+            if (data.below) {
+                verify(amount.y >= label.y + label.paintedHeight, "the amount under the name")
+                fuzzyCompare(label.x + label.width, row.width, 0.5)
+            } else {
+                verify(amount.x >= label.x + label.width + 8 - 0.5)
+                compare(amount.y, 0)
+            }
+            // The amount stands whole, at its own width or shrunk no smaller than is readable.
             verify(amount.paintedWidth <= amount.width + 0.5, "amount " + amount.paintedWidth + " in " + amount.width)
-            verify(findChild(row, "share").x >= amount.x + amount.width + 8 - 0.5, "the share after the amount")
+            verify(amount.fontInfo.pixelSize >= 9, "amount drawn at " + amount.fontInfo.pixelSize + " px")
+            verify(amount.x >= 0, "the amount inside the row")
+            const share = findChild(row, "share")
+            verify(share.x >= amount.x + amount.width + 8 - 0.5, "the share after the amount")
+            compare(share.y, amount.y)
+            fuzzyCompare(share.x + share.width, row.width, 0.5)
             verify(label.width >= 48, "the name keeps its room")
-            compare(amount.y, 0)
             const track = findChild(row, "track")
             verify(track.y >= label.y + label.paintedHeight, "the bar under the name")
+            verify(track.y >= amount.y + amount.height, "the bar under the figures")
             compare(row.height, track.y + 8 + 5)
             compare(findChild(list, "bar_row_1").y, row.y + row.height + 4)
             compare(findChild(list, "bar_row_1").height, 34)
@@ -250,6 +262,36 @@ Item {
             compare(findChild(donut, "centre").text, "1 234,56 €")
             same_colour(findChild(first, "amount").color, Theme.category_color(0, 0), "legend amount")
             same_colour(findChild(first, "dot").color, Theme.category_color(0, 0), "legend dot")
+        }
+
+        // A long income name: the legend wraps it and its row grows, and the income card,
+        // however much its legend asks, leaves the expense card its whole heading.
+        function test_a_long_income_name_wraps_in_the_legend_data() {
+            return [{ tag: "fr", code: "" }, { tag: "pt", code: "pt" }]
+        }
+        function test_a_long_income_name_wraps_in_the_legend(data) {
+            verify(UiLanguage.select(data.code))
+            const long_name = "Honoraires de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
+            const view = make({ width: 804, expense_rows: rows([300, 100]),
+                                income_rows: rows([98765432, 1234567], { labels: [long_name] }),
+                                total_text: "99 999 999,99 €" })
+            for (const name of ["expense_card", "income_card"]) {
+                const c = card(view, name)
+                const header = findChild(c, "header")
+                const title = findChild(header, "title")
+                verify(title.x + title.implicitWidth <= header.width, name + " title fits")
+            }
+            const donut = findChild(view, "income_donut")
+            const first = findChild(donut, "legend_row_0")
+            const label = findChild(first, "label")
+            verify(!label.truncated, "legend name whole")
+            verify(label.lineCount > 1, "legend name wrapped")
+            verify(label.paintedWidth <= label.width + 0.5, "legend name inside its cell")
+            verify(label.paintedHeight <= first.height, "legend name inside its row")
+            // The next row starts under the grown one.
+            compare(findChild(donut, "legend_row_1").y, first.y + first.height + 4)
+            compare(findChild(donut, "legend_row_1").height, 26)
+            verify(first.x + first.width <= donut.width + 0.5, "the legend inside the card")
         }
 
         function test_the_total_fits_in_the_hole_data() {

@@ -442,6 +442,40 @@ Item {
             verify(findChild(row, "split_amount").enabled)
         }
 
+        // A split line with a long category and a large amount: the category's name wraps whole
+        // at its size, the row growing with it, and the amount shows every digit.
+        function test_a_split_line_shows_its_category_and_amount_whole() {
+            const long_name = "Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy"
+            split_lines.append({ text: "1234567000,00", value: 1, is_header: false })
+            split_lines.append({ text: "890,12", value: 2, is_header: false })
+            const page = make({ editor_mode: 1, editor_split_lines: split_lines,
+                                editor_category_labels: ["Aucune catégorie", long_name, "Loisirs"],
+                                editor_category_items: [{ text: long_name, value: 1, is_header: false },
+                                                        { text: "Loisirs", value: 2, is_header: false }] })
+            const form = section(page)
+            const row = findChild(form, "split_row_0")
+            const category = findChild(row, "split_category")
+            const label = findChild(findChild(category, "field_button"), "label")
+            compare(label.text, long_name)
+            verify(!label.truncated, "category whole")
+            verify(label.lineCount > 2, "category wrapped onto " + label.lineCount + " lines")
+            compare(label.fontInfo.pixelSize, label.font.pixelSize, "at its size")
+            verify(category.height > 38, "the field grows")
+            verify(row.height >= category.height)
+            const amount = findChild(row, "split_amount")
+            verify(amount.contentWidth <= amount.width - amount.leftPadding - amount.rightPadding,
+                   "amount " + amount.contentWidth + " in " + amount.width)
+            compare(amount.cursorPosition, 0)
+            // The second line keeps the usual height; it starts under the grown one, its amount
+            // field as wide as the first one's, in one column.
+            const next = findChild(form, "split_row_1")
+            compare(next.height, 38)
+            const next_amount = findChild(next, "split_amount")
+            compare(next_amount.width, amount.width)
+            compare(next_amount.mapToItem(form, 0, 0).x, amount.mapToItem(form, 0, 0).x)
+            verify(next.mapToItem(row, 0, 0).y >= row.height)
+        }
+
         function test_split_totals() {
             split_lines.append({ text: "12", value: 1, is_header: false })
             const page = make({ editor_mode: 1, editor_split_lines: split_lines, splits_total_text: "12,00 €",

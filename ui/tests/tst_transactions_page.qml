@@ -110,10 +110,12 @@ Item {
         }
 
         function test_filter_widths_data() {
+            // Where three filters of 120 px do not fit the column (352 px), each takes a line of
+            // its own as wide as the column, and none runs past its edge.
             return [
-                { tag: "400", page: 400, account: 120, other: 120 },
-                { tag: "900", page: 900, account: 240, other: 278 },
-                { tag: "1200", page: 1200, account: 240, other: 300 },
+                { tag: "400", page: 400, account: 352, other: 352, stacked: true },
+                { tag: "900", page: 900, account: 240, other: 278, stacked: false },
+                { tag: "1200", page: 1200, account: 240, other: 300, stacked: false },
             ]
         }
 
@@ -124,8 +126,16 @@ Item {
             fuzzyCompare(findChild(page, "category_filter").width, data.other, 0.01)
             fuzzyCompare(findChild(page, "subcategory_filter").width, data.other, 0.01)
             const category = findChild(page, "category_filter")
-            compare(category.x - findChild(page, "account_filter").width, 8)
+            const account = findChild(page, "account_filter")
+            if (data.stacked) {
+                compare([category.x, category.y], [0, account.y + account.height + 8])
+            } else {
+                compare(category.x - account.width, 8)
+            }
             const sub = findChild(page, "subcategory_filter")
+            verify(sub.x + sub.width <= findChild(page, "filter_row").width + 0.01, "the last filter inside the column")
+            // The row holds every filter, so what the column lays out next starts under them.
+            compare(findChild(page, "filter_row").height, sub.y + sub.height)
             const right_edge = sub.x + sub.width
             // An editor opened and closed again gives the filters their full widths back.
             page.editor_mode = 1

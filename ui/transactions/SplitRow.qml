@@ -18,8 +18,22 @@ RowLayout {
     readonly property int category: root.model.value !== undefined ? Number(root.model.value) : 0
 
     // The category field takes twice the amount field's share of what the button leaves
-    // (stretch factors arrived in a later Qt).
+    // (stretch factors arrived in a later Qt); a larger amount widens its field up to half of
+    // it, so that its digits show whole, and the category's name wraps in what is left.
     readonly property real shared_width: Math.max(0, root.width - 12 - remove_button.implicitWidth)
+    // What this line's amount needs, and what the widest of the form's lines needs (its
+    // fields stand in one column).
+    readonly property real amount_need: Math.ceil(amount_metrics.advanceWidth(amount_field.text))
+                                        + amount_field.leftPadding + amount_field.rightPadding + 2
+    property real column_amount_width: 0
+    readonly property real amount_width: Math.min(root.shared_width / 2,
+                                                  Math.max(root.shared_width / 3, root.amount_need,
+                                                           root.column_amount_width))
+
+    FontMetrics {
+        id: amount_metrics
+        font: amount_field.font
+    }
 
     objectName: "split_row_" + root.index
     spacing: 6
@@ -27,9 +41,11 @@ RowLayout {
     SelectDropdown {
         id: category_field
         objectName: "split_category"
-        Layout.preferredWidth: root.shared_width * 2 / 3
+        Layout.preferredWidth: root.shared_width - root.amount_width
         Layout.fillWidth: true
-        Layout.preferredHeight: 38
+        Layout.preferredHeight: category_field.field_height
+        Layout.alignment: Qt.AlignTop
+        grows: true
         labels: root.page.editor_category_labels
         items: root.page.editor_category_items
         open_upwards: true
@@ -41,9 +57,10 @@ RowLayout {
     FormTextField {
         id: amount_field
         objectName: "split_amount"
-        Layout.preferredWidth: root.shared_width / 3
+        Layout.preferredWidth: root.amount_width
         Layout.minimumHeight: 38
         Layout.maximumHeight: 38
+        Layout.alignment: Qt.AlignTop
         text: root.amount
         placeholderText: qsTr("Montant")
         onTextEdited: root.page.update_split_line(root.index, category_field.current_index, amount_field.text)
@@ -55,6 +72,7 @@ RowLayout {
         objectName: "split_remove"
         Layout.minimumHeight: 32
         Layout.preferredHeight: 38
+        Layout.alignment: Qt.AlignTop
         text: "×"
         enabled: root.page.editor_protection_kind === 0 || root.page.editor_protection_kind === 5
         onClicked: root.page.remove_split_line(root.index)

@@ -193,12 +193,30 @@ Flickable {
         // form's layout: every new list of lines rebuilds them, and Qt 6.4's layouts can
         // still hold a row the old list destroyed and crash on their next arrangement.
         Column {
+            id: split_rows_column
             objectName: "split_rows_column"
             visible: root.has_splits
             Layout.preferredWidth: 340
             spacing: 12
 
+            // The amount fields of all lines are as wide as the widest amount needs, so that
+            // they stand in one column; each line reports what its own amount needs.
+            property var amount_needs: []
+            readonly property real amount_width: {
+                let widest = 0
+                for (let i = 0; i < Math.min(split_rows.count, split_rows_column.amount_needs.length); ++i) {
+                    widest = Math.max(widest, split_rows_column.amount_needs[i] || 0)
+                }
+                return widest
+            }
+            function report_amount_need(index, need) {
+                const needs = split_rows_column.amount_needs.slice()
+                needs[index] = need
+                split_rows_column.amount_needs = needs
+            }
+
             Repeater {
+                id: split_rows
                 objectName: "split_rows"
                 model: root.page.editor_split_lines
 
@@ -206,6 +224,9 @@ Flickable {
                 delegate: SplitRow {
                     page: root.page
                     width: 340
+                    column_amount_width: split_rows_column.amount_width
+                    onAmount_needChanged: split_rows_column.report_amount_need(index, amount_need)
+                    Component.onCompleted: split_rows_column.report_amount_need(index, amount_need)
                 }
                 // qmllint enable unqualified
             }

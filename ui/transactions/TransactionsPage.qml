@@ -99,6 +99,9 @@ Item {
     readonly property real content_width: Math.max(0, screen.width - (screen.editor_mode !== 0 ? 406 : 0))
     readonly property int row_count: ListModels.row_count(screen.transactions)
     readonly property real filter_share: (screen.content_width - 48) / 3 - 6
+    // Where three filters of 120 px do not fit their row (beside the editor at display scale
+    // 1.5), each takes a line of its own, as wide as the column.
+    readonly property bool filters_stacked: screen.content_width - 48 < 3 * 120 + 2 * 8
     // The columns keep their base widths while the table has room for them; beside the open
     // editor or in a narrow window the account, then the category, then the label give way
     // (two lines, then elided), never the date, the amounts or the edit button. An amount keeps
@@ -233,8 +236,10 @@ Item {
                 id: page_header
                 objectName: "page_header"
                 Layout.fillWidth: true
-                Layout.minimumHeight: 60
-                Layout.maximumHeight: 60
+                Layout.minimumHeight: page_header.implicitHeight
+                Layout.maximumHeight: page_header.implicitHeight
+                // Beside an open editor at display scale 1.5 the column is narrow.
+                subtitle_wraps: true
                 title: screen.account_filter_index === 0 ? qsTr("Transactions")
                                                        : qsTr("Transactions — ") + screen.account_filter_name
                 subtitle: screen.account_filter_index === 0 ? qsTr("Toutes les opérations du foyer.")
@@ -377,18 +382,19 @@ Item {
                 }
             }
 
-            // Placed by x and width, not by a row layout: the layout kept the narrower widths
-            // of an open editor after it closed, until the page was shown again.
-            Row {
+            // Placed by a flow and their widths, not by a row layout: the layout kept the
+            // narrower widths of an open editor after it closed, until the page was shown again.
+            Flow {
+                id: filter_row
                 objectName: "filter_row"
                 Layout.fillWidth: true
-                Layout.minimumHeight: 32
-                Layout.maximumHeight: 32
+                Layout.minimumHeight: filter_row.implicitHeight
+                Layout.maximumHeight: filter_row.implicitHeight
                 spacing: 8
 
                 FilterChoice {
                     objectName: "account_filter"
-                    width_wanted: Math.max(120, Math.min(240, screen.filter_share))
+                    width_wanted: screen.filters_stacked ? filter_row.width : Math.max(120, Math.min(240, screen.filter_share))
                     model: screen.transaction_filter_accounts
                     chosen: screen.account_filter_index
                     onPicked: (index) => {
@@ -398,7 +404,7 @@ Item {
                 }
                 FilterChoice {
                     objectName: "category_filter"
-                    width_wanted: Math.max(120, Math.min(300, screen.filter_share))
+                    width_wanted: screen.filters_stacked ? filter_row.width : Math.max(120, Math.min(300, screen.filter_share))
                     model: screen.transaction_filter_a
                     chosen: screen.transaction_filter_a_index
                     onPicked: (index) => {
@@ -408,7 +414,7 @@ Item {
                 }
                 FilterChoice {
                     objectName: "subcategory_filter"
-                    width_wanted: Math.max(120, Math.min(300, screen.filter_share))
+                    width_wanted: screen.filters_stacked ? filter_row.width : Math.max(120, Math.min(300, screen.filter_share))
                     model: screen.transaction_filter_b
                     chosen: screen.transaction_filter_b_index
                     enabled: screen.transaction_filter_a_index >= 1 && ListModels.row_count(screen.transaction_filter_b) > 1

@@ -38,6 +38,8 @@ Item {
     readonly property real content_height: root.note === "" ? root.chart_size
                                                             : root.chart_size + 8 + note_loader.note_height
     readonly property real minimum_width: root.chart_size + 14 + 140
+    // The ring whose hole shows the total on one line at a readable size.
+    readonly property real readable_chart_size: Math.ceil(hole.readable_radius * 120 / 32)
 
     implicitWidth: root.minimum_width
     implicitHeight: root.content_height
@@ -99,6 +101,7 @@ Item {
         }
 
         DonutHoleText {
+            id: hole
             // The hole is the track's inner circle: 32 of the slices' 120 units.
             radius: root.chart_size * 32 / 120
             x: root.chart_size / 2 - radius

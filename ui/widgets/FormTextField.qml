@@ -16,6 +16,16 @@ QQC.TextField {
     selectionColor: Theme.accent
     selectedTextColor: Theme.button_primary_label
 
+    // A value too long for the field shows its start while nobody types in it: setting a text
+    // leaves the cursor, and so the view, at its end. A field reached from the keyboard puts the
+    // cursor back at the end, so typing goes on after the value as before.
+    Component.onCompleted: root.cursorPosition = 0
+    onTextChanged: if (!root.activeFocus) root.cursorPosition = 0
+    onActiveFocusChanged: {
+        if (!root.activeFocus) root.cursorPosition = 0
+        else if (root.focusReason !== Qt.MouseFocusReason) root.cursorPosition = root.length
+    }
+
     background: Rectangle {
         objectName: "field_frame"
         implicitWidth: 120

@@ -12,6 +12,8 @@ QQC.Button {
     // A text that does not fit goes onto a second line, then in a smaller size, rather than
     // lose its end (a stored name the user must read whole).
     property bool fits_whole: false
+    // The lines a text that fits whole may take before it shrinks.
+    property int most_lines: 2
     // The frame's colour at rest; a field drawn as a button (the category choice) takes the
     // fields' frame.
     property color frame_color: Theme.border
@@ -46,7 +48,7 @@ QQC.Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: control.fits_whole ? Text.ElideNone : Text.ElideRight
-        maximumLineCount: control.fits_whole ? 2 : 1
+        maximumLineCount: control.fits_whole ? control.most_lines : 1
         wrapMode: control.fits_whole ? Text.Wrap : Text.NoWrap
         fontSizeMode: control.fits_whole ? Text.Fit : Text.FixedSize
         minimumPixelSize: 9

@@ -24,6 +24,9 @@ Item {
     property bool offers_first: true
     // The item the open list stays within (null: none, the list keeps its full height).
     property Item bounds: null
+    // Whether the field grows to show a long label on as many lines as it needs (up to four)
+    // at its size, rather than keep 38 px and shrink it.
+    property bool grows: false
 
     // The list this field showed last (null: none).
     property QQC.Popup popup_id: null
@@ -31,8 +34,8 @@ Item {
     readonly property int item_count: ListModels.row_count(root.items)
     readonly property real popup_width: Math.max(root.width, 220)
     readonly property real popup_height: Math.min(34 * root.item_count + (root.offers_first ? 40 : 4), 400)
-    // Where the list opened last, below (42) or above the field, and its height there.
-    property real popup_y: 42
+    // Where the list opened last, below (4 under the field) or above it, and its height there.
+    property real popup_y: root.height + 4
     property real popup_shown_height: root.popup_height
 
     // The chosen label; one too wide for the field that names its group first
@@ -68,8 +71,22 @@ Item {
         text: root.group_end < 0 ? "" : root.full_label.substring(0, root.group_end)
     }
 
-    implicitHeight: 38
-    height: 38
+    // The label as the field wraps it, measured at the field's size.
+    Text {
+        id: label_measure
+        visible: false
+        width: field.availableWidth
+        text: root.shown_label
+        textFormat: Text.PlainText
+        font: field.font
+        wrapMode: Text.Wrap
+        maximumLineCount: 4
+    }
+    readonly property real field_height: root.grows
+        ? Math.max(38, Math.ceil(label_measure.implicitHeight) + field.topPadding + field.bottomPadding) : 38
+
+    implicitHeight: root.field_height
+    height: root.field_height
 
     function label_at(index) {
         const row = ListModels.row_at(root.labels, index)
@@ -83,18 +100,18 @@ Item {
         const wanted = root.popup_height
         if (!root.bounds) {
             root.popup_shown_height = wanted
-            root.popup_y = root.open_upwards ? -wanted - 4 : 42
+            root.popup_y = root.open_upwards ? -wanted - 4 : root.height + 4
             return
         }
         const top = root.mapToItem(root.bounds, 0, 0).y
         const above = top - 4
-        const below = root.bounds.height - top - 42
+        const below = root.bounds.height - top - root.height - 4
         const preferred = root.open_upwards ? above : below
         const other = root.open_upwards ? below : above
         const upwards = preferred >= wanted || preferred >= other ? root.open_upwards : !root.open_upwards
         const room = Math.max(0, upwards ? above : below)
         root.popup_shown_height = Math.min(wanted, room)
-        root.popup_y = upwards ? -root.popup_shown_height - 4 : 42
+        root.popup_y = upwards ? -root.popup_shown_height - 4 : root.height + 4
     }
 
     // A list still shown is closed, never stacked under the new one.
@@ -135,9 +152,10 @@ Item {
             id: field
             objectName: "field_button"
             width: root.width
-            height: 38
+            height: root.height
             enabled: root.enabled
             fits_whole: true
+            most_lines: root.grows ? 4 : 2
             frame_color: Theme.field_border
             text: root.shown_label
             Accessible.name: root.full_label

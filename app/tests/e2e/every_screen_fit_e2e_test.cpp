@@ -296,16 +296,6 @@ std::string every_screen_checked(const std::string& at) {
 // listed here is tolerated while its own mend is under way; any text cut elsewhere fails the
 // case. A mend removes its places.
 const std::set<std::string> kStillCut = {
-    // Transactions at display scale 1.5 with the editor open: the category filters elide
-    // their entry, the editor lies over the first one.
-    "transactions_host/transactions_page/list_column/filter_row/category_filter/choice_text",
-    "transactions_host/transactions_page/list_column/filter_row/subcategory_filter/choice_text",
-    // Dashboard: the income chart's scale labels (amounts of a billion) shrink to 7-8 px, in
-    // the narrow layout (1280x720, 1400x800) and the wide one (1920x1080).
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_chart/chart_scale/"
-    "chart_scale_label",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/income_chart/chart_scale/"
-    "chart_scale_label",
     // Transactions table, with and without an editor beside it, at every size: the amounts,
     // the account and category, the "Actions" column and "✎ Edit" scrolled out sideways.
     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/title_#",
@@ -338,6 +328,10 @@ const std::set<std::string> kStillCut = {
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/title_#",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/forecast_row_#/"
     "cell_#/cell_text/text",
+    // Dashboard at scale 1.5, the recent operations' table: a long account name takes three lines of
+    // its row.
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/"
+    "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
     // Net worth overview: the CHF trend card's value labels shrink to 7-8 px, at every size.
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_CHF/trend_card/card_face/"
     "value_label_column/value_label_#",
@@ -354,64 +348,6 @@ const std::set<std::string> kStillCut = {
     "liability_row_#/cell_#/cell_text/text",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
     "liability_row_#/edit_action/label",
-    // Dashboard: the expense donut's centre (an amount of a billion) shrinks to 7 px, at every size.
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/narrow_distribution_card/card_face/"
-    "distribution_chart/donut_ring/donut_value",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/distribution_chart/"
-    "donut_ring/donut_value",
-    // Dashboard at scale 1.5 (853x480 to lay out): key figure titles and captions, card titles and currency
-    // notes elided; the chart's totals and bar labels run into each other; category, upcoming and budget
-    // rows shrink, overflow or run past their cards; the recent transactions' amounts cut sideways.
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/"
-    "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
-    "list_card_title",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
-    "list_card_list/list_row_#/list_row_title",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
-    "list_card_list/list_row_#/list_row_detail",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
-    "list_card_title",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
-    "list_card_list/list_row_#/list_row_title",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
-    "list_card_list/list_row_#/list_row_amount",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
-    "list_card_list/list_row_#/list_row_detail",
-    // Transactions at scale 1.5 with the editor open: the editor lies over the "Transfer" button and the
-    // page's subtitle; the three filter choices run their entry under their arrow.
-    "transactions_host/transactions_page/list_column/page_header/subtitle",
-    // Fields opened on a stored value too long for them, at every size: they show its end ("…ent de la
-    // famille …", a split amount without its first digits "4567000,00") - the transaction's label and
-    // split amounts, the account's name, the rule's label.
-    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/label_field",
-    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/split_rows_column/"
-    "split_row_#/split_amount",
-    "accounts_host/accounts_page/editor_panel/name_field",
-    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_scroll/editor_form/editor_label",
-    // Split transaction, at every size: a split line's category (a long name) is elided.
-    "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/split_rows_column/"
-    "split_row_#/split_category/frame/field_button/label",
-    // Accounts, with the editor on a stored account or the reconciliation (1280x720, 1400x800): the totals'
-    // labels are scrolled out sideways; at 1280x720 the chart's "Partial history" badge lies under the
-    // currency choice.
-    "accounts_host/accounts_page/body/chart_panel/chart_header/partial_badge/partial_badge_text",
-    // Rule editor on a stored rule, at every size in fr, de, es, pt: the three footer buttons are elided
-    // ("Supprimer la r…", "An…", "Enregi…").
-    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_footer/editor_delete/label",
-    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_footer/editor_cancel/label",
-    "scheduled_payments_host/scheduled_payments_page/rule_editor/editor_footer/editor_save/label",
-    // Post dialog of the mortgage's payment, at every size: its label ("Crédit immobilier · …") is elided.
-    "scheduled_payments_host/scheduled_payments_page/post_dialog/post_card/post_label",
-    // Analysis at 1280x720 (1400x800 for the legend): the expense bars' amount runs past its column and
-    // shrinks to 7 px; the income donut's legend elides a long category name; in Portuguese the expense
-    // card's title lies under the income card.
-    "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/expense_card/body/"
-    "expense_part/expense_list/flick/bar_row_#/amount",
-    "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/income_card/body/"
-    "income_part/income_donut/legend_row_#/label",
-    "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/expense_card/header/"
-    "title",
 };
 
 // Where a text stands, without the window's own first step and with numbers of rows and

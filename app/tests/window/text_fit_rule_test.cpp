@@ -127,6 +127,17 @@ const Scene kScenes[] = {
      ""},
     {"a stored amount in a field too narrow for it",
      "QQC.TextField { objectName: 'subject'; width: 80; text: '1234567000,00' }", "wide"},
+    {"a stored amount shown from its start, its last digits out of view",
+     "QQC.TextField { objectName: 'subject'; width: 80; text: '1234567000,00'; Component.onCompleted: cursorPosition ="
+     " 0 }",
+     "wide"},
+    {"a stored label too long for its field, its end in view",
+     "QQC.TextField { objectName: 'subject'; width: 120; text: 'Virement de la famille Lefèvre-Dubois' }",
+     "its start out of view"},
+    {"a stored label too long for its field, shown from its start",
+     "QQC.TextField { objectName: 'subject'; width: 120; text: 'Virement de la famille Lefèvre-Dubois';"
+     " Component.onCompleted: cursorPosition = 0 }",
+     ""},
     {"the field being typed in",
      "QQC.TextField { objectName: 'subject'; width: 80; text: '1234567000,00'; focus: true;"
      " Component.onCompleted: forceActiveFocus() }",
