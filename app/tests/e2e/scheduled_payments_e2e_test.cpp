@@ -149,9 +149,8 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
         step({"click", "list_tab"}) + step({"wait_item", "payments_list/*@cell_5=Planifiée"}) +
         step({"report_item", "payments_list/*@cell_5=Planifiée", "cell_1"}) +
-        step({"report_item", "payments_list/*@cell_5=Planifiée", "show_post"}) +
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
-        step({"click", "rows/*@cell_2=Loyer d’avance"}) +
+        step({"report_item", "payments_list/*@cell_5=Planifiée", "show_post"}) + step({"click", "nav_transactions"}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "rows/*@cell_2=Loyer d’avance"}) +
         step({"wait", "editor_mode", "1"}) + step({"wait", "transactions_state", "false"}) +
         step({"choose", "editor_panel/status_field", "Comptabilisée"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
