@@ -50,7 +50,8 @@ struct TransferRuleRequest {
 // The occurrences from `first` to `last` (both included) of the household's
 // rules that are not archived, not yet posted (for a mortgage rule: no payment of
 // that rule in the occurrence's calendar month) and not stood for by a linked
-// planned transaction, by date then rule id. HouseholdNotCurrent when `household_id` is not the data file's household.
+// planned transaction, by date then rule id. HouseholdNotCurrent when
+// `household_id` is not the data file's household.
 [[nodiscard]] Result<std::vector<domain::RecurringOccurrence>> schedule_overview(storage::Executor executor,
                                                                                  const domain::EntityId& household_id,
                                                                                  domain::CalendarDate first,
