@@ -182,7 +182,11 @@ TEST(ImportOptions, TheFormReadsAsTheMappingOfTheAnalysis) {
         {"unknown delimiter", with([](auto& f) { f.delimiter_index = 7; }), mapping([](auto&) {})},
         {"year first", with([](auto& f) { f.date_format_index = 2; }),
          mapping([](auto& m) { m.date_format = csv::CsvDateFormat::YearMonthDay; })},
-        {"date format 4", with([](auto& f) { f.date_format_index = 4; }), mapping([](auto&) {})},
+        {"month first with slashes", with([](auto& f) { f.date_format_index = 4; }),
+         mapping([](auto& m) { m.date_format = csv::CsvDateFormat::MonthDayYearSlash; })},
+        {"month first with dashes", with([](auto& f) { f.date_format_index = 5; }),
+         mapping([](auto& m) { m.date_format = csv::CsvDateFormat::MonthDayYearDash; })},
+        {"date format 6", with([](auto& f) { f.date_format_index = 6; }), mapping([](auto&) {})},
         {"date format -1", with([](auto& f) { f.date_format_index = -1; }), mapping([](auto&) {})},
         {"no header", with([](auto& f) { f.has_header = false; }), mapping([](auto& m) { m.has_header = false; })},
         {"month-first region", with([](auto& f) { f.month_first_region = true; }),
@@ -342,6 +346,27 @@ TEST(ImportAccountChoice, ARemappedChoiceFollowsTheAccountById) {
     // Nothing was chosen from a list before: the window's choice stays.
     EXPECT_EQ(ic::remapped_index({}, 0, cab), 0);
     EXPECT_EQ(ic::remapped_index(ab, -1, cab), -1);
+}
+
+TEST(ImportAccountChoice, AFormOpensOnTheAccountImportedIntoLast) {
+    const auto a = domain::EntityId::generate(), b = domain::EntityId::generate(), c = domain::EntityId::generate();
+    const auto entry = [](const domain::EntityId& account) {
+        csv::ImportHistoryEntry imported;
+        imported.account_id = account;
+        return imported;
+    };
+    const std::vector<domain::EntityId> abc{a, b, c};
+    struct Case {
+        const char* name;
+        std::vector<csv::ImportHistoryEntry> newest_first;
+        int index;
+    };
+    const std::vector<Case> cases{
+        {"no import yet: the first by name", {}, 0},
+        {"the newest import's account", {entry(c), entry(a)}, 2},
+        {"that account is gone: the first by name", {entry(domain::EntityId::generate()), entry(b)}, 0},
+    };
+    for (const Case& t : cases) EXPECT_EQ(ic::default_target_index(abc, t.newest_first), t.index) << t.name;
 }
 
 TEST_F(ImportControllerTest, AFrenchExportIsReadAnalysedImportedAndThenRefusedAsAlreadyImported) {
@@ -572,7 +597,8 @@ TEST_F(ImportControllerTest, ThePreviewShowsTheDatesAsUnderstood) {
     const RecordListModel* model = window().get_import_preview_rows();
     ASSERT_NE(model, nullptr);
     for (int i = 0; i < model->count(); ++i) dates.push_back(model->row<ImportPreviewData>(i).date_text.toStdString());
-    EXPECT_EQ(dates, (std::vector<std::string>{"10/11/2026", "25/12/2026", ""}));
+    // The refused row too shows the day it is dated.
+    EXPECT_EQ(dates, (std::vector<std::string>{"10/11/2026", "25/12/2026", "26/12/2026"}));
     EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
                              {"2", 0, "Valid"},
                              {"3", 0, "Valid"},
@@ -785,6 +811,143 @@ TEST_F(ImportControllerTest, AnImportWhoseWindowIsGoneIsStillCommitted) {
     close_window();
     runner().run_until_idle();
     EXPECT_EQ(stored_count(), "2");
+}
+
+// A refused file leaves nothing of the file chosen before: its form, its preview and the
+// line of the last import would otherwise read as the refused file's.
+TEST_F(ImportControllerTest, ChoosingAnotherFileClearsTheOneBeforeEvenWhenItIsRefused) {
+    load_history();
+    const std::vector<std::pair<std::filesystem::path, std::string>> refused{
+        {file("guillemet.csv", "Date;Libellé;Montant\n05/03/2024;Café;-1,00\n06/03/2024;Écran 5\";-2,00\n"),
+         "Ligne 3 : guillemet mal placé, le fichier ne peut pas être lu."},
+        {file("latin1.csv", "Date;Libell\xE9;Montant\n05/03/2024;Caf\xE9;-1,00\n"),
+         "Le fichier CSV n'est pas encodé en UTF-8."},
+        {root() / "absent.csv", "Fichier inaccessible."},
+    };
+    for (const auto& [path, message] : refused) {
+        SCOPED_TRACE(path.string());
+        choose(file("relevé.csv", french_export));
+        analyze();
+        ASSERT_EQ(preview().size(), 4u);
+        ASSERT_NE(notice(), "");
+        choose(path);
+        EXPECT_EQ(status(), message);
+        EXPECT_TRUE(window().get_csv_chooser_open());
+        EXPECT_EQ(window().get_import_file_name().toStdString(), "");
+        EXPECT_TRUE(preview().empty());
+        EXPECT_EQ(window().get_import_summary_text().toStdString(), "");
+        EXPECT_EQ(notice(), "");
+        EXPECT_FALSE(window().get_import_preview_state());
+        // Nothing of the file before is left to analyse.
+        analyze();
+        EXPECT_TRUE(preview().empty());
+    }
+    choose(file("relevé.csv", french_export));
+    analyze();
+    import();
+    ASSERT_NE(window().get_import_file_message().toStdString(), "");
+    choose(root() / "absent.csv");
+    EXPECT_EQ(window().get_import_file_message().toStdString(), "");
+}
+
+TEST_F(ImportControllerTest, TickingHeaderNamesTheColumnsByTheFirstRow) {
+    load_history();
+    // Names the guess does not know: the file is read without a header line.
+    choose(file("export.csv", "Jour;Texte;Somme\n05/03/2024;Café;-1,00\n"));
+    ASSERT_FALSE(window().get_import_has_header());
+    const auto names = [&] { return texts_of(ic::view(window()).column_names()); };
+    const auto optional_names = [&] { return texts_of(ic::view(window()).optional_column_names()); };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Colonne 1", "Colonne 2", "Colonne 3"}));
+    const auto tick = [&](bool header) {
+        window().set_import_has_header(header);
+        window().confirm_import_valid_rows();
+        runner().run_until_idle();
+    };
+    tick(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Jour", "Texte", "Somme"}));
+    EXPECT_EQ(optional_names(), (std::vector<std::string>{"Aucune", "Jour", "Texte", "Somme"}));
+    // The file's own names stay through a change of language; the made-up ones follow it.
+    window().set_language_index(1);
+    runner().run_until_idle();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Jour", "Texte", "Somme"}));
+    tick(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Column 1", "Column 2", "Column 3"}));
+    EXPECT_EQ(optional_names(), (std::vector<std::string>{"None", "Column 1", "Column 2", "Column 3"}));
+
+    // A file read with a header and then unticked is named by number.
+    window().set_language_index(0);
+    choose(file("relevé.csv", french_export));
+    ASSERT_TRUE(window().get_import_has_header());
+    tick(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Colonne 1", "Colonne 2", "Colonne 3", "Colonne 4", "Colonne 5"}));
+}
+
+// When no date of the column tells day from month, the preview says which order it took.
+TEST_F(ImportControllerTest, AGuessedDateOrderIsSaidAfterTheAnalysis) {
+    load_history();
+    const auto export_of = [](const std::vector<std::string>& dates) {
+        std::string bytes = "Date;Libellé;Montant\n";
+        for (const std::string& day : dates) bytes += day + ";Achat;-1,00\n";
+        return bytes;
+    };
+    const std::vector<std::string> ambiguous{"12/12/2026", "12/03/2026", "01/02/2026"};
+    struct Case {
+        const char* name;
+        std::uint8_t locale;
+        std::vector<std::string> dates;
+        int format_index;
+        int guessed;  // 0 none, 1 day first, 2 month first
+    };
+    const std::vector<Case> cases{
+        {"no date tells, French regional format", 0, ambiguous, 0, 1},
+        {"no date tells, United States regional format", 1, ambiguous, 0, 2},
+        {"a day over 12 tells", 0, {"12/12/2026", "25/03/2026"}, 0, 0},
+        {"a day over 12 tells, month first", 0, {"12/12/2026", "03/25/2026"}, 0, 0},
+        {"year first", 0, {"2026-12-12", "2026-03-12"}, 0, 0},
+        {"day first chosen", 0, ambiguous, 1, 0},
+        {"month first chosen", 0, ambiguous, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        format::set_current_locale(c.locale);
+        choose(file("export.csv", export_of(c.dates)));
+        window().set_import_date_format_index(c.format_index);
+        analyze();
+        ASSERT_FALSE(preview().empty());
+        EXPECT_EQ(window().get_import_guessed_date_order(), c.guessed);
+    }
+    format::set_current_locale(0);
+
+    // The note belongs to the preview: a change of the mapping takes both away.
+    choose(file("export.csv", export_of(ambiguous)));
+    analyze();
+    ASSERT_EQ(window().get_import_guessed_date_order(), 1);
+    window().set_import_date_format_index(4);
+    window().confirm_import_valid_rows();
+    EXPECT_EQ(window().get_import_guessed_date_order(), 0);
+    // The month-first choice is what is stored.
+    analyze();
+    import();
+    EXPECT_EQ(column("SELECT group_concat(transaction_date, ' ') AS v FROM (SELECT transaction_date FROM transactions "
+                     "ORDER BY transaction_date)")[0],
+              "2026-01-02 2026-12-03 2026-12-12");
+}
+
+TEST_F(ImportControllerTest, TheFormOpensOnTheAccountImportedIntoLast) {
+    add_account(livret_id, "Livret", "EUR");
+    load_history();
+    EXPECT_EQ(window().get_import_account_index(), 0);  // Courant, the first by name
+    window().set_import_account_index(1);
+    choose(file("relevé.csv", french_export));
+    analyze();
+    import();
+    ASSERT_EQ(history(), (std::vector<std::string>{"relevé.csv | Livret | 2"}));
+    // The program started again: a new controller, the window's choice at its default.
+    controller_.emplace(context(), database());
+    controller_->register_callbacks();
+    window().set_import_account_index(0);
+    load_history();
+    EXPECT_EQ(window().get_import_account_index(), 1);
 }
 
 }  // namespace

@@ -504,6 +504,50 @@ TEST_F(RecurringControllerTest, AnOccurrencePaidByALinkedTransactionIsListedAsPa
     EXPECT_EQ(page().forecast_current().toStdString(), money(-80000));
 }
 
+// A planned transaction linked to an occurrence stands for it until it is posted: the
+// list shows the occurrence with that transaction, on its day, and offers no posting of
+// it, which would pay it twice.
+TEST_F(RecurringControllerTest, AnOccurrenceALinkedPlannedTransactionStandsForIsNotOfferedForPosting) {
+    const auto rent = rule("Loyer", "2026-01-05", -80000);
+    const std::string household = stored("SELECT id AS v FROM households");
+    run_sql("INSERT INTO transactions VALUES ('cccccccc-0000-4000-8000-000000000001', '" + household +
+            "', '2026-02-03', 'planned', 'Loyer février', 'standard')");
+    run_sql(
+        "INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
+        "'cccccccc-0000-4000-8000-000000000001', '" +
+        main_.to_string() + "', -80000, 'EUR')");
+    run_sql("DELETE FROM planned_provenance");
+    run_sql(
+        "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) VALUES "
+        "('cccccccc-0000-4000-8000-000000000001', 'linked', '" +
+        rent.to_string() + "', '2026-02-05')");
+    load();
+
+    const RecordListModel* payments = window().get_recurring_upcoming();
+    ASSERT_NE(payments, nullptr);
+    ASSERT_GE(payments->count(), 3);
+    std::vector<std::string> listed;
+    for (int i = 0; i < 3; ++i) {
+        const auto row = payments->row<RecurringPaymentData>(i);
+        listed.push_back(row.date_iso.toStdString() + " " + row.date.toStdString() + " " + row.status.toStdString() +
+                         (row.due ? " due" : "") + (row.paid ? " paid" : ""));
+    }
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"2026-01-05 " + format::format_date(day("2026-01-05")) + " Prévision due",
+                                        "2026-02-05 " + format::format_date(day("2026-02-03")) + " Planifiée",
+                                        "2026-03-05 " + format::format_date(day("2026-03-05")) + " Prévision due"}));
+    window().set_language_index(1);
+    EXPECT_EQ(window().get_recurring_upcoming()->row<RecurringPaymentData>(1).status.toStdString(), "Planned");
+    window().set_language_index(0);
+
+    // Offered anyway (an old list), the posting is refused and writes nothing.
+    window().open_post_occurrence(q(rent), "2026-02-05");
+    runner().run_until_idle();
+    EXPECT_FALSE(window().get_post_dialog_flag_a());
+    EXPECT_EQ(status(), "Cette échéance n'est pas encore échue ou n'existe plus.");
+    EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "0");
+}
+
 // The forecast's account choice stands for an account: a reload that sorts another one
 // before it keeps the forecast on it; an account gone leaves the position, within the list.
 TEST_F(RecurringControllerTest, TheForecastKeepsItsAccountWhenTheListChanges) {

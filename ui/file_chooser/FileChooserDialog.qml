@@ -19,6 +19,7 @@ Item {
     property var places: null
     property var entries: null
     property string status_text: ""
+    property color status_color: Theme.violet
     property bool busy: false
     property bool save_mode: false
     property string file_name: ""
@@ -369,6 +370,7 @@ Item {
                 // qmllint disable unqualified
                 sourceComponent: StatusMessageView {
                     text: dialog.status_text
+                    text_color: dialog.status_color
                 }
                 // qmllint enable unqualified
             }

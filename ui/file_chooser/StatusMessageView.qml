@@ -8,6 +8,8 @@ Item {
     id: view
 
     property string text: ""
+    // A host whose line only refuses shows it in the danger colour.
+    property color text_color: Theme.violet
 
     implicitHeight: 42
     clip: true
@@ -19,7 +21,7 @@ Item {
         text: view.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: Theme.violet
+        color: view.text_color
         Accessible.role: Accessible.StaticText
         Accessible.name: view.text
     }

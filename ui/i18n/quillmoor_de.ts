@@ -1881,6 +1881,22 @@
         <source>Analyse…</source>
         <translation>Analyse…</translation>
     </message>
+    <message>
+        <source>MM/JJ/AAAA</source>
+        <translation>MM/TT/JJJJ</translation>
+    </message>
+    <message>
+        <source>MM-JJ-AAAA</source>
+        <translation>MM-TT-JJJJ</translation>
+    </message>
+    <message>
+        <source>Ordre supposé : jour puis mois (aucune date ne le précise).</source>
+        <translation>Vermutete Reihenfolge: Tag vor Monat (kein Datum zeigt sie).</translation>
+    </message>
+    <message>
+        <source>Ordre supposé : mois puis jour (aucune date ne le précise).</source>
+        <translation>Vermutete Reihenfolge: Monat vor Tag (kein Datum zeigt sie).</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewTable</name>

@@ -1881,6 +1881,22 @@
         <source>Analyse…</source>
         <translation>Analyzing…</translation>
     </message>
+    <message>
+        <source>MM/JJ/AAAA</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>MM-JJ-AAAA</source>
+        <translation>MM-DD-YYYY</translation>
+    </message>
+    <message>
+        <source>Ordre supposé : jour puis mois (aucune date ne le précise).</source>
+        <translation>Guessed order: day before month (no date tells).</translation>
+    </message>
+    <message>
+        <source>Ordre supposé : mois puis jour (aucune date ne le précise).</source>
+        <translation>Guessed order: month before day (no date tells).</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewTable</name>

@@ -1881,6 +1881,22 @@
         <source>Analyse…</source>
         <translation>Analizando…</translation>
     </message>
+    <message>
+        <source>MM/JJ/AAAA</source>
+        <translation>MM/DD/AAAA</translation>
+    </message>
+    <message>
+        <source>MM-JJ-AAAA</source>
+        <translation>MM-DD-AAAA</translation>
+    </message>
+    <message>
+        <source>Ordre supposé : jour puis mois (aucune date ne le précise).</source>
+        <translation>Orden supuesto: día antes que mes (ninguna fecha lo indica).</translation>
+    </message>
+    <message>
+        <source>Ordre supposé : mois puis jour (aucune date ne le précise).</source>
+        <translation>Orden supuesto: mes antes que día (ninguna fecha lo indica).</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewTable</name>

@@ -1881,6 +1881,22 @@
         <source>Analyse…</source>
         <translation>A analisar…</translation>
     </message>
+    <message>
+        <source>MM/JJ/AAAA</source>
+        <translation>MM/DD/AAAA</translation>
+    </message>
+    <message>
+        <source>MM-JJ-AAAA</source>
+        <translation>MM-DD-AAAA</translation>
+    </message>
+    <message>
+        <source>Ordre supposé : jour puis mois (aucune date ne le précise).</source>
+        <translation>Ordem suposta: dia antes do mês (nenhuma data o indica).</translation>
+    </message>
+    <message>
+        <source>Ordre supposé : mois puis jour (aucune date ne le précise).</source>
+        <translation>Ordem suposta: mês antes do dia (nenhuma data o indica).</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewTable</name>

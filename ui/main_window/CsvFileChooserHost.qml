@@ -15,6 +15,8 @@ FileChooserDialog {
     extension_hint: ".csv"
     busy: false
     status_text: BackendMessages.translate_backend_message(host.mw.import_status_text, UiLanguage.index)
+    // Every line the import puts here is a refusal (an unreadable folder, a file not read).
+    status_color: Theme.danger
     places: host.mw.import_places
     entries: host.mw.import_entries
     path_segments: host.mw.import_path_parts

@@ -140,6 +140,7 @@ SettingsPage {
     import_file_message: BackendMessages.translate_backend_message(page.mw.import_file_message, UiLanguage.index)
     import_summary_text: page.mw.import_summary_text
     import_has_matched_occurrences: page.mw.import_has_matched_occurrences
+    import_guessed_date_order: page.mw.import_guessed_date_order
     categories_income_count: page.mw.categories_income_count
     persons_required: page.mw.persons_required
     preferences_error_text: BackendMessages.translate_backend_message(page.mw.preferences_error_text, UiLanguage.index)

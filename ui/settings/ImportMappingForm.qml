@@ -25,6 +25,8 @@ Column {
     property int import_date_format_index: 0
     property bool import_has_header: true
     property bool import_busy: false
+    // The analysed dates' order was guessed: 0 not, 1 day first, 2 month first.
+    property int import_guessed_date_order: 0
 
     signal analyze_csv()
     signal options_changed()
@@ -38,9 +40,11 @@ Column {
             { base: delimiter_choice.implicitWidth, fill: true, shown: true },
             { base: header_box.implicitWidth, fill: false, shown: true },
             { base: date_format_choice.implicitWidth, fill: true, shown: true },
-            { base: 0, fill: true, shown: true }], 12)
+            // Room for the guessed order's note in two lines or so.
+            { base: guessed_order_note.visible ? 260 : 0, fill: true, shown: true }], 12)
         width: root.width
-        height: Math.max(delimiter_choice.implicitHeight, header_box.implicitHeight, date_format_choice.implicitHeight)
+        height: Math.max(delimiter_choice.implicitHeight, header_box.implicitHeight, date_format_choice.implicitHeight,
+                         guessed_order_note.visible ? guessed_order_note.y + guessed_order_note.implicitHeight : 0)
 
         ImportChoice {
             id: delimiter_choice
@@ -74,9 +78,27 @@ Column {
             width: first_row.cells[2].width
             height: implicitHeight
             caption: qsTr("Format de date")
-            choices: [qsTr("Auto"), qsTr("JJ/MM/AAAA"), qsTr("AAAA-MM-JJ"), qsTr("JJ-MM-AAAA")]
+            choices: [qsTr("Auto"), qsTr("JJ/MM/AAAA"), qsTr("AAAA-MM-JJ"), qsTr("JJ-MM-AAAA"), qsTr("MM/JJ/AAAA"),
+                      qsTr("MM-JJ-AAAA")]
             chosen: root.import_date_format_index
             onPicked: (index) => { root.import_date_format_index = index; root.options_changed() }
+        }
+        // Beside the choice that settles it: the order Auto took when no date told it.
+        Text {
+            id: guessed_order_note
+            objectName: "guessed_order_note"
+            visible: root.import_guessed_date_order !== 0
+            x: first_row.cells[3].x
+            y: date_format_choice.box.y
+            width: first_row.cells[3].width
+            text: root.import_guessed_date_order === 2
+                  ? qsTr("Ordre supposé : mois puis jour (aucune date ne le précise).")
+                  : qsTr("Ordre supposé : jour puis mois (aucune date ne le précise).")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: Theme.warning_text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 

@@ -4,7 +4,8 @@ import Quillmoor
 import "import_columns.js" as ImportColumns
 
 // One analysed line of the file: line number, date, label, category, amount and state.
-// Labels and categories come from the file and are shown as plain text, cut at the end.
+// Labels and categories come from the file and are shown as plain text, cut at the end;
+// the state is the program's own reason and is shown whole, on as many lines as it needs.
 Item {
     id: root
 
@@ -19,13 +20,13 @@ Item {
 
     readonly property var widths: ImportColumns.preview_widths(root.width)
 
-    height: 36
+    height: Math.max(36, status_cell.implicitHeight + 12)
 
     Text {
         objectName: "row_cell"
         x: root.widths[0].x
         width: root.widths[0].width
-        height: 36
+        height: root.height
         verticalAlignment: Text.AlignVCenter
         text: root.row_text
         textFormat: Text.PlainText
@@ -37,7 +38,7 @@ Item {
         objectName: "date_cell"
         x: root.widths[1].x
         width: root.widths[1].width
-        height: 36
+        height: root.height
         verticalAlignment: Text.AlignVCenter
         text: root.date_text
         textFormat: Text.PlainText
@@ -49,7 +50,7 @@ Item {
         objectName: "label_cell"
         x: root.widths[2].x
         width: root.widths[2].width
-        height: 36
+        height: root.height
         verticalAlignment: Text.AlignVCenter
         text: root.label
         textFormat: Text.PlainText
@@ -63,7 +64,7 @@ Item {
         objectName: "category_cell"
         x: root.widths[3].x
         width: root.widths[3].width
-        height: 36
+        height: root.height
         verticalAlignment: Text.AlignVCenter
         text: root.category_text
         textFormat: Text.PlainText
@@ -77,7 +78,7 @@ Item {
         objectName: "amount_cell"
         x: root.widths[4].x
         width: root.widths[4].width
-        height: 36
+        height: root.height
         verticalAlignment: Text.AlignVCenter
         text: root.amount_text
         textFormat: Text.PlainText
@@ -90,15 +91,16 @@ Item {
         Accessible.name: text
     }
     Text {
+        id: status_cell
         objectName: "status_cell"
         x: root.widths[5].x
         width: root.widths[5].width
-        height: 36
+        height: root.height
         verticalAlignment: Text.AlignVCenter
         text: root.status_text
         textFormat: Text.PlainText
-        elide: Text.ElideRight
-        maximumLineCount: 1
+        // A row's reason is read whole: the row grows to its lines.
+        wrapMode: Text.Wrap
         color: root.status === 0 ? Theme.success : (root.status === 1 ? Theme.text_muted : Theme.error)
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -38,6 +38,8 @@ Rectangle {
     property string import_summary_text: ""
     // How many rows an import would write.
     property int import_has_matched_occurrences: 0
+    // The analysed dates' order was guessed: 0 not, 1 day first, 2 month first.
+    property int import_guessed_date_order: 0
     property var import_preview_rows: null
     property bool import_preview_state: false
     property bool import_busy: false
@@ -167,6 +169,7 @@ Rectangle {
                     import_column_choices_a: root.import_column_choices_a
                     import_column_choices_b: root.import_column_choices_b
                     import_busy: root.import_busy
+                    import_guessed_date_order: root.import_guessed_date_order
                     Binding on import_amount_type_index { value: root.import_amount_type_index }
                     onImport_amount_type_indexChanged: root.import_amount_type_index = mapping.import_amount_type_index
                     Binding on import_amount_column { value: root.import_amount_column }

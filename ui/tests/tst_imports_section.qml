@@ -462,6 +462,76 @@ Item {
             verify(choose.implicitWidth <= choose.width + 0.5)
         }
 
+        function test_a_guessed_date_order_is_said_beside_the_format_choice_data() {
+            return [
+                { tag: "fr", code: "", formats: ["JJ/MM/AAAA", "AAAA-MM-JJ", "JJ-MM-AAAA", "MM/JJ/AAAA", "MM-JJ-AAAA"], day: "Ordre supposé : jour puis mois (aucune date ne le précise).", month: "Ordre supposé : mois puis jour (aucune date ne le précise)." },
+                { tag: "de", code: "de", formats: ["TT/MM/JJJJ", "JJJJ-MM-TT", "TT-MM-JJJJ", "MM/TT/JJJJ", "MM-TT-JJJJ"], day: "Vermutete Reihenfolge: Tag vor Monat (kein Datum zeigt sie).", month: "Vermutete Reihenfolge: Monat vor Tag (kein Datum zeigt sie)." },
+                { tag: "en", code: "en", formats: ["DD/MM/YYYY", "YYYY-MM-DD", "DD-MM-YYYY", "MM/DD/YYYY", "MM-DD-YYYY"], day: "Guessed order: day before month (no date tells).", month: "Guessed order: month before day (no date tells)." },
+                { tag: "es", code: "es", formats: ["DD/MM/AAAA", "AAAA-MM-DD", "DD-MM-AAAA", "MM/DD/AAAA", "MM-DD-AAAA"], day: "Orden supuesto: día antes que mes (ninguna fecha lo indica).", month: "Orden supuesto: mes antes que día (ninguna fecha lo indica)." },
+                { tag: "pt", code: "pt", formats: ["DD/MM/AAAA", "AAAA-MM-DD", "DD-MM-AAAA", "MM/DD/AAAA", "MM-DD-AAAA"], day: "Ordem suposta: dia antes do mês (nenhuma data o indica).", month: "Ordem suposta: mês antes do dia (nenhuma data o indica)." },
+            ]
+        }
+
+        // The choice that settles the order offers both orders, and the order Auto guessed
+        // is said right of it, whole, inside the form's first row.
+        function test_a_guessed_date_order_is_said_beside_the_format_choice(data) {
+            verify(UiLanguage.select(data.code))
+            const section = with_file({ width: 1180 - 240 })
+            waitForRendering(section)
+            const form = mapping(section)
+            const choice = findChild(form, "date_format_choice")
+            compare(choice.choices.slice(1), data.formats)
+            const note = findChild(form, "guessed_order_note")
+            verify(!note.visible)
+            const picks = spy(form, "options_changed")
+            choice.box.activated(4)
+            compare(section.import_date_format_index, 4)
+            compare(picks.count, 1)
+            const first_row = findChild(form, "first_row")
+            const second_row = findChild(form, "second_row")
+            for (const [order, text] of [[1, data.day], [2, data.month]]) {
+                section.import_guessed_date_order = order
+                waitForRendering(section)
+                verify(note.visible)
+                compare(note.text, text)
+                same_colour(note.color, Theme.warning_text, "note")
+                verify(note.x >= choice.x + choice.width + 12 - 0.5, "right of the choice")
+                verify(note.x + note.width <= form.width + 0.5, "inside the form")
+                verify(note.y + note.contentHeight <= first_row.height + 0.5, "inside its row")
+                verify(second_row.y >= first_row.y + first_row.height + 12 - 0.5, "the next row below it")
+                verify(note.lineCount <= 2, note.lineCount + " lines")
+            }
+            section.import_guessed_date_order = 0
+            verify(!note.visible)
+        }
+
+        // The program's reason for a row is read whole: the row grows to its lines, and the
+        // next row starts below it.
+        function test_a_long_row_message_is_shown_whole_data() {
+            return [ { tag: "1180", width: 1180 }, { tag: "1280 window", width: 1280 - 240 } ]
+        }
+
+        function test_a_long_row_message_is_shown_whole(data) {
+            const rows = Qt.createQmlObject('import QtQuick; ListModel { '
+                + 'ListElement { row_text: "2"; date_text: "06/03/2024"; label: "x"; category_text: ""; amount_text: ""; status_text: "Zeile 2: Bezeichnung zu lang (höchstens 200 Zeichen)"; status: 2 } '
+                + 'ListElement { row_text: "3"; date_text: "07/03/2024"; label: "y"; category_text: "A"; amount_text: "−1,00 €"; status_text: "Gültig"; status: 0 } }', scene)
+            const section = with_file({ width: data.width, import_preview_rows: rows, import_preview_state: true,
+                                        import_has_matched_occurrences: 1 })
+            waitForRendering(section)
+            const list = findChild(findChild(section, "preview_table"), "preview_list")
+            const first = list.itemAtIndex(0)
+            const second = list.itemAtIndex(1)
+            verify(first && second)
+            const status = findChild(first, "status_cell")
+            verify(!status.truncated)
+            verify(status.lineCount >= 2, "wrapped")
+            verify(status.contentHeight <= first.height, status.contentHeight + " in " + first.height)
+            verify(second.y >= first.y + first.height - 0.5)
+            compare(second.height, 36)
+            compare(findChild(first, "date_cell").text, "06/03/2024")
+            rows.destroy()
+        }
+
         function test_file_texts_are_plain() {
             const rows = Qt.createQmlObject('import QtQuick; ListModel { ListElement { row_text: "2"; date_text: ""; label: "<img src=\\"http://x/y.png\\">"; category_text: "<b>Cat</b>"; amount_text: ""; status_text: "<i>s</i>"; status: 0 } }', scene)
             const history = Qt.createQmlObject('import QtQuick; ListModel { ListElement { import_date: ""; file_name: "<b>f.csv</b>"; account_name: "<u>a</u>"; row_count: "1" } }', scene)

@@ -78,7 +78,7 @@ std::optional<ImportOptions> import_options(const FormChoices& form, std::span<c
     mapping.delimiter = form.delimiter_index == 1   ? csv::CsvDelimiter::Comma
                         : form.delimiter_index == 2 ? csv::CsvDelimiter::Tab
                                                     : csv::CsvDelimiter::Semicolon;
-    mapping.date_format = form.date_format_index >= 0 && form.date_format_index <= 3
+    mapping.date_format = form.date_format_index >= 0 && form.date_format_index <= 5
                               ? static_cast<csv::CsvDateFormat>(form.date_format_index)
                               : csv::CsvDateFormat::Auto;
     mapping.ambiguous_order =
@@ -148,6 +148,11 @@ ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage 
     return record;
 }
 
+int guessed_order_choice(const csv::ImportAnalysis& analysis) {
+    if (!analysis.guessed_date_order) return 0;
+    return *analysis.guessed_date_order == csv::AmbiguousDateOrder::MonthFirst ? 2 : 1;
+}
+
 }  // namespace
 
 PreviewTexts preview_texts(const csv::ImportAnalysis& analysis, DataLanguage language, std::uint8_t locale) {
@@ -173,6 +178,7 @@ PreviewTexts preview_texts(const csv::ImportAnalysis& analysis, DataLanguage lan
         shown.notice = text_of(texts::nothing_valid_text);
     }
     shown.importable = shown.importable_rows > 0 && analysis.possible_duplicate_count == 0;
+    shown.guessed_order = guessed_order_choice(analysis);
     return shown;
 }
 
@@ -191,6 +197,15 @@ std::vector<ImportHistoryData> history_rows(std::span<const csv::ImportHistoryEn
                                          text_of(format::format_date(day)), shown_cell(entry.source_filename)});
     }
     return rows;
+}
+
+int default_target_index(std::span<const domain::EntityId> targets,
+                         std::span<const csv::ImportHistoryEntry> newest_first) {
+    if (!newest_first.empty()) {
+        const auto found = std::ranges::find(targets, newest_first.front().account_id);
+        if (found != targets.end()) return static_cast<int>(found - targets.begin());
+    }
+    return 0;
 }
 
 int remapped_index(std::span<const domain::EntityId> before, int index, std::span<const domain::EntityId> after) {
@@ -213,6 +228,8 @@ struct ImportController::State {
         std::optional<ImportOptions> analysed;
         // What was read of it, for the column choices in another language.
         csv::CsvFileLayout layout;
+        // The column choices are named by the first record's texts (a header line).
+        bool named_by_header = false;
     };
 
     std::vector<domain::EntityId> targets;
@@ -244,17 +261,19 @@ void clear_preview(MainWindow& window) {
     window.set_import_preview_state(false);
     window.set_import_preview_rows(std::vector<ImportPreviewData>{});
     window.set_import_summary_text(QString());
+    window.set_import_guessed_date_order(0);
 }
 
-// The column choices of a file in `language`: the header's names, or for a file without
-// a header "Colonne 1", "Colonne 2"…; then the same after "Aucune".
-void show_column_names(MainWindow& window, const csv::CsvFileLayout& layout, DataLanguage language) {
+// The column choices of a file in `language`: with a header line the first record's
+// texts, without one "Colonne 1", "Colonne 2"…; then the same after "Aucune".
+void show_column_names(MainWindow& window, const csv::CsvFileLayout& layout, bool header, DataLanguage language) {
+    const std::size_t count = std::max(layout.columns.size(), layout.first_record.size());
     std::vector<QString> names;
-    names.reserve(layout.columns.size());
+    names.reserve(count);
     const std::string column{pick_language(texts::column_word, language)};
-    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
-        names.push_back(layout.has_header ? shown_cell(layout.columns[i], 200)
-                                          : text_of(column + std::to_string(i + 1)));
+    for (std::size_t i = 0; i < count; ++i) {
+        names.push_back(header && i < layout.first_record.size() ? shown_cell(layout.first_record[i], 200)
+                                                                 : text_of(column + std::to_string(i + 1)));
     }
     std::vector<QString> with_none{text_of(pick_language(texts::no_column_word, language))};
     with_none.insert(with_none.end(), names.begin(), names.end());
@@ -266,7 +285,7 @@ void apply_columns(MainWindow& window, const csv::CsvFileLayout& layout) {
     window.set_import_has_header(layout.has_header);
     window.set_import_date_format_index(0);
     // The models first, so the choices' indexes below fall on the new lists.
-    show_column_names(window, layout, window.language());
+    show_column_names(window, layout, layout.has_header, window.language());
     window.set_import_date_column(static_cast<int>(layout.date_column));
     window.set_import_label_column(static_cast<int>(layout.label_column));
     window.set_import_amount_type_index(layout.amount_column ? 0 : 1);
@@ -299,7 +318,7 @@ void ImportController::register_callbacks() const {
     QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
         MainWindow* const here = self.context_.window_here();
         if (here == nullptr || !self.state_->loaded) return;
-        show_column_names(*here, self.state_->loaded->layout, here->language());
+        show_column_names(*here, self.state_->loaded->layout, self.state_->loaded->named_by_header, here->language());
         if (!here->get_import_summary_text().isEmpty()) self.analyze();
     });
     window->on_open_csv_chooser([self] { self.open_chooser(); });
@@ -335,6 +354,7 @@ void ImportController::load_history() const {
             std::vector<std::string> names;
             std::vector<QString> labels;
             std::vector<ImportHistoryData> rows;
+            int default_index = 0;
         };
         auto loaded = [&]() -> Result<Loaded> {
             auto accounts = application::account_service::list_accounts(database);
@@ -348,6 +368,7 @@ void ImportController::load_history() const {
                 result.labels.push_back(account_label(account));
             }
             result.rows = history_rows(*history);
+            result.default_index = default_target_index(result.ids, *history);
             return result;
         }();
         context.post([state, number, loaded = std::move(loaded)](MainWindow& window) mutable {
@@ -357,7 +378,10 @@ void ImportController::load_history() const {
                 window.set_import_status_text(text_of(texts::history_failed_text));
                 return;
             }
-            const int index = remapped_index(state->targets, window.get_import_account_index(), loaded->ids);
+            // A first list opens on the account imported into last; later ones keep the choice.
+            const int index = state->targets.empty()
+                                  ? loaded->default_index
+                                  : remapped_index(state->targets, window.get_import_account_index(), loaded->ids);
             state->targets = std::move(loaded->ids);
             state->target_names = std::move(loaded->names);
             window.set_import_accounts(std::move(loaded->labels));
@@ -410,33 +434,41 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
         browse(file_browser::BrowseAction::Open, path);
         return;
     }
-    context_.runner->spawn_blocking(
-        [context = context_, state = state_, path = path.toStdString(), language = context_.window_here()->language()] {
-            const auto read = [&]() -> std::expected<ReadFile, std::string> {
-                auto bytes = csv::read_import_file(path);
-                if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
-                auto layout = csv::read_csv_file(*bytes);
-                if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), language));
-                return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)),
-                                std::move(*layout)};
-            }();
-            context.post([state, read = std::move(read)](MainWindow& window) {
-                // The chooser was closed meanwhile: the user no longer waits for this file.
-                if (!window.get_csv_chooser_open()) return;
-                if (!read) {
-                    window.set_import_status_text(text_of(read.error()));
-                    return;
-                }
-                state->loaded = State::LoadedFile{read->file_name, read->contents, std::nullopt, read->layout};
-                apply_columns(window, read->layout);
-                window.set_import_file_name(text_of(read->file_name));
-                window.set_csv_chooser_open(false);
+    context_.runner->spawn_blocking([context = context_, state = state_, path = path.toStdString(),
+                                     language = context_.window_here()->language()] {
+        const auto read = [&]() -> std::expected<ReadFile, std::string> {
+            auto bytes = csv::read_import_file(path);
+            if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
+            auto layout = csv::read_csv_file(*bytes);
+            if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), language));
+            return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)),
+                            std::move(*layout)};
+        }();
+        context.post([state, read = std::move(read)](MainWindow& window) {
+            // The chooser was closed meanwhile: the user no longer waits for this file.
+            if (!window.get_csv_chooser_open()) return;
+            if (!read) {
+                // The form and preview of the file chosen before would read as this one's.
+                state->loaded.reset();
+                window.set_import_file_name(QString());
                 clear_preview(window);
+                window.set_import_has_matched_occurrences(0);
                 window.set_import_error_text(QString());
                 window.set_import_file_message(QString());
-                window.set_import_status_text(QString());
-            });
+                window.set_import_status_text(text_of(read.error()));
+                return;
+            }
+            state->loaded =
+                State::LoadedFile{read->file_name, read->contents, std::nullopt, read->layout, read->layout.has_header};
+            apply_columns(window, read->layout);
+            window.set_import_file_name(text_of(read->file_name));
+            window.set_csv_chooser_open(false);
+            clear_preview(window);
+            window.set_import_error_text(QString());
+            window.set_import_file_message(QString());
+            window.set_import_status_text(QString());
         });
+    });
 }
 
 void ImportController::analyze() const {
@@ -486,6 +518,7 @@ void ImportController::analyze() const {
             window.set_import_summary_text(shown->summary);
             window.set_import_has_matched_occurrences(static_cast<int>(shown->importable_rows));
             window.set_import_error_text(shown->notice);
+            window.set_import_guessed_date_order(shown->guessed_order);
             window.set_import_preview_state(shown->importable);
         });
     });
@@ -546,6 +579,11 @@ void ImportController::invalidate() const {
     if (state_->loaded) state_->loaded->analysed.reset();
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
+    // A first line taken as a header names the columns, as a file read with one does.
+    if (state_->loaded && state_->loaded->named_by_header != window->get_import_has_header()) {
+        state_->loaded->named_by_header = window->get_import_has_header();
+        show_column_names(*window, state_->loaded->layout, state_->loaded->named_by_header, window->language());
+    }
     // The rows and totals belong to the account and mapping they were analysed with: they
     // go, and the line under the form says why, until the next analysis.
     const RecordListModel* rows = window->get_import_preview_rows();

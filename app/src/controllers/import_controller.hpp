@@ -79,6 +79,8 @@ struct PreviewTexts {
     std::size_t importable_rows = 0;
     // Some rows can be imported and none repeats a posted scheduled payment.
     bool importable = false;
+    // The window's value for a guessed date order: 0 none, 1 day first, 2 month first.
+    int guessed_order = 0;
 };
 
 [[nodiscard]] PreviewTexts preview_texts(const application::import_csv::ImportAnalysis& analysis, DataLanguage language,
@@ -90,6 +92,11 @@ struct PreviewTexts {
 // One history row per entry, the date in the local time zone.
 [[nodiscard]] std::vector<ImportHistoryData> history_rows(
     std::span<const application::import_csv::ImportHistoryEntry> entries);
+
+// The target an import form opens on: the account of the newest import among `targets`,
+// else the first (the accounts come by name).
+[[nodiscard]] int default_target_index(std::span<const domain::EntityId> targets,
+                                       std::span<const application::import_csv::ImportHistoryEntry> newest_first);
 
 // The index of the account chosen before a reload in the new list: the same account
 // by id, -1 when it is gone, and the index unchanged when none was chosen before.

@@ -227,6 +227,7 @@ void RecurringController::apply_rules(MainWindow& window, application::recurring
     state.rules = std::move(loaded.rules);
     state.occurrences = std::move(loaded.occurrences);
     state.paid = std::move(loaded.paid);
+    state.planned = std::move(loaded.planned);
 
     window.set_recurring_labels(common::account_choice_labels(state.accounts));
     rebuild_category_choices(window.get_rule_editor_direction());
@@ -279,7 +280,7 @@ void RecurringController::show_lists(MainWindow& window) const {
                                           row.active});
     }
     std::vector<RecurringPaymentData> payments;
-    for (auto& row : payment_rows(state.occurrences, state.paid, names, today, language)) {
+    for (auto& row : payment_rows(state.occurrences, state.paid, state.planned, names, today, language)) {
         payments.push_back(RecurringPaymentData{qtext(row.account), qtext(row.amount), qtext(row.category),
                                                 qtext(row.date), qtext(row.date_iso), qtext(row.label),
                                                 qtext(row.rule_id), qtext(row.status), row.due, row.paid});

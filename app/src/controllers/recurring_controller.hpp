@@ -98,6 +98,7 @@ struct State {
     std::vector<domain::RecurringRule> rules;
     std::vector<domain::RecurringOccurrence> occurrences;
     std::vector<application::recurring_service::PaidOccurrence> paid;
+    std::vector<application::recurring_service::PaidOccurrence> planned;
     std::optional<domain::CashFlowForecast> forecast;  // as last shown
     std::uint64_t loads = 0;
     std::uint64_t forecasts = 0;

@@ -270,6 +270,120 @@ TEST_F(ImportScreenTest, UsExportsAreStoredWithTheDatesTheyMean) {
                                         "2026-12-04 PAYROLL", "2026-12-25 GIFT SHOP"}));
 }
 
+// A US export whose every date also reads day first, in a new household (which keeps the
+// French regional format): the preview says the order it guessed beside the date format,
+// and the month-first choice stores the dates the export means, the refused row showing its
+// date and its whole reason. Ticking Header names the columns of a file read without one; a
+// refused file then clears the form, its message in the danger colour; the next start opens
+// the form on the account imported into last.
+TEST_F(ImportScreenTest, AGuessedDateOrderIsSaidAndTheMonthFirstChoiceStoresTheDatesMeant) {
+    std::string december = "Date,Description,Amount\n";
+    for (int day = 12; day >= 3; --day) {
+        december += "12/" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "/2026,SHOP " +
+                    std::to_string(day) + ",-1.00\n";
+    }
+    december += "12/02/2026," + std::string(201, 'x') + ",-2.00\n";
+    std::ofstream(exports_ / "us-december.csv", std::ios::binary) << december;
+    std::ofstream(exports_ / "sans-entete.csv", std::ios::binary) << "Jour;Texte;Somme\n05/03/2024;Café;-1,00\n";
+    std::ofstream(exports_ / "latin1.csv", std::ios::binary) << "Date;Libell\xE9;Montant\n05/03/2024;Caf\xE9;-1,00\n";
+    const std::string refused_row = "preview_list/*@row_text=12";
+    // Each picture of the analysed preview in the five languages, at both window sizes.
+    std::string pictures;
+    for (const char* language : {"fr", "de", "en", "es", "pt"}) {
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+            const std::string name = std::string("import-guessed-") + language + "-" + std::to_string(width);
+            pictures += step({"language", language}) + step({"resize", std::to_string(width), std::to_string(height)}) +
+                        step({"hover", "guessed_order_note"}) + step({"shot", shot(name + "-note")}) +
+                        step({"hover", refused_row + "/status_cell"}) + step({"shot", shot(name + "-row")});
+        }
+    }
+    const std::string first_run =
+        first_user_and_accounts() + step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
+        step({"wait", "import_accounts", "2"}) + choose_file("us-december.csv") +
+        step({"choose", "account_choice/box", "Compte courant (EUR)"}) + step({"click", "analyze_button"}) +
+        step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+        step({"report", "import_guessed_date_order"}) + step({"wait_item", "guessed_order_note", "visible", "true"}) +
+        step({"report_item", "guessed_order_note", "text"}) + step({"shot", shot("import-guessed-light")}) +
+        step({"geometry", "guessed_order_note"}) + step({"geometry", "date_format_choice"}) +
+        step({"report_item", refused_row + "/date_cell", "text"}) +
+        step({"report_item", refused_row + "/status_cell", "truncated"}) + pictures + step({"language", "fr"}) +
+        step({"resize", "1600", "1200"}) +
+        // The month-first reading, chosen.
+        step({"choose", "date_format_choice/box", "MM/JJ/AAAA"}) + step({"click", "analyze_button"}) +
+        step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+        step({"report", "import_guessed_date_order"}) + step({"click", "import_button"}) +
+        step({"wait_item", "confirm_dialog/card"}) + step({"click", "confirm_dialog/confirm_button"}) +
+        step({"wait", "import_history", "1"}) +
+        // A file read without a header, then taken as having one.
+        choose_file("sans-entete.csv") + step({"report_item", "date_column_choice/box", "displayText"}) +
+        step({"click", "header_check"}) + step({"wait_item", "date_column_choice/box", "displayText", "Jour"}) +
+        step({"report_item", "label_column_choice/box", "displayText"}) + step({"click", "analyze_button"}) +
+        step({"wait", "import_busy", "false"}) + step({"wait_not", "import_summary_text", ""}) +
+        // A refused file takes that form and preview away.
+        step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
+        step({"wait_item", "csv_chooser/listing/*@name=latin1.csv"}) +
+        step({"click", "csv_chooser/listing/*@name=latin1.csv"}) +
+        step({"click", "csv_chooser/open_button/open_action"}) + step({"wait_not", "import_status_text", ""}) +
+        step({"wait_item", "csv_chooser/status_view"}) + step({"report", "import_status_text"}) +
+        step({"report", "import_file_name"}) + step({"report", "import_summary_text"}) +
+        step({"report", "import_preview_rows"}) + step({"shot", shot("import-refused-light")}) +
+        step({"geometry", "csv_chooser/status_view"}) + step({"quit"});
+    environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + first_run);
+    const int pid = start_driven();
+    const auto lines = lines_of(pid);
+    EXPECT_EQ(wait_exit(pid), 0);
+
+    EXPECT_EQ(reported(lines, "import_guessed_date_order"), (std::vector<std::string>{"1", "0"}));
+    const auto item_values = [&](const std::string& path, const std::string& property) {
+        std::vector<std::string> values;
+        for (const auto& line : lines) {
+            if (line.fields.size() == 4 && line.fields[0] == "item" && line.fields[1] == path &&
+                line.fields[2] == property) {
+                values.push_back(line.fields[3]);
+            }
+        }
+        return values;
+    };
+    EXPECT_EQ(item_values("guessed_order_note", "text"),
+              std::vector<std::string>{"Ordre supposé : jour puis mois (aucune date ne le précise)."});
+    // Read day first, as the guess took it: 12 February.
+    EXPECT_EQ(item_values(refused_row + "/date_cell", "text"), std::vector<std::string>{"12/02/2026"});
+    EXPECT_EQ(item_values(refused_row + "/status_cell", "truncated"), std::vector<std::string>{"false"});
+    EXPECT_EQ(item_values("date_column_choice/box", "displayText"), std::vector<std::string>{"Colonne 1"});
+    EXPECT_EQ(item_values("label_column_choice/box", "displayText"), std::vector<std::string>{"Texte"});
+    EXPECT_EQ(reported(lines, "import_status_text"),
+              std::vector<std::string>{"Le fichier CSV n'est pas encodé en UTF-8."});
+    EXPECT_EQ(reported(lines, "import_file_name"), std::vector<std::string>{""});
+    EXPECT_EQ(reported(lines, "import_summary_text"), std::vector<std::string>{""});
+    EXPECT_EQ(reported(lines, "import_preview_rows"), std::vector<std::string>{"0"});
+    EXPECT_EQ(stored("SELECT t.transaction_date FROM transactions t ORDER BY t.transaction_date"),
+              (std::vector<std::string>{"2026-12-03", "2026-12-04", "2026-12-05", "2026-12-06", "2026-12-07",
+                                        "2026-12-08", "2026-12-09", "2026-12-10", "2026-12-11", "2026-12-12"}));
+
+    // The note beside the date format, in the warning tone; the chooser's refusal in red.
+    const QImage guessed = picture(shot("import-guessed-light"));
+    const QRect note = geometry_of(lines, "guessed_order_note");
+    const QRect format_choice = geometry_of(lines, "date_format_choice");
+    EXPECT_GE(note.x(), format_choice.right());
+    EXPECT_LE(std::abs(note.y() - format_choice.y()), 30);
+    EXPECT_TRUE(area_has_colour(guessed, note, theme_colour(&ThemeTable::warning_text, 0)));
+    const QImage refused = picture(shot("import-refused-light"));
+    EXPECT_TRUE(
+        area_has_colour(refused, geometry_of(lines, "csv_chooser/status_view"), theme_colour(&ThemeTable::error, 0)))
+        << "the refusal reads in the danger colour";
+
+    // The next start opens the form on the account imported into last, though another
+    // comes first by name.
+    environment_.back() = "QUILLMOOR_E2E_SCRIPT=" + step({"click", "nav_settings"}) +
+                          step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) +
+                          step({"report", "import_account_index"}) +
+                          step({"report_item", "account_choice/box", "displayText"}) + step({"quit"});
+    const int next = start_driven();
+    const auto next_lines = lines_of(next);
+    EXPECT_EQ(wait_exit(next), 0);
+    EXPECT_EQ(reported(next_lines, "import_account_index"), std::vector<std::string>{"1"});
+}
+
 // The CSV chooser under a user's double clicks: a folder opened by a double click whose
 // listing comes in before the second click (a quick answer) shows its files and chooses
 // none, though a CSV now lies under the pointer; a double click on that CSV chooses it.

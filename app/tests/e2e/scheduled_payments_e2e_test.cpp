@@ -143,6 +143,13 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"wait_item", "editor_panel/occurrence_picker", "visible", "true"}) +
         step({"choose", "editor_panel/occurrence_choice", "#0"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) +
+        // Still planned, it stands for the occurrence: listed with it, and offered for
+        // posting no more.
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "list_tab"}) + step({"wait_item", "payments_list/*@cell_5=Planifiée"}) +
+        step({"report_item", "payments_list/*@cell_5=Planifiée", "cell_1"}) +
+        step({"report_item", "payments_list/*@cell_5=Planifiée", "show_post"}) + step({"click", "nav_transactions"}) +
         step({"wait", "transactions_state", "false"}) + step({"click", "rows/*@cell_2=Loyer d’avance"}) +
         step({"wait", "editor_mode", "1"}) + step({"wait", "transactions_state", "false"}) +
         step({"choose", "editor_panel/status_field", "Comptabilisée"}) +
@@ -177,6 +184,8 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         EXPECT_EQ(reported(lines, "rule_editor/editor_category.full_label", nth), "Abonnement/factures › Loyer");
         EXPECT_EQ(reported(lines, "rule_editor/editor_start/line_edit.text", nth), field_text(today));
     }
+    EXPECT_EQ(reported(lines, "payments_list/*@cell_5=Planifiée.cell_1"), field_text(today));
+    EXPECT_EQ(reported(lines, "payments_list/*@cell_5=Planifiée.show_post"), "false");
     EXPECT_EQ(reported(lines, "payments_list/*@cell_5=Payée.cell_1"), field_text(today));
     EXPECT_EQ(reported(lines, "payments_list/*@cell_5=Payée.show_post"), "false");
     EXPECT_EQ(stored("SELECT p.occurrence_date || ' ' || t.status FROM planned_provenance p JOIN transactions t "

@@ -819,6 +819,8 @@ TEST_F(MainWindowViewTest, CsvChooserShowsTheImportFolderAndClosesItself) {
     EXPECT_EQ(dialog->property("current_folder").toString(), QStringLiteral("/home/u"));
     EXPECT_EQ(dialog->property("status_text").toString(), QStringLiteral("Permission denied"))
         << "a text the translation does not know is shown as it is";
+    // Every line the import shows here refuses: it reads in the danger colour, as on the page.
+    EXPECT_EQ(read("status_message", "color").value<QColor>(), view_->theme().error());
     QQuickItem* const file_row = listing_row(*dialog, 1);
     ASSERT_NE(file_row, nullptr);
     EXPECT_EQ(file_row->property("name").toString(), QStringLiteral("releve.csv"));

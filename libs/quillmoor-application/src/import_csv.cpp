@@ -145,6 +145,7 @@ Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
     CsvFileLayout layout;
     layout.has_header = has_header;
     layout.delimiter = chosen;
+    layout.first_record = first;
     if (has_header) {
         layout.columns = first;
     } else {

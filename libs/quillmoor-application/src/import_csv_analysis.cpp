@@ -108,6 +108,7 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
     DetectedDateFormat detected = request.mapping.date_format == CsvDateFormat::Auto
                                       ? detect_date_format(*records, request.mapping)
                                       : DetectedDateFormat{};
+    if (detected.guessed_order) analysis.guessed_date_order = request.mapping.ambiguous_order;
     domain::int128 credits = 0;
     domain::int128 debits = 0;
     const CsvImportMapping& mapping = request.mapping;
@@ -128,6 +129,8 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
         CsvRowOutcome outcome = validate_row(record.line, record.fields, mapping, currency, cells, detected);
         if (outcome.kind == CsvRowOutcome::Kind::Invalid) {
             row.label = raw_label(record, mapping.label_column);
+            if (mapping.date_column < record.fields.size())
+                row.date = row_date(domain::trim_whitespace(record.fields[mapping.date_column]), mapping, detected);
             row.error = "Ligne " + std::to_string(record.line) + " : " + std::string{outcome.message};
             analysis.rows.push_back(std::move(row));
             continue;

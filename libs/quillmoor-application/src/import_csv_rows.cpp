@@ -111,8 +111,9 @@ public:
     [[nodiscard]] DetectedDateFormat reading(CsvDateFormat shape, AmbiguousDateOrder ambiguous) const {
         if (shape == CsvDateFormat::YearMonthDay) return {shape, false};
         if (day_first_ && month_first_) return {shape, true};
-        const bool month_first = month_first_ || (!day_first_ && ambiguous == AmbiguousDateOrder::MonthFirst);
-        return {month_first ? month_first_of(shape) : shape, false};
+        const bool guessed = !day_first_ && !month_first_;
+        const bool month_first = month_first_ || (guessed && ambiguous == AmbiguousDateOrder::MonthFirst);
+        return {month_first ? month_first_of(shape) : shape, false, guessed};
     }
 
 private:
@@ -230,6 +231,18 @@ DetectedDateFormat detect_date_format(std::span<const CsvRow> records, const Csv
     }
     if (!shape) return {};
     return evidence.reading(*shape, mapping.ambiguous_order);
+}
+
+std::optional<CalendarDate> row_date(std::string_view text, const CsvImportMapping& mapping,
+                                     const DetectedDateFormat& detected) {
+    CsvDateFormat format = mapping.date_format;
+    if (format == CsvDateFormat::Auto) {
+        const auto shape = date_shape(text);
+        if (!shape || !detected.format || detected.conflicting_order || shape_of(*detected.format) != *shape)
+            return std::nullopt;
+        format = *detected.format;
+    }
+    return parse_date(text, format);
 }
 
 CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields, const CsvImportMapping& mapping,

@@ -52,11 +52,13 @@ Result<void> check_not_posted(storage::Connection& connection, const EntityId& h
     if (posted->contains(rules::PostedOccurrence{occurrence.recurring_rule_id, day})) {
         return fail(Kind::RecurringOccurrenceAlreadyPosted);
     }
-    // Paid by a posted transaction linked to it: a posting would pay it twice.
-    auto linked_paid = rules::linked_paid_occurrences_between(connection, household_id, day, day);
-    if (!linked_paid) return fail(std::move(linked_paid.error()));
-    if (linked_paid->contains(rules::PostedOccurrence{occurrence.recurring_rule_id, day})) {
-        return fail(Kind::RecurringOccurrenceAlreadyPosted);
+    // Paid by a posted transaction linked to it: a posting would pay it twice. A planned
+    // one linked to it stands for it: the occurrence is paid by posting that transaction.
+    auto linked = rules::linked_payments_between(connection, household_id, day, day);
+    if (!linked) return fail(std::move(linked.error()));
+    for (const rules::LinkedPayment& payment : *linked) {
+        if (payment.occurrence != rules::PostedOccurrence{occurrence.recurring_rule_id, day}) continue;
+        return fail(payment.planned ? Kind::RecurringOccurrenceNotDue : Kind::RecurringOccurrenceAlreadyPosted);
     }
     auto months = rules::posted_mortgage_occurrences_between(connection, household_id, day, day);
     if (!months) return fail(std::move(months.error()));

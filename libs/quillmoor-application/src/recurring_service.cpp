@@ -71,6 +71,7 @@ namespace {
 struct Overview {
     std::vector<RecurringOccurrence> due;
     std::vector<PaidOccurrence> paid;
+    std::vector<PaidOccurrence> planned;
 };
 
 Result<Overview> overview_in(storage::Connection& connection, const EntityId& household_id, CalendarDate first,
@@ -94,6 +95,8 @@ Result<Overview> overview_in(storage::Connection& connection, const EntityId& ho
     if (!posted) return fail(posted.error());
     // A planned transaction linked to the occurrence and then posted has paid it as a
     // posting would: it is not due any more, and is listed as paid by that transaction.
+    // Still planned, it stands for the occurrence: posting the occurrence as well would
+    // pay it twice, so it is listed with that transaction instead of as due.
     auto linked = rules::linked_payments_between(connection, household_id, first, last);
     if (!linked) return fail(linked.error());
     auto mortgage_months = rules::posted_mortgage_occurrences_between(connection, household_id, first, last);
@@ -107,7 +110,8 @@ Result<Overview> overview_in(storage::Connection& connection, const EntityId& ho
         if (posted->contains(key)) return true;
         const auto payment = std::ranges::lower_bound(*linked, key, {}, &rules::LinkedPayment::occurrence);
         if (payment != linked->end() && payment->occurrence == key) {
-            overview.paid.push_back(PaidOccurrence{occurrence, payment->transaction_id, payment->transaction_date});
+            (payment->planned ? overview.planned : overview.paid)
+                .push_back(PaidOccurrence{occurrence, payment->transaction_id, payment->transaction_date});
             return true;
         }
         return mortgage_months->contains(rules::PostedMortgageMonth{occurrence.recurring_rule_id,
@@ -144,8 +148,8 @@ Result<RulesPage> rules_page(storage::Executor executor, CalendarDate first, Cal
             if (!read) return fail(std::move(read.error()));
             overview = std::move(*read);
         }
-        return RulesPage{std::move(*accounts), std::move(*categories), std::move(*rules), std::move(overview.due),
-                         std::move(overview.paid)};
+        return RulesPage{std::move(*accounts),    std::move(*categories),   std::move(*rules),
+                         std::move(overview.due), std::move(overview.paid), std::move(overview.planned)};
     });
 }
 

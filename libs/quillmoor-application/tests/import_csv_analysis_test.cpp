@@ -262,8 +262,10 @@ TEST_F(ImportCsvTest, TheHistoryListsTheCommittedImportsNewestFirst) {
     ASSERT_EQ(history->size(), 2u);
     EXPECT_EQ((*history)[0].source_filename, "bank-us.csv");
     EXPECT_EQ((*history)[0].account_name, "Joint");
+    EXPECT_EQ((*history)[0].account_id, id("checking"));
     EXPECT_EQ((*history)[0].row_count, 3u);
     EXPECT_EQ((*history)[1].source_filename, "banque-fr.csv");
+    EXPECT_EQ((*history)[1].account_id, id("main"));
     EXPECT_EQ((*history)[1].row_count, 4u);
 
     // Deleting every transaction of the French import forgets it, so the file can be imported again.
@@ -459,6 +461,9 @@ TEST_F(ImportCsvTest, ALabelOverTwoHundredCharactersIsAnErrorOfItsOwnRow) {
     EXPECT_EQ(analysis->rows[1].error, "Ligne 2 : libellé trop long (200 caractères au plus)");
     EXPECT_EQ(analysis->rows[2].error, std::nullopt);
     EXPECT_EQ(analysis->rows[3].error, "Ligne 4 : libellé trop long (200 caractères au plus)");
+    // A refused row still shows the day it is dated.
+    EXPECT_EQ(analysis->rows[1].date, storage::testing::date("2024-03-06"));
+    EXPECT_EQ(analysis->rows[3].date, storage::testing::date("2024-03-08"));
     EXPECT_EQ(analysis->transactions.size(), 2u);
 
     const auto batch = commit_import(*database, wanted);
@@ -477,16 +482,20 @@ TEST_F(ImportCsvTest, AutoReadsTheDateColumnInTheOrderAllItsValuesTell) {
         Order region;
         // Per row: the date understood (ISO), or the row's note.
         std::vector<std::string> read;
+        // The order taken when no date told it.
+        std::optional<Order> guessed = std::nullopt;
     };
     const Case cases[] = {
         {"all ambiguous, day-first region",
          {"11/10/2026", "04/12/2026", "01/02/2026"},
          Order::DayFirst,
-         {"2026-10-11", "2026-12-04", "2026-02-01"}},
+         {"2026-10-11", "2026-12-04", "2026-02-01"},
+         Order::DayFirst},
         {"all ambiguous, month-first region",
          {"11/10/2026", "04/12/2026", "01/02/2026"},
          Order::MonthFirst,
-         {"2026-11-10", "2026-04-12", "2026-01-02"}},
+         {"2026-11-10", "2026-04-12", "2026-01-02"},
+         Order::MonthFirst},
         {"day-first, told by a late row",
          {"11/10/2026", "04/12/2026", "25/12/2026"},
          Order::MonthFirst,
@@ -510,6 +519,12 @@ TEST_F(ImportCsvTest, AutoReadsTheDateColumnInTheOrderAllItsValuesTell) {
          Order::MonthFirst,
          {"2026-10-11", "2026-12-04"}},
         {"another shape among day-month dates", {"2026-10-11", "12/25/2026"}, Order::DayFirst, {"2026-10-11", mixed}},
+        {"ambiguous with dashes", {"03-04-2026"}, Order::DayFirst, {"2026-04-03"}, Order::DayFirst},
+        {"a refused row does not tell",
+         {"12/03/2026", "13/02/2026x"},
+         Order::MonthFirst,
+         {"2026-12-03", "date invalide"},
+         Order::MonthFirst},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -527,6 +542,20 @@ TEST_F(ImportCsvTest, AutoReadsTheDateColumnInTheOrderAllItsValuesTell) {
             read.push_back(row.date ? row.date->to_iso() : row.error.value_or("?").substr(line.size()));
         }
         EXPECT_EQ(read, c.read);
+        EXPECT_EQ(analysis->guessed_date_order, c.guessed);
+    }
+
+    // A format the user chose is no guess, and reads month first when asked.
+    for (const auto& [format, read] : {std::pair{CsvDateFormat::MonthDayYearSlash, "2026-12-03"},
+                                       std::pair{CsvDateFormat::DayMonthYearSlash, "2026-03-12"}}) {
+        ImportRequest chosen = request("main", "Date;Libellé;Montant\n12/03/2026;Pain;-1,00\n");
+        chosen.mapping = signed_mapping(true);
+        chosen.mapping.date_format = format;
+        const auto analysis = analyze_import(*database, chosen);
+        ASSERT_TRUE(analysis) << analysis.error().debug();
+        ASSERT_EQ(analysis->rows.size(), 1u);
+        EXPECT_EQ(analysis->rows[0].date, storage::testing::date(read));
+        EXPECT_EQ(analysis->guessed_date_order, std::nullopt);
     }
 
     // What is stored is what the preview understood: a US export read month first.

@@ -191,6 +191,36 @@ TEST_F(ValidateRowTest, ARowAloneReadsItsDayMonthDateAsItsOwnFieldsTell) {
     EXPECT_EQ(check({"25/10/2026", "y", "1"}, signed_mapping()), CsvRowOutcome::invalid("date invalide"));
 }
 
+// The date a refused row shows is the one its cell reads as with the file's format.
+TEST(RowDate, ReadsTheCellWithTheFormatInForce) {
+    const DetectedDateFormat day_first{CsvDateFormat::DayMonthYearSlash};
+    const DetectedDateFormat month_first{CsvDateFormat::MonthDayYearSlash};
+    const DetectedDateFormat conflicting{CsvDateFormat::DayMonthYearSlash, true};
+    struct Case {
+        std::string_view name;
+        std::string_view text;
+        CsvImportMapping mapping;
+        DetectedDateFormat detected;
+        std::optional<std::string_view> read;
+    };
+    const Case cases[] = {
+        {"auto, day first", "12/03/2026", signed_mapping(), day_first, "2026-03-12"},
+        {"auto, month first", "12/03/2026", signed_mapping(), month_first, "2026-12-03"},
+        {"auto, another shape", "2026-03-12", signed_mapping(), day_first, std::nullopt},
+        {"auto, nothing fixed", "12/03/2026", signed_mapping(), {}, std::nullopt},
+        {"auto, both orders met", "12/03/2026", signed_mapping(), conflicting, std::nullopt},
+        {"impossible day", "31/02/2026", signed_mapping(), day_first, std::nullopt},
+        {"chosen month first", "12-03-2026", signed_mapping(CsvDateFormat::MonthDayYearDash), {}, "2026-12-03"},
+        {"chosen year first", "2026-03-12", signed_mapping(CsvDateFormat::YearMonthDay), day_first, "2026-03-12"},
+    };
+    for (const Case& c : cases) {
+        const auto read = row_date(c.text, c.mapping, c.detected);
+        EXPECT_EQ(read ? std::optional<std::string>(read->to_iso()) : std::nullopt,
+                  c.read ? std::optional<std::string>(*c.read) : std::nullopt)
+            << c.name;
+    }
+}
+
 TEST_F(ValidateRowTest, DebitAndCreditCellsSetTheSign) {
     struct Case {
         std::string_view debit;

@@ -130,8 +130,18 @@ TEST(ReadCsvFile, ProposesDelimiterHeaderAndColumns) {
                            std::size_t label, std::optional<std::size_t> amount, std::optional<std::size_t> debit = {},
                            std::optional<std::size_t> credit = {}, std::optional<std::size_t> category = {},
                            std::optional<std::size_t> reference = {}) {
-        return CsvFileLayout{date,     label,     amount, debit,     credit,
-                             category, reference, header, delimiter, std::move(columns)};
+        CsvFileLayout read{date, label, amount, debit, credit, category, reference, header, delimiter, columns, {}};
+        // With a header the first record is the names; without one the names are made up.
+        if (header) read.first_record = std::move(columns);
+        return read;
+    };
+    const auto headerless = [&](CsvDelimiter delimiter, std::vector<std::string> first, std::size_t label,
+                                std::optional<std::size_t> amount) {
+        std::vector<std::string> names;
+        for (std::size_t i = 1; i <= first.size(); ++i) names.push_back("Colonne " + std::to_string(i));
+        CsvFileLayout read = layout(delimiter, false, std::move(names), 0, label, amount);
+        read.first_record = std::move(first);
+        return read;
     };
     const Case cases[] = {
         {"marked French header",
@@ -139,16 +149,15 @@ TEST(ReadCsvFile, ProposesDelimiterHeaderAndColumns) {
          "Date;Libellé;Montant\n01/02/2024;Pain;-1,20\n",
          layout(CsvDelimiter::Semicolon, true, {"Date", "Libellé", "Montant"}, 0, 1, 2)},
         {"comma beats semicolon on equal scores", "a;b,c\n",
-         layout(CsvDelimiter::Comma, false, {"Colonne 1", "Colonne 2"}, 0, 1, std::nullopt)},
-        {"one column is read with the tab", "seul\nautre\n",
-         layout(CsvDelimiter::Tab, false, {"Colonne 1"}, 0, 0, std::nullopt)},
+         headerless(CsvDelimiter::Comma, {"a;b", "c"}, 1, std::nullopt)},
+        {"one column is read with the tab", "seul\nautre\n", headerless(CsvDelimiter::Tab, {"seul"}, 0, std::nullopt)},
         {"English header with only a date word", "Date,Description,Amount\n",
          layout(CsvDelimiter::Comma, true, {"Date", "Description", "Amount"}, 0, 1, 2)},
         {"debit and credit columns", "Date opération;Libellé;Débit;Crédit\n",
          layout(CsvDelimiter::Semicolon, true, {"Date opération", "Libellé", "Débit", "Crédit"}, 0, 1, std::nullopt, 2,
                 3)},
-        {"no header: generated names", "Booking date;Text;Value\n",
-         layout(CsvDelimiter::Semicolon, false, {"Colonne 1", "Colonne 2", "Colonne 3"}, 0, 1, 2)},
+        {"no header: generated names, the record kept", "Booking date;Text;Value\n",
+         headerless(CsvDelimiter::Semicolon, {"Booking date", "Text", "Value"}, 1, 2)},
         {"header cells kept untrimmed, category and reference",
          "Référence\tcatégorie\t Libellé \tDate\tMontant signé\n",
          layout(CsvDelimiter::Tab, true, {"Référence", "catégorie", " Libellé ", "Date", "Montant signé"}, 3, 2, 4,

@@ -361,12 +361,15 @@ TEST_F(RecurringPostingServiceTest, AFailureInsideTheWriteLeavesNoRowOfIt) {
     }
 }
 
-TEST_F(RecurringPostingServiceTest, AnOccurrenceWithALinkedPlannedTransactionIsPreviewedButNotPosted) {
+// A planned transaction linked to the occurrence stands for it: the occurrence is paid by
+// posting that transaction, and posting the occurrence too would pay it twice.
+TEST_F(RecurringPostingServiceTest, AnOccurrenceWithALinkedPlannedTransactionIsNeitherPreviewedNorPosted) {
+    const RecurringPostingPreview shown = previewed("gym", "2024-02-15");
     add_transaction("planned", "2024-02-15", -3000);
     link("planned", "gym", "2024-02-15");
-    const RecurringPostingPreview shown = previewed("gym", "2024-02-15");
+    EXPECT_EQ(outcome_of(preview("gym", "2024-02-15")), "RecurringOccurrenceNotDue");
     const std::string before = state();
-    EXPECT_EQ(outcome_of(confirm(shown)), "Repository");
+    EXPECT_EQ(outcome_of(confirm(shown)), "RecurringOccurrenceNotDue");
     EXPECT_EQ(state(), before);
 }
 

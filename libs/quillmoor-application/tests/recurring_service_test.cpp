@@ -193,8 +193,9 @@ TEST_F(RecurringServiceTest, AMortgagePaymentHidesTheOccurrenceOfItsMonthWhateve
 }
 
 // A planned transaction linked to an occurrence and then posted has paid it: the
-// occurrence is no longer due. Linked but still planned, or cancelled, it stays due.
-TEST_F(RecurringServiceTest, AnOccurrencePaidByALinkedPostedTransactionIsNotDue) {
+// occurrence is no longer due. Linked but still planned, it stands for the occurrence,
+// which is not due either: posting both would pay it twice.
+TEST_F(RecurringServiceTest, AnOccurrenceALinkedTransactionPaysOrStandsForIsNotDue) {
     add_rule("rent", "2024-01-10", -80000);
     add_transaction("rent_feb", "2024-02-09", -80000);
     link("rent_feb", "rent", "2024-02-10");
@@ -202,13 +203,14 @@ TEST_F(RecurringServiceTest, AnOccurrencePaidByALinkedPostedTransactionIsNotDue)
     add_transaction("rent_mar", "2024-03-08", -80000);
     link("rent_mar", "rent", "2024-03-10");
 
-    const std::vector<std::pair<EntityId, std::string>> expected = {
-        {id("rent"), "2024-01-10"}, {id("rent"), "2024-03-10"}, {id("rent"), "2024-04-10"}};
+    const std::vector<std::pair<EntityId, std::string>> expected = {{id("rent"), "2024-01-10"},
+                                                                    {id("rent"), "2024-04-10"}};
     EXPECT_EQ(keys(overview("2024-01-01", "2024-04-30")), expected);
 }
 
 // The page's read lists the occurrences a linked posted transaction paid apart, each with
-// that transaction, by date then rule; still planned or cancelled, a link pays nothing.
+// that transaction, by date then rule, and apart again those a linked transaction still
+// planned stands for, with it.
 TEST_F(RecurringServiceTest, ThePageListsThePaidOccurrencesWithTheirTransactions) {
     add_rule("rent", "2024-01-10", -80000);
     add_rule("gym", "2024-01-05", -3000);
@@ -230,8 +232,12 @@ TEST_F(RecurringServiceTest, ThePageListsThePaidOccurrencesWithTheirTransactions
                                                                   : " ?"));
     }
     EXPECT_EQ(paid, (std::vector<std::string>{"2024-02-05 2024-02-01 gym_feb", "2024-02-10 2024-02-09 rent_feb"}));
+    ASSERT_EQ(page->planned.size(), 1u);
+    EXPECT_EQ(page->planned[0].occurrence.occurrence_date, date("2024-03-10"));
+    EXPECT_EQ(page->planned[0].transaction_id, id("rent_mar"));
+    EXPECT_EQ(page->planned[0].transaction_date, date("2024-03-08"));
     const std::vector<std::pair<EntityId, std::string>> due = {
-        {id("gym"), "2024-01-05"}, {id("rent"), "2024-01-10"}, {id("gym"), "2024-03-05"}, {id("rent"), "2024-03-10"}};
+        {id("gym"), "2024-01-05"}, {id("rent"), "2024-01-10"}, {id("gym"), "2024-03-05"}};
     EXPECT_EQ(keys(page->occurrences), due);
 }
 

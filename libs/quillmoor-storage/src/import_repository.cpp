@@ -27,7 +27,7 @@ constexpr std::string_view kInsertBatch =
     "INSERT INTO import_batches (id, household_id, account_id, imported_at, source_filename, source_hash, "
     "row_count) VALUES (?, ?, ?, ?, ?, ?, ?)";
 constexpr std::string_view kListHistory =
-    "SELECT b.imported_at, b.source_filename, b.row_count, a.name AS account_name FROM import_batches b "
+    "SELECT b.imported_at, b.source_filename, b.row_count, b.account_id, a.name AS account_name FROM import_batches b "
     "JOIN accounts a ON a.id = b.account_id WHERE b.household_id = ? ORDER BY b.imported_at DESC, b.id DESC";
 constexpr std::string_view kInsertLink =
     "INSERT INTO import_batch_transactions (import_batch_id, source_row, transaction_id) VALUES (?, ?, ?)";
@@ -161,9 +161,12 @@ Result<ImportHistoryEntry> import_history_entry_from_row(const Row& row) {
     if (!file_name) return fail(repository_error(file_name.error()));
     auto account_name = row.text("account_name");
     if (!account_name) return fail(repository_error(account_name.error()));
+    auto account_id = decode_id_column(row, "account_id");
+    if (!account_id) return fail(std::move(account_id.error()));
     const std::optional<ImportTime> at = parse_imported_at(*stored_at);
     if (!at || *count < 0) return fail(ApplicationError::Kind::Repository);
-    return ImportHistoryEntry{std::move(*file_name), std::move(*account_name), static_cast<std::uint64_t>(*count), *at};
+    return ImportHistoryEntry{std::move(*file_name), std::move(*account_name), static_cast<std::uint64_t>(*count), *at,
+                              *account_id};
 }
 
 // Exactly `count` decimal digits from `at`, as a number.

@@ -37,10 +37,11 @@ constexpr std::string_view kPostedOccurrences =
     "WHERE r.household_id = ? AND p.occurrence_date BETWEEN ? AND ?";
 // The provenance rows first (one per transaction ever planned), each transaction looked up by id.
 constexpr std::string_view kLinkedPayments =
-    "SELECT p.recurring_rule_id, p.occurrence_date, t.id AS transaction_id, t.transaction_date "
+    "SELECT p.recurring_rule_id, p.occurrence_date, t.id AS transaction_id, t.transaction_date, "
+    "t.status = 'planned' AS planned "
     "FROM planned_provenance p "
     "CROSS JOIN effective_transactions t ON t.id = p.transaction_id "
-    "WHERE p.provenance = 'linked' AND t.household_id = ? AND t.status = 'posted' "
+    "WHERE p.provenance = 'linked' AND t.household_id = ? AND t.status IN ('posted', 'planned') "
     "AND p.occurrence_date BETWEEN ? AND ?";
 constexpr std::string_view kPostedMortgageOccurrences =
     "SELECT p.recurring_rule_id, p.occurrence_date FROM recurring_postings p "
@@ -181,7 +182,9 @@ Result<std::vector<LinkedPayment>> linked_payments_between(Executor executor, co
                 if (!transaction_id) return fail(transaction_id.error());
                 auto transaction_date = decode_date_column(row, "transaction_date");
                 if (!transaction_date) return fail(transaction_date.error());
-                return LinkedPayment{*occurrence, *transaction_id, *transaction_date};
+                auto planned = row.int64("planned");
+                if (!planned) return fail(repository_error(planned.error()));
+                return LinkedPayment{*occurrence, *transaction_id, *transaction_date, *planned != 0};
             },
             household_id.to_string(), stored_date_text(first), stored_date_text(last));
     });
@@ -195,7 +198,8 @@ Result<PostedOccurrences> linked_paid_occurrences_between(Executor executor, con
     auto payments = linked_payments_between(executor, household_id, first, last);
     if (!payments) return fail(payments.error());
     PostedOccurrences paid;
-    for (const auto& payment : *payments) paid.insert(payment.occurrence);
+    for (const auto& payment : *payments)
+        if (!payment.planned) paid.insert(payment.occurrence);
     return paid;
 }
 

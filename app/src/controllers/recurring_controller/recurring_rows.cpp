@@ -95,11 +95,13 @@ std::vector<RuleRow> rule_rows(std::span<const domain::RecurringRule> rules, con
 
 std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence> occurrences,
                                      std::span<const application::recurring_service::PaidOccurrence> paid,
+                                     std::span<const application::recurring_service::PaidOccurrence> planned,
                                      const NameMaps& names, CalendarDate today, DataLanguage language) {
     std::vector<PaymentRow> rows;
-    rows.reserve(occurrences.size() + paid.size());
+    rows.reserve(occurrences.size() + paid.size() + planned.size());
     const std::string due_status{pick_language(forecast_status_texts, language)};
     const std::string paid_status{pick_language(paid_status_texts, language)};
+    const std::string planned_status{pick_language(planned_source_texts, language)};
     const auto row_of = [&](const domain::RecurringOccurrence& occurrence) {
         const auto& destination = occurrence.rule_kind.destination_account_id();
         return PaymentRow{occurrence.recurring_rule_id.to_string(),
@@ -120,6 +122,13 @@ std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence
         row.paid = true;
         return row;
     };
+    const auto planned_row_of = [&](const application::recurring_service::PaidOccurrence& standing) {
+        PaymentRow row = row_of(standing.occurrence);
+        row.date = format::format_date(standing.transaction_date);
+        row.status = planned_status;
+        row.due = false;
+        return row;
+    };
     // One list by occurrence date then rule, whichever way each occurrence stands.
     struct Listed {
         CalendarDate occurrence_date;
@@ -127,13 +136,17 @@ std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence
         PaymentRow row;
     };
     std::vector<Listed> listed;
-    listed.reserve(occurrences.size() + paid.size());
+    listed.reserve(occurrences.size() + paid.size() + planned.size());
     for (const auto& occurrence : occurrences) {
         listed.push_back(Listed{occurrence.occurrence_date, occurrence.recurring_rule_id, row_of(occurrence)});
     }
     for (const auto& payment : paid) {
         listed.push_back(
             Listed{payment.occurrence.occurrence_date, payment.occurrence.recurring_rule_id, paid_row_of(payment)});
+    }
+    for (const auto& standing : planned) {
+        listed.push_back(Listed{standing.occurrence.occurrence_date, standing.occurrence.recurring_rule_id,
+                                planned_row_of(standing)});
     }
     domain::sort_occurrences_by_date_then_rule(listed);
     for (auto& entry : listed) rows.push_back(std::move(entry.row));

@@ -91,12 +91,14 @@ struct PaymentRow {
 
 [[nodiscard]] std::vector<RuleRow> rule_rows(std::span<const domain::RecurringRule> rules, const NameMaps& names,
                                              domain::CalendarDate today, DataLanguage language);
-// The occurrences still to post and those a linked transaction paid, both by date then
-// rule, as one list in that order; a paid one shows the day its transaction is dated.
-[[nodiscard]] std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence> occurrences,
-                                                   std::span<const application::recurring_service::PaidOccurrence> paid,
-                                                   const NameMaps& names, domain::CalendarDate today,
-                                                   DataLanguage language);
+// The occurrences still to post, those a linked transaction paid and those a linked
+// planned transaction stands for, by date then rule, as one list in that order; a paid or
+// planned one shows the day its transaction is dated and is never offered for posting.
+[[nodiscard]] std::vector<PaymentRow> payment_rows(
+    std::span<const domain::RecurringOccurrence> occurrences,
+    std::span<const application::recurring_service::PaidOccurrence> paid,
+    std::span<const application::recurring_service::PaidOccurrence> planned, const NameMaps& names,
+    domain::CalendarDate today, DataLanguage language);
 
 struct ForecastRow {
     std::string date;

@@ -46,8 +46,8 @@ struct CsvRow {
     friend bool operator==(const CsvRow&, const CsvRow&) = default;
 };
 
-// The first four are the form's choices, in its order; the month-first readings are
-// found by Auto only, from the values of the date column.
+// The form's choices, in its order; Auto finds the month-first readings too, from the
+// values of the date column.
 enum class CsvDateFormat : std::uint8_t {
     Auto,
     DayMonthYearSlash,  // "%d/%m/%Y"
@@ -91,6 +91,8 @@ struct CsvFileLayout {
     CsvDelimiter delimiter = CsvDelimiter::Semicolon;
     // One display name per column of the first record.
     std::vector<std::string> columns;
+    // The first record's own texts, which name the columns once it is taken as a header.
+    std::vector<std::string> first_record;
 
     friend bool operator==(const CsvFileLayout&, const CsvFileLayout&) = default;
 };
@@ -196,6 +198,9 @@ struct DetectedDateFormat {
     // The column holds dates that only read day first and others that only read month
     // first: none of its day-month dates can be trusted.
     bool conflicting_order = false;
+    // No date told day from month (every first and second field 12 or less): the order
+    // is the mapping's ambiguous order, a guess the user is told of.
+    bool guessed_order = false;
 
     friend bool operator==(const DetectedDateFormat&, const DetectedDateFormat&) = default;
 };
@@ -215,6 +220,12 @@ struct DetectedDateFormat {
 [[nodiscard]] CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields,
                                          const CsvImportMapping& mapping, domain::Currency currency,
                                          const CategoryCellIndex& categories, DetectedDateFormat& detected);
+
+// The date of a record's cell as validate_row reads it with the format `detected` holds
+// after that row (or the mapping's own format); none when it does not read. A refused
+// row still shows its date by it.
+[[nodiscard]] std::optional<domain::CalendarDate> row_date(std::string_view text, const CsvImportMapping& mapping,
+                                                           const DetectedDateFormat& detected);
 
 // Reads "-1 234,56", "+7", "1.234,56", "12.50" (U+2212 minus and no-break spaces
 // too). Anything else is InvalidDecimalAmount; zero is accepted.
@@ -243,6 +254,7 @@ struct ImportPreviewRow {
     std::string category_name;
     std::optional<std::string> category_preset_key;
     std::optional<domain::Money> amount;
+    // Valid rows, and refused rows whose date cell reads.
     std::optional<domain::CalendarDate> date;
     std::optional<std::string> note;
     // "Ligne N : <why>" for a refused row.
@@ -275,6 +287,8 @@ struct ImportAnalysis {
     std::size_t warning_count = 0;
     // Valid rows whose date, amount and currency equal a scheduled payment posted on the account.
     std::size_t possible_duplicate_count = 0;
+    // Set when Auto read day-month dates in an order that none of them told.
+    std::optional<AmbiguousDateOrder> guessed_date_order;
 
     [[nodiscard]] std::size_t error_count() const noexcept;
     [[nodiscard]] std::size_t ignored_count() const noexcept;

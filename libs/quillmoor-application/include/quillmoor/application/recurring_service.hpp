@@ -48,9 +48,10 @@ struct TransferRuleRequest {
 [[nodiscard]] Result<domain::RecurringRule> get_rule(storage::Executor executor, const domain::EntityId& rule_id);
 
 // The occurrences from `first` to `last` (both included) of the household's
-// rules that are not archived and not yet posted (for a mortgage rule: no
-// payment of that rule in the occurrence's calendar month), by date then rule
-// id. HouseholdNotCurrent when `household_id` is not the data file's household.
+// rules that are not archived, not yet posted (for a mortgage rule: no payment of
+// that rule in the occurrence's calendar month) and not stood for by a linked
+// planned transaction, by date then rule id. HouseholdNotCurrent when
+// `household_id` is not the data file's household.
 [[nodiscard]] Result<std::vector<domain::RecurringOccurrence>> schedule_overview(storage::Executor executor,
                                                                                  const domain::EntityId& household_id,
                                                                                  domain::CalendarDate first,
@@ -69,13 +70,16 @@ struct PaidOccurrence {
 // household's accounts (by name, then id) and categories, its rules that are not
 // archived (by start date, then id) and, when it has an account, the unposted
 // occurrences from `first` to `last` (as schedule_overview) and, apart, the occurrences
-// of that window a linked posted transaction has paid (by date, then rule).
+// of that window a linked posted transaction has paid and those a linked planned
+// transaction stands for (each by date, then rule).
 struct RulesPage {
     std::vector<domain::Account> accounts;
     std::vector<domain::Category> categories;
     std::vector<domain::RecurringRule> rules;
     std::vector<domain::RecurringOccurrence> occurrences;
     std::vector<PaidOccurrence> paid;
+    // With the planned transaction's id and date.
+    std::vector<PaidOccurrence> planned;
 };
 [[nodiscard]] Result<RulesPage> rules_page(storage::Executor executor, domain::CalendarDate first,
                                            domain::CalendarDate last);

@@ -104,6 +104,8 @@ struct ImportHistoryEntry {
     std::string account_name;
     std::uint64_t row_count = 0;
     ImportTime imported_at;
+    // The target account, which the next import form opens on when it is the newest.
+    domain::EntityId account_id = domain::EntityId::from_bytes({});
 
     friend bool operator==(const ImportHistoryEntry&, const ImportHistoryEntry&) = default;
 };

@@ -155,16 +155,19 @@ namespace quillmoor::storage::recurring_rule_repository {
                                                                         domain::CalendarDate first,
                                                                         domain::CalendarDate last);
 
-// One occurrence paid by a posted transaction linked to it, with that transaction.
+// One occurrence with the transaction linked to it: posted, it paid the occurrence;
+// still planned, it stands for it until it is posted.
 struct LinkedPayment {
     PostedOccurrence occurrence;
     domain::EntityId transaction_id;
     domain::CalendarDate transaction_date;
+    bool planned = false;
 
     friend bool operator==(const LinkedPayment&, const LinkedPayment&) = default;
 };
-// The same occurrences as linked_paid_occurrences_between, each with the transaction that
-// paid it, by occurrence.
+// The occurrences from `first` to `last` that a posted or planned transaction is linked
+// to, each with that transaction, by occurrence; the posted ones are those of
+// linked_paid_occurrences_between. A cancelled transaction stands for nothing.
 [[nodiscard]] Result<std::vector<LinkedPayment>> linked_payments_between(Executor executor,
                                                                          const domain::EntityId& household_id,
                                                                          domain::CalendarDate first,
