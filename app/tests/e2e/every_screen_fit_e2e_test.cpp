@@ -338,9 +338,6 @@ const std::set<std::string> kStillCut = {
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/title_#",
     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/forecast_row_#/"
     "cell_#/cell_text/text",
-    // Net worth overview: the CHF trend card's value labels shrink to 7-8 px, at every size.
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_CHF/trend_card/card_face/"
-    "value_label_column/value_label_#",
     // Net worth management, assets and liabilities tables beside an editor (1280x720,
     // 1400x800): value, currency, expected end, "Actions" and "✎ Edit" out sideways; the
     // liability headers ("Voraussichtliches Ende") also shrink to 7-8 px.
