@@ -339,9 +339,10 @@ TEST_F(NetWorthScreenTest, AThreeCurrencyHouseholdLeadsWithTheMainCurrencyAndCou
     for (std::size_t i = 0; i < codes.size(); ++i) {
         EXPECT_EQ(figures[i + 1].substr(0, 4), codes[i] + ";") << figures[i + 1];
     }
-    EXPECT_EQ(figures[1], "EUR;" + format::format_money(10000, "EUR", 0) + ";" +
-                              format::format_money(30000000, "EUR", 0) + ";" + format::format_money(1200000, "EUR", 0) +
-                              ";" + format::format_money(10000 + 30000000 - 1200000, "EUR", 0));
+    // The first account has no opening balance: the house less the car loan.
+    const auto euros = [](std::int64_t minor) { return format::format_money(minor, "EUR", 0); };
+    EXPECT_EQ(figures[1],
+              "EUR;" + euros(0) + ";" + euros(30000000) + ";" + euros(1200000) + ";" + euros(30000000 - 1200000));
     // On the screen too: each row and each card below the one before.
     for (const char* kind : {"summary_", "chart_card_"}) {
         int previous = -1;
