@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "net_worth_controller_support.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
+#include "quillmoor/application/liability_service.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -71,6 +74,155 @@ TEST_F(NetWorthControllerTest, AFundWhoseHistoryNoLongerReplaysIsNamedOnItsCurre
         EXPECT_EQ(page().summaries()->row<NetWorthSummaryData>(0).assets_text,
                   QString::fromStdString(format::format_money(25000000, "EUR", 0)));
     }
+}
+
+// Three currencies, EUR the household's main one: every list of currencies leads with the
+// main currency, then the others by code, and each row counts the items its figures add up.
+TEST_F(NetWorthControllerTest, EachCurrencyRowLeadsWithTheMainCurrencyAndCountsItsOwnItems) {
+    for (const auto& [id, name, code] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"a0000000-0000-4000-8000-000000000002", "Zurich", "CHF"},
+             {"a0000000-0000-4000-8000-000000000003", "Genève", "CHF"},
+             {"a0000000-0000-4000-8000-000000000004", "Boston", "USD"}}) {
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + id + "', '" +
+                household_ + "', '" + name + "', 'checking', '" + code + "')");
+        run_sql("INSERT INTO account_owners VALUES ('" + id + "', '" + ann_ + "', 0)");
+    }
+    const auto ann = *storage::parse_uuid_text(ann_);
+    const auto asset = [&](std::string name, std::string_view code, std::optional<domain::CalendarDate> acquired) {
+        const auto currency = *domain::Currency::parse(code);
+        auto made =
+            application::asset_service::create_asset(database(), {.name = std::move(name),
+                                                                  .kind = domain::AssetKind::Valuable,
+                                                                  .currency = currency,
+                                                                  .acquisition_date = acquired,
+                                                                  .acquisition_cost = std::nullopt,
+                                                                  .valuation_date = day("2024-01-01"),
+                                                                  .initial_value = domain::Money{currency, 1000},
+                                                                  .owners = {ann}});
+        EXPECT_TRUE(made) << made.error().debug();
+        return *made;
+    };
+    const auto debt = [&](std::string name, std::string_view code) {
+        const auto currency = *domain::Currency::parse(code);
+        auto made = application::liability_service::create_liability(database(),
+                                                                     {.name = std::move(name),
+                                                                      .kind = domain::LiabilityKind::PersonalLoan,
+                                                                      .currency = currency,
+                                                                      .original_amount = domain::Money{currency, 500},
+                                                                      .start_date = day("2024-01-01"),
+                                                                      .linked_asset_id = std::nullopt,
+                                                                      .owners = {ann}});
+        EXPECT_TRUE(made) << made.error().debug();
+    };
+    asset("Tableau", "EUR", std::nullopt);
+    const auto archived = asset("Bague", "EUR", std::nullopt);
+    ASSERT_TRUE(application::asset_service::archive_asset(database(), archived.id()));
+    asset("Montre", "CHF", std::nullopt);
+    // Bought after today: not yet in the figures, nor in the count.
+    asset("Chalet", "CHF", day("2024-09-01"));
+    debt("Prêt", "EUR");
+    debt("Avance", "EUR");
+
+    struct Row {
+        const char* currency;
+        int accounts;
+        int assets;
+        int liabilities;
+        std::int64_t assets_minor;
+    };
+    struct Case {
+        const char* main;
+        std::vector<Row> rows;
+    };
+    const Row eur{"EUR", 1, 1, 2, 1000};
+    const Row chf{"CHF", 2, 1, 0, 1000};
+    const Row usd{"USD", 1, 0, 0, 0};
+    const std::vector<Case> cases = {
+        {"EUR", {eur, chf, usd}},
+        {"USD", {usd, chf, eur}},
+        {"CHF", {chf, eur, usd}},
+        // A main currency the household holds nothing in: code order.
+        {"JPY", {chf, eur, usd}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.main);
+        window().set_main_currency(QString::fromUtf8(c.main));
+        load();
+        ASSERT_EQ(status(), "");
+        const RecordListModel* summaries = page().summaries();
+        const RecordListModel* cards = page().chart_cards();
+        ASSERT_EQ(summaries->count(), static_cast<int>(c.rows.size()));
+        ASSERT_EQ(cards->count(), static_cast<int>(c.rows.size()));
+        for (int i = 0; i < summaries->count(); ++i) {
+            const Row& expected = c.rows[static_cast<std::size_t>(i)];
+            const auto summary = summaries->row<NetWorthSummaryData>(i);
+            SCOPED_TRACE(expected.currency);
+            EXPECT_EQ(summary.currency.toStdString(), expected.currency);
+            EXPECT_EQ(cards->row<NetWorthItemData>(i).currency.toStdString(), expected.currency);
+            EXPECT_EQ(summary.accounts_count, expected.accounts);
+            EXPECT_EQ(summary.assets_count, expected.assets);
+            EXPECT_EQ(summary.liabilities_count, expected.liabilities);
+            // The counts agree with the figures: the archived ring and the chalet are in neither.
+            EXPECT_EQ(summary.assets_text, QString::fromStdString(format::format_money(
+                                               expected.assets_minor, expected.currency, format::current_locale())));
+        }
+    }
+}
+
+// A fund's row is dated by its latest valuation; its detail gives a reversal its sign and
+// its valuation panel starts on today at every opening.
+TEST_F(NetWorthControllerTest, AFundsRowAndDetailShowItsDatesAndAReversalsSign) {
+    const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
+    const auto move = [&](const char* date, std::int64_t amount) {
+        auto made = application::financial_asset_service::record_movement(
+            database(), {.household_id = *storage::parse_uuid_text(household_),
+                         .asset_id = fund.id(),
+                         .account_id = *storage::parse_uuid_text("a0000000-0000-4000-8000-000000000001"),
+                         .effective_date = day(date),
+                         .amount = domain::Money{eur_code(), amount},
+                         .label = "Mouvement",
+                         .operation_key = domain::EntityId::generate(),
+                         .correction_of = std::nullopt});
+        EXPECT_TRUE(made) << made.error().debug();
+        return *made;
+    };
+    const auto deposit = move("2024-02-01", 5000);
+    move("2024-03-01", -2000);
+    const QString id = QString::fromStdString(fund.id().to_string());
+    load();
+    window().open_financial_asset(id);
+    settle();
+    window().add_asset_valuation(id, QStringLiteral("01/04/2024"), QStringLiteral("1200"));
+    settle();
+    ASSERT_EQ(status(), "");
+    const RecordListModel* assets = window().get_net_worth_assets();
+    ASSERT_EQ(assets->count(), 1);
+    EXPECT_EQ(assets->row<AssetData>(0).valuation_date.toStdString(), "01/04/2024");
+
+    window().record_financial_asset_operation(QString::fromStdString(deposit.id().to_string()));
+    settle();
+    ASSERT_EQ(status(), "");
+    const RecordListModel* movements = window().get_financial_asset_movements();
+    struct Shown {
+        const char* kind;
+        std::int64_t amount;
+    };
+    // Newest first, the reversal on its deposit's day: it takes 50,00 out, and says so.
+    const std::vector<Shown> shown = {{"Retrait", 2000}, {"Annulation", -5000}, {"Versement", 5000}};
+    ASSERT_EQ(movements->count(), static_cast<int>(shown.size()));
+    for (int i = 0; i < movements->count(); ++i) {
+        const auto row = movements->row<MovementData>(i);
+        const Shown& expected = shown[static_cast<std::size_t>(i)];
+        EXPECT_EQ(row.kind_label.toStdString(), expected.kind);
+        EXPECT_EQ(row.amount_text.toStdString(), format::format_money(expected.amount, "EUR", 0)) << expected.kind;
+    }
+
+    // A date typed and left there is gone at the next opening of the same fund.
+    window().set_asset_valuation_date(QStringLiteral("01/05/2024"));
+    window().set_net_worth_editor_mode(0);
+    window().open_financial_asset(id);
+    settle();
+    EXPECT_EQ(window().get_asset_valuation_date().toStdString(), "15/06/2024");
 }
 
 TEST_F(NetWorthControllerTest, ALoadAskedForWhileOneRunsRunsOnceAfterIt) {
@@ -492,10 +644,11 @@ TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
     const auto section = *application::CurrencyNetWorth::from_sums(eur, 0, 0, 0);
     application::NetWorthComposition empty{{}, domain::Money{eur, 0}, domain::Money{eur, 0}, domain::Money{eur, 0}};
     auto flat = texts::chart_card(section, trend, empty, DataLanguage::French);
-    EXPECT_EQ(flat.zero_y, 500);
+    // Nothing below zero: the axis starts at zero, at the bottom of the band.
+    EXPECT_EQ(flat.zero_y, 1000);
     EXPECT_EQ(flat.path.toStdString(),
-              "M 0 500 L 90 500 L 181 500 L 272 500 L 363 500 L 454 500 L 545 500 "
-              "L 636 500 L 727 500 L 818 500 L 909 500 L 1000 500 ");
+              "M 0 1000 L 90 1000 L 181 1000 L 272 1000 L 363 1000 L 454 1000 L 545 1000 "
+              "L 636 1000 L 727 1000 L 818 1000 L 909 1000 L 1000 1000 ");
     EXPECT_EQ(flat.note.toStdString(), "Aucune valeur positive à répartir.");
     for (const auto& point : flat.points) EXPECT_FALSE(point.value<ChartTickData>().emphasized);
 
@@ -509,8 +662,8 @@ TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
                                            domain::Money{eur, 0},
                                            domain::Money{eur, 1000}};
     auto rising = texts::chart_card(section, trend, whole, DataLanguage::German);
-    EXPECT_EQ(rising.zero_y, 916);
-    EXPECT_EQ(rising.points.back().value<ChartTickData>().value, 83);
+    EXPECT_EQ(rising.zero_y, 1000);
+    EXPECT_EQ(rising.points.back().value<ChartTickData>().value, 90);
     std::vector<bool> shown;
     for (const auto& point : rising.points) shown.push_back(point.value<ChartTickData>().emphasized);
     // First data point (also the lowest) and last (also the highest); the first month has no data.
@@ -522,6 +675,44 @@ TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
     EXPECT_EQ(slice.percent_text.toStdString(), "100 %");
     EXPECT_EQ(slice.label.toStdString(), "Konten");
     EXPECT_FLOAT_EQ(slice.sweep, 360.0F);
+}
+
+// The trend's axis reaches below zero only when a value does, above it only when a value
+// does; a tenth of the span is kept beyond the values on the sides they reach.
+TEST(NetWorthRows, TheTrendAxisLeavesOutTheSideNoValueReaches) {
+    format::set_current_locale(0);
+    const auto eur = eur_code();
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> values;
+        std::vector<long long> ticks;
+        int zero_y;
+    };
+    const std::vector<Case> cases = {
+        {"all positive", {400, 1000}, {0, 275, 550, 825, 1100}, 1000},
+        {"all negative", {-400, -1000}, {-1100, -825, -550, -275, 0}, 0},
+        {"mixed", {-500, 500}, {-600, -300, 0, 300, 600}, 500},
+        {"all zero", {0, 0}, {0, 0, 0, 0, 1}, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<application::NetWorthPoint> trend;
+        for (std::size_t j = 0; j < c.values.size(); ++j) {
+            trend.push_back({*day("2024-01-31").add_months(static_cast<int>(j)),
+                             {*application::CurrencyNetWorth::from_sums(eur, c.values[j], 0, 0)}});
+        }
+        const auto section = *application::CurrencyNetWorth::from_sums(eur, 0, 0, 0);
+        const application::NetWorthComposition none{
+            {}, domain::Money{eur, 0}, domain::Money{eur, 0}, domain::Money{eur, 0}};
+        const auto card = texts::chart_card(section, trend, none, DataLanguage::French);
+        EXPECT_EQ(card.zero_y, c.zero_y);
+        ASSERT_EQ(card.ticks.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(card.ticks[i].value<ChartValueData>().text.toStdString(),
+                      format::format_money(c.ticks[static_cast<std::size_t>(i)], "EUR", 0))
+                << "tick " << i;
+        }
+    }
 }
 
 // The trend axis: five values from the base over the span, each step truncated toward zero.

@@ -60,7 +60,6 @@ NetWorthPage {
     primary_currency: page.mw.net_worth_overview_text
     assets: page.mw.net_worth_assets
     liabilities: page.mw.net_worth_liabilities
-    accounts: page.mw.accounts
     loading: page.mw.net_worth_state
     status_text: BackendMessages.translate_backend_message(page.mw.net_worth_status_text, UiLanguage.index)
     liability_busy: page.mw.mortgage_form_state

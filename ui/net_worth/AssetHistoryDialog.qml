@@ -306,6 +306,7 @@ FocusScope {
                             Tooltip {
                                 anchors.fill: parent
                                 bounds: card
+                                bounds_margin: card.radius
                                 text: dot.row ? dot.row.date + " · " + dot.row.balance : ""
                             }
                         }

@@ -20,9 +20,6 @@ Item {
     readonly property int chart_count: ListModels.row_count(root.page.chart_cards)
     readonly property bool wide: root.width >= 1400
     readonly property string main_currency: root.page.primary_currency
-    readonly property int accounts_count: ListModels.row_count(root.page.accounts)
-    readonly property int assets_count: ListModels.row_count(root.page.assets)
-    readonly property int liabilities_count: ListModels.row_count(root.page.liabilities)
 
     // The one-line height of a list card's title, as this machine's font draws it.
     readonly property real title_line_height: title_probe.implicitHeight
@@ -74,9 +71,6 @@ Item {
                 objectName: "summary_" + model.currency
                 width: root.width
                 summary: model
-                accounts_count: root.accounts_count
-                assets_count: root.assets_count
-                liabilities_count: root.liabilities_count
             }
             // qmllint enable unqualified
         }

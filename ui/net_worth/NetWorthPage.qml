@@ -19,8 +19,6 @@ Item {
     property string primary_currency: ""
     property var assets: null
     property var liabilities: null
-    // The window's accounts: the overview shows how many there are.
-    property var accounts: null
     property bool loading: false
     property string status_text: ""
 

@@ -5,15 +5,16 @@ import "../widgets/count_words.js" as CountWords
 
 // One currency's four key figures in a row of equal framed cards, 12 px apart, 96 px high:
 // the net worth, the accounts, the assets (in the positive colour) and the liabilities (in
-// the danger colour). The three counts are the household's, the same under every currency.
+// the danger colour). Each count is the currency's own: the items its figures add up.
 Item {
     id: root
 
-    // One NetWorthSummaryData record: currency, net_text, accounts_text, assets_text, liabilities_text.
+    // One NetWorthSummaryData record: currency, net_text, accounts_text, assets_text, liabilities_text,
+    // accounts_count, assets_count, liabilities_count.
     property var summary: null
-    property int accounts_count: 0
-    property int assets_count: 0
-    property int liabilities_count: 0
+    readonly property int accounts_count: root.summary ? root.summary.accounts_count : 0
+    readonly property int assets_count: root.summary ? root.summary.assets_count : 0
+    readonly property int liabilities_count: root.summary ? root.summary.liabilities_count : 0
 
     readonly property real card_width: Math.max(0, (root.width - 36) / 4)
     readonly property string currency: root.summary ? root.summary.currency : ""

@@ -4,9 +4,9 @@ import Quillmoor
 import "../widgets/list_models.js" as ListModels
 
 // The twelve-month trend of one currency in its own card: a title, the currency with a note
-// on the dates, then the five value labels in a 116-px column beside the plot, which holds
-// a grid line per value label, the zero line, the bars and a month name under each bar.
-// Every position comes in thousandths (percent for the value labels) from the controller.
+// on the dates, then the five value labels in a column beside the plot, which holds a grid
+// line per value label, the zero line, the bars and a month name under each bar. Every
+// position comes in thousandths (percent for the value labels) from the controller.
 DashboardCard {
     id: root
 
@@ -21,7 +21,11 @@ DashboardCard {
     // The chart row, and the band in it where the bars are drawn (8 px above, 20 below).
     readonly property real row_height: Math.max(0, root.height - 14 - root.chart_row_y)
     readonly property real band_height: Math.max(0, root.row_height - 28)
-    readonly property real plot_width: Math.max(0, root.width - 28 - 126)
+    // The value labels' column: 116 px, wider when a label needs it at its own size (a
+    // billion with a three-letter code), up to a third of the card, where a label shrinks.
+    readonly property real label_column_width: Math.max(116, Math.min(Math.ceil(label_probe.implicitWidth) + 2,
+                                                                      (root.width - 28) / 3))
+    readonly property real plot_width: Math.max(0, root.width - 28 - root.label_column_width - 10)
 
     // The canvas reads its rows by role: the card's points are copied into a list model.
     ListModel { id: bar_rows }
@@ -60,11 +64,29 @@ DashboardCard {
         Accessible.name: text
     }
 
+    // The labels at their own size, never shown: the widest gives the column its width.
+    Column {
+        id: label_probe
+        visible: false
+        Repeater {
+            model: ListModels.row_count(root.ticks)
+            // qmllint disable unqualified
+            delegate: Text {
+                required property int index
+                text: ListModels.row_at(root.ticks, index).text
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+                font.weight: 700
+            }
+            // qmllint enable unqualified
+        }
+    }
+
     Item {
         objectName: "value_label_column"
         x: 14
         y: root.chart_row_y
-        width: 116
+        width: root.label_column_width
         height: root.row_height
         Repeater {
             model: ListModels.row_count(root.ticks)
@@ -74,7 +96,7 @@ DashboardCard {
                 readonly property var row: ListModels.row_at(root.ticks, index)
                 objectName: "value_label_" + index
                 y: (100 - row.position) * root.band_height / 100
-                width: 116
+                width: root.label_column_width
                 height: 16
                 text: row.text
                 textFormat: Text.PlainText
@@ -95,7 +117,7 @@ DashboardCard {
     Item {
         id: plot
         objectName: "plot_area"
-        x: 14 + 126
+        x: 14 + root.label_column_width + 10
         y: root.chart_row_y
         width: root.plot_width
         height: root.row_height

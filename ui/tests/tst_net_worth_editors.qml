@@ -742,6 +742,13 @@ Item {
             verify(top_left.x >= 0 && top_left.y >= 0, "bubble at " + top_left.x + ", " + top_left.y)
             verify(bottom_right.x <= card.width && bottom_right.y <= card.height,
                    "bubble to " + bottom_right.x + ", " + bottom_right.y + " in " + card.width + " x " + card.height)
+            // Clear of the card's border and of its rounded corners, not over them.
+            const clear = card.radius
+            verify(top_left.x >= clear && top_left.y >= clear, "bubble on the border at " + top_left.x + ", "
+                   + top_left.y)
+            verify(bottom_right.x <= card.width - clear && bottom_right.y <= card.height - clear,
+                   "bubble on the border to " + bottom_right.x + ", " + bottom_right.y + " in " + card.width + " x "
+                   + card.height)
             mouseMove(scene, 1, 1)
         }
 

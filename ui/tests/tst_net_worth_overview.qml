@@ -13,14 +13,14 @@ Item {
     ListModel {
         id: one_summary
         ListElement { currency: "EUR"; net_text: "1 234 567,89 €"; accounts_text: "500,00 €"; assets_text: "600,00 €";
-                      liabilities_text: "100,00 €" }
+                      liabilities_text: "100,00 €"; accounts_count: 2; assets_count: 0; liabilities_count: 1 }
     }
     ListModel {
         id: two_summaries
         ListElement { currency: "CHF"; net_text: "1,00 CHF"; accounts_text: "1,00 CHF"; assets_text: "0,00 CHF";
-                      liabilities_text: "0,00 CHF" }
+                      liabilities_text: "0,00 CHF"; accounts_count: 1; assets_count: 0; liabilities_count: 0 }
         ListElement { currency: "EUR"; net_text: "2,00 €"; accounts_text: "2,00 €"; assets_text: "0,00 €";
-                      liabilities_text: "0,00 €" }
+                      liabilities_text: "0,00 €"; accounts_count: 3; assets_count: 1; liabilities_count: 2 }
     }
     ListModel {
         id: loan_rows
@@ -303,6 +303,23 @@ Item {
             }
         }
 
+        // Each currency's row counts its own items, whatever the household holds in the others.
+        function test_each_currency_row_shows_its_own_counts_data() {
+            return [
+                { tag: "CHF", row: "summary_CHF", accounts: "1 compte", assets: "0 actifs", liabilities: "0 passifs" },
+                { tag: "EUR", row: "summary_EUR", accounts: "3 comptes", assets: "1 actif", liabilities: "2 passifs" },
+            ]
+        }
+        function test_each_currency_row_shows_its_own_counts(data) {
+            const made = overview({ summaries: two_summaries, assets: ["a", "b", "c", "d"],
+                                    liabilities: ["l", "m", "n", "o", "p"] }, 1012)
+            const row = findChild(made, data.row)
+            verify(row, data.row)
+            compare(findChild(findChild(row, "accounts_card"), "caption").text, data.accounts)
+            compare(findChild(findChild(row, "assets_card"), "caption").text, data.assets)
+            compare(findChild(findChild(row, "liabilities_card"), "caption").text, data.liabilities)
+        }
+
         // The trend card at 1400: 924 px beside a 462-px composition card; labels 116 px left of the plot,
         // each 8 px above its grid line, months centred at (0.03 + 0.94 × p / 1000) of the plot.
         function test_the_trend_axis_is_placed_from_its_positions() {
@@ -338,6 +355,39 @@ Item {
             compare(findChild(made, "donut_value").text, "600,00 €")
             compare(findChild(composition, "liabilities_total").text, "Passifs : 100,00 €")
             compare(findChild(composition, "net_total").text, "Net : 1 234 567,89 €")
+        }
+
+        // A value label of a billion with a three-letter code keeps its 11 px: the column grows
+        // to the widest label (up to a third of the card) and the plot gives up the room.
+        function test_the_value_labels_column_fits_its_widest_label_data() {
+            return [
+                { tag: "short", width: 1012, texts: ["-2 000,00 €", "-1 000,00 €", "0,00 €", "1 000,00 €", "2 000,00 €"],
+                  wider: false },
+                { tag: "billion CHF 1012", width: 1012, texts: ["−1 086 419 754,17 CHF", "−814 814 815,63 CHF",
+                                                                "−543 209 877,08 CHF", "−271 604 938,54 CHF",
+                                                                "0,00 CHF"], wider: true },
+                { tag: "billion CHF 1400", width: 1400, texts: ["−1 086 419 754,17 CHF", "−814 814 815,63 CHF",
+                                                                "−543 209 877,08 CHF", "−271 604 938,54 CHF",
+                                                                "0,00 CHF"], wider: true },
+            ]
+        }
+        function test_the_value_labels_column_fits_its_widest_label(data) {
+            const card = Object.assign({}, scene.chart_eur, {
+                currency: "CHF", ticks: data.texts.map((text, i) => ({ text: text, position: 25 * i })) })
+            const made = overview({ summaries: one_summary, chart_cards: [card] }, data.width)
+            const trend = findChild(made, "chart_card_CHF").children[0]
+            compare(trend.objectName, "trend_card")
+            const column = findChild(trend, "value_label_column")
+            const plot = findChild(trend, "plot_area")
+            compare(column.width > 116, data.wider)
+            verify(column.width <= (trend.width - 28) / 3)
+            compare(plot.x, column.x + column.width + 10)
+            compare(plot.width, trend.width - 28 - column.width - 10)
+            for (let i = 0; i < 5; ++i) {
+                const label = findChild(column, "value_label_" + i)
+                compare(label.width, column.width)
+                compare(label.fontInfo.pixelSize, 11, data.texts[i])
+            }
         }
 
         function test_narrow_charts_stack_two_326_px_cards() {
@@ -404,7 +454,7 @@ Item {
             verify(UiLanguage.select(data.code))
             // The narrowest content the page gets: a 1280 px window less the side bar and margins.
             const made = overview({ summaries: one_summary, chart_cards: [scene.chart_eur], loans: loan_rows,
-                                    accounts: ["a", "b"], liabilities: ["l"] }, 1012)
+                                    liabilities: ["l"] }, 1012)
             waitForRendering(made)
             const net = findChild(made, "net_worth_card")
             compare(findChild(net, "title").text, data.net)

@@ -16,17 +16,21 @@ Item {
     // The item the bubble is placed whole inside (null: none): a bubble that would run past
     // its right or bottom edge moves left, or above the pointer.
     property Item bounds: null
+    // How far the bubble keeps from the edges of `bounds`: a framed, rounded card keeps its
+    // border and corners whole under the bubble.
+    property real bounds_margin: 0
 
     // The bubble's place in the trigger's coordinates for a pointer at (x, y).
     function bubble_place(x, y, width, height) {
         if (!root.bounds) {
             return Qt.point(x, y + 8)
         }
+        const margin = Math.max(0, root.bounds_margin)
         const pointer = root.mapToItem(root.bounds, x, y)
         const below = pointer.y + 8
-        const place_y = below + height <= root.bounds.height ? below : pointer.y - 8 - height
-        const place_x = Math.min(pointer.x, root.bounds.width - width)
-        return root.bounds.mapToItem(root, Math.max(0, place_x), Math.max(0, place_y))
+        const place_y = below + height <= root.bounds.height - margin ? below : pointer.y - 8 - height
+        const place_x = Math.min(pointer.x, root.bounds.width - margin - width)
+        return root.bounds.mapToItem(root, Math.max(margin, place_x), Math.max(margin, place_y))
     }
 
     // The bubble's content. The empty sizing line gives the bubble its least size: 18 wide,

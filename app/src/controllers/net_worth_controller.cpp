@@ -68,8 +68,10 @@ void NetWorthController::register_callbacks() const {
         self.add_asset_valuation(id, date, value);
     });
     window->on_open_financial_asset([self](const QString& id) {
-        // Opened by the user (not reopened by a reload): a reversal pressed there is a new one.
+        // Opened by the user (not reopened by a reload): a reversal pressed there is a new one,
+        // and the panel starts afresh on today, whatever was typed when it was last open.
         self.state_->reversed_movement.reset();
+        self.state_->detail_asset.reset();
         self.open_financial_asset(id);
     });
     window->on_open_asset_history([self](const QString& id) { self.open_asset_history(id); });

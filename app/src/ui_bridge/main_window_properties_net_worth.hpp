@@ -53,7 +53,7 @@
           QString())                      /* value field of the valuation panel; edited on the net-worth page */          \
     LIST(AssetData, net_worth_assets, {}) /* asset rows of the net-worth page */                                          \
     LIST(NetWorthSummaryData, net_worth_trend,                                                                            \
-         {}) /* the headline figures of each currency (accounts, assets, liabilities, net), ascending code */             \
+         {}) /* the headline figures of each currency (accounts, assets, liabilities, net), main currency first */        \
     LIST(MovementData, financial_asset_movements,                                                                         \
          {}) /* movements of a financial asset (deposits, withdrawals, reversals) */                                      \
     VALUE(QString, financial_asset_last_valuation_text,                                                                   \

@@ -106,7 +106,8 @@ public:
     friend bool operator==(const NetWorthItemData&, const NetWorthItemData&) = default;
 };
 
-// The headline figures of one currency, as money texts.
+// The headline figures of one currency, as money texts, and how many accounts, assets
+// and liabilities of that currency they add up.
 struct NetWorthSummaryData {
     Q_GADGET
     QML_VALUE_TYPE(netWorthSummaryData)
@@ -115,6 +116,9 @@ struct NetWorthSummaryData {
     Q_PROPERTY(QString currency MEMBER currency)
     Q_PROPERTY(QString liabilities_text MEMBER liabilities_text)
     Q_PROPERTY(QString net_text MEMBER net_text)
+    Q_PROPERTY(int accounts_count MEMBER accounts_count)
+    Q_PROPERTY(int assets_count MEMBER assets_count)
+    Q_PROPERTY(int liabilities_count MEMBER liabilities_count)
 
 public:
     QString accounts_text{};
@@ -122,6 +126,9 @@ public:
     QString currency{};
     QString liabilities_text{};
     QString net_text{};
+    int accounts_count = 0;
+    int assets_count = 0;
+    int liabilities_count = 0;
 
     friend bool operator==(const NetWorthSummaryData&, const NetWorthSummaryData&) = default;
 };

@@ -332,9 +332,6 @@ const std::set<std::string> kStillCut = {
     // its row.
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/"
     "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
-    // Net worth overview: the CHF trend card's value labels shrink to 7-8 px, at every size.
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_CHF/trend_card/card_face/"
-    "value_label_column/value_label_#",
     // Net worth management, assets and liabilities tables beside an editor (1280x720,
     // 1400x800): value, currency, expected end, "Actions" and "✎ Edit" out sideways; the
     // liability headers ("Voraussichtliches Ende") also shrink to 7-8 px.

@@ -276,5 +276,98 @@ TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
     EXPECT_EQ(figures[2], expected);
 }
 
+// A household in three currencies, made on the screens: the euro (the main currency) with
+// an account, a house, a painting archived and a car loan; two Swiss accounts and a watch;
+// a dollar account. The overview leads with the euro, then the others by code, and each
+// currency's row counts its own items, as its figures add them up.
+TEST_F(NetWorthScreenTest, AThreeCurrencyHouseholdLeadsWithTheMainCurrencyAndCountsPerCurrency) {
+    const auto account = [](const std::string& name, const std::string& currency, int count) {
+        return step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+               step({"type", "editor_panel/name_field", name}) +
+               step({"choose", "editor_panel/currency_choice", currency}) +
+               step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+               step({"type", "editor_panel/opening_field", "100"}) + step({"click", "editor_panel/save_button"}) +
+               step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", std::to_string(count)});
+    };
+    const auto asset = [](const std::string& name, const std::string& currency, const std::string& value, int count) {
+        return step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+               step({"type", "net_worth_editor/asset_name_field", name}) +
+               step({"type", "net_worth_editor/asset_currency_field", currency}) +
+               step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+               step({"type", "net_worth_editor/asset_value_field", value}) +
+               step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+               step({"wait", "net_worth_editor_mode", "0"}) +
+               step({"wait", "net_worth_assets", std::to_string(count)}) + step({"wait", "net_worth_state", "false"});
+    };
+    const std::vector<std::string> codes = {"EUR", "CHF", "USD"};
+    std::string reports;
+    for (const auto& code : codes) {
+        const std::string row = "net_worth_page/summary_" + code;
+        reports += step({"geometry", row}) + step({"geometry", "net_worth_page/chart_card_" + code});
+        for (const char* card : {"accounts_card", "assets_card", "liabilities_card"}) {
+            reports += step({"report_item", row + "/" + card + "/caption", "text"});
+        }
+    }
+    const std::string script =
+        first_user_steps() + first_account_steps() + account("Zurich", "CHF", 2) + account("Genève", "CHF", 3) +
+        account("Boston", "USD", 4) + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        asset("Maison", "EUR", "300000", 1) + asset("Montre", "CHF", "8000", 2) + asset("Tableau", "EUR", "5000", 3) +
+        // The painting archived: out of the figures, out of the counts.
+        step({"click", "net_worth_management/asset_row_2"}) + step({"wait", "net_worth_editor_mode", "2"}) +
+        step({"click", "net_worth_editor/archive_item"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_state", "false"}) +
+        // A car loan in euros, typed with its initial amount.
+        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+        step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
+        step({"wait", "liability_form_kind_index", "1"}) +
+        step({"type", "net_worth_editor/liability_name_row/field", "Voiture"}) +
+        step({"type", "net_worth_editor/initial_amount_row/field", "12000"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_liabilities", "1"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/overview_tab"}) +
+        step({"wait", "net_worth_tab_index", "0"}) + step({"wait_item", "net_worth_page/chart_card_USD"}) +
+        step({"net_worth_figures"}) + reports + step({"shot", shot("three-currencies")});
+    const auto lines = run_script(script);
+
+    std::vector<std::string> figures;
+    for (const auto& line : lines) {
+        if (!line.fields.empty() && line.fields[0] == "net_worth_figures") figures = line.fields;
+    }
+    // The rows, then the cards' trends: three each.
+    ASSERT_EQ(figures.size(), 7U);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_EQ(figures[i + 1].substr(0, 4), codes[i] + ";") << figures[i + 1];
+    }
+    // The first account has no opening balance: the house less the car loan.
+    const auto euros = [](std::int64_t minor) { return format::format_money(minor, "EUR", 0); };
+    EXPECT_EQ(figures[1],
+              "EUR;" + euros(0) + ";" + euros(30000000) + ";" + euros(1200000) + ";" + euros(30000000 - 1200000));
+    // On the screen too: each row and each card below the one before.
+    for (const char* kind : {"summary_", "chart_card_"}) {
+        int previous = -1;
+        for (const auto& code : codes) {
+            const QRect place = geometry_of(lines, "net_worth_page/" + std::string{kind} + code);
+            EXPECT_GT(place.y(), previous) << kind << code;
+            previous = place.y();
+        }
+    }
+    struct Counts {
+        const char* code;
+        const char* accounts;
+        const char* assets;
+        const char* liabilities;
+    };
+    const std::vector<Counts> counts = {{"EUR", "1 compte", "1 actif", "1 passif"},
+                                        {"CHF", "2 comptes", "1 actif", "0 passifs"},
+                                        {"USD", "1 compte", "0 actifs", "0 passifs"}};
+    for (const auto& c : counts) {
+        const std::string row = std::string{"net_worth_page/summary_"} + c.code + "/";
+        EXPECT_EQ(reported(lines, row + "accounts_card/caption.text"), c.accounts) << c.code;
+        EXPECT_EQ(reported(lines, row + "assets_card/caption.text"), c.assets) << c.code;
+        EXPECT_EQ(reported(lines, row + "liabilities_card/caption.text"), c.liabilities) << c.code;
+    }
+}
+
 }  // namespace
 }  // namespace quillmoor::app

@@ -87,10 +87,15 @@ public:
     }
 
     // An archived item is left out of the point dated today, and of every point on
-    // or after the day it was archived when that day is known.
+    // or after the day it was archived when that day is known; an item not yet
+    // acquired or started is left out too.
     Result<std::vector<CurrencyNetWorth>> totals(CalendarDate date, bool today,
-                                                 const net_worth_dashboard::ArchiveDates& archived_on) const {
+                                                 const net_worth_dashboard::ArchiveDates& archived_on,
+                                                 const net_worth_dashboard::StartDates& starts_on) const {
         const auto left_out = [&](const EntityKey& key, bool archived) {
+            if (const auto start = starts_on.find(key.entity); start != starts_on.end() && date < start->second) {
+                return true;
+            }
             if (!archived) return false;
             if (today) return true;
             const auto found = archived_on.find(key.entity);
@@ -208,7 +213,8 @@ Result<std::vector<CalendarDate>> trend_dates(CalendarDate today) {
 }
 
 Result<std::vector<NetWorthPoint>> compute(std::span<const CalendarDate> dates, CalendarDate today,
-                                           std::vector<NetWorthHistoryRow> rows, const ArchiveDates& archived_on) {
+                                           std::vector<NetWorthHistoryRow> rows, const ArchiveDates& archived_on,
+                                           const StartDates& starts_on) {
     for (std::size_t i = 0; i < dates.size(); ++i) {
         if (dates[i] > today || (i > 0 && dates[i] <= dates[i - 1])) return fail(Kind::DashboardDateRangeOutOfBounds);
     }
@@ -221,7 +227,7 @@ Result<std::vector<NetWorthPoint>> compute(std::span<const CalendarDate> dates, 
         for (; next < rows.size() && rows[next].date <= date; ++next) {
             if (auto applied = sweep.apply(rows[next]); !applied) return fail(std::move(applied.error()));
         }
-        auto totals = sweep.totals(date, date == today, archived_on);
+        auto totals = sweep.totals(date, date == today, archived_on, starts_on);
         if (!totals) return fail(std::move(totals.error()));
         points.push_back(NetWorthPoint{date, std::move(*totals)});
     }

@@ -95,10 +95,14 @@ Result<NetWorthTotals> totals_from_rows(std::span<const NetWorthHistoryRow> rows
                                         std::span<const domain::Liability> liabilities, CalendarDate date,
                                         bool exclude_archived) {
     std::map<domain::Currency, Sums> sums;
+    NetWorthTotals result;
+    std::map<std::string, std::unordered_set<EntityId>> accounts_in;
     for (const auto& row : rows) {
         if (row.part != NetWorthPart::Accounts || row.date > date) continue;
         if (auto added = checked_sums::add(sums[row.currency].accounts, row.amount); !added) return fail(added.error());
+        accounts_in[row.currency.code()].insert(row.entity);
     }
+    for (const auto& [code, accounts] : accounts_in) result.counts[code].accounts = accounts.size();
     const auto observed = latest_rows(rows, NetWorthPart::Assets, date);
     auto replayed = replay_financial_assets(rows, date);
     for (const auto& asset : assets) {
@@ -115,6 +119,7 @@ Result<NetWorthTotals> totals_from_rows(std::span<const NetWorthHistoryRow> rows
         if (auto added = checked_sums::add(sums[value->currency].assets, value->amount_minor); !added) {
             return fail(added.error());
         }
+        ++result.counts[value->currency.code()].assets;
     }
     const auto owed = latest_rows(rows, NetWorthPart::Liabilities, date);
     for (const auto& liability : liabilities) {
@@ -125,8 +130,8 @@ Result<NetWorthTotals> totals_from_rows(std::span<const NetWorthHistoryRow> rows
         if (auto added = checked_sums::add(sums[found->second->currency].liabilities, found->second->amount); !added) {
             return fail(added.error());
         }
+        ++result.counts[found->second->currency.code()].liabilities;
     }
-    NetWorthTotals result;
     for (const auto& [currency, sum] : sums) {
         auto record = CurrencyNetWorth::from_sums(currency, sum.accounts, sum.assets, sum.liabilities);
         if (!record) return fail(std::move(record.error()));
@@ -228,7 +233,9 @@ Result<NetWorthScreen> screen(storage::Executor executor, CalendarDate today) {
         }
         auto archived_on = storage::net_worth_trend::archive_dates(connection, id);
         if (!archived_on) return fail(std::move(archived_on.error()));
-        auto trend = net_worth_dashboard::compute(*dates, today, std::move(readable), *archived_on);
+        auto starts_on = storage::net_worth_trend::start_dates(connection, id);
+        if (!starts_on) return fail(std::move(starts_on.error()));
+        auto trend = net_worth_dashboard::compute(*dates, today, std::move(readable), *archived_on, *starts_on);
         if (!trend) return fail(std::move(trend.error()));
         page.trend = std::move(*trend);
 
@@ -243,6 +250,7 @@ Result<std::vector<NetWorthPoint>> trend(storage::Executor executor, CalendarDat
     auto dates = net_worth_dashboard::trend_dates(today);
     if (!dates) return fail(std::move(dates.error()));
     net_worth_dashboard::ArchiveDates archived_on;
+    net_worth_dashboard::StartDates starts_on;
     auto rows = executor.read_consistently([&](Connection& connection) -> Result<std::vector<NetWorthHistoryRow>> {
         auto household = household_service::current_household(connection);
         if (!household) return fail(std::move(household.error()));
@@ -251,10 +259,13 @@ Result<std::vector<NetWorthPoint>> trend(storage::Executor executor, CalendarDat
         auto days = storage::net_worth_trend::archive_dates(connection, household->id());
         if (!days) return fail(std::move(days.error()));
         archived_on = std::move(*days);
+        auto starts = storage::net_worth_trend::start_dates(connection, household->id());
+        if (!starts) return fail(std::move(starts.error()));
+        starts_on = std::move(*starts);
         return found;
     });
     if (!rows) return fail(std::move(rows.error()));
-    return net_worth_dashboard::compute(*dates, today, std::move(*rows), archived_on);
+    return net_worth_dashboard::compute(*dates, today, std::move(*rows), archived_on, starts_on);
 }
 
 Result<AssetHistory> asset_history(storage::Executor executor, const EntityId& asset_id, CalendarDate as_of) {

@@ -132,6 +132,33 @@ TEST(NetWorthCompute, SweepsAccountsAssetsDebtsAndFinancialAssets) {
     }
 }
 
+// An item counts from its acquisition or start date, whatever the date of its first valuation.
+TEST(NetWorthCompute, AnItemCountsFromItsAcquisitionOrStartDate) {
+    const CalendarDate today = d("2026-04-10");
+    const std::vector<CalendarDate> dates = {d("2026-01-31"), d("2026-02-28"), d("2026-03-31"), today};
+    const std::vector<NetWorthHistoryRow> rows = {
+        opening(10),
+        row(NetWorthPart::Assets, 20, "2026-01-10", 300000),
+        row(NetWorthPart::FinancialValuation, 21, "2026-01-15", 10000, "EUR", false, 1),
+        row(NetWorthPart::Liabilities, 30, "2026-01-01", 5000),
+        // No start date: from its valuation.
+        row(NetWorthPart::Liabilities, 31, "2026-01-01", 7),
+    };
+    const nwd::StartDates starts = {{n(20), d("2026-03-01")}, {n(21), d("2026-04-10")}, {n(30), d("2026-02-28")}};
+    auto points = nwd::compute(dates, today, rows, {}, starts);
+    ASSERT_TRUE(points) << points.error().debug();
+    const std::vector<std::vector<CurrencyNetWorth>> expected = {
+        {figures("EUR", 0, 0, 7)},
+        {figures("EUR", 0, 0, 5007)},
+        {figures("EUR", 0, 300000, 5007)},
+        {figures("EUR", 0, 310000, 5007)},
+    };
+    ASSERT_EQ(points->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ((*points)[i].totals, expected[i]) << dates[i].to_iso();
+    }
+}
+
 TEST(NetWorthCompute, FailsWithTheFirstRefusedEventOrOverflow) {
     constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
     struct Case {

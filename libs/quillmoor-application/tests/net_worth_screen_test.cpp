@@ -168,11 +168,11 @@ TEST_F(NetWorthScreenTest, ADebtTypedWithItsInitialAmountOwesItFromItsStartUntil
     auto page = nws::screen(*database, date("2024-04-30"));
     ASSERT_TRUE(page) << page.error().debug();
     EXPECT_EQ(page->totals.totals.back().liabilities, eur(400000 + 50000 + 1200000));
-    // The trend's bars (which count the later debt's 0,99 from its valuation) too.
-    EXPECT_EQ(page->trend.back().totals.back().liabilities.amount_minor, 400000 + 99 + 50000 + 1200000);
-    EXPECT_EQ(page->trend[page->trend.size() - 2].totals.back().liabilities.amount_minor,
-              400000 + 99 + 50000 + 1200000);
-    EXPECT_EQ(page->trend[page->trend.size() - 3].totals.back().liabilities.amount_minor, 400000 + 99 + 50000);
+    // The trend's bars too: today's is the totals' figure (the later debt, valued in January,
+    // starts only in June).
+    EXPECT_EQ(page->trend.back().totals.back().liabilities, page->totals.totals.back().liabilities);
+    EXPECT_EQ(page->trend[page->trend.size() - 2].totals.back().liabilities.amount_minor, 400000 + 50000 + 1200000);
+    EXPECT_EQ(page->trend[page->trend.size() - 3].totals.back().liabilities.amount_minor, 400000 + 50000);
     // The lists show what the totals count.
     std::map<domain::EntityId, std::int64_t> listed;
     for (const auto& value : page->liability_values) listed[value.liability_id()] = value.outstanding().amount_minor;
@@ -203,12 +203,13 @@ TEST_F(NetWorthScreenTest, AnArchivedItemStaysInThePastBarsUpToTheDayItWasArchiv
         std::int64_t assets;
         std::int64_t liabilities;
     };
-    // The bars count the car and the later debt from their valuations on 1 January.
+    // The car and the later debt count from 1 June, their acquisition and start, though
+    // both were valued on 1 January.
     const std::vector<Case> cases = {
-        {6, "2024-01-31", 20000000 + 900000 + 300000 + 50000, 400000 + 99},
-        {8, "2024-03-31", 21000000 + 900000 + 300000 + 50000, 400000 + 99},
-        {9, "2024-04-30", 900000 + 300000 + 50000, 99},
-        {10, "2024-05-31", 900000 + 300000 + 50000, 99},
+        {6, "2024-01-31", 20000000 + 300000 + 50000, 400000},
+        {8, "2024-03-31", 21000000 + 300000 + 50000, 400000},
+        {9, "2024-04-30", 300000 + 50000, 0},
+        {10, "2024-05-31", 300000 + 50000, 0},
         {11, "2024-06-30", 900000 + 300000, 99},
     };
     for (const auto& c : cases) {
@@ -218,6 +219,37 @@ TEST_F(NetWorthScreenTest, AnArchivedItemStaysInThePastBarsUpToTheDayItWasArchiv
         EXPECT_EQ(point.totals.back().assets.amount_minor, c.assets);
         EXPECT_EQ(point.totals.back().liabilities.amount_minor, c.liabilities);
     }
+}
+
+// Each bar is the figures of its day: an item bought or started later is in neither, and
+// the counts name what the day's figures add up.
+TEST_F(NetWorthScreenTest, EachBarIsTheTotalsOfItsDay) {
+    const auto today = date("2024-06-30");
+    auto page = nws::screen(*database, today);
+    ASSERT_TRUE(page) << page.error().debug();
+    ASSERT_EQ(page->trend.size(), 12U);
+    for (const auto& point : page->trend) {
+        SCOPED_TRACE(point.date.to_iso());
+        // The painting, archived on a day nobody knows, stays in the past bars only.
+        EXPECT_EQ(point.totals, totals(point.date.to_iso(), point.date == today));
+    }
+    struct Counted {
+        const char* currency;
+        nws::ItemCounts counts;
+    };
+    // The house, the car and the fund (the painting archived); the car loan and the later debt.
+    const std::vector<Counted> expected = {{"CHF", {1, 0, 0}}, {"EUR", {2, 3, 2}}};
+    ASSERT_EQ(page->totals.counts.size(), expected.size());
+    for (const auto& c : expected) {
+        SCOPED_TRACE(c.currency);
+        const auto found = page->totals.counts.find(c.currency);
+        ASSERT_NE(found, page->totals.counts.end());
+        EXPECT_EQ(found->second, c.counts);
+    }
+    // Before June the car and the later debt are not counted either.
+    auto may = nws::totals_at(*database, date("2024-05-31"), true);
+    ASSERT_TRUE(may) << may.error().debug();
+    EXPECT_EQ(may->counts.at("EUR"), (nws::ItemCounts{2, 2, 1}));
 }
 
 TEST_F(NetWorthScreenTest, ArchivingKeepsTheDayItHappened) {

@@ -148,22 +148,30 @@ FROM liability_archive_days AS d JOIN liabilities AS l ON l.id = d.liability_id
 WHERE l.household_id = ?1 AND l.archived = 1
 )sql";
 
-}  // namespace
+constexpr std::string_view kStartDatesSql = R"sql(
+SELECT id, acquisition_date AS starts_on FROM assets
+WHERE household_id = ?1 AND acquisition_date IS NOT NULL
+UNION ALL
+SELECT id, start_date FROM liabilities
+WHERE household_id = ?1 AND start_date IS NOT NULL
+)sql";
 
-Result<std::unordered_map<EntityId, CalendarDate>> archive_dates(Executor executor, const EntityId& household) {
-    struct Archived {
-        EntityId id;
-        CalendarDate on;
-    };
+struct DatedItem {
+    EntityId id;
+    CalendarDate on;
+};
+
+Result<std::unordered_map<EntityId, CalendarDate>> dates_by_item(Executor executor, std::string_view sql,
+                                                                 const char* date_column, const EntityId& household) {
     auto rows = executor.run([&](Connection& connection) {
         return query_all(
-            connection, kArchiveDatesSql,
-            [](const Row& row) -> Result<Archived> {
+            connection, sql,
+            [date_column](const Row& row) -> Result<DatedItem> {
                 auto id = decode_id_column(row, "id");
                 if (!id) return fail(std::move(id.error()));
-                auto on = decode_date_column(row, "archived_on");
+                auto on = decode_date_column(row, date_column);
                 if (!on) return fail(std::move(on.error()));
-                return Archived{*id, *on};
+                return DatedItem{*id, *on};
             },
             household.to_string());
     });
@@ -171,6 +179,16 @@ Result<std::unordered_map<EntityId, CalendarDate>> archive_dates(Executor execut
     std::unordered_map<EntityId, CalendarDate> dates;
     for (const auto& row : *rows) dates.insert_or_assign(row.id, row.on);
     return dates;
+}
+
+}  // namespace
+
+Result<std::unordered_map<EntityId, CalendarDate>> start_dates(Executor executor, const EntityId& household) {
+    return dates_by_item(executor, kStartDatesSql, "starts_on", household);
+}
+
+Result<std::unordered_map<EntityId, CalendarDate>> archive_dates(Executor executor, const EntityId& household) {
+    return dates_by_item(executor, kArchiveDatesSql, "archived_on", household);
 }
 
 Result<std::vector<NetWorthHistoryRow>> rows_at_dates(Executor executor, const EntityId& household,

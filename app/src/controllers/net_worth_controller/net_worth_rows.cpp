@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -14,6 +15,7 @@
 #include "format.hpp"
 #include "quillmoor/application/net_worth_dashboard.hpp"
 #include "quillmoor/domain/checked.hpp"
+#include "quillmoor/domain/currency_order.hpp"
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::app::controllers::net_worth_controller {
@@ -456,8 +458,11 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
     if (pad < 1) pad = 1;
     constexpr int128 least = std::numeric_limits<std::int64_t>::min();
     constexpr int128 most = std::numeric_limits<std::int64_t>::max();
-    const int128 bottom = std::max(lower - pad, least);
-    const int128 top = std::min(upper + pad, most);
+    // The axis keeps a margin beyond the values only on the sides they reach: a household
+    // that owes nothing reads no negative amount under its bars, one that owns nothing no
+    // positive amount above them.
+    const int128 bottom = lower < 0 ? std::max(lower - pad, least) : 0;
+    const int128 top = upper > 0 || lower == 0 ? std::min(upper + pad, most) : 0;
     const int128 span = std::max<int128>(top - bottom, 1);
 
     std::optional<std::size_t> first;
@@ -566,11 +571,19 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
                                                   std::string_view main_currency, DataLanguage language) {
     namespace dashboard = application::net_worth_dashboard;
     ScreenRows rows;
-    const auto& totals = screen.totals.totals;
+    // The main currency leads the figures and the cards, as on every other screen.
+    std::vector<CurrencyNetWorth> totals = screen.totals.totals;
+    domain::sort_main_currency_first(
+        totals, main_currency, [](const CurrencyNetWorth& total) -> std::string_view { return total.currency.code(); });
+    const auto count_of = [](std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, INT_MAX)); };
     for (const auto& total : totals) {
-        rows.summaries.push_back(NetWorthSummaryData{money_text(total.accounts), money_text(total.assets),
-                                                     QString::fromStdString(total.currency.code()),
-                                                     money_text(total.liabilities), money_text(total.net_worth)});
+        const auto counted = screen.totals.counts.find(total.currency.code());
+        const application::net_worth_service::ItemCounts counts =
+            counted == screen.totals.counts.end() ? application::net_worth_service::ItemCounts{} : counted->second;
+        rows.summaries.push_back(NetWorthSummaryData{
+            money_text(total.accounts), money_text(total.assets), QString::fromStdString(total.currency.code()),
+            money_text(total.liabilities), money_text(total.net_worth), count_of(counts.accounts),
+            count_of(counts.assets), count_of(counts.liabilities)});
         auto gross = dashboard::gross_account_holdings(screen.rows, total, screen.today);
         if (!gross) return std::unexpected(std::move(gross.error()));
         auto composition = dashboard::asset_class_groups(total, *gross, screen.assets, screen.asset_values);
@@ -611,14 +624,25 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
 
     std::map<EntityId, const domain::AssetValuation*> current;
     for (const auto& value : screen.asset_values) current[value.asset_id()] = &value;
+    // A financial asset's value of today is replayed, not recorded on a date: its row is
+    // dated by its latest valuation.
+    std::map<EntityId, CalendarDate> last_valued;
+    for (const auto& row : screen.rows) {
+        if (row.part != storage::NetWorthPart::FinancialValuation || row.date > screen.today) continue;
+        auto [slot, added] = last_valued.try_emplace(row.entity, row.date);
+        if (!added && slot->second < row.date) slot->second = row.date;
+    }
     for (const auto& asset : screen.assets) {
         const auto found = current.find(asset.id());
         std::optional<domain::AssetValuation> value;
         std::optional<CalendarDate> recorded;
         if (found != current.end()) {
             value = *found->second;
-            // A financial asset's value of today is replayed, not recorded on a date.
-            if (asset.kind() != domain::AssetKind::FinancialAsset) recorded = found->second->valuation_date();
+            if (asset.kind() != domain::AssetKind::FinancialAsset) {
+                recorded = found->second->valuation_date();
+            } else if (const auto valued = last_valued.find(asset.id()); valued != last_valued.end()) {
+                recorded = valued->second;
+            }
         }
         rows.assets.push_back(asset_row(asset, value, recorded, screen.persons, language));
     }
@@ -670,12 +694,14 @@ std::vector<MovementData> movement_rows(std::span<const application::financial_a
         const auto& movement = line.movement;
         const auto account =
             std::ranges::find_if(accounts, [&](const auto& item) { return item.id() == movement.account_id(); });
-        const auto magnitude =
-            movement.amount().amount_minor < 0 ? -movement.amount().amount_minor : movement.amount().amount_minor;
+        // A deposit or a withdrawal says its direction by its kind; a reversal goes either
+        // way, so it keeps its sign.
+        const std::int64_t amount = movement.amount().amount_minor;
+        const int128 shown = movement.correction_of() || amount >= 0 ? int128{amount} : -int128{amount};
         rows.push_back(MovementData{account == accounts.end() ? text_of(dash) : QString::fromStdString(account->name()),
-                                    money_text(magnitude, movement.amount().currency),
-                                    date_text(movement.effective_date()), id_text(movement.id()),
-                                    text_of(movement_kind_label(movement, language)), line.reversible});
+                                    money_text(shown, movement.amount().currency), date_text(movement.effective_date()),
+                                    id_text(movement.id()), text_of(movement_kind_label(movement, language)),
+                                    line.reversible});
     }
     return rows;
 }

@@ -76,6 +76,7 @@ namespace net_worth_dashboard {
 
 using storage::NetWorthHistoryRow;
 using ArchiveDates = std::unordered_map<domain::EntityId, domain::CalendarDate>;
+using StartDates = std::unordered_map<domain::EntityId, domain::CalendarDate>;
 
 // The last days of the eleven months before today's month, then today.
 [[nodiscard]] Result<std::vector<domain::CalendarDate>> trend_dates(domain::CalendarDate today);
@@ -84,11 +85,14 @@ using ArchiveDates = std::unordered_map<domain::EntityId, domain::CalendarDate>;
 // must rise strictly and none may pass today (DashboardDateRangeOutOfBounds).
 // Archived assets and liabilities count at the points before the day they were
 // archived (`archived_on`, by id) and are left out from that day on; one archived
-// on an unknown day is left out of the point dated today only.
+// on an unknown day is left out of the point dated today only. An asset or liability
+// counts from its acquisition or start date (`starts_on`, by id) on, as the totals of a
+// day count it, even when a valuation of it is dated earlier.
 [[nodiscard]] Result<std::vector<NetWorthPoint>> compute(std::span<const domain::CalendarDate> dates,
                                                          domain::CalendarDate today,
                                                          std::vector<NetWorthHistoryRow> rows,
-                                                         const ArchiveDates& archived_on = {});
+                                                         const ArchiveDates& archived_on = {},
+                                                         const StartDates& starts_on = {});
 
 // The trend dates of today, then compute over them.
 [[nodiscard]] Result<std::vector<NetWorthPoint>> monthly_trend(domain::CalendarDate today,

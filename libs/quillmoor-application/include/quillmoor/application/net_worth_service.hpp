@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "quillmoor/application/error.hpp"
@@ -30,9 +33,21 @@ namespace quillmoor::application::net_worth_service {
                                                             const domain::EntityId& account_id,
                                                             domain::CalendarDate as_of);
 
+// How many accounts, assets and liabilities one currency's figures add up.
+struct ItemCounts {
+    std::size_t accounts = 0;
+    std::size_t assets = 0;
+    std::size_t liabilities = 0;
+
+    friend bool operator==(const ItemCounts&, const ItemCounts&) = default;
+};
+
 struct NetWorthTotals {
     // One record per currency met, ascending code; every account's currency has one.
     std::vector<CurrencyNetWorth> totals;
+    // By currency code, the items each record of `totals` sums: an item left out of
+    // the figures (archived, not yet acquired, never valued) is not counted.
+    std::map<std::string, ItemCounts, std::less<>> counts;
     // Financial assets whose history does not replay: left out of the figures
     // rather than failing them, so the rest of the page still shows.
     std::vector<domain::EntityId> unreadable_assets;

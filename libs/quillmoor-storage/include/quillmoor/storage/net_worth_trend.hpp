@@ -37,4 +37,9 @@ namespace quillmoor::storage::net_worth_trend {
 [[nodiscard]] Result<std::unordered_map<domain::EntityId, domain::CalendarDate>> archive_dates(
     Executor executor, const domain::EntityId& household);
 
+// The acquisition date of each asset and the start date of each debt of the household
+// that has one: the day from which the item counts in the figures.
+[[nodiscard]] Result<std::unordered_map<domain::EntityId, domain::CalendarDate>> start_dates(
+    Executor executor, const domain::EntityId& household);
+
 }  // namespace quillmoor::storage::net_worth_trend
