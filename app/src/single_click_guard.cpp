@@ -8,13 +8,16 @@ namespace quillmoor::app {
 
 namespace {
 
-// Whether a shown item at `point` (in scene coordinates) opens on a double click. Every
-// shown item is looked at, since an item's children may lie outside its own bounds.
-bool opens_on_double_click(const QQuickItem& item, QPointF point) {
+// Whether a shown item at `point` (in scene coordinates) takes a double click: one that
+// opens on it, or a text field, which selects a word. Every shown item is looked at, since
+// an item's children may lie outside its own bounds.
+bool takes_double_click(const QQuickItem& item, QPointF point) {
     if (!item.isVisible()) return false;
-    if (item.property("opens_on_double_click").toBool() && item.contains(item.mapFromScene(point))) return true;
+    const bool takes = item.property("opens_on_double_click").toBool() || item.inherits("QQuickTextInput") ||
+                       item.inherits("QQuickTextEdit");
+    if (takes && item.contains(item.mapFromScene(point))) return true;
     for (const QQuickItem* child : item.childItems()) {
-        if (opens_on_double_click(*child, point)) return true;
+        if (takes_double_click(*child, point)) return true;
     }
     return false;
 }
@@ -29,7 +32,7 @@ bool SingleClickGuard::eventFilter(QObject* watched, QEvent* event) {
         // The toolkit marks the press from which it makes a double-click event.
         const auto* const window = qobject_cast<const QQuickWindow*>(watched);
         if (press->flags().testFlag(Qt::MouseEventCreatedDoubleClick) &&
-            (window == nullptr || !opens_on_double_click(*window->contentItem(), press->scenePosition()))) {
+            (window == nullptr || !takes_double_click(*window->contentItem(), press->scenePosition()))) {
             return true;
         }
     }

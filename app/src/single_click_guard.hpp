@@ -10,9 +10,10 @@ namespace quillmoor::app {
 // item. The first click often closes an editor, a dialog or a panel, or changes what a
 // button stands for; without the guard the second press lands on whatever now sits under
 // the pointer (a row's edit button behind the closed editor) or presses the same button
-// again; the release, without its press, clicks nothing. An item that opens on a double
-// click (a folder of the file chooser) says so with a true `opens_on_double_click`
-// property: a press under it, or under what it holds, goes through.
+// again; the release, without its press, clicks nothing. The press goes through where a
+// double click means something: over a text field (a word is selected) and over an item
+// that opens on it (a folder of the file chooser), which says so with a true
+// `opens_on_double_click` property.
 class SingleClickGuard : public QObject {
 public:
     using QObject::QObject;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "e2e/end_to_end_support.hpp"
-#include "quillmoor/application/account_service.hpp"
 #include "platform/local_time.hpp"
+#include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/recurring_posting_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
@@ -135,6 +135,15 @@ std::vector<DoubleClickCase> double_click_cases() {
              EXPECT_EQ(shown("cancellation_dialog_open"), "false");
              EXPECT_EQ(count_of(file, "SELECT count(*) FROM recurring_standard_cancellations"), "1");
          }},
+        // Where a double click means something it still does.
+        {"a word of a field selected",
+         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+             step({"type", "editor_panel/label_field", "Boulangerie Boulangerie Boulangerie Boulangerie"}) +
+             step({"double_click", "editor_panel/label_field"}) +
+             step({"report_item", "editor_panel/label_field", "selectedText"}),
+         [](const Shown& shown, const fs::path&) {
+             EXPECT_EQ(shown("editor_panel/label_field.selectedText"), "Boulangerie");
+         }},
         {"a rule switched off by its badge",
          step({"click", "nav_scheduled_payments"}) + step({"wait_item", "rule_row_0/status_badge_touch"}) +
              step({"double_click", "rule_row_0/status_badge_touch", "rule_row_0/status_badge_text:text"}) +
@@ -150,8 +159,7 @@ std::vector<DoubleClickCase> double_click_cases() {
          // At the smallest size the open panel is scrolled into view; once it closes, the
          // section's buttons come up under the pointer.
          step({"resize", "1280", "720"}) + step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) +
-             step({"click", "settings_tab_0"}) +
-             step({"wait_item", "general_section/set_password_button"}) +
+             step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/set_password_button"}) +
              step({"click", "general_section/set_password_button"}) + step({"wait", "open_password_mode", "1"}) +
              step({"type", "new_field/input", "premier secret"}) +
              step({"type", "confirm_field/input", "premier secret"}) +
