@@ -164,13 +164,12 @@ TEST_F(NetWorthControllerTest, AnEditorOpenedAnewStartsFromAnEmptyForm) {
     window().set_asset_form_valuation_date(QStringLiteral("02/12/2026"));
     window().set_asset_form_current_value(QStringLiteral("90,00"));
     page().toggle_asset_owner(QString::fromStdString(ann_));
-    window().set_liability_form_kind_index(2);
-    window().set_liability_form_currency(QStringLiteral("USD"));
     page().toggle_liability_owner(QString::fromStdString(ann_));
     window().set_net_worth_editor_mode(0);
 
     window().open_net_worth_editor();
     window().set_net_worth_editor_mode(1);
+    // As after a creation, the kind and the currency stay.
     const std::vector<std::pair<std::string, std::string>> fields{
         {"name", window().get_asset_form_name().toStdString()},
         {"kind", std::to_string(window().get_asset_form_kind_index())},
@@ -179,12 +178,9 @@ TEST_F(NetWorthControllerTest, AnEditorOpenedAnewStartsFromAnEmptyForm) {
         {"cost", window().get_asset_form_acquisition_cost().toStdString()},
         {"valued", window().get_asset_form_valuation_date().toStdString()},
         {"value", window().get_asset_form_current_value().toStdString()},
-        {"debt kind", std::to_string(window().get_liability_form_kind_index())},
-        {"debt currency", window().get_liability_form_currency().toStdString()},
     };
     const std::vector<std::pair<std::string, std::string>> empty{
-        {"name", ""},   {"kind", "0"}, {"currency", "EUR"}, {"acquired", ""},         {"cost", ""},
-        {"valued", ""}, {"value", ""}, {"debt kind", "0"},  {"debt currency", "EUR"},
+        {"name", ""}, {"kind", "1"}, {"currency", "CHF"}, {"acquired", ""}, {"cost", ""}, {"valued", ""}, {"value", ""},
     };
     EXPECT_EQ(fields, empty);
     EXPECT_FALSE(window().get_asset_owner_choices()->row<OwnerChoiceData>(0).selected);

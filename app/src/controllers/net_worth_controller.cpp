@@ -197,17 +197,13 @@ void NetWorthController::open_editor() const {
     state_->detail_asset.reset();
     state_->shown_movements.clear();
     window->set_amortization_schedule_open(false);
-    // A new asset or liability starts from an empty form: what was typed in an editor
-    // closed without saving stays behind with it.
+    // A new asset or liability starts from an empty form, as after a creation (the kind and
+    // the currency stay): what was typed in an editor closed without saving stays behind.
     window->set_asset_form_name(QString());
-    window->set_asset_form_kind_index(0);
-    window->set_asset_form_currency(QStringLiteral("EUR"));
     window->set_asset_form_acquisition_date(QString());
     window->set_asset_form_acquisition_cost(QString());
     window->set_asset_form_valuation_date(QString());
     window->set_asset_form_current_value(QString());
-    window->set_liability_form_kind_index(0);
-    window->set_liability_form_currency(QStringLiteral("EUR"));
     state_->asset_owners.clear();
     state_->liability_owners.clear();
     window->set_asset_owner_choices(owner_choices(state_->persons, state_->asset_owners));
