@@ -7,6 +7,7 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickwindow.h>
 
+#include "single_click_guard.hpp"
 #include "theme.hpp"
 #include "ui_language.hpp"
 #include "ui_module.hpp"
@@ -46,6 +47,7 @@ std::expected<std::unique_ptr<TopLevelWindowView>, QString> TopLevelWindowView::
         return std::unexpected(QStringLiteral("the window's root is not a window"));
     }
     root.release();
+    SingleClickGuard::install_on(*window);
     window->setIcon(QIcon(QString::fromLatin1(icon_path)));
     return std::unique_ptr<TopLevelWindowView>(new TopLevelWindowView(std::move(engine), std::move(window)));
 }

@@ -3,7 +3,9 @@
 // both presses in one event-loop turn (a double click landing before the first write
 // started), once with the first press's result applied and its reloads done before the
 // second press (a double click slower than the write). Either way one write is stored and
-// the line shown is the single press's.
+// the line shown is the single press's. What the second press of a double click meets on
+// the window itself (a row beneath an editor its first press closed, a badge pressed again)
+// is the table of e2e/double_click_e2e_test.cpp.
 
 #include <gtest/gtest.h>
 

@@ -96,6 +96,17 @@ TEST_F(HouseholdControllerTest, ClosingTheAddFormTakesItsRefusalAway) {
     EXPECT_EQ(status(), "");
 }
 
+// A name typed in the form, closed without adding, is not there when the form opens again:
+// new typing would be appended to it.
+TEST_F(HouseholdControllerTest, TheAddFormOpensAgainEmpty) {
+    add_stored_person(ann_id, "Ann");
+    window().set_add_person_form_open(true);
+    window().set_new_person_name(QStringLiteral("Bo"));
+    window().set_add_person_form_open(false);
+    window().set_add_person_form_open(true);
+    EXPECT_EQ(window().get_new_person_name().toStdString(), "");
+}
+
 TEST_F(HouseholdControllerTest, EachFailureShowsItsFrenchText) {
     using Kind = ApplicationError::Kind;
     const std::vector<std::pair<ApplicationError, std::string_view>> cases{

@@ -302,6 +302,43 @@ TEST_F(NetWorthControllerTest, ClosingTheEditorTakesItsRefusalAway) {
     }
 }
 
+// An editor closed with what the user typed, then opened again for a new item, shows an
+// empty form: new typing is not appended to the old text.
+TEST_F(NetWorthControllerTest, AnEditorOpenedAnewStartsFromAnEmptyForm) {
+    load();
+    window().open_net_worth_editor();
+    window().set_net_worth_editor_mode(1);
+    window().set_asset_form_name(QStringLiteral("Test"));
+    window().set_asset_form_kind_index(1);
+    window().set_asset_form_currency(QStringLiteral("CHF"));
+    window().set_asset_form_acquisition_date(QStringLiteral("01/12/2026"));
+    window().set_asset_form_acquisition_cost(QStringLiteral("100,00"));
+    window().set_asset_form_valuation_date(QStringLiteral("02/12/2026"));
+    window().set_asset_form_current_value(QStringLiteral("90,00"));
+    page().toggle_asset_owner(QString::fromStdString(ann_));
+    page().toggle_liability_owner(QString::fromStdString(ann_));
+    window().set_net_worth_editor_mode(0);
+
+    window().open_net_worth_editor();
+    window().set_net_worth_editor_mode(1);
+    // As after a creation, the kind and the currency stay.
+    const std::vector<std::pair<std::string, std::string>> fields{
+        {"name", window().get_asset_form_name().toStdString()},
+        {"kind", std::to_string(window().get_asset_form_kind_index())},
+        {"currency", window().get_asset_form_currency().toStdString()},
+        {"acquired", window().get_asset_form_acquisition_date().toStdString()},
+        {"cost", window().get_asset_form_acquisition_cost().toStdString()},
+        {"valued", window().get_asset_form_valuation_date().toStdString()},
+        {"value", window().get_asset_form_current_value().toStdString()},
+    };
+    const std::vector<std::pair<std::string, std::string>> empty{
+        {"name", ""}, {"kind", "1"}, {"currency", "CHF"}, {"acquired", ""}, {"cost", ""}, {"valued", ""}, {"value", ""},
+    };
+    EXPECT_EQ(fields, empty);
+    EXPECT_FALSE(window().get_asset_owner_choices()->row<OwnerChoiceData>(0).selected);
+    EXPECT_FALSE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
+}
+
 TEST_F(NetWorthControllerTest, ACreationFinishingAfterTheEditorMovedOnLeavesItOpen) {
     const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
     load();
@@ -412,6 +449,38 @@ TEST_F(NetWorthControllerTest, AMovementIsReversedOnceForADoubleConfirmation) {
     settle();
     EXPECT_EQ(status(), "Ce mouvement a déjà été annulé.");
     EXPECT_EQ(count("financial_asset_movements"), "2");
+}
+
+// The editor knows before the delete question whether the data file would keep the item:
+// a fund with a movement cannot be deleted, a fund without one and a house can.
+TEST_F(NetWorthControllerTest, TheDeleteQuestionKnowsAFundWithMovementsStays) {
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
+    const auto empty_fund = stored_asset("Livret fonds", domain::AssetKind::FinancialAsset, 100);
+    const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
+    ASSERT_TRUE(application::financial_asset_service::record_movement(
+        database(), {.household_id = *storage::parse_uuid_text(household_),
+                     .asset_id = fund.id(),
+                     .account_id = *storage::parse_uuid_text("a0000000-0000-4000-8000-000000000001"),
+                     .effective_date = day("2024-02-01"),
+                     .amount = domain::Money{eur_code(), 5000},
+                     .label = "Versement",
+                     .operation_key = domain::EntityId::generate(),
+                     .correction_of = std::nullopt}));
+    load();
+    const std::vector<std::pair<const domain::Asset*, bool>> opened{
+        {&fund, true}, {&house, false}, {&fund, true}, {&empty_fund, false}};
+    for (const auto& [asset, blocked] : opened) {
+        SCOPED_TRACE(asset->name());
+        window().open_financial_asset(QString::fromStdString(asset->id().to_string()));
+        settle();
+        EXPECT_EQ(page().editor_item_blocked(), blocked);
+    }
+    window().open_net_worth_editor();
+    EXPECT_FALSE(page().editor_item_blocked()) << "a new item's editor";
+    // What the flag foretells: the data file refuses the fund's deletion.
+    window().delete_asset(QString::fromStdString(fund.id().to_string()));
+    settle();
+    EXPECT_EQ(count("assets WHERE name = 'Fonds'"), "1");
 }
 
 TEST_F(NetWorthControllerTest, ArchivingAndDeletingCloseTheEditorOnTheirItem) {

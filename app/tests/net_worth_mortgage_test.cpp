@@ -14,6 +14,10 @@
 #include "format.hpp"
 #include "net_worth_controller_support.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/domain/mortgage_amortization.hpp"
+#include "quillmoor/storage/detailed_mortgage.hpp"
+#include "quillmoor/storage/mortgage_schedule.hpp"
+#include "quillmoor/testing/mortgage_posting.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -82,10 +86,8 @@ protected:
         window().set_detailed_loan_insurance_kind(form.insurance_kind);
         window().set_detailed_loan_insurance_value_text(QString::fromStdString(form.insurance_value));
         loan().set_account_index(0);
-        if (!owner_ticked_) {
-            page().toggle_liability_owner(QString::fromStdString(ann_));
-            owner_ticked_ = true;
-        }
+        // Every opening of the editor starts with no owner ticked.
+        page().toggle_liability_owner(QString::fromStdString(ann_));
     }
     void create_from_liability_form() {
         window().create_liability(QStringLiteral("Maison"), 0, QStringLiteral("EUR"), QStringLiteral("200000"),
@@ -126,9 +128,59 @@ protected:
                 household_ + "', '" + name + "', 'checking', 'EUR')");
         run_sql("INSERT INTO account_owners VALUES ('" + id + "', '" + ann_ + "', 0)");
     }
-
-    bool owner_ticked_ = false;
 };
+
+// The editor knows before the delete question whether the data file would keep the loan:
+// one whose installment was posted cannot be deleted; a loan without a posting can.
+TEST_F(NetWorthMortgageTest, TheDeleteQuestionKnowsALoanWithAPostedPaymentStays) {
+    const domain::Currency eur = eur_code();
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 10000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2025-02-05"),
+                                          .payment_day = 5,
+                                          .first_period = domain::OrdinaryFirstPeriod{},
+                                          .insurance = domain::FixedInsurance{domain::Money{eur, 2000}}};
+    auto loan = mortgage_service::create_mortgage(
+        database(), {.name = "Prêt maison",
+                     .owners = {*storage::parse_uuid_text(ann_)},
+                     .linked_asset_id = std::nullopt,
+                     .original_principal = terms.principal,
+                     .outstanding_principal = terms.principal,
+                     .monthly_payment = domain::amortization_schedule(terms)->monthly_payment,
+                     .valuation_date = day("2025-01-05"),
+                     .start_date = day("2025-01-05"),
+                     .duration_months = terms.duration_months,
+                     .payment_day = terms.payment_day,
+                     .payment_account_id = *storage::parse_uuid_text(checking_id),
+                     .annual_interest_rate_bps = 300,
+                     .lender = std::nullopt,
+                     .create_scheduled_payment = true,
+                     .terms = terms});
+    ASSERT_TRUE(loan) << loan.error().debug();
+    auto details = mortgage_service::load_mortgage(database(), loan->id());
+    ASSERT_TRUE(details && *details && (*details)->recurring_rule_id());
+    auto plan = storage::detailed_mortgage::load_plan(database(), loan->id());
+    ASSERT_TRUE(plan);
+    auto installments = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
+    ASSERT_TRUE(installments && !installments->empty());
+    ASSERT_TRUE(storage::testing::post_installment(database(), *loan, *(*details)->recurring_rule_id(),
+                                                   mortgage_service::scheduled_payment_label(loan->name()),
+                                                   (*installments)[0], domain::EntityId::generate()));
+    const QString posted = QString::fromStdString(loan->id().to_string());
+    const QString unposted = simple_mortgage();
+    load();
+    for (const auto& [id, blocked] : std::vector<std::pair<QString, bool>>{{posted, true}, {unposted, false}}) {
+        SCOPED_TRACE(id.toStdString());
+        open_liability(id);
+        settle();
+        EXPECT_EQ(page().editor_item_blocked(), blocked);
+    }
+    // What the flag foretells: the data file refuses the posted loan's deletion.
+    window().delete_liability(posted);
+    settle();
+    EXPECT_EQ(count("liabilities WHERE name = 'Prêt maison'"), "1");
+}
 
 TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     load();

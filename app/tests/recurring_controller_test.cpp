@@ -700,6 +700,40 @@ TEST_F(RecurringControllerTest, ClosingTheEditorTakesItsRefusalAway) {
     }
 }
 
+// A refusal of the editor's check goes as soon as the value it names is mended, not at the
+// next press; an edit that leaves the fault, or changes another field, leaves it.
+TEST_F(RecurringControllerTest, ARefusalGoesWhenItsCauseIsMended) {
+    load();
+    struct Case {
+        const char* name;
+        std::function<void(MainWindow&)> edit;
+        bool still_shown;
+    };
+    const std::vector<Case> cases{
+        {"the date retyped valid", [](MainWindow& w) { w.set_rule_editor_start_date(QStringLiteral("01/03/2026")); },
+         false},
+        {"the date retyped still wrong",
+         [](MainWindow& w) { w.set_rule_editor_start_date(QStringLiteral("32/03/2026")); }, true},
+        {"another field edited", [](MainWindow& w) { w.set_rule_editor_label(QStringLiteral("Eau froide")); }, true},
+        // The line would no longer name what the next press meets.
+        {"another fault now met first", [](MainWindow& w) { w.set_rule_editor_amount_text(QStringLiteral("0")); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_recurring_rule();
+        window().set_rule_editor_label(QStringLiteral("Eau"));
+        window().set_rule_editor_amount_text(QStringLiteral("30,00"));
+        window().set_rule_editor_start_date(QStringLiteral("31/02/2026"));
+        save("Eau", "30,00", "31/02/2026");
+        ASSERT_EQ(status(), pick_language(rc::valid_start_date_texts, DataLanguage::French));
+        c.edit(window());
+        EXPECT_EQ(status(), c.still_shown ? pick_language(rc::valid_start_date_texts, DataLanguage::French) : "");
+        window().set_rule_editor_mode(false);
+    }
+    EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_rules"), "0") << "no edit saves";
+}
+
 TEST_F(RecurringControllerTest, AReloadKeepsTheEditorsAccountAndActiveBoxByIdentity) {
     const auto rent = rule("Loyer", "2026-01-05");
     load();

@@ -358,11 +358,14 @@ Item {
                 // qmllint enable unqualified
             }
 
+            // In save mode the band is kept while no message shows, so that the name field
+            // above it does not move under the pointer when one appears or goes; in open mode
+            // only the listing's bottom gives way.
             Loader {
                 id: status_view
                 objectName: "status_view"
                 active: dialog.status_text !== ""
-                visible: status_view.active
+                visible: status_view.active || dialog.save_mode
                 Layout.fillWidth: true
                 Layout.minimumWidth: 50
                 Layout.preferredHeight: 42

@@ -24,6 +24,9 @@ Rectangle {
     // came in after that click never took it, so the second click of a double click that
     // began on another listing does nothing here.
     property bool clicked_here: false
+    // The window lets the second press of a double click through to this row only: it opens
+    // on the double click (elsewhere that press is dropped, a double click being one click).
+    readonly property bool opens_on_double_click: true
 
     signal entry_clicked(string path, string name, bool is_folder)
     signal entry_opened(string path, bool is_folder)

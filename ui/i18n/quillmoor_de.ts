@@ -712,6 +712,22 @@
 <context>
     <name>NetWorthDeleteConfirmHost</name>
     <message>
+        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Dieser Vermögenswert hat Finanzbewegungen: Er kann nicht gelöscht werden. Sie können ihn archivieren: Er zählt dann nicht mehr zu den Summen und behält seinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Diese Verbindlichkeit hat bereits gebuchte Raten: Sie kann nicht gelöscht werden. Sie können sie archivieren: Sie zählt dann nicht mehr zu den Summen und behält ihren Verlauf.</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Archivieren</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message>
         <source>Supprimer l’actif</source>
         <translation>Vermögenswert löschen</translation>
     </message>

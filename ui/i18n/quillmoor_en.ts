@@ -712,6 +712,22 @@
 <context>
     <name>NetWorthDeleteConfirmHost</name>
     <message>
+        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>This asset has financial movements: it cannot be deleted. You can archive it: it then leaves the totals and keeps its history.</translation>
+    </message>
+    <message>
+        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>This liability has payments already posted: it cannot be deleted. You can archive it: it then leaves the totals and keeps its history.</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message>
         <source>Supprimer l’actif</source>
         <translation>Delete asset</translation>
     </message>

@@ -712,6 +712,22 @@
 <context>
     <name>NetWorthDeleteConfirmHost</name>
     <message>
+        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Este activo tiene movimientos financieros: no se puede eliminar. Puede archivarlo: deja entonces de contar en los totales y conserva su historial.</translation>
+    </message>
+    <message>
+        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Este pasivo tiene cuotas ya contabilizadas: no se puede eliminar. Puede archivarlo: deja entonces de contar en los totales y conserva su historial.</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Archivar</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Eliminar definitivamente</translation>
+    </message>
+    <message>
         <source>Supprimer l’actif</source>
         <translation>Eliminar el activo</translation>
     </message>

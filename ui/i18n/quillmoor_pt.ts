@@ -712,6 +712,22 @@
 <context>
     <name>NetWorthDeleteConfirmHost</name>
     <message>
+        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Este ativo tem movimentos financeiros: não pode ser eliminado. Pode arquivá-lo: deixa então de contar nos totais e mantém o seu histórico.</translation>
+    </message>
+    <message>
+        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Este passivo tem prestações já registadas: não pode ser eliminado. Pode arquivá-lo: deixa então de contar nos totais e mantém o seu histórico.</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Arquivar</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Eliminar permanentemente</translation>
+    </message>
+    <message>
         <source>Supprimer l’actif</source>
         <translation>Eliminar o ativo</translation>
     </message>

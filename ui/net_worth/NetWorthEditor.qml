@@ -6,7 +6,7 @@ import "../widgets/list_models.js" as ListModels
 // The editor docked at the right of the management tab: a new asset (mode 1), an asset's
 // valuations and, for a financial asset, its movements (mode 2), a new liability (mode 3),
 // or a stored liability: its loan terms or its outstanding amount (mode 4). Title, close,
-// status line, scrolling body, then the delete and archive row and the action button.
+// scrolling body, the status line, then the delete and archive row and the action button.
 Rectangle {
     id: root
 
@@ -53,11 +53,13 @@ Rectangle {
         onClicked: root.page.editor_mode = 0
     }
 
+    // A refusal stands above the footer whose button it answers, taking its room from the
+    // body's bottom: the fields keep their places when it appears or goes.
     Text {
         id: status
         objectName: "editor_status"
         x: 20
-        y: title.y + title.height + 8
+        y: footer.y - 8 - status.height
         width: root.width - 40
         visible: root.page.status_text !== ""
         text: root.page.status_text
@@ -70,11 +72,9 @@ Rectangle {
     QQC.ScrollView {
         id: body
         x: 0
-        // The status line takes room only while it shows (its own height would follow its
-        // wrapped text in a loop).
-        y: status.y + (status.visible ? status.implicitHeight : 0) + 12
+        y: title.y + title.height + 20
         width: root.width
-        height: root.height - body.y - footer.height - 16
+        height: (status.visible ? status.y - 8 : footer.y) - body.y
         clip: true
         contentWidth: body.width - 18
         // The body's list of fields, by name: scripts that act as the user scroll it.

@@ -81,6 +81,34 @@ Item {
         }
     }
 
+    Component {
+        id: editor_page_component
+        TransactionsPage {
+            editor_account_labels: ["Courant", "Épargne"]
+            editor_category_labels: ["Aucune catégorie", "Alimentation"]
+            editor_category_items: [{ text: "Alimentation", value: 1, is_header: false }]
+            transfer_destination_accounts: ["Épargne"]
+            transfer_asset_choices: ["Actions"]
+            editor_date: "05/03/2025"
+        }
+    }
+    Component {
+        id: net_worth_editor_component
+        NetWorthPage {
+            tab_index: 1
+        }
+    }
+    Component {
+        id: export_component
+        FileChooserDialog {
+            title: "Exporter les transactions"
+            extension_hint: ".csv"
+            save_mode: true
+            confirm_label: "Exporter"
+            current_folder: "/home/ana"
+        }
+    }
+
     TestCase {
         name: "MessagesInPlace"
         when: windowShown
@@ -135,6 +163,60 @@ Item {
             verify(panel)
             page[data.status] = data.text
             verify_in_view(panel, findChild(panel, data.message), findChild(panel, data.button))
+        }
+
+        // Every shown item with a name inside `item`, but the message and what it holds.
+        function named_items(item, message, found) {
+            if (item === message) return found
+            if (item.objectName !== "" && item.visible) found.push(item)
+            for (let i = 0; i < item.children.length; ++i) named_items(item.children[i], message, found)
+            return found
+        }
+
+        // A refusal appearing and going moves no field of the editor: the click aimed at a
+        // field before the message lands on it after.
+        function test_a_refusal_moves_no_field_data() {
+            return [
+                { tag: "new transaction", component: editor_page_component, panel: "editor_loader",
+                  open: { editor_mode: 1 }, status: "transactions_status_text", message: "status_notice",
+                  field: "label_field" },
+                { tag: "transfer", component: editor_page_component, panel: "editor_loader",
+                  open: { editor_mode: 2 }, status: "transactions_status_text", message: "status_notice",
+                  field: "transfer_amount_field" },
+                { tag: "mortgage payment", component: editor_page_component, panel: "editor_loader",
+                  open: { editor_mode: 1, editor_transaction_id: "t", editor_protection_kind: 2 },
+                  status: "transactions_status_text", message: "status_notice", field: "principal_field" },
+                { tag: "asset form", component: net_worth_editor_component, panel: "net_worth_editor",
+                  open: { editor_mode: 1 }, status: "status_text", message: "editor_status",
+                  field: "asset_currency_field" },
+                { tag: "valuation panel", component: net_worth_editor_component, panel: "net_worth_editor",
+                  open: { editor_mode: 2 }, status: "status_text", message: "editor_status",
+                  field: "valuation_value_field" },
+                { tag: "export", component: export_component, panel: "", open: {}, status: "status_text",
+                  message: "status_view", field: "file_name_field" },
+            ]
+        }
+
+        function test_a_refusal_moves_no_field(data) {
+            const page = make(data.component, Object.assign({ width: 1280, height: 720 }, data.open))
+            waitForRendering(page)
+            const loaded = data.panel === "" ? page : findChild(page, data.panel)
+            const panel = loaded.item !== undefined && loaded.item !== null ? loaded.item : loaded
+            const message = findChild(panel, data.message)
+            verify(message, "the message " + data.message)
+            const before = named_items(panel, message, [])
+            verify(before.some((item) => item.objectName === data.field), "the form shows " + data.field)
+            const places = before.map((item) => item.mapToItem(scene, 0, 0))
+            for (const text of ["Saisissez un montant valide.", scene.long_message, ""]) {
+                page[data.status] = text
+                waitForRendering(page)
+                verify(message.visible === (text !== "") || data.message === "status_view", "the message shows")
+                for (let i = 0; i < before.length; ++i) {
+                    const now = before[i].mapToItem(scene, 0, 0)
+                    compare(Qt.point(now.x, now.y), Qt.point(places[i].x, places[i].y),
+                            before[i].objectName + " with the message \"" + text + "\"")
+                }
+            }
         }
 
         // A section's message below its buttons, under the fold of a short window, is

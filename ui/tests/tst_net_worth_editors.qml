@@ -290,7 +290,9 @@ Item {
             verify(!action.enabled)
         }
 
-        function test_a_wrapped_status_line_moves_the_form_down_by_its_height() {
+        // A wrapped refusal stands whole above the action button; the form keeps its place
+        // and the body ends above the refusal.
+        function test_a_wrapped_status_line_leaves_the_form_in_place() {
             const page = make({ editor_mode: 3 })
             const form = findChild(page, "liability_form")
             const before = form.mapToItem(page, 0, 0).y
@@ -298,9 +300,18 @@ Item {
                                + "nécessaires pour calculer le plan."
             const status = findChild(page, "editor_status")
             verify(status.lineCount > 1)
-            tryCompare(form.mapToItem(page, 0, 0), "y", before + status.implicitHeight)
+            waitForRendering(page)
+            compare(form.mapToItem(page, 0, 0).y, before)
+            compare(status.height, status.implicitHeight)
+            const action = findChild(page, "editor_action")
+            verify(status.mapToItem(page, 0, 0).y + status.height <= action.mapToItem(page, 0, 0).y,
+                   "the refusal ends above the action button")
+            const body = findChild(page, "editor_body").parent
+            verify(body.mapToItem(page, 0, 0).y + body.height <= status.mapToItem(page, 0, 0).y,
+                   "the body ends above the refusal")
             page.status_text = ""
-            tryCompare(form.mapToItem(page, 0, 0), "y", before)
+            waitForRendering(page)
+            compare(form.mapToItem(page, 0, 0).y, before)
         }
 
         function test_owner_ticks_ask_the_controller_and_follow_its_rows() {

@@ -169,8 +169,14 @@ Item {
                 compare(body.y + 16, data.section_y)
             }
             compare(body.height, 800 - data.taken - notices)
+            // A refusal stands between the section and the footer's separator.
+            const refusal = findChild(dialog, "status_notice")
+            const below = refusal.visible ? refusal.height + 10 : 0
+            if (refusal.visible) {
+                compare(refusal.mapToItem(dialog, 0, 0).y, body.mapToItem(dialog, 0, 0).y + body.height + 10)
+            }
             const separator = findChild(dialog, "editor_separator")
-            compare(separator.mapToItem(dialog, 0, 0).y, body.mapToItem(dialog, 0, 0).y + body.height + 10)
+            compare(separator.mapToItem(dialog, 0, 0).y, body.mapToItem(dialog, 0, 0).y + body.height + 10 + below)
             compare(findChild(dialog, "editor_footer").mapToItem(dialog, 0, 0).y, 800 - 50)
         }
 

@@ -108,13 +108,6 @@ Rectangle {
             }
         }
 
-        EditorNotice {
-            objectName: "status_notice"
-            visible: root.page.transactions_status_text !== ""
-            text: root.page.transactions_status_text
-            textFormat: Text.PlainText
-            color: Theme.error
-        }
         // A stored transaction keeps the loading line's room once its check finds it
         // unprotected, so that the form does not move under the pointer when it arrives.
         Item {
@@ -161,6 +154,16 @@ Rectangle {
             sourceComponent: root.transfer_mode ? transfer_component
                            : !root.transaction_mode ? null
                            : root.protection === 2 ? correction_component : form_component
+        }
+
+        // A refusal stands above the footer it answers, taking its room from the section's
+        // bottom: the fields above keep their places when it appears or goes.
+        EditorNotice {
+            objectName: "status_notice"
+            visible: root.page.transactions_status_text !== ""
+            text: root.page.transactions_status_text
+            textFormat: Text.PlainText
+            color: Theme.error
         }
 
         Rectangle {

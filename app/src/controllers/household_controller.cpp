@@ -90,9 +90,12 @@ void HouseholdController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const HouseholdController self = *this;
-    // The add form's refusal belongs to it: closing the form takes it away.
+    // The add form's refusal and typed name belong to it: closing the form takes them away,
+    // so that it opens again empty.
     QObject::connect(window, &MainWindow::add_person_form_open_changed, window, [window] {
-        if (!window->get_add_person_form_open()) window->set_persons_status_text(QString());
+        if (window->get_add_person_form_open()) return;
+        window->set_persons_status_text(QString());
+        window->set_new_person_name(QString());
     });
     window->on_load_household_persons([self] { self.load_persons(); });
     window->on_add_person([self](const QString& name) { self.add_person(name); });

@@ -195,9 +195,21 @@ void NetWorthController::open_editor() const {
     window->set_net_worth_status_text(QString());
     view(*window).set_editor_asset_id(QString());
     view(*window).set_editor_liability_id(QString());
+    view(*window).set_editor_item_blocked(false);
     state_->detail_asset.reset();
     state_->shown_movements.clear();
     window->set_amortization_schedule_open(false);
+    // A new asset or liability starts from an empty form, as after a creation (the kind and
+    // the currency stay): what was typed in an editor closed without saving stays behind.
+    window->set_asset_form_name(QString());
+    window->set_asset_form_acquisition_date(QString());
+    window->set_asset_form_acquisition_cost(QString());
+    window->set_asset_form_valuation_date(QString());
+    window->set_asset_form_current_value(QString());
+    state_->asset_owners.clear();
+    state_->liability_owners.clear();
+    window->set_asset_owner_choices(owner_choices(state_->persons, state_->asset_owners));
+    window->set_liability_owner_choices(owner_choices(state_->persons, state_->liability_owners));
     loan.set_archived(false);
     loan.set_terms_loaded(false);
     loan.set_terms_detailed(false);
@@ -421,6 +433,7 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
         state.detail_asset = *id;
         state.shown_movements.clear();
         ++state.editor_session;
+        view(*window).set_editor_item_blocked(false);
         window->set_asset_valuations(std::vector<ValuationData>{});
         window->set_financial_asset_movements(std::vector<MovementData>{});
         window->set_financial_asset_tracked_value_text(QString());
@@ -470,6 +483,8 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
             window.set_asset_valuations(result->valuations);
             view(window).set_asset_is_financial(result->financial);
             window.set_financial_asset_movements(result->movements);
+            // Its movements keep a fund in the data file: the delete question says so beforehand.
+            view(window).set_editor_item_blocked(!result->movements.empty());
             window.set_financial_asset_tracked_value_text(result->tracked_text);
             window.set_financial_asset_last_valuation_text(result->latest_text);
         });

@@ -154,6 +154,14 @@ void RecurringController::register_callbacks() const {
     QObject::connect(window, &MainWindow::rule_editor_mode_changed, window, [window] {
         if (!view(*window).editor_open()) window->set_recurring_status_text(QString());
     });
+    for (const auto changed :
+         {&MainWindow::rule_editor_label_changed, &MainWindow::recurring_editor_choice_changed,
+          &MainWindow::rule_editor_direction_changed, &MainWindow::rule_editor_amount_text_changed,
+          &MainWindow::rule_editor_category_index_changed, &MainWindow::rule_editor_frequency_index_changed,
+          &MainWindow::rule_editor_start_date_changed, &MainWindow::rule_editor_end_date_changed,
+          &MainWindow::rule_editor_kind_changed, &MainWindow::rule_editor_destination_index_changed}) {
+        QObject::connect(window, changed, window, [self] { self.withdraw_mended_refusal(); });
+    }
     window->on_recurring_account_selected([self](int index) { self.rebuild_destination_choices(index); });
     window->on_load_recurring_rules([self] { self.load_rules(); });
     window->on_open_rule_from_transaction([self](const QString& account, int direction, const QString& amount,
@@ -432,6 +440,44 @@ bool RecurringController::begin_write(MainWindow& window) const {
     return true;
 }
 
+std::expected<application::recurring_service::RuleEditorInput, std::string> RecurringController::check_editor(
+    MainWindow& window, const RuleEditorValues& values) const {
+    std::optional<CalendarDate> stored_start;
+    for (const auto& rule : state_->rules) {
+        if (rule.id().to_string() == values.rule_id) stored_start = rule.start_date();
+    }
+    return check_rule_editor(values, RuleEditorContext{state_->accounts, state_->category_choice_ids, stored_start,
+                                                       today_(), language_of(window)});
+}
+
+// After an edit of the open editor: its check refusal goes once the check no longer finds
+// that fault (the next press says what else is wrong, if anything).
+void RecurringController::withdraw_mended_refusal() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || !state_->check_refusal) return;
+    if (window->get_recurring_status_text() != *state_->check_refusal || !view(*window).editor_open()) {
+        state_->check_refusal.reset();
+        return;
+    }
+    const RuleEditorValues values{window->get_rule_editor_label().toStdString(),
+                                  window->get_recurring_editor_choice(),
+                                  window->get_rule_editor_direction(),
+                                  window->get_rule_editor_amount_text().toStdString(),
+                                  window->get_rule_editor_category_index(),
+                                  window->get_rule_editor_frequency_index(),
+                                  window->get_rule_editor_start_date().toStdString(),
+                                  window->get_rule_editor_end_date().toStdString(),
+                                  window->get_rule_editor_kind(),
+                                  window->get_rule_editor_destination_index(),
+                                  view(*window).rule_active(),
+                                  window->get_rule_editor_id().toStdString()};
+    const auto checked = check_editor(*window, values);
+    if (checked || qtext(checked.error()) != *state_->check_refusal) {
+        state_->check_refusal.reset();
+        window->set_recurring_status_text(QString());
+    }
+}
+
 void RecurringController::save_rule(const QString& label, int account_index, int direction, const QString& amount,
                                     int category_index, int frequency_index, const QString& start_date,
                                     const QString& end_date) const {
@@ -450,17 +496,14 @@ void RecurringController::save_rule(const QString& label, int account_index, int
                                   window->get_rule_editor_destination_index(),
                                   view(*window).rule_active(),
                                   window->get_rule_editor_id().toStdString()};
-    std::optional<CalendarDate> stored_start;
-    for (const auto& rule : state_->rules) {
-        if (rule.id().to_string() == values.rule_id) stored_start = rule.start_date();
-    }
     const CalendarDate today = today_();
-    auto input = check_rule_editor(values, RuleEditorContext{state_->accounts, state_->category_choice_ids,
-                                                             stored_start, today, language_of(*window)});
+    auto input = check_editor(*window, values);
     if (!input) {
-        window->set_recurring_status_text(qtext(input.error()));
+        state_->check_refusal = qtext(input.error());
+        window->set_recurring_status_text(*state_->check_refusal);
         return;
     }
+    state_->check_refusal.reset();
     if (!begin_write(*window)) return;
     const std::uint64_t opening = state_->editor_openings;
     context_.runner->spawn([self = *this, input = std::move(*input), today, opening] {

@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -107,12 +108,16 @@ struct State {
     // The last rule deleted: the second click of a double click landing after the first
     // click's result finds it gone, and must not be refused over the first click's success.
     std::optional<domain::EntityId> deleted_rule;
+    // The editor's check refusal on view, so that it goes once the value it names is mended.
+    std::optional<QString> check_refusal;
     std::optional<Prefill> prefill;
     std::optional<std::string> pending_notice;  // in the language of its moment
     // The line the forecast itself wrote, so that its next success clears only that.
     std::optional<QString> forecast_message;
     std::optional<application::recurring_posting_service::RecurringPostingPreview> pending_preview;
 };
+
+struct RuleEditorValues;
 
 }  // namespace recurring_controller
 
@@ -151,6 +156,10 @@ private:
     void apply_posting(MainWindow& window, const application::Result<void>& outcome, const domain::EntityId& rule_id,
                        domain::CalendarDate date) const;
     void apply_forecast(MainWindow& window) const;
+    // The editor's values as the window holds them, and the check a save runs on them.
+    [[nodiscard]] std::expected<application::recurring_service::RuleEditorInput, std::string> check_editor(
+        MainWindow& window, const recurring_controller::RuleEditorValues& values) const;
+    void withdraw_mended_refusal() const;
     bool begin_write(MainWindow& window) const;
 
     ControllerContext context_;

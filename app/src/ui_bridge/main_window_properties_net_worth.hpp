@@ -173,6 +173,9 @@
           false) /* the liability to be deleted is a loan; edited on the net-worth page */                                \
     VALUE(QString, net_worth_delete_name, QString()) /* name of the asset or liability shown in the delete                \
                                                         confirmation's title; edited on the net-worth page */             \
+    VALUE(bool, net_worth_delete_blocked,                                                                                 \
+          false) /* the item open in the editor cannot be deleted (a fund with movements, a loan with a posted            \
+                    payment): its delete confirmation says so and offers to archive it */                                 \
     VALUE(int, net_worth_editor_mode,                                                                                     \
           0) /* mode of the net-worth editor dialog: 0 none, 1 new asset, 2 asset valuation, 3 new liability, other       \
                 values the loan editor; edited on the net-worth page */                                                   \

@@ -227,7 +227,9 @@ TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
         step({"type", "net_worth_editor/liability_name_row/field", "Voiture"}) +
         step({"type", "net_worth_editor/initial_amount_row/field", "12000"}) +
         step({"type", "net_worth_editor/initial_date_row/field/line_edit", text(borrowed)}) +
-        // The owner ticked for the mortgage is still ticked.
+        // A new liability's editor starts with no owner: the mortgage's is not carried over.
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "false"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
         step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
         step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         step({"wait", "net_worth_liabilities", "2"}) + step({"wait", "net_worth_state", "false"}) +

@@ -464,10 +464,18 @@ private:
         return failed(QStringLiteral("unknown step"));
     }
 
+    // What the first click of a double click is awaited on: a window property, or an item's
+    // property written "path:property".
+    QString answer_of(const QString& answered) {
+        const qsizetype colon = answered.indexOf(QLatin1Char(':'));
+        if (colon < 0) return text_of(window_->property(answered.toUtf8().constData()));
+        QQuickItem* const item = find_item(*view_, answered.left(colon));
+        return item == nullptr ? QString{} : text_of(item->property(answered.mid(colon + 1).toUtf8().constData()));
+    }
+
     // The two clicks of a double click. The second is stamped one millisecond after the
     // first, so the window takes it for a double click however long the wait between them.
     Outcome double_click(const QString& path, const QString& answered) {
-        MainWindow& window = *window_;
         QQuickWindow& view = *view_;
         if (phase_ == 0) {
             QQuickItem* const item = usable(path);
@@ -476,13 +484,13 @@ private:
             bring_into_view(*item);
             lay_out(view);
             press_point_ = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            if (!answered.isEmpty()) watched_ = text_of(window.property(answered.toUtf8().constData()));
+            if (!answered.isEmpty()) watched_ = answer_of(answered);
             press_time_ = (QTest::lastMouseTimestamp += 1);
             press_and_release(view, press_point_, press_time_);
             phase_ = 1;
             return waiting(QStringLiteral("the first click"));
         }
-        const bool changed = answered.isEmpty() || text_of(window.property(answered.toUtf8().constData())) != watched_;
+        const bool changed = answered.isEmpty() || answer_of(answered) != watched_;
         if (!changed && phase_++ < 25) return waiting(QStringLiteral("the window did not answer the first click"));
         lay_out(view);
         press_and_release(view, press_point_, press_time_ + 1);

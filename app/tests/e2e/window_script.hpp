@@ -12,9 +12,9 @@
 //   double_click <path> [<property>]   a double click at the item's centre, its second
 //                                click within the double-click interval of the first; with
 //                                <property>, the second click comes once the window has
-//                                answered the first (the main window's <property> changed),
-//                                as under the hand of a user whose program answers quickly,
-//                                or after 25 ticks when the first click changed nothing
+//                                answered the first (the main window's <property>, or an
+//                                item's written <path>:<property>, changed), as under the hand of a user whose program
+//                                answers quickly, or after 25 ticks when the first click changed nothing
 //   type <path> <text>           click the field, select all, type the text
 //   key <name>                   Escape, Return, Tab
 //   choose <path> <text>         open a combo box and click its entry showing <text>

@@ -103,6 +103,56 @@ TEST_F(NetWorthDeleteConfirmTest, TextsAndTheDeletionOfEachKind) {
     }
 }
 
+// A fund with movements and a loan with a posted payment cannot be deleted: the question
+// says so before it is answered and offers the archiving instead, which its button does.
+TEST_F(NetWorthDeleteConfirmTest, AnItemThatCannotBeDeletedIsOfferedForArchiving) {
+    std::vector<std::string> archived_assets;
+    std::vector<std::string> archived_liabilities;
+    mw_.on_archive_asset([&](const QString& id) { archived_assets.push_back(id.toStdString()); });
+    mw_.on_save_mortgage([&](const QString& id) { archived_liabilities.push_back(id.toStdString()); });
+    struct Blocked {
+        const char* name;
+        int kind;
+        bool mortgage;
+        const char* message;
+    };
+    const Blocked blocked[] = {
+        {"fund with movements", 1, false,
+         "Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte "
+         "alors les totaux et garde son historique."},
+        {"mortgage with a posted payment", 2, true,
+         "Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il "
+         "quitte alors les totaux et garde son historique."},
+    };
+    page().set_editor_item_blocked(true);
+    for (const Blocked& c : blocked) {
+        page().set_editor_item_is_mortgage(c.mortgage);
+        mw_.set_net_worth_delete_kind(c.kind);
+        testing::settle();
+        ASSERT_NE(dialog(), nullptr) << c.name;
+        EXPECT_EQ(dialog_text("message").toStdString(), c.message) << c.name;
+        EXPECT_EQ(dialog_text("note").toStdString(), "") << c.name << ": nothing is promised about a deletion";
+        EXPECT_EQ(dialog_text("confirm_text"), QStringLiteral("Archiver")) << c.name;
+        press_dialog_button("confirm_button");
+        EXPECT_EQ(mw_.get_net_worth_delete_kind(), 0) << c.name;
+    }
+    EXPECT_EQ(archived_assets, std::vector<std::string>{"11111111-1111-4111-8111-111111111111"});
+    EXPECT_EQ(archived_liabilities, std::vector<std::string>{"22222222-2222-4222-8222-222222222222"});
+    EXPECT_TRUE(deleted_assets_.empty() && deleted_liabilities_.empty()) << "nothing is deleted";
+
+    const std::pair<const char*, const char*> archive_in[] = {
+        {"de", "Archivieren"}, {"en", "Archive"}, {"es", "Archivar"}, {"pt", "Arquivar"}};
+    for (const auto& [code, archive] : archive_in) {
+        ASSERT_TRUE(select_ui_language(QString::fromLatin1(code)));
+        mw_.set_net_worth_delete_kind(1);
+        testing::settle();
+        EXPECT_EQ(dialog_text("confirm_text").toStdString(), archive) << code;
+        EXPECT_FALSE(dialog_text("message").startsWith(QStringLiteral("Cet actif"))) << code;
+        mw_.set_net_worth_delete_kind(0);
+        testing::settle();
+    }
+}
+
 TEST_F(NetWorthDeleteConfirmTest, TitlesInTheFiveLanguages) {
     struct Language {
         const char* code;

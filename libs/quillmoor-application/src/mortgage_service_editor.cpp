@@ -30,6 +30,8 @@ Result<EditorView> editor_view(storage::Executor executor, const domain::EntityI
         if (!accounts) return fail(std::move(accounts.error()));
         std::vector<storage::detailed_mortgage::MortgagePlanRevision> revisions;
         std::vector<storage::mortgage_schedule::ScheduleInstallment> installments;
+        auto posted = storage::mortgage_repository::has_posted_payments(connection, liability_id);
+        if (!posted) return fail(std::move(posted.error()));
         if (*mortgage) {
             auto plan = storage::detailed_mortgage::load_plan(connection, liability_id);
             if (!plan) return fail(std::move(plan.error()));
@@ -46,7 +48,8 @@ Result<EditorView> editor_view(storage::Executor executor, const domain::EntityI
                           .status = status,
                           .accounts = std::move(*accounts),
                           .revisions = std::move(revisions),
-                          .installments = std::move(installments)};
+                          .installments = std::move(installments),
+                          .has_posted_payments = *posted};
     });
 }
 

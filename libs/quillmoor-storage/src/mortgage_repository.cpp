@@ -239,6 +239,15 @@ Result<bool> valuation_follows_adjusted_payment(Executor executor, const EntityI
     });
 }
 
+Result<bool> has_posted_payments(Executor executor, const EntityId& liability_id) {
+    return executor.run([&](Connection& connection) {
+        return query_exists(connection,
+                            "SELECT EXISTS(SELECT 1 FROM mortgage_payment_details WHERE liability_id = ?1) OR "
+                            "EXISTS(SELECT 1 FROM mortgage_payment_cancellations WHERE liability_id = ?1)",
+                            liability_id.to_string());
+    });
+}
+
 Result<MortgageDetails> mortgage_details_from_row(const Row& row, const Liability& liability) {
     auto currency = decode_currency_column(row, "currency");
     if (!currency) return fail(std::move(currency.error()));

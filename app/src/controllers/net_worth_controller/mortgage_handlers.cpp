@@ -139,7 +139,10 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
     State& state = *state_;
     const QString text = id_text(*id);
     // Another liability: what a running action would close or fill is no longer shown.
-    if (view(*window).editor_liability_id() != text) ++state.editor_session;
+    if (view(*window).editor_liability_id() != text) {
+        ++state.editor_session;
+        view(*window).set_editor_item_blocked(false);
+    }
     const std::uint64_t load = ++state.latest_mortgage_load;
     view(*window).set_editor_liability_id(text);
     state.mortgage_loading = true;
@@ -167,6 +170,7 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             // The delete confirmation names what the editor shows, however it was opened.
             page.set_editor_item_name(QString::fromStdString(liability.name()));
             page.set_editor_item_is_mortgage(mortgage.has_value());
+            page.set_editor_item_blocked(view->has_posted_payments);
             loan.set_archived(liability.archived());
             loan.set_terms_detailed(!view->revisions.empty());
             window.set_loan_projection_valid(false);

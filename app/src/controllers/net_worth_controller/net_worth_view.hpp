@@ -32,6 +32,8 @@ public:
     void set_editor_item_name(const QString& name) const { window_.set_net_worth_delete_name(name); }
     [[nodiscard]] bool editor_item_is_mortgage() const { return window_.get_net_worth_delete_is_mortgage(); }
     void set_editor_item_is_mortgage(bool mortgage) const { window_.set_net_worth_delete_is_mortgage(mortgage); }
+    [[nodiscard]] bool editor_item_blocked() const { return window_.get_net_worth_delete_blocked(); }
+    void set_editor_item_blocked(bool blocked) const { window_.set_net_worth_delete_blocked(blocked); }
 
     // The page is being loaded.
     [[nodiscard]] bool page_loading() const { return window_.get_net_worth_state(); }

@@ -200,6 +200,8 @@ struct EditorView {
     // Empty for a simple mortgage.
     std::vector<storage::detailed_mortgage::MortgagePlanRevision> revisions;
     std::vector<storage::mortgage_schedule::ScheduleInstallment> installments;
+    // A payment of it was posted: it can be archived, not deleted.
+    bool has_posted_payments = false;
 };
 
 // The household's liability (LiabilityNotFound) with everything above, the payment

@@ -96,6 +96,10 @@ struct MortgageUpdateWrite {
 [[nodiscard]] Result<bool> valuation_follows_adjusted_payment(Executor executor, const domain::EntityId& liability_id,
                                                               const domain::EntityId& valuation_id);
 
+// Whether a payment of the liability was ever posted (and kept, even cancelled since): the
+// records that tie such payments to the loan keep it from being deleted.
+[[nodiscard]] Result<bool> has_posted_payments(Executor executor, const domain::EntityId& liability_id);
+
 // A row with the columns of `mortgage_details` (its `liability_id` is not read:
 // the liability gives it). A missing, NULL, mistyped, unparsable or
 // out-of-range column is Repository (the duration must fit 16 bits, the payment

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtCore/qobject.h>
+
+class QEvent;
+
+namespace quillmoor::app {
+
+// Makes a double click one click on a window: the second press of a double click reaches no
+// item. The first click often closes an editor, a dialog or a panel, or changes what a
+// button stands for; without the guard the second press lands on whatever now sits under
+// the pointer (a row's edit button behind the closed editor) or presses the same button
+// again; the release, without its press, clicks nothing. The press goes through where a
+// double click means something: over a text field (a word is selected) and over an item
+// that opens on it (a folder of the file chooser), which says so with a true
+// `opens_on_double_click` property.
+class SingleClickGuard : public QObject {
+public:
+    using QObject::QObject;
+
+    // Installs a guard, owned by `window`, on it.
+    static void install_on(QObject& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace quillmoor::app
