@@ -10,7 +10,7 @@ Item {
     ListModel {
         id: one_summary
         ListElement { currency: "EUR"; net_text: "1 000,00 €"; accounts_text: "500,00 €"; assets_text: "600,00 €";
-                      liabilities_text: "100,00 €" }
+                      liabilities_text: "100,00 €"; accounts_count: 1; assets_count: 1; liabilities_count: 1 }
     }
     ListModel {
         id: two_movements
