@@ -309,6 +309,7 @@ TEST_F(NetWorthScreenTest, ALoanNotYetStartedShowsItsFirstInstallmentAsTheNextOn
         step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
         step({"wait_item", stored_form + "next_installment_line"}) + step({"report", "detailed_loan_date_text_a"}) +
         step({"report", "detailed_loan_date_text_b"}) + step({"report", "loan_form_duration_text"}) +
+        step({"wait", "loan_projection_valid", "true"}) + step({"shot", shot("loan-not-started")}) +
         step({"type", stored_form + "rate_row/field", "2,5"}) + step({"wait", "loan_projection_valid", "true"}) +
         step({"wait", "mortgage_form_state", "false"}) + step({"report", "loan_projection_date_text"}) +
         step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +

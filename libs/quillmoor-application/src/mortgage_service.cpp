@@ -245,7 +245,7 @@ Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const P
     const auto reference = find_installment_in_month(*schedule, effective);
     if (!reference) return conflict();
 
-    // Listed by date, then id: the last is the one the stored revision names.
+    // Listed by date, one a day: the last is the latest, the one the stored revision names.
     auto valuations = storage::liability_repository::list_valuations(connection, liability->id());
     if (!valuations) return fail(std::move(valuations.error()));
     if (valuations->empty()) return conflict();
