@@ -415,5 +415,83 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
                                         "3 " + first_payment.add_months(2)->to_iso() + " 8852752 118"}));
 }
 
+// A household that starts tracking a running loan posts only the oldest installment the
+// list still shows, the earlier ones being its past: the loan is still revised like any
+// other. 200 000,00 over 240 months at 3,5 %, paid on the 1st; the installment posted is the
+// ninth and repays 590,18 of the 200 000,00 recorded. A change from the next installment
+// starts from the 199 409,82 left, less what each installment still expected before it
+// repays of it at 1 159,92 a month (578,31 the first, over 581,61 of interest).
+TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevised) {
+    const domain::CalendarDate today = platform::local_today();
+    const auto month_from = [](domain::CalendarDate day) {
+        const auto first = *domain::CalendarDate::from_ymd(day.year(), day.month(), 1);
+        return day.day() == 1 ? first : *first.add_months(1);
+    };
+    // The list shows the last 90 days: the oldest installment in it, then the next one due.
+    const domain::CalendarDate posted = month_from(*today.add_days(-90));
+    const domain::CalendarDate next = month_from(today);
+    const domain::CalendarDate first_payment = *posted.add_months(-8);
+    int between = -1;
+    for (domain::CalendarDate month = posted; month < next; month = *month.add_months(1)) ++between;
+    const std::vector<std::int64_t> owed_after{19940982, 19883151, 19825152, 19766983};
+    ASSERT_GE(between, 0);
+    ASSERT_LT(between, 4);
+    const std::int64_t owed = owed_after[static_cast<std::size_t>(between)];
+    const auto field_text = [](domain::CalendarDate date) {
+        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
+            .toString(QStringLiteral("dd/MM/yyyy"))
+            .toStdString();
+    };
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
+    const std::string label = application::mortgage_service::scheduled_payment_label("Pret maison");
+    const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
+    const std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        new_account("Courant") + step({"wait", "accounts", "1"}) + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
+        step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
+        step({"type", form + "loan_name_row/field", "Pret maison"}) +
+        step({"type", form + "borrowed_principal_row/field", "200000"}) +
+        step({"type", form + "start_date_row/field/line_edit", field_text(*first_payment.add_months(-1))}) +
+        step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,5"}) +
+        step({"scroll", "net_worth_editor/editor_body", "450"}) +
+        step({"type", form + "first_installment_row/field/line_edit", field_text(first_payment)}) +
+        step({"choose", form + "payment_account_row/field", "#0"}) +
+        step({"type", form + "payment_day_row/field", "1"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        // The oldest payment shown, alone, posted.
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait_item", post}) + step({"click", post}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        // The loan's editor previews a change of rate, and saves it.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", stored_form + "rate_row/field"}) + step({"type", stored_form + "rate_row/field", "3"}) +
+        step({"wait", "loan_projection_valid", "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"report", LoanEditorView::terms_invalid_property}) + step({"report", "loan_projection_amount_a"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(stored("SELECT occurrence_date || ' ' || principal_minor FROM mortgage_payment_details"),
+              std::vector<std::string>{posted.to_iso() + " 59018"});
+    EXPECT_EQ(reported(lines, LoanEditorView::terms_invalid_property), "false");
+    EXPECT_EQ(reported(lines, "loan_projection_amount_a"), format::format_money(owed, "EUR", format::current_locale()));
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+    EXPECT_EQ(stored("SELECT revision_number || ' ' || anchor_principal_minor || ' ' || annual_rate_bps FROM "
+                     "mortgage_plan_revisions"),
+              std::vector<std::string>{"2 " + std::to_string(owed) + " 300"});
+}
+
 }  // namespace
 }  // namespace quillmoor::app
