@@ -222,13 +222,14 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     EXPECT_TRUE(loan().terms_detailed());
     EXPECT_EQ(page().editor_item_name().toStdString(), "Maison");
     EXPECT_TRUE(page().editor_item_is_mortgage());
-    // A change of terms from 05/09/2024 covers the 239 installments left from there.
-    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "239");
+    // The first installment is the next one, with the 240 left from it.
+    EXPECT_EQ(loan().first_installment_date().toStdString(), "05/08/2024");
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "240");
     EXPECT_EQ(loan().duration_unit(), 0);
     EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "3,50");
     EXPECT_EQ(window().get_detailed_loan_insurance_value_text().toStdString(), "30,00");
     EXPECT_EQ(loan().payment_status().toStdString(), "Active");
-    // The next installment after the month the terms took effect in.
+    // A change runs from the installment after the month the terms took effect in.
     EXPECT_EQ(loan().change_effective_date().toStdString(), "05/09/2024");
     EXPECT_EQ(loan().terms_history().toStdString(),
               "○ #1 · 05/08/2024 · 3,50 % · 240 m · " + previewed_payment.toStdString());
@@ -703,8 +704,10 @@ TEST_F(NetWorthMortgageTest, ADetailedPlanTakesANewRevisionOfItsTerms) {
     window().preview_mortgage_plan();
     settle();
     EXPECT_TRUE(window().get_loan_projection_valid());
-    // The change covers the 239 installments the plan has left from 05/09/2024.
+    // Of the 240 installments left, the change covers the 239 from 05/09/2024: the loan
+    // still ends on 05/07/2044.
     EXPECT_EQ(window().get_amortization_rows()->count(), 239);
+    EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/07/2044");
     // Without a payment account the change is not even previewed.
     loan().set_account_index(-1);
     window().save_detailed_mortgage();
@@ -761,6 +764,7 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
     settle();
     // Twenty-four installments are behind: the change offers the 276 left, from July.
     EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "276");
+    EXPECT_EQ(loan().first_installment_date().toStdString(), "05/07/2024");
     EXPECT_EQ(loan().change_effective_date().toStdString(), "05/07/2024");
     EXPECT_EQ(window().get_detailed_loan_insurance_kind(), 2);
     EXPECT_EQ(window().get_detailed_loan_insurance_value_text().toStdString(), "0,36");
@@ -814,10 +818,19 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
               "2022-07-05 " + std::to_string(-installment) + "; 2024-07-05 " + std::to_string(-revised));
     EXPECT_EQ(column("SELECT end_date AS v FROM recurring_rules")[0], "2047-06-05");
 
-    // Reopened, the next change starts from August with one installment fewer, and
-    // every installment of the stored plan keeps its 75,00 of insurance.
-    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "275");
+    // Reopened, July's installment is still the next one with the 276 left from it; the
+    // next change can only start from August, and covers the 275 from there, so a new
+    // rate alone still ends the loan on 05/06/2047.
+    EXPECT_EQ(loan().first_installment_date().toStdString(), "05/07/2024");
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "276");
     EXPECT_EQ(loan().change_effective_date().toStdString(), "05/08/2024");
+    window().set_loan_form_rate_text(QStringLiteral("2,5"));
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_EQ(window().get_amortization_rows()->count(), 275);
+    EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/06/2047");
+    // And every installment of the stored plan keeps its 75,00 of insurance.
     auto plan = storage::detailed_mortgage::load_plan(database(), created->id());
     ASSERT_TRUE(plan);
     auto stored = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
@@ -1067,6 +1080,31 @@ TEST(LoanForms, MessagesRatesStatusesAndChoices) {
     EXPECT_FALSE(texts::linked_choice(choices, 2).has_value());
     EXPECT_FALSE(texts::linked_choice(choices, -1).has_value());
     EXPECT_EQ(texts::linked_choice({}, 0), none);
+}
+
+// The remaining duration counts from the next installment; a change that can only start
+// later covers what is left from its own month.
+TEST(LoanForms, AChangeCoversTheInstallmentsLeftFromItsMonth) {
+    const std::vector<domain::CalendarDate> plan{day("2026-12-05"), day("2027-01-05"), day("2027-02-05"),
+                                                 day("2027-03-05")};
+    struct Case {
+        const char* name;
+        std::optional<domain::CalendarDate> next;
+        const char* change;
+        std::uint16_t remaining;
+        std::optional<std::uint16_t> covered;
+    };
+    const std::vector<Case> cases{
+        {"from the next installment", day("2027-01-05"), "2027-01-05", 3, 3},
+        {"later in the next installment's month", day("2027-01-05"), "2027-01-20", 3, 3},
+        {"two months on", day("2027-01-05"), "2027-03-05", 3, 1},
+        {"nothing left for it", day("2027-01-05"), "2027-04-05", 2, std::nullopt},
+        {"no installment left to count from", std::nullopt, "2027-03-05", 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(texts::months_from_change(plan, c.next, day(c.change), c.remaining), c.covered);
+    }
 }
 
 TEST(LoanForms, AProjectionTakesARegularInstallmentAndTheHistoryMarksTheTermsInForce) {

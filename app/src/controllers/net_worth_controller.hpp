@@ -13,8 +13,10 @@
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/asset.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/liability.hpp"
+#include "quillmoor/domain/mortgage_amortization.hpp"
 #include "quillmoor/storage/database.hpp"
 
 // The net-worth page: the figures per currency, the asset and liability lists, the
@@ -114,6 +116,10 @@ private:
         std::vector<std::optional<domain::EntityId>> linked_choices;
         std::uint64_t latest_mortgage_load = 0;
         bool mortgage_loading = false;
+        // The loaded plan's installment dates and its next installment: the form's remaining
+        // duration counts from that one.
+        std::vector<domain::CalendarDate> loaded_installments;
+        std::optional<domain::CalendarDate> loaded_next_installment;
         std::uint64_t latest_projection = 0;
         // The editor session a schedule was asked in, until a projection answers it.
         std::optional<std::uint64_t> schedule_session;
@@ -123,6 +129,9 @@ private:
     void start_load() const;
     // The projection of the detailed loan form, opening the schedule once it lands when asked.
     void project_loan_form(bool open_schedule) const;
+    // A change of terms read from the form covers the installments left from its own first
+    // one; false when none is left.
+    [[nodiscard]] bool cover_from_change(domain::AmortizationTerms& terms) const;
     // Ends the wait of a schedule asked for: opened when its projection landed in the editor
     // session it was asked in.
     void finish_schedule(MainWindow& window, bool projected) const;

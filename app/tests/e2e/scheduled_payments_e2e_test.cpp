@@ -24,6 +24,7 @@
 #include <QtGui/QImage>
 
 #include "app_state.hpp"
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "format.hpp"
@@ -37,6 +38,7 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+using controllers::net_worth_controller::LoanEditorView;
 using controllers::recurring_controller::RecurringView;
 using testing::near_colour;
 
@@ -337,6 +339,167 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     const QImage dialog = picture(shot("loan-dialog"));
     const QRect card = geometry_of(lines, "post_dialog/post_card");
     EXPECT_PIXEL(dialog, QPoint(card.x() + 10, card.bottom() - 70), light_colour(&ThemeTable::surface));
+}
+
+// A loan revised after its first payment, then again once that payment's principal was
+// corrected to repay 10 000,00 ahead of the plan: 100 000,00 over 120 months at 3 %, paid on
+// the 1st from this month on. The first payment repays 715,61 (250,00 of interest); the rate
+// drops to 2,5 % from next month (942,88 a month from 99 284,39); the correction leaves
+// 89 284,39 owed, and the second revision, from the month after, starts from that less what
+// next month's 942,88 repays of it (756,87 over 186,01 of interest): 88 527,52.
+TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsOwed) {
+    const domain::CalendarDate today = platform::local_today();
+    const domain::CalendarDate first_payment = *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
+    const auto field_text = [](domain::CalendarDate date) {
+        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
+            .toString(QStringLiteral("dd/MM/yyyy"))
+            .toStdString();
+    };
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
+    const std::string label = application::mortgage_service::scheduled_payment_label("Residence");
+    const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
+    const std::string open_loan =
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", stored_form + "rate_row/field"});
+    const std::string save_loan =
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+    const std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        new_account("Courant") + step({"wait", "accounts", "1"}) + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
+        step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
+        step({"type", form + "loan_name_row/field", "Residence"}) +
+        step({"type", form + "borrowed_principal_row/field", "100000"}) +
+        step({"type", form + "start_date_row/field/line_edit", field_text(*first_payment.add_months(-1))}) +
+        step({"type", form + "duration_row/field", "120"}) + step({"type", form + "rate_row/field", "3"}) +
+        step({"scroll", "net_worth_editor/editor_body", "450"}) +
+        step({"type", form + "first_installment_row/field/line_edit", field_text(first_payment)}) +
+        step({"choose", form + "payment_account_row/field", "#0"}) +
+        step({"type", form + "payment_day_row/field", "1"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        // This month's payment, posted.
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait_item", post}) + step({"click", post}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        // 2,5 % from next month.
+        open_loan + step({"type", stored_form + "rate_row/field", "2,5"}) +
+        step({"wait", "loan_projection_valid", "true"}) + step({"wait", "mortgage_form_state", "false"}) + save_loan +
+        // The payment's principal corrected to 10 715,61.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions", "1"}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "*@cell_2=" + label}) +
+        step({"wait", "editor_transaction_kind", "2"}) + step({"wait_item", "editor_panel/principal_field"}) +
+        step({"type", "editor_panel/principal_field", "10715,61"}) +
+        step({"type", "editor_panel/interest_field", "250,00"}) +
+        step({"type", "editor_panel/insurance_field", "0,00"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) +
+        // The loan again: what its editor starts a change from, then that change stored.
+        open_loan + step({"wait", "loan_projection_valid", "true"}) + step({"report", "loan_projection_amount_a"}) +
+        step({"report", "loan_projection_amount_b"}) + step({"shot", shot("loan-after-repayment")}) + save_loan;
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(stored("SELECT occurrence_date || ' ' || principal_minor || ' ' || interest_minor FROM "
+                     "mortgage_payment_details"),
+              std::vector<std::string>{first_payment.to_iso() + " 71561 25000"});
+    EXPECT_EQ(stored("SELECT CAST(outstanding_principal_minor AS TEXT) FROM mortgage_details"),
+              std::vector<std::string>{"8928439"});
+    EXPECT_EQ(reported(lines, "loan_projection_amount_a"), "88 527,52 €");
+    EXPECT_EQ(reported(lines, "loan_projection_amount_b"), "847,00 €");
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+    EXPECT_EQ(stored("SELECT revision_number || ' ' || effective_from || ' ' || anchor_principal_minor || ' ' || "
+                     "duration_months FROM mortgage_plan_revisions ORDER BY revision_number"),
+              (std::vector<std::string>{"2 " + first_payment.add_months(1)->to_iso() + " 9928439 119",
+                                        "3 " + first_payment.add_months(2)->to_iso() + " 8852752 118"}));
+}
+
+// A household that starts tracking a running loan posts only the oldest installment the
+// list still shows, the earlier ones being its past: the loan is still revised like any
+// other. 200 000,00 over 240 months at 3,5 %, paid on the 1st; the installment posted is the
+// ninth and repays 590,18 of the 200 000,00 recorded. A change from the next installment
+// starts from the 199 409,82 left, less what each installment still expected before it
+// repays of it at 1 159,92 a month (578,31 the first, over 581,61 of interest).
+TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevised) {
+    const domain::CalendarDate today = platform::local_today();
+    const auto month_from = [](domain::CalendarDate day) {
+        const auto first = *domain::CalendarDate::from_ymd(day.year(), day.month(), 1);
+        return day.day() == 1 ? first : *first.add_months(1);
+    };
+    // The list shows the last 90 days: the oldest installment in it, then the next one due.
+    const domain::CalendarDate posted = month_from(*today.add_days(-90));
+    const domain::CalendarDate next = month_from(today);
+    const domain::CalendarDate first_payment = *posted.add_months(-8);
+    int between = -1;
+    for (domain::CalendarDate month = posted; month < next; month = *month.add_months(1)) ++between;
+    const std::vector<std::int64_t> owed_after{19940982, 19883151, 19825152, 19766983};
+    ASSERT_GE(between, 0);
+    ASSERT_LT(between, 4);
+    const std::int64_t owed = owed_after[static_cast<std::size_t>(between)];
+    const auto field_text = [](domain::CalendarDate date) {
+        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
+            .toString(QStringLiteral("dd/MM/yyyy"))
+            .toStdString();
+    };
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
+    const std::string label = application::mortgage_service::scheduled_payment_label("Pret maison");
+    const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
+    const std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        new_account("Courant") + step({"wait", "accounts", "1"}) + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
+        step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
+        step({"type", form + "loan_name_row/field", "Pret maison"}) +
+        step({"type", form + "borrowed_principal_row/field", "200000"}) +
+        step({"type", form + "start_date_row/field/line_edit", field_text(*first_payment.add_months(-1))}) +
+        step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,5"}) +
+        step({"scroll", "net_worth_editor/editor_body", "450"}) +
+        step({"type", form + "first_installment_row/field/line_edit", field_text(first_payment)}) +
+        step({"choose", form + "payment_account_row/field", "#0"}) +
+        step({"type", form + "payment_day_row/field", "1"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        // The oldest payment shown, alone, posted.
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait_item", post}) + step({"click", post}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        // The loan's editor previews a change of rate, and saves it.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", stored_form + "rate_row/field"}) + step({"type", stored_form + "rate_row/field", "3"}) +
+        step({"wait", "loan_projection_valid", "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"report", LoanEditorView::terms_invalid_property}) + step({"report", "loan_projection_amount_a"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(stored("SELECT occurrence_date || ' ' || principal_minor FROM mortgage_payment_details"),
+              std::vector<std::string>{posted.to_iso() + " 59018"});
+    EXPECT_EQ(reported(lines, LoanEditorView::terms_invalid_property), "false");
+    EXPECT_EQ(reported(lines, "loan_projection_amount_a"), format::format_money(owed, "EUR", format::current_locale()));
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+    EXPECT_EQ(stored("SELECT revision_number || ' ' || anchor_principal_minor || ' ' || annual_rate_bps FROM "
+                     "mortgage_plan_revisions"),
+              std::vector<std::string>{"2 " + std::to_string(owed) + " 300"});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "quillmoor/application/mortgage_service.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "quillmoor/application/account_service.hpp"
@@ -184,14 +186,40 @@ Result<domain::Liability> household_liability(storage::Executor executor, const 
     return std::move(**liability);
 }
 
-// Whether the plan alone accounts for the latest recorded debt.
-bool plan_explains(const std::vector<ScheduleInstallment>& schedule, const MortgagePlanRevision& first,
-                   const domain::LiabilityValuation& valuation) {
-    const auto on_day = std::ranges::find_if(schedule, [&](const ScheduleInstallment& installment) {
-        return installment.row.date == valuation.valuation_date();
-    });
-    if (on_day != schedule.end()) return on_day->row.remaining_principal == valuation.outstanding();
-    return valuation.valuation_date() < first.effective_from && valuation.outstanding() == first.terms.anchor_principal;
+// What is owed just before `reference`: the latest recorded debt (left by a posted
+// payment as it now stands, corrections included, or observed by the household),
+// carried through the installments the plan still expects between that day and the
+// reference. Each of them pays its revision's level payment on the debt as it is, so
+// principal repaid ahead of the plan lowers what a revision starts from instead of
+// being repaid a second time. Installments before the recorded debt, posted or not,
+// are already in it.
+Result<Money> owed_before(const std::vector<MortgagePlanRevision>& plan,
+                          const std::vector<ScheduleInstallment>& schedule, const domain::LiabilityValuation& latest,
+                          const ScheduleInstallment& reference) {
+    std::int64_t balance = latest.outstanding().amount_minor;
+    std::size_t in_force = 0;
+    std::optional<std::int64_t> payment;
+    for (const ScheduleInstallment& installment : schedule) {
+        if (installment.installment_number >= reference.installment_number) break;
+        if (installment.row.date <= latest.valuation_date()) continue;
+        while (in_force + 1 < plan.size() &&
+               plan[in_force + 1].first_installment_number <= installment.installment_number) {
+            ++in_force;
+            payment.reset();
+        }
+        const auto& terms = plan[in_force].terms;
+        if (!payment) {
+            auto level = domain::amortization::level_payment(terms.anchor_principal.amount_minor, terms.annual_rate_bps,
+                                                             terms.duration_months);
+            if (!level) return fail(level.error());
+            payment = *level;
+        }
+        auto interest = domain::amortization::monthly_interest(balance, terms.annual_rate_bps);
+        if (!interest) return fail(interest.error());
+        const bool last = installment.row.number == terms.duration_months;
+        balance -= last ? balance : std::clamp<std::int64_t>(*payment - *interest, 0, balance);
+    }
+    return Money{latest.outstanding().currency, balance};
 }
 
 Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const PlanRevisionRequest& request) {
@@ -216,26 +244,23 @@ Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const P
     if (!schedule) return fail(std::move(schedule.error()));
     const auto reference = find_installment_in_month(*schedule, effective);
     if (!reference) return conflict();
-    Money anchor = request.terms.principal;
-    if (anchor.amount_minor == 0) {
-        anchor = reference->row.opening_principal;
-    } else if (anchor != reference->row.opening_principal) {
-        return conflict();
-    }
 
+    // Listed by date, one a day: the last is the latest, the one the stored revision names.
     auto valuations = storage::liability_repository::list_valuations(connection, liability->id());
     if (!valuations) return fail(std::move(valuations.error()));
     if (valuations->empty()) return conflict();
-    const auto latest = std::ranges::max_element(*valuations, {}, &domain::LiabilityValuation::valuation_date);
+    const domain::LiabilityValuation& latest = valuations->back();
     // A debt recorded on or after the month's installment already counts that
     // installment's principal: the revision would repay it a second time, in a
     // month whose payment can no longer be posted.
-    if (latest->valuation_date() >= effective || latest->valuation_date() >= reference->row.date) return conflict();
-    if (!plan_explains(*schedule, plan->front(), *latest)) {
-        auto adjusted =
-            storage::mortgage_repository::valuation_follows_adjusted_payment(connection, liability->id(), latest->id());
-        if (!adjusted) return fail(std::move(adjusted.error()));
-        if (!*adjusted) return conflict();
+    if (latest.valuation_date() >= effective || latest.valuation_date() >= reference->row.date) return conflict();
+    auto owed = owed_before(*plan, *schedule, latest, *reference);
+    if (!owed) return fail(std::move(owed.error()));
+    Money anchor = request.terms.principal;
+    if (anchor.amount_minor == 0) {
+        anchor = *owed;
+    } else if (anchor != *owed) {
+        return conflict();
     }
 
     const MortgagePlanRevision& last = plan->back();
@@ -247,7 +272,7 @@ Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const P
         .effective_from = effective,
         .revision_number = last.revision_number + 1,
         .first_installment_number = reference->installment_number,
-        .reference_valuation_id = latest->id(),
+        .reference_valuation_id = latest.id(),
         .terms = stored_terms(request.terms, liability->id(), last.recurring_rule_id, anchor)};
     revision.terms.initial_principal = plan->front().terms.anchor_principal;
     plan->push_back(revision);

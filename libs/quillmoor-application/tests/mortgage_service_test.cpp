@@ -18,6 +18,7 @@ namespace quillmoor::application {
 namespace {
 
 using domain::DomainError;
+using domain::Money;
 using Kind = ApplicationError::Kind;
 using testing::date;
 using testing::error_of;
@@ -328,7 +329,7 @@ TEST_F(PlanRevisionTest, RevisionInAMonthAlreadyPaidIsRefused) {
     EXPECT_EQ(error_of(early), std::nullopt);
 }
 
-TEST_F(PlanRevisionTest, TheLatestValuationMustBeExplained) {
+TEST_F(PlanRevisionTest, TheLatestValuationMustComeBeforeTheRevision) {
     // Before anything is posted the first valuation is the plan's own anchor.
     EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-03-10", 10, "2024-01-20"))), std::nullopt);
     // A revision in the plan's first month would leave nothing before it.
@@ -339,13 +340,16 @@ TEST_F(PlanRevisionTest, TheLatestValuationMustBeExplained) {
               ApplicationError{Kind::DetailedMortgageConflict});
 
     post(0, "feb");
-    // An observed debt the schedule does not show.
+    // An observed debt the schedule does not show is what the revision starts from, less
+    // the 329.60 that March's 554.60 repays of it over 225.00 of interest.
     arrange_sql(
         "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
         "VALUES (@seen, '" +
         loan->id().to_string() + "', '2024-02-20', 9000000, 'EUR');");
-    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-03-01"))),
-              ApplicationError{Kind::DetailedMortgageConflict});
+    auto observed = ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-03-01"));
+    ASSERT_TRUE(observed) << observed.error().debug();
+    EXPECT_EQ(observed->terms.anchor_principal, eur(9000000 - 32960));
+    EXPECT_EQ(observed->reference_valuation_id, id("seen"));
     // A valuation on or after the effective date.
     EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-02-20", 20, "2024-02-20"))),
               ApplicationError{Kind::DetailedMortgageConflict});
@@ -360,23 +364,27 @@ TEST_F(PlanRevisionTest, ACorrectedPaymentExplainsADebtOffThePlan) {
         *database,
         {id("mar"), 0, eur(march.principal.amount_minor + 10000), march.interest, march.insurance, std::nullopt});
     ASSERT_TRUE(corrected) << corrected.error().debug();
-    // The anchor is still the schedule's, which the new debt no longer matches.
-    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"))), std::nullopt);
+    // The revision starts from the debt the correction left, not the schedule's.
+    auto revised = ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"));
+    ASSERT_TRUE(revised) << revised.error().debug();
+    EXPECT_EQ(revised->terms.anchor_principal, eur(march.remaining_principal.amount_minor - 10000));
 
-    // An observed valuation after the corrected payment ends the explanation.
+    // A debt observed after the corrected payment is the newer one.
     arrange_sql(
         "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
         "VALUES (@seen, '" +
         loan->id().to_string() + "', '2024-03-20', 9000000, 'EUR');");
-    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"))),
-              ApplicationError{Kind::DetailedMortgageConflict});
+    revised = ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"));
+    ASSERT_TRUE(revised) << revised.error().debug();
+    EXPECT_EQ(revised->terms.anchor_principal, eur(9000000));
 }
 
 // February corrected, then March posted on top: March's debt is off the plan by
-// February's correction, which explains it unless a debt was observed in between.
+// February's correction, or by a debt observed in between, and the revision starts
+// from it.
 class CorrectedFebruaryTest : public PlanRevisionTest {
 protected:
-    std::optional<ApplicationError> revise_after_march(bool observed_between) {
+    Result<storage::detailed_mortgage::MortgagePlanRevision> revise_after_march(bool observed_between) {
         post(0, "feb");
         const auto february = installments[0].row;
         auto corrected = mortgage_payment_service::correct_payment(
@@ -392,16 +400,122 @@ protected:
                 loan->id().to_string() + "', '2024-02-20', " + debt + ", 'EUR');");
         }
         post(1, "mar");
-        return error_of(ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01")));
+        return ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"));
+    }
+    // What March's posting left: 100.00 below the plan.
+    [[nodiscard]] Money after_march() const {
+        return eur(installments[1].row.remaining_principal.amount_minor - 10000);
     }
 };
 
-TEST_F(CorrectedFebruaryTest, ExplainsTheDebtAfterTheNextPayment) {
-    EXPECT_EQ(revise_after_march(false), std::nullopt);
+TEST_F(CorrectedFebruaryTest, StartsFromTheDebtAfterTheNextPayment) {
+    auto revision = revise_after_march(false);
+    ASSERT_TRUE(revision) << revision.error().debug();
+    EXPECT_EQ(revision->terms.anchor_principal, after_march());
 }
 
-TEST_F(CorrectedFebruaryTest, NoLongerOnceADebtWasObservedInBetween) {
-    EXPECT_EQ(revise_after_march(true), ApplicationError{Kind::DetailedMortgageConflict});
+TEST_F(CorrectedFebruaryTest, StartsFromItAlsoWhenADebtWasObservedInBetween) {
+    auto revision = revise_after_march(true);
+    ASSERT_TRUE(revision) << revision.error().debug();
+    EXPECT_EQ(revision->terms.anchor_principal, after_march());
+}
+
+// Loans revised on 28 December 2026, after some of their installments were posted,
+// their figures checked by hand to the cent.
+class RevisedAfterPaymentsTest : public testing::MortgageServiceTest {
+protected:
+    // `principal` over `months` at `rate_bps`, paid on the 5th from `first`, no insurance,
+    // owed in full on the day it is created.
+    void create_loan(std::string_view name, std::int64_t principal, std::uint16_t months, std::int64_t rate_bps,
+                     std::string_view first, std::string_view start) {
+        auto terms = testing::loan_terms(first, 5, principal, months, rate_bps);
+        terms.insurance = domain::NoInsurance{};
+        auto request = testing::detailed_loan();
+        request.name = name;
+        request.terms = terms;
+        request.original_principal = request.outstanding_principal = terms.principal;
+        request.monthly_payment = domain::amortization_schedule(terms)->monthly_payment;
+        request.valuation_date = request.start_date = date(start);
+        request.duration_months = months;
+        request.annual_interest_rate_bps = static_cast<std::uint32_t>(rate_bps);
+        loan = create(request);
+        rule = *(*ms::load_mortgage(*database, loan->id()))->recurring_rule_id();
+    }
+    // Posts the installment due on `day` of the plan as it stands.
+    void post_on(std::string_view day, std::string_view transaction) {
+        for (const auto& installment : schedule(loan->id())) {
+            if (installment.row.date != date(day)) continue;
+            ASSERT_EQ(error_of(post_installment(*loan, rule, installment, id(transaction))), std::nullopt);
+            return;
+        }
+        FAIL() << "no installment on " << day;
+    }
+    Result<storage::detailed_mortgage::MortgagePlanRevision> revise(std::string_view effective, std::uint16_t months,
+                                                                    std::int64_t rate_bps) {
+        auto terms = testing::loan_terms(effective, 5, 0, months, rate_bps);
+        terms.insurance = domain::NoInsurance{};
+        return ms::save_plan_revision(*database, {loan->id(), id("main"), terms, date("2026-12-28")});
+    }
+    [[nodiscard]] static Money level_payment(const storage::detailed_mortgage::MortgagePlanRevision& revision) {
+        return domain::amortization_schedule(revision.terms.schedule_terms())->monthly_payment;
+    }
+
+    std::optional<domain::Liability> loan;
+    domain::EntityId rule = id("none");
+};
+
+// "Residence": 100 000.00 over 120 months at 3 % from 5 December 2026. December's
+// installment is posted (715.61 of principal, 250.00 of interest), the rate drops to
+// 2.5 % from January, then December's principal is corrected to 10 715.61, a repayment
+// of 10 000.00 ahead of the plan: the revision from February starts from the 89 284.39
+// left, less what January's 942.88 repays of it (756.87, over 186.01 of interest).
+TEST_F(RevisedAfterPaymentsTest, ARevisionStartsFromTheDebtACorrectedPaymentLeft) {
+    create_loan("Residence", 10000000, 120, 300, "2026-12-05", "2026-11-20");
+    post_on("2026-12-05", "december");
+    auto january = revise("2027-01-05", 119, 250);
+    ASSERT_TRUE(january) << january.error().debug();
+    EXPECT_EQ(january->terms.anchor_principal, eur(9928439));
+    EXPECT_EQ(level_payment(*january), eur(94288));
+
+    auto corrected =
+        mortgage_payment_service::correct_payment(*database, {id("december"), 0, eur(1071561), eur(25000), eur(0), {}});
+    ASSERT_TRUE(corrected) << corrected.error().debug();
+    EXPECT_EQ(effective_debts(loan->id()).back(), 8928439);
+
+    auto february = revise("2027-02-05", 118, 250);
+    ASSERT_TRUE(february) << february.error().debug();
+    EXPECT_EQ(february->terms.anchor_principal, eur(8852752));
+    EXPECT_EQ(level_payment(*february), eur(84700));
+    EXPECT_EQ(value("SELECT group_concat(revision_number || ':' || anchor_principal_minor, ' ') FROM "
+                    "(SELECT * FROM mortgage_plan_revisions ORDER BY revision_number)"),
+              "2:9928439 3:8852752");
+    // The stored plan reads back whole: January at the first revision's figures, then
+    // the second revision's 118 installments from February.
+    const auto plan = schedule(loan->id());
+    ASSERT_EQ(plan.size(), 120U);
+    EXPECT_EQ(plan[1].row.opening_principal, eur(9928439));
+    EXPECT_EQ(plan[2].row.opening_principal, eur(8852752));
+    EXPECT_EQ(plan.back().row.remaining_principal, eur(0));
+}
+
+// "Pret maison": 200 000.00 over 240 months at 3.5 % from 5 February 2026, its
+// household tracking it from October: only the 5 October installment is posted
+// (590.18 of principal off the 200 000.00 recorded). The installments before it are
+// the household's past; November's and December's, still expected, repay 581.61 and
+// 579.93 of what was left.
+TEST_F(RevisedAfterPaymentsTest, AnInstallmentPostedOutOfOrderLeavesTheLoanRevisable) {
+    create_loan("Pret maison", 20000000, 240, 350, "2026-02-05", "2026-01-15");
+    post_on("2026-10-05", "october");
+    EXPECT_EQ(effective_debts(loan->id()).back(), 19940982);
+    auto revision = revise("2027-01-05", 229, 300);
+    ASSERT_TRUE(revision) << revision.error().debug();
+    EXPECT_EQ(revision->first_installment_number, 12U);
+    EXPECT_EQ(revision->terms.anchor_principal, eur(19825152));
+    EXPECT_EQ(value("SELECT count(*) FROM mortgage_plan_revisions"), "1");
+    // And again from a later month, the first revision's January installment between.
+    auto again = revise("2027-02-05", 228, 280);
+    ASSERT_TRUE(again) << again.error().debug();
+    EXPECT_EQ(again->revision_number, 3U);
 }
 
 TEST_F(PlanRevisionTest, SimpleOrArchivedLoansTakeNoRevision) {

@@ -119,6 +119,13 @@ std::expected<std::int64_t, AmortizationError> level_payment(std::int64_t princi
     return *narrowed;
 }
 
+std::expected<std::int64_t, AmortizationError> monthly_interest(std::int64_t balance_minor,
+                                                                std::int64_t annual_rate_bps) {
+    const auto interest = mul_div_half_up(balance_minor, annual_rate_bps, month_divisor);
+    if (!interest) return fail(Kind::Overflow);
+    return *interest;
+}
+
 std::expected<std::int64_t, AmortizationError> period_insurance(const AmortizationTerms& terms,
                                                                 std::int64_t opening_minor, std::size_t index) {
     using Result = std::expected<std::int64_t, AmortizationError>;
@@ -230,8 +237,8 @@ std::expected<AmortizationSchedule, AmortizationError> amortization_schedule(con
         const auto date = amortization::installment_date(terms.first_payment_date, terms.payment_day, i);
         if (!date) return std::unexpected(date.error());
 
-        const auto ordinary = mul_div_half_up(balance, rate, month_divisor);
-        if (!ordinary) return fail(Kind::Overflow);
+        const auto ordinary = amortization::monthly_interest(balance, rate);
+        if (!ordinary) return std::unexpected(ordinary.error());
         std::int64_t interest = *ordinary;
         if (i == 0) {
             const auto first = first_interest(terms, balance, *date, *ordinary);

@@ -19,6 +19,9 @@ bool month_before(CalendarDate left, CalendarDate right) noexcept {
 }
 
 // Where `revision` must stand in the chain, given revision 1 and what has been kept so far.
+// Its principal is not the earlier rows' closing one: a revision starts from what was owed
+// when it was made, and a payment corrected since (a repayment ahead of the plan) moves that
+// away from what the earlier terms alone would leave.
 bool fits_chain(const MortgagePlanRevision& revision, std::size_t position, const MortgagePlanRevision& first,
                 const std::vector<ScheduleInstallment>& kept) {
     const auto& terms = revision.terms;
@@ -34,7 +37,6 @@ bool fits_chain(const MortgagePlanRevision& revision, std::size_t position, cons
     const ScheduleInstallment& last = kept.back();
     return static_cast<std::uint64_t>(revision.first_installment_number) ==
                static_cast<std::uint64_t>(last.installment_number) + 1 &&
-           terms.anchor_principal == last.row.remaining_principal &&
            month_before(last.row.date, revision.effective_from);
 }
 

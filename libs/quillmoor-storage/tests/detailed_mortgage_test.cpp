@@ -440,7 +440,6 @@ TEST_F(MortgagePlanTest, RevisionsThatDoNotChainAreADetailedMortgageConflict) {
     };
     const std::vector<Case> cases{
         {"gap_in_installments", 5, 0, "2024-05-05"},
-        {"anchor_not_the_kept_closing_principal", 4, 1, "2024-05-05"},
         // Installments 1 to 4 are kept, so the next one would be number 5.
         {"number_behind_the_kept_installments", 4, 0, "2024-06-05"},
     };
@@ -453,6 +452,18 @@ TEST_F(MortgagePlanTest, RevisionsThatDoNotChainAreADetailedMortgageConflict) {
         ASSERT_FALSE(plan);
         EXPECT_EQ(plan.error(), ApplicationError{Kind::DetailedMortgageConflict});
     }
+}
+
+// A revision made after principal was repaid ahead of the plan starts from the lower debt,
+// not from what the earlier terms leave: the plan reads back with its figures.
+TEST_F(MortgagePlanTest, ARevisionFromADebtOffTheEarlierTermsReadsBack) {
+    add_detailed("loan");
+    const std::int64_t anchor = closing_before(base_terms("loan"), "2024-05-05") - 100000;
+    insert_revision("loan", 2, 4, "2024-05-05", anchor, 9);
+    const auto plan = detailed_mortgage::load_plan(*database, id("loan"));
+    ASSERT_TRUE(plan) << plan.error().debug();
+    ASSERT_EQ(plan->size(), 2U);
+    EXPECT_EQ((*plan)[1].terms.anchor_principal, eur(anchor));
 }
 
 TEST_F(MortgagePlanTest, ARevisionThatCannotBeReadFailsThePlan) {

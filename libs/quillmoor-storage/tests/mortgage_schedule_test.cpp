@@ -104,6 +104,12 @@ TEST(MortgageScheduleTest, ALaterRevisionTakesOverFromItsMonthWithItsOwnRowsAndA
         {"on_the_payment_day", june_takeover(), "2024-05-05"},
         // Late in June still replaces the installment due on 5 June: one installment a month.
         {"later_in_the_month", second_revision("2024-06-28", 6, closing_of(first_revision(), 5)), "2024-05-05"},
+        // From what was owed when it was made, 10 000.00 below what the first terms leave
+        // (principal repaid ahead of the plan), or one cent above it.
+        {"from_a_debt_below_the_plan",
+         second_revision("2024-06-05", 6, eur(closing_of(first_revision(), 5).amount_minor - 1000000)), "2024-05-05"},
+        {"from_a_debt_above_the_plan",
+         second_revision("2024-06-05", 6, eur(closing_of(first_revision(), 5).amount_minor + 1)), "2024-05-05"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,8 +142,6 @@ TEST(MortgageScheduleTest, ARevisionThatDoesNotContinueThePlanIsAConflict) {
     const std::vector<Case> cases{
         {"installment_number_skips_one", [](auto& plan) { plan[1].first_installment_number = 7; }},
         {"installment_number_repeats_one", [](auto& plan) { plan[1].first_installment_number = 5; }},
-        {"anchor_one_minor_unit_off",
-         [&](auto& plan) { plan[1].terms.anchor_principal = eur(closing_five.amount_minor + 1); }},
         {"anchor_in_another_currency",
          [&](auto& plan) {
              plan[1].terms.anchor_principal = Money{*Currency::parse("CHF"), closing_five.amount_minor};

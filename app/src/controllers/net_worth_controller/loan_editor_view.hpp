@@ -92,6 +92,7 @@ public:
     void set_archived(bool archived) const { window_.set_mortgage_flag(archived); }
     // The form's terms cannot be read or projected (shown as a notice).
     [[nodiscard]] bool terms_invalid() const { return window_.get_mortgage_form_mode(); }
+    static constexpr const char* terms_invalid_property = "mortgage_form_mode";
     void set_terms_invalid(bool invalid) const { window_.set_mortgage_form_mode(invalid); }
 
     // The stored loan's lines: the terms of the plan's latest revision (what a change

@@ -212,16 +212,41 @@ QString payment_status_text(application::mortgage_service::PaymentStatus status,
     return text_of(pick_language(paid, language)) + QStringLiteral(" · ") + label;
 }
 
+namespace {
+
+int month_of(CalendarDate date) { return date.year() * 12 + static_cast<int>(date.month()); }
+
+}  // namespace
+
 std::optional<CalendarDate> next_installment_date(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, CalendarDate today) {
+    for (const auto& installment : installments) {
+        if (installment.row.date >= today) return installment.row.date;
+    }
+    return std::nullopt;
+}
+
+std::optional<CalendarDate> first_change_date(
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, CalendarDate effective,
     CalendarDate today) {
-    const auto month_of = [](CalendarDate date) { return date.year() * 12 + static_cast<int>(date.month()); };
     for (const auto& installment : installments) {
         if (installment.row.date >= today && month_of(installment.row.date) > month_of(effective)) {
             return installment.row.date;
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::uint16_t> months_from_change(std::span<const CalendarDate> installments,
+                                                std::optional<CalendarDate> next, CalendarDate change,
+                                                std::uint16_t remaining) {
+    std::size_t before = 0;
+    if (next) {
+        before = static_cast<std::size_t>(std::ranges::count_if(
+            installments, [&](CalendarDate date) { return date >= *next && month_of(date) < month_of(change); }));
+    }
+    if (before >= remaining) return std::nullopt;
+    return static_cast<std::uint16_t>(remaining - before);
 }
 
 std::size_t installments_from(std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,

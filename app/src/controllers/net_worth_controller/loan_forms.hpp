@@ -102,10 +102,22 @@ struct LoanFormFields {
 // The linked payment's status, "Soldé · " before it once nothing is owed.
 [[nodiscard]] QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off,
                                           DataLanguage language);
-// The first installment on or after `today` in a month after the month of `effective`.
+// The first installment due on or after `today`.
 [[nodiscard]] std::optional<domain::CalendarDate> next_installment_date(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate today);
+// The first installment a change of terms can run from: on or after `today`, in a month
+// after the month of `effective`, the last revision's (a plan takes one revision a month,
+// each after the one before).
+[[nodiscard]] std::optional<domain::CalendarDate> first_change_date(
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate effective,
     domain::CalendarDate today);
+// The installments a change of terms from `change` covers when the form's remaining
+// duration `remaining` counts from the next installment `next`: the installments from
+// `next` due in months before the change's keep the terms they have. None when nothing
+// is left for the change.
+[[nodiscard]] std::optional<std::uint16_t> months_from_change(std::span<const domain::CalendarDate> installments,
+                                                              std::optional<domain::CalendarDate> next,
+                                                              domain::CalendarDate change, std::uint16_t remaining);
 // How many installments fall on or after `from`.
 [[nodiscard]] std::size_t installments_from(
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate from);

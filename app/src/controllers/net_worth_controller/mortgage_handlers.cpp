@@ -202,17 +202,25 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             if (view->revisions.empty()) return;
             const auto& last = view->revisions.back();
             const auto& terms = last.terms;
-            const auto next = next_installment_date(view->installments, last.effective_from, today);
-            // A change of terms runs from the next installment: it offers the installments
-            // the plan has left from there, so a change of rate alone keeps the end date.
+            // The next installment and the installments left from it. A change runs from the
+            // first installment after the last revision's month, which is the next one unless
+            // that revision has not begun yet; the installments before the change keep their
+            // terms and are taken off the remaining duration when the form is read, so a
+            // change of rate alone keeps the end date.
+            const auto next = next_installment_date(view->installments, today);
+            const auto change = first_change_date(view->installments, last.effective_from, today);
             const std::size_t left = next ? installments_from(view->installments, *next) : terms.duration_months;
+            self.state_->loaded_installments.clear();
+            for (const auto& installment : view->installments)
+                self.state_->loaded_installments.push_back(installment.row.date);
+            self.state_->loaded_next_installment = next;
             window.set_loan_form_rate_text(rate_text(terms.annual_rate_bps));
             window.set_loan_form_duration_text(QString::number(left));
             loan.set_duration_unit(0);
             window.set_loan_form_payment_day_text(QString::number(terms.payment_day));
             loan.set_account_index(position_of(accounts, last.payment_account_id).value_or(-1));
             loan.set_first_installment_date(next ? today_text(*next) : QString());
-            loan.set_change_effective_date(next ? today_text(*next) : QString());
+            loan.set_change_effective_date(change ? today_text(*change) : QString());
             std::visit(
                 [&](const auto& insurance) {
                     using T = std::decay_t<decltype(insurance)>;
@@ -312,8 +320,9 @@ void NetWorthController::save_detailed_mortgage() const {
     const auto id = id_of(view(*window).editor_liability_id());
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
+    const bool read = terms && (!form.change_of_terms() || cover_from_change(*terms));
     const auto account = account_at(state.accounts, loan_editor_view(*window).account_index());
-    if (!id || !terms || !account) {
+    if (!id || !read || !account) {
         loan_editor_view(*window).set_terms_invalid(true);
         return;
     }
@@ -334,6 +343,15 @@ void NetWorthController::save_detailed_mortgage() const {
             self.finish_mortgage_write(window, error, id, session);
         });
     });
+}
+
+bool NetWorthController::cover_from_change(domain::AmortizationTerms& terms) const {
+    const State& state = *state_;
+    const auto months = months_from_change(state.loaded_installments, state.loaded_next_installment,
+                                           terms.first_payment_date, terms.duration_months);
+    if (!months) return false;
+    terms.duration_months = *months;
+    return true;
 }
 
 void NetWorthController::preview_mortgage_plan() const { project_loan_form(false); }
@@ -383,6 +401,7 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         window->set_net_worth_status_text(text_of(text));
         finish_schedule(*window, false);
     };
+    if (change && !cover_from_change(*terms)) return invalid();
     if (!change) {
         const auto reference = read_loan_reference_date(form);
         if (!reference) return invalid();

@@ -86,20 +86,23 @@ struct PlanRevisionRequest {
     domain::EntityId liability_id;
     domain::EntityId payment_account_id;
     // Their first payment date is the revision's effective date; an anchor
-    // principal of 0 is taken from the schedule.
+    // principal of 0 is what is owed just before it.
     domain::AmortizationTerms terms;
     domain::CalendarDate today;
 };
 
-// The next revision of a detailed plan, checked against the schedule, the latest
-// valuation and the posted payments; nothing is written. Failures besides the
-// household, the liability (LiabilityNotFound, MortgageArchived), the payment
-// account and the schedule's own are DetailedMortgageConflict: no detailed plan,
-// another currency, an effective date before today or not after the last
-// revision's, a month the schedule does not reach, an anchor other than the
-// schedule's, no valuation, a latest valuation not before the revision's first
-// installment (or its month's installment, whose debt it would count twice), or
-// one the plan does not explain and no corrected or cancelled payment accounts for.
+// The next revision of a detailed plan; nothing is written. It starts from what is
+// owed just before its first installment: the latest recorded debt (a posted payment's
+// as it now stands, corrections included, or one the household observed), carried
+// through the installments the plan still expects until then, each paying its level
+// payment on that debt. Installments left unposted before that debt are the
+// household's past. Failures besides the household, the liability
+// (LiabilityNotFound, MortgageArchived), the payment account and the schedule's own
+// are DetailedMortgageConflict: no detailed plan, another currency, an effective date
+// before today or not after the last revision's, a month the schedule does not reach,
+// an anchor other than what is owed, no valuation, or a latest valuation not before
+// the revision's first installment (or its month's installment, whose debt it would
+// count twice).
 [[nodiscard]] Result<storage::detailed_mortgage::MortgagePlanRevision> prepare_plan_revision(
     storage::Executor executor, const PlanRevisionRequest& request);
 

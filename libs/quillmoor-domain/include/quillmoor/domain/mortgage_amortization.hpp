@@ -125,6 +125,11 @@ namespace amortization {
                                                                            std::int64_t annual_rate_bps,
                                                                            std::uint16_t months);
 
+// One month's interest on `balance_minor` at `annual_rate_bps` a year, rounded half up:
+// the interest that decides how much of an installment repays principal.
+[[nodiscard]] std::expected<std::int64_t, AmortizationError> monthly_interest(std::int64_t balance_minor,
+                                                                              std::int64_t annual_rate_bps);
+
 // The insurance of installment `index`, given the principal owed before it.
 [[nodiscard]] std::expected<std::int64_t, AmortizationError> period_insurance(const AmortizationTerms& terms,
                                                                               std::int64_t opening_minor,

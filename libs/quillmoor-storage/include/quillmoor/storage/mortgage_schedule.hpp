@@ -36,9 +36,10 @@ struct ScheduleInstallment {
 // DetailedMortgageConflict: an effective date other than its first payment date,
 // another liability, rule or currency than revision 1, a number other than its
 // position, revision 1 not starting at installment 1, or a later revision that
-// does not follow the last kept installment (nothing kept, numbering, anchor
-// principal other than its closing principal, or starting in or before its month).
-// Never a partial schedule.
+// does not follow the last kept installment (nothing kept, numbering, or starting
+// in or before its month). A later revision's anchor principal is what was owed
+// when it was made, which need not be the kept rows' closing principal. Never a
+// partial schedule.
 [[nodiscard]] Result<std::vector<ScheduleInstallment>> build_schedule_from_revisions(
     const std::vector<detailed_mortgage::MortgagePlanRevision>& revisions);
 
