@@ -522,6 +522,27 @@ Item {
             compare(page.reverse_movement_id, "")
         }
 
+        // The reversal question keeps the keyboard: Tab and Shift+Tab go round its two buttons,
+        // never back to the editor or the page behind its backdrop, and Escape still answers.
+        function test_reverse_confirmation_keeps_the_keys() {
+            const page = make({ editor_mode: 2, asset_is_financial: true, movements: two_movements })
+            const reversals = spy(page, "reverse_movement")
+            mouseClick(findChild(page, "reverse_movement_0"))
+            const keep = findChild(findChild(page, "keep_movement"), "focus_scope")
+            const confirm = findChild(findChild(page, "confirm_reverse"), "focus_scope")
+            const seen = []
+            for (let step = 0; step < 4; ++step) {
+                keyClick(Qt.Key_Tab)
+                seen.push(keep.activeFocus ? "keep" : confirm.activeFocus ? "confirm" : "elsewhere")
+            }
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            seen.push(keep.activeFocus ? "keep" : confirm.activeFocus ? "confirm" : "elsewhere")
+            compare(seen, ["keep", "confirm", "keep", "confirm", "keep"])
+            keyClick(Qt.Key_Escape)
+            compare(page.reverse_movement_id, "")
+            compare(reversals.count, 0)
+        }
+
         function test_schedule_card_sizes_data() {
             return [
                 { tag: "1200 x 900", width: 1200, height: 900, card: [70, 70, 1060, 760] },

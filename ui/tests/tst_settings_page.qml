@@ -506,11 +506,39 @@ Item {
             keyClick(Qt.Key_N)
             compare(page.new_person_name, "Ann")
             const adds = spy(page, "add_person")
+            // Return in the name adds the user, as the card's one button does.
             keyClick(Qt.Key_Return)
-            compare(adds.count, 0)
-            mouseClick(findChild(form, "add_button"))
             compare(adds.count, 1)
             compare(adds.signalArguments[0][0], "Ann")
+            mouseClick(findChild(form, "add_button"))
+            compare(adds.count, 2)
+            compare(adds.signalArguments[1][0], "Ann")
+        }
+
+        // The add-user panel answers the keys of its name: Return adds (not while a users
+        // operation runs), Escape hides the panel without adding.
+        function test_add_user_panel_keys_data() {
+            return [
+                { tag: "Return", key: Qt.Key_Return, busy: false, adds: 1, open: true },
+                { tag: "Enter", key: Qt.Key_Enter, busy: false, adds: 1, open: true },
+                { tag: "Return while an operation runs", key: Qt.Key_Return, busy: true, adds: 0, open: true },
+                { tag: "Escape", key: Qt.Key_Escape, busy: false, adds: 0, open: false },
+                { tag: "Escape while an operation runs", key: Qt.Key_Escape, busy: true, adds: 0, open: true },
+            ]
+        }
+        function test_add_user_panel_keys(data) {
+            const page = make({ settings_section: 1, persons: two_persons, persons_state: false,
+                                add_person_form_open: true, new_person_name: "Cleo" })
+            const form = findChild(section(page, "users"), "add_user_form").item
+            const adds = spy(page, "add_person")
+            findChild(form, "name_field").forceActiveFocus()
+            page.persons_state = data.busy
+            keyClick(data.key)
+            compare(adds.count, data.adds)
+            if (data.adds > 0) {
+                compare(adds.signalArguments[0][0], "Cleo")
+            }
+            compare(page.add_person_form_open, data.open)
         }
 
         function test_deleting_a_user_asks_first() {
