@@ -53,8 +53,8 @@ void FormKeys::take_the_focus() {
     // it, shown in the same turn (a page built with both open), waits for the user.
     QQuickItem* const focus = window_ ? window_->activeFocusItem() : nullptr;
     const bool held_above = std::ranges::any_of(all_form_keys(), [&](const FormKeys* other) {
-        return other != this && other->window_ == window_ && other->modal_ && other->isVisible()
-               && other->holds(focus) && !other->holds(parentItem());
+        return other != this && other->window_ == window_ && other->modal_ && other->isVisible() &&
+               other->holds(focus) && !other->holds(parentItem());
     });
     if (!held_above) {
         parentItem()->forceActiveFocus(Qt::OtherFocusReason);
@@ -101,8 +101,8 @@ bool FormKeys::answers_for(const QQuickItem* focus) const {
         return false;
     }
     return std::ranges::none_of(all_form_keys(), [&](const FormKeys* other) {
-        return other != this && other->window_ == window_ && other->isVisible() && other->holds(focus)
-               && parentItem()->isAncestorOf(other->parentItem());
+        return other != this && other->window_ == window_ && other->isVisible() && other->holds(focus) &&
+               parentItem()->isAncestorOf(other->parentItem());
     });
 }
 
@@ -168,8 +168,7 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -270,9 +270,8 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
         // and the account is typed again.
         step({"key", "Tab"}) + step({"report_item", "editor_panel/iban_field", "activeFocus"}) +
         step({"key", "Escape"}) + step({"wait", "account_editor_mode", "false"}) +
-        step({"report", "account_editor_mode"}) + step({"report", "accounts"}) +
-        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        step({"type", "editor_panel/name_field", long_name}) +
+        step({"report", "account_editor_mode"}) + step({"report", "accounts"}) + step({"click", "new_account_button"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", long_name}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"type", "editor_panel/opening_field", "1234567890,12"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
