@@ -332,6 +332,32 @@ Item {
             compare(submits.count, 2)
         }
 
+        // The password panel answers the keys of each of its fields: Return runs its one action
+        // (the save, or the removal), Escape leaves the password as it is, as "Annuler" does.
+        function test_password_panel_keys_data() {
+            return [
+                { tag: "Return in the new password saves", mode: 1, field: "new_field", key: Qt.Key_Return,
+                  sets: 1, removes: 0, mode_after: 1 },
+                { tag: "Return in the current password saves", mode: 1, field: "current_field", key: Qt.Key_Return,
+                  sets: 1, removes: 0, mode_after: 1 },
+                { tag: "Return in the current password removes", mode: 2, field: "current_field", key: Qt.Key_Return,
+                  sets: 0, removes: 1, mode_after: 2 },
+                { tag: "Escape", mode: 1, field: "new_field", key: Qt.Key_Escape, sets: 0, removes: 0, mode_after: 0 },
+            ]
+        }
+        function test_password_panel_keys(data) {
+            const page = make({ settings_section: 0, open_password_state_known: true, open_password_enabled: true,
+                                open_password_mode: data.mode, open_password_current_text: "abcd" })
+            const panel = findChild(section(page, "general"), "password_panel").item
+            const sets = spy(page, "set_open_password")
+            const removes = spy(page, "remove_open_password")
+            findChild(findChild(panel, data.field).item, "input").forceActiveFocus()
+            keyClick(data.key)
+            compare(sets.count, data.sets)
+            compare(removes.count, data.removes)
+            compare(page.open_password_mode, data.mode_after)
+        }
+
         function test_error_texts_of_the_password_panel_data() {
             return [
                 { tag: "1", code: 1, text: "Le mot de passe doit contenir au moins 4 caractères." },
