@@ -306,6 +306,7 @@ Rectangle {
                 onClicked: root.page.account_editor_open = false
             }
             Button {
+                id: save_button
                 objectName: "save_button"
                 width: (footer.width - 40 - 8) / 2
                 primary: true
@@ -316,5 +317,13 @@ Rectangle {
                                                   root.page.account_editor_type_index, root.page.account_editor_iban)
             }
         }
+    }
+
+    // Escape closes the editor as "Annuler" does; Return in a field saves.
+    FormKeys {
+        modal: false
+        enter_enabled: true
+        onEscape_pressed: if (!root.busy) root.page.account_editor_open = false
+        onEnter_pressed: if (save_button.enabled) save_button.clicked()
     }
 }

@@ -18,7 +18,6 @@ FocusScope {
     readonly property bool has_points: root.page.history_point_count > 0
 
     Component.onCompleted: root.forceActiveFocus()
-    Keys.onEscapePressed: root.page.history_open = false
 
     Rectangle {
         objectName: "scrim"
@@ -322,5 +321,11 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // Escape closes it wherever the focus stands in it; Tab goes round it alone.
+    FormKeys {
+        take_focus: false
+        onEscape_pressed: root.page.history_open = false
     }
 }

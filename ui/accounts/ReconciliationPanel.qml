@@ -216,4 +216,13 @@ Rectangle {
             }
         }
     }
+
+    // Escape closes the panel as "Annuler" does; Return in a field computes the gap, as
+    // "Calculer l’écart" does: confirming stays a press of its own.
+    FormKeys {
+        modal: false
+        enter_enabled: true
+        onEscape_pressed: root.page.reconciliation_open = false
+        onEnter_pressed: root.check()
+    }
 }

@@ -125,6 +125,7 @@ Rectangle {
             onClicked: root.close()
         }
         Button {
+            id: save_button
             objectName: "save_button"
             height: 34
             primary: true
@@ -132,5 +133,13 @@ Rectangle {
             text: qsTr("Enregistrer")
             onClicked: root.save(choice_box.currentIndex, amount_field.text)
         }
+    }
+
+    // Escape closes the panel as "Annuler" does; Return in its amount saves.
+    FormKeys {
+        modal: false
+        enter_enabled: true
+        onEscape_pressed: root.close()
+        onEnter_pressed: if (save_button.enabled) save_button.clicked()
     }
 }

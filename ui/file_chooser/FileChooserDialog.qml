@@ -454,4 +454,15 @@ Item {
         activeFocusOnTab: true
         Keys.onPressed: (event) => { event.accepted = dialog.handle_key(event) }
     }
+
+    // Escape closes the dialog from any of its controls and fields (the typed path keeps
+    // it: there Escape only leaves the text as it is); Tab goes round the dialog alone.
+    FormKeys {
+        take_focus: false
+        onEscape_pressed: {
+            if (!(path_field.item as Item)?.activeFocus) {
+                dialog.request_close()
+            }
+        }
+    }
 }

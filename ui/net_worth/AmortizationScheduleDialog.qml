@@ -106,8 +106,6 @@ FocusScope {
         root.close_requested()
     }
 
-    Keys.onEscapePressed: root.close()
-
     Rectangle {
         objectName: "schedule_backdrop"
         anchors.fill: parent
@@ -264,5 +262,11 @@ FocusScope {
             text: qsTr("Fermer")
             onClicked: root.close()
         }
+    }
+
+    // Escape closes it wherever the focus stands in it; Tab goes round it alone.
+    FormKeys {
+        take_focus: false
+        onEscape_pressed: root.close()
     }
 }

@@ -46,7 +46,6 @@ FocusScope {
 
     focus: true
     Component.onCompleted: root.forceActiveFocus()
-    Keys.onEscapePressed: root.close_requested()
 
     // The stepped line through the rows: along at the previous value to the next date, then
     // up or down to the new value.
@@ -438,5 +437,11 @@ FocusScope {
                 onClicked: root.close_requested()
             }
         }
+    }
+
+    // Escape closes it wherever the focus stands in it; Tab goes round it alone.
+    FormKeys {
+        take_focus: false
+        onEscape_pressed: root.close_requested()
     }
 }

@@ -545,6 +545,7 @@ Rectangle {
             }
         }
         Button {
+            id: editor_action
             objectName: "editor_action"
             width: footer.width
             // An archived mortgage's terms are shown only: nothing to save.
@@ -587,5 +588,14 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // Escape closes the editor as "Fermer" does; Return in a field runs the footer's action
+    // (creates the item, adds the valuation, saves the loan).
+    FormKeys {
+        modal: false
+        enter_enabled: true
+        onEscape_pressed: root.page.editor_mode = 0
+        onEnter_pressed: if (editor_action.visible && editor_action.enabled) editor_action.clicked()
     }
 }

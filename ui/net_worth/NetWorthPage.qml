@@ -304,14 +304,17 @@ Item {
         visible: screen.reverse_movement_id !== ""
         anchors.fill: parent
         color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0.6)
-        // The question takes the keys while it is asked: Escape keeps the movement.
-        onVisibleChanged: if (visible) reverse_backdrop.forceActiveFocus()
-        Keys.onEscapePressed: screen.reverse_movement_id = ""
+        // The question takes the keys while it is asked, also when the page comes back to it:
+        // Escape keeps the movement, and Tab goes round its two buttons alone.
+        FormKeys {
+            onEscape_pressed: screen.reverse_movement_id = ""
+        }
 
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
             hoverEnabled: true
+            onPressed: reverse_backdrop.forceActiveFocus(Qt.MouseFocusReason)
             onWheel: (wheel) => wheel.accepted = true
         }
 

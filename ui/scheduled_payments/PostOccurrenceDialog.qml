@@ -165,4 +165,9 @@ Item {
             }
         }
     }
+
+    // Escape keeps the occurrence due, as "Annuler" does; Tab goes round the card alone.
+    FormKeys {
+        onEscape_pressed: if (!root.screen.post_busy) root.screen.post_dialog_open = false
+    }
 }

@@ -281,4 +281,12 @@ Rectangle {
             onClicked: root.screen.save_rule()
         }
     }
+
+    // Escape closes the editor as "Annuler" does; Return in a field saves.
+    FormKeys {
+        modal: false
+        enter_enabled: true
+        onEscape_pressed: root.screen.rule_editor_mode = false
+        onEnter_pressed: if (save_button.enabled) save_button.clicked()
+    }
 }

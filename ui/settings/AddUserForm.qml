@@ -111,4 +111,12 @@ Rectangle {
         enabled: !root.busy
         onClicked: root.add(root.name)
     }
+
+    // Escape hides the panel as "Annuler" does; Return in the name adds the user.
+    FormKeys {
+        modal: false
+        enter_enabled: true
+        onEscape_pressed: if (!root.busy) root.close()
+        onEnter_pressed: if (!root.busy) root.add(root.name)
+    }
 }

@@ -123,4 +123,10 @@ Item {
             }
         }
     }
+
+    // Escape keeps the open data, as "Annuler" does (not once the restore runs); Tab goes
+    // round the card alone.
+    FormKeys {
+        onEscape_pressed: if (!root.section.backup_state) root.section.restore_confirm_open = false
+    }
 }

@@ -16,6 +16,8 @@ CategoryPanelFrame {
     signal delete_category(string category_id)
     signal cancelled()
 
+    onEscape_pressed: root.cancelled()
+
     // The panel is built anew at each opening, so this starts false every time; asked for
     // another category while it is open, it starts again too.
     property bool asked: false

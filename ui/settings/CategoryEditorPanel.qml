@@ -25,6 +25,10 @@ CategoryPanelFrame {
     signal add_category(string name, int kind_index)
     signal cancelled()
 
+    enter_enabled: true
+    onEscape_pressed: root.cancelled()
+    onEnter_pressed: if (save_button.enabled) save_button.clicked()
+
     // The stored group name of a category outside every group.
     property string category_editor_group_key: ""
 
@@ -171,6 +175,7 @@ CategoryPanelFrame {
             onClicked: root.cancelled()
         },
         Button {
+            id: save_button
             objectName: "save_button"
             x: cancel_button.width + 8
             width: implicitWidth + root.button_share

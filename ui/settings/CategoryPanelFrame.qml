@@ -24,6 +24,12 @@ Item {
     // on each side, and the 34 px buttons. The section is never made shorter than this.
     readonly property real minimum_height: 16 + column.implicitHeight + 12 + 12 + 34 + 16
 
+    // The panel's keys: Escape answers as its "Annuler", and Return in one of its fields as
+    // its other button where the panel sets `enter_enabled`.
+    property alias enter_enabled: keys.enter_enabled
+    signal escape_pressed()
+    signal enter_pressed()
+
     width: 340
 
     CardShadow {
@@ -61,5 +67,12 @@ Item {
         y: root.height - 16 - 34
         width: root.inner_width
         height: 34
+    }
+
+    FormKeys {
+        id: keys
+        modal: false
+        onEscape_pressed: root.escape_pressed()
+        onEnter_pressed: root.enter_pressed()
     }
 }

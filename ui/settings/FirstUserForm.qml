@@ -72,4 +72,13 @@ Item {
             }
         }
     }
+
+    // Part of the page, not a panel opened over it: it leaves the focus where it is, and
+    // Return in the name adds the user as the button does.
+    FormKeys {
+        modal: false
+        take_focus: false
+        enter_enabled: true
+        onEnter_pressed: root.add(root.name)
+    }
 }

@@ -120,4 +120,9 @@ Item {
             }
         }
     }
+
+    // Escape imports nothing, as "Annuler" does; Tab goes round the card alone.
+    FormKeys {
+        onEscape_pressed: root.cancelled()
+    }
 }

@@ -76,7 +76,6 @@ Item {
                 Binding on text { value: root.host.open_password_confirm_text }
                 onTextChanged: root.host.open_password_confirm_text = text
                 onText_edited: root.host.open_password_error = 0
-                onEnter_pressed: if (!root.busy) root.host.set_open_password()
             }
             // qmllint enable unqualified
         }
@@ -102,6 +101,7 @@ Item {
             objectName: "action_row"
             spacing: 10
             Button {
+                id: cancel_button
                 objectName: "cancel_button"
                 text: qsTr("Annuler")
                 enabled: !root.busy
@@ -114,6 +114,7 @@ Item {
                 }
             }
             Button {
+                id: save_button
                 objectName: "save_button"
                 visible: root.edit_mode
                 primary: true
@@ -122,12 +123,27 @@ Item {
                 onClicked: root.host.set_open_password()
             }
             Button {
+                id: remove_button
                 objectName: "remove_button"
                 visible: root.remove_mode
                 danger: true
                 text: root.busy ? qsTr("Vérification…") : qsTr("Supprimer le mot de passe")
                 enabled: !root.busy && root.host.open_password_current_text !== ""
                 onClicked: root.host.remove_open_password()
+            }
+        }
+    }
+
+    // Escape leaves the password as it is, as "Annuler" does; Return in any of its fields
+    // runs the panel's one action, the save or the removal.
+    FormKeys {
+        modal: false
+        enter_enabled: true
+        onEscape_pressed: if (cancel_button.enabled) cancel_button.clicked()
+        onEnter_pressed: {
+            const action = root.edit_mode ? save_button : remove_button
+            if (action.visible && action.enabled) {
+                action.clicked()
             }
         }
     }

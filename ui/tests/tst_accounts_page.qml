@@ -582,5 +582,59 @@ Item {
             same_colour(notice.parent.color, Theme.warning_soft, "the mismatch band")
             verify(Theme.dark)
         }
+
+        // The editor answers the keys of the field being typed in: Return saves what the form
+        // holds, Escape closes it without a save; while a save runs, neither does anything.
+        function test_the_account_editors_keys_data() {
+            return [
+                { tag: "Return in the name", field: "name_field", key: Qt.Key_Return, busy: false, saves: 1, open: true },
+                { tag: "Enter in the opening balance", field: "opening_field", key: Qt.Key_Enter, busy: false,
+                  saves: 1, open: true },
+                { tag: "Return while a save runs", field: "name_field", key: Qt.Key_Return, busy: true, saves: 0,
+                  open: true },
+                { tag: "Escape", field: "iban_field", key: Qt.Key_Escape, busy: false, saves: 0, open: false },
+                { tag: "Escape while a save runs", field: "iban_field", key: Qt.Key_Escape, busy: true, saves: 0,
+                  open: true },
+            ]
+        }
+        function test_the_account_editors_keys(data) {
+            const page = make({ account_editor_open: true, account_editor_name: "Livret",
+                                account_editor_currency_code: "EUR", account_editor_opening_balance: "12,50" })
+            const saves = spy(page, "save_account")
+            findChild(page, data.field).forceActiveFocus()
+            page.accounts_state = data.busy
+            keyClick(data.key)
+            compare(saves.count, data.saves)
+            compare(page.account_editor_open, data.open)
+            if (data.saves > 0) {
+                compare(Array.from(saves.signalArguments[0]), ["Livret", "EUR", "12,50", 0, ""])
+            }
+        }
+
+        // Return in the statement's fields computes the gap as "Calculer l’écart" does, and never
+        // confirms the reconciliation; Escape closes the panel.
+        function test_the_reconciliation_panels_keys_data() {
+            return [
+                { tag: "Return in the balance", field: "statement_balance", key: Qt.Key_Return, checks: 1, open: true },
+                { tag: "Enter in the balance", field: "statement_balance", key: Qt.Key_Enter, checks: 1, open: true },
+                { tag: "Escape", field: "statement_balance", key: Qt.Key_Escape, checks: 0, open: false },
+            ]
+        }
+        function test_the_reconciliation_panels_keys(data) {
+            const page = make({ accounts: three_accounts, reconciliation_open: true,
+                                account_choices: ["Joint", "Card", "Swiss"], reconciliation_account_index: 1,
+                                reconciliation_date_text: "28/02/2026", reconciliation_balance_text: "-120,50",
+                                reconciliation_balanced: true })
+            const checks = spy(page, "reconciliation_date_changed")
+            const records = spy(page, "add_reconciliation")
+            findChild(page, data.field).forceActiveFocus()
+            keyClick(data.key)
+            compare(checks.count, data.checks)
+            if (data.checks > 0) {
+                compare(Array.from(checks.signalArguments[0]), ["28/02/2026", 1, "-120,50"])
+            }
+            compare(records.count, 0)
+            compare(page.reconciliation_open, data.open)
+        }
     }
 }

@@ -147,15 +147,20 @@ Item {
             mouseClick(findChild(dialog, "confirm_button"), 5, 5)
             compare(restores.count, 1)
             verify(section.restore_confirm_open, "the dialog never closes itself on restore")
-            // A press on the backdrop changes nothing; neither does Escape.
+            // A press on the backdrop changes nothing; Escape answers as "Annuler", which it
+            // cannot do while the backups are busy.
             mouseClick(dialog, 3, 3)
-            keyClick(Qt.Key_Escape)
             verify(section.restore_confirm_open)
             section.backup_state = true
             verify(!findChild(dialog, "cancel_button").enabled)
             verify(!findChild(dialog, "confirm_button").enabled)
+            keyClick(Qt.Key_Escape)
+            verify(section.restore_confirm_open)
             section.backup_state = false
-            mouseClick(findChild(dialog, "cancel_button"), 5, 5)
+            keyClick(Qt.Key_Escape)
+            verify(!section.restore_confirm_open)
+            section.restore_confirm_open = true
+            mouseClick(findChild(loaded(section, "restore_confirm_dialog"), "cancel_button"), 5, 5)
             verify(!section.restore_confirm_open)
             compare(restores.count, 1)
         }

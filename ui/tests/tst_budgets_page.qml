@@ -488,5 +488,31 @@ Item {
             same_colour(findChild(findChild(page, "planned_card"), "frame").color, Theme.surface, "card")
             same_colour(findChild(findChild(page, "budget_row_1"), "progress_fill").color, Theme.warning, "bar")
         }
+
+        // The line panel answers the keys of its amount: Return saves the typed amount for the
+        // chosen category (not while a save runs), Escape closes the panel without a save.
+        function test_the_line_panels_keys_data() {
+            return [
+                { tag: "Return", key: Qt.Key_Return, saving: false, saves: 1, open: true },
+                { tag: "Enter", key: Qt.Key_Enter, saving: false, saves: 1, open: true },
+                { tag: "Return while a save runs", key: Qt.Key_Return, saving: true, saves: 0, open: true },
+                { tag: "Escape", key: Qt.Key_Escape, saving: false, saves: 0, open: false },
+            ]
+        }
+        function test_the_line_panels_keys(data) {
+            const page = with_lines({ editor_open: true, editor_category_index: 1 })
+            const dialog = findChild(page, "line_editor").item
+            const save = spy(page, "save_budget_line")
+            mouseClick(findChild(dialog, "amount_field"))
+            keyClick(Qt.Key_7)
+            page.saving = data.saving
+            keyClick(data.key)
+            compare(save.count, data.saves)
+            if (data.saves > 0) {
+                compare(save.signalArguments[0][0], 1)
+                compare(save.signalArguments[0][1], "7")
+            }
+            compare(page.editor_open, data.open)
+        }
     }
 }

@@ -638,5 +638,45 @@ Item {
             compare(findChild(findChild(section, "delete_loader").item, "name_text").textFormat, Text.PlainText)
             compare(findChild(section, "counts_line").textFormat, Text.PlainText)
         }
+
+        // The side panels answer the keys of their fields: Return in the editor's name saves
+        // (adds a new main category; not while an operation runs), Escape closes either panel
+        // without a change.
+        function test_the_panels_keys_data() {
+            return [
+                { tag: "Return adds a new main category", open: { category_editor_open: true }, focus: "name_field",
+                  key: Qt.Key_Return, busy: false, adds: 1, saves: 0, editor: true, remover: false },
+                { tag: "Enter saves a stored category", open: { category_editor_open: true, category_editor_id: "food" },
+                  focus: "name_field", key: Qt.Key_Enter, busy: false, adds: 0, saves: 1, editor: true, remover: false },
+                { tag: "Return while an operation runs", open: { category_editor_open: true }, focus: "name_field",
+                  key: Qt.Key_Return, busy: true, adds: 0, saves: 0, editor: true, remover: false },
+                { tag: "Escape closes the editor", open: { category_editor_open: true }, focus: "name_field",
+                  key: Qt.Key_Escape, busy: false, adds: 0, saves: 0, editor: false, remover: false },
+                { tag: "Escape keeps the category", open: { category_delete_open: true, category_delete_id: "food",
+                  category_delete_name: "Food" }, focus: "cancel_button", key: Qt.Key_Escape, busy: false, adds: 0,
+                  saves: 0, editor: false, remover: false },
+            ]
+        }
+        function test_the_panels_keys(data) {
+            const properties = { categories_rows: categories, category_editor_name: "Boulangerie" }
+            Object.assign(properties, data.open)
+            const section = make(properties)
+            const panel = findChild(section, data.open.category_editor_open ? "editor_loader" : "delete_loader").item
+            const adds = spy(section, "add_category")
+            const saves = spy(section, "save_category")
+            const deletes = spy(section, "delete_category")
+            const target = findChild(panel, data.focus)
+            ;(findChild(target, "focus_scope") || target).forceActiveFocus(Qt.TabFocusReason)
+            section.categories_busy = data.busy
+            keyClick(data.key)
+            compare(adds.count, data.adds)
+            compare(saves.count, data.saves)
+            compare(deletes.count, 0)
+            compare(section.category_editor_open, data.editor)
+            compare(section.category_delete_open, data.remover)
+            if (data.adds + data.saves > 0) {
+                compare((data.adds > 0 ? adds : saves).signalArguments[0][0], "Boulangerie")
+            }
+        }
     }
 }

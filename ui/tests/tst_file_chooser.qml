@@ -7,6 +7,12 @@ Item {
     width: 808
     height: 544
 
+    // What lies behind the dialog in a window: a control the keyboard could reach.
+    Button {
+        objectName: "behind_the_dialog"
+        text: "Derrière"
+    }
+
     ListModel { id: segments_model }
     ListModel { id: places_model }
     ListModel { id: entries_model }
@@ -379,6 +385,33 @@ Item {
             dialog.busy = true
             verify(!input.enabled)
             verify(!findChild(dialog, "confirm_button").item.enabled)
+        }
+
+        // A dialog that names a file (the export's) closes on Escape from its name field too,
+        // without submitting the name; Tab goes round the dialog's own controls.
+        function test_escape_and_tab_from_the_file_name_field() {
+            const dialog = make_dialog({ save_mode: true, file_name: "menage.csv" })
+            const close = spy_on(dialog, "close_requested")
+            const submitted = spy_on(dialog, "file_name_submitted")
+            const input = findChild(dialog, "file_name_input")
+            input.forceActiveFocus()
+            for (let step = 0; step < 30; ++step) {
+                keyClick(Qt.Key_Tab)
+                let inside = false
+                for (let item = scene.Window.activeFocusItem; item; item = item.parent) {
+                    inside = inside || item === dialog
+                }
+                verify(inside, "Tab " + (step + 1) + " stays in the dialog")
+            }
+            input.forceActiveFocus()
+            dialog.busy = true
+            keyClick(Qt.Key_Escape)
+            compare(close.count, 0, "not while busy")
+            dialog.busy = false
+            input.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            compare(close.count, 1)
+            compare(submitted.count, 0)
         }
 
         function test_path_bar_segments() {

@@ -263,6 +263,12 @@ Item {
             findChild(dialog, "cancel_button").clicked()
             compare(imports.count, 0)
             verify(!findChild(section, "confirm_dialog").visible)
+            // Escape answers as "Annuler".
+            findChild(table, "import_button").clicked()
+            verify(findChild(section, "confirm_dialog").visible)
+            keyClick(Qt.Key_Escape)
+            compare(imports.count, 0)
+            verify(!findChild(section, "confirm_dialog").visible)
 
             findChild(table, "import_button").clicked()
             const again = findChild(section, "confirm_dialog")

@@ -533,6 +533,74 @@ Item {
             compare(page.reverse_movement_id, "")
         }
 
+        // The editor answers the keys of its fields: Return runs its footer's action (creates the
+        // asset, adds the valuation; not while one runs), Escape closes it as "Fermer" does.
+        function test_the_editors_keys_data() {
+            return [
+                { tag: "Return in the new asset's name", mode: 1, field: "asset_name_field", key: Qt.Key_Return,
+                  busy: false, creates: 1, values: 0, mode_after: 1 },
+                { tag: "Enter in the valuation's amount", mode: 2, field: "valuation_value_field", key: Qt.Key_Enter,
+                  busy: false, creates: 0, values: 1, mode_after: 2 },
+                { tag: "Return while a save runs", mode: 1, field: "asset_name_field", key: Qt.Key_Return, busy: true,
+                  creates: 0, values: 0, mode_after: 1 },
+                { tag: "Escape", mode: 2, field: "valuation_value_field", key: Qt.Key_Escape, busy: false,
+                  creates: 0, values: 0, mode_after: 0 },
+            ]
+        }
+        function test_the_editors_keys(data) {
+            const page = make({ tab_index: 1, editor_mode: data.mode, editor_asset_id: "a-1", asset_name: "Maison",
+                                valuation_date: "01/06/2025", valuation_value: "260000" })
+            const creates = spy(page, "create_asset")
+            const values = spy(page, "add_asset_valuation")
+            findChild(page, data.field).forceActiveFocus()
+            page.asset_busy = data.busy
+            keyClick(data.key)
+            compare(creates.count, data.creates)
+            compare(values.count, data.values)
+            if (data.creates > 0) compare(creates.signalArguments[0][0], "Maison")
+            if (data.values > 0) compare(Array.from(values.signalArguments[0]), ["a-1", "01/06/2025", "260000"])
+            compare(page.editor_mode, data.mode_after)
+        }
+
+        // The schedule over the editor keeps Tab among its own controls.
+        function test_tab_stays_in_the_schedule() {
+            const page = make({ editor_mode: 3, liability_kind_index: 0, amortization_rows: schedule_rows(12),
+                                amortization_schedule_open: true })
+            const dialog = findChild(page, "amortization_schedule")
+            tryVerify(() => dialog.activeFocus, 1000)
+            for (let step = 0; step < 6; ++step) {
+                keyClick(Qt.Key_Tab)
+                let inside = false
+                for (let item = scene.Window.activeFocusItem; item; item = item.parent) {
+                    inside = inside || item === dialog
+                }
+                verify(inside, "Tab " + (step + 1) + " stays in the schedule")
+            }
+            keyClick(Qt.Key_Escape)
+            verify(!page.amortization_schedule_open)
+        }
+
+        // The reversal question keeps the keyboard: Tab and Shift+Tab go round its two buttons,
+        // never back to the editor or the page behind its backdrop, and Escape still answers.
+        function test_reverse_confirmation_keeps_the_keys() {
+            const page = make({ editor_mode: 2, asset_is_financial: true, movements: two_movements })
+            const reversals = spy(page, "reverse_movement")
+            mouseClick(findChild(page, "reverse_movement_0"))
+            const keep = findChild(findChild(page, "keep_movement"), "focus_scope")
+            const confirm = findChild(findChild(page, "confirm_reverse"), "focus_scope")
+            const seen = []
+            for (let step = 0; step < 4; ++step) {
+                keyClick(Qt.Key_Tab)
+                seen.push(keep.activeFocus ? "keep" : confirm.activeFocus ? "confirm" : "elsewhere")
+            }
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            seen.push(keep.activeFocus ? "keep" : confirm.activeFocus ? "confirm" : "elsewhere")
+            compare(seen, ["keep", "confirm", "keep", "confirm", "keep"])
+            keyClick(Qt.Key_Escape)
+            compare(page.reverse_movement_id, "")
+            compare(reversals.count, 0)
+        }
+
         function test_schedule_card_sizes_data() {
             return [
                 { tag: "1200 x 900", width: 1200, height: 900, card: [70, 70, 1060, 760] },

@@ -824,5 +824,119 @@ Item {
             page.rules = rule_rows
             verify(!empty.visible)
         }
+
+        // Which of the named controls under `within` holds the keyboard focus.
+        function focus_holder(within, names) {
+            const focus = scene.Window.activeFocusItem
+            for (const name of names) {
+                for (let item = focus; item; item = item.parent) {
+                    if (item === findChild(within, name)) {
+                        return name
+                    }
+                }
+            }
+            return focus ? "elsewhere: " + focus + " " + focus.objectName : "nothing"
+        }
+
+        // From the opened editor, Tab walks its controls from top to bottom, each date field to
+        // the next field (not to its calendar, where the typing would be lost), then the footer.
+        function test_tab_follows_the_rule_editors_visual_order_data() {
+            return [
+                { tag: "new operation", stored: false, kind: 0,
+                  order: ["editor_close", "editor_kind", "editor_label", "editor_account", "editor_direction",
+                          "editor_category", "editor_amount", "editor_frequency", "editor_start", "editor_end",
+                          "editor_active", "editor_cancel", "editor_save"] },
+                { tag: "stored transfer", stored: true, kind: 1,
+                  order: ["editor_close", "editor_kind", "editor_label", "editor_account", "editor_destination",
+                          "editor_amount", "editor_frequency", "editor_start", "editor_end", "editor_active",
+                          "editor_delete", "editor_cancel", "editor_save"] },
+            ]
+        }
+        function test_tab_follows_the_rule_editors_visual_order(data) {
+            const page = make({ rule_editor_mode: true, rule_editor_id: data.stored ? "r-1" : "",
+                                rule_editor_kind: data.kind })
+            waitForRendering(page)
+            const editor = findChild(page, "rule_editor").item
+            const seen = []
+            for (let step = 0; step < data.order.length; ++step) {
+                keyClick(Qt.Key_Tab)
+                seen.push(focus_holder(editor, data.order))
+            }
+            compare(seen, data.order)
+        }
+
+        function test_text_typed_after_tab_from_the_start_date_reaches_the_end_date() {
+            const page = make({ rule_editor_mode: true })
+            const editor = findChild(page, "rule_editor").item
+            findChild(findChild(editor, "editor_start"), "line_edit").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            for (const key of "31/12/2026") {
+                keyClick(key)
+            }
+            compare(page.rule_editor_end_date, "31/12/2026")
+        }
+
+        function test_the_rule_editors_keys_data() {
+            return [
+                { tag: "Return in the label saves", field: "editor_label", key: Qt.Key_Return, busy: false,
+                  saves: 1, open: true },
+                { tag: "Return in the amount saves", field: "editor_amount", key: Qt.Key_Return, busy: false,
+                  saves: 1, open: true },
+                { tag: "Return in a date saves", field: "editor_end", key: Qt.Key_Enter, busy: false,
+                  saves: 1, open: true },
+                { tag: "Return while a save runs waits", field: "editor_label", key: Qt.Key_Return, busy: true,
+                  saves: 0, open: true },
+                { tag: "Escape closes without saving", field: "editor_amount", key: Qt.Key_Escape, busy: false,
+                  saves: 0, open: false },
+            ]
+        }
+        function test_the_rule_editors_keys(data) {
+            const page = make({ rule_editor_mode: true, busy: data.busy })
+            const editor = findChild(page, "rule_editor").item
+            const saves = spy(page, "save_rule")
+            const field = findChild(editor, data.field)
+            const line_edit = findChild(field, "line_edit") || field
+            line_edit.forceActiveFocus()
+            keyClick(data.key)
+            compare(saves.count, data.saves)
+            compare(page.rule_editor_mode, data.open)
+        }
+
+        // Escape with the calendar of a date open closes that calendar, and only then the editor.
+        function test_escape_closes_an_open_calendar_before_the_editor() {
+            const page = make({ rule_editor_mode: true })
+            waitForRendering(page)
+            const field = findChild(findChild(page, "rule_editor").item, "editor_start")
+            mouseClick(findChild(field, "calendar_button"))
+            tryVerify(() => field.popup_handle !== null && field.popup_handle.opened)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => field.popup_handle === null)
+            verify(page.rule_editor_mode)
+            keyClick(Qt.Key_Escape)
+            verify(!page.rule_editor_mode)
+        }
+
+        // The question before posting keeps the keyboard: Tab goes round its two buttons,
+        // never to the page behind; Escape answers as "Annuler" unless the post runs.
+        function test_the_post_dialog_keeps_the_keys() {
+            const page = make({ post_dialog_open: true })
+            const dialog = findChild(page, "post_dialog")
+            verify(dialog)
+            const names = ["post_cancel", "post_confirm"]
+            const seen = []
+            for (let step = 0; step < 4; ++step) {
+                keyClick(Qt.Key_Tab)
+                seen.push(focus_holder(dialog, names))
+            }
+            compare(seen, ["post_cancel", "post_confirm", "post_cancel", "post_confirm"])
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            compare(focus_holder(dialog, names), "post_cancel")
+            page.post_busy = true
+            keyClick(Qt.Key_Escape)
+            verify(page.post_dialog_open, "a running post keeps its dialog")
+            page.post_busy = false
+            keyClick(Qt.Key_Escape)
+            verify(!page.post_dialog_open)
+        }
     }
 }

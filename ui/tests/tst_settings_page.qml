@@ -332,6 +332,32 @@ Item {
             compare(submits.count, 2)
         }
 
+        // The password panel answers the keys of each of its fields: Return runs its one action
+        // (the save, or the removal), Escape leaves the password as it is, as "Annuler" does.
+        function test_password_panel_keys_data() {
+            return [
+                { tag: "Return in the new password saves", mode: 1, field: "new_field", key: Qt.Key_Return,
+                  sets: 1, removes: 0, mode_after: 1 },
+                { tag: "Return in the current password saves", mode: 1, field: "current_field", key: Qt.Key_Return,
+                  sets: 1, removes: 0, mode_after: 1 },
+                { tag: "Return in the current password removes", mode: 2, field: "current_field", key: Qt.Key_Return,
+                  sets: 0, removes: 1, mode_after: 2 },
+                { tag: "Escape", mode: 1, field: "new_field", key: Qt.Key_Escape, sets: 0, removes: 0, mode_after: 0 },
+            ]
+        }
+        function test_password_panel_keys(data) {
+            const page = make({ settings_section: 0, open_password_state_known: true, open_password_enabled: true,
+                                open_password_mode: data.mode, open_password_current_text: "abcd" })
+            const panel = findChild(section(page, "general"), "password_panel").item
+            const sets = spy(page, "set_open_password")
+            const removes = spy(page, "remove_open_password")
+            findChild(findChild(panel, data.field).item, "input").forceActiveFocus()
+            keyClick(data.key)
+            compare(sets.count, data.sets)
+            compare(removes.count, data.removes)
+            compare(page.open_password_mode, data.mode_after)
+        }
+
         function test_error_texts_of_the_password_panel_data() {
             return [
                 { tag: "1", code: 1, text: "Le mot de passe doit contenir au moins 4 caractères." },
@@ -506,11 +532,39 @@ Item {
             keyClick(Qt.Key_N)
             compare(page.new_person_name, "Ann")
             const adds = spy(page, "add_person")
+            // Return in the name adds the user, as the card's one button does.
             keyClick(Qt.Key_Return)
-            compare(adds.count, 0)
-            mouseClick(findChild(form, "add_button"))
             compare(adds.count, 1)
             compare(adds.signalArguments[0][0], "Ann")
+            mouseClick(findChild(form, "add_button"))
+            compare(adds.count, 2)
+            compare(adds.signalArguments[1][0], "Ann")
+        }
+
+        // The add-user panel answers the keys of its name: Return adds (not while a users
+        // operation runs), Escape hides the panel without adding.
+        function test_add_user_panel_keys_data() {
+            return [
+                { tag: "Return", key: Qt.Key_Return, busy: false, adds: 1, open: true },
+                { tag: "Enter", key: Qt.Key_Enter, busy: false, adds: 1, open: true },
+                { tag: "Return while an operation runs", key: Qt.Key_Return, busy: true, adds: 0, open: true },
+                { tag: "Escape", key: Qt.Key_Escape, busy: false, adds: 0, open: false },
+                { tag: "Escape while an operation runs", key: Qt.Key_Escape, busy: true, adds: 0, open: true },
+            ]
+        }
+        function test_add_user_panel_keys(data) {
+            const page = make({ settings_section: 1, persons: two_persons, persons_state: false,
+                                add_person_form_open: true, new_person_name: "Cleo" })
+            const form = findChild(section(page, "users"), "add_user_form").item
+            const adds = spy(page, "add_person")
+            findChild(form, "name_field").forceActiveFocus()
+            page.persons_state = data.busy
+            keyClick(data.key)
+            compare(adds.count, data.adds)
+            if (data.adds > 0) {
+                compare(adds.signalArguments[0][0], "Cleo")
+            }
+            compare(page.add_person_form_open, data.open)
         }
 
         function test_deleting_a_user_asks_first() {

@@ -605,5 +605,50 @@ Item {
             compare(findChild(section(page), "loan_line").textFormat, Text.PlainText)
             compare(findChild(editor(page), "status_notice").textFormat, Text.PlainText)
         }
+
+        // The editor answers the keys of the field being typed in: Return saves as the footer's
+        // primary button does (nothing while it is disabled), Escape closes without a save.
+        function test_the_editors_keys_data() {
+            return [
+                { tag: "Return in the amount saves the operation", mode: 1, field: "amount_field",
+                  key: Qt.Key_Return, busy: false, saves: 1, transfers: 0, mode_after: 1 },
+                { tag: "Enter in the label saves the operation", mode: 1, field: "label_field", key: Qt.Key_Enter,
+                  busy: false, saves: 1, transfers: 0, mode_after: 1 },
+                { tag: "Return in the transfer's amount saves the transfer", mode: 2, field: "transfer_amount_field",
+                  key: Qt.Key_Return, busy: false, saves: 0, transfers: 1, mode_after: 2 },
+                { tag: "Return while a save runs", mode: 1, field: "amount_field", key: Qt.Key_Return, busy: true,
+                  saves: 0, transfers: 0, mode_after: 1 },
+                { tag: "Escape closes the operation", mode: 1, field: "label_field", key: Qt.Key_Escape,
+                  busy: false, saves: 0, transfers: 0, mode_after: 0 },
+                { tag: "Escape closes the transfer", mode: 2, field: "transfer_label_field", key: Qt.Key_Escape,
+                  busy: false, saves: 0, transfers: 0, mode_after: 0 },
+                { tag: "Escape while a save runs", mode: 1, field: "label_field", key: Qt.Key_Escape, busy: true,
+                  saves: 0, transfers: 0, mode_after: 1 },
+            ]
+        }
+        function test_the_editors_keys(data) {
+            const page = make({ editor_mode: data.mode, transaction_editor_text_a: "12,50", transfer_amount: "40",
+                                transfer_destination_index: 0 })
+            const saves = spy(page, "save_transaction")
+            const transfers = spy(page, "save_transfer")
+            findChild(editor(page), data.field).forceActiveFocus()
+            page.transactions_state = data.busy
+            keyClick(data.key)
+            compare(saves.count, data.saves)
+            compare(transfers.count, data.transfers)
+            compare(page.editor_mode, data.mode_after)
+        }
+
+        // The delete question over the editor: Escape keeps the item and leaves the editor open.
+        function test_escape_keeps_the_item_the_delete_card_asks_about() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "t-1" })
+            page.delete_dialog_open = true
+            verify(findChild(page, "delete_dialog_loader").item)
+            const deletes = spy(page, "delete_transaction")
+            keyClick(Qt.Key_Escape)
+            verify(!page.delete_dialog_open)
+            compare(deletes.count, 0)
+            compare(page.editor_mode, 1)
+        }
     }
 }

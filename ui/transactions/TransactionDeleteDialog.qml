@@ -98,4 +98,11 @@ Item {
             }
         }
     }
+
+    // Escape keeps the item, as "Annuler" does. The card leaves the pointer to what lies
+    // beneath it, and so Tab too.
+    FormKeys {
+        modal: false
+        onEscape_pressed: if (root.page) root.page.delete_dialog_open = false
+    }
 }

@@ -300,4 +300,18 @@ Rectangle {
         }
     }
     // qmllint enable unqualified
+
+    // Escape closes the editor as "Annuler" does; Return in a field saves, as the footer's
+    // primary button would. The table beside it stays in the keyboard's reach.
+    FormKeys {
+        modal: false
+        enter_enabled: true
+        onEscape_pressed: if (!root.busy) root.close_editor()
+        onEnter_pressed: {
+            const save = root.transaction_mode ? save_correction_action : save_transfer_action
+            if (save.visible && save.enabled) {
+                save.clicked()
+            }
+        }
+    }
 }

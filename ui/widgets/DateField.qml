@@ -76,6 +76,11 @@ Rectangle {
         root.edited()
     }
 
+    // The calendar, closing while it has the keys, hands them back to the typed date.
+    function take_back_focus() {
+        line_edit.forceActiveFocus()
+    }
+
     function close_calendar() {
         const shown = root.popup_handle
         root.popup_handle = null
@@ -110,6 +115,9 @@ Rectangle {
         icon: "qrc:/qt/qml/Quillmoor/icons/calendar.svg"
         accessible_label: qsTr("Ouvrir le calendrier")
         enabled: root.enabled
+        // The date is typed: Tab leads from this field to the next field of the form, where
+        // the typing goes on, not to the calendar, which would take the keys and lose them.
+        tab_stop: false
         onClicked: root.open_calendar()
     }
 

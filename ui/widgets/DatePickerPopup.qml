@@ -22,8 +22,19 @@ QQC.Popup {
     height: column.implicitHeight
     padding: 0
     margins: 0
-    closePolicy: QQC.Popup.CloseOnPressOutside
-    onClosed: root.destroy()
+    // The calendar takes the keys while open, so that Escape closes it alone, not the form
+    // around the field; the keys then go back to the field.
+    focus: true
+    closePolicy: QQC.Popup.CloseOnPressOutside | QQC.Popup.CloseOnEscape
+    onClosed: {
+        // Closed from the keyboard, the window's keys fall to its root: they go back to the
+        // field. A press elsewhere that closed it keeps the keys where it gave them.
+        const window = root.field ? root.field.Window : null
+        if (window && (window.activeFocusItem === null || window.activeFocusItem === window.contentItem)) {
+            root.field.take_back_focus()
+        }
+        root.destroy()
+    }
 
     function day_at(cell) {
         const days = root.month ? root.month.days : null

@@ -10,6 +10,9 @@ Rectangle {
     property url icon: ""
     property string tooltip: ""
     property string accessible_label: ""
+    // False where the button only helps a field that the keyboard fills itself (a date
+    // field's calendar): Tab then goes from that field straight to the next one.
+    property bool tab_stop: true
 
     readonly property bool hovered: pointer.containsMouse
     readonly property bool focused: focus_scope.activeFocus
@@ -51,6 +54,7 @@ Rectangle {
         objectName: "focus_scope"
         height: 34
         enabled: root.enabled
+        activeFocusOnTab: root.tab_stop
         onActivated: root.clicked()
     }
 

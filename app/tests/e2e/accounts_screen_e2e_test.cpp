@@ -350,9 +350,12 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
         // A double click on "Nouveau compte" opens one editor, which saves one account.
         step({"double_click", "new_account_button", "account_editor_mode"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", long_name}) +
-        // Tab goes from the name to the IBAN field; Escape leaves the editor open.
+        // Tab goes from the name to the IBAN field; Escape closes the editor without a save,
+        // and the account is typed again.
         step({"key", "Tab"}) + step({"report_item", "editor_panel/iban_field", "activeFocus"}) +
-        step({"key", "Escape"}) + step({"report", "account_editor_mode"}) +
+        step({"key", "Escape"}) + step({"wait", "account_editor_mode", "false"}) +
+        step({"report", "account_editor_mode"}) + step({"report", "accounts"}) + step({"click", "new_account_button"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", long_name}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"type", "editor_panel/opening_field", "1234567890,12"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
@@ -409,7 +412,8 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "editor_panel/iban_field.activeFocus"), "true");
-    EXPECT_EQ(reported(lines, "account_editor_mode", 0), "true") << "Escape does not close the editor";
+    EXPECT_EQ(reported(lines, "account_editor_mode", 0), "false") << "Escape closes the editor";
+    EXPECT_EQ(reported(lines, "accounts"), "0") << "Escape saves nothing";
     EXPECT_EQ(reported(lines, "reconciliation_panel/compute_button.focused"), "true");
     EXPECT_EQ(reported(lines, "account_editor_mode", 1), "true") << "Escape on the card leaves the editor open";
     EXPECT_EQ(stored("SELECT count(*) FROM accounts"), std::vector<std::string>{"2"});

@@ -222,6 +222,8 @@ TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
         step({"click", "net_worth_editor/reverse_movement_0"}) + step({"wait_not", "reverse_movement_id", ""}) +
         step({"wait_item", "net_worth_page/reverse_confirmation"}) +
         step({"geometry", "net_worth_page/reverse_confirmation/reverse_card"}) + step({"shot", shot("reversal")}) +
+        // Tab goes round the question's two buttons, never to the side bar: Escape still answers.
+        step({"key", "Tab"}) + step({"key", "Tab"}) + step({"key", "Tab"}) + step({"key", "Tab"}) +
         step({"key", "Escape"}) + step({"wait", "reverse_movement_id", ""}) +
         step({"click", "net_worth_editor/reverse_movement_0"}) + step({"wait_not", "reverse_movement_id", ""}) +
         step({"click", "net_worth_page/reverse_confirmation/confirm_reverse"}) +

@@ -118,7 +118,12 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"click", "payments_list/*@cell_2=Loyer/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) + step({"report", "post_dialog_kind_text"}) +
         step({"shot", shot("dialog")}) + step({"geometry", "post_dialog/post_card"}) +
-        step({"click", "post_dialog/post_confirm"}) +
+        // The question keeps the keyboard: after Tab round its buttons, Escape still closes it
+        // without posting; asked again, it posts.
+        step({"key", "Tab"}) + step({"key", "Tab"}) + step({"key", "Tab"}) + step({"key", "Tab"}) +
+        step({"key", "Escape"}) + step({"wait", RecurringView::post_dialog_open_property, "false"}) +
+        step({"click", "payments_list/*@cell_2=Loyer/post_action"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) + step({"click", "post_dialog/post_confirm"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"click", "payments_list/*@cell_2=Virement · Épargne/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) +

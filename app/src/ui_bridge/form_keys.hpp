@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QtCore/qpointer.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
+
+namespace quillmoor::app {
+
+// The keyboard of a dialog, side panel, editor or confirmation: the item it is placed in
+// (its parent). While the focus is inside that item:
+// - Escape raises `escape_pressed` (the surface closes without writing);
+// - Return or Enter in one of its text fields raises `enter_pressed` when `enter_enabled`
+//   (the form runs its one main action); on a button the button answers as before;
+// - when `modal`, Tab and Shift+Tab move to the next control of the window's focus chain
+//   that lies inside the item, going round at its ends: a dialog over the page is otherwise
+//   left by Tab for the side bar behind its backdrop, where its keys no longer reach it.
+// A key pressed while the focus is in a popup, or in another such surface placed inside
+// this one (a confirmation over a panel), is left to that one. When `take_focus`, the item
+// takes the keyboard focus whenever it is shown (created shown, or made visible), so that
+// its keys answer at once.
+class FormKeys : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(bool modal READ modal WRITE set_modal NOTIFY modal_changed)
+    Q_PROPERTY(bool take_focus READ take_focus WRITE set_take_focus NOTIFY take_focus_changed)
+    Q_PROPERTY(bool enter_enabled READ enter_enabled WRITE set_enter_enabled NOTIFY enter_enabled_changed)
+
+public:
+    explicit FormKeys(QQuickItem* parent = nullptr);
+    ~FormKeys() override;
+
+    bool modal() const { return modal_; }
+    void set_modal(bool modal);
+    bool take_focus() const { return take_focus_; }
+    void set_take_focus(bool take_focus);
+    bool enter_enabled() const { return enter_enabled_; }
+    void set_enter_enabled(bool enter_enabled);
+
+signals:
+    void modal_changed();
+    void take_focus_changed();
+    void enter_enabled_changed();
+    void escape_pressed();
+    void enter_pressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void componentComplete() override;
+
+private:
+    void take_the_focus();
+    void watch(QQuickWindow* window);
+    bool holds(const QQuickItem* item) const;
+    bool answers_for(const QQuickItem* focus) const;
+    void move_focus(bool forward);
+
+    QPointer<QQuickWindow> window_;
+    bool modal_ = true;
+    bool take_focus_ = true;
+    bool enter_enabled_ = false;
+};
+
+}  // namespace quillmoor::app

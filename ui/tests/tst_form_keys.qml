@@ -1,0 +1,247 @@
+import QtQuick
+import QtTest
+import Quillmoor
+
+// The keys every dialog, side panel and editor shares: a panel between two controls of the
+// page behind it (as the side bar and the table lie around an editor), with two fields and
+// a button, and optionally a confirmation inside it.
+Item {
+    id: scene
+    width: 700
+    height: 400
+
+    Component {
+        id: fixture_component
+        Item {
+            id: fixture
+            width: 700
+            height: 400
+
+            property bool modal: true
+            property bool enter_enabled: true
+            property bool take_focus: true
+            property bool with_inner: false
+            property bool panel_shown: true
+            property bool with_question: false
+            property int escapes: 0
+            property int enters: 0
+            property int inner_escapes: 0
+            property int button_clicks: 0
+            property int field_accepts: 0
+
+            Button {
+                objectName: "behind_before"
+                text: "Avant"
+            }
+            Rectangle {
+                objectName: "panel"
+                visible: fixture.panel_shown
+                x: 150
+                width: 400
+                height: 400
+                FormTextField {
+                    objectName: "first_field"
+                    y: 10
+                    width: 200
+                    onAccepted: fixture.field_accepts++
+                }
+                FormTextField {
+                    objectName: "second_field"
+                    y: 50
+                    width: 200
+                }
+                Button {
+                    objectName: "panel_button"
+                    y: 90
+                    text: "Bouton"
+                    onClicked: fixture.button_clicks++
+                }
+                Loader {
+                    objectName: "inner_loader"
+                    active: fixture.with_inner
+                    y: 150
+                    width: 300
+                    height: 200
+                    sourceComponent: Rectangle {
+                        Button {
+                            objectName: "inner_first"
+                            text: "Non"
+                        }
+                        Button {
+                            objectName: "inner_second"
+                            x: 100
+                            text: "Oui"
+                        }
+                        FormKeys {
+                            onEscape_pressed: fixture.inner_escapes++
+                        }
+                    }
+                }
+                FormKeys {
+                    modal: fixture.modal
+                    enter_enabled: fixture.enter_enabled
+                    take_focus: fixture.take_focus
+                    onEscape_pressed: fixture.escapes++
+                    onEnter_pressed: fixture.enters++
+                }
+            }
+            Button {
+                objectName: "behind_after"
+                x: 600
+                text: "Après"
+            }
+            // A modal question over the whole page, beside the panel.
+            Loader {
+                objectName: "question_loader"
+                active: fixture.with_question
+                width: 700
+                height: 400
+                sourceComponent: Rectangle {
+                    Button {
+                        objectName: "question_button"
+                        text: "OK"
+                    }
+                    FormKeys {}
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "FormKeys"
+        when: windowShown
+
+        function make(properties) {
+            const fixture = createTemporaryObject(fixture_component, scene, properties || {})
+            verify(fixture)
+            return fixture
+        }
+        // The item that holds the keyboard focus for a field or one of our buttons.
+        function focus_target(fixture, name) {
+            const item = findChild(fixture, name)
+            verify(item, name)
+            return findChild(item, "focus_scope") || item
+        }
+        function focused_name(fixture) {
+            for (const name of ["behind_before", "first_field", "second_field", "panel_button",
+                                "inner_first", "inner_second", "behind_after"]) {
+                const item = findChild(fixture, name)
+                if (item && focus_target(fixture, name).activeFocus) {
+                    return name
+                }
+            }
+            return findChild(fixture, "panel").activeFocus ? "panel" : ""
+        }
+
+        function test_tab_order_data() {
+            return [
+                { tag: "modal, forward round the end", modal: true, start: "panel_button", key: Qt.Key_Tab,
+                  modifiers: Qt.NoModifier, path: ["first_field", "second_field", "panel_button", "first_field"] },
+                { tag: "modal, backward round the start", modal: true, start: "first_field", key: Qt.Key_Backtab,
+                  modifiers: Qt.ShiftModifier, path: ["panel_button", "second_field", "first_field", "panel_button"] },
+                { tag: "modal, Shift+Tab", modal: true, start: "first_field", key: Qt.Key_Tab,
+                  modifiers: Qt.ShiftModifier, path: ["panel_button", "second_field"] },
+                { tag: "side panel, forward out to the page", modal: false, start: "second_field", key: Qt.Key_Tab,
+                  modifiers: Qt.NoModifier, path: ["panel_button", "behind_after"] },
+                { tag: "side panel, backward out to the page", modal: false, start: "first_field", key: Qt.Key_Backtab,
+                  modifiers: Qt.ShiftModifier, path: ["behind_before"] },
+            ]
+        }
+        function test_tab_order(data) {
+            const fixture = make({ modal: data.modal })
+            focus_target(fixture, data.start).forceActiveFocus(Qt.TabFocusReason)
+            for (const expected of data.path) {
+                keyClick(data.key, data.modifiers)
+                compare(focused_name(fixture), expected)
+            }
+        }
+
+        function test_escape_and_enter_data() {
+            return [
+                { tag: "Escape in a field", start: "first_field", key: Qt.Key_Escape, enter_enabled: true,
+                  escapes: 1, enters: 0, clicks: 0, accepts: 0 },
+                { tag: "Escape on a button", start: "panel_button", key: Qt.Key_Escape, enter_enabled: true,
+                  escapes: 1, enters: 0, clicks: 0, accepts: 0 },
+                { tag: "Return in a field", start: "second_field", key: Qt.Key_Return, enter_enabled: true,
+                  escapes: 0, enters: 1, clicks: 0, accepts: 0 },
+                { tag: "Enter of the keypad in a field", start: "second_field", key: Qt.Key_Enter, enter_enabled: true,
+                  escapes: 0, enters: 1, clicks: 0, accepts: 0 },
+                { tag: "Return on a button presses that button", start: "panel_button", key: Qt.Key_Return,
+                  enter_enabled: true, escapes: 0, enters: 0, clicks: 1, accepts: 0 },
+                { tag: "a form without a main action leaves Return to its field", start: "first_field",
+                  key: Qt.Key_Return, enter_enabled: false, escapes: 0, enters: 0, clicks: 0, accepts: 1 },
+                { tag: "keys outside the panel are not its own", start: "behind_after", key: Qt.Key_Escape,
+                  enter_enabled: true, escapes: 0, enters: 0, clicks: 0, accepts: 0 },
+            ]
+        }
+        function test_escape_and_enter(data) {
+            const fixture = make({ enter_enabled: data.enter_enabled })
+            focus_target(fixture, data.start).forceActiveFocus()
+            keyClick(data.key)
+            compare(fixture.escapes, data.escapes, "escapes")
+            compare(fixture.enters, data.enters, "enters")
+            compare(fixture.button_clicks, data.clicks, "button clicks")
+            compare(fixture.field_accepts, data.accepts, "field accepts")
+        }
+
+        // A panel opened, or shown again, answers its keys at once, before anything inside it
+        // was clicked; Tab then starts at its first control, not at the page's.
+        function test_an_opened_panel_takes_the_focus_data() {
+            return [{ tag: "modal", modal: true }, { tag: "side panel", modal: false }]
+        }
+        function test_an_opened_panel_takes_the_focus(data) {
+            const fixture = make({ modal: data.modal })
+            compare(focused_name(fixture), "panel")
+            keyClick(Qt.Key_Escape)
+            compare(fixture.escapes, 1)
+            keyClick(Qt.Key_Tab)
+            compare(focused_name(fixture), "first_field")
+            fixture.panel_shown = false
+            focus_target(fixture, "behind_after").forceActiveFocus()
+            fixture.panel_shown = true
+            compare(focused_name(fixture), "panel")
+            keyClick(Qt.Key_Tab)
+            compare(focused_name(fixture), "first_field")
+        }
+
+        function test_a_part_of_the_page_leaves_the_focus_where_it_is() {
+            const fixture = make({ take_focus: false })
+            focus_target(fixture, "behind_before").forceActiveFocus()
+            fixture.panel_shown = false
+            fixture.panel_shown = true
+            compare(focused_name(fixture), "behind_before")
+        }
+
+        // A panel shown under a modal question (a page built with both open) leaves the
+        // question its focus.
+        function test_a_modal_question_keeps_the_focus_from_a_panel_shown_beneath() {
+            const fixture = make({ panel_shown: false })
+            fixture.with_question = true
+            const question = findChild(fixture, "question_loader").item
+            verify(question.activeFocus)
+            fixture.panel_shown = true
+            verify(question.activeFocus)
+            keyClick(Qt.Key_Escape)
+            compare(fixture.escapes, 0)
+        }
+
+        // A confirmation opened inside a panel keeps Tab and Escape to itself.
+        function test_an_inner_confirmation_keeps_its_keys() {
+            const fixture = make({ with_inner: true })
+            focus_target(fixture, "inner_first").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            compare(focused_name(fixture), "inner_second")
+            keyClick(Qt.Key_Tab)
+            compare(focused_name(fixture), "inner_first")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            compare(focused_name(fixture), "inner_second")
+            keyClick(Qt.Key_Escape)
+            compare(fixture.inner_escapes, 1)
+            compare(fixture.escapes, 0)
+            fixture.with_inner = false
+            focus_target(fixture, "second_field").forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            compare(fixture.escapes, 1)
+        }
+    }
+}
