@@ -29,7 +29,38 @@ struct Scene {
     "; flickableDirection: Flickable.HorizontalAndVerticalFlick; model: 1;"                   \
     " delegate: Item { width: 400; height: 30; " row " } }"
 
+// A table row whose columns 0 and 1 give way, as the program's rows do, and `cell` in it.
+#define GIVING_ROW(cell) "Item { width: 400; height: 42; property var columns: ({ give_way: [1, 0] }); " cell " }"
+
+// The cell `index` of a row, its text (`text_props`, 90 wide) elided and its tooltip loaded
+// with `tip` while `shown`.
+#define ELIDED_CELL(index, text_props, tip, shown)                                                                     \
+    "Item { objectName: 'cell_" index                                                                                  \
+    "'; width: 102; height: 42; Item { width: 102; height: 42; Text {"                                                 \
+    " objectName: 'subject'; x: 6; width: 90; height: 42; elide: Text.ElideRight; wrapMode: Text.WordWrap;"            \
+    " maximumLineCount: 2; verticalAlignment: Text.AlignVCenter; text: 'Abonnement de la famille Lefèvre';" text_props \
+    " } } Loader { objectName: 'cut_tooltip'; width: 102; height: 42; active: " shown                                  \
+    ";"                                                                                                                \
+    " sourceComponent: Item { property string text: '" tip "' } } }"
+
 const Scene kScenes[] = {
+    {"a category that gives way, elided, whole in its tooltip",
+     GIVING_ROW(ELIDED_CELL("1", "", "Abonnement de la famille Lefèvre", "true")), ""},
+    {"a category that gives way, elided, with no tooltip",
+     GIVING_ROW(ELIDED_CELL("1", "", "Abonnement de la famille Lefèvre", "false")), "elided"},
+    {"a category that gives way, elided, its tooltip showing another text",
+     GIVING_ROW(ELIDED_CELL("1", "", "Abonnement", "true")), "elided"},
+    {"a state, a column that does not give way, elided with a tooltip",
+     GIVING_ROW(ELIDED_CELL("4", "", "Abonnement de la famille Lefèvre", "true")), "elided"},
+    {"an amount in a column that gives way, elided with a tooltip",
+     GIVING_ROW(ELIDED_CELL("0", " horizontalAlignment: Text.AlignRight;", "Abonnement de la famille Lefèvre", "true")),
+     "elided"},
+    {"a column title elided with a tooltip",
+     "Item { width: 400; height: 38; property var columns: ({ give_way: [1] }); Text { objectName: 'subject';"
+     " width: 60; height: 38; elide: Text.ElideRight; text: 'Voraussichtliches Ende'; Loader {"
+     " objectName: 'cut_tooltip'; width: 60; height: 38; sourceComponent: Item {"
+     " property string text: 'Voraussichtliches Ende' } } } }",
+     "elided"},
     {"an amount right-aligned at the far end of a table scrolled to its start",
      SIDEWAYS_TABLE("0",
                     "Text { objectName: 'subject'; x: 300; width: 90; height: 30;"
