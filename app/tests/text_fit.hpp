@@ -145,6 +145,20 @@ inline QRectF scene_box(const QQuickItem& item) {
     return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
 }
 
+// Why the glyphs of `item` are drawn where they cannot all be seen: past the edge of the
+// control it labels, or cut by anything that clips.
+inline QString drawn_outside(const QQuickItem& item) {
+    const QRectF drawn = drawn_glyphs(item);
+    if (const QQuickItem* control = labelled_control(item)) {
+        const QRectF face = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        if (drawn.left() < face.left() - 1.0 || drawn.right() > face.right() + 1.0 || drawn.top() < face.top() - 1.0 ||
+            drawn.bottom() > face.bottom() + 1.0) {
+            return QStringLiteral("past the edge of %1").arg(clipper_name(*control));
+        }
+    }
+    return cut_by_clipping(item, drawn);
+}
+
 // Whether `item` is the text of a table's cell in a column that gives way (an account, a
 // category, a label: the row's `columns` list it under `give_way`), elided while its whole
 // text is in the cell's tooltip ("cut_tooltip", loaded over the text): the one elision a
@@ -152,16 +166,20 @@ inline QRectF scene_box(const QQuickItem& item) {
 // shortened so.
 inline bool elided_whole_in_tooltip(const QQuickItem& item) {
     if (!item.inherits("QQuickText") || item.property("horizontalAlignment").toInt() == Qt::AlignRight) return false;
+    // The cell is the nearest item named "cell_" and its column's number.
     const QQuickItem* cell = item.parentItem();
-    while (cell != nullptr && !cell->objectName().startsWith(QLatin1String("cell_"))) cell = cell->parentItem();
+    int column = -1;
+    for (; cell != nullptr && column < 0; cell = column < 0 ? cell->parentItem() : cell) {
+        bool numbered = false;
+        const int number = cell->objectName().mid(5).toInt(&numbered);
+        if (cell->objectName().startsWith(QLatin1String("cell_")) && numbered) column = number;
+    }
     if (cell == nullptr || cell->parentItem() == nullptr) return false;
-    bool numbered = false;
-    const int column = cell->objectName().mid(5).toInt(&numbered);
     const QJSValue give_way =
         cell->parentItem()->property("columns").value<QJSValue>().property(QStringLiteral("give_way"));
     const int count = give_way.property(QStringLiteral("length")).toInt();
     bool gives_way = false;
-    for (int i = 0; numbered && i < count; ++i) gives_way = gives_way || give_way.property(i).toInt() == column;
+    for (int i = 0; i < count; ++i) gives_way = gives_way || give_way.property(i).toInt() == column;
     if (!gives_way) return false;
     const QString text = item.property("text").toString();
     const QRectF box = scene_box(item);
@@ -182,8 +200,11 @@ inline QString why_not_whole(const QQuickItem& item) {
     if (text.trimmed().isEmpty() || item.width() <= 0 || item.height() <= 0) {
         return {};
     }
-    if (item.property("truncated").toBool() && !elided_whole_in_tooltip(item)) {
-        return QStringLiteral("elided");
+    // Elided whole in its tooltip, it is as wide and high as its box: only where it is drawn
+    // is left to judge.
+    if (item.property("truncated").toBool()) {
+        if (!elided_whole_in_tooltip(item)) return QStringLiteral("elided");
+        return drawn_outside(item);
     }
     const bool input = item.inherits("QQuickTextInput");
     const qreal painted_width = item.property(input ? "contentWidth" : "paintedWidth").toReal();
@@ -213,15 +234,7 @@ inline QString why_not_whole(const QQuickItem& item) {
     if (const int size = shrunk_pixel_size(item); size > 0 && size < kLeastReadablePixelSize) {
         return QStringLiteral("shrunk to %1 px").arg(size);
     }
-    const QRectF drawn = drawn_glyphs(item);
-    if (const QQuickItem* control = labelled_control(item)) {
-        const QRectF face = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
-        if (drawn.left() < face.left() - 1.0 || drawn.right() > face.right() + 1.0 || drawn.top() < face.top() - 1.0 ||
-            drawn.bottom() > face.bottom() + 1.0) {
-            return QStringLiteral("past the edge of %1").arg(clipper_name(*control));
-        }
-    }
-    return cut_by_clipping(item, drawn);
+    return drawn_outside(item);
 }
 
 // The shown items under `root` in the order they are painted: children by their z, those

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "ui_module.hpp"
 #include "window_test_support.hpp"
 
 namespace quillmoor::app {
@@ -197,6 +198,39 @@ TEST_P(TextFitRuleTest, FindsWhatTheUserCannotRead) {
         ASSERT_EQ(subject.size(), 1) << subject.join(u'\n').toStdString();
         EXPECT_TRUE(subject.front().contains(QString::fromUtf8(scene.why))) << subject.front().toStdString();
     }
+    window->close();
+    testing::settle();
+}
+
+// The program's own table row, its label column giving way and too narrow for a long
+// label: the label is elided, whole in the tooltip over it, and nothing of the row is cut.
+TEST(TextFitRuleRowTest, ToleratesTheLabelOfATableRowThatGivesWay) {
+    testing::WarningGuard guard;
+    QQmlEngine engine;
+    prepare_engine(engine);
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport Quillmoor\nWindow { width: 400; height: 100; visible: true\n"
+        " TableRow { width: 380; cell_1: '01/12/2026'; cell_3: '1 234,56 €';"
+        " cell_2: 'Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence';"
+        " columns: ({ give_way: [1], flex: [0, 1, 0, 0, 0, 0], min_widths: [90, 40, 100, 0, 0, 0],"
+        " right_aligned: [false, false, true, false, false, false], actions_width: 0 }) } }\n",
+        QUrl(QStringLiteral("qrc:/text_fit_rule_row_test.qml")));
+    const std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    auto* const window = qobject_cast<QQuickWindow*>(object.get());
+    ASSERT_NE(window, nullptr);
+    testing::settle();
+
+    bool tooltip_loaded = false;
+    testing::for_each_shown_item(window->contentItem(), [&](QQuickItem& item) {
+        if (item.objectName() == QLatin1String("cut_tooltip") && item.parentItem()->objectName() == "cell_1") {
+            tooltip_loaded = item.property("active").toBool();
+        }
+    });
+    EXPECT_TRUE(tooltip_loaded) << "the label is elided";
+    const QStringList found = testing::texts_not_shown_whole(*window);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
     window->close();
     testing::settle();
 }
