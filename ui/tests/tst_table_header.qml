@@ -130,6 +130,34 @@ Item {
                     "a table whose columns never give way is as wide as their base widths")
         }
 
+        // A column that gives way comes down no narrower than its title at the least readable
+        // size, and an amount's no narrower than its own: the titles over the least columns are
+        // whole, on two lines or shrunk, never elided nor below 9 px.
+        function test_titles_whole_over_columns_at_their_least_data() {
+            return [
+                { tag: "German", titles: ["Datum", "Bezeichnung", "Kategorie", "Konto", "Einnahme", "Ausgabe"] },
+                { tag: "long words", titles: ["Datum", "Verbindlichkeit", "Vermögenswert", "Kontoinhaber",
+                                               "Voraussichtlich", "Restschuld"] },
+            ]
+        }
+
+        function test_titles_whole_over_columns_at_their_least(data) {
+            const fitted = TableColumns.with_least_widths(scene.transactions_layout, [0, 200, 100, 120, 140, 140])
+            fitted.give_way = [3, 2, 1]
+            const layout = TableColumns.with_title_floors(fitted, title_metrics, data.titles)
+            const header = make({ width: 420, columns: layout, first_title: data.titles[0],
+                                  second_title: data.titles[1], third_title: data.titles[2],
+                                  fourth_title: data.titles[3], fifth_title: data.titles[4],
+                                  sixth_title: data.titles[5] })
+            for (let i = 1; i < 6; ++i) {
+                const cell = title(header, i)
+                verify(!cell.truncated, data.titles[i] + " whole")
+                verify(cell.fontInfo.pixelSize >= 9, data.titles[i] + " at " + cell.fontInfo.pixelSize + " px")
+                verify(cell.paintedWidth <= cell.width + 0.5, data.titles[i] + " inside its column")
+            }
+            compare(fitted.floors, undefined, "the layout it was given is unchanged")
+        }
+
         function test_actions_title_over_the_actions_column() {
             const header = make({ columns: scene.transactions_layout })
             const actions = findChild(header, "actions_title")
@@ -185,10 +213,12 @@ Item {
 
         function test_long_title_shrinks_and_empty_title_kept() {
             const header = make({ first_title: "Rapprochement", second_title: "" })
-            header.columns = { min_widths: [86, 0, 0, 0, 0, 0], flex: [0, 1, 1, 1, 1, 1] }
+            // A room it holds only shrunk, yet no smaller than the least readable size.
+            header.columns = { min_widths: [96, 0, 0, 0, 0, 0], flex: [0, 1, 1, 1, 1, 1] }
             const first = title(header, 0)
             verify(!first.truncated)
             compare(first.lineCount, 1)
+            verify(first.fontInfo.pixelSize < 12 && first.fontInfo.pixelSize >= 9, first.fontInfo.pixelSize + " px")
             verify(first.paintedWidth <= first.width + 0.5, first.paintedWidth + " > " + first.width)
             compare(title(header, 1).text, "")
             header.second_title = "Libellé"

@@ -306,54 +306,9 @@ const std::set<std::string> kStillCut = {
     "chart_scale_label",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/income_chart/chart_scale/"
     "chart_scale_label",
-    // Transactions table, with and without an editor beside it, at every size: the amounts,
-    // the account and category, the "Actions" column and "✎ Edit" scrolled out sideways.
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/title_#",
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/actions_title",
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/cell_#/"
-    "cell_text/text",
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/"
-    "edit_action/label",
-    // Accounts table, with and without the editor or the reconciliation: currency,
-    // reconciliation, balance and totals out sideways at 1280x720 and 1400x800, "Actions"
-    // and "✎ Edit" at every size.
-    "accounts_host/accounts_page/body/accounts_table/sideways/table_header/title_#",
-    "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/cell_#/cell_text/text",
-    // Budgets table at 1280x720 and 1400x800: "Actions" and "✎ Edit" out sideways; behind the
-    // line dialog also the remaining amount, the progress and the state.
-    "budgets_host/budgets_page/main_column/budget_table/table_view/table_header/title_#",
-    "budgets_host/budgets_page/main_column/budget_table/table_view/table_header/actions_title",
-    "budgets_host/budgets_page/main_column/budget_table/table_view/budget_row_#/cell_#/cell_text/text",
-    "budgets_host/budgets_page/main_column/budget_table/table_view/budget_row_#/edit_action/label",
-    // Scheduled payments, rules and payments tables, at every size: amount, frequency, the
-    // state badge, "Actions" and "✎ Edit" out sideways.
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/title_#",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/cell_#/"
-    "cell_text/text",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/title_#",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/"
-    "payment_row_#/cell_#/cell_text/text",
-    // Scheduled payments, the forecast table beside the rule editor (1280x720, 1400x800):
-    // amount and balance out sideways.
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/title_#",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/forecast_row_#/"
-    "cell_#/cell_text/text",
     // Net worth overview: the CHF trend card's value labels shrink to 7-8 px, at every size.
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_CHF/trend_card/card_face/"
     "value_label_column/value_label_#",
-    // Net worth management, assets and liabilities tables beside an editor (1280x720,
-    // 1400x800): value, currency, expected end, "Actions" and "✎ Edit" out sideways; the
-    // liability headers ("Voraussichtliches Ende") also shrink to 7-8 px.
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/title_#",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/asset_row_#/"
-    "cell_#/cell_text/text",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/title_#",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
-    "actions_title",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
-    "liability_row_#/cell_#/cell_text/text",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
-    "liability_row_#/edit_action/label",
     // Dashboard: the expense donut's centre (an amount of a billion) shrinks to 7 px, at every size.
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/narrow_distribution_card/card_face/"
     "distribution_chart/donut_ring/donut_value",
@@ -392,9 +347,8 @@ const std::set<std::string> kStillCut = {
     // Split transaction, at every size: a split line's category (a long name) is elided.
     "transactions_host/transactions_page/editor_loader/editor_panel/section_loader/form_column/split_rows_column/"
     "split_row_#/split_category/frame/field_button/label",
-    // Accounts, with the editor on a stored account or the reconciliation (1280x720, 1400x800): the totals'
-    // labels are scrolled out sideways; at 1280x720 the chart's "Partial history" badge lies under the
-    // currency choice.
+    // Accounts at 1280x720, with the editor on a stored account or the reconciliation: the chart's
+    // "Partial history" badge lies under the currency choice.
     "accounts_host/accounts_page/body/chart_panel/chart_header/partial_badge/partial_badge_text",
     // Rule editor on a stored rule, at every size in fr, de, es, pt: the three footer buttons are elided
     // ("Supprimer la r…", "An…", "Enregi…").
