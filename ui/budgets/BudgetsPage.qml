@@ -40,10 +40,10 @@ Item {
     property string line_to_delete: ""
 
     readonly property bool busy: root.loading || root.saving || root.deleting || root.copying
-    // The line editor is 360 px wide, narrower (down to 300) where the table beside it would
+    // The line editor is 360 px wide, narrower (down to 280) where the table beside it would
     // otherwise lose its figures, its state or its actions out of view.
     readonly property real panel_width: root.no_budget_lines ? 360
-        : Math.max(300, Math.min(360, root.width - 16 - 48 - table.least_width))
+        : Math.max(280, Math.min(360, root.width - 16 - 48 - table.least_width))
     readonly property real column_width: Math.max(0, root.width - (root.editor_open ? root.panel_width + 16 : 0))
     readonly property real cards_row_width: Math.max(0, root.column_width - 48)
     readonly property real card_width: Math.max(0, (root.cards_row_width - 36) / 4)

@@ -7,10 +7,12 @@
 // it read. A screen that adds a text or an editor adds its state here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <QtCore/QString>
 #include <vector>
@@ -368,6 +370,16 @@ const std::set<std::string> kStillCut = {
     "title",
 };
 
+// Tables in a window narrower than the program lays them out for (1280 x 720 at the least),
+// by a part of the state's label and the start of where the text stands: at display scale
+// 1.5 the window has 853 px to lay out, and beside the transaction editor the transactions
+// table keeps about 180 of them, less than its date, amounts and actions need alone; it
+// scrolls sideways there.
+const std::vector<std::pair<std::string, std::string>> kNarrowerThanTheLeastWindow = {
+    {"scale 1.5 transaction editor",
+     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/"},
+};
+
 // Where a text stands, without the window's own first step and with numbers of rows and
 // columns as "#", so that one entry stands for a whole column.
 std::string where(const std::string& cut) {
@@ -407,8 +419,13 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
     int checked = 0;
     for (const auto& line : lines) {
         if (line.fields.size() >= 3 && line.fields[0] == "cut") {
-            if (kStillCut.contains(where(line.fields[2]))) {
-                still_cut.insert(where(line.fields[2]));
+            const std::string place = where(line.fields[2]);
+            const bool too_narrow = std::ranges::any_of(kNarrowerThanTheLeastWindow, [&](const auto& state_and_place) {
+                return line.fields[1].find(state_and_place.first) != std::string::npos &&
+                       place.starts_with(state_and_place.second);
+            });
+            if (kStillCut.contains(place) || too_narrow) {
+                still_cut.insert(place);
             } else {
                 cut.push_back(line.fields[1] + ": " + line.fields[2]);
             }
