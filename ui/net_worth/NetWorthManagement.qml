@@ -55,7 +55,7 @@ Item {
             // A long title ("Voraussichtliches Ende") over short dates shrinks before the actions go.
             Math.max(root.figure_room(root.page.liabilities, "end_date"),
                      TableColumns.least_title_room(title_metrics, qsTr("Fin prévue"))),
-            Math.max(TableColumns.two_line_text_room(body_metrics, ListModels.longest_text(root.page.liabilities, "status")), root.title_room(qsTr("Échéance")))],
+            Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance")))],
             [root.word_room(root.page.liabilities, "name", emphasis_metrics),
              root.word_room(root.page.liabilities, "kind", body_metrics), 0, 0, 0, 0])
         fitted.give_way = [1, 0]
@@ -70,6 +70,15 @@ Item {
     // The one-line room of a column's longest text.
     function text_room(model, field, metrics) {
         return TableColumns.figure_room(metrics.advanceWidth(ListModels.longest_text(model, field)))
+    }
+    // The least room in which every row's text of `field` takes two lines.
+    function two_line_room(model, field) {
+        let room = 0
+        for (let i = 0; i < ListModels.row_count(model); ++i) {
+            const row = ListModels.row_at(model, i)
+            room = Math.max(room, TableColumns.least_two_line_room(body_metrics, row ? String(row[field]) : ""))
+        }
+        return room
     }
     function word_room(model, field, metrics) {
         return TableColumns.word_room(metrics, ListModels.longest_text(model, field))

@@ -22,6 +22,15 @@ Item {
         font.weight: 600
     }
 
+    // A cell's text at the body size, for the rooms measured with its metrics.
+    Text {
+        id: body_text
+        readonly property FontMetrics font_metrics: FontMetrics { font.pixelSize: 14 }
+        visible: false
+        font.pixelSize: 14
+        wrapMode: Text.WordWrap
+    }
+
     Component {
         id: header_component
         TableHeader {
@@ -156,6 +165,28 @@ Item {
                 verify(cell.paintedWidth <= cell.width + 0.5, data.titles[i] + " inside its column")
             }
             compare(fitted.floors, undefined, "the layout it was given is unchanged")
+        }
+
+        // The least room of a text on two lines breaks it where its longer line is shortest:
+        // in that room it takes two lines, in a pixel less than a line's share it takes three.
+        function test_least_two_line_room_data() {
+            return [
+                { tag: "a state", text: "Aktiv · 3,60 % · 01/01/2027" },
+                { tag: "a long first word", text: "Innerhalb der Grenzen" },
+                { tag: "one word", text: "Überschritten" },
+            ]
+        }
+
+        function test_least_two_line_room(data) {
+            const room = TableColumns.least_two_line_room(body_text.font_metrics, data.text)
+            body_text.text = data.text
+            body_text.width = room - 12
+            compare(body_text.lineCount, data.text.indexOf(" ") < 0 ? 1 : 2, "two lines in its room")
+            verify(body_text.paintedWidth <= body_text.width + 0.5)
+            if (data.text.indexOf(" ") >= 0) {
+                body_text.width = room - 12 - 16
+                verify(body_text.lineCount > 2, "more lines in less room")
+            }
         }
 
         function test_actions_title_over_the_actions_column() {

@@ -315,6 +315,19 @@ function two_line_text_room(metrics, text) {
     return Math.max(word_room(metrics, text), Math.ceil(0.55 * metrics.advanceWidth(String(text))) + 12)
 }
 
+// The least room in which `text` takes two lines in a cell at the size of `metrics`: a line
+// breaks at the space that leaves its longer line the shortest (a pixel to spare for the
+// rounding), or one line when it has no space.
+function least_two_line_room(metrics, text) {
+    const words = String(text).split(" ")
+    let best = metrics.advanceWidth(String(text))
+    for (let k = 1; k < words.length; ++k) {
+        best = Math.min(best, Math.max(metrics.advanceWidth(words.slice(0, k).join(" ")),
+                                       metrics.advanceWidth(words.slice(k).join(" "))))
+    }
+    return Math.ceil(best) + 12 + 1
+}
+
 // The room of the longest word of `text` in a cell at the size of `metrics`.
 function word_room(metrics, text) {
     let word = 0
