@@ -44,14 +44,16 @@ Item {
             root.figure_column_room("planned", qsTr("Budget")),
             root.figure_column_room("spent", qsTr("Dépensé")),
             root.figure_column_room("remaining", qsTr("Restant")),
-            // The percentage under a long title ("Fortschritt"), which shrinks before the actions go.
-            Math.max(root.figure_column_room("percent_text", ""),
-                     TableColumns.least_title_room(title_metrics, qsTr("Progression"))),
+            root.figure_column_room("percent_text", qsTr("Progression")),
             Math.max(root.title_room(qsTr("État")),
                      ...[qsTr("Dépassé"), qsTr("Limite atteinte"), qsTr("À surveiller"), qsTr("Dans les limites")]
                          .map(text => TableColumns.two_line_text_room(figure_metrics, text) + 8))],
             [TableColumns.word_room(name_metrics, ListModels.longest_text(root.lines, "name")), 0, 0, 0, 0, 0])
         fitted.give_way = [0]
+        // Short of room, a long title ("Fortschritt") over the percentages shrinks before an
+        // amount does.
+        fitted.floors = [0, 0, 0, 0, Math.max(root.figure_column_room("percent_text", ""),
+                                              TableColumns.least_title_room(title_metrics, qsTr("Progression"))), 0]
         fitted.min_widths[0] = root.name_column_width
         fitted.actions_width = Math.max(TableColumns.actions_width(root.columns),
                                         TableColumns.actions_room(root.edit_label_room, false, true))

@@ -52,13 +52,15 @@ Item {
             root.text_room(root.page.liabilities, "kind", body_metrics),
             Math.max(root.figure_room(root.page.liabilities, "outstanding"), root.title_room(qsTr("Restant dû"))),
             Math.max(root.figure_room(root.page.liabilities, "monthly_payment"), root.title_room(qsTr("Mensualité"))),
-            // A long title ("Voraussichtliches Ende") over short dates shrinks before the actions go.
-            Math.max(root.figure_room(root.page.liabilities, "end_date"),
-                     TableColumns.least_title_room(title_metrics, qsTr("Fin prévue"))),
+            Math.max(root.figure_room(root.page.liabilities, "end_date"), root.title_room(qsTr("Fin prévue"))),
             Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance")))],
             [root.word_room(root.page.liabilities, "name", emphasis_metrics),
              root.word_room(root.page.liabilities, "kind", body_metrics), 0, 0, 0, 0])
         fitted.give_way = [1, 0]
+        // Short of room, a long title ("Voraussichtliches Ende") over short dates shrinks before
+        // an amount does.
+        fitted.floors = [0, 0, 0, 0, Math.max(root.figure_room(root.page.liabilities, "end_date"),
+                                              TableColumns.least_title_room(title_metrics, qsTr("Fin prévue"))), 0]
         return TableColumns.with_title_floors(fitted, title_metrics, [qsTr("Passif"), qsTr("Type"), qsTr("Restant dû"),
                                                                       qsTr("Mensualité")])
     }

@@ -189,6 +189,39 @@ Item {
             }
         }
 
+        // A long title over short texts ("Voraussichtliches Ende" over dates) keeps its size
+        // while the table has room and while the text columns can give way; only then does it
+        // come down to its floor, before the amounts give up any of their size.
+        function test_a_long_title_shrinks_last_but_before_the_amounts_data() {
+            return [
+                { tag: "room to spare", available: 1000, title_size: 12 },
+                { tag: "short of room", available: 530, title_size: 9 },
+            ]
+        }
+
+        function test_a_long_title_shrinks_last_but_before_the_amounts(data) {
+            const end = "Voraussichtliches Ende"
+            const least = TableColumns.least_title_room(title_metrics, end)
+            const fitted = TableColumns.with_least_widths({
+                centered: [false, false, false, false, true, false],
+                flex: [3, 2, 0, 0, 0, 0],
+                min_widths: [140, 100, 100, 100, 100, 0],
+                right_aligned: [false, false, true, true, false, false],
+                actions_width: 100
+            }, [300, 200, 130, 90, TableColumns.title_room(title_metrics, end), 0], [90, 60, 0, 0, 0, 0])
+            fitted.give_way = [1, 0]
+            fitted.floors = [0, 0, 0, 0, least, 0]
+            const widths = TableColumns.column_widths(fitted, data.available)
+            verify(widths[2] >= 130 - 0.01, "the amount keeps its room: " + widths[2])
+            verify(widths[3] >= 90 - 0.01, "the monthly payment keeps its room: " + widths[3])
+            verify(widths[4] >= least - 0.01, "the title column at its floor at the least: " + widths[4])
+            const header = make({ width: data.available, columns: fitted, fifth_title: end })
+            const title_cell = title(header, 4)
+            verify(!title_cell.truncated)
+            compare(title_cell.fontInfo.pixelSize, data.title_size)
+            verify(title_cell.paintedWidth <= title_cell.width + 0.5)
+        }
+
         function test_actions_title_over_the_actions_column() {
             const header = make({ columns: scene.transactions_layout })
             const actions = findChild(header, "actions_title")

@@ -127,6 +127,15 @@ function fitted_widths(layout, available) {
     for (const i of order) {
         short = take(widths, i, floor_width(layout, i), short)
     }
+    // Then a column that neither gives way nor holds figures, whose title is longer than its
+    // texts, comes down to its floor (the title's room at the least readable size, or its
+    // texts'): the title shrinks.
+    for (let i = 0; i < 6 && short > 0; ++i) {
+        if (order.indexOf(i) < 0 && !flag(layout ? layout.right_aligned : null, i)
+                && entry(layout ? layout.floors : null, i) > 0) {
+            short = take(widths, i, entry(layout.floors, i), short)
+        }
+    }
     // Only then, the table having no room left, do the figures shrink, to two thirds of their
     // size at the most.
     // (Never narrower than its floor, the longest word of its title.)
