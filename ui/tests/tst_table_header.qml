@@ -144,9 +144,14 @@ Item {
         // whole, on two lines or shrunk, never elided nor below 9 px.
         function test_titles_whole_over_columns_at_their_least_data() {
             return [
-                { tag: "German", titles: ["Datum", "Bezeichnung", "Kategorie", "Konto", "Einnahme", "Ausgabe"] },
-                { tag: "long words", titles: ["Datum", "Verbindlichkeit", "Vermögenswert", "Kontoinhaber",
-                                               "Voraussichtlich", "Restschuld"] },
+                { tag: "German", width: 420, titles: ["Datum", "Bezeichnung", "Kategorie", "Konto", "Einnahme",
+                                                      "Ausgabe"] },
+                { tag: "long words", width: 420, titles: ["Datum", "Verbindlichkeit", "Vermögenswert", "Kontoinhaber",
+                                                          "Voraussichtlich", "Restschuld"] },
+                // With room for the titles at their size, the account does not take its title
+                // below it while the label still has room to give.
+                { tag: "German with room for the titles", width: 760, size: 12,
+                  titles: ["Datum", "Bezeichnung", "Kategorie", "Konto", "Einnahme", "Ausgabe"] },
             ]
         }
 
@@ -154,14 +159,14 @@ Item {
             const fitted = TableColumns.with_least_widths(scene.transactions_layout, [0, 200, 100, 120, 140, 140])
             fitted.give_way = [3, 2, 1]
             const layout = TableColumns.with_title_floors(fitted, title_metrics, data.titles)
-            const header = make({ width: 420, columns: layout, first_title: data.titles[0],
+            const header = make({ width: data.width, columns: layout, first_title: data.titles[0],
                                   second_title: data.titles[1], third_title: data.titles[2],
                                   fourth_title: data.titles[3], fifth_title: data.titles[4],
                                   sixth_title: data.titles[5] })
             for (let i = 1; i < 6; ++i) {
                 const cell = title(header, i)
                 verify(!cell.truncated, data.titles[i] + " whole")
-                verify(cell.fontInfo.pixelSize >= 9, data.titles[i] + " at " + cell.fontInfo.pixelSize + " px")
+                verify(cell.fontInfo.pixelSize >= (data.size || 9), data.titles[i] + " at " + cell.fontInfo.pixelSize + " px")
                 verify(cell.paintedWidth <= cell.width + 0.5, data.titles[i] + " inside its column")
             }
             compare(fitted.floors, undefined, "the layout it was given is unchanged")

@@ -78,10 +78,11 @@ function two_line_room(layout, widths, index) {
 // base width and a share of the rest by its flex. Short of room, first every measured column
 // comes down to its texts' one-line room (nothing changes on screen), then the columns that
 // give way, in their order, to half that (their texts wrap onto two lines), and then, in the
-// same order, to their least width (their texts are elided, whole in a tooltip). States and
-// actions never give way, and amounts keep their size while the text columns have any room
-// to give; past that they shrink, to two thirds at the most, and when even that is not
-// enough the table is wider than its view.
+// same order, to their titles' room and to their least width (their texts are elided, whole
+// in a tooltip; their titles shrink). Then a long title over short texts shrinks to its floor.
+// States and actions never give way, and amounts keep their size while the text columns have
+// any room to give; past that they shrink, to two thirds at the most, and when even that is
+// not enough the table is wider than its view.
 function fitted_widths(layout, available) {
     const widths = []
     for (let i = 0; i < 6; ++i) {
@@ -122,7 +123,13 @@ function fitted_widths(layout, available) {
         short -= Math.min(short, excess)
     }
     for (const i of order) {
-        short = take(widths, i, Math.max(floor_width(layout, i), two_line_room(layout, widths, i)), short)
+        const least = Math.max(floor_width(layout, i), entry(layout.title_floors, i))
+        short = take(widths, i, Math.max(least, two_line_room(layout, widths, i)), short)
+    }
+    // Then to the room of their titles at the header's size, and only then to their least
+    // (where their titles shrink).
+    for (const i of order) {
+        short = take(widths, i, Math.max(floor_width(layout, i), entry(layout.title_floors, i)), short)
     }
     for (const i of order) {
         short = take(widths, i, floor_width(layout, i), short)
@@ -309,11 +316,15 @@ function least_title_room(metrics, title) {
 function with_title_floors(layout, metrics, titles) {
     const copy = Object.assign({}, layout)
     copy.floors = []
+    // A column that gives way comes down to its title's room at the header's size before any
+    // comes down to the least.
+    copy.title_floors = []
     for (let i = 0; i < 6; ++i) {
         const own = entry(layout ? layout.floors : null, i)
         const title = titles && i < titles.length ? String(titles[i]) : ""
         const narrows = gives_way(layout, i) || flag(layout ? layout.right_aligned : null, i)
         copy.floors.push(narrows && title !== "" ? Math.max(own, least_title_room(metrics, title)) : own)
+        copy.title_floors.push(gives_way(layout, i) && title !== "" ? title_room(metrics, title) : 0)
     }
     return copy
 }
