@@ -111,8 +111,10 @@ Item {
         actions_width: Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false)),
         compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions"))),
         give_way: [2, 0, 1],
-        // The name keeps room for its icon (and every column for its title).
-        floors: [60, 0, 0, 0, 0, 0]
+        // The name keeps room for its icon (and every column for its title); short of room the
+        // long reconciliation title over its badges shrinks before an amount does.
+        floors: [60, 0, 0, 0, Math.max(screen.gap_badge_room(),
+                                       TableColumns.least_title_room(title_metrics, qsTranslate("AccountsTable", "Rapprochement"))), 0]
     }, [TableColumns.figure_room(name_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "name")) + 20),
         Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "type_label"))),
                  screen.title_room(qsTranslate("AccountsTable", "Type"))),
