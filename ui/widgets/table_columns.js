@@ -187,9 +187,9 @@ function actions_compact(layout, available) {
 }
 
 // The least room of the actions column's title: centred with no padding, at the least readable
-// size, with a few pixels to spare.
+// size, with two pixels to spare.
 function least_actions_title_room(metrics, title) {
-    return least_title_room(metrics, title) - 14 + 4
+    return least_title_room(metrics, title) - 14 + 2
 }
 
 // The width of the actions column in a table `available` px wide.
