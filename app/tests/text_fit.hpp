@@ -6,7 +6,9 @@
 // panel painted over them, or cut at the left or right by anything that clips (a scrolling
 // table included, and the window's own edge). Only what a list or a
 // page has scrolled vertically out of view is not cut: the user scrolls down to it, not
-// sideways to an amount. Shared by the window tests and the driven program's "fit" step,
+// sideways to an amount. A table's account, category or label that gives way to the
+// figures beside it may be elided, its whole text in a tooltip over it; nothing else may.
+// Shared by the window tests and the driven program's "fit" step,
 // so one rule judges every screen.
 //
 // Judged are the Text items, whatever draws them (the toolkit's buttons, check boxes and
@@ -161,14 +163,70 @@ inline QString cut_by_clipping(const QQuickItem& item, const QRectF& drawn) {
     return {};
 }
 
+inline QRectF scene_box(const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+// Why the glyphs of `item` are drawn where they cannot all be seen: past the edge of the
+// control it labels, or cut by anything that clips.
+inline QString drawn_outside(const QQuickItem& item) {
+    const QRectF drawn = drawn_glyphs(item);
+    if (const QQuickItem* control = labelled_control(item)) {
+        const QRectF face = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        if (drawn.left() < face.left() - 1.0 || drawn.right() > face.right() + 1.0 || drawn.top() < face.top() - 1.0 ||
+            drawn.bottom() > face.bottom() + 1.0) {
+            return QStringLiteral("past the edge of %1").arg(clipper_name(*control));
+        }
+    }
+    return cut_by_clipping(item, drawn);
+}
+
+// Whether `item` is the text of a table's cell in a column that gives way (an account, a
+// category, a label: the row's `columns` list it under `give_way`), elided while its whole
+// text is in the cell's tooltip ("cut_tooltip", loaded over the text): the one elision a
+// user is not kept from reading. A figure, a state, an action or a column title is never
+// shortened so.
+inline bool elided_whole_in_tooltip(const QQuickItem& item) {
+    if (!item.inherits("QQuickText") || item.property("horizontalAlignment").toInt() == Qt::AlignRight) return false;
+    // The cell is the nearest item named "cell_" and its column's number.
+    const QQuickItem* cell = item.parentItem();
+    int column = -1;
+    for (; cell != nullptr && column < 0; cell = column < 0 ? cell->parentItem() : cell) {
+        bool numbered = false;
+        const int number = cell->objectName().mid(5).toInt(&numbered);
+        if (cell->objectName().startsWith(QLatin1String("cell_")) && numbered) column = number;
+    }
+    if (cell == nullptr || cell->parentItem() == nullptr) return false;
+    const QJSValue give_way =
+        cell->parentItem()->property("columns").value<QJSValue>().property(QStringLiteral("give_way"));
+    const int count = give_way.property(QStringLiteral("length")).toInt();
+    bool gives_way = false;
+    for (int i = 0; i < count; ++i) gives_way = gives_way || give_way.property(i).toInt() == column;
+    if (!gives_way) return false;
+    const QString text = item.property("text").toString();
+    const QRectF box = scene_box(item);
+    for (const QQuickItem* child : cell->childItems()) {
+        if (child->objectName() != QLatin1String("cut_tooltip") || !child->property("active").toBool()) continue;
+        const auto* tooltip = child->property("item").value<QObject*>();
+        if (tooltip != nullptr && tooltip->property("text").toString() == text &&
+            scene_box(*child).adjusted(-1, -1, 1, 1).contains(box)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Why `item` (a judged text) is not shown whole, or an empty string when it is.
 inline QString why_not_whole(const QQuickItem& item) {
     const QString text = shown_text(item);
     if (text.trimmed().isEmpty() || item.width() <= 0 || item.height() <= 0) {
         return {};
     }
+    // Elided whole in its tooltip, it is as wide and high as its box: only where it is drawn
+    // is left to judge.
     if (item.property("truncated").toBool()) {
-        return QStringLiteral("elided");
+        if (!elided_whole_in_tooltip(item)) return QStringLiteral("elided");
+        return drawn_outside(item);
     }
     const bool input = item.inherits("QQuickTextInput");
     const qreal painted_width = item.property(input ? "contentWidth" : "paintedWidth").toReal();
@@ -203,15 +261,7 @@ inline QString why_not_whole(const QQuickItem& item) {
     if (const int size = shrunk_pixel_size(item); size > 0 && size < kLeastReadablePixelSize) {
         return QStringLiteral("shrunk to %1 px").arg(size);
     }
-    const QRectF drawn = drawn_glyphs(item);
-    if (const QQuickItem* control = labelled_control(item)) {
-        const QRectF face = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
-        if (drawn.left() < face.left() - 1.0 || drawn.right() > face.right() + 1.0 || drawn.top() < face.top() - 1.0 ||
-            drawn.bottom() > face.bottom() + 1.0) {
-            return QStringLiteral("past the edge of %1").arg(clipper_name(*control));
-        }
-    }
-    return cut_by_clipping(item, drawn);
+    return drawn_outside(item);
 }
 
 // The shown items under `root` in the order they are painted: children by their z, those
@@ -228,10 +278,6 @@ inline void paint_order(QQuickItem* root, std::vector<QQuickItem*>& order) {
     for (QQuickItem* child : children) {
         if (child->z() >= 0) paint_order(child, order);
     }
-}
-
-inline QRectF scene_box(const QQuickItem& item) {
-    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
 }
 
 // A control that draws over what lies under it: a button, a check box, a tab, a combo box, a

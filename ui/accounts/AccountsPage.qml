@@ -103,15 +103,18 @@ Item {
     // longest one, up to a bound beyond which they wrap onto a second line; short of room the
     // owners, then the names, then the (short) types give way (two lines, then elided), never
     // the currency, the reconciliation state, the balance or the actions.
-    readonly property var table_columns: TableColumns.with_least_widths({
+    readonly property var table_columns: TableColumns.with_title_floors(TableColumns.with_least_widths({
         centered: [false, false, false, false, true, false],
         flex: [3, 1, 3, 0, 0, 0],
         min_widths: [120, 100, 120, 70, 180, 144],
         right_aligned: [false, false, false, true, false, true],
         actions_width: Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false)),
+        compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions"))),
         give_way: [2, 0, 1],
-        // The name keeps room for its icon, the balance for its title.
-        floors: [60, 0, 0, 0, 0, TableColumns.word_room(title_metrics, qsTranslate("AccountsTable", "Solde")) + 2]
+        // The name keeps room for its icon (and every column for its title); short of room the
+        // long reconciliation title over its badges shrinks before an amount does.
+        floors: [60, 0, 0, 0, Math.max(screen.gap_badge_room(),
+                                       TableColumns.least_title_room(title_metrics, qsTranslate("AccountsTable", "Rapprochement"))), 0]
     }, [TableColumns.figure_room(name_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "name")) + 20),
         Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "type_label"))),
                  screen.title_room(qsTranslate("AccountsTable", "Type"))),
@@ -124,7 +127,10 @@ Item {
                  screen.title_room(qsTranslate("AccountsTable", "Solde")))],
         [TableColumns.word_room(name_metrics, ListModels.longest_text(screen.accounts, "name")) + 20,
          TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "type_label")),
-         TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "owners_text")), 0, 0, 0])
+         TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "owners_text")), 0, 0, 0]),
+        title_metrics, [qsTranslate("AccountsTable", "Compte"), qsTranslate("AccountsTable", "Type"),
+                        qsTranslate("AccountsTable", "Titulaires"), qsTranslate("AccountsTable", "Devise"), "",
+                        qsTranslate("AccountsTable", "Solde")])
     // The rows' "✎ Modifier" at its natural width in the language shown.
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {

@@ -50,12 +50,16 @@ Item {
                          .map(text => TableColumns.two_line_text_room(figure_metrics, text) + 8))],
             [TableColumns.word_room(name_metrics, ListModels.longest_text(root.lines, "name")), 0, 0, 0, 0, 0])
         fitted.give_way = [0]
-        fitted.floors = [0, ...[qsTr("Budget"), qsTr("Dépensé"), qsTr("Restant")]
-                                .map(title => TableColumns.word_room(title_metrics, title) + 2), 0, 0]
+        // Short of room, a long title ("Fortschritt") over the percentages shrinks before an
+        // amount does.
+        fitted.floors = [0, 0, 0, 0, Math.max(root.figure_column_room("percent_text", ""),
+                                              TableColumns.least_title_room(title_metrics, qsTr("Progression"))), 0]
         fitted.min_widths[0] = root.name_column_width
         fitted.actions_width = Math.max(TableColumns.actions_width(root.columns),
                                         TableColumns.actions_room(root.edit_label_room, false, true))
-        return fitted
+        fitted.compact_actions_width = Math.max(TableColumns.actions_room(22, false, true), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+        return TableColumns.with_title_floors(fitted, title_metrics, [qsTr("Catégorie"), qsTr("Budget"), qsTr("Dépensé"),
+                                                                      qsTr("Restant")])
     }
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {
@@ -75,6 +79,9 @@ Item {
     readonly property real visible_width: Math.max(root.width - 32, 50)
     readonly property real rows_width: TableColumns.table_width(root.table_columns, root.visible_width - 18)
     readonly property real content_height: table_column.height
+    // The card's least width: its rows at their least (the names at their least, the figures
+    // shrunk, the edit button the pencil alone), its paddings and the scroll bar's room.
+    readonly property real least_width: TableColumns.table_width(root.table_columns, 0) + 32 + 18
 
     signal edit_line(string line_id)
     signal delete_line(string line_id)

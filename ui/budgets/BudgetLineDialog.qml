@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The 360-px panel along the page's right edge that sets a new line or changes an existing
-// line's amount. It validates nothing: "Enregistrer" hands the chosen entry and the typed
-// text to the page; "Annuler" closes it.
+// The panel along the page's right edge (360 px, less beside a table short of room) that
+// sets a new line or changes an existing line's amount. It validates nothing: "Enregistrer"
+// hands the chosen entry and the typed text to the page; "Annuler" closes it.
 Rectangle {
     id: root
 
@@ -32,7 +32,7 @@ Rectangle {
     Column {
         x: 16
         y: 16
-        width: 328
+        width: Math.max(0, root.width - 32)
         spacing: 12
 
         Text {
@@ -91,7 +91,7 @@ Rectangle {
             FormTextField {
                 id: amount_field
                 objectName: "amount_field"
-                width: Math.max(328, implicitWidth)
+                width: parent.width
                 height: 38
                 text: root.amount_text
                 placeholderText: root.locale_index === 1 ? "500.00" : "500,00"

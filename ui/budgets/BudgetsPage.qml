@@ -40,7 +40,11 @@ Item {
     property string line_to_delete: ""
 
     readonly property bool busy: root.loading || root.saving || root.deleting || root.copying
-    readonly property real column_width: Math.max(0, root.width - (root.editor_open ? 376 : 0))
+    // The line editor is 360 px wide, narrower (down to 280) where the table beside it would
+    // otherwise lose its figures, its state or its actions out of view.
+    readonly property real panel_width: root.no_budget_lines ? 360
+        : Math.max(280, Math.min(360, root.width - 16 - 48 - table.least_width))
+    readonly property real column_width: Math.max(0, root.width - (root.editor_open ? root.panel_width + 16 : 0))
     readonly property real cards_row_width: Math.max(0, root.column_width - 48)
     readonly property real card_width: Math.max(0, (root.cards_row_width - 36) / 4)
     readonly property var table_columns: ({
@@ -272,7 +276,7 @@ Item {
         objectName: "line_editor"
         active: root.editor_open
         x: root.column_width + 16
-        width: 360
+        width: root.panel_width
         height: root.height
         // qmllint disable unqualified
         sourceComponent: BudgetLineDialog {

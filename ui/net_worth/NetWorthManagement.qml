@@ -23,7 +23,8 @@ Item {
             min_widths: [140, 100, 140, 110, 144, 48],
             right_aligned: [false, false, false, false, true, true],
             // Room for the value-history button beside "Modifier".
-            actions_width: Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false))
+            actions_width: Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false)),
+            compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         }, [root.text_room(root.page.assets, "name", emphasis_metrics),
             root.text_room(root.page.assets, "kind", body_metrics),
             root.text_room(root.page.assets, "owners", body_metrics),
@@ -33,8 +34,8 @@ Item {
             [root.word_room(root.page.assets, "name", emphasis_metrics), root.word_room(root.page.assets, "kind", body_metrics),
              root.word_room(root.page.assets, "owners", body_metrics), 0, 0, 0])
         fitted.give_way = [2, 1, 0]
-        fitted.floors = [0, 0, 0, 0, TableColumns.word_room(title_metrics, qsTr("Valeur")) + 2, 0]
-        return fitted
+        return TableColumns.with_title_floors(fitted, title_metrics, [qsTr("Actif"), qsTr("Type"), qsTr("Propriétaire(s)"),
+                                                                      qsTr("Date"), qsTr("Valeur")])
     }
     // Liability, type, outstanding, monthly payment, expected end and the state of its
     // scheduled payment; the amounts stand at the right of their columns. Short of room the
@@ -45,19 +46,23 @@ Item {
             flex: [3, 2, 1, 1, 1, 1],
             min_widths: [140, 125, 145, 120, 105, 95],
             right_aligned: [false, false, true, true, false, false],
-            actions_width: Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false))
+            actions_width: Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)),
+            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         }, [root.text_room(root.page.liabilities, "name", emphasis_metrics),
             root.text_room(root.page.liabilities, "kind", body_metrics),
             Math.max(root.figure_room(root.page.liabilities, "outstanding"), root.title_room(qsTr("Restant dû"))),
             Math.max(root.figure_room(root.page.liabilities, "monthly_payment"), root.title_room(qsTr("Mensualité"))),
             Math.max(root.figure_room(root.page.liabilities, "end_date"), root.title_room(qsTr("Fin prévue"))),
-            Math.max(TableColumns.two_line_text_room(body_metrics, ListModels.longest_text(root.page.liabilities, "status")), root.title_room(qsTr("Échéance")))],
+            Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance")))],
             [root.word_room(root.page.liabilities, "name", emphasis_metrics),
              root.word_room(root.page.liabilities, "kind", body_metrics), 0, 0, 0, 0])
         fitted.give_way = [1, 0]
-        fitted.floors = [0, 0, TableColumns.word_room(title_metrics, qsTr("Restant dû")) + 2,
-                         TableColumns.word_room(title_metrics, qsTr("Mensualité")) + 2, 0, 0]
-        return fitted
+        // Short of room, a long title ("Voraussichtliches Ende") over short dates shrinks before
+        // an amount does.
+        fitted.floors = [0, 0, 0, 0, Math.max(root.figure_room(root.page.liabilities, "end_date"),
+                                              TableColumns.least_title_room(title_metrics, qsTr("Fin prévue"))), 0]
+        return TableColumns.with_title_floors(fitted, title_metrics, [qsTr("Passif"), qsTr("Type"), qsTr("Restant dû"),
+                                                                      qsTr("Mensualité")])
     }
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
 
@@ -67,6 +72,15 @@ Item {
     // The one-line room of a column's longest text.
     function text_room(model, field, metrics) {
         return TableColumns.figure_room(metrics.advanceWidth(ListModels.longest_text(model, field)))
+    }
+    // The least room in which every row's text of `field` takes two lines.
+    function two_line_room(model, field) {
+        let room = 0
+        for (let i = 0; i < ListModels.row_count(model); ++i) {
+            const row = ListModels.row_at(model, i)
+            room = Math.max(room, TableColumns.least_two_line_room(body_metrics, row ? String(row[field]) : ""))
+        }
+        return room
     }
     function word_room(model, field, metrics) {
         return TableColumns.word_room(metrics, ListModels.longest_text(model, field))

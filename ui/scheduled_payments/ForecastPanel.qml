@@ -85,7 +85,9 @@ Item {
             [0, TableColumns.word_room(body_metrics, ListModels.longest_text(root.entries, "source")),
              TableColumns.word_room(cell_metrics, ListModels.longest_text(root.entries, "label")), 0, 0, 0])
         fitted.give_way = [1, 2]
-        return fitted
+        return TableColumns.with_title_floors(fitted, column_title_metrics, ["", qsTr("Source"), qsTr("Libellé"),
+                                                                             qsTr("Montant"), "",
+                                                                             qsTr("Solde après opération")])
     }
     function column_title_room(title) {
         return TableColumns.title_room(column_title_metrics, title)

@@ -35,7 +35,8 @@ Rectangle {
             [TableColumns.word_room(body_metrics, ListModels.longest_text(root.rules, "label")),
              TableColumns.word_room(cell_metrics, ListModels.longest_text(root.rules, "account")), 0, 0, 0, 0])
         fitted.give_way = [1, 0]
-        return fitted
+        return TableColumns.with_title_floors(fitted, title_metrics, [qsTr("Libellé"), qsTr("Compte"), qsTr("Fréquence"),
+                                                                      qsTr("Montant")])
     }
     readonly property var base_columns: ({
         centered: [false, false, false, false, true, false],
@@ -43,7 +44,8 @@ Rectangle {
         min_widths: [90, 75, 75, 95, 112, 0],
         right_aligned: [false, false, false, true, false, false],
         // The "✎ Modifier" button at its natural width and its margins.
-        actions_width: Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false))
+        actions_width: Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)),
+        compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
     })
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {

@@ -34,7 +34,8 @@ Rectangle {
             [0, TableColumns.word_room(cell_metrics, ListModels.longest_text(root.payments, "label")),
              TableColumns.word_room(body_metrics, ListModels.longest_text(root.payments, "account")), 0, 0, 0])
         fitted.give_way = [2, 1]
-        return fitted
+        return TableColumns.with_title_floors(fitted, title_metrics, ["", qsTr("Libellé"), qsTr("Compte"),
+                                                                      qsTr("Montant")])
     }
     readonly property var base_columns: ({
         centered: [false, false, false, false, true, false],

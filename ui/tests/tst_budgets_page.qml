@@ -270,6 +270,45 @@ Item {
             verify(status.x + status.width <= row.actions_start + 0.5)
         }
 
+        // A line of ten-digit figures in German beside the editor of a 1280 px window: the
+        // panel gives up some of its width, down to 280, so that the table keeps its figures,
+        // its state and both actions in view; with room, the panel keeps its 360.
+        function test_panel_narrows_for_a_table_short_of_room_data() {
+            return [
+                { tag: "1060", width: 1060, narrower: true },
+                { tag: "1700", width: 1700, narrower: false },
+            ]
+        }
+
+        function test_panel_narrows_for_a_table_short_of_room(data) {
+            verify(UiLanguage.select("de"))
+            const model = createTemporaryObject(lines_component, scene)
+            model.append({ id: "l-1", key: "Dépenses", name: "Dépenses de la famille Lefèvre-Dubois-Martinez",
+                           planned: "123 456 789,00 €", spent: "2 469 134 890,12 €",
+                           remaining: "−2 345 678 101,12 €", percent_text: "999,9 %", percent: 999.9,
+                           progress: 100, overspent: true })
+            const page = make({ width: data.width, editor_open: true, budget_lines: model, no_budget_lines: false })
+            const panel = findChild(page, "line_editor")
+            if (data.narrower) {
+                verify(panel.width >= 280 && panel.width < 360, "the panel: " + panel.width)
+            } else {
+                compare(panel.width, 360)
+            }
+            compare(panel.x + panel.width, page.width, "along the page's right edge")
+            const table = findChild(page, "budget_table")
+            const view = findChild(table, "table_view")
+            compare(view.contentWidth, view.width, "no sideways scrolling")
+            const row = findChild(table, "budget_row_0")
+            const remove = findChild(row, "delete_action")
+            verify(remove.x + remove.item.width <= row.width, "the delete button in the row")
+            for (const index of [1, 2, 3, 4]) {
+                const text = findChild(findChild(row, "cell_" + index), "text")
+                verify(text.paintedWidth <= text.width + 0.5 && text.fontInfo.pixelSize >= 9, text.text)
+            }
+            const amount = findChild(panel.item, "amount_field")
+            verify(amount.width <= panel.width - 32 + 0.5, "the amount field inside the panel: " + amount.width)
+        }
+
         function test_rows_tones_data() {
             return [
                 { tag: "overspent", row: 0, fill: "error", tone: 2, danger: 3, status: "Dépassé" },

@@ -22,6 +22,15 @@ Item {
         font.weight: 600
     }
 
+    // A cell's text at the body size, for the rooms measured with its metrics.
+    Text {
+        id: body_text
+        readonly property FontMetrics font_metrics: FontMetrics { font.pixelSize: 14 }
+        visible: false
+        font.pixelSize: 14
+        wrapMode: Text.WordWrap
+    }
+
     Component {
         id: header_component
         TableHeader {
@@ -130,6 +139,94 @@ Item {
                     "a table whose columns never give way is as wide as their base widths")
         }
 
+        // A column that gives way comes down no narrower than its title at the least readable
+        // size, and an amount's no narrower than its own: the titles over the least columns are
+        // whole, on two lines or shrunk, never elided nor below 9 px.
+        function test_titles_whole_over_columns_at_their_least_data() {
+            return [
+                { tag: "German", width: 420, titles: ["Datum", "Bezeichnung", "Kategorie", "Konto", "Einnahme",
+                                                      "Ausgabe"] },
+                { tag: "long words", width: 420, titles: ["Datum", "Verbindlichkeit", "Vermögenswert", "Kontoinhaber",
+                                                          "Voraussichtlich", "Restschuld"] },
+                // With room for the titles at their size, the account does not take its title
+                // below it while the label still has room to give.
+                { tag: "German with room for the titles", width: 760, size: 12,
+                  titles: ["Datum", "Bezeichnung", "Kategorie", "Konto", "Einnahme", "Ausgabe"] },
+            ]
+        }
+
+        function test_titles_whole_over_columns_at_their_least(data) {
+            const fitted = TableColumns.with_least_widths(scene.transactions_layout, [0, 200, 100, 120, 140, 140])
+            fitted.give_way = [3, 2, 1]
+            const layout = TableColumns.with_title_floors(fitted, title_metrics, data.titles)
+            const header = make({ width: data.width, columns: layout, first_title: data.titles[0],
+                                  second_title: data.titles[1], third_title: data.titles[2],
+                                  fourth_title: data.titles[3], fifth_title: data.titles[4],
+                                  sixth_title: data.titles[5] })
+            for (let i = 1; i < 6; ++i) {
+                const cell = title(header, i)
+                verify(!cell.truncated, data.titles[i] + " whole")
+                verify(cell.fontInfo.pixelSize >= (data.size || 9), data.titles[i] + " at " + cell.fontInfo.pixelSize + " px")
+                verify(cell.paintedWidth <= cell.width + 0.5, data.titles[i] + " inside its column")
+            }
+            compare(fitted.floors, undefined, "the layout it was given is unchanged")
+        }
+
+        // The least room of a text on two lines breaks it where its longer line is shortest:
+        // in that room it takes two lines, in a pixel less than a line's share it takes three.
+        function test_least_two_line_room_data() {
+            return [
+                { tag: "a state", text: "Aktiv · 3,60 % · 01/01/2027" },
+                { tag: "a long first word", text: "Innerhalb der Grenzen" },
+                { tag: "one word", text: "Überschritten" },
+            ]
+        }
+
+        function test_least_two_line_room(data) {
+            const room = TableColumns.least_two_line_room(body_text.font_metrics, data.text)
+            body_text.text = data.text
+            body_text.width = room - 12
+            compare(body_text.lineCount, data.text.indexOf(" ") < 0 ? 1 : 2, "two lines in its room")
+            verify(body_text.paintedWidth <= body_text.width + 0.5)
+            if (data.text.indexOf(" ") >= 0) {
+                body_text.width = room - 12 - 16
+                verify(body_text.lineCount > 2, "more lines in less room")
+            }
+        }
+
+        // A long title over short texts ("Voraussichtliches Ende" over dates) keeps its size
+        // while the table has room and while the text columns can give way; only then does it
+        // come down to its floor, before the amounts give up any of their size.
+        function test_a_long_title_shrinks_last_but_before_the_amounts_data() {
+            return [
+                { tag: "room to spare", available: 1000, title_size: 12 },
+                { tag: "short of room", available: 530, title_size: 9 },
+            ]
+        }
+
+        function test_a_long_title_shrinks_last_but_before_the_amounts(data) {
+            const end = "Voraussichtliches Ende"
+            const least = TableColumns.least_title_room(title_metrics, end)
+            const fitted = TableColumns.with_least_widths({
+                centered: [false, false, false, false, true, false],
+                flex: [3, 2, 0, 0, 0, 0],
+                min_widths: [140, 100, 100, 100, 100, 0],
+                right_aligned: [false, false, true, true, false, false],
+                actions_width: 100
+            }, [300, 200, 130, 90, TableColumns.title_room(title_metrics, end), 0], [90, 60, 0, 0, 0, 0])
+            fitted.give_way = [1, 0]
+            fitted.floors = [0, 0, 0, 0, least, 0]
+            const widths = TableColumns.column_widths(fitted, data.available)
+            verify(widths[2] >= 130 - 0.01, "the amount keeps its room: " + widths[2])
+            verify(widths[3] >= 90 - 0.01, "the monthly payment keeps its room: " + widths[3])
+            verify(widths[4] >= least - 0.01, "the title column at its floor at the least: " + widths[4])
+            const header = make({ width: data.available, columns: fitted, fifth_title: end })
+            const title_cell = title(header, 4)
+            verify(!title_cell.truncated)
+            compare(title_cell.fontInfo.pixelSize, data.title_size)
+            verify(title_cell.paintedWidth <= title_cell.width + 0.5)
+        }
+
         function test_actions_title_over_the_actions_column() {
             const header = make({ columns: scene.transactions_layout })
             const actions = findChild(header, "actions_title")
@@ -185,10 +282,12 @@ Item {
 
         function test_long_title_shrinks_and_empty_title_kept() {
             const header = make({ first_title: "Rapprochement", second_title: "" })
-            header.columns = { min_widths: [86, 0, 0, 0, 0, 0], flex: [0, 1, 1, 1, 1, 1] }
+            // A room it holds only shrunk, yet no smaller than the least readable size.
+            header.columns = { min_widths: [96, 0, 0, 0, 0, 0], flex: [0, 1, 1, 1, 1, 1] }
             const first = title(header, 0)
             verify(!first.truncated)
             compare(first.lineCount, 1)
+            verify(first.fontInfo.pixelSize < 12 && first.fontInfo.pixelSize >= 9, first.fontInfo.pixelSize + " px")
             verify(first.paintedWidth <= first.width + 0.5, first.paintedWidth + " > " + first.width)
             compare(title(header, 1).text, "")
             header.second_title = "Libellé"

@@ -300,6 +300,38 @@ Item {
             }
         }
 
+        // So short of room that even with its texts at their least and its amounts shrunk the
+        // row would run past its width, it draws its edit button as the pencil alone, the words
+        // in a tooltip, and keeps every column and the button inside its width.
+        function test_edit_button_gives_up_its_words_last_data() {
+            return [
+                { tag: "room for the words", width: 700, compact: false },
+                { tag: "no room for them", width: 520, compact: true },
+            ]
+        }
+
+        function test_edit_button_gives_up_its_words_last(data) {
+            verify(UiLanguage.select("de"))
+            const layout = Object.assign({}, scene.giving_layout)
+            layout.compact_actions_width = 56
+            const row = make({ width: data.width, columns: layout, show_edit: true,
+                               cell_2: scene.giving_texts[0], cell_3: scene.giving_texts[1],
+                               cell_4: scene.giving_texts[2], cell_5: scene.giving_texts[3],
+                               cell_6: scene.giving_texts[3] })
+            const edit = action(row, "edit_action")
+            const label = findChild(edit.item, "label")
+            compare(label.text, data.compact ? "✎" : "✎ Bearbeiten")
+            compare(label.width, Math.ceil(label.implicitWidth), "the label whole")
+            compare(findChild(edit.item, "edit_tooltip").active, data.compact, "the words in a tooltip")
+            compare(edit.item.Accessible.name, "Bearbeiten")
+            const actions_start = data.width - 12 - (data.compact ? 56 : 130)
+            verify(edit.x >= actions_start - 0.5 && edit.x + edit.item.width <= data.width - 12 + 0.5,
+                   "the edit button in the actions column: " + edit.x)
+            const last = cell(row, 5)
+            verify(last.x + last.width <= actions_start + 0.5, "the amounts before the actions: " + (last.x + last.width))
+            verify(cell_text(row, 5).fontInfo.pixelSize >= 9, "an amount readable")
+        }
+
         function test_an_elided_text_is_whole_in_its_tooltip() {
             const row = make({ width: 700, columns: scene.giving_layout, cell_2: scene.giving_texts[0] })
             const loader = part(row, 1, "cut_tooltip")

@@ -106,23 +106,26 @@ Item {
     // editor or in a narrow window the account, then the category, then the label give way
     // (two lines, then elided), never the date, the amounts or the edit button. An amount keeps
     // the room of its longest figure at the body size; a label leaves room for the transfer icon.
-    readonly property var column_layout: TableColumns.with_least_widths({
+    readonly property var column_layout: TableColumns.with_title_floors(TableColumns.with_least_widths({
         centered: [false, false, false, false, false, false],
         flex: [0, 3, 2, 2, 0, 0],
         min_widths: [96, 150, 110, 110, 144, 144],
         right_aligned: [false, false, false, false, true, true],
         actions_width: screen.actions_width,
+        compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions"))),
         give_way: [3, 2, 1],
-        // The label keeps room for the transfer icon, an amount for its title.
-        floors: [0, 60, 0, 0, TableColumns.word_room(title_metrics, qsTranslate("TransactionsTable", "Crédit")) + 2,
-            TableColumns.word_room(title_metrics, qsTranslate("TransactionsTable", "Débit")) + 2]
+        // The label keeps room for the transfer icon (and every column for its title).
+        floors: [0, 60, 0, 0, 0, 0]
     }, [Math.ceil(cell_metrics.advanceWidth(ListModels.longest_text(screen.transactions, "date"))) + 12,
         screen.text_column_room("label", qsTranslate("TransactionsTable", "Libellé"), 20),
         screen.text_column_room("category", qsTranslate("TransactionsTable", "Catégorie"), 0),
         screen.text_column_room("account", qsTranslate("TransactionsTable", "Compte"), 0),
         screen.figure_column_room("credit", qsTranslate("TransactionsTable", "Crédit")),
         screen.figure_column_room("debit", qsTranslate("TransactionsTable", "Débit"))],
-        [0, screen.word_room("label") + 20, screen.word_room("category"), screen.word_room("account"), 0, 0])
+        [0, screen.word_room("label") + 20, screen.word_room("category"), screen.word_room("account"), 0, 0]),
+        title_metrics, ["", qsTranslate("TransactionsTable", "Libellé"), qsTranslate("TransactionsTable", "Catégorie"),
+                        qsTranslate("TransactionsTable", "Compte"), qsTranslate("TransactionsTable", "Crédit"),
+                        qsTranslate("TransactionsTable", "Débit")])
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
     }

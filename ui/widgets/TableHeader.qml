@@ -20,7 +20,7 @@ Rectangle {
     property real trailing_inset: 0
 
     readonly property real available_width: root.width - root.trailing_inset
-    readonly property real actions_width: TableColumns.actions_width(root.columns)
+    readonly property real actions_width: TableColumns.shown_actions_width(root.columns, root.available_width)
     readonly property var column_widths: TableColumns.column_widths(root.columns, root.available_width)
 
     height: 38
@@ -39,8 +39,8 @@ Rectangle {
             required property string modelData
             readonly property real column_x: root.column_widths.slice(0, cell.index).reduce((sum, width) => sum + width, 12)
             readonly property real column_width: root.column_widths[cell.index]
-            // The title of a column that gives way, like its cells, is elided rather than shrunk
-            // when even two lines cannot hold it, whole in a tooltip.
+            // The title of a column that gives way comes down no narrower than its room at the
+            // least readable size; only a column narrower still would elide it, whole in a tooltip.
             readonly property bool gives_way: TableColumns.gives_way(root.columns, cell.index)
             objectName: "title_" + cell.index
             x: cell.column_x + Math.min(cell.column_width / 2, 6)
@@ -54,13 +54,14 @@ Rectangle {
             horizontalAlignment: TableColumns.alignment(root.columns, cell.index)
             verticalAlignment: Text.AlignVCenter
             // A title longer than its column in some language goes on two lines ("Voraussichtliches
-            // Ende"), and a word still longer shrinks, rather than lose letters. (Fitting the
-            // width alone would keep it on one line, shrunk to a few pixels.)
+            // Ende"), and a word still longer shrinks, never below the least readable size, rather
+            // than lose letters. (Fitting the width alone would keep it on one line, shrunk to a
+            // few pixels.)
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: cell.gives_way ? Text.ElideRight : Text.ElideNone
-            fontSizeMode: cell.gives_way ? Text.FixedSize : Text.Fit
-            minimumPixelSize: 8
+            fontSizeMode: Text.Fit
+            minimumPixelSize: TableColumns.least_title_pixel_size
             Accessible.role: Accessible.StaticText
             Accessible.name: cell.modelData
 
@@ -86,7 +87,7 @@ Rectangle {
         font.pixelSize: 12
         // A translation longer than the column shrinks rather than lose letters.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
+        minimumPixelSize: TableColumns.least_title_pixel_size
         color: Theme.text_muted
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

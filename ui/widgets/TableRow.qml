@@ -44,7 +44,11 @@ Rectangle {
     property int danger_column: -1
 
     readonly property real row_height: root.compact ? 32 : 42
-    readonly property real actions_width: TableColumns.actions_width(root.columns)
+    readonly property real actions_width: TableColumns.shown_actions_width(root.columns, root.width)
+    // Too short of room for the words, the edit button shows the pencil alone, its words in a
+    // tooltip and to assistive technologies.
+    readonly property bool compact_edit: TableColumns.actions_compact(root.columns, root.width)
+    readonly property real shown_edit_label_room: root.compact_edit ? 22 : root.edit_label_room
     readonly property var column_widths: TableColumns.column_widths(root.columns, root.width)
     readonly property real actions_start: root.width - 12 - root.actions_width
     readonly property bool hovered: touch.containsMouse
@@ -346,12 +350,25 @@ Rectangle {
         objectName: "edit_action"
         active: root.show_edit
         x: root.actions_start + (root.show_history ? 44 : root.show_delete ? 0
-                                 : (root.actions_width - root.edit_label_room - 8) / 2)
+                                 : (root.actions_width - root.shown_edit_label_room - 8) / 2)
         y: root.compact ? 1 : 6
         sourceComponent: TableRowEditButton {
-            label_room: root.edit_label_room
+            id: edit_button
+            label_room: root.shown_edit_label_room
+            text: root.compact_edit ? "✎" : qsTranslate("TableRowEditButton", "✎ Modifier")
             accessible_label: qsTr("Modifier")
             onClicked: root.edit()
+
+            Loader {
+                objectName: "edit_tooltip"
+                active: root.compact_edit
+                width: edit_button.width
+                height: edit_button.height
+                sourceComponent: Tooltip {
+                    text: qsTranslate("TableRowEditButton", "✎ Modifier")
+                    bounds: root.Window.window ? root.Window.window.contentItem : null
+                }
+            }
         }
     }
 

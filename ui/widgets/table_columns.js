@@ -78,11 +78,12 @@ function two_line_room(layout, widths, index) {
 // base width and a share of the rest by its flex. Short of room, first every measured column
 // comes down to its texts' one-line room (nothing changes on screen), then the columns that
 // give way, in their order, to half that (their texts wrap onto two lines), and then, in the
-// same order, to their least width (their texts are elided, whole in a tooltip). States and
-// actions never give way, and amounts keep their size while the text columns have any room
-// to give; past that they shrink, to two thirds at the most, and when even that is not
-// enough the table is wider than its view.
-function column_widths(layout, available) {
+// same order, to their titles' room and to their least width (their texts are elided, whole
+// in a tooltip; their titles shrink). Then a long title over short texts shrinks to its floor.
+// States and actions never give way, and amounts keep their size while the text columns have
+// any room to give; past that they shrink, to two thirds at the most, and when even that is
+// not enough the table is wider than its view.
+function fitted_widths(layout, available) {
     const widths = []
     for (let i = 0; i < 6; ++i) {
         widths.push(entry(layout ? layout.min_widths : null, i))
@@ -122,10 +123,25 @@ function column_widths(layout, available) {
         short -= Math.min(short, excess)
     }
     for (const i of order) {
-        short = take(widths, i, Math.max(floor_width(layout, i), two_line_room(layout, widths, i)), short)
+        const least = Math.max(floor_width(layout, i), entry(layout.title_floors, i))
+        short = take(widths, i, Math.max(least, two_line_room(layout, widths, i)), short)
+    }
+    // Then to the room of their titles at the header's size, and only then to their least
+    // (where their titles shrink).
+    for (const i of order) {
+        short = take(widths, i, Math.max(floor_width(layout, i), entry(layout.title_floors, i)), short)
     }
     for (const i of order) {
         short = take(widths, i, floor_width(layout, i), short)
+    }
+    // Then a column that neither gives way nor holds figures, whose title is longer than its
+    // texts, comes down to its floor (the title's room at the least readable size, or its
+    // texts'): the title shrinks.
+    for (let i = 0; i < 6 && short > 0; ++i) {
+        if (order.indexOf(i) < 0 && !flag(layout ? layout.right_aligned : null, i)
+                && entry(layout ? layout.floors : null, i) > 0) {
+            short = take(widths, i, entry(layout.floors, i), short)
+        }
     }
     // Only then, the table having no room left, do the figures shrink, to two thirds of their
     // size at the most.
@@ -138,6 +154,8 @@ function column_widths(layout, available) {
             spare += Math.max(0, widths[i] - least_figure(i))
         }
     }
+    // Whether the figures had to give up any of their size (read by actions_compact).
+    widths.figures_shrink = short > 0.5
     if (short > 0 && spare > 0) {
         const share = Math.min(short, spare) / spare
         for (let i = 0; i < 6; ++i) {
@@ -149,11 +167,48 @@ function column_widths(layout, available) {
     return widths
 }
 
+// The actions column with its edit button drawn as the pencil alone, when the layout offers
+// one (`compact_actions_width`), else the whole column.
+function compact_layout(layout) {
+    const small = entry(layout ? [layout.compact_actions_width] : null, 0)
+    if (small <= 0 || small >= actions_width(layout)) {
+        return layout
+    }
+    const copy = Object.assign({}, layout)
+    copy.actions_width = small
+    return copy
+}
+
+// Whether a table `available` px wide draws its edit buttons as the pencil alone: when, its
+// text columns at their least, its figures would have to shrink beside the whole button, and
+// the layout offers it. The figures keep their size and stay in view rather than the word.
+function actions_compact(layout, available) {
+    return compact_layout(layout) !== layout && !!fitted_widths(layout, available).figures_shrink
+}
+
+// The least room of the actions column's title: centred with no padding, at the least readable
+// size, with two pixels to spare.
+function least_actions_title_room(metrics, title) {
+    return least_title_room(metrics, title) - 14 + 2
+}
+
+// The width of the actions column in a table `available` px wide.
+function shown_actions_width(layout, available) {
+    return actions_width(actions_compact(layout, available) ? compact_layout(layout) : layout)
+}
+
+// The widths of the six columns in `available` px (see fitted_widths), beside the actions
+// column as wide as it is shown.
+function column_widths(layout, available) {
+    return fitted_widths(actions_compact(layout, available) ? compact_layout(layout) : layout, available)
+}
+
 // The width of a table's content in a view `visible` px wide: the view's, unless the columns
 // that never give way need more than it has (the view then scrolls sideways).
 function table_width(layout, visible) {
-    const widths = column_widths(layout, 0)
-    let least = actions_width(layout) + 24
+    const least_layout = compact_layout(layout)
+    const widths = fitted_widths(least_layout, 0)
+    let least = actions_width(least_layout) + 24
     for (let i = 0; i < 6; ++i) {
         least += widths[i]
     }
@@ -239,10 +294,58 @@ function title_room(metrics, title) {
     return Math.ceil(Math.max(word, metrics.advanceWidth(String(title)) / 2)) + 14
 }
 
+// The least pixel size a column title shrinks to: below it the letters lose their shapes.
+var least_title_pixel_size = 9
+
+// The room of a column title shrunk to the least readable size, on two lines: its longest
+// word, or half the title when that is longer, measured at the header's size (`metrics`) and
+// scaled down, with a pixel to spare for the rounding of the shrunk size.
+function least_title_room(metrics, title) {
+    let word = 0
+    for (const part of String(title).split(" ")) {
+        word = Math.max(word, metrics.advanceWidth(part))
+    }
+    const longest = Math.max(word, metrics.advanceWidth(String(title)) / 2)
+    return Math.ceil(longest * least_title_pixel_size / metrics.font.pixelSize) + 1 + 14
+}
+
+// A copy of `layout` in which a column that gives way or whose figures shrink never comes down
+// below the room of its title (`titles`, the six, at the header's size: `metrics`) at the least
+// readable size: its cells may be elided, whole in a tooltip, or shrunk, the title over them is
+// read whole. The record it was given is unchanged.
+function with_title_floors(layout, metrics, titles) {
+    const copy = Object.assign({}, layout)
+    copy.floors = []
+    // A column that gives way comes down to its title's room at the header's size before any
+    // comes down to the least.
+    copy.title_floors = []
+    for (let i = 0; i < 6; ++i) {
+        const own = entry(layout ? layout.floors : null, i)
+        const title = titles && i < titles.length ? String(titles[i]) : ""
+        const narrows = gives_way(layout, i) || flag(layout ? layout.right_aligned : null, i)
+        copy.floors.push(narrows && title !== "" ? Math.max(own, least_title_room(metrics, title)) : own)
+        copy.title_floors.push(gives_way(layout, i) && title !== "" ? title_room(metrics, title) : 0)
+    }
+    return copy
+}
+
 // The room of `text` on two lines in a cell at the size of `metrics` (a state that may wrap):
 // a little more than half its line, and at least its longest word.
 function two_line_text_room(metrics, text) {
     return Math.max(word_room(metrics, text), Math.ceil(0.55 * metrics.advanceWidth(String(text))) + 12)
+}
+
+// The least room in which `text` takes two lines in a cell at the size of `metrics`: a line
+// breaks at the space that leaves its longer line the shortest (a pixel to spare for the
+// rounding), or one line when it has no space.
+function least_two_line_room(metrics, text) {
+    const words = String(text).split(" ")
+    let best = metrics.advanceWidth(String(text))
+    for (let k = 1; k < words.length; ++k) {
+        best = Math.min(best, Math.max(metrics.advanceWidth(words.slice(0, k).join(" ")),
+                                       metrics.advanceWidth(words.slice(k).join(" "))))
+    }
+    return Math.ceil(best) + 12 + 1
 }
 
 // The room of the longest word of `text` in a cell at the size of `metrics`.

@@ -7,10 +7,12 @@
 // it read. A screen that adds a text or an editor adds its state here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <QtCore/QString>
 #include <vector>
@@ -296,55 +298,20 @@ std::string every_screen_checked(const std::string& at) {
 // listed here is tolerated while its own mend is under way; any text cut elsewhere fails the
 // case. A mend removes its places.
 const std::set<std::string> kStillCut = {
-    // Transactions table, with and without an editor beside it, at every size: the amounts,
-    // the account and category, the "Actions" column and "✎ Edit" scrolled out sideways.
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/title_#",
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/actions_title",
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/cell_#/"
-    "cell_text/text",
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/"
-    "edit_action/label",
-    // Accounts table, with and without the editor or the reconciliation: currency,
-    // reconciliation, balance and totals out sideways at 1280x720 and 1400x800, "Actions"
-    // and "✎ Edit" at every size.
-    "accounts_host/accounts_page/body/accounts_table/sideways/table_header/title_#",
-    "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/cell_#/cell_text/text",
-    // Budgets table at 1280x720 and 1400x800: "Actions" and "✎ Edit" out sideways; behind the
-    // line dialog also the remaining amount, the progress and the state.
-    "budgets_host/budgets_page/main_column/budget_table/table_view/table_header/title_#",
-    "budgets_host/budgets_page/main_column/budget_table/table_view/table_header/actions_title",
-    "budgets_host/budgets_page/main_column/budget_table/table_view/budget_row_#/cell_#/cell_text/text",
-    "budgets_host/budgets_page/main_column/budget_table/table_view/budget_row_#/edit_action/label",
-    // Scheduled payments, rules and payments tables, at every size: amount, frequency, the
-    // state badge, "Actions" and "✎ Edit" out sideways.
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/title_#",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/rules_card/rules_list/rule_row_#/cell_#/"
-    "cell_text/text",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/title_#",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/payments_card/payments_list/"
-    "payment_row_#/cell_#/cell_text/text",
-    // Scheduled payments, the forecast table beside the rule editor (1280x720, 1400x800):
-    // amount and balance out sideways.
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/title_#",
-    "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/forecast_row_#/"
-    "cell_#/cell_text/text",
     // Dashboard at scale 1.5, the recent operations' table: a long account name takes three lines of
     // its row.
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/"
     "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
-    // Net worth management, assets and liabilities tables beside an editor (1280x720,
-    // 1400x800): value, currency, expected end, "Actions" and "✎ Edit" out sideways; the
-    // liability headers ("Voraussichtliches Ende") also shrink to 7-8 px.
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/title_#",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/asset_row_#/"
-    "cell_#/cell_text/text",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/title_#",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
-    "actions_title",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
-    "liability_row_#/cell_#/cell_text/text",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
-    "liability_row_#/edit_action/label",
+};
+
+// Tables in a window narrower than the program lays them out for (1280 x 720 at the least),
+// by a part of the state's label and the start of where the text stands: at display scale
+// 1.5 the window has 853 px to lay out, and beside the transaction editor the transactions
+// table keeps about 180 of them, less than its date, amounts and actions need alone; it
+// scrolls sideways there.
+const std::vector<std::pair<std::string, std::string>> kNarrowerThanTheLeastWindow = {
+    {"scale 1.5 transaction editor",
+     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/"},
 };
 
 // Where a text stands, without the window's own first step and with numbers of rows and
@@ -386,8 +353,13 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
     int checked = 0;
     for (const auto& line : lines) {
         if (line.fields.size() >= 3 && line.fields[0] == "cut") {
-            if (kStillCut.contains(where(line.fields[2]))) {
-                still_cut.insert(where(line.fields[2]));
+            const std::string place = where(line.fields[2]);
+            const bool too_narrow = std::ranges::any_of(kNarrowerThanTheLeastWindow, [&](const auto& state_and_place) {
+                return line.fields[1].find(state_and_place.first) != std::string::npos &&
+                       place.starts_with(state_and_place.second);
+            });
+            if (kStillCut.contains(place) || too_narrow) {
+                still_cut.insert(place);
             } else {
                 cut.push_back(line.fields[1] + ": " + line.fields[2]);
             }

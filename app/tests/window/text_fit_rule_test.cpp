@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "ui_module.hpp"
 #include "window_test_support.hpp"
 
 namespace quillmoor::app {
@@ -29,7 +30,38 @@ struct Scene {
     "; flickableDirection: Flickable.HorizontalAndVerticalFlick; model: 1;"                   \
     " delegate: Item { width: 400; height: 30; " row " } }"
 
+// A table row whose columns 0 and 1 give way, as the program's rows do, and `cell` in it.
+#define GIVING_ROW(cell) "Item { width: 400; height: 42; property var columns: ({ give_way: [1, 0] }); " cell " }"
+
+// The cell `index` of a row, its text (`text_props`, 90 wide) elided and its tooltip loaded
+// with `tip` while `shown`.
+#define ELIDED_CELL(index, text_props, tip, shown)                                                                     \
+    "Item { objectName: 'cell_" index                                                                                  \
+    "'; width: 102; height: 42; Item { width: 102; height: 42; Text {"                                                 \
+    " objectName: 'subject'; x: 6; width: 90; height: 42; elide: Text.ElideRight; wrapMode: Text.WordWrap;"            \
+    " maximumLineCount: 2; verticalAlignment: Text.AlignVCenter; text: 'Abonnement de la famille Lefèvre';" text_props \
+    " } } Loader { objectName: 'cut_tooltip'; width: 102; height: 42; active: " shown                                  \
+    ";"                                                                                                                \
+    " sourceComponent: Item { property string text: '" tip "' } } }"
+
 const Scene kScenes[] = {
+    {"a category that gives way, elided, whole in its tooltip",
+     GIVING_ROW(ELIDED_CELL("1", "", "Abonnement de la famille Lefèvre", "true")), ""},
+    {"a category that gives way, elided, with no tooltip",
+     GIVING_ROW(ELIDED_CELL("1", "", "Abonnement de la famille Lefèvre", "false")), "elided"},
+    {"a category that gives way, elided, its tooltip showing another text",
+     GIVING_ROW(ELIDED_CELL("1", "", "Abonnement", "true")), "elided"},
+    {"a state, a column that does not give way, elided with a tooltip",
+     GIVING_ROW(ELIDED_CELL("4", "", "Abonnement de la famille Lefèvre", "true")), "elided"},
+    {"an amount in a column that gives way, elided with a tooltip",
+     GIVING_ROW(ELIDED_CELL("0", " horizontalAlignment: Text.AlignRight;", "Abonnement de la famille Lefèvre", "true")),
+     "elided"},
+    {"a column title elided with a tooltip",
+     "Item { width: 400; height: 38; property var columns: ({ give_way: [1] }); Text { objectName: 'subject';"
+     " width: 60; height: 38; elide: Text.ElideRight; text: 'Voraussichtliches Ende'; Loader {"
+     " objectName: 'cut_tooltip'; width: 60; height: 38; sourceComponent: Item {"
+     " property string text: 'Voraussichtliches Ende' } } } }",
+     "elided"},
     {"an amount right-aligned at the far end of a table scrolled to its start",
      SIDEWAYS_TABLE("0",
                     "Text { objectName: 'subject'; x: 300; width: 90; height: 30;"
@@ -177,6 +209,39 @@ TEST_P(TextFitRuleTest, FindsWhatTheUserCannotRead) {
         ASSERT_EQ(subject.size(), 1) << subject.join(u'\n').toStdString();
         EXPECT_TRUE(subject.front().contains(QString::fromUtf8(scene.why))) << subject.front().toStdString();
     }
+    window->close();
+    testing::settle();
+}
+
+// The program's own table row, its label column giving way and too narrow for a long
+// label: the label is elided, whole in the tooltip over it, and nothing of the row is cut.
+TEST(TextFitRuleRowTest, ToleratesTheLabelOfATableRowThatGivesWay) {
+    testing::WarningGuard guard;
+    QQmlEngine engine;
+    prepare_engine(engine);
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport Quillmoor\nWindow { width: 400; height: 100; visible: true\n"
+        " TableRow { width: 380; cell_1: '01/12/2026'; cell_3: '1 234,56 €';"
+        " cell_2: 'Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence';"
+        " columns: ({ give_way: [1], flex: [0, 1, 0, 0, 0, 0], min_widths: [90, 40, 100, 0, 0, 0],"
+        " right_aligned: [false, false, true, false, false, false], actions_width: 0 }) } }\n",
+        QUrl(QStringLiteral("qrc:/text_fit_rule_row_test.qml")));
+    const std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    auto* const window = qobject_cast<QQuickWindow*>(object.get());
+    ASSERT_NE(window, nullptr);
+    testing::settle();
+
+    bool tooltip_loaded = false;
+    testing::for_each_shown_item(window->contentItem(), [&](QQuickItem& item) {
+        if (item.objectName() == QLatin1String("cut_tooltip") && item.parentItem()->objectName() == "cell_1") {
+            tooltip_loaded = item.property("active").toBool();
+        }
+    });
+    EXPECT_TRUE(tooltip_loaded) << "the label is elided";
+    const QStringList found = testing::texts_not_shown_whole(*window);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
     window->close();
     testing::settle();
 }
