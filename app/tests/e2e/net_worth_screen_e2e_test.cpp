@@ -369,59 +369,57 @@ TEST_F(NetWorthScreenTest, AThreeCurrencyHouseholdLeadsWithTheMainCurrencyAndCou
         EXPECT_EQ(reported(lines, row + "assets_card/caption.text"), c.assets) << c.code;
         EXPECT_EQ(reported(lines, row + "liabilities_card/caption.text"), c.liabilities) << c.code;
     }
+}
 
-    // A loan created today whose first installment falls next month: its editor shows that
-    // installment as the next one with the whole duration left, and a new rate alone, which can
-    // only start after the first installment's month, keeps the loan's end.
-    TEST_F(NetWorthScreenTest, ALoanNotYetStartedShowsItsFirstInstallmentAsTheNextOne) {
-        const QDate today = QDate::currentDate();
-        const QDate next_month = QDate(today.year(), today.month(), 1).addMonths(1);
-        const QDate first_payment(next_month.year(), next_month.month(), 5);
-        const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
-        const std::string form = "net_worth_editor/liability_loan_parameters/";
-        const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
-        const std::string script =
-            first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
-            step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-            step({"wait", "net_worth_tab_index", "1"}) +
-            // 100 000,00 over 120 months at 3 %, paid on the 5th from next month.
-            step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-            step({"wait", "liability_form_kind_index", "0"}) +
-            step({"type", form + "loan_name_row/field", "Résidence"}) +
-            step({"type", form + "borrowed_principal_row/field", "100000"}) +
-            step({"type", form + "start_date_row/field/line_edit", text(today)}) +
-            step({"type", form + "duration_row/field", "120"}) + step({"type", form + "rate_row/field", "3"}) +
-            step({"scroll", "net_worth_editor/editor_body", "450"}) +
-            step({"type", form + "first_installment_row/field/line_edit", text(first_payment)}) +
-            step({"choose", form + "payment_account_row/field", "#0"}) +
-            step({"type", form + "payment_day_row/field", "5"}) + step({"wait", "loan_projection_valid", "true"}) +
-            step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
-            step({"click", "net_worth_editor/liability_owner_0"}) +
-            step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
-            step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-            step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
-            step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
-            step({"wait", LoanEditorView::terms_loaded_property, "true"}) +
-            step({"wait", "mortgage_form_state", "false"}) +
-            step({"wait_item", stored_form + "next_installment_line"}) + step({"report", "detailed_loan_date_text_a"}) +
-            step({"report", "detailed_loan_date_text_b"}) + step({"report", "loan_form_duration_text"}) +
-            step({"wait", "loan_projection_valid", "true"}) + step({"shot", shot("loan-not-started")}) +
-            step({"type", stored_form + "rate_row/field", "2,5"}) + step({"wait", "loan_projection_valid", "true"}) +
-            step({"wait", "mortgage_form_state", "false"}) + step({"report", "loan_projection_date_text"}) +
-            step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-            step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
-        const auto lines = run_script(script);
+// A loan created today whose first installment falls next month: its editor shows that
+// installment as the next one with the whole duration left, and a new rate alone, which can
+// only start after the first installment's month, keeps the loan's end.
+TEST_F(NetWorthScreenTest, ALoanNotYetStartedShowsItsFirstInstallmentAsTheNextOne) {
+    const QDate today = QDate::currentDate();
+    const QDate next_month = QDate(today.year(), today.month(), 1).addMonths(1);
+    const QDate first_payment(next_month.year(), next_month.month(), 5);
+    const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
+    const std::string script =
+        first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) +
+        // 100 000,00 over 120 months at 3 %, paid on the 5th from next month.
+        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+        step({"wait", "liability_form_kind_index", "0"}) + step({"type", form + "loan_name_row/field", "Résidence"}) +
+        step({"type", form + "borrowed_principal_row/field", "100000"}) +
+        step({"type", form + "start_date_row/field/line_edit", text(today)}) +
+        step({"type", form + "duration_row/field", "120"}) + step({"type", form + "rate_row/field", "3"}) +
+        step({"scroll", "net_worth_editor/editor_body", "450"}) +
+        step({"type", form + "first_installment_row/field/line_edit", text(first_payment)}) +
+        step({"choose", form + "payment_account_row/field", "#0"}) +
+        step({"type", form + "payment_day_row/field", "5"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", stored_form + "next_installment_line"}) + step({"report", "detailed_loan_date_text_a"}) +
+        step({"report", "detailed_loan_date_text_b"}) + step({"report", "loan_form_duration_text"}) +
+        step({"wait", "loan_projection_valid", "true"}) + step({"shot", shot("loan-not-started")}) +
+        step({"type", stored_form + "rate_row/field", "2,5"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"report", "loan_projection_date_text"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script);
 
-        EXPECT_EQ(reported(lines, "detailed_loan_date_text_a"), text(first_payment));
-        EXPECT_EQ(reported(lines, "loan_form_duration_text"), "120");
-        EXPECT_EQ(reported(lines, "detailed_loan_date_text_b"), text(first_payment.addMonths(1)));
-        EXPECT_EQ(reported(lines, "loan_projection_date_text"), text(first_payment.addMonths(119)));
-        EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
-        EXPECT_EQ(
-            stored("SELECT annual_rate_bps || ' ' || duration_months || ' ' || effective_from FROM "
-                   "mortgage_plan_revisions"),
-            std::vector<std::string>{"250 119 " + first_payment.addMonths(1).toString(Qt::ISODate).toStdString()});
-    }
+    EXPECT_EQ(reported(lines, "detailed_loan_date_text_a"), text(first_payment));
+    EXPECT_EQ(reported(lines, "loan_form_duration_text"), "120");
+    EXPECT_EQ(reported(lines, "detailed_loan_date_text_b"), text(first_payment.addMonths(1)));
+    EXPECT_EQ(reported(lines, "loan_projection_date_text"), text(first_payment.addMonths(119)));
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+    EXPECT_EQ(stored("SELECT annual_rate_bps || ' ' || duration_months || ' ' || effective_from FROM "
+                     "mortgage_plan_revisions"),
+              std::vector<std::string>{"250 119 " + first_payment.addMonths(1).toString(Qt::ISODate).toStdString()});
+}
 
 }  // namespace
 }  // namespace quillmoor::app
