@@ -813,7 +813,7 @@ TEST(NetWorthRows, TheTrendAxisStepsAQuarterOfTheSpanFromItsBase) {
     }
 }
 
-// The value history's texts, axis and step path on the 0-1000 grid.
+// The value history's texts, axis and points on the 0-1000 grid.
 TEST(NetWorthRows, TheValueHistoryScalesItsPointsAndRoundsTheChangeHalfUp) {
     const auto eur = eur_code();
     const auto house =
@@ -828,17 +828,22 @@ TEST(NetWorthRows, TheValueHistoryScalesItsPointsAndRoundsTheChangeHalfUp) {
     EXPECT_EQ(single.axis_bottom, QString::fromStdString(format::format_money(90000, "EUR", 0)));
     EXPECT_EQ(single.axis_middle, QString::fromStdString(format::format_money(100000, "EUR", 0)));
     EXPECT_EQ(single.axis_top, QString::fromStdString(format::format_money(110000, "EUR", 0)));
-    EXPECT_EQ(single.path.toStdString(), "M 500 500");
+    ASSERT_EQ(single.rows.size(), 1U);
+    EXPECT_EQ(std::pair(single.rows[0].x, single.rows[0].y), std::pair(500, 500));
     EXPECT_EQ(history({{"2024-01-01", 0}, {"2024-02-01", 0}}).rows.back().y, 1000);
     const auto fall = history({{"2024-01-01", 20000}, {"2024-01-11", 15000}});
     EXPECT_EQ(fall.change_text, QString::fromStdString(format::format_money(-5000, "EUR", 0)));
     EXPECT_EQ(fall.change_percent_text, QString::fromUtf8(" (\u2212"
                                                           "25,0 %)"));
-    EXPECT_EQ(fall.path.toStdString(), "M 0 0 L 1000 0 L 1000 1000");
+    ASSERT_EQ(fall.rows.size(), 2U);
+    EXPECT_EQ(std::pair(fall.rows[0].x, fall.rows[0].y), std::pair(0, 0));
+    EXPECT_EQ(std::pair(fall.rows[1].x, fall.rows[1].y), std::pair(1000, 1000));
     EXPECT_EQ(history({{"2024-01-01", 30000}, {"2024-01-02", 30100}}).change_percent_text.toStdString(), " (0,3 %)");
     EXPECT_EQ(history({{"2024-01-01", 0}, {"2024-01-02", 100}}).change_percent_text.toStdString(), "");
     const auto same_day = history({{"2024-01-01", 100}, {"2024-01-01", 200}});
-    EXPECT_EQ(same_day.path.toStdString(), "M 500 1000 L 500 1000 L 500 0");
+    ASSERT_EQ(same_day.rows.size(), 2U);
+    EXPECT_EQ(std::pair(same_day.rows[0].x, same_day.rows[0].y), std::pair(500, 1000));
+    EXPECT_EQ(std::pair(same_day.rows[1].x, same_day.rows[1].y), std::pair(500, 0));
 }
 
 TEST(NetWorthRows, TheValueHistoryOfHugeValuesIsFormattedNotWrapped) {

@@ -52,7 +52,7 @@ void NetWorthController::register_callbacks() const {
     // The editor's refusals belong to it: closing it takes them away, so they never come
     // back as the page's line above the tables.
     QObject::connect(window, &MainWindow::net_worth_editor_mode_changed, window, [window] {
-        if (window->get_net_worth_editor_mode() == 0) window->set_net_worth_status_text(QString());
+        if (view(*window).editor_mode() == EditorMode::closed) window->set_net_worth_status_text(QString());
     });
     window->on_load_net_worth([self] { self.load(); });
     window->on_open_net_worth_editor([self] { self.open_editor(); });
@@ -169,7 +169,7 @@ void NetWorthController::start_load() const {
                     set_owner_lists(window, state.persons, state.asset_owners, state.liability_owners);
                     window.set_net_worth_status_text(QString());
                     // The open asset follows the reload; one that is gone closes the editor.
-                    if (window.get_net_worth_editor_mode() == 2 && !page.editor_asset_id().isEmpty()) {
+                    if (view(window).editor_mode() == EditorMode::asset && !page.editor_asset_id().isEmpty()) {
                         const auto shown = id_of(page.editor_asset_id());
                         if (shown && self.cached_asset(*shown) != nullptr) {
                             self.open_financial_asset(page.editor_asset_id());
@@ -329,8 +329,8 @@ void NetWorthController::create_asset(const QString& name, int kind_index, const
             window.set_asset_form_acquisition_cost(QString());
             window.set_asset_form_valuation_date(QString());
             window.set_asset_form_current_value(QString());
-            if (session == state.editor_session && window.get_net_worth_editor_mode() == 1) {
-                window.set_net_worth_editor_mode(0);
+            if (session == state.editor_session && view(window).editor_mode() == EditorMode::new_asset) {
+                view(window).set_editor_mode(EditorMode::closed);
             }
             refresh::after_change(window, refresh::Change::net_worth);
         });
@@ -446,7 +446,7 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
     view(*window).set_editor_item_name(QString::fromStdString(cached->name()));
     view(*window).set_editor_item_is_mortgage(false);
     view(*window).set_asset_is_financial(cached->kind() == domain::AssetKind::FinancialAsset);
-    window->set_net_worth_editor_mode(2);
+    view(*window).set_editor_mode(EditorMode::asset);
     const DataLanguage language = window->language();
     context_.runner->spawn([self = *this, asset = *cached, accounts = state.accounts, detail, language] {
         namespace fas = application::financial_asset_service;
@@ -531,7 +531,6 @@ void NetWorthController::open_asset_history(const QString& asset_id) const {
             page.set_history_change_percent(view->change_percent_text);
             page.set_history_axis(view->axis_top, view->axis_middle, view->axis_bottom);
             window.set_asset_history_axis_width(view->axis_width);
-            page.set_history_path(view->path);
             window.set_asset_history_rows(view->rows);
         });
     });
@@ -631,9 +630,9 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
             loan_editor_view(window).set_principal(QString());
             loan_editor_view(window).set_start_date(QString());
             refresh::after_change(window, refresh::Change::net_worth);
-            if (session == state.editor_session && window.get_net_worth_editor_mode() == 3) {
+            if (session == state.editor_session && view(window).editor_mode() == EditorMode::new_liability) {
                 view(window).set_editor_liability_id(*id);
-                window.set_net_worth_editor_mode(0);
+                view(window).set_editor_mode(EditorMode::closed);
                 self.load_mortgage(*id);
             }
         });

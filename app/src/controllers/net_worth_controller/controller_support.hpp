@@ -36,7 +36,7 @@ inline void close_editor_on(MainWindow& window, const QString& id, bool asset) {
     } else {
         page.set_editor_liability_id(QString());
     }
-    window.set_net_worth_editor_mode(0);
+    view(window).set_editor_mode(EditorMode::closed);
 }
 
 }  // namespace quillmoor::app::controllers::net_worth_controller

@@ -124,7 +124,7 @@ void NetWorthController::finish_mortgage_write(MainWindow& window, const std::op
     refresh::after_change(window, refresh::Change::net_worth);
     refresh::after_change(window, refresh::Change::schedules);
     if (session != state.editor_session) return;
-    window.set_net_worth_editor_mode(0);
+    view(window).set_editor_mode(EditorMode::closed);
     if (liability_id) {
         load_mortgage(*liability_id);
     } else {
@@ -259,7 +259,7 @@ void NetWorthController::save_simple_mortgage() const {
     State& state = *state_;
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
     // The editor this save closed: a second click landing after its result saves nothing.
-    if (window->get_net_worth_editor_mode() == 0) return;
+    if (view(*window).editor_mode() == EditorMode::closed) return;
     const auto refuse = [&](const ApplicationError& error) {
         show_status(mortgage_error_message(error, window->language()));
     };
@@ -316,7 +316,7 @@ void NetWorthController::save_detailed_mortgage() const {
     MainWindow* const window = context_.window_here();
     State& state = *state_;
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
-    if (window->get_net_worth_editor_mode() == 0) return;
+    if (view(*window).editor_mode() == EditorMode::closed) return;
     const auto id = id_of(view(*window).editor_liability_id());
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
@@ -481,7 +481,7 @@ void NetWorthController::create_detailed_mortgage() const {
     MainWindow* const window = context_.window_here();
     State& state = *state_;
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
-    if (window->get_net_worth_editor_mode() != 3) return;
+    if (view(*window).editor_mode() != EditorMode::new_liability) return;
     const LoanEditorView loan{*window};
     const auto refuse = [&](const ApplicationError& error) {
         loan.set_terms_invalid(true);

@@ -764,18 +764,10 @@ AssetHistoryView asset_history_view(const application::AssetHistory& history) {
     view.axis_width = 7 * characters + 12 >= 91 ? 7 * characters + 12 : 90;
     const std::int64_t days = std::max<std::int64_t>(CalendarDate::days_between(first.date, last.date), 1);
     const bool one_day = first.date == last.date;
-    int previous_y = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto& point = points[i];
+    for (const auto& point : points) {
         const int x =
             one_day ? 500 : static_cast<int>(CalendarDate::days_between(first.date, point.date) * 1000 / days);
         const int y = static_cast<int>(1000 - (int128{point.value.amount_minor} - bottom) * 1000 / span);
-        if (i == 0) {
-            view.path = QStringLiteral("M %1 %2").arg(x).arg(y);
-        } else {
-            view.path += QStringLiteral(" L %1 %2 L %1 %3").arg(x).arg(previous_y).arg(y);
-        }
-        previous_y = y;
         view.rows.push_back(
             HistoryPointData{date_text(point.date), money_text(point.value), x, y, true, !point.from_movement});
     }

@@ -186,7 +186,7 @@ struct ScreenRows {
 // "value — date" of the latest valuation dated on or before `today`, else "—".
 [[nodiscard]] QString latest_valuation_text(std::span<const domain::AssetEvent> events, domain::CalendarDate today);
 
-// The value-history view of one asset: texts, value axis, step path and points on a
+// The value-history view of one asset: texts, value axis and points on a
 // 0-1000 grid, all figures in 128 bits.
 struct AssetHistoryView {
     bool partial = false;
@@ -201,7 +201,6 @@ struct AssetHistoryView {
     QString axis_middle;
     QString axis_bottom;
     int axis_width = 90;
-    QString path;
     std::vector<HistoryPointData> rows;
 };
 [[nodiscard]] AssetHistoryView asset_history_view(const application::AssetHistory& history);

@@ -14,9 +14,24 @@
 // (ui/main_window/NetWorthPageHost.qml). The loan editor's are in loan_editor_view.hpp.
 namespace quillmoor::app::controllers::net_worth_controller {
 
+// What the editor docked beside the management tables shows; the numbers are the page's.
+enum class EditorMode : int { closed = 0, new_asset = 1, asset = 2, new_liability = 3, liability = 4 };
+
 class NetWorthView {
 public:
     explicit NetWorthView(MainWindow& window) : window_(window) {}
+
+    [[nodiscard]] EditorMode editor_mode() const {
+        return static_cast<EditorMode>(window_.get_net_worth_editor_mode());
+    }
+    void set_editor_mode(EditorMode mode) const { window_.set_net_worth_editor_mode(static_cast<int>(mode)); }
+    // Opens a stored asset in the editor, on the management tab: its valuations, and a
+    // financial asset's movements.
+    void open_asset(const QString& id) const {
+        window_.set_net_worth_tab_index(1);
+        set_editor_asset_id(id);
+        set_editor_mode(EditorMode::asset);
+    }
 
     // `…_property` names the window property, for the end-to-end scripts that drive the real
     // window by property name.
@@ -77,7 +92,6 @@ public:
     void set_history_partial(bool partial) const { window_.set_asset_history_flag(partial); }
     void set_history_currency(const QString& code) const { window_.set_asset_history_detail_text(code); }
     void set_history_change_percent(const QString& text) const { window_.set_asset_history_text_b(text); }
-    void set_history_path(const QString& path) const { window_.set_asset_history_text_a(path); }
     void set_history_axis(const QString& top, const QString& middle, const QString& bottom) const {
         window_.set_asset_history_axis_text_a(top);
         window_.set_asset_history_axis_text_b(middle);

@@ -187,9 +187,7 @@ void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Tran
 }
 
 void TransferEditor::open_asset_transfer(MainWindow& window, const storage::transaction_page::PagedAssetTransfer& row) {
-    window.set_net_worth_tab_index(1);
-    net_worth_controller::view(window).set_editor_asset_id(QString::fromStdString(row.asset_id.to_string()));
-    window.set_net_worth_editor_mode(2);
+    net_worth_controller::view(window).open_asset(QString::fromStdString(row.asset_id.to_string()));
     refresh::show_page(window, MainWindow::Page::net_worth);
 }
 
