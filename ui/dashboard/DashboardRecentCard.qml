@@ -25,12 +25,15 @@ DashboardCard {
     readonly property real inner_width: Math.max(0, root.width - 36)
     readonly property var columns: ({
         centered: [false, false, false, false, false, false],
-        // The account's name gets a third of the free width: a long one wraps within the row.
+        // The account's name gets a third of the free width.
         flex: [0, 2, 0, 1, 0, 0],
         // The date column is 10 px wider than 86 so that a full date fits in the wider font used here.
         min_widths: [96, 120, 0, 90, 0, 144],
         right_aligned: [false, false, false, false, false, true],
-        actions_width: 0
+        actions_width: 0,
+        // Short of room the account gives way first, then the label: two lines, then elided
+        // with the whole text in a tooltip, as in every table.
+        give_way: [3, 1]
     })
     readonly property real body_y: 18 + heading.height + 10
 

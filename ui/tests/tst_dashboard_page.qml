@@ -143,6 +143,28 @@ Item {
             verify(ring.chart_size + 14 + 140 <= ring.width + 0.5, "the legend keeps its room")
         }
 
+        // A long account name in the recent operations gives way as in every table: two lines at
+        // most, then elided with the whole name in a tooltip; the amount stays whole.
+        function test_a_long_account_gives_way_in_the_recent_operations_data() {
+            return [{ tag: "1060", width: 1060 }, { tag: "633", width: 633 }]
+        }
+        function test_a_long_account_gives_way_in_the_recent_operations(data) {
+            const long_name = "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Bouzemont"
+            const page = make({ width: data.width, height: 800,
+                                recent_operations: [{ date: "14/03/2026", label: "Boulangerie", account: long_name,
+                                                      amount: "−1 234 567 890,12 €", status: "Comptabilisée",
+                                                      tone: 2, planned: false }] })
+            waitForRendering(page)
+            const row = findChild(page, "recent_row_0")
+            const account = findChild(findChild(row, "cell_3"), "text")
+            verify(account.lineCount <= 2, "the account on " + account.lineCount + " lines")
+            verify(account.paintedHeight <= row.height + 0.5, "the account inside its row")
+            compare(findChild(findChild(row, "cell_3"), "cut_tooltip").active, account.truncated,
+                    "a tooltip over an elided account")
+            const amount = findChild(findChild(row, "cell_5"), "text")
+            verify(!amount.truncated && amount.paintedWidth <= amount.width + 0.5, "the amount whole")
+        }
+
         // The lower cards' texts keep a readable size, whole: beside the recent operations in a
         // window of 1280 (the page 1060 wide), and one under the other at display scale 1.5 (633).
         function test_the_lower_cards_show_their_rows_whole_data() {

@@ -298,10 +298,6 @@ std::string every_screen_checked(const std::string& at) {
 // listed here is tolerated while its own mend is under way; any text cut elsewhere fails the
 // case. A mend removes its places.
 const std::set<std::string> kStillCut = {
-    // Dashboard at scale 1.5, the recent operations' table: a long account name takes three lines of
-    // its row.
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/"
-    "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
 };
 
 // Tables in a window narrower than the program lays them out for (1280 x 720 at the least),
