@@ -171,8 +171,8 @@ Result<NetWorthHistoryRow> net_worth_history_row_from_row(const Row& row) {
     if (!amount) return fail(ApplicationError::Kind::Repository);
     auto currency = decode_currency_column(row, "currency");
     if (!currency) return fail(std::move(currency.error()));
-    auto archived = row.int64("archived");
-    if (!archived) return fail(ApplicationError::Kind::Repository);
+    auto archived = decode_flag_column(row, "archived");
+    if (!archived) return fail(std::move(archived.error()));
     auto event_order = row.int64("event_order");
     if (!event_order || *event_order < 0) return fail(ApplicationError::Kind::Repository);
     return NetWorthHistoryRow{
@@ -182,7 +182,7 @@ Result<NetWorthHistoryRow> net_worth_history_row_from_row(const Row& row) {
         .date = *date,
         .amount = *amount,
         .currency = std::move(*currency),
-        .archived = *archived != 0,
+        .archived = *archived,
         .event_order = static_cast<std::uint64_t>(*event_order),
     };
 }

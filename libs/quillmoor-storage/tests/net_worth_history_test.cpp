@@ -384,6 +384,7 @@ const DecoderCase kDecoderCases[] = {
     {.name = "text_amount", .expected = kRepository, .amount = "'ten'"},
     {.name = "bad_currency", .expected = ApplicationError::Kind::Domain, .currency = "'EURO'"},
     {.name = "null_archived", .expected = kRepository, .archived = "NULL"},
+    {.name = "archived_neither_0_nor_1", .expected = kRepository, .archived = "2"},
     {.name = "negative_event_order", .expected = kRepository, .event_order = "-1"},
     {.name = "missing_event_order", .expected = kRepository, .event_order = ""},
 };
@@ -412,7 +413,7 @@ TEST_F(NetWorthHistoryTest, DecoderReadsEveryPartAndItsComponent) {
         return query_all(c,
                          "SELECT column1 AS part, 'cf6f2c5e-6b1c-4d5e-9f00-000000000001' AS entity, "
                          "'2024-01-31' AS date, -7 AS amount, 'usd' AS currency, column2 AS archived, "
-                         "column3 AS event_order FROM (VALUES ('accounts', 0, 0), ('assets', 2, 3), "
+                         "column3 AS event_order FROM (VALUES ('accounts', 0, 0), ('assets', 1, 3), "
                          "('financial_valuation', 1, 1), ('financial_movement', 0, 2), ('liabilities', 1, 0))",
                          net_worth_history_row_from_row);
     });
