@@ -297,8 +297,7 @@ std::string every_screen_checked(const std::string& at) {
 // Texts known to be cut, by where they stand (a row's or a column's number as "#"). A place
 // listed here is tolerated while its own mend is under way; any text cut elsewhere fails the
 // case. A mend removes its places.
-const std::set<std::string> kStillCut = {
-};
+const std::set<std::string> kStillCut = {};
 
 // Tables in a window narrower than the program lays them out for (1280 x 720 at the least),
 // by a part of the state's label and the start of where the text stands: at display scale
