@@ -93,12 +93,6 @@ protected:
         runner().run_until_idle();
     }
 
-    static std::vector<std::string> texts_of(const RecordListModel* model) {
-        std::vector<std::string> out;
-        for (int i = 0; model != nullptr && i < model->count(); ++i)
-            out.push_back(model->row<QString>(i).toStdString());
-        return out;
-    }
     std::vector<std::tuple<std::string, int, std::string>> preview() {
         std::vector<std::tuple<std::string, int, std::string>> rows;
         const RecordListModel* model = window().get_import_preview_rows();
