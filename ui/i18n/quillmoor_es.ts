@@ -3098,6 +3098,10 @@
         <source>Montant : </source>
         <translation>Importe: </translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecurringRulesCard</name>

@@ -108,12 +108,15 @@ Item {
             }
             Repeater {
                 model: root.screen.post_has_split
-                       ? [qsTr("Capital remboursé") + " : " + root.screen.post_principal,
-                          qsTr("Intérêts") + " : " + root.screen.post_interest,
-                          qsTr("Assurance et frais") + " : " + root.screen.post_insurance]
+                       // "label : value" with the language's punctuation (only French spaces the colon).
+                       ? [qsTr("%1 : %2").arg(qsTr("Capital remboursé")).arg(root.screen.post_principal),
+                          qsTr("%1 : %2").arg(qsTr("Intérêts")).arg(root.screen.post_interest),
+                          qsTr("%1 : %2").arg(qsTr("Assurance et frais")).arg(root.screen.post_insurance)]
                        : []
                 delegate: Text {
                     required property string modelData
+                    required property int index
+                    objectName: "post_split_line_" + index
                     width: parent ? parent.width : 0
                     text: modelData
                     textFormat: Text.PlainText

@@ -272,6 +272,20 @@ Item {
             verify(!findChild(dialog, "post_confirm").enabled)
         }
 
+        // A loan payment's split reads "label : value" in French and "label: value" elsewhere.
+        function test_post_dialog_split_lines_take_the_languages_colon_data() {
+            return [{ tag: "fr", code: "", line: "Capital remboursé : 975,08 €" },
+                    { tag: "en", code: "en", line: "Principal repaid: 975,08 €" }]
+        }
+        function test_post_dialog_split_lines_take_the_languages_colon(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ post_dialog_open: true, post_is_loan_payment: true, post_has_split: true,
+                                post_label: "Crédit immobilier", post_rule_id: "r-1",
+                                post_due_date_value: "2026-03-05", post_principal: "975,08 €" })
+            const dialog = findChild(page, "post_dialog").item
+            compare(findChild(dialog, "post_split_line_0").text, data.line)
+        }
+
         function test_rows_raise_their_actions() {
             const page = make()
             waitForRendering(page)
