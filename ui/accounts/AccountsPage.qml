@@ -103,34 +103,34 @@ Item {
     // longest one, up to a bound beyond which they wrap onto a second line; short of room the
     // owners, then the names, then the (short) types give way (two lines, then elided), never
     // the currency, the reconciliation state, the balance or the actions.
-    readonly property var table_columns: TableColumns.with_title_floors(TableColumns.with_least_widths({
-        centered: [false, false, false, false, true, false],
-        flex: [3, 1, 3, 0, 0, 0],
-        min_widths: [120, 100, 120, 70, 180, 144],
-        right_aligned: [false, false, false, true, false, true],
-        actions_width: Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false)),
-        compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions"))),
-        give_way: [2, 0, 1],
-        // The name keeps room for its icon (and every column for its title); short of room the
-        // long reconciliation title over its badges shrinks before an amount does.
-        floors: [60, 0, 0, 0, Math.max(screen.gap_badge_room(),
-                                       TableColumns.least_title_room(title_metrics, qsTranslate("AccountsTable", "Rapprochement"))), 0]
-    }, [TableColumns.figure_room(name_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "name")) + 20),
-        Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "type_label"))),
-                 screen.title_room(qsTranslate("AccountsTable", "Type"))),
-        TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "owners_text"))),
-        Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "currency"))),
-                 screen.title_room(qsTranslate("AccountsTable", "Devise"))),
-        Math.max(screen.title_room(qsTranslate("AccountsTable", "Rapprochement")),
-                 screen.gap_badge_room()),
-        Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "balance_money"))),
-                 screen.title_room(qsTranslate("AccountsTable", "Solde")))],
-        [TableColumns.word_room(name_metrics, ListModels.longest_text(screen.accounts, "name")) + 20,
-         TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "type_label")),
-         TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "owners_text")), 0, 0, 0]),
-        title_metrics, [qsTranslate("AccountsTable", "Compte"), qsTranslate("AccountsTable", "Type"),
-                        qsTranslate("AccountsTable", "Titulaires"), qsTranslate("AccountsTable", "Devise"), "",
-                        qsTranslate("AccountsTable", "Solde")])
+    readonly property var column_records: [
+        // The name keeps room for its icon (and every column for its title).
+        { title: qsTranslate("AccountsTable", "Compte"), width: 120, flex: 3, gives_way: 1, floor: 60,
+          need: TableColumns.figure_room(name_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "name")) + 20),
+          word: TableColumns.word_room(name_metrics, ListModels.longest_text(screen.accounts, "name")) + 20 },
+        { title: qsTranslate("AccountsTable", "Type"), width: 100, flex: 1, gives_way: 2,
+          need: Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "type_label"))),
+                         screen.title_room(qsTranslate("AccountsTable", "Type"))),
+          word: TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "type_label")) },
+        { title: qsTranslate("AccountsTable", "Titulaires"), width: 120, flex: 3, gives_way: 0,
+          need: TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "owners_text"))),
+          word: TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "owners_text")) },
+        { title: qsTranslate("AccountsTable", "Devise"), width: 70, align: "right",
+          need: Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "currency"))),
+                         screen.title_room(qsTranslate("AccountsTable", "Devise"))) },
+        // Short of room the long reconciliation title over its badges shrinks before an amount does.
+        { title: qsTranslate("AccountsTable", "Rapprochement"), width: 180, align: "center",
+          floor: Math.max(screen.gap_badge_room(),
+                          TableColumns.least_title_room(title_metrics, qsTranslate("AccountsTable", "Rapprochement"))),
+          need: Math.max(screen.title_room(qsTranslate("AccountsTable", "Rapprochement")), screen.gap_badge_room()) },
+        { title: qsTranslate("AccountsTable", "Solde"), width: 144, align: "right",
+          need: Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "balance_money"))),
+                         screen.title_room(qsTranslate("AccountsTable", "Solde"))) }
+    ]
+    readonly property var table_columns: TableColumns.with_title_floors(TableColumns.layout(screen.column_records,
+        Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false)), {
+            compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+        }), title_metrics, TableColumns.titles(screen.column_records))
     // The rows' "✎ Modifier" at its natural width in the language shown.
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {

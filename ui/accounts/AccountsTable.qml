@@ -44,12 +44,7 @@ Rectangle {
             width: root.table_width
             height: 38
             columns: root.page.table_columns
-            first_title: qsTr("Compte")
-            second_title: qsTr("Type")
-            third_title: qsTr("Titulaires")
-            fourth_title: qsTr("Devise")
-            fifth_title: qsTr("Rapprochement")
-            sixth_title: qsTr("Solde")
+            titles: TableColumns.titles(root.page.column_records)
         }
 
         Column {

@@ -58,9 +58,10 @@ Item {
         fitted.actions_width = Math.max(TableColumns.actions_width(root.columns),
                                         TableColumns.actions_room(root.edit_label_room, false, true))
         fitted.compact_actions_width = Math.max(TableColumns.actions_room(22, false, true), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        return TableColumns.with_title_floors(fitted, title_metrics, [qsTr("Catégorie"), qsTr("Budget"), qsTr("Dépensé"),
-                                                                      qsTr("Restant")])
+        return TableColumns.with_title_floors(fitted, title_metrics, root.column_titles)
     }
+    readonly property var column_titles: [qsTr("Catégorie"), qsTr("Budget"), qsTr("Dépensé"), qsTr("Restant"),
+                                          qsTr("Progression"), qsTr("État")]
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
@@ -161,12 +162,7 @@ Item {
                 width: root.rows_width
                 height: 38
                 columns: root.table_columns
-                first_title: qsTr("Catégorie")
-                second_title: qsTr("Budget")
-                third_title: qsTr("Dépensé")
-                fourth_title: qsTr("Restant")
-                fifth_title: qsTr("Progression")
-                sixth_title: qsTr("État")
+                titles: root.column_titles
             }
             Repeater {
                 model: root.lines

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
 
 // The budgets page: the header with the messages at its right, the month navigation and
 // its actions, four summary cards, then the status legend and the table of the month's
@@ -47,13 +48,16 @@ Item {
     readonly property real column_width: Math.max(0, root.width - (root.editor_open ? root.panel_width + 16 : 0))
     readonly property real cards_row_width: Math.max(0, root.column_width - 48)
     readonly property real card_width: Math.max(0, (root.cards_row_width - 36) / 4)
-    readonly property var table_columns: ({
-        centered: [false, false, false, false, true, true],
-        flex: [1, 0, 0, 0, 0, 0],
-        min_widths: [150, 120, 120, 120, 140, 150],
-        right_aligned: [false, true, true, true, false, false],
-        actions_width: 132
-    })
+    // The category takes the free width; the budget, spent and remaining amounts stand at the
+    // right of their columns, the progress and the state in the middle of theirs.
+    readonly property var table_columns: TableColumns.layout([
+        { width: 150, flex: 1 },
+        { width: 120, align: "right" },
+        { width: 120, align: "right" },
+        { width: 120, align: "right" },
+        { width: 140, align: "center" },
+        { width: 150, align: "center" }
+    ], 132)
 
     signal previous_month()
     signal next_month()

@@ -23,18 +23,19 @@ DashboardCard {
     readonly property url empty_icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
     readonly property string empty_message: root.loading ? qsTr("Chargement…") : qsTr("Aucune opération enregistrée.")
     readonly property real inner_width: Math.max(0, root.width - 36)
-    readonly property var columns: ({
-        centered: [false, false, false, false, false, false],
-        // The account's name gets a third of the free width.
-        flex: [0, 2, 0, 1, 0, 0],
-        // The date column is 10 px wider than 86 so that a full date fits in the wider font used here.
-        min_widths: [96, 120, 0, 90, 0, 144],
-        right_aligned: [false, false, false, false, false, true],
-        actions_width: 0,
-        // Short of room the account gives way first, then the label: two lines, then elided
-        // with the whole text in a tooltip, as in every table.
-        give_way: [3, 1]
-    })
+    // The account's name gets a third of the free width. The date column is 10 px wider than
+    // 86 so that a full date fits in the wider font used here. Short of room the account gives
+    // way first, then the label: two lines, then elided with the whole text in a tooltip, as in
+    // every table.
+    readonly property var column_records: [
+        { title: qsTr("Date"), width: 96 },
+        { title: qsTr("Libellé"), width: 120, flex: 2, gives_way: 1 },
+        {},
+        { title: qsTr("Compte"), width: 90, flex: 1, gives_way: 0 },
+        {},
+        { title: qsTr("Montant"), width: 144, align: "right" }
+    ]
+    readonly property var columns: TableColumns.layout(root.column_records, 0)
     readonly property real body_y: 18 + heading.height + 10
 
     DashboardCardTitle {
@@ -84,10 +85,7 @@ DashboardCard {
             width: table.width
             columns: root.columns
             trailing_inset: 18
-            first_title: qsTr("Date")
-            second_title: qsTr("Libellé")
-            fourth_title: qsTr("Compte")
-            sixth_title: qsTr("Montant")
+            titles: TableColumns.titles(root.column_records)
         }
         ListView {
             id: list

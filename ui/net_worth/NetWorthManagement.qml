@@ -16,54 +16,54 @@ Item {
     // Asset, type, owners, date, value and the currency under no title; the spare width goes
     // to the three texts. Short of room the owners, the types, then the names give way (two
     // lines, then elided); the date, the value and the actions never do.
-    readonly property var asset_columns: {
-        const fitted = TableColumns.with_least_widths({
-            centered: [false, false, false, false, false, false],
-            flex: [3, 2, 3, 0, 0, 0],
-            min_widths: [140, 100, 140, 110, 144, 48],
-            right_aligned: [false, false, false, false, true, true],
-            // Room for the value-history button beside "Modifier".
-            actions_width: Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false)),
+    readonly property var asset_records: [
+        { title: qsTr("Actif"), width: 140, flex: 3, gives_way: 2,
+          need: root.text_room(root.page.assets, "name", emphasis_metrics),
+          word: root.word_room(root.page.assets, "name", emphasis_metrics) },
+        { title: qsTr("Type"), width: 100, flex: 2, gives_way: 1,
+          need: root.text_room(root.page.assets, "kind", body_metrics),
+          word: root.word_room(root.page.assets, "kind", body_metrics) },
+        { title: qsTr("Propriétaire(s)"), width: 140, flex: 3, gives_way: 0,
+          need: root.text_room(root.page.assets, "owners", body_metrics),
+          word: root.word_room(root.page.assets, "owners", body_metrics) },
+        { title: qsTr("Date"), width: 110,
+          need: Math.max(root.figure_room(root.page.assets, "valuation_date"), root.title_room(qsTr("Date"))) },
+        { title: qsTr("Valeur"), width: 144, align: "right",
+          need: Math.max(root.figure_room(root.page.assets, "value"), root.title_room(qsTr("Valeur"))) },
+        { width: 48, align: "right", need: root.figure_room(root.page.assets, "currency") }
+    ]
+    readonly property var asset_columns: TableColumns.with_title_floors(TableColumns.layout(root.asset_records,
+        // Room for the value-history button beside "Modifier".
+        Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false)), {
             compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        }, [root.text_room(root.page.assets, "name", emphasis_metrics),
-            root.text_room(root.page.assets, "kind", body_metrics),
-            root.text_room(root.page.assets, "owners", body_metrics),
-            Math.max(root.figure_room(root.page.assets, "valuation_date"), root.title_room(qsTr("Date"))),
-            Math.max(root.figure_room(root.page.assets, "value"), root.title_room(qsTr("Valeur"))),
-            root.figure_room(root.page.assets, "currency")],
-            [root.word_room(root.page.assets, "name", emphasis_metrics), root.word_room(root.page.assets, "kind", body_metrics),
-             root.word_room(root.page.assets, "owners", body_metrics), 0, 0, 0])
-        fitted.give_way = [2, 1, 0]
-        return TableColumns.with_title_floors(fitted, title_metrics, [qsTr("Actif"), qsTr("Type"), qsTr("Propriétaire(s)"),
-                                                                      qsTr("Date"), qsTr("Valeur")])
-    }
+        }), title_metrics, TableColumns.titles(root.asset_records))
     // Liability, type, outstanding, monthly payment, expected end and the state of its
     // scheduled payment; the amounts stand at the right of their columns. Short of room the
     // types, then the names give way; the amounts, the end, the state and the actions never do.
-    readonly property var liability_columns: {
-        const fitted = TableColumns.with_least_widths({
-            centered: [false, false, false, false, true, true],
-            flex: [3, 2, 1, 1, 1, 1],
-            min_widths: [140, 125, 145, 120, 105, 95],
-            right_aligned: [false, false, true, true, false, false],
-            actions_width: Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)),
-            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        }, [root.text_room(root.page.liabilities, "name", emphasis_metrics),
-            root.text_room(root.page.liabilities, "kind", body_metrics),
-            Math.max(root.figure_room(root.page.liabilities, "outstanding"), root.title_room(qsTr("Restant dû"))),
-            Math.max(root.figure_room(root.page.liabilities, "monthly_payment"), root.title_room(qsTr("Mensualité"))),
-            Math.max(root.figure_room(root.page.liabilities, "end_date"), root.title_room(qsTr("Fin prévue"))),
-            Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance")))],
-            [root.word_room(root.page.liabilities, "name", emphasis_metrics),
-             root.word_room(root.page.liabilities, "kind", body_metrics), 0, 0, 0, 0])
-        fitted.give_way = [1, 0]
+    readonly property var liability_records: [
+        { title: qsTr("Passif"), width: 140, flex: 3, gives_way: 1,
+          need: root.text_room(root.page.liabilities, "name", emphasis_metrics),
+          word: root.word_room(root.page.liabilities, "name", emphasis_metrics) },
+        { title: qsTr("Type"), width: 125, flex: 2, gives_way: 0,
+          need: root.text_room(root.page.liabilities, "kind", body_metrics),
+          word: root.word_room(root.page.liabilities, "kind", body_metrics) },
+        { title: qsTr("Restant dû"), width: 145, flex: 1, align: "right",
+          need: Math.max(root.figure_room(root.page.liabilities, "outstanding"), root.title_room(qsTr("Restant dû"))) },
+        { title: qsTr("Mensualité"), width: 120, flex: 1, align: "right",
+          need: Math.max(root.figure_room(root.page.liabilities, "monthly_payment"), root.title_room(qsTr("Mensualité"))) },
         // Short of room, a long title ("Voraussichtliches Ende") over short dates shrinks before
         // an amount does.
-        fitted.floors = [0, 0, 0, 0, Math.max(root.figure_room(root.page.liabilities, "end_date"),
-                                              TableColumns.least_title_room(title_metrics, qsTr("Fin prévue"))), 0]
-        return TableColumns.with_title_floors(fitted, title_metrics, [qsTr("Passif"), qsTr("Type"), qsTr("Restant dû"),
-                                                                      qsTr("Mensualité")])
-    }
+        { title: qsTr("Fin prévue"), width: 105, flex: 1, align: "center",
+          need: Math.max(root.figure_room(root.page.liabilities, "end_date"), root.title_room(qsTr("Fin prévue"))),
+          floor: Math.max(root.figure_room(root.page.liabilities, "end_date"),
+                          TableColumns.least_title_room(title_metrics, qsTr("Fin prévue"))) },
+        { title: qsTr("Échéance"), width: 95, flex: 1, align: "center",
+          need: Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance"))) }
+    ]
+    readonly property var liability_columns: TableColumns.with_title_floors(TableColumns.layout(root.liability_records,
+        Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)), {
+            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+        }), title_metrics, TableColumns.titles(root.liability_records))
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
 
     function title_room(title) {
@@ -179,12 +179,7 @@ Item {
                 TableHeader {
                     width: asset_sideways.table_width
                     columns: root.asset_columns
-                    first_title: qsTr("Actif")
-                    second_title: qsTr("Type")
-                    third_title: qsTr("Propriétaire(s)")
-                    fourth_title: qsTr("Date")
-                    fifth_title: qsTr("Valeur")
-                    sixth_title: ""
+                    titles: TableColumns.titles(root.asset_records)
                 }
                 Column {
                     id: asset_rows
@@ -279,12 +274,7 @@ Item {
                 TableHeader {
                     width: liability_sideways.table_width
                     columns: root.liability_columns
-                    first_title: qsTr("Passif")
-                    second_title: qsTr("Type")
-                    third_title: qsTr("Restant dû")
-                    fourth_title: qsTr("Mensualité")
-                    fifth_title: qsTr("Fin prévue")
-                    sixth_title: qsTr("Échéance")
+                    titles: TableColumns.titles(root.liability_records)
                 }
                 Column {
                     id: liability_rows

@@ -71,34 +71,30 @@ Item {
     // The labels take the room of the longest one, up to a bound, the dates, sources and
     // figures theirs whole at their size. Short of room the sources, then the labels give way
     // (two lines, then elided); the amounts and balances never do.
-    readonly property var columns: {
-        const fitted = TableColumns.with_least_widths(root.base_columns, [
-            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "date"))),
-                     root.column_title_room(qsTr("Date"))),
-            TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "source"))),
-            TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.entries, "label"))),
-            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "amount"))),
-                     root.column_title_room(qsTr("Montant"))),
-            0,
-            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "balance_after"))),
-                     root.column_title_room(qsTr("Solde après opération")))],
-            [0, TableColumns.word_room(body_metrics, ListModels.longest_text(root.entries, "source")),
-             TableColumns.word_room(cell_metrics, ListModels.longest_text(root.entries, "label")), 0, 0, 0])
-        fitted.give_way = [1, 2]
-        return TableColumns.with_title_floors(fitted, column_title_metrics, ["", qsTr("Source"), qsTr("Libellé"),
-                                                                             qsTr("Montant"), "",
-                                                                             qsTr("Solde après opération")])
-    }
+    readonly property var column_records: [
+        { title: qsTr("Date"), width: 84,
+          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "date"))),
+                         root.column_title_room(qsTr("Date"))) },
+        { title: qsTr("Source"), width: 90, flex: 1, gives_way: 0,
+          need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "source"))),
+          word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.entries, "source")) },
+        { title: qsTr("Libellé"), width: 120, flex: 3, gives_way: 1,
+          need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.entries, "label"))),
+          word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.entries, "label")) },
+        { title: qsTr("Montant"), width: 144, align: "right",
+          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "amount"))),
+                         root.column_title_room(qsTr("Montant"))) },
+        {},
+        { title: qsTr("Solde après opération"), width: 155, align: "right",
+          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "balance_after"))),
+                         root.column_title_room(qsTr("Solde après opération"))) }
+    ]
+    readonly property var columns: TableColumns.with_title_floors(TableColumns.layout(root.column_records, 0),
+                                                                  column_title_metrics,
+                                                                  TableColumns.titles(root.column_records))
     function column_title_room(title) {
         return TableColumns.title_room(column_title_metrics, title)
     }
-    readonly property var base_columns: ({
-        centered: [false, false, false, false, false, false],
-        flex: [0, 1, 3, 0, 0, 0],
-        min_widths: [84, 90, 120, 144, 0, 155],
-        right_aligned: [false, false, false, true, false, true],
-        actions_width: 0
-    })
 
     signal account_picked(int index)
     signal horizon_picked(int index)
@@ -233,11 +229,7 @@ Item {
                 height: 38
                 columns: root.columns
                 trailing_inset: 18
-                first_title: qsTr("Date")
-                second_title: qsTr("Source")
-                third_title: qsTr("Libellé")
-                fourth_title: qsTr("Montant")
-                sixth_title: qsTr("Solde après opération")
+                titles: TableColumns.titles(root.column_records)
             }
             delegate: TableRow {
                 id: row

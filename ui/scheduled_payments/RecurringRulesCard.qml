@@ -20,33 +20,30 @@ Rectangle {
     // frequencies, amounts and states theirs whole at their size. Short of room the accounts,
     // then the labels give way (two lines, then elided); the amounts, states and the edit
     // button never do.
-    readonly property var columns: {
-        const fitted = TableColumns.with_least_widths(root.base_columns, [
-            TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
-            TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
-            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "frequency"))),
-                     root.title_room(qsTr("Fréquence"))),
-            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "amount"))),
-                     root.title_room(qsTr("Montant"))),
-            Math.max(root.title_room(qsTr("Statut")),
-                     Math.ceil(Math.max(badge_metrics.advanceWidth(qsTr("Active")),
-                                        badge_metrics.advanceWidth(qsTr("Inactive")))) + 8 + 8 + 2),
-            0],
-            [TableColumns.word_room(body_metrics, ListModels.longest_text(root.rules, "label")),
-             TableColumns.word_room(cell_metrics, ListModels.longest_text(root.rules, "account")), 0, 0, 0, 0])
-        fitted.give_way = [1, 0]
-        return TableColumns.with_title_floors(fitted, title_metrics, [qsTr("Libellé"), qsTr("Compte"), qsTr("Fréquence"),
-                                                                      qsTr("Montant")])
-    }
-    readonly property var base_columns: ({
-        centered: [false, false, false, false, true, false],
-        flex: [2, 1, 1, 0, 0, 0],
-        min_widths: [90, 75, 75, 95, 112, 0],
-        right_aligned: [false, false, false, true, false, false],
-        // The "✎ Modifier" button at its natural width and its margins.
-        actions_width: Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)),
-        compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-    })
+    readonly property var column_records: [
+        { title: qsTr("Libellé"), width: 90, flex: 2, gives_way: 1,
+          need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
+          word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.rules, "label")) },
+        { title: qsTr("Compte"), width: 75, flex: 1, gives_way: 0,
+          need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
+          word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.rules, "account")) },
+        { title: qsTr("Fréquence"), width: 75, flex: 1,
+          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "frequency"))),
+                         root.title_room(qsTr("Fréquence"))) },
+        { title: qsTr("Montant"), width: 95, align: "right",
+          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "amount"))),
+                         root.title_room(qsTr("Montant"))) },
+        { title: qsTr("Statut"), width: 112, align: "center",
+          need: Math.max(root.title_room(qsTr("Statut")),
+                         Math.ceil(Math.max(badge_metrics.advanceWidth(qsTr("Active")),
+                                            badge_metrics.advanceWidth(qsTr("Inactive")))) + 8 + 8 + 2) },
+        {}
+    ]
+    // The "✎ Modifier" button at its natural width and its margins.
+    readonly property var columns: TableColumns.with_title_floors(
+        TableColumns.layout(root.column_records, Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)), {
+            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+        }), title_metrics, TableColumns.titles(root.column_records))
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
@@ -119,11 +116,7 @@ Rectangle {
             width: list.contentWidth
             height: 38
             columns: root.columns
-            first_title: qsTr("Libellé")
-            second_title: qsTr("Compte")
-            third_title: qsTr("Fréquence")
-            fourth_title: qsTr("Montant")
-            fifth_title: qsTr("Statut")
+            titles: TableColumns.titles(root.column_records)
         }
         // qmllint enable unqualified
 

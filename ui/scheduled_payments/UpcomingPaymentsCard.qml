@@ -20,31 +20,28 @@ Rectangle {
     // and states theirs whole at their size. Short of room the accounts, then the labels
     // give way (two lines, then elided); the dates, amounts, states and the post action
     // never do.
-    readonly property var columns: {
-        const fitted = TableColumns.with_least_widths(root.base_columns, [
-            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "date"))),
-                     root.title_room(qsTr("Date"))),
-            TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.payments, "label"))),
-            TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "account"))),
-            Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "amount"))),
-                     root.title_room(qsTr("Montant"))),
-            Math.max(root.title_room(qsTr("Statut")),
-                     Math.ceil(badge_metrics.advanceWidth(ListModels.longest_text(root.payments, "status"))) + 8 + 8 + 2),
-            0],
-            [0, TableColumns.word_room(cell_metrics, ListModels.longest_text(root.payments, "label")),
-             TableColumns.word_room(body_metrics, ListModels.longest_text(root.payments, "account")), 0, 0, 0])
-        fitted.give_way = [2, 1]
-        return TableColumns.with_title_floors(fitted, title_metrics, ["", qsTr("Libellé"), qsTr("Compte"),
-                                                                      qsTr("Montant")])
-    }
-    readonly property var base_columns: ({
-        centered: [false, false, false, false, true, false],
-        flex: [0, 3, 2, 0, 0, 0],
-        min_widths: [96, 130, 100, 110, 112, 0],
-        right_aligned: [false, false, false, true, false, false],
-        // The post button, and room for "Aktionen" over it.
-        actions_width: Math.max(72, root.title_room(qsTranslate("TableHeader", "Actions")))
-    })
+    readonly property var column_records: [
+        { title: qsTr("Date"), width: 96,
+          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "date"))),
+                         root.title_room(qsTr("Date"))) },
+        { title: qsTr("Libellé"), width: 130, flex: 3, gives_way: 1,
+          need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.payments, "label"))),
+          word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.payments, "label")) },
+        { title: qsTr("Compte"), width: 100, flex: 2, gives_way: 0,
+          need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "account"))),
+          word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.payments, "account")) },
+        { title: qsTr("Montant"), width: 110, align: "right",
+          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "amount"))),
+                         root.title_room(qsTr("Montant"))) },
+        { title: qsTr("Statut"), width: 112, align: "center",
+          need: Math.max(root.title_room(qsTr("Statut")),
+                         Math.ceil(badge_metrics.advanceWidth(ListModels.longest_text(root.payments, "status"))) + 8 + 8 + 2) },
+        {}
+    ]
+    // The post button, and room for "Aktionen" over it.
+    readonly property var columns: TableColumns.with_title_floors(
+        TableColumns.layout(root.column_records, Math.max(72, root.title_room(qsTranslate("TableHeader", "Actions")))),
+        title_metrics, TableColumns.titles(root.column_records))
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
     }
@@ -109,11 +106,7 @@ Rectangle {
             width: list.contentWidth
             height: 38
             columns: root.columns
-            first_title: qsTr("Date")
-            second_title: qsTr("Libellé")
-            third_title: qsTr("Compte")
-            fourth_title: qsTr("Montant")
-            fifth_title: qsTr("Statut")
+            titles: TableColumns.titles(root.column_records)
         }
         // qmllint enable unqualified
 

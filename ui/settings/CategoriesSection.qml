@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
 
 // The Categories tab: the counts, the add and sync buttons, the four tabs (all, expenses,
 // income, automatic rules), the list or the rules panel, the status line, and the editor
@@ -58,13 +59,9 @@ Item {
     readonly property bool wide: root.width + 48 >= 1100
     // The categories table's columns: the name takes the free width, the kind badge a
     // centred 112 px column, the actions 142 px.
-    readonly property var categories_table_columns: ({
-        centered: [false, false, false, false, true, false],
-        flex: [1, 0, 0, 0, 0, 0],
-        min_widths: [180, 0, 0, 0, 112, 0],
-        right_aligned: [false, false, false, false, false, false],
-        actions_width: 142
-    })
+    readonly property var categories_table_columns: TableColumns.layout([
+        { width: 180, flex: 1 }, {}, {}, {}, { width: 112, align: "center" }, {}
+    ], 142)
     readonly property real panels_width: (root.category_editor_open ? 356 : 0) + (root.category_delete_open ? 356 : 0)
     readonly property real column_width: Math.max(0, root.width - root.panels_width)
     // The least height of the section, which the settings page gives it at the least: the

@@ -19,22 +19,17 @@ Item {
     signal add_category_rule(string label_part, int category_choice)
     signal delete_category_rule(string rule_id)
 
-    // The texts and the categories take the room of the longest one, up to a bound; the
-    // table then scrolls sideways rather than cut them.
-    readonly property var columns: TableColumns.with_least_widths(root.base_columns, [
-        TableColumns.text_room(body_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "pattern"))),
-        TableColumns.text_room(emphasis_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "category_label"))),
-        0, 0, 0, 0])
-    // The looked-for text and the category share the free width 2 : 3. The actions column
-    // holds the 34 px delete button 16 px from the row's end; its title, "Aktionen" at its
-    // longest, takes 53 px, so 64 px holds it in every language.
-    readonly property var base_columns: ({
-        centered: [false, false, false, false, false, false],
-        flex: [2, 3, 0, 0, 0, 0],
-        min_widths: [160, 160, 0, 0, 0, 0],
-        right_aligned: [false, false, false, false, false, false],
-        actions_width: 64
-    })
+    // The looked-for text and the category share the free width 2 : 3, and take the room of
+    // their longest one, up to a bound; the table then scrolls sideways rather than cut them.
+    // The actions column holds the 34 px delete button 16 px from the row's end; its title,
+    // "Aktionen" at its longest, takes 53 px, so 64 px holds it in every language.
+    readonly property var column_records: [
+        { title: qsTr("Le libellé contient"), width: 160, flex: 2,
+          need: TableColumns.text_room(body_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "pattern"))) },
+        { title: qsTr("Catégorie"), width: 160, flex: 3,
+          need: TableColumns.text_room(emphasis_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "category_label"))) }
+    ]
+    readonly property var columns: TableColumns.layout(root.column_records, 64)
     readonly property bool has_rules: root.category_rules !== null && root.category_rules.count > 0
     readonly property real form_share: Math.max(0, root.width - add_button.width - 24)
 
@@ -171,8 +166,7 @@ Item {
                     objectName: "rules_header"
                     width: rules_list.contentWidth
                     height: 38
-                    first_title: qsTr("Le libellé contient")
-                    second_title: qsTr("Catégorie")
+                    titles: TableColumns.titles(root.column_records)
                     columns: root.columns
                 }
                 delegate: TableRow {

@@ -101,6 +101,26 @@ Item {
             }
         }
 
+        // The six titles come one by one or as a list of a table's column records; a free slot
+        // of the records stays untitled.
+        function test_titles_one_by_one_or_from_records_data() {
+            return [
+                { tag: "one by one", properties: {},
+                  texts: ["Date", "Libellé", "Catégorie", "Compte", "Crédit", "Débit"] },
+                { tag: "from records", properties: {
+                      titles: TableColumns.titles([{ title: "Date" }, { title: "Libellé" }, {}, { title: "Compte" }, {},
+                                                   { title: "Montant" }]) },
+                  texts: ["Date", "Libellé", "", "Compte", "", "Montant"] },
+            ]
+        }
+
+        function test_titles_one_by_one_or_from_records(data) {
+            const header = make(data.properties)
+            for (let i = 0; i < 6; ++i) {
+                compare(title(header, i).text, data.texts[i], "title " + i)
+            }
+        }
+
         function test_least_width_of_the_columns() {
             compare(TableColumns.table_columns_metric_total(TableColumns.default_layout()), 144)
             compare(TableColumns.table_columns_metric_total(scene.transactions_layout), 878)

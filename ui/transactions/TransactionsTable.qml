@@ -65,12 +65,7 @@ Item {
                 height: 38
                 columns: root.page ? root.page.column_layout : TableColumns.default_layout()
                 trailing_inset: 18
-                first_title: qsTr("Date")
-                second_title: qsTr("Libellé")
-                third_title: qsTr("Catégorie")
-                fourth_title: qsTr("Compte")
-                fifth_title: qsTr("Crédit")
-                sixth_title: qsTr("Débit")
+                titles: TableColumns.titles(root.page ? root.page.column_records : [])
             }
 
             ListView {

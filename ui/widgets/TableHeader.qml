@@ -14,6 +14,9 @@ Rectangle {
     property string fourth_title: ""
     property string fifth_title: ""
     property string sixth_title: ""
+    // The six titles at once (TableColumns.titles of a table's column records), or one by one.
+    property var titles: [root.first_title, root.second_title, root.third_title, root.fourth_title,
+                          root.fifth_title, root.sixth_title]
     property var columns: TableColumns.default_layout()
     // Room at the right end that the columns leave free, so that the header lines up with
     // rows narrower than itself (beside a vertical scroll bar).
@@ -28,8 +31,7 @@ Rectangle {
 
     Repeater {
         objectName: "title_cells"
-        model: [root.first_title, root.second_title, root.third_title, root.fourth_title, root.fifth_title,
-                root.sixth_title]
+        model: root.titles
 
         // The delegate reads the header by id, which qmllint cannot see.
         // qmllint disable unqualified

@@ -14,6 +14,71 @@ function default_layout() {
     }
 }
 
+// A table described one record per column, in the order the columns are drawn (six at most;
+// an empty record `{}` keeps a slot free):
+//   title      the column's title over it
+//   width      its base width (0: it takes only its share of the free width)
+//   flex       its share of the free width
+//   align      "left" (the default), "right" (figures, which shrink last) or "center"
+//   gives_way  its place in the order in which text columns give way short of room, the first
+//              to give first; absent or -1 when it keeps its width
+//   floor      the least width it comes down to (room for an icon, a badge or its title)
+//   need, word the room of its texts on one line and of their longest word, as the page
+//              measures them; with either set, the column is at least its texts' room
+// `actions_width` is the room of the actions column (0 for none); `extra` adds other members
+// of the layout as they are (compact_actions_width). The result is the layout the rule,
+// TableHeader and TableRow take.
+function layout(columns, actions_width, extra) {
+    const result = {
+        centered: [],
+        flex: [],
+        min_widths: [],
+        right_aligned: [],
+        actions_width: actions_width || 0
+    }
+    const order = []
+    const floors = []
+    const needs = []
+    const words = []
+    let measured = false
+    for (let i = 0; i < 6; ++i) {
+        const column = columns && i < columns.length && columns[i] ? columns[i] : {}
+        result.centered.push(column.align === "center")
+        result.flex.push(column.flex || 0)
+        result.min_widths.push(column.width || 0)
+        result.right_aligned.push(column.align === "right")
+        if (column.gives_way !== undefined && column.gives_way >= 0) {
+            order.push({ index: i, rank: column.gives_way })
+        }
+        floors.push(column.floor || 0)
+        needs.push(column.need || 0)
+        words.push(column.word || 0)
+        measured = measured || column.need !== undefined || column.word !== undefined
+    }
+    if (order.length > 0) {
+        order.sort((a, b) => a.rank - b.rank)
+        result.give_way = order.map(item => item.index)
+    }
+    if (floors.some(floor => floor > 0)) {
+        result.floors = floors
+    }
+    if (extra) {
+        Object.assign(result, extra)
+    }
+    return measured ? with_least_widths(result, needs, words) : result
+}
+
+// The six titles of a table described one record per column (see layout), "" where a column
+// has none.
+function titles(columns) {
+    const result = []
+    for (let i = 0; i < 6; ++i) {
+        const column = columns && i < columns.length && columns[i] ? columns[i] : {}
+        result.push(column.title !== undefined ? String(column.title) : "")
+    }
+    return result
+}
+
 function entry(list, index) {
     if (!list || index >= list.length) {
         return 0
