@@ -84,6 +84,38 @@ inline std::string first_account_steps() {
            step({"wait", "accounts", "1"});
 }
 
+// A detailed mortgage typed in the net-worth editor from the management tab (dates as typed,
+// dd/mm/yyyy), paid from the first account on `payment_day`, owned by the first person, and
+// saved as the household's first liability.
+struct NewMortgage {
+    std::string name;
+    std::string principal;
+    std::string start_date;
+    std::string months;
+    std::string rate;
+    std::string first_installment;
+    std::string payment_day;
+};
+inline std::string new_mortgage_steps(const NewMortgage& loan) {
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    return step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+           step({"wait", "liability_form_kind_index", "0"}) + step({"type", form + "loan_name_row/field", loan.name}) +
+           step({"type", form + "borrowed_principal_row/field", loan.principal}) +
+           step({"type", form + "start_date_row/field/line_edit", loan.start_date}) +
+           step({"type", form + "duration_row/field", loan.months}) +
+           step({"type", form + "rate_row/field", loan.rate}) +
+           step({"scroll", "net_worth_editor/editor_body", "450"}) +
+           step({"type", form + "first_installment_row/field/line_edit", loan.first_installment}) +
+           step({"choose", form + "payment_account_row/field", "#0"}) +
+           step({"type", form + "payment_day_row/field", loan.payment_day}) +
+           step({"wait", "loan_projection_valid", "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+           step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+           step({"click", "net_worth_editor/liability_owner_0"}) +
+           step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+           step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+           step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"});
+}
+
 inline QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
     for (const auto& line : lines) {
         if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {

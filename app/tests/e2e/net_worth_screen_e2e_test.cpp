@@ -379,27 +379,19 @@ TEST_F(NetWorthScreenTest, ALoanNotYetStartedShowsItsFirstInstallmentAsTheNextOn
     const QDate next_month = QDate(today.year(), today.month(), 1).addMonths(1);
     const QDate first_payment(next_month.year(), next_month.month(), 5);
     const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
-    const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
         step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
         step({"wait", "net_worth_tab_index", "1"}) +
         // 100 000,00 over 120 months at 3 %, paid on the 5th from next month.
-        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-        step({"wait", "liability_form_kind_index", "0"}) + step({"type", form + "loan_name_row/field", "Résidence"}) +
-        step({"type", form + "borrowed_principal_row/field", "100000"}) +
-        step({"type", form + "start_date_row/field/line_edit", text(today)}) +
-        step({"type", form + "duration_row/field", "120"}) + step({"type", form + "rate_row/field", "3"}) +
-        step({"scroll", "net_worth_editor/editor_body", "450"}) +
-        step({"type", form + "first_installment_row/field/line_edit", text(first_payment)}) +
-        step({"choose", form + "payment_account_row/field", "#0"}) +
-        step({"type", form + "payment_day_row/field", "5"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
-        step({"click", "net_worth_editor/liability_owner_0"}) +
-        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
-        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        new_mortgage_steps({.name = "Résidence",
+                            .principal = "100000",
+                            .start_date = text(today),
+                            .months = "120",
+                            .rate = "3",
+                            .first_installment = text(first_payment),
+                            .payment_day = "5"}) +
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
         step({"wait_item", stored_form + "next_installment_line"}) + step({"report", "detailed_loan_date_text_a"}) +

@@ -360,7 +360,6 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
             .toString(QStringLiteral("dd/MM/yyyy"))
             .toStdString();
     };
-    const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string label = application::mortgage_service::scheduled_payment_label("Residence");
     const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
@@ -377,21 +376,14 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) + step({"click", "nav_net_worth"}) +
         step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
-        step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
-        step({"type", form + "loan_name_row/field", "Residence"}) +
-        step({"type", form + "borrowed_principal_row/field", "100000"}) +
-        step({"type", form + "start_date_row/field/line_edit", field_text(*first_payment.add_months(-1))}) +
-        step({"type", form + "duration_row/field", "120"}) + step({"type", form + "rate_row/field", "3"}) +
-        step({"scroll", "net_worth_editor/editor_body", "450"}) +
-        step({"type", form + "first_installment_row/field/line_edit", field_text(first_payment)}) +
-        step({"choose", form + "payment_account_row/field", "#0"}) +
-        step({"type", form + "payment_day_row/field", "1"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
-        step({"click", "net_worth_editor/liability_owner_0"}) +
-        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
-        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "net_worth_tab_index", "1"}) +
+        new_mortgage_steps({.name = "Residence",
+                            .principal = "100000",
+                            .start_date = field_text(*first_payment.add_months(-1)),
+                            .months = "120",
+                            .rate = "3",
+                            .first_installment = field_text(first_payment),
+                            .payment_day = "1"}) +
         // This month's payment, posted.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
         step({"wait_item", post}) + step({"click", post}) +
@@ -456,7 +448,6 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
             .toString(QStringLiteral("dd/MM/yyyy"))
             .toStdString();
     };
-    const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string label = application::mortgage_service::scheduled_payment_label("Pret maison");
     const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
@@ -464,21 +455,14 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) + step({"click", "nav_net_worth"}) +
         step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
-        step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
-        step({"type", form + "loan_name_row/field", "Pret maison"}) +
-        step({"type", form + "borrowed_principal_row/field", "200000"}) +
-        step({"type", form + "start_date_row/field/line_edit", field_text(*first_payment.add_months(-1))}) +
-        step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,5"}) +
-        step({"scroll", "net_worth_editor/editor_body", "450"}) +
-        step({"type", form + "first_installment_row/field/line_edit", field_text(first_payment)}) +
-        step({"choose", form + "payment_account_row/field", "#0"}) +
-        step({"type", form + "payment_day_row/field", "1"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
-        step({"click", "net_worth_editor/liability_owner_0"}) +
-        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
-        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "net_worth_tab_index", "1"}) +
+        new_mortgage_steps({.name = "Pret maison",
+                            .principal = "200000",
+                            .start_date = field_text(*first_payment.add_months(-1)),
+                            .months = "240",
+                            .rate = "3,5",
+                            .first_installment = field_text(first_payment),
+                            .payment_day = "1"}) +
         // The oldest payment shown, alone, posted.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
         step({"wait_item", post}) + step({"click", post}) +
