@@ -57,6 +57,21 @@ protected:
         return controllers::recurring_controller::view(window());
     }
 
+    // A planned transaction "Loyer février" of -800,00 on 03/02/2026 from the main account,
+    // linked to `rule`'s occurrence of 05/02/2026.
+    void planned_transaction_linked_to(const domain::EntityId& rule) {
+        const std::string household = stored("SELECT id AS v FROM households");
+        // clang-format off
+        run_sql("INSERT INTO transactions VALUES ('cccccccc-0000-4000-8000-000000000001', '" + household + "', "
+                "'2026-02-03', 'planned', 'Loyer février', 'standard')");
+        run_sql("INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
+                "'cccccccc-0000-4000-8000-000000000001', '" + main_.to_string() + "', -80000, 'EUR')");
+        run_sql("DELETE FROM planned_provenance");
+        run_sql("INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) "
+                "VALUES ('cccccccc-0000-4000-8000-000000000001', 'linked', '" + rule.to_string() + "', '2026-02-05')");
+        // clang-format on
+    }
+
     domain::EntityId account(const std::string& name, std::string_view code = "EUR") {
         auto created = application::account_service::create_account(
             database(), {name, domain::AccountType::Checking, currency(code), {ann_}, ""},
@@ -439,18 +454,7 @@ TEST_F(RecurringControllerTest, TheLoadListsRulesPaymentsAndTheEditorsAccounts) 
 // posting dialog refuses it and the forecast expects nothing more of it.
 TEST_F(RecurringControllerTest, AnOccurrencePaidByALinkedTransactionIsListedAsPaid) {
     const auto rent = rule("Loyer", "2026-01-05", -80000);
-    const std::string household = stored("SELECT id AS v FROM households");
-    run_sql("INSERT INTO transactions VALUES ('cccccccc-0000-4000-8000-000000000001', '" + household +
-            "', '2026-02-03', 'planned', 'Loyer février', 'standard')");
-    run_sql(
-        "INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
-        "'cccccccc-0000-4000-8000-000000000001', '" +
-        main_.to_string() + "', -80000, 'EUR')");
-    run_sql("DELETE FROM planned_provenance");
-    run_sql(
-        "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) VALUES "
-        "('cccccccc-0000-4000-8000-000000000001', 'linked', '" +
-        rent.to_string() + "', '2026-02-05')");
+    planned_transaction_linked_to(rent);
     run_sql("UPDATE transactions SET status = 'posted'");
     load();
 
@@ -509,18 +513,7 @@ TEST_F(RecurringControllerTest, AnOccurrencePaidByALinkedTransactionIsListedAsPa
 // it, which would pay it twice.
 TEST_F(RecurringControllerTest, AnOccurrenceALinkedPlannedTransactionStandsForIsNotOfferedForPosting) {
     const auto rent = rule("Loyer", "2026-01-05", -80000);
-    const std::string household = stored("SELECT id AS v FROM households");
-    run_sql("INSERT INTO transactions VALUES ('cccccccc-0000-4000-8000-000000000001', '" + household +
-            "', '2026-02-03', 'planned', 'Loyer février', 'standard')");
-    run_sql(
-        "INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
-        "'cccccccc-0000-4000-8000-000000000001', '" +
-        main_.to_string() + "', -80000, 'EUR')");
-    run_sql("DELETE FROM planned_provenance");
-    run_sql(
-        "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) VALUES "
-        "('cccccccc-0000-4000-8000-000000000001', 'linked', '" +
-        rent.to_string() + "', '2026-02-05')");
+    planned_transaction_linked_to(rent);
     load();
 
     const RecordListModel* payments = window().get_recurring_upcoming();
