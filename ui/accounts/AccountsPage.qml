@@ -105,32 +105,43 @@ Item {
     // the currency, the reconciliation state, the balance or the actions.
     readonly property var column_records: [
         // The name keeps room for its icon (and every column for its title).
-        { title: qsTranslate("AccountsTable", "Compte"), width: 120, flex: 3, gives_way: 1, floor: 60,
+        { title: qsTranslate("AccountsTable", "Compte"), role: "name", emphasis: true, icon: screen.account_icon,
+          width: 120, flex: 3, gives_way: 1, floor: 60,
           need: TableColumns.figure_room(name_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "name")) + 20),
           word: TableColumns.word_room(name_metrics, ListModels.longest_text(screen.accounts, "name")) + 20 },
-        { title: qsTranslate("AccountsTable", "Type"), width: 100, flex: 1, gives_way: 2,
+        { title: qsTranslate("AccountsTable", "Type"), role: "type_label", width: 100, flex: 1, gives_way: 2,
           need: Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "type_label"))),
                          screen.title_room(qsTranslate("AccountsTable", "Type"))),
           word: TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "type_label")) },
-        { title: qsTranslate("AccountsTable", "Titulaires"), width: 120, flex: 3, gives_way: 0,
+        { title: qsTranslate("AccountsTable", "Titulaires"), role: "owners_text", width: 120, flex: 3, gives_way: 0,
           need: TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "owners_text"))),
           word: TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "owners_text")) },
-        { title: qsTranslate("AccountsTable", "Devise"), width: 70, align: "right",
+        { title: qsTranslate("AccountsTable", "Devise"), role: "currency", width: 70, align: "right",
           need: Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "currency"))),
                          screen.title_room(qsTranslate("AccountsTable", "Devise"))) },
         // Short of room the long reconciliation title over its badges shrinks before an amount does.
-        { title: qsTranslate("AccountsTable", "Rapprochement"), width: 180, align: "center",
+        // A badge while the account has a reconciliation gap, nothing otherwise.
+        { title: qsTranslate("AccountsTable", "Rapprochement"), badge: true, width: 180, align: "center",
+          role: account => account.reconciliation_gap_date !== ""
+                           ? qsTranslate("AccountsTable", "Écart au %1").arg(account.reconciliation_gap_date) : "",
           floor: Math.max(screen.gap_badge_room(),
                           TableColumns.least_title_room(title_metrics, qsTranslate("AccountsTable", "Rapprochement"))),
           need: Math.max(screen.title_room(qsTranslate("AccountsTable", "Rapprochement")), screen.gap_badge_room()) },
-        { title: qsTranslate("AccountsTable", "Solde"), width: 144, align: "right",
+        { title: qsTranslate("AccountsTable", "Solde"), role: "balance_money", colour: "signed", width: 144, align: "right",
           need: Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "balance_money"))),
                          screen.title_room(qsTranslate("AccountsTable", "Solde"))) }
     ]
     readonly property var table_columns: TableColumns.with_title_floors(TableColumns.layout(screen.column_records,
         Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false)), {
             compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        }), title_metrics, TableColumns.titles(screen.column_records))
+        }), title_metrics)
+    // The icon of an account's type before its name.
+    function account_icon(account) {
+        const icons = ["account_checking", "account_savings", "account_cash", "account_card"]
+        const name = account.account_type >= 0 && account.account_type < icons.length ? icons[account.account_type]
+                   : "account_other"
+        return "qrc:/qt/qml/Quillmoor/icons/" + name + ".svg"
+    }
     // The rows' "✎ Modifier" at its natural width in the language shown.
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {

@@ -44,7 +44,6 @@ Rectangle {
             width: root.table_width
             height: 38
             columns: root.page.table_columns
-            titles: TableColumns.titles(root.page.column_records)
         }
 
         Column {
@@ -62,23 +61,9 @@ Rectangle {
                     objectName: "account_row_" + row.index
                     width: root.table_width
                     columns: root.page.table_columns
-                    emphasis_column: 0
-                    cell_1: row.model.name
-                    cell_2: row.model.type_label
-                    cell_3: row.model.owners_text
-                    cell_4: row.model.currency
-                    cell_5: row.model.reconciliation_gap_date !== ""
-                            ? qsTr("Écart au %1").arg(row.model.reconciliation_gap_date) : ""
-                    cell_6: row.model.balance_money
-                    show_status_badge: row.model.reconciliation_gap_date !== ""
+                    source: row.model
                     status_badge_max_width: 172
                     amount_sign: row.model.balance_sign > 0 ? 1 : row.model.balance_sign < 0 ? 2 : 0
-                    show_cell_1_icon: true
-                    cell_1_icon: row.model.account_type === 0 ? "qrc:/qt/qml/Quillmoor/icons/account_checking.svg"
-                               : row.model.account_type === 1 ? "qrc:/qt/qml/Quillmoor/icons/account_savings.svg"
-                               : row.model.account_type === 2 ? "qrc:/qt/qml/Quillmoor/icons/account_cash.svg"
-                               : row.model.account_type === 3 ? "qrc:/qt/qml/Quillmoor/icons/account_card.svg"
-                               : "qrc:/qt/qml/Quillmoor/icons/account_other.svg"
                     show_edit: true
                     edit_label_room: root.page.edit_label_room
                     show_history: true

@@ -12,7 +12,17 @@ Item {
     id: root
 
     property var lines: null
-    property var columns: TableColumns.default_layout()
+    // The category takes the free width; the budget, spent and remaining amounts stand at the
+    // right of their columns, the progress and the state in the middle of theirs. An overspent
+    // line's remaining amount is in the error colour; the state is on a badge of its tone.
+    readonly property var columns: TableColumns.layout([
+        { title: qsTr("Catégorie"), role: "name", emphasis: true, width: 150, flex: 1 },
+        { title: qsTr("Budget"), role: "planned", width: 120, align: "right" },
+        { title: qsTr("Dépensé"), role: "spent", width: 120, align: "right" },
+        { title: qsTr("Restant"), role: "remaining", danger: true, width: 120, align: "right" },
+        { title: qsTr("Progression"), role: "percent_text", progress: true, width: 140, align: "center" },
+        { title: qsTr("État"), role: root.state_text, tone: true, width: 150, align: "center" }
+    ], 132)
     property bool actions_enabled: true
     // The most height the page can give the table.
     property real available_height: 600
@@ -58,10 +68,14 @@ Item {
         fitted.actions_width = Math.max(TableColumns.actions_width(root.columns),
                                         TableColumns.actions_room(root.edit_label_room, false, true))
         fitted.compact_actions_width = Math.max(TableColumns.actions_room(22, false, true), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        return TableColumns.with_title_floors(fitted, title_metrics, root.column_titles)
+        return TableColumns.with_title_floors(fitted, title_metrics)
     }
-    readonly property var column_titles: [qsTr("Catégorie"), qsTr("Budget"), qsTr("Dépensé"), qsTr("Restant"),
-                                          qsTr("Progression"), qsTr("État")]
+    // A line's state by how much of its budget is spent.
+    function state_text(line) {
+        return line.overspent ? qsTr("Dépassé")
+             : line.percent >= 100 ? qsTr("Limite atteinte")
+             : line.percent >= 80 ? qsTr("À surveiller") : qsTr("Dans les limites")
+    }
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
@@ -162,7 +176,6 @@ Item {
                 width: root.rows_width
                 height: 38
                 columns: root.table_columns
-                titles: root.column_titles
             }
             Repeater {
                 model: root.lines
@@ -176,20 +189,12 @@ Item {
                     objectName: "budget_row_" + row.index
                     width: root.rows_width
                     columns: root.table_columns
-                    emphasis_column: 0
-                    cell_1: row.model.name
-                    cell_2: row.model.planned
-                    cell_3: row.model.spent
-                    cell_4: row.model.remaining
-                    cell_5: row.model.percent_text
-                    cell_6: row.model.overspent ? qsTr("Dépassé")
-                          : row.model.percent >= 100 ? qsTr("Limite atteinte")
-                          : row.model.percent >= 80 ? qsTr("À surveiller") : qsTr("Dans les limites")
+                    source: row.model
                     progress_percent: row.model.progress
                     progress_warning: row.model.percent >= 75
                     progress_over: row.model.percent >= 100
                     status_tone: row.model.percent >= 100 ? 2 : row.model.percent >= 80 ? 1 : 0
-                    danger_column: row.model.overspent ? 3 : -1
+                    danger: row.model.overspent
                     show_edit: true
                     show_delete: true
                     enabled: root.actions_enabled

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/table_columns.js" as TableColumns
 
 // The budgets page: the header with the messages at its right, the month navigation and
 // its actions, four summary cards, then the status legend and the table of the month's
@@ -48,16 +47,6 @@ Item {
     readonly property real column_width: Math.max(0, root.width - (root.editor_open ? root.panel_width + 16 : 0))
     readonly property real cards_row_width: Math.max(0, root.column_width - 48)
     readonly property real card_width: Math.max(0, (root.cards_row_width - 36) / 4)
-    // The category takes the free width; the budget, spent and remaining amounts stand at the
-    // right of their columns, the progress and the state in the middle of theirs.
-    readonly property var table_columns: TableColumns.layout([
-        { width: 150, flex: 1 },
-        { width: 120, align: "right" },
-        { width: 120, align: "right" },
-        { width: 120, align: "right" },
-        { width: 140, align: "center" },
-        { width: 150, align: "center" }
-    ], 132)
 
     signal previous_month()
     signal next_month()
@@ -260,7 +249,6 @@ Item {
             visible: !root.no_budget_lines
             width: parent.width
             lines: root.budget_lines
-            columns: root.table_columns
             actions_enabled: !root.loading
             // What the column has left under the cells above the table, less the bottom padding.
             available_height: root.height - 24 - (table.y + main_column.y)

@@ -28,12 +28,13 @@ DashboardCard {
     // way first, then the label: two lines, then elided with the whole text in a tooltip, as in
     // every table.
     readonly property var column_records: [
-        { title: qsTr("Date"), width: 96 },
-        { title: qsTr("Libellé"), width: 120, flex: 2, gives_way: 1 },
+        { title: qsTr("Date"), role: "date", width: 96 },
+        { title: qsTr("Libellé"), role: "label", emphasis: true, width: 120, flex: 2, gives_way: 1 },
         {},
-        { title: qsTr("Compte"), width: 90, flex: 1, gives_way: 0 },
+        { title: qsTr("Compte"), role: "account", width: 90, flex: 1, gives_way: 0 },
         {},
-        { title: qsTr("Montant"), width: 144, align: "right" }
+        // In the colour of its tone: red out, green in, plain for a transfer.
+        { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right" }
     ]
     readonly property var columns: TableColumns.layout(root.column_records, 0)
     readonly property real body_y: 18 + heading.height + 10
@@ -85,7 +86,6 @@ DashboardCard {
             width: table.width
             columns: root.columns
             trailing_inset: 18
-            titles: TableColumns.titles(root.column_records)
         }
         ListView {
             id: list
@@ -107,10 +107,7 @@ DashboardCard {
                 objectName: "recent_row_" + row.index
                 width: list.width - 18
                 columns: root.columns
-                cell_1: row.record ? row.record.date : ""
-                cell_2: row.record ? row.record.label : ""
-                cell_4: row.record ? row.record.account : ""
-                cell_6: row.record ? row.record.amount : ""
+                source: row.record
                 // The amount's tone: 2 red (out), 1 green (in), 0 plain (a transfer, nothing).
                 amount_sign: row.record ? row.record.tone : 0
                 onEdit: root.open_transactions()

@@ -17,53 +17,58 @@ Item {
     // to the three texts. Short of room the owners, the types, then the names give way (two
     // lines, then elided); the date, the value and the actions never do.
     readonly property var asset_records: [
-        { title: qsTr("Actif"), width: 140, flex: 3, gives_way: 2,
+        { title: qsTr("Actif"), emphasis: true, width: 140, flex: 3, gives_way: 2,
+          role: asset => asset.name + (asset.archived ? qsTr(" (archivé)") : ""),
           need: root.text_room(root.page.assets, "name", emphasis_metrics),
           word: root.word_room(root.page.assets, "name", emphasis_metrics) },
-        { title: qsTr("Type"), width: 100, flex: 2, gives_way: 1,
+        { title: qsTr("Type"), role: "kind", width: 100, flex: 2, gives_way: 1,
           need: root.text_room(root.page.assets, "kind", body_metrics),
           word: root.word_room(root.page.assets, "kind", body_metrics) },
-        { title: qsTr("Propriétaire(s)"), width: 140, flex: 3, gives_way: 0,
+        { title: qsTr("Propriétaire(s)"), role: "owners", width: 140, flex: 3, gives_way: 0,
           need: root.text_room(root.page.assets, "owners", body_metrics),
           word: root.word_room(root.page.assets, "owners", body_metrics) },
-        { title: qsTr("Date"), width: 110,
+        { title: qsTr("Date"), role: "valuation_date", width: 110,
           need: Math.max(root.figure_room(root.page.assets, "valuation_date"), root.title_room(qsTr("Date"))) },
-        { title: qsTr("Valeur"), width: 144, align: "right",
+        { title: qsTr("Valeur"), role: "value", width: 144, align: "right",
           need: Math.max(root.figure_room(root.page.assets, "value"), root.title_room(qsTr("Valeur"))) },
-        { width: 48, align: "right", need: root.figure_room(root.page.assets, "currency") }
+        { role: "currency", width: 48, align: "right", need: root.figure_room(root.page.assets, "currency") }
     ]
     readonly property var asset_columns: TableColumns.with_title_floors(TableColumns.layout(root.asset_records,
         // Room for the value-history button beside "Modifier".
         Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false)), {
             compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        }), title_metrics, TableColumns.titles(root.asset_records))
+        }), title_metrics)
     // Liability, type, outstanding, monthly payment, expected end and the state of its
     // scheduled payment; the amounts stand at the right of their columns. Short of room the
     // types, then the names give way; the amounts, the end, the state and the actions never do.
     readonly property var liability_records: [
-        { title: qsTr("Passif"), width: 140, flex: 3, gives_way: 1,
+        { title: qsTr("Passif"), emphasis: true, width: 140, flex: 3, gives_way: 1,
+          role: liability => liability.name + (liability.archived ? qsTr(" (archivé)")
+                                                : liability.paid_off ? qsTr(" (soldé)") : ""),
           need: root.text_room(root.page.liabilities, "name", emphasis_metrics),
           word: root.word_room(root.page.liabilities, "name", emphasis_metrics) },
-        { title: qsTr("Type"), width: 125, flex: 2, gives_way: 0,
+        { title: qsTr("Type"), role: "kind", width: 125, flex: 2, gives_way: 0,
           need: root.text_room(root.page.liabilities, "kind", body_metrics),
           word: root.word_room(root.page.liabilities, "kind", body_metrics) },
-        { title: qsTr("Restant dû"), width: 145, flex: 1, align: "right",
+        // A money text with its currency already, or "—".
+        { title: qsTr("Restant dû"), role: "outstanding", width: 145, flex: 1, align: "right",
           need: Math.max(root.figure_room(root.page.liabilities, "outstanding"), root.title_room(qsTr("Restant dû"))) },
-        { title: qsTr("Mensualité"), width: 120, flex: 1, align: "right",
+        { title: qsTr("Mensualité"), role: "monthly_payment", width: 120, flex: 1, align: "right",
           need: Math.max(root.figure_room(root.page.liabilities, "monthly_payment"), root.title_room(qsTr("Mensualité"))) },
         // Short of room, a long title ("Voraussichtliches Ende") over short dates shrinks before
         // an amount does.
-        { title: qsTr("Fin prévue"), width: 105, flex: 1, align: "center",
+        { title: qsTr("Fin prévue"), role: "end_date", width: 105, flex: 1, align: "center",
           need: Math.max(root.figure_room(root.page.liabilities, "end_date"), root.title_room(qsTr("Fin prévue"))),
           floor: Math.max(root.figure_room(root.page.liabilities, "end_date"),
                           TableColumns.least_title_room(title_metrics, qsTr("Fin prévue"))) },
-        { title: qsTr("Échéance"), width: 95, flex: 1, align: "center",
+        // The state of the loan's scheduled payment, with its rate and next date.
+        { title: qsTr("Échéance"), role: "status", width: 95, flex: 1, align: "center",
           need: Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance"))) }
     ]
     readonly property var liability_columns: TableColumns.with_title_floors(TableColumns.layout(root.liability_records,
         Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)), {
             compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        }), title_metrics, TableColumns.titles(root.liability_records))
+        }), title_metrics)
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
 
     function title_room(title) {
@@ -179,7 +184,6 @@ Item {
                 TableHeader {
                     width: asset_sideways.table_width
                     columns: root.asset_columns
-                    titles: TableColumns.titles(root.asset_records)
                 }
                 Column {
                     id: asset_rows
@@ -195,13 +199,7 @@ Item {
                             objectName: "asset_row_" + asset_row.index
                             width: asset_sideways.table_width
                             columns: root.asset_columns
-                            emphasis_column: 0
-                            cell_1: asset_row.model.name + (asset_row.model.archived ? qsTr(" (archivé)") : "")
-                            cell_2: asset_row.model.kind
-                            cell_3: asset_row.model.owners
-                            cell_4: asset_row.model.valuation_date
-                            cell_5: asset_row.model.value
-                            cell_6: asset_row.model.currency
+                            source: asset_row.model
                             show_edit: true
                             show_history: true
                             onEdit: {
@@ -274,7 +272,6 @@ Item {
                 TableHeader {
                     width: liability_sideways.table_width
                     columns: root.liability_columns
-                    titles: TableColumns.titles(root.liability_records)
                 }
                 Column {
                     id: liability_rows
@@ -290,17 +287,7 @@ Item {
                             objectName: "liability_row_" + liability_row.index
                             width: liability_sideways.table_width
                             columns: root.liability_columns
-                            emphasis_column: 0
-                            cell_1: liability_row.model.name
-                                    + (liability_row.model.archived ? qsTr(" (archivé)")
-                                                                    : liability_row.model.paid_off ? qsTr(" (soldé)") : "")
-                            cell_2: liability_row.model.kind
-                            // A money text with its currency already, or "—".
-                            cell_3: liability_row.model.outstanding
-                            cell_4: liability_row.model.monthly_payment
-                            cell_5: liability_row.model.end_date
-                            // The state of the loan's scheduled payment, with its rate and next date.
-                            cell_6: liability_row.model.status
+                            source: liability_row.model
                             show_edit: true
                             onEdit: root.page.open_liability(liability_row.model.id, liability_row.model.name,
                                                              liability_row.model.is_mortgage)

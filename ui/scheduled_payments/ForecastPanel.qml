@@ -72,26 +72,25 @@ Item {
     // figures theirs whole at their size. Short of room the sources, then the labels give way
     // (two lines, then elided); the amounts and balances never do.
     readonly property var column_records: [
-        { title: qsTr("Date"), width: 84,
+        { title: qsTr("Date"), role: "date", width: 84,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "date"))),
                          root.column_title_room(qsTr("Date"))) },
-        { title: qsTr("Source"), width: 90, flex: 1, gives_way: 0,
+        { title: qsTr("Source"), role: "source", emphasis: true, width: 90, flex: 1, gives_way: 0,
           need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "source"))),
           word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.entries, "source")) },
-        { title: qsTr("Libellé"), width: 120, flex: 3, gives_way: 1,
+        { title: qsTr("Libellé"), role: "label", width: 120, flex: 3, gives_way: 1,
           need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.entries, "label"))),
           word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.entries, "label")) },
-        { title: qsTr("Montant"), width: 144, align: "right",
+        { title: qsTr("Montant"), role: "amount", width: 144, align: "right",
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "amount"))),
                          root.column_title_room(qsTr("Montant"))) },
         {},
-        { title: qsTr("Solde après opération"), width: 155, align: "right",
+        { title: qsTr("Solde après opération"), role: "balance_after", width: 155, align: "right",
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "balance_after"))),
                          root.column_title_room(qsTr("Solde après opération"))) }
     ]
     readonly property var columns: TableColumns.with_title_floors(TableColumns.layout(root.column_records, 0),
-                                                                  column_title_metrics,
-                                                                  TableColumns.titles(root.column_records))
+                                                                  column_title_metrics)
     function column_title_room(title) {
         return TableColumns.title_room(column_title_metrics, title)
     }
@@ -229,7 +228,6 @@ Item {
                 height: 38
                 columns: root.columns
                 trailing_inset: 18
-                titles: TableColumns.titles(root.column_records)
             }
             delegate: TableRow {
                 id: row
@@ -238,11 +236,7 @@ Item {
                 objectName: "forecast_row_" + row.index
                 width: list.contentWidth
                 columns: root.columns
-                cell_1: row.model.date
-                cell_2: row.model.source
-                cell_3: row.model.label
-                cell_4: row.model.amount
-                cell_6: row.model.balance_after
+                source: row.model
             }
             // qmllint enable unqualified
         }

@@ -21,29 +21,29 @@ Rectangle {
     // then the labels give way (two lines, then elided); the amounts, states and the edit
     // button never do.
     readonly property var column_records: [
-        { title: qsTr("Libellé"), width: 90, flex: 2, gives_way: 1,
+        { title: qsTr("Libellé"), role: "label", width: 90, flex: 2, gives_way: 1,
           need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
           word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.rules, "label")) },
-        { title: qsTr("Compte"), width: 75, flex: 1, gives_way: 0,
+        { title: qsTr("Compte"), role: "account", emphasis: true, width: 75, flex: 1, gives_way: 0,
           need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
           word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.rules, "account")) },
-        { title: qsTr("Fréquence"), width: 75, flex: 1,
+        { title: qsTr("Fréquence"), role: "frequency", width: 75, flex: 1,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "frequency"))),
                          root.title_room(qsTr("Fréquence"))) },
-        { title: qsTr("Montant"), width: 95, align: "right",
+        { title: qsTr("Montant"), role: "amount", width: 95, align: "right",
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "amount"))),
                          root.title_room(qsTr("Montant"))) },
-        { title: qsTr("Statut"), width: 112, align: "center",
+        { title: qsTr("Statut"), role: rule => rule.active ? qsTr("Active") : qsTr("Inactive"), badge: true,
+          width: 112, align: "center",
           need: Math.max(root.title_room(qsTr("Statut")),
                          Math.ceil(Math.max(badge_metrics.advanceWidth(qsTr("Active")),
-                                            badge_metrics.advanceWidth(qsTr("Inactive")))) + 8 + 8 + 2) },
-        {}
+                                            badge_metrics.advanceWidth(qsTr("Inactive")))) + 8 + 8 + 2) }
     ]
     // The "✎ Modifier" button at its natural width and its margins.
     readonly property var columns: TableColumns.with_title_floors(
         TableColumns.layout(root.column_records, Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)), {
             compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        }), title_metrics, TableColumns.titles(root.column_records))
+        }), title_metrics)
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
@@ -116,7 +116,6 @@ Rectangle {
             width: list.contentWidth
             height: 38
             columns: root.columns
-            titles: TableColumns.titles(root.column_records)
         }
         // qmllint enable unqualified
 
@@ -128,12 +127,7 @@ Rectangle {
             objectName: "rule_row_" + row.index
             width: list.contentWidth
             columns: root.columns
-            cell_1: row.model.label
-            cell_2: row.model.account
-            cell_3: row.model.frequency
-            cell_4: row.model.amount
-            cell_5: row.model.active ? qsTr("Active") : qsTr("Inactive")
-            show_status_badge: true
+            source: row.model
             status_badge_success: row.model.active
             status_badge_interactive: root.actions_enabled
             show_edit: true

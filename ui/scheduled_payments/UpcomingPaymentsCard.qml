@@ -21,27 +21,26 @@ Rectangle {
     // give way (two lines, then elided); the dates, amounts, states and the post action
     // never do.
     readonly property var column_records: [
-        { title: qsTr("Date"), width: 96,
+        { title: qsTr("Date"), role: "date", width: 96,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "date"))),
                          root.title_room(qsTr("Date"))) },
-        { title: qsTr("Libellé"), width: 130, flex: 3, gives_way: 1,
+        { title: qsTr("Libellé"), role: "label", emphasis: true, width: 130, flex: 3, gives_way: 1,
           need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.payments, "label"))),
           word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.payments, "label")) },
-        { title: qsTr("Compte"), width: 100, flex: 2, gives_way: 0,
+        { title: qsTr("Compte"), role: "account", width: 100, flex: 2, gives_way: 0,
           need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "account"))),
           word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.payments, "account")) },
-        { title: qsTr("Montant"), width: 110, align: "right",
+        { title: qsTr("Montant"), role: "amount", width: 110, align: "right",
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "amount"))),
                          root.title_room(qsTr("Montant"))) },
-        { title: qsTr("Statut"), width: 112, align: "center",
+        { title: qsTr("Statut"), role: "status", badge: true, width: 112, align: "center",
           need: Math.max(root.title_room(qsTr("Statut")),
-                         Math.ceil(badge_metrics.advanceWidth(ListModels.longest_text(root.payments, "status"))) + 8 + 8 + 2) },
-        {}
+                         Math.ceil(badge_metrics.advanceWidth(ListModels.longest_text(root.payments, "status"))) + 8 + 8 + 2) }
     ]
     // The post button, and room for "Aktionen" over it.
     readonly property var columns: TableColumns.with_title_floors(
         TableColumns.layout(root.column_records, Math.max(72, root.title_room(qsTranslate("TableHeader", "Actions")))),
-        title_metrics, TableColumns.titles(root.column_records))
+        title_metrics)
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
     }
@@ -106,7 +105,6 @@ Rectangle {
             width: list.contentWidth
             height: 38
             columns: root.columns
-            titles: TableColumns.titles(root.column_records)
         }
         // qmllint enable unqualified
 
@@ -118,12 +116,7 @@ Rectangle {
             objectName: "payment_row_" + row.index
             width: list.contentWidth
             columns: root.columns
-            cell_1: row.model.date
-            cell_2: row.model.label
-            cell_3: row.model.account
-            cell_4: row.model.amount
-            cell_5: row.model.status
-            show_status_badge: true
+            source: row.model
             status_badge_success: row.model.paid === true
             show_post: row.model.due && row.model.paid !== true && root.actions_enabled
             onPost: root.post_occurrence(row.model.rule_id, row.model.date_iso)

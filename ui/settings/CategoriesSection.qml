@@ -57,10 +57,17 @@ Item {
 
     // The settings page is 48 px wider than the section (24 px on each side).
     readonly property bool wide: root.width + 48 >= 1100
-    // The categories table's columns: the name takes the free width, the kind badge a
-    // centred 112 px column, the actions 142 px.
+    // The categories table's columns: the name (a subcategory's indented under its group)
+    // takes the free width, the kind badge a centred 112 px column, the actions 142 px. A row's
+    // source is its CategoryRowGroup.
     readonly property var categories_table_columns: TableColumns.layout([
-        { width: 180, flex: 1 }, {}, {}, {}, { width: 112, align: "center" }, {}
+        { title: qsTranslate("CategoryList", "Catégorie"), emphasis: true, width: 180, flex: 1,
+          role: category => (category.group_label !== "" ? "    " : "") + category.name },
+        {},
+        {},
+        {},
+        { title: qsTranslate("CategoryList", "Type"), role: "kind_label", badge: true, width: 112, align: "center" },
+        {}
     ], 142)
     readonly property real panels_width: (root.category_editor_open ? 356 : 0) + (root.category_delete_open ? 356 : 0)
     readonly property real column_width: Math.max(0, root.width - root.panels_width)

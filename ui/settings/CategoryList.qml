@@ -58,8 +58,6 @@ Item {
                     objectName: "table_header"
                     width: root.row_width
                     height: 38
-                    first_title: qsTr("Catégorie")
-                    fifth_title: qsTr("Type")
                     columns: root.columns
                 }
 

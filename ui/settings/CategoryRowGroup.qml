@@ -39,7 +39,7 @@ Column {
         width: root.width
         compact: true
         columns: root.columns
-        cell_1: root.group_label
+        cells: [root.group_label]
         show_edit: root.is_main
         show_delete: root.is_main && root.is_custom
         onEdit: root.edit_requested(root.category_id)
@@ -74,10 +74,7 @@ Column {
         visible: !root.is_main && root.shown
         width: root.width
         columns: root.columns
-        emphasis_column: 0
-        cell_1: (root.group_label !== "" ? "    " : "") + root.name
-        cell_5: root.kind_label
-        show_status_badge: true
+        source: root
         status_badge_success: root.is_income
         status_badge_danger: !root.is_income
         show_edit: true

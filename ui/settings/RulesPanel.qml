@@ -24,16 +24,16 @@ Item {
     // The actions column holds the 34 px delete button 16 px from the row's end; its title,
     // "Aktionen" at its longest, takes 53 px, so 64 px holds it in every language.
     readonly property var column_records: [
-        { title: qsTr("Le libellé contient"), width: 160, flex: 2,
+        { title: qsTr("Le libellé contient"), role: "pattern", width: 160, flex: 2,
           need: TableColumns.text_room(body_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "pattern"))) },
-        { title: qsTr("Catégorie"), width: 160, flex: 3,
+        { title: qsTr("Catégorie"), role: "category_label", emphasis: true, width: 160, flex: 3,
           need: TableColumns.text_room(emphasis_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "category_label"))) }
     ]
     readonly property var columns: TableColumns.layout(root.column_records, 64)
     readonly property bool has_rules: root.category_rules !== null && root.category_rules.count > 0
     readonly property real form_share: Math.max(0, root.width - add_button.width - 24)
 
-    // A row sets its category (the emphasis column) in the heavier weight.
+    // A row sets its category (the emphasised column) in the heavier weight.
     FontMetrics {
         id: body_metrics
         font.pixelSize: 14
@@ -166,7 +166,6 @@ Item {
                     objectName: "rules_header"
                     width: rules_list.contentWidth
                     height: 38
-                    titles: TableColumns.titles(root.column_records)
                     columns: root.columns
                 }
                 delegate: TableRow {
@@ -176,8 +175,7 @@ Item {
                     objectName: "rule_row_" + rule_row.index
                     width: rules_list.contentWidth
                     columns: root.columns
-                    cell_1: rule_row.model.pattern
-                    cell_2: rule_row.model.category_label
+                    source: rule_row.model
                     show_delete: true
                     onRemove: root.delete_category_rule(rule_row.model.id)
                 }

@@ -311,19 +311,19 @@ Item {
 
         function test_rows_tones_data() {
             return [
-                { tag: "overspent", row: 0, fill: "error", tone: 2, danger: 3, status: "Dépassé" },
-                { tag: "to watch", row: 1, fill: "warning", tone: 1, danger: -1, status: "À surveiller" },
-                { tag: "amber from 75", row: 2, fill: "warning", tone: 0, danger: -1, status: "Dans les limites" },
-                { tag: "within", row: 3, fill: "success", tone: 0, danger: -1, status: "Dans les limites" },
+                { tag: "overspent", row: 0, fill: "error", tone: 2, remaining: "error", status: "Dépassé" },
+                { tag: "to watch", row: 1, fill: "warning", tone: 1, remaining: "text", status: "À surveiller" },
+                { tag: "amber from 75", row: 2, fill: "warning", tone: 0, remaining: "text", status: "Dans les limites" },
+                { tag: "within", row: 3, fill: "success", tone: 0, remaining: "text", status: "Dans les limites" },
             ]
         }
 
         function test_rows_tones(data) {
             const page = with_lines({})
             const row = findChild(page, "budget_row_" + data.row)
-            compare(row.cell_6, data.status)
+            compare(row.cells[5], data.status)
             compare(row.status_tone, data.tone)
-            compare(row.danger_column, data.danger)
+            same_colour(findChild(findChild(row, "cell_3"), "text").color, Theme[data.remaining], "remaining amount")
             same_colour(findChild(row, "progress_fill").color, Theme[data.fill], "bar")
         }
 

@@ -498,12 +498,11 @@ Item {
             liability_rows.setProperty(0, "outstanding", data.outstanding)
             const tables = management({ assets: asset_rows, liabilities: liability_rows }, 1400)
             waitForRendering(tables)
-            const cells = (row) => [1, 2, 3, 4, 5, 6].map(i => row["cell_" + i])
-            compare(cells(findChild(tables, "asset_row_0")), ["Maison", "Immobilier", "Ann", "01/01/2024",
-                                                              "250 000,00 €", "EUR"])
-            compare(cells(findChild(tables, "liability_row_0")), [data.name, "Crédit immobilier", data.left,
-                                                                  "1 159,92 €", "05/07/2044",
-                                                                  "Active · 3,50 % · 05/01/2025"])
+            compare(findChild(tables, "asset_row_0").cells, ["Maison", "Immobilier", "Ann", "01/01/2024",
+                                                             "250 000,00 €", "EUR"])
+            compare(findChild(tables, "liability_row_0").cells, [data.name, "Crédit immobilier", data.left,
+                                                                 "1 159,92 €", "05/07/2044",
+                                                                 "Active · 3,50 % · 05/01/2025"])
             const titles = (table) => [0, 1, 2, 3, 4, 5].map(i => findChild(findChild(tables, table), "title_" + i).text)
             compare(titles("asset_table"), ["Actif", "Type", "Propriétaire(s)", "Date", "Valeur", ""])
             compare(titles("liability_table"), ["Passif", "Type", "Restant dû", "Mensualité", "Fin prévue", "Échéance"])

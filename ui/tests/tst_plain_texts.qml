@@ -89,8 +89,8 @@ Item {
         function test_markup_shown_as_typed_data() {
             return [
                 { tag: "table row cells", component: table_row,
-                  properties: { cell_1: "<b>Loyer</b>", cell_2: "<i>Courant</i>", cell_3: "<u>Maison</u>",
-                                cell_4: "<s>Prévue</s>", cell_5: "<img src='x.png'>1,00 €" },
+                  properties: { cells: ["<b>Loyer</b>", "<i>Courant</i>", "<u>Maison</u>", "<s>Prévue</s>",
+                                        "<img src='x.png'>1,00 €"] },
                   needles: ["<b>Loyer</b>", "<i>Courant</i>", "<u>Maison</u>", "<s>Prévue</s>", "<img src='x.png'>"] },
                 { tag: "page header", component: page_header,
                   properties: { title: "<b>Compte</b>", subtitle: "<img src='x.png'>Épargne" },

@@ -66,8 +66,13 @@ TestCase {
     }
 
     function test_layout(data) {
-        compare(TableColumns.layout(data.columns, data.actions, data.extra), data.expected)
+        const built = TableColumns.layout(data.columns, data.actions, data.extra)
+        compare(built.records, data.columns, "the records kept for the rows and the header")
+        const lists = Object.assign({}, built)
+        delete lists.records
+        compare(lists, data.expected)
         compare(TableColumns.titles(data.columns), data.titles)
+        compare(TableColumns.titles_of_layout(built), data.titles)
     }
 
     // Measured records give what the page's own call of with_least_widths gave: each column at
@@ -80,7 +85,8 @@ TestCase {
             flex: [2, 3, 0, 0, 0, 0],
             min_widths: [160, 160, 0, 0, 0, 0],
             right_aligned: [false, false, false, false, false, false],
-            actions_width: 64
+            actions_width: 64,
+            records: columns
         }, [250, 400, 0, 0, 0, 0], [0, 90, 0, 0, 0, 0])
         const built = TableColumns.layout(columns, 64)
         compare(built, by_hand)

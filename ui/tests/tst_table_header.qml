@@ -35,12 +35,14 @@ Item {
         id: header_component
         TableHeader {
             width: 1000
-            first_title: "Date"
-            second_title: "Libellé"
-            third_title: "Catégorie"
-            fourth_title: "Compte"
-            fifth_title: "Crédit"
-            sixth_title: "Débit"
+            titles: ["Date", "Libellé", "Catégorie", "Compte", "Crédit", "Débit"]
+        }
+    }
+
+    Component {
+        id: bare_header_component
+        TableHeader {
+            width: 1000
         }
     }
 
@@ -101,21 +103,25 @@ Item {
             }
         }
 
-        // The six titles come one by one or as a list of a table's column records; a free slot
-        // of the records stays untitled.
-        function test_titles_one_by_one_or_from_records_data() {
+        // The six titles come as a list, or from the column records of the header's layout;
+        // a free slot of the records stays untitled.
+        function test_titles_given_or_from_records_data() {
+            const records = [{ title: "Date" }, { title: "Libellé" }, {}, { title: "Compte" }, {}, { title: "Montant" }]
             return [
-                { tag: "one by one", properties: {},
+                { tag: "given", bare: false, properties: {},
                   texts: ["Date", "Libellé", "Catégorie", "Compte", "Crédit", "Débit"] },
-                { tag: "from records", properties: {
-                      titles: TableColumns.titles([{ title: "Date" }, { title: "Libellé" }, {}, { title: "Compte" }, {},
-                                                   { title: "Montant" }]) },
+                { tag: "a list of records", bare: false, properties: { titles: TableColumns.titles(records) },
                   texts: ["Date", "Libellé", "", "Compte", "", "Montant"] },
+                { tag: "the layout's records", bare: true, properties: { columns: TableColumns.layout(records, 100) },
+                  texts: ["Date", "Libellé", "", "Compte", "", "Montant"] },
+                { tag: "a layout without records", bare: true, properties: { columns: TableColumns.default_layout() },
+                  texts: ["", "", "", "", "", ""] },
             ]
         }
 
-        function test_titles_one_by_one_or_from_records(data) {
-            const header = make(data.properties)
+        function test_titles_given_or_from_records(data) {
+            const header = createTemporaryObject(data.bare ? bare_header_component : header_component, scene,
+                                                 data.properties)
             for (let i = 0; i < 6; ++i) {
                 compare(title(header, i).text, data.texts[i], "title " + i)
             }
@@ -179,10 +185,7 @@ Item {
             const fitted = TableColumns.with_least_widths(scene.transactions_layout, [0, 200, 100, 120, 140, 140])
             fitted.give_way = [3, 2, 1]
             const layout = TableColumns.with_title_floors(fitted, title_metrics, data.titles)
-            const header = make({ width: data.width, columns: layout, first_title: data.titles[0],
-                                  second_title: data.titles[1], third_title: data.titles[2],
-                                  fourth_title: data.titles[3], fifth_title: data.titles[4],
-                                  sixth_title: data.titles[5] })
+            const header = make({ width: data.width, columns: layout, titles: data.titles })
             for (let i = 1; i < 6; ++i) {
                 const cell = title(header, i)
                 verify(!cell.truncated, data.titles[i] + " whole")
@@ -240,7 +243,7 @@ Item {
             verify(widths[2] >= 130 - 0.01, "the amount keeps its room: " + widths[2])
             verify(widths[3] >= 90 - 0.01, "the monthly payment keeps its room: " + widths[3])
             verify(widths[4] >= least - 0.01, "the title column at its floor at the least: " + widths[4])
-            const header = make({ width: data.available, columns: fitted, fifth_title: end })
+            const header = make({ width: data.available, columns: fitted, titles: ["", "", "", "", end, ""] })
             const title_cell = title(header, 4)
             verify(!title_cell.truncated)
             compare(title_cell.fontInfo.pixelSize, data.title_size)
@@ -301,7 +304,7 @@ Item {
         }
 
         function test_long_title_shrinks_and_empty_title_kept() {
-            const header = make({ first_title: "Rapprochement", second_title: "" })
+            const header = make({ titles: ["Rapprochement", "", "", "", "", ""] })
             // A room it holds only shrunk, yet no smaller than the least readable size.
             header.columns = { min_widths: [96, 0, 0, 0, 0, 0], flex: [0, 1, 1, 1, 1, 1] }
             const first = title(header, 0)
@@ -310,14 +313,14 @@ Item {
             verify(first.fontInfo.pixelSize < 12 && first.fontInfo.pixelSize >= 9, first.fontInfo.pixelSize + " px")
             verify(first.paintedWidth <= first.width + 0.5, first.paintedWidth + " > " + first.width)
             compare(title(header, 1).text, "")
-            header.second_title = "Libellé"
+            header.titles = ["Rapprochement", "Libellé", "", "", "", ""]
             compare(title(header, 1).text, "Libellé")
         }
 
         // A title longer than its column goes onto two lines at about its size, not onto one
         // line shrunk to a few pixels ("Voraussichtliches Ende" in a date column).
         function test_a_long_title_wraps_rather_than_shrinks() {
-            const header = make({ fifth_title: "Voraussichtliches Ende" })
+            const header = make({ titles: ["", "", "", "", "Voraussichtliches Ende", ""] })
             header.columns = { min_widths: [96, 100, 100, 100, 130, 100], flex: [0, 1, 0, 0, 0, 0] }
             const end = title(header, 4)
             compare(end.lineCount, 2)

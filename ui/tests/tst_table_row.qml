@@ -25,14 +25,10 @@ Item {
             x: 0
             y: 40
             width: 1000
-            cell_1: "05/03/2025"
-            cell_2: "Boulangerie"
-            cell_3: "Alimentation"
-            cell_4: "Compte courant"
-            cell_5: "12,50"
-            cell_6: "3,20"
         }
     }
+
+    readonly property var texts: ["05/03/2025", "Boulangerie", "Alimentation", "Compte courant", "12,50", "3,20"]
 
     // The transactions' columns with the one-line room of their texts: a long label, a
     // category, a long account, two amounts; short of room the account, category and label
@@ -78,8 +74,14 @@ Item {
             verify(Qt.colorEqual(actual, expected), (message || "") + ": " + actual + " is not " + expected)
         }
 
+        // A row of the given properties; without a source or texts of its own it shows the
+        // default texts.
         function make(properties) {
-            const row = createTemporaryObject(row_component, scene, properties || {})
+            const given = Object.assign({}, properties || {})
+            if (given.cells === undefined && given.source === undefined) {
+                given.cells = scene.texts
+            }
+            const row = createTemporaryObject(row_component, scene, given)
             verify(row)
             return row
         }
@@ -103,6 +105,37 @@ Item {
 
         function action(row, name) {
             return findChild(row, name)
+        }
+
+        // The row's six default texts with `changes` ({ index: text }) in place.
+        function texts_with(changes) {
+            return scene.texts.map((text, index) => changes[index] !== undefined ? changes[index] : text)
+        }
+
+        // `layout` whose column records say what each cell shows (`parts`, six at most).
+        function with_parts(layout, parts) {
+            return Object.assign({}, layout, { records: parts })
+        }
+
+        // Six columns sharing the width but the fifth, `width` px wide, which holds the status
+        // badge; the same with the sixth holding the tone badge, or the fifth the progress bar.
+        function badge_layout(width) {
+            return TableColumns.layout([{ flex: 1 }, { flex: 1 }, { flex: 1 }, { flex: 1 },
+                                        { width: width, badge: true }, { flex: 1 }])
+        }
+        function tone_layout(width) {
+            return TableColumns.layout([{ flex: 1 }, { flex: 1 }, { flex: 1 }, { flex: 1 }, { flex: 1 },
+                                        { width: width, tone: true }])
+        }
+        function progress_layout(width) {
+            return TableColumns.layout([{ flex: 1 }, { flex: 1 }, { flex: 1 }, { flex: 1 },
+                                        { width: width, progress: true }, { flex: 1 }])
+        }
+
+        // The icon loader of a cell's text, null while the text is not loaded.
+        function icon_of(row, index) {
+            const loader = findChild(cell(row, index), "cell_text")
+            return loader.item ? findChild(loader.item, "cell_icon") : null
         }
 
         function cleanup() {
@@ -149,7 +182,7 @@ Item {
         }
 
         function test_compact_row() {
-            const row = make({ compact: true, emphasis_column: 0 })
+            const row = make({ compact: true })
             compare(row.height, 32)
             compare(findChild(row, "separator").y, 31)
             same_colour(row.color, Theme.surface_muted)
@@ -161,14 +194,18 @@ Item {
             same_colour(row.color, Theme.surface_muted, "a compact row shows no hover colour")
         }
 
-        function test_weights_follow_the_emphasis_column() {
-            const row = make({})
+        function test_weights_follow_the_emphasised_column() {
+            const row = make({ columns: TableColumns.layout([{}, { emphasis: true }]) })
             compare(cell_text(row, 1).font.weight, 600)
             compare(cell_text(row, 0).font.weight, 400)
             compare(cell_text(row, 1).font.pixelSize, 14)
-            row.emphasis_column = 3
+            row.columns = TableColumns.layout([{}, {}, {}, { emphasis: true }])
             compare(cell_text(row, 3).font.weight, 600)
             compare(cell_text(row, 1).font.weight, 400)
+            row.columns = TableColumns.default_layout()
+            for (let i = 0; i < 6; ++i) {
+                compare(cell_text(row, i).font.weight, 400, "no record, no emphasis: " + i)
+            }
         }
 
         function test_hover_and_click() {
@@ -185,8 +222,8 @@ Item {
         }
 
         function test_interactive_badge_turns_the_row_click_off() {
-            const row = make({ show_status_badge: true, status_badge_interactive: true, show_edit: true,
-                               columns: scene.transactions_layout })
+            const row = make({ status_badge_interactive: true, show_edit: true,
+                               columns: with_parts(scene.transactions_layout, [{}, {}, {}, {}, { badge: true }]) })
             const edits = spy(row, "edit")
             mouseMove(row, 300, 20)
             mouseClick(row, 300, 20)
@@ -198,31 +235,46 @@ Item {
             compare(edits.count, 1, "the edit action still raises edit")
         }
 
-        // Text colour rules in their order: danger column, amount colours, tone, sign.
+        // Text colour rules in their order: danger, credit and debit amounts, tone, sign; each
+        // column takes only those its record names.
         function test_text_colours_data() {
+            const amounts = [{}, {}, {}, {}, { colour: "credit" }, { colour: "debit" }]
+            const signed = [{}, {}, {}, {}, {}, { colour: "signed" }]
+            const toned = [{}, {}, {}, {}, {}, { tone: true, colour: "signed" }]
             return [
-                { tag: "default", row: {}, colours: ["text", "text", "text", "text", "text", "text"] },
-                { tag: "amounts by sign", row: { color_amounts: true, amount_sign: 2 },
+                { tag: "default", parts: [], row: { amount_sign: 1, status_tone: 2, danger: true },
+                  colours: ["text", "text", "text", "text", "text", "text"] },
+                { tag: "amounts by side", parts: amounts, row: { amount_sign: 2 },
                   colours: ["text", "text", "text", "text", "success", "error"] },
-                { tag: "amounts without sign are muted", row: { color_amounts: true, amount_sign: 0 },
+                { tag: "amounts without sign are muted", parts: amounts, row: { amount_sign: 0 },
                   colours: ["text", "text", "text", "text", "text_muted", "text_muted"] },
-                { tag: "danger column wins over amounts", row: { color_amounts: true, amount_sign: 1, danger_column: 4 },
-                  colours: ["text", "text", "text", "text", "error", "error"] },
-                { tag: "warning tone", row: { status_tone: 1 }, colours: ["text", "text", "text", "text", "text", "warning"] },
-                { tag: "bad tone", row: { status_tone: 2, amount_sign: 1 },
-                  colours: ["text", "text", "text", "text", "text", "error"] },
-                { tag: "good tone", row: { status_tone: 0 }, colours: ["text", "text", "text", "text", "text", "success"] },
-                { tag: "amounts win over the tone", row: { status_tone: 1, color_amounts: true, amount_sign: 1 },
+                { tag: "danger wins over amounts",
+                  parts: [{}, {}, {}, {}, { colour: "credit", danger: true }, { colour: "debit" }],
+                  row: { amount_sign: 1, danger: true }, colours: ["text", "text", "text", "text", "error", "error"] },
+                { tag: "no danger, the amount's colour",
+                  parts: [{}, {}, {}, {}, { colour: "credit", danger: true }, { colour: "debit" }],
+                  row: { amount_sign: 1, danger: false },
                   colours: ["text", "text", "text", "text", "success", "error"] },
-                { tag: "sixth cell by sign without tone", row: { amount_sign: 1 },
+                { tag: "warning tone", parts: toned, row: { status_tone: 1 },
+                  colours: ["text", "text", "text", "text", "text", "warning"] },
+                { tag: "the tone wins over the sign", parts: toned, row: { status_tone: 2, amount_sign: 1 },
+                  colours: ["text", "text", "text", "text", "text", "error"] },
+                { tag: "good tone", parts: toned, row: { status_tone: 0 },
                   colours: ["text", "text", "text", "text", "text", "success"] },
-                { tag: "negative sixth cell", row: { amount_sign: 2, danger_column: 1 },
-                  colours: ["text", "error", "text", "text", "text", "error"] },
+                { tag: "amounts win over the tone",
+                  parts: [{}, {}, {}, {}, { colour: "credit" }, { colour: "debit", tone: true }],
+                  row: { status_tone: 1, amount_sign: 1 }, colours: ["text", "text", "text", "text", "success", "error"] },
+                { tag: "by sign without tone", parts: toned, row: { amount_sign: 1 },
+                  colours: ["text", "text", "text", "text", "text", "success"] },
+                { tag: "negative signed", parts: [{}, { danger: true }, {}, {}, {}, { colour: "signed" }],
+                  row: { amount_sign: 2, danger: true }, colours: ["text", "error", "text", "text", "text", "error"] },
+                { tag: "a signed amount of no sign", parts: signed, row: { amount_sign: 0 },
+                  colours: ["text", "text", "text", "text", "text", "text"] },
             ]
         }
 
         function test_text_colours(data) {
-            const row = make(data.row)
+            const row = make(Object.assign({ columns: TableColumns.layout(data.parts) }, data.row))
             for (const theme of [0, 2, 4]) {
                 Theme.theme_index = theme
                 for (let i = 0; i < 6; ++i) {
@@ -241,9 +293,9 @@ Item {
         }
 
         function test_long_texts_are_shown_whole(data) {
-            const properties = { columns: scene.transactions_layout }
-            properties["cell_" + (data.index + 1)] = data.text
-            const row = make(properties)
+            const changes = {}
+            changes[data.index] = data.text
+            const row = make({ columns: scene.transactions_layout, cells: texts_with(changes) })
             const text = cell_text(row, data.index)
             verify(!text.truncated)
             verify(text.paintedWidth <= text.width + 0.5, text.paintedWidth + " > " + text.width)
@@ -268,9 +320,9 @@ Item {
         function test_short_of_room(data) {
             verify(UiLanguage.select("de"))
             const row = make({ width: data.width, columns: scene.giving_layout, show_edit: true,
-                               cell_2: scene.giving_texts[0], cell_3: scene.giving_texts[1],
-                               cell_4: scene.giving_texts[2], cell_5: scene.giving_texts[3],
-                               cell_6: scene.giving_texts[3] })
+                               cells: texts_with({ 1: scene.giving_texts[0], 2: scene.giving_texts[1],
+                                                   3: scene.giving_texts[2], 4: scene.giving_texts[3],
+                                                   5: scene.giving_texts[3] }) })
             const actions_start = data.width - 12 - TableColumns.actions_width(scene.giving_layout)
             for (let i = 0; i < 6; ++i) {
                 verify(cell(row, i).x + cell(row, i).width <= actions_start + 0.5,
@@ -315,9 +367,9 @@ Item {
             const layout = Object.assign({}, scene.giving_layout)
             layout.compact_actions_width = 56
             const row = make({ width: data.width, columns: layout, show_edit: true,
-                               cell_2: scene.giving_texts[0], cell_3: scene.giving_texts[1],
-                               cell_4: scene.giving_texts[2], cell_5: scene.giving_texts[3],
-                               cell_6: scene.giving_texts[3] })
+                               cells: texts_with({ 1: scene.giving_texts[0], 2: scene.giving_texts[1],
+                                                   3: scene.giving_texts[2], 4: scene.giving_texts[3],
+                                                   5: scene.giving_texts[3] }) })
             const edit = action(row, "edit_action")
             const label = findChild(edit.item, "label")
             compare(label.text, data.compact ? "✎" : "✎ Bearbeiten")
@@ -333,7 +385,7 @@ Item {
         }
 
         function test_an_elided_text_is_whole_in_its_tooltip() {
-            const row = make({ width: 700, columns: scene.giving_layout, cell_2: scene.giving_texts[0] })
+            const row = make({ width: 700, columns: scene.giving_layout, cells: texts_with({ 1: scene.giving_texts[0] }) })
             const loader = part(row, 1, "cut_tooltip")
             verify(loader.active)
             loader.item.show_delay = 0
@@ -348,7 +400,8 @@ Item {
         }
 
         function test_stored_texts_are_plain() {
-            const row = make({ cell_2: "<b>gras</b>", show_status_badge: true, cell_5: "<i>x</i>" })
+            const row = make({ cells: texts_with({ 1: "<b>gras</b>", 4: "<i>x</i>" }),
+                               columns: with_parts(TableColumns.default_layout(), [{}, {}, {}, {}, { badge: true }]) })
             compare(cell_text(row, 1).textFormat, Text.PlainText)
             compare(findChild(part(row, 4, "status_badge").item, "status_badge_text").textFormat, Text.PlainText)
         }
@@ -356,24 +409,52 @@ Item {
         function test_changing_a_text_rebuilds_the_cells() {
             const row = make({})
             const before = cell(row, 0)
-            row.cell_3 = "Transport"
+            row.cells = texts_with({ 2: "Transport" })
             const after = cell(row, 0)
             verify(before !== after, "a new set of cells")
             compare(cell_text(row, 2).text, "Transport")
             compare(cell_text(row, 0).text, "05/03/2025")
         }
 
+        // Each cell shows what its column's role reads of the row's source: a member by name or
+        // a function of the source; a column without a role, or a member the source lacks, shows
+        // nothing. A change of the source's member reaches the cell.
+        function test_cells_read_the_source_by_the_columns_roles() {
+            const source = createTemporaryQmlObject(
+                "import QtQuick; QtObject { property string label: 'Loyer'; property int amount: 1250;"
+                + " property bool archived: false }", scene)
+            const row = make({ source: source, columns: TableColumns.layout([
+                { role: "label" },
+                { role: item => item.label + (item.archived ? " (archivé)" : "") },
+                {},
+                { role: "amount" },
+                { role: "missing" }
+            ]) })
+            const shown = () => [0, 1, 2, 3, 4, 5].map(index => cell_text(row, index).text)
+            compare(shown(), ["Loyer", "Loyer", "", "1250", "", ""])
+            source.label = "Courses"
+            source.archived = true
+            compare(shown(), ["Courses", "Courses (archivé)", "", "1250", "", ""])
+            row.source = null
+            compare(shown(), ["", "", "", "", "", ""])
+        }
+
         function test_cell_icon_takes_twenty_pixels() {
-            const row = make({ columns: scene.transactions_layout, show_cell_2_icon: true,
-                               cell_2_icon: "qrc:/qt/qml/Quillmoor/icons/nav_transactions.svg" })
-            const icon = part(row, 1, "cell_icon")
+            const icon_url = "qrc:/qt/qml/Quillmoor/icons/nav_transactions.svg"
+            const records = [{ width: 96 }, { width: 150, flex: 3, icon: item => item.transfer ? icon_url : "" },
+                             { width: 110, flex: 2 }, { width: 110, flex: 2 }, { width: 144, align: "right" },
+                             { width: 144, align: "right" }]
+            const row = make({ columns: TableColumns.layout(records, 100), source: { transfer: true } })
+            const icon = icon_of(row, 1)
             verify(icon.active)
             compare(icon.x, 6)
             compare(icon.item.children[0].y, 13)
+            compare(icon.item.children[0].source, icon_url)
             compare(cell_text(row, 1).x, 26)
             fuzzyCompare(cell_text(row, 1).width, 202.29 - 12 - 20, 0.01)
-            verify(!part(row, 0, "cell_icon").active)
-            row.show_cell_2_icon = false
+            verify(!icon_of(row, 0).active, "only the column whose record draws one")
+            row.source = { transfer: false }
+            verify(!icon_of(row, 1).active)
             compare(cell_text(row, 1).x, 6)
         }
 
@@ -519,8 +600,7 @@ Item {
 
         function test_status_badge_geometry_and_tones(data) {
             // Column 5 of this layout is 60 px wide.
-            const row = make(Object.assign({ show_status_badge: true, cell_5: "Actif",
-                                             columns: { min_widths: [0, 0, 0, 0, 60, 0], flex: [1, 1, 1, 1, 0, 1] } },
+            const row = make(Object.assign({ cells: texts_with({ 4: "Actif" }), columns: badge_layout(60) },
                                            data.flags))
             verify(!part(row, 4, "cell_text").active, "no plain text under the badge")
             verify(part(row, 3, "cell_text").active)
@@ -535,7 +615,7 @@ Item {
                 same_colour(findChild(badge, "status_badge_text").color, Theme[data.text], "text " + theme)
             }
             compare(badge.border.width, 0)
-            row.columns = { min_widths: [0, 0, 0, 0, 200, 0], flex: [1, 1, 1, 1, 0, 1] }
+            row.columns = badge_layout(200)
             compare(badge.width, 104)
             compare(badge.x, 48)
             row.compact = true
@@ -543,8 +623,8 @@ Item {
         }
 
         function test_interactive_status_badge() {
-            const row = make({ show_status_badge: true, status_badge_interactive: true, cell_5: "Active",
-                               columns: { min_widths: [0, 0, 0, 0, 200, 0], flex: [1, 1, 1, 1, 0, 1] } })
+            const row = make({ status_badge_interactive: true, cells: texts_with({ 4: "Active" }),
+                               columns: badge_layout(200) })
             const clicks = spy(row, "status_clicked")
             const badge = part(row, 4, "status_badge").item
             const touch = findChild(badge, "status_badge_touch")
@@ -568,8 +648,7 @@ Item {
         }
 
         function test_plain_badge_leaves_the_click_to_the_row() {
-            const row = make({ show_status_badge: true, cell_5: "Actif",
-                               columns: { min_widths: [0, 0, 0, 0, 200, 0], flex: [1, 1, 1, 1, 0, 1] } })
+            const row = make({ cells: texts_with({ 4: "Actif" }), columns: badge_layout(200) })
             const edits = spy(row, "edit")
             const clicks = spy(row, "status_clicked")
             const badge = part(row, 4, "status_badge").item
@@ -589,8 +668,7 @@ Item {
         }
 
         function test_tone_badge(data) {
-            const row = make({ status_tone: data.tone,
-                               columns: { min_widths: [0, 0, 0, 0, 0, 200], flex: [1, 1, 1, 1, 1, 0] } })
+            const row = make({ status_tone: data.tone, columns: tone_layout(200) })
             const badge = part(row, 5, "tone_badge").item
             verify(badge)
             verify(part(row, 5, "cell_text").active, "the text stays over the badge")
@@ -601,7 +679,7 @@ Item {
                 Theme.theme_index = theme
                 same_colour(badge.color, Theme[data.fill], "theme " + theme)
             }
-            row.columns = { min_widths: [0, 0, 0, 0, 0, 50], flex: [1, 1, 1, 1, 1, 0] }
+            row.columns = tone_layout(50)
             compare(badge.width, 42)
             compare(badge.x, 4)
             row.compact = true
@@ -627,8 +705,7 @@ Item {
         }
 
         function test_progress_bar(data) {
-            const row = make(Object.assign({ progress_percent: data.percent,
-                                             columns: { min_widths: [0, 0, 0, 0, 112, 0], flex: [1, 1, 1, 1, 0, 1] } },
+            const row = make(Object.assign({ progress_percent: data.percent, columns: progress_layout(112) },
                                            data.flags))
             const track = part(row, 4, "progress").item
             verify(track)
@@ -647,7 +724,7 @@ Item {
             }
             row.compact = true
             compare(track.y, 27)
-            row.columns = { min_widths: [0, 0, 0, 0, 10, 0], flex: [1, 1, 1, 1, 0, 1] }
+            row.columns = progress_layout(10)
             compare(track.width, 0)
             row.progress_percent = -1
             verify(!part(row, 4, "progress").active)

@@ -107,26 +107,28 @@ Item {
     // (two lines, then elided), never the date, the amounts or the edit button. An amount keeps
     // the room of its longest figure at the body size; a label leaves room for the transfer icon.
     readonly property var column_records: [
-        { title: qsTranslate("TransactionsTable", "Date"), width: 96,
+        { title: qsTranslate("TransactionsTable", "Date"), role: "date", width: 96,
           need: Math.ceil(cell_metrics.advanceWidth(ListModels.longest_text(screen.transactions, "date"))) + 12 },
         // The label keeps room for the transfer icon (and every column for its title).
-        { title: qsTranslate("TransactionsTable", "Libellé"), width: 150, flex: 3, gives_way: 2, floor: 60,
+        { title: qsTranslate("TransactionsTable", "Libellé"), role: "label", emphasis: true,
+          icon: row => row.is_transfer ? "qrc:/qt/qml/Quillmoor/icons/transfer.svg" : "",
+          width: 150, flex: 3, gives_way: 2, floor: 60,
           need: screen.text_column_room("label", qsTranslate("TransactionsTable", "Libellé"), 20),
           word: screen.word_room("label") + 20 },
-        { title: qsTranslate("TransactionsTable", "Catégorie"), width: 110, flex: 2, gives_way: 1,
+        { title: qsTranslate("TransactionsTable", "Catégorie"), role: "category", width: 110, flex: 2, gives_way: 1,
           need: screen.text_column_room("category", qsTranslate("TransactionsTable", "Catégorie"), 0),
           word: screen.word_room("category") },
-        { title: qsTranslate("TransactionsTable", "Compte"), width: 110, flex: 2, gives_way: 0,
+        { title: qsTranslate("TransactionsTable", "Compte"), role: "account", width: 110, flex: 2, gives_way: 0,
           need: screen.text_column_room("account", qsTranslate("TransactionsTable", "Compte"), 0),
           word: screen.word_room("account") },
-        { title: qsTranslate("TransactionsTable", "Crédit"), width: 144, align: "right",
+        { title: qsTranslate("TransactionsTable", "Crédit"), role: "credit", colour: "credit", width: 144, align: "right",
           need: screen.figure_column_room("credit", qsTranslate("TransactionsTable", "Crédit")) },
-        { title: qsTranslate("TransactionsTable", "Débit"), width: 144, align: "right",
+        { title: qsTranslate("TransactionsTable", "Débit"), role: "debit", colour: "debit", width: 144, align: "right",
           need: screen.figure_column_room("debit", qsTranslate("TransactionsTable", "Débit")) }
     ]
     readonly property var column_layout: TableColumns.with_title_floors(TableColumns.layout(screen.column_records, screen.actions_width, {
         compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-    }), title_metrics, TableColumns.titles(screen.column_records))
+    }), title_metrics)
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
     }

@@ -65,7 +65,6 @@ Item {
                 height: 38
                 columns: root.page ? root.page.column_layout : TableColumns.default_layout()
                 trailing_inset: 18
-                titles: TableColumns.titles(root.page ? root.page.column_records : [])
             }
 
             ListView {
@@ -92,16 +91,8 @@ Item {
                     objectName: "transaction_row_" + row.index
                     width: root.row_width
                     columns: root.page ? root.page.column_layout : TableColumns.default_layout()
-                    cell_1: row.model.date
-                    cell_2: row.model.label
-                    cell_3: row.model.category
-                    cell_4: row.model.account
-                    cell_5: row.model.credit
-                    cell_6: row.model.debit
+                    source: row.model
                     amount_sign: row.model.direction
-                    color_amounts: true
-                    cell_2_icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
-                    show_cell_2_icon: row.model.is_transfer
                     show_edit: true
                     edit_label_room: root.page ? root.page.edit_label_room : 80
                     onEdit: {

@@ -8,16 +8,9 @@ import "table_columns.js" as TableColumns
 Rectangle {
     id: root
 
-    property string first_title: ""
-    property string second_title: ""
-    property string third_title: ""
-    property string fourth_title: ""
-    property string fifth_title: ""
-    property string sixth_title: ""
-    // The six titles at once (TableColumns.titles of a table's column records), or one by one.
-    property var titles: [root.first_title, root.second_title, root.third_title, root.fourth_title,
-                          root.fifth_title, root.sixth_title]
     property var columns: TableColumns.default_layout()
+    // The six titles, those of the layout's column records unless given.
+    property var titles: TableColumns.titles_of_layout(root.columns)
     // Room at the right end that the columns leave free, so that the header lines up with
     // rows narrower than itself (beside a vertical scroll bar).
     property real trailing_inset: 0

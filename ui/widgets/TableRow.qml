@@ -5,23 +5,19 @@ import "table_columns.js" as TableColumns
 
 // The one row of every table: six cells placed by the table's column layout, a separator
 // on the last pixel line, a hover highlight, optional badges, icons and a progress bar, and
-// up to four actions at the right end. Callbacks carry nothing: the table knows the record.
+// up to four actions at the right end. What each cell shows of the row's `source`, and how,
+// the column's record in the layout says (TableColumns.layout). Callbacks carry nothing: the
+// table knows the record.
 Rectangle {
     id: root
 
+    // The row's data: a model row, or any object the columns' roles read.
+    property var source: null
+    // The six texts, read from the source by the columns' roles.
+    property var cells: TableColumns.cell_texts(root.columns, root.source)
     property int amount_sign: 0
-    property bool color_amounts: false
-    property int emphasis_column: 1
-    property string cell_1: ""
-    property string cell_2: ""
-    property string cell_3: ""
-    property string cell_4: ""
-    property string cell_5: ""
-    property string cell_6: ""
-    property url cell_1_icon: ""
-    property url cell_2_icon: ""
-    property bool show_cell_1_icon: false
-    property bool show_cell_2_icon: false
+    // Whether the columns that say so show their text in the error colour.
+    property bool danger: false
     property bool compact: false
     property string history_label: qsTr("Historique de valorisation")
     property var columns: TableColumns.default_layout()
@@ -36,12 +32,10 @@ Rectangle {
     property bool show_history: false
     property bool show_post: false
     property int status_tone: -1
-    property bool show_status_badge: false
     property real status_badge_max_width: 104
     property bool status_badge_interactive: false
     property bool status_badge_danger: false
     property bool status_badge_success: false
-    property int danger_column: -1
 
     readonly property real row_height: root.compact ? 32 : 42
     readonly property real actions_width: TableColumns.shown_actions_width(root.columns, root.width)
@@ -63,28 +57,23 @@ Rectangle {
     height: root.row_height
     color: root.compact ? Theme.surface_muted : touch.containsMouse ? Theme.hover : Theme.surface
 
-    // The text colour of a cell: the danger column first, then the amount colours of the
-    // fifth and sixth cells, then the sixth cell's tone, else the body text.
+    // The text colour of a cell by its column's record: danger first, then the colour of a
+    // credit or debit amount, then the row's tone, then its sign, else the body text.
     function text_colour(index) {
-        if (index === root.danger_column) {
+        const column = TableColumns.record(root.columns, index)
+        if (column.danger && root.danger) {
             return Theme.error
         }
-        if (root.color_amounts && (index === 4 || index === 5)) {
+        if (column.colour === "credit" || column.colour === "debit") {
             if (root.amount_sign === 0) {
                 return Theme.text_muted
             }
-            return index === 4 ? Theme.success : Theme.error
+            return column.colour === "credit" ? Theme.success : Theme.error
         }
-        if (index === 5) {
-            if (root.status_tone === 2) {
-                return Theme.error
-            }
-            if (root.status_tone === 1) {
-                return Theme.warning
-            }
-            if (root.status_tone === 0) {
-                return Theme.success
-            }
+        if (column.tone && root.status_tone >= 0) {
+            return root.status_tone === 2 ? Theme.error : root.status_tone === 1 ? Theme.warning : Theme.success
+        }
+        if (column.colour === "signed") {
             if (root.amount_sign === 1) {
                 return Theme.success
             }
@@ -99,13 +88,19 @@ Rectangle {
         if (root.compact && index === 0) {
             return 700
         }
-        return index === root.emphasis_column ? 600 : 400
+        return TableColumns.record(root.columns, index).emphasis ? 600 : 400
+    }
+
+    // The icon drawn before a cell's text, "" for none.
+    function icon_of(index) {
+        const icon = TableColumns.record(root.columns, index).icon
+        return typeof icon === "function" && root.source ? String(icon(root.source) || "") : ""
     }
 
     Repeater {
         id: cells
         objectName: "cells"
-        model: [root.cell_1, root.cell_2, root.cell_3, root.cell_4, root.cell_5, root.cell_6]
+        model: root.cells
 
         // One cell: it draws nothing itself; its parts come and go with the row's flags.
         // Loaded parts read the cell and the row by id (the bound-component pragma breaks
@@ -115,7 +110,9 @@ Rectangle {
             id: cell
             required property int index
             required property string modelData
-            readonly property bool shows_status_badge: cell.index === 4 && root.show_status_badge
+            readonly property var column: TableColumns.record(root.columns, cell.index)
+            readonly property bool shows_status_badge: !!cell.column.badge && cell.modelData !== ""
+            readonly property string icon: root.icon_of(cell.index)
             // A text of a column that gives way shown shortened (its tooltip then shows it whole),
             // set by the loaded text.
             property bool cut: false
@@ -190,7 +187,7 @@ Rectangle {
 
             Loader {
                 objectName: "tone_badge"
-                active: cell.index === 5 && root.status_tone >= 0
+                active: !!cell.column.tone && root.status_tone >= 0
                 sourceComponent: Rectangle {
                     width: Math.min(cell.width - 8, 120)
                     x: (cell.width - width) / 2
@@ -211,8 +208,7 @@ Rectangle {
                 sourceComponent: Item {
                     id: content
                     readonly property real padding: Math.min(cell.width / 2, 6)
-                    readonly property bool has_icon: (cell.index === 0 && root.show_cell_1_icon)
-                                                     || (cell.index === 1 && root.show_cell_2_icon)
+                    readonly property bool has_icon: cell.icon !== ""
                     // A figure (right-aligned) shrinks to fit its column rather than lose a digit;
                     // the text of a column that gives way wraps onto two lines at its size and is
                     // then elided; other words wrap onto further lines, in a smaller size when
@@ -241,7 +237,7 @@ Rectangle {
                                 y: (root.row_height - 16) / 2
                                 width: 16
                                 height: 16
-                                source: cell.index === 0 ? root.cell_1_icon : root.cell_2_icon
+                                source: cell.icon
                                 color: Theme.text_muted
                                 Accessible.role: Accessible.Graphic
                             }
@@ -286,7 +282,7 @@ Rectangle {
 
             Loader {
                 objectName: "progress"
-                active: cell.index === 4 && root.progress_percent >= 0
+                active: !!cell.column.progress && root.progress_percent >= 0
                 sourceComponent: Rectangle {
                     id: track
                     readonly property real fill_width: Math.fround(track.width * root.progress_percent / 100)

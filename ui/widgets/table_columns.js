@@ -25,16 +25,28 @@ function default_layout() {
 //   floor      the least width it comes down to (room for an icon, a badge or its title)
 //   need, word the room of its texts on one line and of their longest word, as the page
 //              measures them; with either set, the column is at least its texts' room
+// and what its cells show of a row's `source` (a model row, or any object; see TableRow):
+//   role       the source's member the cell shows, or a function of the source giving its text
+//   emphasis   its text in the emphasised weight (the row's name)
+//   icon       a function of the source giving the icon drawn before the text ("" for none)
+//   badge      its text on a status badge (none while the text is empty)
+//   progress   the row's progress bar under its text
+//   tone       its text on a badge of the row's status tone, in that tone's colour
+//   colour     "credit" or "debit": an amount in the colour of its side while the row's
+//              amount_sign says which side holds it, muted when none; "signed": in the colour
+//              of the row's amount_sign
+//   danger     its text in the error colour while the row is in danger
 // `actions_width` is the room of the actions column (0 for none); `extra` adds other members
 // of the layout as they are (compact_actions_width). The result is the layout the rule,
-// TableHeader and TableRow take.
+// TableHeader and TableRow take; it keeps the records as `records`.
 function layout(columns, actions_width, extra) {
     const result = {
         centered: [],
         flex: [],
         min_widths: [],
         right_aligned: [],
-        actions_width: actions_width || 0
+        actions_width: actions_width || 0,
+        records: columns || []
     }
     const order = []
     const floors = []
@@ -66,6 +78,30 @@ function layout(columns, actions_width, extra) {
         Object.assign(result, extra)
     }
     return measured ? with_least_widths(result, needs, words) : result
+}
+
+// The record of column `index` of a layout built by `layout`, {} where it has none.
+function record(layout, index) {
+    const records = layout && Array.isArray(layout.records) ? layout.records : []
+    return index < records.length && records[index] ? records[index] : {}
+}
+
+// The six texts a row shows of `source` (see layout's `role`), "" where a column has no role
+// or the source has no such member.
+function cell_texts(layout, source) {
+    const result = []
+    for (let i = 0; i < 6; ++i) {
+        const role = record(layout, i).role
+        const value = !source || role === undefined ? undefined
+                    : typeof role === "function" ? role(source) : source[role]
+        result.push(value === undefined || value === null ? "" : String(value))
+    }
+    return result
+}
+
+// The six titles of a layout built by `layout`.
+function titles_of_layout(layout) {
+    return titles(layout ? layout.records : [])
 }
 
 // The six titles of a table described one record per column (see layout), "" where a column
@@ -375,10 +411,13 @@ function least_title_room(metrics, title) {
 }
 
 // A copy of `layout` in which a column that gives way or whose figures shrink never comes down
-// below the room of its title (`titles`, the six, at the header's size: `metrics`) at the least
+// below the room of its title (`given_titles`, the six, else its records', at the header's
+// size: `metrics`) at the least
 // readable size: its cells may be elided, whole in a tooltip, or shrunk, the title over them is
 // read whole. The record it was given is unchanged.
-function with_title_floors(layout, metrics, titles) {
+function with_title_floors(layout, metrics, given_titles) {
+    // Without titles given, those of the layout's records.
+    const titles = given_titles !== undefined ? given_titles : titles_of_layout(layout)
     const copy = Object.assign({}, layout)
     copy.floors = []
     // A column that gives way comes down to its title's room at the header's size before any

@@ -162,11 +162,12 @@ TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
         step({"wait", "budget_month_copying", "false"}) + step({"wait", "budgets_state", "false"}) +
         // The copy's notice moves the table down: drawn first, so the click finds the row where it is.
         step({"wait_item", "success_message", "visible", "true"}) + step({"shot", shot("small-copied")}) +
-        step({"click", "budget_table/*@cell_1=Alimentation/delete_action"}) +
+        step({"click", "budget_table/*@cells[0]=Alimentation/delete_action"}) +
         step({"wait_item", "delete_confirmation/confirm_button"}) +
         step({"click", "delete_confirmation/confirm_button"}) + step({"wait", "budget_lines", "1"}) +
         step({"wait", "budgets_state", "false"}) + step({"report", BudgetsView::planned_text_property}) +
-        step({"report_item", first, "cell_1"}) + step({"click", "used_card"}) + step({"shot", shot("small-one-line")});
+        step({"report_item", first, "cells[0]"}) + step({"click", "used_card"}) +
+        step({"shot", shot("small-one-line")});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, BudgetsView::planned_text_property), "150,00 €");
@@ -174,7 +175,7 @@ TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
     EXPECT_EQ(reported(lines, BudgetsView::remaining_text_property), "104,50 €");
     EXPECT_EQ(reported(lines, "budget_used_percent_text"), "30,3 %");
     EXPECT_EQ(reported(lines, BudgetsView::planned_text_property, 1), "100,00 €");
-    EXPECT_EQ(reported(lines, first + ".cell_1"), "Transport");
+    EXPECT_EQ(reported(lines, first + ".cells[0]"), "Transport");
     const int next_year = today.month() == 12 ? today.year() + 1 : today.year();
     const unsigned next_month = today.month() == 12 ? 1 : today.month() + 1;
     const std::string next = std::to_string(next_year) + "-" + std::to_string(next_month);

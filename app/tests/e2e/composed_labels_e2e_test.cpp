@@ -102,8 +102,8 @@ protected:
 TEST_P(ComposedLabelsTest, AreShownInTheNewLanguage) {
     const Language& language = GetParam();
     const std::string shots = screenshot_folder(std::string("composed-labels/") + language.code);
-    const std::string transfer = std::string("rules_list/*@cell_1=") + language.transfer;
-    const std::string mortgage = std::string("rules_list/*@cell_1=") + language.mortgage;
+    const std::string transfer = std::string("rules_list/*@cells[0]=") + language.transfer;
+    const std::string mortgage = std::string("rules_list/*@cells[0]=") + language.mortgage;
     std::string script =
         household_steps() + step({"resize", "1280", "720"}) + step({"language", language.code}) +
         // The names typed above are French on purpose.

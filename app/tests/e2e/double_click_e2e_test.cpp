@@ -114,7 +114,7 @@ std::vector<DoubleClickCase> double_click_cases() {
              EXPECT_EQ(count_of(file, "SELECT count(*) FROM transactions WHERE label = 'Boulangerie'"), "1");
          }},
         {"a stored transaction saved",
-         step({"click", "*@cell_2=Achat 38"}) + step({"wait", "editor_mode", "1"}) +
+         step({"click", "*@cells[1]=Achat 38"}) + step({"wait", "editor_mode", "1"}) +
              step({"wait", "editor_transaction_kind", "0"}) +
              step({"type", "editor_panel/label_field", "Achat corrigé"}) +
              step({"double_click", "editor_panel/save_correction_button", "editor_mode"}) +
@@ -124,7 +124,7 @@ std::vector<DoubleClickCase> double_click_cases() {
              EXPECT_EQ(count_of(file, "SELECT count(*) FROM transactions WHERE label = 'Achat corrigé'"), "1");
          }},
         {"a payment's cancellation confirmed",
-         step({"click", "*@cell_2=Loyer"}) + step({"wait", "editor_transaction_kind", "1"}) +
+         step({"click", "*@cells[1]=Loyer"}) + step({"wait", "editor_transaction_kind", "1"}) +
              step({"click", "editor_panel/cancel_transaction_button"}) +
              step({"wait_item", "cancellation_dialog_loader/card"}) +
              step({"double_click", "cancellation_dialog_loader/confirm_button", "cancellation_dialog_open"}) +

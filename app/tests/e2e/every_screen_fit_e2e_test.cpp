@@ -214,17 +214,17 @@ std::string every_screen_checked(const std::string& at) {
         step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) + fit("transfer editor") +
         step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"click", "*@cell_2=" + kLabel}) + step({"wait", "editor_mode", "1"}) +
+        step({"click", "*@cells[1]=" + kLabel}) + step({"wait", "editor_mode", "1"}) +
         step({"wait", "transactions_state", "false"}) + fit("stored transaction") +
         step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"click", "*@cell_2=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
+        step({"click", "*@cells[1]=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
         step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
         fit("split transaction") + step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
         // Accounts: the list, the editor, the reconciliation.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + fit("accounts") +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) + fit("account editor") +
         step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"}) +
-        step({"click", "accounts_table/*@cell_1=" + kAccount + "/edit_action"}) +
+        step({"click", "accounts_table/*@cells[0]=" + kAccount + "/edit_action"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"wait", "accounts_state", "false"}) +
         fit("stored account") + step({"click", "editor_panel/cancel_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"click", "reconcile_button"}) +
@@ -241,11 +241,12 @@ std::string every_screen_checked(const std::string& at) {
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
         step({"wait", "forecast_state", "false"}) + fit("scheduled payments") + step({"click", "new_rule_button"}) +
         step({"wait", "rule_editor_mode", "true"}) + fit("rule editor") + step({"click", "rule_editor/editor_cancel"}) +
-        step({"wait", "rule_editor_mode", "false"}) + step({"click", "rules_list/*@cell_1=" + kRule + "/edit_action"}) +
+        step({"wait", "rule_editor_mode", "false"}) +
+        step({"click", "rules_list/*@cells[0]=" + kRule + "/edit_action"}) +
         step({"wait", "rule_editor_mode", "true"}) + step({"wait_item", "rule_editor/editor_delete"}) +
         fit("stored rule editor") + step({"click", "rule_editor/editor_cancel"}) +
         step({"wait", "rule_editor_mode", "false"}) +
-        step({"click", "payments_list/*@cell_2*=" + kMortgage + "/post_action"}) +
+        step({"click", "payments_list/*@cells[1]*=" + kMortgage + "/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) +
         step({"wait", "post_dialog_state", "false"}) + fit("post dialog") + step({"click", "post_dialog/post_cancel"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"click", "calendar_tab"}) +
@@ -264,7 +265,7 @@ std::string every_screen_checked(const std::string& at) {
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
         step({"wait", "net_worth_state", "false"}) + fit("asset valuations") +
         step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"click", "net_worth_management/*@cell_1=" + kMortgage}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"click", "net_worth_management/*@cells[0]=" + kMortgage}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
         fit("stored mortgage") + step({"click", "net_worth_editor/mortgage_loan_parameters/schedule_button"}) +
         step({"wait", "amortization_schedule_open", "true"}) +

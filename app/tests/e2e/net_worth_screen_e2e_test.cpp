@@ -74,7 +74,7 @@ TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
         // Archived: the editor closes and the row says so.
         step({"click", "net_worth_editor/archive_item"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         step({"wait", "net_worth_state", "false"}) +
-        step({"report_item", "net_worth_management/asset_row_0", "cell_1"}) +
+        step({"report_item", "net_worth_management/asset_row_0", "cells[0]"}) +
         // Deleted through the confirmation.
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
         step({"click", "net_worth_editor/delete_item"}) + step({"wait", "net_worth_delete_kind", "1"}) +
@@ -84,7 +84,7 @@ TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
         step({"wait", "net_worth_tab_index", "0"}) + step({"shot", shot("overview")});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, "net_worth_management/asset_row_0.cell_1"), "Maison (archivé)");
+    EXPECT_EQ(reported(lines, "net_worth_management/asset_row_0.cells[0]"), "Maison (archivé)");
     EXPECT_TRUE(stored("SELECT name FROM assets").empty());
     EXPECT_TRUE(stored("SELECT id FROM asset_valuations").empty());
 

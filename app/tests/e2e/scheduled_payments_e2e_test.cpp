@@ -75,8 +75,8 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     // The rent's next occurrence: the same day next month, or that month's last day.
     const QDate next_rent_day = today.addMonths(1);
     const std::string next_rent = field_text(next_rent_day);
-    const std::string rent_row = "rules_list/*@cell_1=Loyer";
-    const std::string saving_row = "rules_list/*@cell_1=Virement · Épargne";
+    const std::string rent_row = "rules_list/*@cells[0]=Loyer";
+    const std::string saving_row = "rules_list/*@cells[0]=Virement · Épargne";
     const std::string script =
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) + new_account("Livret") +
@@ -111,21 +111,21 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"type", "rule_editor/editor_amount", "850,00"}) + step({"click", "rule_editor/editor_save"}) +
         step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_state", "false"}) +
         // Switched off and on again from its badge.
-        step({"click", saving_row + "/status_badge_touch"}) + step({"wait_item", saving_row, "cell_5", "Inactive"}) +
-        step({"click", saving_row + "/status_badge_touch"}) + step({"wait_item", saving_row, "cell_5", "Active"}) +
+        step({"click", saving_row + "/status_badge_touch"}) + step({"wait_item", saving_row, "cells[4]", "Inactive"}) +
+        step({"click", saving_row + "/status_badge_touch"}) + step({"wait_item", saving_row, "cells[4]", "Active"}) +
         step({"shot", shot("list")}) + step({"geometry", "rules_card"}) +
         // Both due payments are posted after their preview.
-        step({"click", "payments_list/*@cell_2=Loyer/post_action"}) +
+        step({"click", "payments_list/*@cells[1]=Loyer/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) + step({"report", "post_dialog_kind_text"}) +
         step({"shot", shot("dialog")}) + step({"geometry", "post_dialog/post_card"}) +
         // The question keeps the keyboard: after Tab round its buttons, Escape still closes it
         // without posting; asked again, it posts.
         step({"key", "Tab"}) + step({"key", "Tab"}) + step({"key", "Tab"}) + step({"key", "Tab"}) +
         step({"key", "Escape"}) + step({"wait", RecurringView::post_dialog_open_property, "false"}) +
-        step({"click", "payments_list/*@cell_2=Loyer/post_action"}) +
+        step({"click", "payments_list/*@cells[1]=Loyer/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) + step({"click", "post_dialog/post_confirm"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
-        step({"click", "payments_list/*@cell_2=Virement · Épargne/post_action"}) +
+        step({"click", "payments_list/*@cells[1]=Virement · Épargne/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) +
         step({"report", RecurringView::post_account_property}) + step({"report", "post_dialog_direction"}) +
         step({"click", "post_dialog/post_confirm"}) +
@@ -154,24 +154,24 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         // Still planned, it stands for the occurrence: listed with it, and offered for
         // posting no more.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
-        step({"click", "list_tab"}) + step({"wait_item", "payments_list/*@cell_5=Planifiée"}) +
-        step({"report_item", "payments_list/*@cell_5=Planifiée", "cell_1"}) +
-        step({"report_item", "payments_list/*@cell_5=Planifiée", "show_post"}) + step({"click", "nav_transactions"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "rows/*@cell_2=Loyer d’avance"}) +
+        step({"click", "list_tab"}) + step({"wait_item", "payments_list/*@cells[4]=Planifiée"}) +
+        step({"report_item", "payments_list/*@cells[4]=Planifiée", "cells[0]"}) +
+        step({"report_item", "payments_list/*@cells[4]=Planifiée", "show_post"}) + step({"click", "nav_transactions"}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "rows/*@cells[1]=Loyer d’avance"}) +
         step({"wait", "editor_mode", "1"}) + step({"wait", "transactions_state", "false"}) +
         step({"choose", "editor_panel/status_field", "Comptabilisée"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions_state", "false"}) + step({"click", "nav_scheduled_payments"}) +
         step({"wait", "recurring_state", "false"}) + step({"click", "list_tab"}) +
-        step({"wait_item", "payments_list/*@cell_5=Payée"}) +
-        step({"report_item", "payments_list/*@cell_5=Payée", "cell_1"}) +
-        step({"report_item", "payments_list/*@cell_5=Payée", "show_post"}) +
+        step({"wait_item", "payments_list/*@cells[4]=Payée"}) +
+        step({"report_item", "payments_list/*@cells[4]=Payée", "cells[0]"}) +
+        step({"report_item", "payments_list/*@cells[4]=Payée", "show_post"}) +
         // A rule made from a transaction of the Transactions editor.
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
         step({"type", "editor_panel/amount_field", "45,90"}) + step({"type", "editor_panel/label_field", "Internet"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "rows/*@cell_2=Internet"}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "rows/*@cells[1]=Internet"}) +
         step({"wait", "editor_mode", "1"}) +
         step({"wait_item", "editor_panel/make_recurring_button", "enabled", "true"}) +
         step({"click", "editor_panel/make_recurring_button"}) + step({"wait", "rule_editor_mode", "true"}) +
@@ -191,10 +191,10 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         EXPECT_EQ(reported(lines, "rule_editor/editor_category.full_label", nth), "Abonnement/factures › Loyer");
         EXPECT_EQ(reported(lines, "rule_editor/editor_start/line_edit.text", nth), field_text(today));
     }
-    EXPECT_EQ(reported(lines, "payments_list/*@cell_5=Planifiée.cell_1"), field_text(today));
-    EXPECT_EQ(reported(lines, "payments_list/*@cell_5=Planifiée.show_post"), "false");
-    EXPECT_EQ(reported(lines, "payments_list/*@cell_5=Payée.cell_1"), field_text(today));
-    EXPECT_EQ(reported(lines, "payments_list/*@cell_5=Payée.show_post"), "false");
+    EXPECT_EQ(reported(lines, "payments_list/*@cells[4]=Planifiée.cells[0]"), field_text(today));
+    EXPECT_EQ(reported(lines, "payments_list/*@cells[4]=Planifiée.show_post"), "false");
+    EXPECT_EQ(reported(lines, "payments_list/*@cells[4]=Payée.cells[0]"), field_text(today));
+    EXPECT_EQ(reported(lines, "payments_list/*@cells[4]=Payée.show_post"), "false");
     EXPECT_EQ(stored("SELECT p.occurrence_date || ' ' || t.status FROM planned_provenance p JOIN transactions t "
                      "ON t.id = p.transaction_id WHERE t.label = 'Loyer d’avance'"),
               std::vector<std::string>{next_rent_day.toString(Qt::ISODate).toStdString() + " posted"});
@@ -266,7 +266,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
 
     const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string label = application::mortgage_service::scheduled_payment_label("Maison");
-    const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
+    const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
     const std::string script =
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) +
@@ -362,7 +362,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
     };
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string label = application::mortgage_service::scheduled_payment_label("Residence");
-    const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
+    const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
     const std::string open_loan =
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
@@ -395,7 +395,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
         step({"wait", "loan_projection_valid", "true"}) + step({"wait", "mortgage_form_state", "false"}) + save_loan +
         // The payment's principal corrected to 10 715,61.
         step({"click", "nav_transactions"}) + step({"wait", "transactions", "1"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "*@cell_2=" + label}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "*@cells[1]=" + label}) +
         step({"wait", "editor_transaction_kind", "2"}) + step({"wait_item", "editor_panel/principal_field"}) +
         step({"type", "editor_panel/principal_field", "10715,61"}) +
         step({"type", "editor_panel/interest_field", "250,00"}) +
@@ -450,7 +450,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
     };
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string label = application::mortgage_service::scheduled_payment_label("Pret maison");
-    const std::string post = "payments_list/*@cell_2=" + label + "/post_action";
+    const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
     const std::string script =
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) + step({"click", "nav_net_worth"}) +

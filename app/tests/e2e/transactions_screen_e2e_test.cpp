@@ -323,9 +323,9 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
         step({"geometry", "editor_panel"}) + step({"geometry", "editor_panel/save_correction_button"}) +
         step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
         // The rent first, then the groceries: the question is about the groceries.
-        step({"click", "*@cell_2=Loyer"}) + step({"wait", "editor_transaction_id", kRent}) +
+        step({"click", "*@cells[1]=Loyer"}) + step({"wait", "editor_transaction_id", kRent}) +
         step({"wait", "editor_transaction_kind", "0"}) + step({"click", "editor_panel/close_button"}) +
-        step({"wait", "editor_mode", "0"}) + step({"click", "*@cell_2=Courses"}) +
+        step({"wait", "editor_mode", "0"}) + step({"click", "*@cells[1]=Courses"}) +
         step({"wait", "editor_transaction_id", kGroceries}) + step({"wait", "editor_transaction_kind", "0"}) +
         step({"wait_item", "editor_panel/delete_button"}) + step({"report_item", "editor_panel/editor_title", "text"}) +
         step({"report_item", "editor_panel/label_field", "text"}) +
@@ -334,7 +334,7 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
         // The question closes with the editor.
         step({"click", "editor_panel/delete_button"}) + step({"wait_item", "delete_dialog_loader/card"}) +
         step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"gone", "delete_dialog_loader/card"}) + step({"click", "*@cell_2=Courses"}) +
+        step({"gone", "delete_dialog_loader/card"}) + step({"click", "*@cells[1]=Courses"}) +
         step({"wait", "editor_transaction_id", kGroceries}) + step({"wait", "editor_transaction_kind", "0"}) +
         step({"click", "editor_panel/delete_button"}) + step({"wait_item", "delete_dialog_loader/card"}) +
         step({"report_item", "delete_dialog_loader/title", "text"}) + step({"shot", shot("delete-question-light")}) +
@@ -385,7 +385,7 @@ TEST_F(StoredTransactionsTest, TheCancellationQuestionInTheDarkThemeNamesThePaym
     use_theme(dark);
     const std::string script =
         open_list() + step({"shot", shot("page-dark")}) + step({"geometry", "transactions_page"}) +
-        step({"geometry", "transaction_row_2"}) + step({"click", "*@cell_2=Loyer"}) +
+        step({"geometry", "transaction_row_2"}) + step({"click", "*@cells[1]=Loyer"}) +
         step({"wait", "editor_transaction_id", kRent}) + step({"wait", "editor_transaction_kind", "1"}) +
         step({"wait_item", "editor_panel/recurring_notice"}) + step({"shot", shot("editor-occurrence-dark")}) +
         step({"geometry", "editor_panel"}) +
@@ -598,9 +598,9 @@ TEST_F(EditorWritesTest, ATransferAndAnAssetTransferAreRecordedAsTyped) {
 // about the transfer, and deleting removes the transfer and only it.
 TEST_F(EditorWritesTest, DeleteAfterSwitchingFromATransactionToATransferRemovesTheTransfer) {
     const std::string script =
-        open_list() + step({"click", "*@cell_2=Courses"}) + step({"wait", "editor_transaction_id", kGroceries}) +
+        open_list() + step({"click", "*@cells[1]=Courses"}) + step({"wait", "editor_transaction_id", kGroceries}) +
         step({"wait", "editor_transaction_kind", "0"}) + step({"click", "editor_panel/close_button"}) +
-        step({"wait", "editor_mode", "0"}) + step({"click", "*@cell_2=Compte joint → Compte joint"}) +
+        step({"wait", "editor_mode", "0"}) + step({"click", "*@cells[1]=Compte joint → Compte joint"}) +
         step({"wait", "editor_mode", "2"}) + step({"wait", "transfer_id", kMove}) +
         step({"report", "editor_transaction_id"}) + step({"wait_item", "editor_panel/delete_button"}) +
         step({"report_item", "editor_panel/editor_title", "text"}) + step({"click", "editor_panel/delete_button"}) +
@@ -624,7 +624,7 @@ TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {
     const std::string label = post_mortgage_payment();
     const std::string script =
         step({"click", "nav_transactions"}) + step({"wait", "transactions", "4"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "*@cell_2=" + label}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "*@cells[1]=" + label}) +
         step({"wait", "editor_transaction_id", kLoanPayment}) + step({"wait", "editor_transaction_kind", "2"}) +
         step({"wait_item", "editor_panel/principal_field"}) + step({"shot", shot("editor-mortgage-light")}) +
         step({"geometry", "editor_panel"}) + step({"geometry", "editor_panel/save_correction_button"}) +
@@ -637,7 +637,7 @@ TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions_state", "false"}) +
         // Open again: the question shows the corrected figures, and confirming cancels.
-        step({"click", "*@cell_2=" + label}) + step({"wait", "editor_transaction_id", kLoanPayment}) +
+        step({"click", "*@cells[1]=" + label}) + step({"wait", "editor_transaction_id", kLoanPayment}) +
         step({"wait", "editor_transaction_kind", "2"}) + step({"click", "editor_panel/cancel_transaction_button"}) +
         step({"wait", "cancellation_dialog_open", "true"}) + step({"wait_item", "cancellation_dialog_loader/card"}) +
         step({"report_item", "cancellation_dialog_loader/title", "text"}) +

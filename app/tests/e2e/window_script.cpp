@@ -16,6 +16,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
+#include <QtQml/QJSValue>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
@@ -35,9 +36,43 @@ namespace {
 // Long enough for a loaded machine; a step waits only as long as its condition is false.
 constexpr auto step_patience = std::chrono::seconds(30);
 
+// An item's property a step reads: "name", or "name[n]", entry n of a list property
+// ("cells[1]", a table row's second text).
+struct Reading {
+    QByteArray property;
+    qsizetype element = -1;
+};
+
+Reading reading_of(const QString& text) {
+    QByteArray property = text.toUtf8();
+    const qsizetype open = property.indexOf('[');
+    if (open <= 0 || !property.endsWith(']')) return {property};
+    const qsizetype element = property.mid(open + 1, property.size() - open - 2).toLongLong();
+    property.truncate(open);
+    return {property, element};
+}
+
+// Entry `index` of a list held by a property: a JavaScript array or a list of variants.
+QVariant element_of(const QVariant& list, qsizetype index) {
+    if (list.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue array = list.value<QJSValue>();
+        return array.isArray() && index < array.property(QStringLiteral("length")).toInt()
+                   ? array.property(static_cast<quint32>(index)).toVariant()
+                   : QVariant();
+    }
+    const QVariantList entries = list.toList();
+    return index < entries.size() ? entries.at(index) : QVariant();
+}
+
+// The value a reading names on `object`, invalid when it has none.
+QVariant read(const QObject& object, const Reading& reading) {
+    const QVariant value = object.property(reading.property.constData());
+    return value.isValid() && reading.element >= 0 ? element_of(value, reading.element) : value;
+}
+
 struct Segment {
     QString name;
-    QByteArray property;
+    Reading property;
     QString value;
     // "@property*=value": the property's text holds the value.
     bool contains = false;
@@ -48,16 +83,16 @@ Segment segment_of(const QString& text) {
     if (at < 0) return {text, {}, {}};
     const QString condition = text.mid(at + 1);
     const qsizetype equals = condition.indexOf(QLatin1Char('='));
-    QByteArray property = condition.left(equals).toUtf8();
-    const bool contains = property.endsWith('*');
+    QString property = condition.left(equals);
+    const bool contains = property.endsWith(QLatin1Char('*'));
     if (contains) property.chop(1);
-    return {text.left(at), property, condition.mid(equals + 1), contains};
+    return {text.left(at), reading_of(property), condition.mid(equals + 1), contains};
 }
 
 bool matches(const QQuickItem& item, const Segment& segment) {
     if (segment.name != QLatin1String("*") && item.objectName() != segment.name) return false;
-    if (segment.property.isEmpty()) return true;
-    const QVariant value = item.property(segment.property.constData());
+    if (segment.property.property.isEmpty()) return true;
+    const QVariant value = read(item, segment.property);
     if (!value.isValid()) return false;
     return segment.contains ? value.toString().contains(segment.value) : value.toString() == segment.value;
 }
@@ -329,7 +364,7 @@ private:
             QQuickItem* const item = find_item(view, field.value(1));
             if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
             if (field.size() < 3) return Outcome::done;
-            const QString now = text_of(item->property(field.value(2).toUtf8().constData()));
+            const QString now = text_of(read(*item, reading_of(field.value(2))));
             if (now == field.value(3)) return Outcome::done;
             return waiting(QStringLiteral("%1 is \"%2\"").arg(field.value(2), now));
         }
@@ -345,9 +380,8 @@ private:
         if (verb == QLatin1String("report_item")) {
             QQuickItem* const item = find_item(view, field.value(1));
             if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
-            report_(
-                QStringLiteral("item|%1|%2|%3")
-                    .arg(field.value(1), field.value(2), text_of(item->property(field.value(2).toUtf8().constData()))));
+            report_(QStringLiteral("item|%1|%2|%3")
+                        .arg(field.value(1), field.value(2), text_of(read(*item, reading_of(field.value(2))))));
             return Outcome::done;
         }
         if (verb == QLatin1String("geometry")) {

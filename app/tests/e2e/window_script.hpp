@@ -6,8 +6,9 @@
 //
 // One step per line, fields separated by tabs. A path names an item by the objectNames
 // on the way to it ("editor_panel/save_correction_button"); a segment may be "*" (any
-// item) and may add "@property=value" ("*@cell_2=Loyer"), or "@property*=value" for a
-// property whose text holds the value. Only shown items are found.
+// item) and may add "@property=value" ("*@cells[1]=Loyer": an item whose list property
+// `cells` holds "Loyer" second), or "@property*=value" for a property whose text holds the
+// value. Only shown items are found.
 //   click <path> [<n>]           a left click at the item's centre (n clicks in a row)
 //   double_click <path> [<property>]   a double click at the item's centre, its second
 //                                click within the double-click interval of the first; with

@@ -222,8 +222,8 @@ TEST(TextFitRuleRowTest, ToleratesTheLabelOfATableRowThatGivesWay) {
     QQmlComponent component(&engine);
     component.setData(
         "import QtQuick\nimport Quillmoor\nWindow { width: 400; height: 100; visible: true\n"
-        " TableRow { width: 380; cell_1: '01/12/2026'; cell_3: '1 234,56 €';"
-        " cell_2: 'Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence';"
+        " TableRow { width: 380; cells: ['01/12/2026',"
+        " 'Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence', '1 234,56 €'];"
         " columns: ({ give_way: [1], flex: [0, 1, 0, 0, 0, 0], min_widths: [90, 40, 100, 0, 0, 0],"
         " right_aligned: [false, false, true, false, false, false], actions_width: 0 }) } }\n",
         QUrl(QStringLiteral("qrc:/text_fit_rule_row_test.qml")));

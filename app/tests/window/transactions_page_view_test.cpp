@@ -181,8 +181,10 @@ TEST_F(TransactionsPageViewTest, ShowsTheWindowsValuesAndWritesTheUsersBack) {
     EXPECT_EQ(page()->property("height").toReal(), 800);
     auto* const row = find("transaction_row_1");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->property("cell_2").toString(), QStringLiteral("Boulangerie 1"));
-    EXPECT_EQ(row->property("cell_6").toString(), QStringLiteral("3,20"));
+    const QStringList cells = row->property("cells").toStringList();
+    ASSERT_EQ(cells.size(), 6);
+    EXPECT_EQ(cells.at(1), QStringLiteral("Boulangerie 1"));
+    EXPECT_EQ(cells.at(5), QStringLiteral("3,20"));
 
     // A back-end message reaches the page in the current language.
     mw_.set_transactions_notice_text(QStringLiteral("Impossible de charger les transactions."));
