@@ -21,12 +21,12 @@ Rectangle {
     // then the labels give way (two lines, then elided); the amounts, states and the edit
     // button never do.
     readonly property var column_records: [
-        { title: qsTr("Libellé"), role: "label", width: 90, flex: 2, gives_way: 1,
-          need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
-          word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.rules, "label")) },
-        { title: qsTr("Compte"), role: "account", emphasis: true, width: 75, flex: 1, gives_way: 0,
-          need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
-          word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.rules, "account")) },
+        { title: qsTr("Libellé"), role: "label", emphasis: true, width: 90, flex: 2, gives_way: 1,
+          need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
+          word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.rules, "label")) },
+        { title: qsTr("Compte"), role: "account", width: 75, flex: 1, gives_way: 0,
+          need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
+          word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.rules, "account")) },
         { title: qsTr("Fréquence"), role: "frequency", width: 75, flex: 1,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "frequency"))),
                          root.title_room(qsTr("Fréquence"))) },

@@ -24,16 +24,16 @@ Item {
     // The actions column holds the 34 px delete button 16 px from the row's end; its title,
     // "Aktionen" at its longest, takes 53 px, so 64 px holds it in every language.
     readonly property var column_records: [
-        { title: qsTr("Le libellé contient"), role: "pattern", width: 160, flex: 2,
-          need: TableColumns.text_room(body_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "pattern"))) },
-        { title: qsTr("Catégorie"), role: "category_label", emphasis: true, width: 160, flex: 3,
-          need: TableColumns.text_room(emphasis_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "category_label"))) }
+        { title: qsTr("Le libellé contient"), role: "pattern", emphasis: true, width: 160, flex: 2,
+          need: TableColumns.text_room(emphasis_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "pattern"))) },
+        { title: qsTr("Catégorie"), role: "category_label", width: 160, flex: 3,
+          need: TableColumns.text_room(body_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "category_label"))) }
     ]
     readonly property var columns: TableColumns.layout(root.column_records, 64)
     readonly property bool has_rules: root.category_rules !== null && root.category_rules.count > 0
     readonly property real form_share: Math.max(0, root.width - add_button.width - 24)
 
-    // A row sets its category (the emphasised column) in the heavier weight.
+    // A row sets its pattern (the emphasised column) in the heavier weight.
     FontMetrics {
         id: body_metrics
         font.pixelSize: 14

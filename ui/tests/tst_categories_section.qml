@@ -493,6 +493,9 @@ Item {
             compare(row.columns, header.columns)
             fuzzyCompare(findChild(row, "cell_0").width, data.pattern, 0.01)
             fuzzyCompare(findChild(row, "cell_1").width, data.category, 0.01)
+            // The looked-for text is the row's emphasised text.
+            compare(findChild(findChild(row, "cell_0"), "text").font.weight, 600)
+            compare(findChild(findChild(row, "cell_1"), "text").font.weight, 400)
             fuzzyCompare(findChild(header, "title_0").width, data.pattern - 12, 0.01)
             fuzzyCompare(findChild(header, "title_1").width, data.category - 12, 0.01)
             compare(findChild(header, "title_0").horizontalAlignment, Text.AlignLeft)

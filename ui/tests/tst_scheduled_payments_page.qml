@@ -678,17 +678,17 @@ Item {
         function test_column_records_data() {
             // The records the tables are built from, with no user text yet to widen them: only
             // the frequency's title widens its column. The payments' actions column is 72, not
-            // 48: "Aktionen" stands over it.
+            // 48: "Aktionen" stands over it. In each table the label is the emphasised column.
             return [
                 { tag: "recurring rules", card: "RecurringRulesCard", min: [90, 75, 85, 95, 112, 0],
                   flex: [2, 1, 1, 0, 0, 0], right: [false, false, false, true, false, false],
-                  centered: [false, false, false, false, true, false], actions: 100 },
+                  centered: [false, false, false, false, true, false], actions: 100, emphasis: 0 },
                 { tag: "payments", card: "UpcomingPaymentsCard", min: [96, 130, 100, 110, 112, 0],
                   flex: [0, 3, 2, 0, 0, 0], right: [false, false, false, true, false, false],
-                  centered: [false, false, false, false, true, false], actions: 72 },
+                  centered: [false, false, false, false, true, false], actions: 72, emphasis: 1 },
                 { tag: "forecast", card: "ForecastPanel", min: [84, 90, 120, 144, 0, 155],
                   flex: [0, 1, 3, 0, 0, 0], right: [false, false, false, true, false, true],
-                  centered: [false, false, false, false, false, false], actions: 0 },
+                  centered: [false, false, false, false, false, false], actions: 0, emphasis: 2 },
             ]
         }
 
@@ -699,6 +699,9 @@ Item {
             compare(card.columns.right_aligned, data.right)
             compare(card.columns.centered, data.centered)
             compare(card.columns.actions_width, data.actions)
+            const emphasised = card.columns.records.map((record, index) => record.emphasis ? index : -1)
+                                                   .filter(index => index >= 0)
+            compare(emphasised, [data.emphasis])
         }
 
         function test_forecast_titles_in_their_columns() {
