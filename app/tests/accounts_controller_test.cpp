@@ -223,7 +223,7 @@ TEST_F(AccountsControllerTest, SavesShowTheMessageOfTheirRefusal) {
     const std::vector<Case> cases{
         {"bad IBAN", "", "A", "EUR", "0", "FR00 1234", true, texts::invalid_iban_text},
         {"empty name", "", "  ", "EUR", "0", "", true, "Saisissez un nom de compte de 1 à 100 caractères."},
-        {"no owner", "", "A", "EUR", "0", "", false, texts::invalid_fields_text},
+        {"no owner", "", "A", "EUR", "0", "", false, texts::owner_not_in_household_text},
         {"bad currency", "", "A", "EU", "0", "", true, "Saisissez un code devise de trois lettres."},
         {"opening not an amount", "", "A", "EUR", "abc", "", true, texts::invalid_opening_text},
         {"currency of an account with entries", used_id, "Used", "USD", "0", "", true, texts::currency_locked_text},
@@ -269,7 +269,8 @@ TEST_F(AccountsControllerTest, ARefusalNamesTheFieldAndWhatItTakes) {
         {"a code with a digit", "A", "EU1", true, code_line, code_german},
         // Both wrong: the currency is read first.
         {"a long name and a short code", QString(101, QLatin1Char('a')), "EU", true, code_line, code_german},
-        {"no owner", "A", "EUR", false, "Saisissez un compte valide.", "Geben Sie ein gültiges Konto ein."},
+        {"no owner", "A", "EUR", false, "Sélectionnez un utilisateur enregistré comme titulaire.",
+         "Wählen Sie einen registrierten Benutzer als Inhaber."},
         {"a name of 100 characters", QString(100, QChar(0x00E9)), "eur", true, "", ""},
     };
     for (const auto& c : cases) {

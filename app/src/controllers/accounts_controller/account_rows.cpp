@@ -58,6 +58,8 @@ std::string save_error_text(const ApplicationError& error, DataLanguage /*langua
         case domain::DomainError::Kind::InvalidIban: return std::string{invalid_iban_text};
         case domain::DomainError::Kind::InvalidAccountName: return std::string{account_name_text};
         case domain::DomainError::Kind::InvalidCurrency: return std::string{currency_code_text};
+        // No owner ticked: the line says what the account lacks, as for an owner who left.
+        case domain::DomainError::Kind::AccountWithoutOwners: return std::string{owner_not_in_household_text};
         default: return std::string{invalid_fields_text};
         }
     }
