@@ -288,7 +288,9 @@ TEST_F(SaveTransactionTest, AFailedSaveKeepsTheEditorAsTyped) {
     const std::vector<Case> cases{
         {"an impossible date", Editor{.date = "31/02/2026"}, 1, "Enter a valid date."},
         {"a date in no format", Editor{.date = "2026/03/01"}, 0, "Saisissez une date valide."},
-        {"no description", Editor{.description = "  "}, 1, kNotSaved},
+        {"no description", Editor{.description = "  "}, 1, "Saisissez un libellé de 1 à 200 caractères."},
+        {"a description of 201 characters", Editor{.description = std::string(201, 'a')}, 0,
+         "Saisissez un libellé de 1 à 200 caractères."},
         {"a category of the other kind", Editor{.direction = 1, .category = 1}, 0,
          "La catégorie ne correspond pas au type d'opération."},
     };

@@ -46,10 +46,13 @@ std::string service_error_text(const application::ApplicationError& error, DataL
     case Kind::RecurringTransactionAlreadyCancelled:
         return "Cette opération récurrente a déjà été annulée. Actualisez la liste.";
     case Kind::Domain:
-        if (const auto* domain_error = error.domain_error();
-            domain_error != nullptr &&
-            domain_error->kind() == domain::DomainError::Kind::DuplicateTransactionCategory) {
-            return std::string{split_category_repeated_text};
+        if (const auto* domain_error = error.domain_error(); domain_error != nullptr) {
+            switch (domain_error->kind()) {
+            case domain::DomainError::Kind::DuplicateTransactionCategory:
+                return std::string{split_category_repeated_text};
+            case domain::DomainError::Kind::InvalidTransactionLabel: return std::string{label_length_text};
+            default: break;
+            }
         }
         break;
     default: break;

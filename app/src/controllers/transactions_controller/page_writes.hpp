@@ -25,6 +25,9 @@ inline constexpr std::string_view operation_not_found_text = "Opération introuv
 // not be checked; opening it again retries.
 [[nodiscard]] std::string opening_failed_text(DataLanguage language);
 
+// A label left empty, or longer than the ledger keeps.
+inline constexpr std::string_view label_length_text = "Saisissez un libellé de 1 à 200 caractères.";
+
 // The line of the Transactions page for a refused save, deletion or cancellation:
 // a few refusals in the user's language, the others French for the window to translate.
 [[nodiscard]] std::string service_error_text(const application::ApplicationError& error, DataLanguage language);
