@@ -228,6 +228,9 @@ TEST(ServiceErrorText, PicksTheLanguageOnlyWhereTheTableHasFive) {
               "Cette opération récurrente a déjà été annulée. Actualisez la liste.");
     EXPECT_EQ(texts::service_error_text(domain::DomainError{domain::DomainError::Kind::InvalidTransactionLabel},
                                         DataLanguage::English),
+              "Saisissez un libellé de 1 à 200 caractères.");
+    EXPECT_EQ(texts::service_error_text(domain::DomainError{domain::DomainError::Kind::InvalidTransactionSplitSign},
+                                        DataLanguage::English),
               "Impossible d'enregistrer cette opération. Vérifiez les champs.");
 }
 
