@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -193,6 +194,57 @@ TEST(ImportOptions, TheFormReadsAsTheMappingOfTheAnalysis) {
         if (options) {
             EXPECT_EQ(options->mapping, *c.mapping);
         }
+    }
+}
+
+TEST(ImportColumnChoices, AChoiceBeyondTheNewColumnsGoesBackToItsRolesDefault) {
+    const auto with = [](auto change) {
+        ic::FormChoices form;
+        change(form);
+        return form;
+    };
+    // The last column of each role, every optional choice on the last column.
+    const ic::FormChoices last = with([](auto& f) {
+        f.date_column = 3;
+        f.label_column = 3;
+        f.amount_column = 3;
+        f.debit_column = 3;
+        f.credit_column = 2;
+        f.category_column = 4;
+        f.reference_column = 4;
+    });
+    struct Case {
+        const char* name;
+        ic::FormChoices form;
+        std::size_t columns;
+        ic::FormChoices kept;
+    };
+    const std::vector<Case> cases{
+        {"all within four columns", last, 4, last},
+        {"three columns: the last one's choices go back", last, 3, with([](auto& f) {
+             f.credit_column = 2;  // the third column, still there
+         })},
+        {"one column: the label on the first", last, 1, with([](auto& f) { f.label_column = 0; })},
+        {"no column at all", last, 0, with([](auto& f) { f.label_column = 0; })},
+        // Nothing chosen is not a column beyond the split.
+        {"nothing chosen", with([](auto& f) {
+             f.date_column = -1;
+             f.label_column = -1;
+             f.category_column = -1;
+         }),
+         0, with([](auto& f) {
+             f.date_column = -1;
+             f.label_column = -1;
+             f.category_column = -1;
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ic::FormChoices kept = ic::kept_column_choices(c.form, c.columns);
+        EXPECT_EQ((std::array{kept.date_column, kept.label_column, kept.amount_column, kept.debit_column,
+                              kept.credit_column, kept.category_column, kept.reference_column}),
+                  (std::array{c.kept.date_column, c.kept.label_column, c.kept.amount_column, c.kept.debit_column,
+                              c.kept.credit_column, c.kept.category_column, c.kept.reference_column}));
     }
 }
 
@@ -874,6 +926,123 @@ TEST_F(ImportControllerTest, TickingHeaderNamesTheColumnsByTheFirstRow) {
     ASSERT_TRUE(window().get_import_has_header());
     tick(false);
     EXPECT_EQ(names(), (std::vector<std::string>{"Colonne 1", "Colonne 2", "Colonne 3", "Colonne 4", "Colonne 5"}));
+}
+
+// The column choices follow the delimiter the user picks: the first record split with it
+// names them, and a chosen column the new split no longer has goes back to its role's
+// default, so the analysis never reads a column other than the one the name showed.
+TEST_F(ImportControllerTest, TheColumnChoicesFollowThePickedDelimiter) {
+    load_history();
+    // Read with ";" (five fields against two with "," and one with tab), header line.
+    choose(
+        file("export.csv", "Date;Libellé;Montant;Catégorie;Référence,Note\n05/03/2024;Café;-1,00;Alimentation;A1,x\n"));
+    ASSERT_EQ(window().get_import_delimiter_index(), 0);
+    ASSERT_TRUE(window().get_import_has_header());
+    // The user's mapping: every role on a column, some beyond what "," and tab leave.
+    window().set_import_amount_column(3);
+    window().set_import_debit_column(4);
+    window().set_import_credit_column(1);
+    window().set_import_category_column(4);   // Catégorie
+    window().set_import_reference_column(2);  // Libellé
+    // Date, label, amount, debit, credit, category and reference.
+    using Choices = std::array<int, 7>;
+    const auto choices = [&] {
+        return Choices{window().get_import_date_column(),     window().get_import_label_column(),
+                       window().get_import_amount_column(),   window().get_import_debit_column(),
+                       window().get_import_credit_column(),   window().get_import_category_column(),
+                       window().get_import_reference_column()};
+    };
+    struct Step {
+        const char* name;
+        int language;
+        int delimiter;
+        bool header;
+        std::vector<std::string> names;
+        std::string none;
+        Choices kept;
+    };
+    const std::vector<std::string> by_semicolon{"Date", "Libellé", "Montant", "Catégorie", "Référence,Note"};
+    const std::vector<Step> steps{
+        {"comma: two columns, those beyond go back to their defaults",
+         0,
+         1,
+         true,
+         {"Date;Libellé;Montant;Catégorie;Référence", "Note"},
+         "Aucune",
+         {0, 1, 2, 2, 1, 0, 2}},
+        {"the header unticked names the comma's columns by number",
+         0,
+         1,
+         false,
+         {"Colonne 1", "Colonne 2"},
+         "Aucune",
+         {0, 1, 2, 2, 1, 0, 2}},
+        {"and in the window's language", 1, 1, false, {"Column 1", "Column 2"}, "None", {0, 1, 2, 2, 1, 0, 2}},
+        {"tab: one column, the label falls on it, the credit back on the fourth",
+         1,
+         2,
+         false,
+         {"Column 1"},
+         "None",
+         {0, 0, 2, 2, 3, 0, 0}},
+        {"ticked again: the tab's one column by its text",
+         1,
+         2,
+         true,
+         {"Date;Libellé;Montant;Catégorie;Référence,Note"},
+         "None",
+         {0, 0, 2, 2, 3, 0, 0}},
+        {"back to the semicolon: its five names, the choices kept",
+         0,
+         0,
+         true,
+         by_semicolon,
+         "Aucune",
+         {0, 0, 2, 2, 3, 0, 0}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        window().set_language_index(step.language);
+        runner().run_until_idle();
+        // As the form does: the pick is written, then the form says the options changed.
+        window().set_import_delimiter_index(step.delimiter);
+        window().set_import_has_header(step.header);
+        window().confirm_import_valid_rows();
+        runner().run_until_idle();
+        EXPECT_EQ(texts_of(ic::view(window()).column_names()), step.names);
+        std::vector<std::string> with_none{step.none};
+        with_none.insert(with_none.end(), step.names.begin(), step.names.end());
+        EXPECT_EQ(texts_of(ic::view(window()).optional_column_names()), with_none);
+        EXPECT_EQ(choices(), step.kept);
+    }
+
+    // What the names show is what the analysis reads: with the label picked again on
+    // "Libellé", the rows carry its text.
+    window().set_import_label_column(1);
+    analyze();
+    ASSERT_EQ(preview().size(), 1u);
+    EXPECT_EQ(window().get_import_preview_rows()->row<ImportPreviewData>(0).label.toStdString(), "Café");
+}
+
+// A delimiter that cannot split the file leaves no column to choose, not the columns of
+// another delimiter; the analysis says why.
+TEST_F(ImportControllerTest, ADelimiterThatCannotSplitTheFileOffersNoColumn) {
+    load_history();
+    choose(file("quoted.csv", "\"Date\";\"Libellé\";\"Montant\"\n\"05/03/2024\";\"Café\";\"-1,00\"\n"));
+    ASSERT_EQ(window().get_import_delimiter_index(), 0);
+    window().set_import_delimiter_index(1);
+    window().confirm_import_valid_rows();
+    EXPECT_TRUE(texts_of(ic::view(window()).column_names()).empty());
+    EXPECT_EQ(texts_of(ic::view(window()).optional_column_names()), (std::vector<std::string>{"Aucune"}));
+    analyze();
+    EXPECT_TRUE(preview().empty());
+    EXPECT_EQ(status(), "Ligne 1 : guillemet mal placé, le fichier ne peut pas être lu.");
+    // The semicolon again: its columns come back.
+    window().set_import_delimiter_index(0);
+    window().confirm_import_valid_rows();
+    EXPECT_EQ(texts_of(ic::view(window()).column_names()), (std::vector<std::string>{"Date", "Libellé", "Montant"}));
+    analyze();
+    EXPECT_EQ(preview().size(), 1u);
 }
 
 // When no date of the column tells day from month, the preview says which order it took.

@@ -1,6 +1,7 @@
 #include "controllers/import_controller.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -45,6 +46,27 @@ FormChoices read_form(const MainWindow& window) {
     return form;
 }
 
+csv::CsvDelimiter delimiter_of(int delimiter_index) {
+    return delimiter_index == 1   ? csv::CsvDelimiter::Comma
+           : delimiter_index == 2 ? csv::CsvDelimiter::Tab
+                                  : csv::CsvDelimiter::Semicolon;
+}
+
+FormChoices kept_column_choices(FormChoices form, std::size_t columns) {
+    const FormChoices defaults;
+    // A choice of nothing (-1) is not beyond the columns: it stays as it is.
+    const auto beyond = [columns](int index) { return index >= 0 && static_cast<std::size_t>(index) >= columns; };
+    if (beyond(form.date_column)) form.date_column = defaults.date_column;
+    if (beyond(form.label_column)) form.label_column = columns >= 2 ? defaults.label_column : 0;
+    if (beyond(form.amount_column)) form.amount_column = defaults.amount_column;
+    if (beyond(form.debit_column)) form.debit_column = defaults.debit_column;
+    if (beyond(form.credit_column)) form.credit_column = defaults.credit_column;
+    // Choice n of the optional columns is column n - 1.
+    if (beyond(form.category_column - 1)) form.category_column = defaults.category_column;
+    if (beyond(form.reference_column - 1)) form.reference_column = defaults.reference_column;
+    return form;
+}
+
 namespace {
 
 std::optional<std::size_t> column(int index) {
@@ -75,9 +97,7 @@ std::optional<ImportOptions> import_options(const FormChoices& form, std::span<c
     mapping.category_column = optional_choice(form.category_column);
     mapping.reference_column = optional_choice(form.reference_column);
     mapping.has_header = form.has_header;
-    mapping.delimiter = form.delimiter_index == 1   ? csv::CsvDelimiter::Comma
-                        : form.delimiter_index == 2 ? csv::CsvDelimiter::Tab
-                                                    : csv::CsvDelimiter::Semicolon;
+    mapping.delimiter = delimiter_of(form.delimiter_index);
     mapping.date_format = form.date_format_index >= 0 && form.date_format_index <= 5
                               ? static_cast<csv::CsvDateFormat>(form.date_format_index)
                               : csv::CsvDateFormat::Auto;
@@ -218,6 +238,13 @@ int remapped_index(std::span<const domain::EntityId> before, int index, std::spa
 
 using namespace import_controller;
 
+namespace {
+
+// Per delimiter code, the fields of the file's first record.
+using FirstRecords = std::array<std::vector<std::string>, 3>;
+
+}  // namespace
+
 // Touched on the UI thread only: by the handlers and by the posted results.
 struct ImportController::State {
     struct LoadedFile {
@@ -226,10 +253,18 @@ struct ImportController::State {
         std::shared_ptr<const std::string> contents;
         // The options of the last analysis of this file that can be imported.
         std::optional<ImportOptions> analysed;
-        // What was read of it, for the column choices in another language.
-        csv::CsvFileLayout layout;
-        // The column choices are named by the first record's texts (a header line).
+        // The first record as each delimiter splits it, by delimiter code; empty for a
+        // delimiter that cannot split the file. The column choices are composed from it
+        // again for another delimiter, a header ticked or unticked, or another language.
+        FirstRecords first_records;
+        // What the column choices show: the first record split with this delimiter,
+        // named by its texts (a header line) or by number.
+        csv::CsvDelimiter named_by_delimiter = csv::CsvDelimiter::Semicolon;
         bool named_by_header = false;
+
+        [[nodiscard]] std::span<const std::string> named_record() const {
+            return first_records[static_cast<std::size_t>(named_by_delimiter)];
+        }
     };
 
     std::vector<domain::EntityId> targets;
@@ -264,20 +299,31 @@ void clear_preview(MainWindow& window) {
     window.set_import_guessed_date_order(0);
 }
 
-// The column choices of a file in `language`: with a header line the first record's
-// texts, without one "Colonne 1", "Colonne 2"…; then the same after "Aucune".
-void show_column_names(MainWindow& window, const csv::CsvFileLayout& layout, bool header, DataLanguage language) {
-    const std::size_t count = std::max(layout.columns.size(), layout.first_record.size());
+// The column choices of a file in `language`, one per field of its first record: with a
+// header line the record's texts, without one "Colonne 1", "Colonne 2"…; then the same
+// after "Aucune".
+void show_column_names(MainWindow& window, std::span<const std::string> first_record, bool header,
+                       DataLanguage language) {
     std::vector<QString> names;
-    names.reserve(count);
+    names.reserve(first_record.size());
     const std::string column{pick_language(texts::column_word, language)};
-    for (std::size_t i = 0; i < count; ++i) {
-        names.push_back(header && i < layout.first_record.size() ? shown_cell(layout.first_record[i], 200)
-                                                                 : text_of(column + std::to_string(i + 1)));
+    for (std::size_t i = 0; i < first_record.size(); ++i) {
+        names.push_back(header ? shown_cell(first_record[i], 200) : text_of(column + std::to_string(i + 1)));
     }
     std::vector<QString> with_none{text_of(pick_language(texts::no_column_word, language))};
     with_none.insert(with_none.end(), names.begin(), names.end());
     import_controller::view(window).set_column_names(std::move(names), std::move(with_none));
+}
+
+// Writes the column choices of the form; the column lists are the window's already.
+void set_column_choices(MainWindow& window, const FormChoices& form) {
+    window.set_import_date_column(form.date_column);
+    window.set_import_label_column(form.label_column);
+    window.set_import_amount_column(form.amount_column);
+    window.set_import_debit_column(form.debit_column);
+    window.set_import_credit_column(form.credit_column);
+    window.set_import_category_column(form.category_column);
+    window.set_import_reference_column(form.reference_column);
 }
 
 void apply_columns(MainWindow& window, const csv::CsvFileLayout& layout) {
@@ -285,22 +331,58 @@ void apply_columns(MainWindow& window, const csv::CsvFileLayout& layout) {
     window.set_import_has_header(layout.has_header);
     window.set_import_date_format_index(0);
     // The models first, so the choices' indexes below fall on the new lists.
-    show_column_names(window, layout, layout.has_header, window.language());
-    window.set_import_date_column(static_cast<int>(layout.date_column));
-    window.set_import_label_column(static_cast<int>(layout.label_column));
+    show_column_names(window, layout.first_record, layout.has_header, window.language());
     window.set_import_amount_type_index(layout.amount_column ? 0 : 1);
-    window.set_import_amount_column(layout.amount_column ? static_cast<int>(*layout.amount_column) : 2);
-    window.set_import_debit_column(layout.debit_column ? static_cast<int>(*layout.debit_column) : 2);
-    window.set_import_credit_column(layout.credit_column ? static_cast<int>(*layout.credit_column) : 3);
-    window.set_import_category_column(layout.category_column ? static_cast<int>(*layout.category_column) + 1 : 0);
-    window.set_import_reference_column(layout.reference_column ? static_cast<int>(*layout.reference_column) + 1 : 0);
+    // A role the file's names do not tell takes the form's default column.
+    FormChoices form;
+    const auto chosen = [](std::optional<std::size_t> found, int otherwise) {
+        return found ? static_cast<int>(*found) : otherwise;
+    };
+    form.date_column = static_cast<int>(layout.date_column);
+    form.label_column = static_cast<int>(layout.label_column);
+    form.amount_column = chosen(layout.amount_column, form.amount_column);
+    form.debit_column = chosen(layout.debit_column, form.debit_column);
+    form.credit_column = chosen(layout.credit_column, form.credit_column);
+    // Choice 0 is "Aucune"; choice n is column n - 1.
+    if (layout.category_column) form.category_column = static_cast<int>(*layout.category_column) + 1;
+    if (layout.reference_column) form.reference_column = static_cast<int>(*layout.reference_column) + 1;
+    set_column_choices(window, form);
+}
+
+// The first record as each delimiter splits it, read with the file so that a delimiter
+// the user picks names its columns at once, without a split of the file on the UI thread.
+FirstRecords first_records(std::string_view bytes, const csv::CsvFileLayout& layout) {
+    FirstRecords records;
+    for (const csv::CsvDelimiter delimiter :
+         {csv::CsvDelimiter::Semicolon, csv::CsvDelimiter::Comma, csv::CsvDelimiter::Tab}) {
+        std::vector<std::string>& record = records[static_cast<std::size_t>(delimiter)];
+        if (delimiter == layout.delimiter) {
+            record = layout.first_record;
+            continue;
+        }
+        auto rows = csv::split_rows(bytes, delimiter);
+        if (rows && !rows->empty()) record = std::move(rows->front().fields);
+    }
+    return records;
 }
 
 struct ReadFile {
     std::string file_name;
     std::shared_ptr<const std::string> contents;
     csv::CsvFileLayout layout;
+    FirstRecords first_records;
 };
+
+// Reads a chosen file off the UI thread: a refusal is its message in `language`.
+std::expected<ReadFile, std::string> read_chosen_file(const std::string& path, DataLanguage language) {
+    auto bytes = csv::read_import_file(path);
+    if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
+    auto layout = csv::read_csv_file(*bytes);
+    if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), language));
+    FirstRecords records = first_records(*bytes, *layout);
+    return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)), std::move(*layout),
+                    std::move(records)};
+}
 
 }  // namespace
 
@@ -318,7 +400,8 @@ void ImportController::register_callbacks() const {
     QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
         MainWindow* const here = self.context_.window_here();
         if (here == nullptr || !self.state_->loaded) return;
-        show_column_names(*here, self.state_->loaded->layout, self.state_->loaded->named_by_header, here->language());
+        const State::LoadedFile& file = *self.state_->loaded;
+        show_column_names(*here, file.named_record(), file.named_by_header, here->language());
         if (!here->get_import_summary_text().isEmpty()) self.analyze();
     });
     window->on_open_csv_chooser([self] { self.open_chooser(); });
@@ -434,41 +517,36 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
         browse(file_browser::BrowseAction::Open, path);
         return;
     }
-    context_.runner->spawn_blocking([context = context_, state = state_, path = path.toStdString(),
-                                     language = context_.window_here()->language()] {
-        const auto read = [&]() -> std::expected<ReadFile, std::string> {
-            auto bytes = csv::read_import_file(path);
-            if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
-            auto layout = csv::read_csv_file(*bytes);
-            if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), language));
-            return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)),
-                            std::move(*layout)};
-        }();
-        context.post([state, read = std::move(read)](MainWindow& window) {
-            // The chooser was closed meanwhile: the user no longer waits for this file.
-            if (!window.get_csv_chooser_open()) return;
-            if (!read) {
-                // The form and preview of the file chosen before would read as this one's.
-                state->loaded.reset();
-                window.set_import_file_name(QString());
+    context_.runner->spawn_blocking(
+        [context = context_, state = state_, path = path.toStdString(), language = context_.window_here()->language()] {
+            auto read = read_chosen_file(path, language);
+            context.post([state, read = std::move(read)](MainWindow& window) {
+                // The chooser was closed meanwhile: the user no longer waits for this file.
+                if (!window.get_csv_chooser_open()) return;
+                if (!read) {
+                    // The form and preview of the file chosen before would read as this one's.
+                    state->loaded.reset();
+                    window.set_import_file_name(QString());
+                    clear_preview(window);
+                    window.set_import_has_matched_occurrences(0);
+                    window.set_import_error_text(QString());
+                    window.set_import_file_message(QString());
+                    window.set_import_status_text(text_of(read.error()));
+                    return;
+                }
+                // The column choices first show the file as it was read.
+                state->loaded = State::LoadedFile{read->file_name, read->contents, std::nullopt, read->first_records};
+                state->loaded->named_by_delimiter = read->layout.delimiter;
+                state->loaded->named_by_header = read->layout.has_header;
+                apply_columns(window, read->layout);
+                window.set_import_file_name(text_of(read->file_name));
+                window.set_csv_chooser_open(false);
                 clear_preview(window);
-                window.set_import_has_matched_occurrences(0);
                 window.set_import_error_text(QString());
                 window.set_import_file_message(QString());
-                window.set_import_status_text(text_of(read.error()));
-                return;
-            }
-            state->loaded =
-                State::LoadedFile{read->file_name, read->contents, std::nullopt, read->layout, read->layout.has_header};
-            apply_columns(window, read->layout);
-            window.set_import_file_name(text_of(read->file_name));
-            window.set_csv_chooser_open(false);
-            clear_preview(window);
-            window.set_import_error_text(QString());
-            window.set_import_file_message(QString());
-            window.set_import_status_text(QString());
+                window.set_import_status_text(QString());
+            });
         });
-    });
 }
 
 void ImportController::analyze() const {
@@ -579,10 +657,21 @@ void ImportController::invalidate() const {
     if (state_->loaded) state_->loaded->analysed.reset();
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    // A first line taken as a header names the columns, as a file read with one does.
-    if (state_->loaded && state_->loaded->named_by_header != window->get_import_has_header()) {
-        state_->loaded->named_by_header = window->get_import_has_header();
-        show_column_names(*window, state_->loaded->layout, state_->loaded->named_by_header, window->language());
+    // The column choices follow the delimiter and the header line picked: the first record
+    // split with that delimiter, named by its texts when it is a header line, as a file
+    // read with them is. A column choice the new split has no more goes back to its default.
+    if (state_->loaded) {
+        State::LoadedFile& file = *state_->loaded;
+        const csv::CsvDelimiter delimiter = delimiter_of(window->get_import_delimiter_index());
+        const bool header = window->get_import_has_header();
+        if (file.named_by_delimiter != delimiter || file.named_by_header != header) {
+            const bool split_again = file.named_by_delimiter != delimiter;
+            file.named_by_delimiter = delimiter;
+            file.named_by_header = header;
+            show_column_names(*window, file.named_record(), header, window->language());
+            if (split_again)
+                set_column_choices(*window, kept_column_choices(read_form(*window), file.named_record().size()));
+        }
     }
     // The rows and totals belong to the account and mapping they were analysed with: they
     // go, and the line under the form says why, until the next analysis.

@@ -48,6 +48,14 @@ struct FormChoices {
 // The window's choices, with the regional format in force.
 [[nodiscard]] FormChoices read_form(const MainWindow& window);
 
+// The delimiter of a choice of the form; an unknown choice reads as semicolon.
+[[nodiscard]] application::import_csv::CsvDelimiter delimiter_of(int delimiter_index);
+
+// The form's column choices once the file splits into `columns` columns (another
+// delimiter): a choice among them stays, one beyond them goes back to the default of its
+// role, the one a file whose names tell nothing opens on ("Aucune" for the optional ones).
+[[nodiscard]] FormChoices kept_column_choices(FormChoices form, std::size_t columns);
+
 // What an analysis and an import work on: the target account and the mapping.
 struct ImportOptions {
     domain::EntityId account_id;
