@@ -49,10 +49,7 @@ protected:
     void SetUp() override {
         LedgerBalanceTest::SetUp();
         arrange("BEGIN");
-        arrange("INSERT INTO transactions VALUES (" + q(900) + ", " + q(kHome) +
-                ", '2010-01-01', 'posted', 'Solde initial', 'account_opening');"
-                "INSERT INTO transaction_entries VALUES (" +
-                q(10900) + ", " + q(900) + ", " + q(kMain) + ", 100000, 'EUR');");
+        opening(900, "2010-01-01", 100000);
         for (int m = 0; m < kMonths; ++m) {
             const int year = kFirstYear + m / 12;
             const unsigned month = static_cast<unsigned>(m % 12) + 1;

@@ -82,11 +82,7 @@ class RandomLedgerWritesTest : public testing::LedgerBalanceTest, public ::testi
 protected:
     void SetUp() override {
         testing::LedgerBalanceTest::SetUp();
-        arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (" + q(kDollars) +
-                ", " + q(kHome) +
-                ", 'Dollars', 'checking', 'USD');"
-                "INSERT INTO account_owners VALUES (" +
-                q(kDollars) + ", " + q(3) + ", 0);");
+        add_account(kDollars, "Dollars", "checking", "USD");
     }
 
     // A write the schema may refuse: a refused statement leaves nothing behind,

@@ -37,6 +37,16 @@ protected:
                 q(storage::testing::kSavings) + ", " + q(3) + ", 0);");
     }
 
+    // Account `n`, held by Ann.
+    void add_account(int n, std::string_view name, std::string_view type, std::string_view currency) {
+        // clang-format off
+        arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "(" + q(n) + ", " + q(storage::testing::kHome) + ", "
+                "'" + std::string{name} + "', '" + std::string{type} + "', '" + std::string{currency} + "');"
+                "INSERT INTO account_owners VALUES (" + q(n) + ", " + q(3) + ", 0);");
+        // clang-format on
+    }
+
     // A posted occurrence of a monthly rule, then its cancellation.
     void cancelled_occurrence(int n, std::string_view day, std::int64_t amount) {
         const std::string d{day};
@@ -67,14 +77,8 @@ protected:
     // guard is dropped, as only a damaged or foreign file holds one.
     void entry_in_currency(int n, std::string_view day, std::int64_t amount, std::string_view code,
                            int account = storage::testing::kMain) {
-        arrange(
-            "DROP TRIGGER IF EXISTS transaction_entry_account_insert_guard;"
-            "INSERT INTO transactions VALUES (" +
-            q(n) + ", " + q(storage::testing::kHome) + ", '" + std::string{day} +
-            "', 'posted', 'Odd', 'standard');"
-            "INSERT INTO transaction_entries VALUES (" +
-            q(10000 + n) + ", " + q(n) + ", " + q(account) + ", " + std::to_string(amount) + ", '" + std::string{code} +
-            "');");
+        arrange("DROP TRIGGER IF EXISTS transaction_entry_account_insert_guard;");
+        entry(n, day, amount, account, code, "standard", "Odd");
     }
 };
 

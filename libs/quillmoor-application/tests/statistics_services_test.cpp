@@ -206,10 +206,7 @@ TEST(FoldPeriodTotals, SelectionsResolvedAgainstTheCategoriesAndMonthsIntoTheirP
 class StatisticsServicesTest : public testing::LedgerBalanceTest {
 protected:
     void opening(int n, std::string_view day, std::int64_t amount, int account) {
-        arrange("INSERT INTO transactions VALUES (" + q(n) + ", " + q(kHome) + ", '" + std::string{day} +
-                "', 'posted', 'Opening', 'account_opening');"
-                "INSERT INTO transaction_entries VALUES (" +
-                q(10000 + n) + ", " + q(n) + ", " + q(account) + ", " + std::to_string(amount) + ", 'EUR');");
+        entry(n, day, amount, account, "EUR", "account_opening", "Opening");
     }
 
     std::vector<domain::Category> categories() {

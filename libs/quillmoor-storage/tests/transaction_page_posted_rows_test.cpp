@@ -152,10 +152,7 @@ TEST_F(PostedTransactionRowsTest, FailuresFailTheWholeList) {
     EXPECT_EQ(overflow.error().domain_error()->kind(), DomainError::Kind::MoneyOverflow);
 
     // A bad row on a page ends the walk before the payments are read.
-    arrange("INSERT INTO transactions VALUES (" + q(200) + ", " + q(kHome) +
-            ", '2024-02-30', 'posted', 'Bad', 'standard');"
-            "INSERT INTO transaction_entries VALUES (" +
-            q(10200) + ", " + q(200) + ", " + q(kMain) + ", -1, 'EUR');");
+    entry(200, "2024-02-30", -1, kMain, "EUR", "standard", "Bad");
     auto bad_page = rows();
     ASSERT_FALSE(bad_page);
     EXPECT_EQ(bad_page.error().kind(), ApplicationError::Kind::Repository);

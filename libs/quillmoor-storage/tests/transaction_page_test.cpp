@@ -89,10 +89,7 @@ TEST_F(TransactionPageTest, TransferDestinationIsThePositiveEntry) {
 
 TEST_F(TransactionPageTest, LeavesOutOpeningsCancelledPostingsAndOtherHouseholds) {
     standard(100, "2024-03-01", -1000);
-    arrange("INSERT INTO transactions VALUES (" + q(101) + ", " + q(kHome) +
-            ", '2024-03-02', 'posted', 'Solde initial', 'account_opening');"
-            "INSERT INTO transaction_entries VALUES (" +
-            q(10101) + ", " + q(101) + ", " + q(kSavings) + ", 90000, 'EUR');");
+    opening(101, "2024-03-02", 90000, kSavings);
     // A posted recurring payment, then cancelled.
     standard(102, "2024-03-03", -8000);
     arrange(

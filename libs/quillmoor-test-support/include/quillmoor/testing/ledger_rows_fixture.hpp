@@ -109,6 +109,24 @@ protected:
         arrange(sql);
     }
 
+    // A posted transaction of one entry numbered 10000 + n, without splits.
+    void entry(int n, std::string_view day, std::int64_t amount, int account, std::string_view code,
+               std::string_view kind = "standard", std::string_view label = "Entry") {
+        // clang-format off
+        arrange("INSERT INTO transactions VALUES "
+                "(" + q(n) + ", " + q(kHome) + ", '" + std::string{day} + "', 'posted', "
+                "'" + std::string{label} + "', '" + std::string{kind} + "');"
+                "INSERT INTO transaction_entries VALUES "
+                "(" + q(10000 + n) + ", " + q(n) + ", " + q(account) + ", " +
+                std::to_string(amount) + ", '" + std::string{code} + "');");
+        // clang-format on
+    }
+
+    // The opening of an account in euros, as the program writes it.
+    void opening(int n, std::string_view day, std::int64_t amount, int account = kMain) {
+        entry(n, day, amount, account, "EUR", "account_opening", "Solde initial");
+    }
+
     // Two entries numbered so that `first_amount` is the first in id order.
     void transfer(int n, std::string_view day, std::int64_t first_amount, std::string_view status = "posted",
                   int first_account = kMain, int second_account = kSavings) {
