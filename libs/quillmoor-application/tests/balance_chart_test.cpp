@@ -154,10 +154,10 @@ TEST_F(BalanceChartTest, TheHistoryStartsWithTheCurrencysEarliestAccount) {
         ASSERT_TRUE(loaded) << loaded.error().debug();
         EXPECT_EQ(balances(*loaded), c.expected);
         EXPECT_EQ(loaded->series->partial_history, c.partial);
-        arrange("DELETE FROM transaction_entries WHERE transaction_id = " + q(102) +
-                ";"
-                "DELETE FROM transactions WHERE id = " +
-                q(102) + ";");
+        // clang-format off
+        arrange("DELETE FROM transaction_entries WHERE transaction_id = " + q(102) + ";"
+                "DELETE FROM transactions WHERE id = " + q(102) + ";");
+        // clang-format on
     }
 }
 

@@ -82,10 +82,11 @@ TEST_F(SplitSnapshotTest, AWriteAfterTheSnapshotIsReadFromTheFileInstead) {
     auto splits = snapshot(2);
     ASSERT_NE(splits, nullptr);
     // Another category for one split, and a split more, saved after the snapshot.
-    arrange("UPDATE transaction_splits SET category_id = " + q(kLower) + " WHERE id = " + q(31000) +
-            ";"
-            "INSERT INTO transaction_splits VALUES (" +
-            q(31021) + ", " + q(10102) + ", " + q(kFood) + ", -700, 'EUR');");
+    // clang-format off
+    arrange(
+        "UPDATE transaction_splits SET category_id = " + q(kLower) + " WHERE id = " + q(31000) + ";"
+        "INSERT INTO transaction_splits VALUES (" + q(31021) + ", " + q(10102) + ", " + q(kFood) + ", -700, 'EUR');");
+    // clang-format on
 
     const auto chunks = walk(splits.get());
     EXPECT_FALSE(splits->current());
