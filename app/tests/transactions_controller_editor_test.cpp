@@ -31,8 +31,10 @@ protected:
     }
     void add(const std::string& values) {
         const auto comma = values.find(',');
-        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (" + values.substr(0, comma) +
-                ", '" + home_ + "'" + values.substr(comma) + ")");
+        // clang-format off
+        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+                "(" + values.substr(0, comma) + ", '" + home_ + "'" + values.substr(comma) + ")");
+        // clang-format on
     }
     // A euro account named "A" and the last character of its id.
     void add_account(const std::string& id) {
@@ -151,10 +153,10 @@ TEST_F(TransactionEditorTest, TheSuggesterIsBuiltOnceForEachChangeOfStoredData) 
 }
 
 TEST_F(TransactionEditorTest, ASuggestionNeverReplacesAChoiceMadeByHand) {
-    run_sql(
-        "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
-        "('d0000000-0000-4000-8000-000000000001', '" +
-        home_ + "', 'BAKERY', '" + kBakery + "')");
+    // clang-format off
+    run_sql("INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+            "('d0000000-0000-4000-8000-000000000001', '" + home_ + "', 'BAKERY', '" + kBakery + "')");
+    // clang-format on
     reload();
     window().new_transaction();
     runner().run_until_idle();
