@@ -86,8 +86,10 @@ TEST_F(AccountsControllerTest, TheListShowsBalancesOwnersGapsAndTotalsPerCurrenc
     stored_account("Livret", "EUR", -2550);
     stored_account("Swiss", "CHF");
     posted(joint, "2026-01-10", 500);
-    run_sql("INSERT INTO account_reconciliations VALUES ('eeeeeeee-0000-4000-8000-000000000001', '" + joint +
-            "', '2026-01-31', 999, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO account_reconciliations VALUES "
+            "('eeeeeeee-0000-4000-8000-000000000001', '" + joint + "', '2026-01-31', 999, 'EUR')");
+    // clang-format on
     load();
 
     EXPECT_FALSE(page().busy());
@@ -373,17 +375,22 @@ TEST_F(AccountsControllerTest, EditorResultsApplyOnlyToTheOpeningTheyStartedFrom
 TEST_F(AccountsControllerTest, DeletionsNameWhatStillUsesTheAccount) {
     const std::string with_entries = stored_account("Entries");
     posted(with_entries, "2026-01-10", 100);
-    run_sql("INSERT INTO account_reconciliations VALUES ('eeeeeeee-0000-4000-8000-000000000001', '" + with_entries +
-            "', '2026-01-31', 100, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO account_reconciliations VALUES "
+            "('eeeeeeee-0000-4000-8000-000000000001', '" + with_entries + "', '2026-01-31', 100, 'EUR')");
+    // clang-format on
     const std::string reconciled = stored_account("Reconciled", "EUR", 100);
-    run_sql("INSERT INTO account_reconciliations VALUES ('eeeeeeee-0000-4000-8000-000000000002', '" + reconciled +
-            "', '2026-01-31', 100, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO account_reconciliations VALUES "
+            "('eeeeeeee-0000-4000-8000-000000000002', '" + reconciled + "', '2026-01-31', 100, 'EUR')");
+    // clang-format on
     const std::string imported = stored_account("Imported");
-    run_sql(
-        "INSERT INTO import_batches (id, household_id, account_id, imported_at, source_filename, source_hash, "
-        "row_count) SELECT 'ffffffff-0000-4000-8000-000000000001', household_id, id, '2026-01-01 10:00:00', "
-        "'a.csv', 'aa', 1 FROM accounts WHERE id = '" +
-        imported + "'");
+    // clang-format off
+    run_sql("INSERT INTO import_batches (id, household_id, account_id, "
+            "imported_at, source_filename, source_hash, row_count) "
+            "SELECT 'ffffffff-0000-4000-8000-000000000001', household_id, id, '2026-01-01 10:00:00', 'a.csv', 'aa', 1 "
+            "FROM accounts WHERE id = '" + imported + "'");
+    // clang-format on
     const std::string spare = stored_account("Spare", "EUR", 4200);
     load();
     // account, message

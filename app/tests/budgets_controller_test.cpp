@@ -142,19 +142,13 @@ protected:
         ASSERT_TRUE(account);
         account_ = account->id().to_string();
         const std::string home = "(SELECT id FROM households)";
-        run_sql(
-            "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
-            "('" +
-            std::string(courses) + "', " + home +
-            ", 'Courses', 'expense', 'Alimentation'), "
-            "('" +
-            std::string(resto) + "', " + home +
-            ", 'Resto', 'expense', 'Alimentation'), "
-            "('" +
-            std::string(loyer) + "', " + home +
-            ", 'Loyer', 'expense', 'Logement'), "
-            "('" +
-            std::string(salaire) + "', " + home + ", 'Salaire', 'income', 'Revenus')");
+        // clang-format off
+        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+                "('" + std::string(courses) + "', " + home + ", 'Courses', 'expense', 'Alimentation'), "
+                "('" + std::string(resto) + "', " + home + ", 'Resto', 'expense', 'Alimentation'), "
+                "('" + std::string(loyer) + "', " + home + ", 'Loyer', 'expense', 'Logement'), "
+                "('" + std::string(salaire) + "', " + home + ", 'Salaire', 'income', 'Revenus')");
+        // clang-format on
         window().set_main_currency("EUR");
         window().set_current_page(MainWindow::Page::budgets);
         controller_.emplace(context(), database(), [] { return *domain::CalendarDate::from_ymd(2025, 3, 15); });
@@ -169,14 +163,15 @@ protected:
         const std::string tx = "aaaaaaaa-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
         const std::string entry = "bbbbbbbb-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
         const std::string split = "dddddddd-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
-        run_sql(
-            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-            "SELECT '" +
-            tx + "', id, '" + std::string(day) + "', 'posted', 'Achat', 'standard' FROM households");
-        run_sql("INSERT INTO transaction_entries VALUES ('" + entry + "', '" + tx + "', '" + account_ + "', " +
-                std::to_string(amount) + ", 'EUR')");
-        run_sql("INSERT INTO transaction_splits VALUES ('" + split + "', '" + entry + "', '" + category + "', " +
-                std::to_string(amount) + ", 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+                "SELECT '" + tx + "', id, '" + std::string(day) + "', 'posted', 'Achat', 'standard' "
+                "FROM households");
+        run_sql("INSERT INTO transaction_entries VALUES "
+                "('" + entry + "', '" + tx + "', '" + account_ + "', " + std::to_string(amount) + ", 'EUR')");
+        run_sql("INSERT INTO transaction_splits VALUES "
+                "('" + split + "', '" + entry + "', '" + category + "', " + std::to_string(amount) + ", 'EUR')");
+        // clang-format on
     }
     void load() {
         window().load_budget_month();
@@ -372,10 +367,11 @@ TEST_F(BudgetsControllerTest, OneSaveAtATimeAndItsResultClosesOnlyItsOwnDialog) 
 TEST_F(BudgetsControllerTest, SaveRefusalsKeepTheDialogOpen) {
     run_sql(
         "INSERT INTO budgets VALUES ('eeeeeeee-0000-4000-8000-000000000001', (SELECT id FROM households), 2025, 3)");
-    run_sql(
-        "INSERT INTO budget_lines VALUES ('eeeeeeee-0000-4000-8000-000000000002', "
-        "'eeeeeeee-0000-4000-8000-000000000001', '" +
-        std::string(courses) + "', 30000, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO budget_lines VALUES "
+            "('eeeeeeee-0000-4000-8000-000000000002', 'eeeeeeee-0000-4000-8000-000000000001', "
+            "'" + std::string(courses) + "', 30000, 'EUR')");
+    // clang-format on
     load();
     EXPECT_EQ(shown_rows(),
               std::vector<std::string>{"Courses · Ancien budget de sous-catégorie 0,00 € / 300,00 € 0 %"});
@@ -397,10 +393,11 @@ TEST_F(BudgetsControllerTest, SaveRefusalsKeepTheDialogOpen) {
 TEST_F(BudgetsControllerTest, AnEditedLineDeletedMeanwhileClosesItsDialogInsteadOfComingBack) {
     const std::string legacy_budget =
         "INSERT INTO budgets VALUES ('eeeeeeee-0000-4000-8000-000000000001', (SELECT id FROM households), 2025, 3)";
-    const std::string legacy_line =
-        "INSERT INTO budget_lines VALUES ('eeeeeeee-0000-4000-8000-000000000002', "
-        "'eeeeeeee-0000-4000-8000-000000000001', '" +
-        std::string(courses) + "', 30000, 'EUR')";
+    // clang-format off
+    const std::string legacy_line = "INSERT INTO budget_lines VALUES "
+                                    "('eeeeeeee-0000-4000-8000-000000000002', 'eeeeeeee-0000-4000-8000-000000000001', "
+                                    "'" + std::string(courses) + "', 30000, 'EUR')";
+    // clang-format on
     // a per-category line or a group line; noticed by the save, or by a reload under the dialog
     for (const bool legacy : {false, true}) {
         for (const bool reload_first : {false, true}) {

@@ -196,10 +196,10 @@ TEST_F(CategoryChangesControllerTest, AWriteChangesOnlyTheRowsItConcerns) {
 TEST_F(CategoryChangesControllerTest, AKindChangeOfAUsedCategoryIsRefused) {
     make_household();
     const std::string home = column("SELECT id AS v FROM households")[0];
-    run_sql(
-        "INSERT INTO categories (id, household_id, name, kind) VALUES "
-        "('c0000000-0000-4000-8000-000000000001', '" +
-        home + "', 'Divers', 'expense')");
+    // clang-format off
+    run_sql("INSERT INTO categories (id, household_id, name, kind) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + home + "', 'Divers', 'expense')");
+    // clang-format on
     run_sql("INSERT INTO budgets VALUES ('b0000000-0000-4000-8000-000000000001', '" + home + "', 2024, 3)");
     run_sql(
         "INSERT INTO budget_lines VALUES ('b0000000-0000-4000-8000-000000000002', "

@@ -30,18 +30,13 @@ protected:
         ASSERT_TRUE(cs::create_subcategory(database(), "Jardin", maison_));
         ASSERT_TRUE(cs::add_category(database(), "Primes", CategoryKind::Income));
         const std::string home = household->id().to_string();
-        run_sql(
-            "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
-            "('d0000000-0000-4000-8000-000000000001', '" +
-            home +
-            "', 'Divers', 'expense', NULL, NULL), "
-            "('d0000000-0000-4000-8000-000000000002', '" +
-            home +
-            "', 'Bonus', 'income', NULL, NULL), "
-            "('d0000000-0000-4000-8000-000000000003', '" +
-            home +
-            "', 'Épicerie', 'expense', 'Alimentation', "
-            "'alimentation.epicerie')");
+        // clang-format off
+        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
+                "('d0000000-0000-4000-8000-000000000001', '" + home + "', 'Divers', 'expense', NULL, NULL), "
+                "('d0000000-0000-4000-8000-000000000002', '" + home + "', 'Bonus', 'income', NULL, NULL), "
+                "('d0000000-0000-4000-8000-000000000003', '" + home + "', "
+                "'Épicerie', 'expense', 'Alimentation', 'alimentation.epicerie')");
+        // clang-format on
     }
     void load() {
         window().load_categories();
@@ -168,10 +163,11 @@ TEST_F(CategoriesSectionTest, TheEditorOpensOnTheStoredCategoryWithItsKindLockWh
     run_sql(
         "INSERT INTO budgets VALUES ('b0000000-0000-4000-8000-000000000001', (SELECT id FROM households), "
         "2024, 3)");
-    run_sql(
-        "INSERT INTO budget_group_lines VALUES ('b0000000-0000-4000-8000-000000000002', "
-        "'b0000000-0000-4000-8000-000000000001', '" +
-        maison_ + "', 100, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO budget_group_lines VALUES "
+            "('b0000000-0000-4000-8000-000000000002', "
+            "'b0000000-0000-4000-8000-000000000001', '" + maison_ + "', 100, 'EUR')");
+    // clang-format on
     window().set_category_editor_new_subcategory(true);
     window().check_category_in_use(row_id("Maison"));
     runner().run_until_idle();

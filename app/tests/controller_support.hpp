@@ -72,9 +72,11 @@ protected:
         run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
                 "SELECT '" + tx + "', household_id, '" + std::string(date) + "', 'posted', 'Shop', 'standard' "
                 "FROM accounts WHERE id = '" + account + "'");
+        // clang-format off
         run_sql("INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-                "SELECT '" + entry + "', '" + tx + "', id, " + std::to_string(amount) +
-                ", currency_code FROM accounts WHERE id = '" + account + "'");
+                "SELECT '" + entry + "', '" + tx + "', id, " + std::to_string(amount) + ", currency_code "
+                "FROM accounts WHERE id = '" + account + "'");
+        // clang-format on
         // clang-format on
     }
     // The first column of every row, as text.

@@ -266,17 +266,18 @@ protected:
     void operation(const std::string& day, const std::string& status, const std::string& label,
                    std::vector<std::pair<std::string, std::int64_t>> entries, char prefix = 'c') {
         const std::string tx = next_id(prefix);
-        run_sql(
-            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-            "SELECT '" +
-            tx + "', id, '" + day + "', '" + status + "', '" + label + "', '" +
-            (entries.size() == 2 ? "transfer" : "standard") + "' FROM households");
+        // clang-format off
+        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+                "SELECT '" + tx + "', id, '" + day + "', '" + status + "', "
+                "'" + label + "', '" + (entries.size() == 2 ? "transfer" : "standard") + "' "
+                "FROM households");
+        // clang-format on
         for (const auto& [account_id, amount] : entries) {
-            run_sql(
-                "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-                "SELECT '" +
-                next_id('d') + "', '" + tx + "', id, " + std::to_string(amount) +
-                ", currency_code FROM accounts WHERE id = '" + account_id + "'");
+            // clang-format off
+            run_sql("INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+                    "SELECT '" + next_id('d') + "', '" + tx + "', id, " + std::to_string(amount) + ", currency_code "
+                    "FROM accounts WHERE id = '" + account_id + "'");
+            // clang-format on
         }
     }
     void install(dashboard::LoadFigures load = dashboard::service_figures()) {

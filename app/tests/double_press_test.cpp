@@ -77,13 +77,11 @@ protected:
         ASSERT_TRUE(savings);
         savings_ = savings->id().to_string();
         const std::string home = "(SELECT id FROM households)";
-        run_sql(
-            "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
-            "('" +
-            std::string(groceries) + "', " + home +
-            ", 'Courses', 'expense', 'Alimentation'), "
-            "('" +
-            std::string(salary) + "', " + home + ", 'Salaire', 'income', 'Revenus')");
+        // clang-format off
+        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+                "('" + std::string(groceries) + "', " + home + ", 'Courses', 'expense', 'Alimentation'), "
+                "('" + std::string(salary) + "', " + home + ", 'Salaire', 'income', 'Revenus')");
+        // clang-format on
         auto house = application::asset_service::create_asset(
             database(), {.name = "Maison",
                          .kind = domain::AssetKind::RealEstate,
@@ -95,8 +93,11 @@ protected:
                          .owners = {ann->id()}});
         ASSERT_TRUE(house);
         house_ = house->id().to_string();
-        run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) SELECT '" +
-                std::string(loan) + "', id, 'Prêt', 'car_loan', 'EUR', 0 FROM households");
+        // clang-format off
+        run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) "
+                "SELECT '" + std::string(loan) + "', id, 'Prêt', 'car_loan', 'EUR', 0 "
+                "FROM households");
+        // clang-format on
         run_sql("INSERT INTO liability_owners VALUES ('" + std::string(loan) + "', '" + ann_ + "', 0)");
         application::recurring_service::RuleEditorInput rent;
         rent.label = "Loyer";
@@ -106,14 +107,14 @@ protected:
         auto rule = application::recurring_service::create_rule(database(), rent);
         ASSERT_TRUE(rule);
         rent_ = rule->id().to_string();
-        run_sql(
-            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-            "SELECT '" +
-            std::string(stored_transaction) +
-            "', id, '2024-02-03', 'posted', 'Marché', "
-            "'standard' FROM households");
-        run_sql("INSERT INTO transaction_entries VALUES ('f1000000-0000-4000-8000-000000000001', '" +
-                std::string(stored_transaction) + "', '" + account_ + "', -2000, 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+                "SELECT '" + std::string(stored_transaction) + "', id, '2024-02-03', 'posted', 'Marché', 'standard' "
+                "FROM households");
+        run_sql("INSERT INTO transaction_entries VALUES "
+                "('f1000000-0000-4000-8000-000000000001', "
+                "'" + std::string(stored_transaction) + "', '" + account_ + "', -2000, 'EUR')");
+        // clang-format on
         window().set_main_currency("EUR");
         restart_.end_event_loop = [this] { ++loop_ends_; };
         install_page_controllers(context(), database(), restart_);

@@ -26,8 +26,10 @@ protected:
     }
 
     std::string add_stored_person(const std::string& id, const std::string& name) {
-        run_sql("INSERT INTO persons (id, household_id, display_name) VALUES ('" + id + "', '" + household_id_ +
-                "', '" + name + "')");
+        // clang-format off
+        run_sql("INSERT INTO persons (id, household_id, display_name) VALUES "
+                "('" + id + "', '" + household_id_ + "', '" + name + "')");
+        // clang-format on
         return id;
     }
     std::vector<std::string> stored_names() {
@@ -173,14 +175,12 @@ TEST_F(HouseholdControllerTest, AnEmptyHouseholdLeadsToTheUsersSectionAndItsFirs
 TEST_F(HouseholdControllerTest, DeletionsRefusedByTheHouseholdRulesKeepTheList) {
     add_stored_person(ann_id, "Ann");
     add_stored_person(bob_id, "Bob");
-    run_sql(
-        "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-        "('cccccccc-0000-4000-8000-000000000003', '" +
-        household_id_ + "', 'Compte', 'checking', 'EUR')");
-    run_sql(
-        "INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
-        "('cccccccc-0000-4000-8000-000000000003', '" +
-        std::string(bob_id) + "', 0)");
+    // clang-format off
+    run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+            "('cccccccc-0000-4000-8000-000000000003', '" + household_id_ + "', 'Compte', 'checking', 'EUR')");
+    run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+            "('cccccccc-0000-4000-8000-000000000003', '" + std::string(bob_id) + "', 0)");
+    // clang-format on
     window().load_household_persons();
     runner().run_until_idle();
 

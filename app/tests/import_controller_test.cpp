@@ -51,8 +51,10 @@ protected:
         auto household = application::household_service::create_household(database(), "Foyer");
         ASSERT_TRUE(household.has_value());
         household_id_ = household->id().to_string();
-        run_sql("INSERT INTO persons (id, household_id, display_name) VALUES ('" + std::string(person_id) + "', '" +
-                household_id_ + "', 'Ann')");
+        // clang-format off
+        run_sql("INSERT INTO persons (id, household_id, display_name) VALUES "
+                "('" + std::string(person_id) + "', '" + household_id_ + "', 'Ann')");
+        // clang-format on
         add_account(courant_id, "Courant", "EUR");
         controller_.emplace(context(), database());
         controller_->register_callbacks();
@@ -63,10 +65,12 @@ protected:
     }
 
     void add_account(const std::string& id, const std::string& name, const std::string& currency) {
-        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + id + "', '" +
-                household_id_ + "', '" + name + "', 'checking', '" + currency + "')");
-        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + id + "', '" +
-                person_id + "', 0)");
+        // clang-format off
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('" + id + "', '" + household_id_ + "', '" + name + "', 'checking', '" + currency + "')");
+        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+                "('" + id + "', '" + person_id + "', 0)");
+        // clang-format on
     }
 
     std::filesystem::path file(const std::string& name, std::string_view bytes) {
@@ -813,16 +817,18 @@ TEST_F(ImportControllerTest, ReadRefusalsAreShownInTheChooser) {
 }
 
 TEST_F(ImportControllerTest, RowsRepeatingAPostedPaymentBlockTheImportAndAreNamedFirst) {
-    run_sql(
-        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, frequency, "
-        "start_date, active) VALUES ('dddddddd-0000-4000-8000-000000000001', '" +
-        household_id_ + "', '" + courant_id + "', 'Pain', -1250, 'EUR', 'monthly', '2024-03-05', 1)");
-    run_sql("INSERT INTO transactions VALUES ('dddddddd-0000-4000-8000-000000000002', '" + household_id_ +
-            "', '2024-03-05', 'posted', 'Pain', 'standard')");
-    run_sql(
-        "INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000003', "
-        "'dddddddd-0000-4000-8000-000000000002', '" +
-        std::string(courant_id) + "', -1250, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, "
+            "amount_minor, currency_code, frequency, start_date, active) VALUES "
+            "('dddddddd-0000-4000-8000-000000000001', '" + household_id_ + "', "
+            "'" + courant_id + "', 'Pain', -1250, 'EUR', 'monthly', '2024-03-05', 1)");
+    run_sql("INSERT INTO transactions VALUES "
+            "('dddddddd-0000-4000-8000-000000000002', '" + household_id_ + "', "
+            "'2024-03-05', 'posted', 'Pain', 'standard')");
+    run_sql("INSERT INTO transaction_entries VALUES "
+            "('dddddddd-0000-4000-8000-000000000003', 'dddddddd-0000-4000-8000-000000000002', "
+            "'" + std::string(courant_id) + "', -1250, 'EUR')");
+    // clang-format on
     run_sql(
         "INSERT INTO recurring_postings VALUES ('dddddddd-0000-4000-8000-000000000001', '2024-03-05', "
         "'dddddddd-0000-4000-8000-000000000002', NULL)");

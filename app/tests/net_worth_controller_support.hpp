@@ -37,10 +37,10 @@ protected:
         auto ann = application::household_service::add_person(database(), "Ann");
         ASSERT_TRUE(ann);
         ann_ = ann->id().to_string();
-        run_sql(
-            "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-            "('a0000000-0000-4000-8000-000000000001', '" +
-            household_ + "', 'Courant', 'checking', 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('a0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Courant', 'checking', 'EUR')");
+        // clang-format on
         run_sql("INSERT INTO account_owners VALUES ('a0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
         window().on_load_accounts([] {});
         window().on_refresh_dashboard([] {});

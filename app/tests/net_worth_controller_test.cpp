@@ -49,8 +49,10 @@ TEST_F(NetWorthControllerTest, AFundWhoseHistoryNoLongerReplaysIsNamedOnItsCurre
                      .operation_key = domain::EntityId::generate(),
                      .correction_of = std::nullopt}));
     // Written past the service: 1,00 on 1 February leaves nothing for the 500,00 taken in March.
-    run_sql("INSERT INTO asset_valuations VALUES ('f0000000-0000-4000-8000-000000000002', '" + fund.id().to_string() +
-            "', '2024-02-01', 100, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO asset_valuations VALUES "
+            "('f0000000-0000-4000-8000-000000000002', '" + fund.id().to_string() + "', '2024-02-01', 100, 'EUR')");
+    // clang-format on
     struct Case {
         int language;
         const char* note;
@@ -83,8 +85,10 @@ TEST_F(NetWorthControllerTest, EachCurrencyRowLeadsWithTheMainCurrencyAndCountsI
              {"a0000000-0000-4000-8000-000000000002", "Zurich", "CHF"},
              {"a0000000-0000-4000-8000-000000000003", "Genève", "CHF"},
              {"a0000000-0000-4000-8000-000000000004", "Boston", "USD"}}) {
-        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + id + "', '" +
-                household_ + "', '" + name + "', 'checking', '" + code + "')");
+        // clang-format off
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('" + id + "', '" + household_ + "', '" + name + "', 'checking', '" + code + "')");
+        // clang-format on
         run_sql("INSERT INTO account_owners VALUES ('" + id + "', '" + ann_ + "', 0)");
     }
     const auto ann = *storage::parse_uuid_text(ann_);
@@ -506,10 +510,11 @@ TEST_F(NetWorthControllerTest, ArchivingAndDeletingCloseTheEditorOnTheirItem) {
     EXPECT_EQ(window().get_net_worth_editor_mode(), 2);
     EXPECT_EQ(asset_names(), std::vector<std::string>{"Voiture"});
 
-    run_sql(
-        "INSERT INTO liabilities (id, household_id, name, kind, currency, archived, linked_asset_id) VALUES "
-        "('c0000000-0000-4000-8000-000000000001', '" +
-        household_ + "', 'Prêt', 'car_loan', 'EUR', 0, '" + car.id().to_string() + "')");
+    // clang-format off
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived, linked_asset_id) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', "
+            "'Prêt', 'car_loan', 'EUR', 0, '" + car.id().to_string() + "')");
+    // clang-format on
     run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
     window().delete_asset(QString::fromStdString(car.id().to_string()));
     settle();
@@ -580,10 +585,10 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
 }
 
 TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
-    run_sql(
-        "INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
-        "('c0000000-0000-4000-8000-000000000001', '" +
-        household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
+    // clang-format off
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
+    // clang-format on
     run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
     load();
     const QString id = QStringLiteral("c0000000-0000-4000-8000-000000000001");

@@ -124,8 +124,10 @@ protected:
         window().load_mortgage(id);
     }
     void add_account(const std::string& id, const std::string& name) {
-        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + id + "', '" +
-                household_ + "', '" + name + "', 'checking', 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('" + id + "', '" + household_ + "', '" + name + "', 'checking', 'EUR')");
+        // clang-format on
         run_sql("INSERT INTO account_owners VALUES ('" + id + "', '" + ann_ + "', 0)");
     }
 };
@@ -421,10 +423,10 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
 
 TEST_F(NetWorthMortgageTest, OnlyTheNewestLoadFillsTheFormsAndNoLoadEndsASave) {
     const QString first = simple_mortgage();
-    run_sql(
-        "INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
-        "('c0000000-0000-4000-8000-000000000001', '" +
-        household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
+    // clang-format off
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
+    // clang-format on
     run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
     const QString car = QStringLiteral("c0000000-0000-4000-8000-000000000001");
     load();

@@ -609,9 +609,12 @@ TEST_F(RecurringControllerTest, SavingANewRuleStoresItClosesTheEditorAndReloads)
     save("Loyer", "800,00", "15/03/2026", 0, 1);
     runner().run_until_idle();
     EXPECT_FALSE(window().get_rule_editor_mode());
-    EXPECT_EQ(stored("SELECT count(*) || '|' || min(amount_minor) || '|' || (min(category_id) = '" +
-                     bills_.to_string() + "') AS v FROM recurring_rules"),
+    // clang-format off
+    EXPECT_EQ(stored("SELECT count(*) || '|' || min(amount_minor) || '|' || "
+                     "(min(category_id) = '" + bills_.to_string() + "') AS v "
+                     "FROM recurring_rules"),
               "1|-80000|1");
+    // clang-format on
     EXPECT_EQ(rule_labels(), (std::vector<std::string>{"Loyer"}));
 }
 
@@ -758,18 +761,19 @@ TEST_F(RecurringControllerTest, TogglingTwiceWritesOneRevision) {
 TEST_F(RecurringControllerTest, DeletingAMortgageRuleShowsTheNoticeInTheLanguageOfItsEnd) {
     const auto loan = rule("Prêt", "2026-01-05", -101600);
     const std::string household = stored("SELECT id AS v FROM households");
+    // clang-format off
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, "
+            "original_amount_minor, start_date, linked_asset_id, archived) VALUES "
+            "('aaaaaaaa-0000-4000-8000-000000000001', '" + household + "', "
+            "'Maison', 'mortgage', 'EUR', 1200000, '2026-01-05', NULL, 0)");
     run_sql(
-        "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
-        "linked_asset_id, archived) VALUES ('aaaaaaaa-0000-4000-8000-000000000001', '" +
-        household + "', 'Maison', 'mortgage', 'EUR', 1200000, '2026-01-05', NULL, 0)");
-    run_sql("INSERT INTO liability_owners VALUES ('aaaaaaaa-0000-4000-8000-000000000001', '" + ann_.to_string() +
-            "', 0)");
-    run_sql(
-        "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
-        "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
-        "annual_interest_rate_bps, lender, recurring_rule_id) VALUES ('aaaaaaaa-0000-4000-8000-000000000001', "
-        "1200000, 1200000, 'EUR', '2026-01-05', 12, 101600, 5, '" +
-        main_.to_string() + "', 300, NULL, '" + loan.to_string() + "')");
+        "INSERT INTO liability_owners VALUES ('aaaaaaaa-0000-4000-8000-000000000001', '" + ann_.to_string() + "', 0)");
+    run_sql("INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
+            "currency, start_date, duration_months, monthly_payment_minor, payment_day, "
+            "payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES "
+            "('aaaaaaaa-0000-4000-8000-000000000001', 1200000, 1200000, 'EUR', '2026-01-05', "
+            "12, 101600, 5, '" + main_.to_string() + "', 300, NULL, '" + loan.to_string() + "')");
+    // clang-format on
     load();
     window().edit_recurring_rule(q(loan));
     // The loan's form changes its rule; this editor refuses.
@@ -849,8 +853,10 @@ TEST_F(RecurringControllerTest, AChangedPreviewIsShownAgainAndAReconciledDateClo
     EXPECT_EQ(window().get_post_dialog_amount().toStdString(), money(90000));
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "0");
 
-    run_sql("INSERT INTO account_reconciliations VALUES ('eeeeeeee-0000-4000-8000-000000000001', '" +
-            main_.to_string() + "', '2026-03-06', 0, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO account_reconciliations VALUES "
+            "('eeeeeeee-0000-4000-8000-000000000001', '" + main_.to_string() + "', '2026-03-06', 0, 'EUR')");
+    // clang-format on
     window().post_occurrence(q(rent), "2026-03-05");
     runner().run_until_idle();
     EXPECT_FALSE(page().post_dialog_open());
@@ -914,12 +920,14 @@ TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsI
 
     // A planned transaction of the rule's account without provenance makes it ambiguous.
     const std::string household = stored("SELECT id AS v FROM households");
-    run_sql("INSERT INTO transactions VALUES ('cccccccc-0000-4000-8000-000000000001', '" + household +
-            "', '2026-03-25', 'planned', 'Prévu', 'standard')");
+    // clang-format off
     run_sql(
-        "INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
-        "'cccccccc-0000-4000-8000-000000000001', '" +
-        main_.to_string() + "', -100, 'EUR')");
+        "INSERT INTO transactions VALUES "
+        "('cccccccc-0000-4000-8000-000000000001', '" + household + "', '2026-03-25', 'planned', 'Prévu', 'standard')");
+    run_sql("INSERT INTO transaction_entries VALUES "
+            "('dddddddd-0000-4000-8000-000000000001', 'cccccccc-0000-4000-8000-000000000001', "
+            "'" + main_.to_string() + "', -100, 'EUR')");
+    // clang-format on
     run_sql("DELETE FROM planned_provenance");
     window().refresh_forecast(0, 0);
     runner().run_until_idle();

@@ -53,15 +53,15 @@ protected:
     void operation(const std::string& account_id, const std::string& date, std::int64_t amount) {
         const std::string n = std::to_string(++rows_);
         const std::string tx = "cccccccc-0000-4000-8000-" + std::string(12 - n.size(), '0') + n;
-        run_sql(
-            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-            "SELECT '" +
-            tx + "', id, '" + date + "', 'posted', 'Op', 'standard' FROM households");
-        run_sql(
-            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-            "SELECT 'dddddddd-0000-4000-8000-" +
-            std::string(12 - n.size(), '0') + n + "', '" + tx + "', id, " + std::to_string(amount) +
-            ", currency_code FROM accounts WHERE id = '" + account_id + "'");
+        // clang-format off
+        run_sql("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
+                "SELECT '" + tx + "', id, '" + date + "', 'posted', 'Op', 'standard' "
+                "FROM households");
+        run_sql("INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
+                "SELECT 'dddddddd-0000-4000-8000-" + std::string(12 - n.size(), '0') + n + "', "
+                "'" + tx + "', id, " + std::to_string(amount) + ", currency_code "
+                "FROM accounts WHERE id = '" + account_id + "'");
+        // clang-format on
     }
     std::vector<QString> statuses() {
         return {view(window()).trend_message(false), view(window()).trend_message(true),

@@ -24,10 +24,12 @@ protected:
         home_ = column("SELECT id AS v FROM households")[0];
         run_sql("INSERT INTO persons VALUES ('f0000000-0000-4000-8000-000000000001', '" + home_ + "', 'Ann')");
         for (const auto& [id, name, currency] : {std::tuple{kMain, "Main", "EUR"}, std::tuple{kYen, "Yen", "JPY"}}) {
-            run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" +
-                    std::string{id} + "', '" + home_ + "', '" + name + "', 'checking', '" + currency + "')");
-            run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + std::string{id} +
-                    "', 'f0000000-0000-4000-8000-000000000001', 0)");
+            // clang-format off
+            run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                    "('" + std::string{id} + "', '" + home_ + "', '" + name + "', 'checking', '" + currency + "')");
+            run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+                    "('" + std::string{id} + "', 'f0000000-0000-4000-8000-000000000001', 0)");
+            // clang-format on
         }
         for (const auto& [id, name, kind] : {std::tuple{kFood, "Food", "expense"}, std::tuple{kHome, "Home", "expense"},
                                              std::tuple{kSalary, "Salary", "income"}}) {
@@ -36,8 +38,10 @@ protected:
         reload();
     }
     void add_category(const std::string& id, const std::string& name, const std::string& kind) {
-        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES ('" + id + "', '" + home_ +
-                "', '" + name + "', '" + kind + "', NULL)");
+        // clang-format off
+        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+                "('" + id + "', '" + home_ + "', '" + name + "', '" + kind + "', NULL)");
+        // clang-format on
     }
     void reload() {
         window().reload_transactions();

@@ -31,8 +31,17 @@ protected:
     }
     void add(const std::string& values) {
         const auto comma = values.find(',');
-        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (" + values.substr(0, comma) +
-                ", '" + home_ + "'" + values.substr(comma) + ")");
+        // clang-format off
+        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+                "(" + values.substr(0, comma) + ", '" + home_ + "'" + values.substr(comma) + ")");
+        // clang-format on
+    }
+    // A euro account named "A" and the last character of its id.
+    void add_account(const std::string& id) {
+        // clang-format off
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('" + id + "', '" + home_ + "', 'A" + id.substr(35) + "', 'checking', 'EUR')");
+        // clang-format on
     }
     void reload() {
         window().reload_transactions();
@@ -91,8 +100,7 @@ TEST_F(TransactionEditorTest, TheChoiceFollowsItsCategoryAndNeverCrossesKinds) {
 TEST_F(TransactionEditorTest, ANewTransactionOpensEmptyOnTheFilteredAccount) {
     for (const char* id : {"b0000000-0000-4000-8000-000000000001", "b0000000-0000-4000-8000-000000000002",
                            "b0000000-0000-4000-8000-000000000003"}) {
-        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" +
-                std::string{id} + "', '" + home_ + "', 'A" + std::string{id}.substr(35) + "', 'checking', 'EUR')");
+        add_account(id);
     }
     window().set_editor_transaction_id("a0000000-0000-4000-8000-000000000001");
     window().set_editor_transaction_kind(3);
@@ -145,10 +153,10 @@ TEST_F(TransactionEditorTest, TheSuggesterIsBuiltOnceForEachChangeOfStoredData) 
 }
 
 TEST_F(TransactionEditorTest, ASuggestionNeverReplacesAChoiceMadeByHand) {
-    run_sql(
-        "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
-        "('d0000000-0000-4000-8000-000000000001', '" +
-        home_ + "', 'BAKERY', '" + kBakery + "')");
+    // clang-format off
+    run_sql("INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+            "('d0000000-0000-4000-8000-000000000001', '" + home_ + "', 'BAKERY', '" + kBakery + "')");
+    // clang-format on
     reload();
     window().new_transaction();
     runner().run_until_idle();
@@ -219,10 +227,11 @@ TEST_F(TransactionEditorTest, ADuplicateIsANewPostedCopyDatedToday) {
 TEST_F(TransactionEditorTest, MakeRecurringOpensTheRuleEditorAMonthLater) {
     run_sql("INSERT INTO persons VALUES ('f0000000-0000-4000-8000-000000000001', '" + home_ + "', 'Ann')");
     for (const char* id : {"b0000000-0000-4000-8000-000000000001", "b0000000-0000-4000-8000-000000000002"}) {
-        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" +
-                std::string{id} + "', '" + home_ + "', 'A" + std::string{id}.substr(35) + "', 'checking', 'EUR')");
-        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + std::string{id} +
-                "', 'f0000000-0000-4000-8000-000000000001', 0)");
+        add_account(id);
+        // clang-format off
+        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+                "('" + std::string{id} + "', 'f0000000-0000-4000-8000-000000000001', 0)");
+        // clang-format on
     }
     reload();
     std::vector<std::string> opened;

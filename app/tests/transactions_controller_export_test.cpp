@@ -97,15 +97,24 @@ protected:
         const auto add = [&](int n, const char* day, const char* status, const std::string& label_sql, const char* kind,
                              const std::vector<Entry>& lines) {
             const std::string id = numbered('a', n);
-            run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home + "', '" + day + "', '" + status + "', " +
-                    label_sql + ", '" + kind + "')");
+            // clang-format off
+            run_sql(
+                "INSERT INTO transactions VALUES "
+                "('" + id + "', '" + home + "', '" + day + "', '" + status + "', " + label_sql + ", '" + kind + "')");
+            // clang-format on
             for (const auto& line : lines) {
                 const std::string entry = numbered('e', ++entries);
-                run_sql("INSERT INTO transaction_entries VALUES ('" + entry + "', '" + id + "', '" + line.account +
-                        "', " + std::to_string(line.amount) + ", 'EUR')");
+                // clang-format off
+                run_sql("INSERT INTO transaction_entries VALUES "
+                        "('" + entry + "', '" + id + "', '" + line.account + "', " +
+                        std::to_string(line.amount) + ", 'EUR')");
+                // clang-format on
                 for (const auto& [category, amount] : line.splits) {
-                    run_sql("INSERT INTO transaction_splits VALUES ('" + numbered('d', ++splits) + "', '" + entry +
-                            "', '" + category + "', " + std::to_string(amount) + ", 'EUR')");
+                    // clang-format off
+                    run_sql("INSERT INTO transaction_splits VALUES "
+                            "('" + numbered('d', ++splits) + "', '" + entry + "', "
+                            "'" + category + "', " + std::to_string(amount) + ", 'EUR')");
+                    // clang-format on
                 }
             }
         };
@@ -348,10 +357,14 @@ TEST_F(TransactionsExportTest, AListOfSeveralChunksIsWrittenWholeInListOrder) {
         "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 11000) "
         "INSERT INTO transactions SELECT printf('a1000000-0000-4000-8000-%012d', k * 7919 % 100000), "
         "(SELECT id FROM households), '2024-01-1' || (k % 2), 'posted', 'L' || k, 'standard' FROM n");
-    run_sql("INSERT INTO transaction_entries SELECT 'e1' || substr(id, 3), id, '" + std::string{kMain} +
-            "', -100, 'EUR' FROM transactions WHERE id LIKE 'a1%'");
-    run_sql("INSERT INTO transaction_splits SELECT 'd1' || substr(id, 3), id, '" + std::string{kGroceries} +
-            "', -100, 'EUR' FROM transaction_entries WHERE id LIKE 'e1%'");
+    // clang-format off
+    run_sql("INSERT INTO transaction_entries "
+            "SELECT 'e1' || substr(id, 3), id, '" + std::string{kMain} + "', -100, 'EUR' "
+            "FROM transactions WHERE id LIKE 'a1%'");
+    run_sql("INSERT INTO transaction_splits "
+            "SELECT 'd1' || substr(id, 3), id, '" + std::string{kGroceries} + "', -100, 'EUR' "
+            "FROM transaction_entries WHERE id LIKE 'e1%'");
+    // clang-format on
     std::string expected =
         "\xEF\xBB\xBF"
         "Date;Libellé;Compte;Catégorie;Montant;Devise;Statut\r\n"

@@ -121,11 +121,13 @@ TEST_F(LinkedSavesTest, ANewPlannedOperationSavedLinkedHoldsItsOccurrenceAndNoOt
         runner().run_until_idle();
         EXPECT_EQ(status(), "");
         EXPECT_EQ(window().get_editor_mode(), 0);
-        EXPECT_EQ(value("SELECT group_concat(a.old_provenance || '>' || a.new_provenance || ' ' || a.occurrence_date) "
-                        "AS v FROM planned_provenance_audit a JOIN transactions t ON t.id = a.transaction_id WHERE "
-                        "t.label = '" +
-                        label + "'"),
+        // clang-format off
+        EXPECT_EQ(value("SELECT group_concat(a.old_provenance || '>' || "
+                        "a.new_provenance || ' ' || a.occurrence_date) AS v "
+                        "FROM planned_provenance_audit a JOIN transactions t ON t.id = a.transaction_id "
+                        "WHERE t.label = '" + label + "'"),
                   "unknown>linked 2025-03-05");
+        // clang-format on
 
         // The next new operation of the same editor is offered the other occurrence only.
         open_new(mode);
@@ -201,10 +203,11 @@ TEST_F(LinkedSavesTest, AnOccurrenceTakenOrPostedBeforeTheSaveLandsIsRefusedAndN
          [this] { sql("DELETE FROM recurring_postings WHERE occurrence_date = '2025-03-05'"); }},
         {"linked by another planned transaction between the save's check and its write",
          [this](const Mode& mode) {
+             // clang-format off
              sql("CREATE TRIGGER take_first AFTER INSERT ON transactions WHEN NEW.label = 'Late' BEGIN "
                  "INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) "
-                 "VALUES (@rival, 'linked', @" +
-                 std::string{mode.first} + ", '2025-03-05'); END");
+                 "VALUES (@rival, 'linked', @" + std::string{mode.first} + ", '2025-03-05'); END");
+             // clang-format on
          },
          [this] { sql("DROP TRIGGER take_first"); }},
     };

@@ -25,22 +25,29 @@ TEST_F(ListedProvenanceTest, EachPlannedRowShowsItsOwnProvenanceOnEveryPage) {
     const std::string home = column("SELECT id AS v FROM households")[0];
     const std::string account = numbered('b', 1);
     run_sql("INSERT INTO persons VALUES ('" + numbered('f', 1) + "', '" + home + "', 'Ann')");
-    run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + account + "', '" +
-            home + "', 'Main', 'checking', 'EUR')");
-    run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + account + "', '" +
-            numbered('f', 1) + "', 0)");
+    // clang-format off
+    run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+            "('" + account + "', '" + home + "', 'Main', 'checking', 'EUR')");
+    run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+            "('" + account + "', '" + numbered('f', 1) + "', 0)");
+    // clang-format on
     // One a day backwards: rows 1 and 2 planned (independent, none recorded), row 203
     // planned and independent, on the second page.
     for (int n = 1; n <= 205; ++n) {
         const bool planned = n == 1 || n == 2 || n == 203;
-        run_sql("INSERT INTO transactions VALUES ('" + numbered('a', n) + "', '" + home + "', date('2024-06-30', '-" +
-                std::to_string(n) + " days'), '" + (planned ? "planned" : "posted") + "', 'Row', 'standard')");
-        run_sql("INSERT INTO transaction_entries VALUES ('" + numbered('e', n) + "', '" + numbered('a', n) + "', '" +
-                account + "', -100, 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO transactions VALUES "
+                "('" + numbered('a', n) + "', '" + home + "', date('2024-06-30', '-" + std::to_string(n) + " days'), "
+                "'" + (planned ? "planned" : "posted") + "', 'Row', 'standard')");
+        run_sql("INSERT INTO transaction_entries VALUES "
+                "('" + numbered('e', n) + "', '" + numbered('a', n) + "', '" + account + "', -100, 'EUR')");
+        // clang-format on
     }
     for (const int n : {1, 203}) {
-        run_sql("INSERT INTO planned_provenance (transaction_id, provenance) VALUES ('" + numbered('a', n) +
-                "', 'independent')");
+        // clang-format off
+        run_sql("INSERT INTO planned_provenance (transaction_id, provenance) VALUES "
+                "('" + numbered('a', n) + "', 'independent')");
+        // clang-format on
     }
     const auto statuses = [&](std::vector<int> rows) {
         std::vector<std::string> out;

@@ -41,19 +41,24 @@ protected:
         add_account(kSavings, "Savings");
     }
     void add_account(const std::string& id, const std::string& name) {
-        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + id + "', '" +
-                home_ + "', '" + name + "', 'checking', 'EUR')");
-        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + id + "', '" + kAnn +
-                "', 0)");
+        // clang-format off
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('" + id + "', '" + home_ + "', '" + name + "', 'checking', 'EUR')");
+        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+                "('" + id + "', '" + kAnn + "', 0)");
+        // clang-format on
     }
     // `count` posted expenses on Main, one a day backwards from 2024-06-30.
     void add_expenses(int count, const std::string& account = kMain) {
         for (int i = 0; i < count; ++i) {
             const std::string id = numbered('a', i + 1);
-            run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', date('2024-06-30', '-" +
-                    std::to_string(i) + " days'), 'posted', 'Paid " + std::to_string(i + 1) + "', 'standard')");
-            run_sql("INSERT INTO transaction_entries VALUES ('" + numbered('e', i + 1) + "', '" + id + "', '" +
-                    account + "', -100, 'EUR')");
+            // clang-format off
+            run_sql("INSERT INTO transactions VALUES "
+                    "('" + id + "', '" + home_ + "', date('2024-06-30', '-" + std::to_string(i) + " days'), "
+                    "'posted', 'Paid " + std::to_string(i + 1) + "', 'standard')");
+            run_sql("INSERT INTO transaction_entries VALUES "
+                    "('" + numbered('e', i + 1) + "', '" + id + "', '" + account + "', -100, 'EUR')");
+            // clang-format on
         }
     }
     std::vector<std::string> labels() {
@@ -230,25 +235,19 @@ TEST_F(TransactionListTest, AReloadKeepsTheEditorOnTheAccountsItChose) {
 }
 
 TEST_F(TransactionListTest, CategoryFiltersByGroupOrSubcategoryInTheDisplayOrder) {
-    run_sql(
-        "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
-        "('" +
-        std::string{kFood} + "', '" + home_ + "', 'Food', 'expense', '" + kFood +
-        "'), "
-        "('" +
-        std::string{kBakery} + "', '" + home_ + "', 'Bakery', 'expense', '" + kFood +
-        "'), "
-        "('" +
-        std::string{kSalary} + "', '" + home_ +
-        "', 'Salary', 'income', NULL), "
-        "('c0000000-0000-4000-8000-000000000004', '" +
-        home_ +
-        "', 'Ägypten', 'expense', NULL), "
-        "('c0000000-0000-4000-8000-000000000005', '" +
-        home_ + "', 'Afrika', 'expense', NULL)");
+    // clang-format off
+    run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+            "('" + std::string{kFood} + "', '" + home_ + "', 'Food', 'expense', '" + kFood + "'), "
+            "('" + std::string{kBakery} + "', '" + home_ + "', 'Bakery', 'expense', '" + kFood + "'), "
+            "('" + std::string{kSalary} + "', '" + home_ + "', 'Salary', 'income', NULL), "
+            "('c0000000-0000-4000-8000-000000000004', '" + home_ + "', 'Ägypten', 'expense', NULL), "
+            "('c0000000-0000-4000-8000-000000000005', '" + home_ + "', 'Afrika', 'expense', NULL)");
+    // clang-format on
     add_expenses(2);
-    run_sql("INSERT INTO transaction_splits VALUES ('d0000000-0000-4000-8000-000000000001', '" + numbered('e', 1) +
-            "', '" + kBakery + "', -100, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO transaction_splits VALUES "
+            "('d0000000-0000-4000-8000-000000000001', '" + numbered('e', 1) + "', '" + kBakery + "', -100, 'EUR')");
+    // clang-format on
     window().reload_transactions();
     runner().run_until_idle();
     EXPECT_EQ(texts_of(window().get_transaction_filter_a()),
@@ -295,10 +294,10 @@ TEST_F(TransactionListTest, CategoryFiltersByGroupOrSubcategoryInTheDisplayOrder
     }
 
     // Groups that mix kinds offer only the categories outside any group.
-    run_sql(
-        "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
-        "('c0000000-0000-4000-8000-000000000006', '" +
-        home_ + "', 'Tips', 'income', '" + kFood + "')");
+    // clang-format off
+    run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+            "('c0000000-0000-4000-8000-000000000006', '" + home_ + "', 'Tips', 'income', '" + kFood + "')");
+    // clang-format on
     window().reload_transactions();
     runner().run_until_idle();
     EXPECT_EQ(texts_of(window().get_transaction_filter_a()),

@@ -95,10 +95,12 @@ protected:
         auto ann = application::household_service::add_person(database(), "Ann");
         ASSERT_TRUE(ann);
         ann_ = ann->id();
-        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" +
-                std::string{kMain} + "', '" + home_ + "', 'Main', 'checking', 'EUR')");
-        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + std::string{kMain} +
-                "', '" + ann_.to_string() + "', 0)");
+        // clang-format off
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('" + std::string{kMain} + "', '" + home_ + "', 'Main', 'checking', 'EUR')");
+        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+                "('" + std::string{kMain} + "', '" + ann_.to_string() + "', 0)");
+        // clang-format on
         window().on_load_accounts([this] { asked_.push_back("accounts"); });
         window().on_refresh_dashboard([this] { asked_.push_back("dashboard"); });
         window().on_load_budget_month([this] { asked_.push_back("budget"); });
@@ -107,16 +109,13 @@ protected:
     }
 
     void add_categories() {
-        run_sql(
-            "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
-            "('" +
-            std::string{kFood} + "', '" + home_ +
-            "', 'Food', 'expense', NULL, NULL), "
-            "('" +
-            std::string{kLoanCategory} + "', '" + home_ +
-            "', 'Crédit immobilier', 'expense', 'Crédits', 'credits_et_emprunts.credit_immobilier'), "
-            "('" +
-            std::string{kSalary} + "', '" + home_ + "', 'Salary', 'income', NULL, NULL)");
+        // clang-format off
+        run_sql("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
+                "('" + std::string{kFood} + "', '" + home_ + "', 'Food', 'expense', NULL, NULL), "
+                "('" + std::string{kLoanCategory} + "', '" + home_ + "', 'Crédit immobilier', "
+                "'expense', 'Crédits', 'credits_et_emprunts.credit_immobilier'), "
+                "('" + std::string{kSalary} + "', '" + home_ + "', 'Salary', 'income', NULL, NULL)");
+        // clang-format on
     }
 
     // 100,000.00 at 3 % over 240 months, paid on the 5th from February 2024 with 20.00 of
@@ -181,8 +180,11 @@ protected:
         return column("SELECT CAST(outstanding_principal_minor AS TEXT) AS v FROM mortgage_details")[0];
     }
     std::string bank_amount(const char* transaction) {
-        return column("SELECT CAST(amount_minor AS TEXT) AS v FROM transaction_entries WHERE transaction_id = '" +
-                      std::string{transaction} + "'")[0];
+        // clang-format off
+        return column("SELECT CAST(amount_minor AS TEXT) AS v "
+                      "FROM transaction_entries "
+                      "WHERE transaction_id = '" + std::string{transaction} + "'")[0];
+        // clang-format on
     }
     bool listed(const char* transaction) {
         const RecordListModel* model = window().get_transactions();
@@ -243,10 +245,12 @@ TEST_F(MortgagePaymentTest, OpeningAPostedPaymentFillsItsCorrectionSection) {
     EXPECT_GT(window().get_mortgage_payment_categories()->count(), 0);
 
     // A standard transaction opened next has no payment for the section.
-    run_sql("INSERT INTO transactions VALUES ('" + std::string{kShop} + "', '" + home_ +
-            "', '2024-03-01', 'posted', 'Shop', 'standard')");
-    run_sql("INSERT INTO transaction_entries VALUES ('e0000000-0000-4000-8000-000000000003', '" + std::string{kShop} +
-            "', '" + kMain + "', -500, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO transactions VALUES "
+            "('" + std::string{kShop} + "', '" + home_ + "', '2024-03-01', 'posted', 'Shop', 'standard')");
+    run_sql("INSERT INTO transaction_entries VALUES "
+            "('e0000000-0000-4000-8000-000000000003', '" + std::string{kShop} + "', '" + kMain + "', -500, 'EUR')");
+    // clang-format on
     reload();
     open(kShop);
     EXPECT_EQ(window().get_editor_transaction_kind(), 0);
@@ -511,8 +515,10 @@ TEST_F(MortgagePaymentTest, ARefusedWriteKeepsTheEditorAndTheConfirmation) {
         ASSERT_TRUE(payments::cancel_payment(database(), id_of(transaction), stored_payment(transaction).version));
     };
     const auto reconciled = [this](const char*) {
-        run_sql("INSERT INTO account_reconciliations VALUES ('d0000000-0000-4000-8000-000000000001', '" +
-                std::string{kMain} + "', '2024-12-31', 0, 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO account_reconciliations VALUES "
+                "('d0000000-0000-4000-8000-000000000001', '" + std::string{kMain} + "', '2024-12-31', 0, 'EUR')");
+        // clang-format on
     };
     const auto nothing = [](const char*) {};
     const auto unreconciled = [this] { run_sql("DELETE FROM account_reconciliations"); };

@@ -23,22 +23,22 @@ protected:
         TransactionsControllerTest::SetUp();
         make_household();
         home_ = column("SELECT id AS v FROM households")[0];
-        run_sql(
-            "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-            "('b0000000-0000-4000-8000-000000000001', '" +
-            home_ +
-            "', 'Main', 'checking', 'EUR'), "
-            "('b0000000-0000-4000-8000-000000000002', '" +
-            home_ + "', 'Savings', 'savings', 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('b0000000-0000-4000-8000-000000000001', '" + home_ + "', 'Main', 'checking', 'EUR'), "
+                "('b0000000-0000-4000-8000-000000000002', '" + home_ + "', 'Savings', 'savings', 'EUR')");
+        // clang-format on
         add_transaction(kGroceries, "2024-03-12");
         add_transaction(kRent, "2024-03-01");
-        run_sql("INSERT INTO transactions VALUES ('" + std::string{kMove} + "', '" + home_ +
-                "', '2024-03-20', 'posted', 'Move', 'transfer')");
-        run_sql("INSERT INTO transaction_entries VALUES ('e0000000-0000-4000-8000-000000000031', '" +
-                std::string{kMove} +
-                "', 'b0000000-0000-4000-8000-000000000001', -100, 'EUR'), "
-                "('e0000000-0000-4000-8000-000000000032', '" +
-                std::string{kMove} + "', 'b0000000-0000-4000-8000-000000000002', 100, 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO transactions VALUES "
+                "('" + std::string{kMove} + "', '" + home_ + "', '2024-03-20', 'posted', 'Move', 'transfer')");
+        run_sql("INSERT INTO transaction_entries VALUES "
+                "('e0000000-0000-4000-8000-000000000031', '" + std::string{kMove} + "', "
+                "'b0000000-0000-4000-8000-000000000001', -100, 'EUR'), "
+                "('e0000000-0000-4000-8000-000000000032', '" + std::string{kMove} + "', "
+                "'b0000000-0000-4000-8000-000000000002', 100, 'EUR')");
+        // clang-format on
         window().on_load_accounts([this] { asked_.push_back("accounts"); });
         window().on_refresh_dashboard([this] { asked_.push_back("dashboard"); });
         window().on_load_budget_month([this] { asked_.push_back("budget"); });
@@ -48,22 +48,25 @@ protected:
     }
     // Makes `id` the posted occurrence of a monthly rule on its date.
     void post_by_rule(const std::string& id, const std::string& day) {
-        run_sql(
-            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, active) VALUES ('c0000000-0000-4000-8000-000000000001', '" +
-            home_ + "', 'b0000000-0000-4000-8000-000000000001', 'Rent', -2000, 'EUR', NULL, 'monthly', '" + day +
-            "', 1)");
-        run_sql("INSERT INTO recurring_postings VALUES ('c0000000-0000-4000-8000-000000000001', '" + day + "', '" + id +
-                "', NULL)");
+        // clang-format off
+        run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, "
+                "amount_minor, currency_code, category_id, frequency, start_date, active) VALUES "
+                "('c0000000-0000-4000-8000-000000000001', '" + home_ + "', "
+                "'b0000000-0000-4000-8000-000000000001', 'Rent', -2000, 'EUR', NULL, 'monthly', '" + day + "', 1)");
+        run_sql("INSERT INTO recurring_postings VALUES "
+                "('c0000000-0000-4000-8000-000000000001', '" + day + "', '" + id + "', NULL)");
+        // clang-format on
     }
     std::string cancellations() {
         return column("SELECT CAST(count(*) AS TEXT) AS v FROM recurring_standard_cancellations")[0];
     }
     void add_transaction(const std::string& id, const std::string& day) {
-        run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', '" + day +
-                "', 'posted', 'Paid', 'standard')");
-        run_sql("INSERT INTO transaction_entries VALUES ('e" + id.substr(1) + "', '" + id +
-                "', 'b0000000-0000-4000-8000-000000000001', -2000, 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO transactions VALUES "
+                "('" + id + "', '" + home_ + "', '" + day + "', 'posted', 'Paid', 'standard')");
+        run_sql("INSERT INTO transaction_entries VALUES "
+                "('e" + id.substr(1) + "', '" + id + "', 'b0000000-0000-4000-8000-000000000001', -2000, 'EUR')");
+        // clang-format on
     }
     bool stored(const std::string& id) {
         return column("SELECT CAST(count(*) AS TEXT) AS v FROM transactions WHERE id = '" + id + "'") ==

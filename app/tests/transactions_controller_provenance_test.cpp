@@ -47,11 +47,12 @@ protected:
             "linked_asset_id, archived) VALUES (@loan, @home, 'House', 'mortgage', 'EUR', 1200000, '2025-01-05', "
             "NULL, 0)");
         sql("INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (@loan, @ann, 0)");
+        // clang-format off
         sql("INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
-            "currency, start_date, duration_months, monthly_payment_minor, payment_day, payment_account_id, "
-            "annual_interest_rate_bps, lender, recurring_rule_id) VALUES (@loan, 1200000, 1200000, 'EUR', "
-            "'2025-01-05', 12, 101600, 5, @main, 300, NULL, @" +
-            rule + ")");
+            "currency, start_date, duration_months, monthly_payment_minor, payment_day, "
+            "payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES "
+            "(@loan, 1200000, 1200000, 'EUR', '2025-01-05', 12, 101600, 5, @main, 300, NULL, @" + rule + ")");
+        // clang-format on
     }
 
     // Rules of every kind falling on or near 5 March 2025 on the main account; three of them

@@ -64,41 +64,45 @@ protected:
     int line_count() { return window().get_category_picker_items()->count(); }
     // "amount currency" of each stored entry labelled `label`.
     std::vector<std::string> entries(const std::string& label) {
-        return column(
-            "SELECT CAST(e.amount_minor AS TEXT) || ' ' || e.currency_code || ' ' || t.status AS v "
-            "FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id WHERE t.label = '" +
-            label + "'");
+        // clang-format off
+        return column("SELECT CAST(e.amount_minor AS TEXT) || ' ' || e.currency_code || ' ' || t.status AS v "
+                      "FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id "
+                      "WHERE t.label = '" + label + "'");
+        // clang-format on
     }
     // "category amount" of each split of the transactions labelled `label`, in stored order.
     std::vector<std::string> splits(const std::string& label) {
-        return column(
-            "SELECT c.name || ' ' || CAST(s.amount_minor AS TEXT) AS v FROM transaction_splits s "
-            "JOIN transaction_entries e ON e.id = s.transaction_entry_id "
-            "JOIN transactions t ON t.id = e.transaction_id JOIN categories c ON c.id = s.category_id "
-            "WHERE t.label = '" +
-            label + "' ORDER BY s.rowid");
+        // clang-format off
+        return column("SELECT c.name || ' ' || CAST(s.amount_minor AS TEXT) AS v "
+                      "FROM transaction_splits s JOIN transaction_entries e ON e.id = s.transaction_entry_id "
+                      "JOIN transactions t ON t.id = e.transaction_id JOIN categories c ON c.id = s.category_id "
+                      "WHERE t.label = '" + label + "' ORDER BY s.rowid");
+        // clang-format on
     }
     std::string count(const std::string& table) {
         return column("SELECT CAST(count(*) AS TEXT) AS v FROM " + table)[0];
     }
     // A posted standard transaction of 20,00 spent on Food, from Main.
     void add_stored(const std::string& id, const std::string& day) {
-        run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', '" + day +
-                "', 'posted', 'Rent', 'standard')");
-        run_sql("INSERT INTO transaction_entries VALUES ('e" + id.substr(1) + "', '" + id + "', '" + kMain +
-                "', -2000, 'EUR')");
-        run_sql("INSERT INTO transaction_splits VALUES ('f" + id.substr(1) + "', 'e" + id.substr(1) + "', '" + kFood +
-                "', -2000, 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO transactions VALUES "
+                "('" + id + "', '" + home_ + "', '" + day + "', 'posted', 'Rent', 'standard')");
+        run_sql("INSERT INTO transaction_entries VALUES "
+                "('e" + id.substr(1) + "', '" + id + "', '" + kMain + "', -2000, 'EUR')");
+        run_sql("INSERT INTO transaction_splits VALUES "
+                "('f" + id.substr(1) + "', 'e" + id.substr(1) + "', '" + kFood + "', -2000, 'EUR')");
+        // clang-format on
     }
     // Makes `id` the posted occurrence of a monthly rule on `day`.
     void post_by_rule(const std::string& id, const std::string& day) {
+        // clang-format off
+        run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, "
+                "amount_minor, currency_code, category_id, frequency, start_date, active) VALUES "
+                "('" + std::string{kRule} + "', '" + home_ + "', '" + kMain + "', "
+                "'Rent', -2000, 'EUR', '" + kFood + "', 'monthly', '" + day + "', 1)");
         run_sql(
-            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, active) VALUES ('" +
-            std::string{kRule} + "', '" + home_ + "', '" + kMain + "', 'Rent', -2000, 'EUR', '" + kFood +
-            "', 'monthly', '" + day + "', 1)");
-        run_sql("INSERT INTO recurring_postings VALUES ('" + std::string{kRule} + "', '" + day + "', '" + id +
-                "', NULL)");
+            "INSERT INTO recurring_postings VALUES ('" + std::string{kRule} + "', '" + day + "', '" + id + "', NULL)");
+        // clang-format on
     }
     std::vector<std::string> asked_;
 };

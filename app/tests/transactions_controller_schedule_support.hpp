@@ -40,8 +40,10 @@ protected:
         return rows.empty() ? std::string{"(none)"} : rows.front();
     }
     void add_account(const std::string& name, const std::string& currency) {
-        sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (@" + name +
-            ", @home, '" + name + "', 'checking', '" + currency + "')");
+        // clang-format off
+        sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+            "(@" + name + ", @home, '" + name + "', 'checking', '" + currency + "')");
+        // clang-format on
         sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES (@" + name + ", @ann, 0)");
     }
     // A monthly rule named `name` (also its label) from `start`; `destination` makes it a transfer.
@@ -50,42 +52,48 @@ protected:
         const std::string kind = destination.empty() ? "'standard'" : "'transfer'";
         const std::string to = destination.empty() ? "NULL" : "@" + destination;
         const std::string values = "'" + name + "', " + std::to_string(amount) + ", ";
+        // clang-format off
         sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, archived) "
-            "VALUES (@" +
-            name + ", @home, @" + account + ", " + values + "'" + currency + "', NULL, 'monthly', '" + start +
-            "', NULL, 1, " + kind + ", " + to + ", 0)");
-        sql("INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
-            "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, active, "
-            "schedule_start_date) VALUES (@" +
-            name + "_rev, @" + name + ", '" + start + "', " + values + "NULL, " + kind + ", " + to + ", @" + account +
-            ", '" + currency + "', 'monthly', NULL, 1, '" + start + "')");
+            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, archived) VALUES "
+            "(@" + name + ", @home, @" + account + ", " + values + "'" + currency + "', "
+            "NULL, 'monthly', '" + start + "', NULL, 1, " + kind + ", " + to + ", 0)");
+        sql("INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, "
+            "label, amount_minor, category_id, rule_kind, destination_account_id, account_id, "
+            "currency_code, frequency, end_date, active, schedule_start_date) VALUES "
+            "(@" + name + "_rev, @" + name + ", '" + start + "', " + values + "NULL, " + kind + ", " +
+            to + ", @" + account + ", '" + currency + "', 'monthly', NULL, 1, '" + start + "')");
+        // clang-format on
     }
     // A standard transaction of one split, in EUR.
     void add_transaction(const std::string& tx, const std::string& on, long amount, const std::string& status,
                          const std::string& account = "main") {
         sql("INSERT INTO transactions VALUES (@" + tx + ", @home, '" + on + "', '" + status + "', 'Paid', 'standard')");
-        sql("INSERT INTO transaction_entries VALUES (@" + tx + "_entry, @" + tx + ", @" + account + ", " +
-            std::to_string(amount) + ", 'EUR')");
+        // clang-format off
+        sql("INSERT INTO transaction_entries VALUES "
+            "(@" + tx + "_entry, @" + tx + ", @" + account + ", " + std::to_string(amount) + ", 'EUR')");
+        // clang-format on
         sql("INSERT INTO transaction_splits VALUES (@" + tx + "_split, @" + tx + "_entry, " +
             (amount < 0 ? "@bills" : "@salary") + ", " + std::to_string(amount) + ", 'EUR')");
     }
     void add_transfer(const std::string& tx, const std::string& on, long amount, const std::string& from,
                       const std::string& to, const std::string& status = "planned") {
         sql("INSERT INTO transactions VALUES (@" + tx + ", @home, '" + on + "', '" + status + "', 'Move', 'transfer')");
-        sql("INSERT INTO transaction_entries VALUES (@" + tx + "_out, @" + tx + ", @" + from + ", -" +
-            std::to_string(amount) + ", 'EUR')");
-        sql("INSERT INTO transaction_entries VALUES (@" + tx + "_in, @" + tx + ", @" + to + ", " +
-            std::to_string(amount) + ", 'EUR')");
+        // clang-format off
+        sql("INSERT INTO transaction_entries VALUES "
+            "(@" + tx + "_out, @" + tx + ", @" + from + ", -" + std::to_string(amount) + ", 'EUR')");
+        sql("INSERT INTO transaction_entries VALUES "
+            "(@" + tx + "_in, @" + tx + ", @" + to + ", " + std::to_string(amount) + ", 'EUR')");
+        // clang-format on
     }
     void post(const std::string& rule, const std::string& tx, const std::string& occurrence, long amount) {
         add_transaction(tx, occurrence, amount, "posted");
         sql("INSERT INTO recurring_postings VALUES (@" + rule + ", '" + occurrence + "', @" + tx + ", NULL)");
     }
     void link(const std::string& tx, const std::string& rule, const std::string& occurrence) {
+        // clang-format off
         sql("INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) VALUES "
-            "(@" +
-            tx + ", 'linked', @" + rule + ", '" + occurrence + "')");
+            "(@" + tx + ", 'linked', @" + rule + ", '" + occurrence + "')");
+        // clang-format on
     }
 
     void reload() {

@@ -219,14 +219,19 @@ TEST_F(SplitLinesTest, BuildingTheSharesStopsAtTheFirstLineRefused) {
 }
 
 TEST_F(SplitLinesTest, AStoredTransactionOfSeveralSplitsOpensWithItsLinesAndANewOneWithout) {
-    run_sql("INSERT INTO transactions VALUES ('" + std::string{kPaid} + "', '" + home_ +
-            "', '2024-03-12', 'posted', 'Shop', 'standard')");
-    run_sql("INSERT INTO transaction_entries VALUES ('e0000000-0000-4000-8000-000000000001', '" + std::string{kPaid} +
-            "', '" + kMain + "', -9000, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO transactions VALUES "
+            "('" + std::string{kPaid} + "', '" + home_ + "', '2024-03-12', 'posted', 'Shop', 'standard')");
+    run_sql("INSERT INTO transaction_entries VALUES "
+            "('e0000000-0000-4000-8000-000000000001', '" + std::string{kPaid} + "', '" + kMain + "', -9000, 'EUR')");
+    // clang-format on
     int n = 0;
     for (const auto& [category, share] : {std::pair{kHome, -4050}, std::pair{kFood, -4950}}) {
-        run_sql("INSERT INTO transaction_splits VALUES ('f0000000-0000-4000-8000-00000000000" + std::to_string(++n) +
-                "', 'e0000000-0000-4000-8000-000000000001', '" + category + "', " + std::to_string(share) + ", 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO transaction_splits VALUES "
+                "('f0000000-0000-4000-8000-00000000000" + std::to_string(++n) + "', "
+                "'e0000000-0000-4000-8000-000000000001', '" + category + "', " + std::to_string(share) + ", 'EUR')");
+        // clang-format on
     }
     reload();
     window().edit_transaction(kPaid);
@@ -254,10 +259,10 @@ TEST_F(SplitLinesTest, AStoredTransactionOfSeveralSplitsOpensWithItsLinesAndANew
 }
 
 TEST_F(SplitLinesTest, ASplitEditorTakesNoSuggestionAndMakesNoRule) {
-    run_sql(
-        "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
-        "('d0000000-0000-4000-8000-000000000001', '" +
-        home_ + "', 'LOYER', '" + kHome + "')");
+    // clang-format off
+    run_sql("INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+            "('d0000000-0000-4000-8000-000000000001', '" + home_ + "', 'LOYER', '" + kHome + "')");
+    // clang-format on
     reload();
     window().new_transaction();
     runner().run_until_idle();

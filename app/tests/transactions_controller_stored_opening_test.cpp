@@ -36,29 +36,39 @@ protected:
         home_ = column("SELECT id AS v FROM households")[0];
         run_sql("INSERT INTO persons VALUES ('" + std::string{kAnn} + "', '" + home_ + "', 'Ann')");
         for (const auto& [id, name] : {std::pair{kMain, "Main"}, std::pair{kSavings, "Savings"}}) {
-            run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" +
-                    std::string{id} + "', '" + home_ + "', '" + name + "', 'checking', 'EUR')");
-            run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + std::string{id} +
-                    "', '" + kAnn + "', 0)");
+            // clang-format off
+            run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                    "('" + std::string{id} + "', '" + home_ + "', '" + name + "', 'checking', 'EUR')");
+            run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+                    "('" + std::string{id} + "', '" + kAnn + "', 0)");
+            // clang-format on
         }
         for (const auto& [id, name, kind] : {std::tuple{kFood, "Food", "expense"}, std::tuple{kHome, "Home", "expense"},
                                              std::tuple{kSalary, "Salary", "income"}}) {
-            run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES ('" + std::string{id} +
-                    "', '" + home_ + "', '" + name + "', '" + kind + "', NULL)");
+            // clang-format off
+            run_sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+                    "('" + std::string{id} + "', '" + home_ + "', '" + name + "', '" + kind + "', NULL)");
+            // clang-format on
         }
     }
     // A standard transaction on `account` with one split per category given (same sign as the amount).
     void add(const std::string& id, const std::string& account, const std::string& status, const std::string& label,
              long amount, const Splits& splits) {
         const std::string entry = "e" + id.substr(1);
-        run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', date('now', 'localtime'), '" + status +
-                "', '" + label + "', 'standard')");
-        run_sql("INSERT INTO transaction_entries VALUES ('" + entry + "', '" + id + "', '" + account + "', " +
-                std::to_string(amount) + ", 'EUR')");
+        // clang-format off
+        run_sql(
+            "INSERT INTO transactions VALUES "
+            "('" + id + "', '" + home_ + "', date('now', 'localtime'), '" + status + "', '" + label + "', 'standard')");
+        run_sql("INSERT INTO transaction_entries VALUES "
+                "('" + entry + "', '" + id + "', '" + account + "', " + std::to_string(amount) + ", 'EUR')");
+        // clang-format on
         int n = 0;
         for (const auto& [category, share] : splits) {
-            run_sql("INSERT INTO transaction_splits VALUES ('f" + id.substr(1, 33) + id.back() + std::to_string(++n) +
-                    "', '" + entry + "', '" + category + "', " + std::to_string(share) + ", 'EUR')");
+            // clang-format off
+            run_sql("INSERT INTO transaction_splits VALUES "
+                    "('f" + id.substr(1, 33) + id.back() + std::to_string(++n) + "', "
+                    "'" + entry + "', '" + category + "', " + std::to_string(share) + ", 'EUR')");
+            // clang-format on
         }
     }
     void reload() {
@@ -66,8 +76,11 @@ protected:
         runner().run_until_idle();
     }
     void reconcile(const std::string& account) {
-        run_sql("INSERT INTO account_reconciliations VALUES ('d0000000-0000-4000-8000-000000000001', '" + account +
-                "', date('now', 'localtime', '+1 day'), 0, 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO account_reconciliations VALUES "
+                "('d0000000-0000-4000-8000-000000000001', '" + account + "', "
+                "date('now', 'localtime', '+1 day'), 0, 'EUR')");
+        // clang-format on
     }
     std::string status() { return window().get_transactions_status_text().toStdString(); }
 

@@ -50,10 +50,10 @@ protected:
         add_asset("d0000000-0000-4000-8000-000000000002", "Old fund", "financial_asset", "EUR", true);
         add_asset("d0000000-0000-4000-8000-000000000003", "House", "real_estate", "EUR", false);
         add_asset("d0000000-0000-4000-8000-000000000004", "Dollar fund", "financial_asset", "USD", false);
-        run_sql(
-            "INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES "
-            "('d1000000-0000-4000-8000-000000000001', '" +
-            std::string{kFund} + "', '2024-01-01', 100000, 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES "
+                "('d1000000-0000-4000-8000-000000000001', '" + std::string{kFund} + "', '2024-01-01', 100000, 'EUR')");
+        // clang-format on
         for (const char* name : {"accounts", "dashboard", "net worth", "budget"}) {
             const std::string asked = name;
             const std::function<void()> note = [this, asked] { asked_.push_back(asked); };
@@ -69,27 +69,33 @@ protected:
         TransactionsControllerTest::TearDown();
     }
     void add_account(const std::string& id, const std::string& name, const std::string& currency) {
-        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + id + "', '" +
-                home_ + "', '" + name + "', 'checking', '" + currency + "')");
-        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + id + "', '" + kAnn +
-                "', 0)");
+        // clang-format off
+        run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('" + id + "', '" + home_ + "', '" + name + "', 'checking', '" + currency + "')");
+        run_sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+                "('" + id + "', '" + kAnn + "', 0)");
+        // clang-format on
     }
     void add_asset(const std::string& id, const std::string& name, const std::string& kind, const std::string& currency,
                    bool archived) {
+        // clang-format off
+        run_sql("INSERT INTO assets (id, household_id, name, currency, "
+                "acquisition_date, acquisition_cost_minor, archived, kind) VALUES "
+                "('" + id + "', '" + home_ + "', '" + name + "', '" + currency + "', "
+                "NULL, NULL, " + (archived ? "1" : "0") + ", '" + kind + "')");
         run_sql(
-            "INSERT INTO assets (id, household_id, name, currency, acquisition_date, acquisition_cost_minor, "
-            "archived, kind) VALUES ('" +
-            id + "', '" + home_ + "', '" + name + "', '" + currency + "', NULL, NULL, " + (archived ? "1" : "0") +
-            ", '" + kind + "')");
-        run_sql("INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES ('" + id + "', '" + kAnn +
-                "', 0)");
+            "INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES ('" + id + "', '" + kAnn + "', 0)");
+        // clang-format on
     }
     // A posted transfer of 1.00 from Current to Savings, on 2024-03-20.
     void add_transfer(const std::string& id, const std::string& status = "posted") {
-        run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', '2024-03-20', '" + status +
-                "', 'Move', 'transfer')");
-        run_sql("INSERT INTO transaction_entries VALUES ('e" + id.substr(1, 34) + "1', '" + id + "', '" + kCurrent +
-                "', -100, 'EUR'), ('e" + id.substr(1, 34) + "2', '" + id + "', '" + kSavings + "', 100, 'EUR')");
+        // clang-format off
+        run_sql("INSERT INTO transactions VALUES "
+                "('" + id + "', '" + home_ + "', '2024-03-20', '" + status + "', 'Move', 'transfer')");
+        run_sql("INSERT INTO transaction_entries VALUES "
+                "('e" + id.substr(1, 34) + "1', '" + id + "', '" + kCurrent + "', -100, 'EUR'), "
+                "('e" + id.substr(1, 34) + "2', '" + id + "', '" + kSavings + "', 100, 'EUR')");
+        // clang-format on
     }
     void reload() {
         window().reload_transactions();
@@ -303,8 +309,10 @@ TEST_F(TransfersTest, ACorrectionRefusedByTheServiceKeepsTheEditorAndWhatWasType
     add_transfer(kMove);
     reload();
     window().edit_transaction(kMove);
-    run_sql("INSERT INTO account_reconciliations VALUES ('d2000000-0000-4000-8000-000000000001', '" +
-            std::string{kCurrent} + "', '2024-03-31', 0, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO account_reconciliations VALUES "
+            "('d2000000-0000-4000-8000-000000000001', '" + std::string{kCurrent} + "', '2024-03-31', 0, 'EUR')");
+    // clang-format on
     window().set_transfer_amount_text("9");
     save_editor();
     runner().run_until_idle();
@@ -325,14 +333,14 @@ TEST_F(TransfersTest, ACorrectionRefusedByTheServiceKeepsTheEditorAndWhatWasType
 
 TEST_F(TransfersTest, ATransferPostedFromAScheduleIsNotCorrectedHere) {
     add_transfer(kMove);
-    run_sql(
-        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-        "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) VALUES "
-        "('c0000000-0000-4000-8000-000000000001', '" +
-        home_ + "', '" + kCurrent + "', 'Move', 100, 'EUR', NULL, 'monthly', '2024-03-20', NULL, 1, 'transfer', '" +
-        kSavings + "')");
-    run_sql("INSERT INTO recurring_postings VALUES ('c0000000-0000-4000-8000-000000000001', '2024-03-20', '" +
-            std::string{kMove} + "', NULL)");
+    // clang-format off
+    run_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
+            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + home_ + "', '" + kCurrent + "', 'Move', "
+            "100, 'EUR', NULL, 'monthly', '2024-03-20', NULL, 1, 'transfer', '" + kSavings + "')");
+    run_sql("INSERT INTO recurring_postings VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '2024-03-20', '" + std::string{kMove} + "', NULL)");
+    // clang-format on
     reload();
     window().edit_transaction(kMove);
     window().set_transfer_amount_text("9");
@@ -403,10 +411,12 @@ TEST_F(TransfersTest, AReloadKeepsTheTransferOnTheAccountsAndAssetItChose) {
 }
 
 TEST_F(TransfersTest, DeleteActsOnTheItemTheEditorShows) {
-    run_sql("INSERT INTO transactions VALUES ('" + std::string{kShop} + "', '" + home_ +
-            "', '2024-03-12', 'posted', 'Shop', 'standard')");
-    run_sql("INSERT INTO transaction_entries VALUES ('e0000000-0000-4000-8000-000000000009', '" + std::string{kShop} +
-            "', '" + kCurrent + "', -2000, 'EUR')");
+    // clang-format off
+    run_sql("INSERT INTO transactions VALUES "
+            "('" + std::string{kShop} + "', '" + home_ + "', '2024-03-12', 'posted', 'Shop', 'standard')");
+    run_sql("INSERT INTO transaction_entries VALUES "
+            "('e0000000-0000-4000-8000-000000000009', '" + std::string{kShop} + "', '" + kCurrent + "', -2000, 'EUR')");
+    // clang-format on
     add_transfer(kMove);
     reload();
     // What the delete confirmation sends: the transfer in the transfer editor, else the transaction.

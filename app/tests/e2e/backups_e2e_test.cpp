@@ -49,10 +49,12 @@ protected:
         data_file_ = make_known_data_file();
         const std::string home = column(data_file_, "SELECT id FROM households").at(0);
         sql("INSERT INTO persons VALUES ('" + std::string{kAnn} + "', '" + home + "', 'Ann')");
-        sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" +
-            std::string{kAccount} + "', '" + home + "', 'Compte courant', 'checking', 'EUR')");
-        sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + std::string{kAccount} +
-            "', '" + kAnn + "', 0)");
+        // clang-format off
+        sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+            "('" + std::string{kAccount} + "', '" + home + "', 'Compte courant', 'checking', 'EUR')");
+        sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+            "('" + std::string{kAccount} + "', '" + kAnn + "', 0)");
+        // clang-format on
     }
 
     void sql(const std::string& text) {

@@ -35,7 +35,6 @@ std::string household_steps() {
     const auto field_text = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
     const QDate today = QDate::currentDate();
     const QDate first_payment(today.year(), today.month(), 1);
-    const std::string form = "net_worth_editor/liability_loan_parameters/";
     return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
            new_account("Courant") + step({"wait", "accounts", "1"}) + new_account("Livret") +
            step({"wait", "accounts", "2"}) +
@@ -49,20 +48,13 @@ std::string household_steps() {
            // A mortgage in the detailed loan form, which makes its linked payment.
            step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-           step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-           step({"wait", "liability_form_kind_index", "0"}) + step({"type", form + "loan_name_row/field", "Maison"}) +
-           step({"type", form + "borrowed_principal_row/field", "120000"}) +
-           step({"type", form + "start_date_row/field/line_edit", field_text(first_payment.addMonths(-1))}) +
-           step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,6"}) +
-           step({"scroll", "net_worth_editor/editor_body", "450"}) +
-           step({"type", form + "first_installment_row/field/line_edit", field_text(first_payment)}) +
-           step({"choose", form + "payment_account_row/field", "#0"}) +
-           step({"type", form + "payment_day_row/field", "1"}) + step({"wait", "loan_projection_valid", "true"}) +
-           step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
-           step({"click", "net_worth_editor/liability_owner_0"}) +
-           step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
-           step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-           step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+           new_mortgage_steps({.name = "Maison",
+                               .principal = "120000",
+                               .start_date = field_text(first_payment.addMonths(-1)),
+                               .months = "240",
+                               .rate = "3,6",
+                               .first_installment = field_text(first_payment),
+                               .payment_day = "1"}) +
            // The headerless file, read and analysed.
            step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
            step({"wait", "import_accounts", "2"}) + step({"click", "choose_button"}) +

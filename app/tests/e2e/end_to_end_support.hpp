@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app_state.hpp"
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "platform/files.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/open_password.hpp"
@@ -86,7 +87,7 @@ inline std::string first_account_steps() {
 
 // A detailed mortgage typed in the net-worth editor from the management tab (dates as typed,
 // dd/mm/yyyy), paid from the first account on `payment_day`, owned by the first person, and
-// saved as the household's first liability.
+// saved. The fields after `payment_day` are what some cases type or check besides.
 struct NewMortgage {
     std::string name;
     std::string principal;
@@ -95,25 +96,54 @@ struct NewMortgage {
     std::string rate;
     std::string first_installment;
     std::string payment_day;
+    // The kind chosen first: the editor may still show the kind of the liability typed before.
+    bool choose_kind = false;
+    // `months` counts years, chosen in the duration's unit.
+    bool in_years = false;
+    // A monthly insurance, typed after the first installment when `insurance_mode` is given.
+    std::string insurance_mode = {};
+    std::string insurance_value = {};
+    // Steps once the plan is previewed, before the owners.
+    std::string previewed = {};
+    // Steps with the form filled and its owner ticked, before the save.
+    std::string before_save = {};
+    // The household's liabilities once it is saved: it is the first unless told.
+    std::string liabilities = "1";
 };
-inline std::string new_mortgage_steps(const NewMortgage& loan) {
+
+// The detailed loan form opened and typed up to the payment day; neither waited on nor saved.
+inline std::string mortgage_form_steps(const NewMortgage& loan) {
     const std::string form = "net_worth_editor/liability_loan_parameters/";
-    return step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-           step({"wait", "liability_form_kind_index", "0"}) + step({"type", form + "loan_name_row/field", loan.name}) +
-           step({"type", form + "borrowed_principal_row/field", loan.principal}) +
-           step({"type", form + "start_date_row/field/line_edit", loan.start_date}) +
-           step({"type", form + "duration_row/field", loan.months}) +
-           step({"type", form + "rate_row/field", loan.rate}) +
-           step({"scroll", "net_worth_editor/editor_body", "450"}) +
-           step({"type", form + "first_installment_row/field/line_edit", loan.first_installment}) +
-           step({"choose", form + "payment_account_row/field", "#0"}) +
-           step({"type", form + "payment_day_row/field", loan.payment_day}) +
-           step({"wait", "loan_projection_valid", "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+    std::string steps = step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"});
+    if (loan.choose_kind) steps += step({"choose", "net_worth_editor/liability_kind_row/field", "#0"});
+    steps += step({"wait", "liability_form_kind_index", "0"}) +
+             step({"type", form + "loan_name_row/field", loan.name}) +
+             step({"type", form + "borrowed_principal_row/field", loan.principal}) +
+             step({"type", form + "start_date_row/field/line_edit", loan.start_date}) +
+             step({"type", form + "duration_row/field", loan.months});
+    if (loan.in_years) {
+        steps += step({"choose", form + "duration_unit_row/field", "Années"}) +
+                 step({"wait", controllers::net_worth_controller::LoanEditorView::duration_unit_property, "1"});
+    }
+    steps += step({"type", form + "rate_row/field", loan.rate}) +
+             step({"scroll", "net_worth_editor/editor_body", "450"}) +
+             step({"type", form + "first_installment_row/field/line_edit", loan.first_installment});
+    if (!loan.insurance_mode.empty()) {
+        steps += step({"choose", form + "insurance_mode_row/field", loan.insurance_mode}) +
+                 step({"type", form + "insurance_value_row/field", loan.insurance_value});
+    }
+    return steps + step({"choose", form + "payment_account_row/field", "#0"}) +
+           step({"type", form + "payment_day_row/field", loan.payment_day});
+}
+
+inline std::string new_mortgage_steps(const NewMortgage& loan) {
+    return mortgage_form_steps(loan) + step({"wait", "loan_projection_valid", "true"}) +
+           step({"wait", "mortgage_form_state", "false"}) + loan.previewed +
            step({"scroll", "net_worth_editor/editor_body", "1100"}) +
            step({"click", "net_worth_editor/liability_owner_0"}) +
-           step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+           step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) + loan.before_save +
            step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-           step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"});
+           step({"wait", "net_worth_liabilities", loan.liabilities}) + step({"wait", "net_worth_state", "false"});
 }
 
 inline QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {

@@ -84,23 +84,18 @@ std::string income_steps(const std::string& category, const std::string& amount)
 }
 
 // A mortgage in the detailed loan form, paid from the first account from the first of this
-// month: its linked scheduled payment is due.
+// month: its linked scheduled payment is due. It comes after the car loan, the editor still
+// on that kind.
 std::string mortgage_steps() {
-    const std::string form = "net_worth_editor/liability_loan_parameters/";
-    return step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-           step({"choose", "net_worth_editor/liability_kind_row/field", "#0"}) +
-           step({"wait", "liability_form_kind_index", "0"}) + step({"type", form + "loan_name_row/field", kMortgage}) +
-           step({"type", form + "borrowed_principal_row/field", "342000"}) +
-           step({"type", form + "start_date_row/field/line_edit", typed(*first_of_this_month().add_months(-1))}) +
-           step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,6"}) +
-           step({"scroll", "net_worth_editor/editor_body", "450"}) +
-           step({"type", form + "first_installment_row/field/line_edit", typed(first_of_this_month())}) +
-           step({"choose", form + "payment_account_row/field", "#0"}) +
-           step({"type", form + "payment_day_row/field", "1"}) + step({"wait", "loan_projection_valid", "true"}) +
-           step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
-           step({"click", "net_worth_editor/liability_owner_0"}) +
-           step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
-           step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"});
+    return new_mortgage_steps({.name = kMortgage,
+                               .principal = "342000",
+                               .start_date = typed(*first_of_this_month().add_months(-1)),
+                               .months = "240",
+                               .rate = "3,6",
+                               .first_installment = typed(first_of_this_month()),
+                               .payment_day = "1",
+                               .choose_kind = true,
+                               .liabilities = "2"});
 }
 
 // The household, made on the program's own screens in French.
@@ -191,8 +186,7 @@ std::string household_steps() {
            step({"type", "net_worth_editor/initial_amount_row/field", "987654321"}) +
            step({"click", "net_worth_editor/liability_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
            step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_liabilities", "1"}) +
-           step({"wait", "net_worth_state", "false"}) + mortgage_steps() +
-           step({"wait", "net_worth_liabilities", "2"}) + step({"wait", "net_worth_state", "false"});
+           step({"wait", "net_worth_state", "false"}) + mortgage_steps();
 }
 
 // The names typed by the household's steps: French on purpose, so the search for French

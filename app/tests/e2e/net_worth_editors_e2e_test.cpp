@@ -252,20 +252,18 @@ TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
 TEST_F(NetWorthEditorsTest, APaymentDayOffTheFirstInstallmentIsNamed) {
     const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string line = "Le jour habituel de prélèvement doit être celui de la première échéance.";
-    std::string script =
-        first_user_steps() + first_account_steps() + step({"resize", "1280", "720"}) +
-        step({"own_texts", "Ann", "Courant", "Maison"}) + step({"click", "nav_net_worth"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
-        step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
-        step({"type", form + "loan_name_row/field", "Maison"}) +
-        step({"type", form + "borrowed_principal_row/field", "200000"}) +
-        step({"type", form + "start_date_row/field/line_edit", "01/07/2024"}) +
-        step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,5"}) +
-        step({"scroll", "net_worth_editor/editor_body", "450"}) +
-        step({"type", form + "first_installment_row/field/line_edit", "05/08/2024"}) +
-        step({"choose", form + "payment_account_row/field", "#0"}) +
-        step({"type", form + "payment_day_row/field", "6"}) + step({"wait", "net_worth_status_text", line});
+    std::string script = first_user_steps() + first_account_steps() + step({"resize", "1280", "720"}) +
+                         step({"own_texts", "Ann", "Courant", "Maison"}) + step({"click", "nav_net_worth"}) +
+                         step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+                         step({"wait", "net_worth_tab_index", "1"}) +
+                         mortgage_form_steps({.name = "Maison",
+                                              .principal = "200000",
+                                              .start_date = "01/07/2024",
+                                              .months = "240",
+                                              .rate = "3,5",
+                                              .first_installment = "05/08/2024",
+                                              .payment_day = "6"}) +
+                         step({"wait", "net_worth_status_text", line});
     for (const std::string language : {"pt", "de", "fr"}) {
         script += step({"language", language}) + step({"wait_item", "net_worth_editor/editor_status"}) +
                   step({"report_item", "net_worth_editor/editor_status", "text"}) +
@@ -303,34 +301,28 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
         step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
-        step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
-        step({"type", form + "loan_name_row/field", "Maison"}) +
-        step({"type", form + "borrowed_principal_row/field", "200000"}) +
-        step({"type", form + "start_date_row/field/line_edit", start_text}) +
-        step({"type", form + "duration_row/field", "20"}) +
-        step({"choose", form + "duration_unit_row/field", "Années"}) +
-        step({"wait", LoanEditorView::duration_unit_property, "1"}) + step({"type", form + "rate_row/field", "3,5"}) +
-        step({"scroll", "net_worth_editor/editor_body", "450"}) +
-        step({"type", form + "first_installment_row/field/line_edit", first_text}) +
-        step({"choose", form + "payment_account_row/field", "#0"}) +
-        step({"type", form + "payment_day_row/field", "5"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) +
-        step({"report_item", form + "summary_monthly_payment", "text"}) +
-        step({"scroll", "net_worth_editor/editor_body", "1100"}) +
-        step({"click", "net_worth_editor/liability_owner_0"}) +
-        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
-        // The schedule over the page, in Blue then Dark; Escape closes it.
-        step({"click", form + "schedule_button"}) + step({"wait", "amortization_schedule_open", "true"}) +
-        step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) +
-        step({"report_item", "net_worth_page/amortization_schedule/schedule_list", "count"}) +
-        step({"geometry", "net_worth_page/amortization_schedule/schedule_panel"}) +
-        step({"geometry", "net_worth_page/amortization_schedule/schedule_list"}) +
-        step({"shot", shot("schedule-blue")}) + step({"set", "theme_index", "4"}) +
-        step({"shot", shot("schedule-dark")}) + step({"set", "theme_index", "0"}) + step({"key", "Escape"}) +
-        step({"wait", "amortization_schedule_open", "false"}) + step({"click", "net_worth_editor/editor_action"}) +
-        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_liabilities", "1"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"}) +
+        step({"wait", "net_worth_tab_index", "1"}) +
+        new_mortgage_steps(
+            {.name = "Maison",
+             .principal = "200000",
+             .start_date = start_text,
+             .months = "20",
+             .rate = "3,5",
+             .first_installment = first_text,
+             .payment_day = "5",
+             .in_years = true,
+             .previewed = step({"report_item", form + "summary_monthly_payment", "text"}),
+             // The schedule over the page, in Blue then Dark; Escape closes it.
+             .before_save = step({"click", form + "schedule_button"}) +
+                            step({"wait", "amortization_schedule_open", "true"}) +
+                            step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) +
+                            step({"report_item", "net_worth_page/amortization_schedule/schedule_list", "count"}) +
+                            step({"geometry", "net_worth_page/amortization_schedule/schedule_panel"}) +
+                            step({"geometry", "net_worth_page/amortization_schedule/schedule_list"}) +
+                            step({"shot", shot("schedule-blue")}) + step({"set", "theme_index", "4"}) +
+                            step({"shot", shot("schedule-dark")}) + step({"set", "theme_index", "0"}) +
+                            step({"key", "Escape"}) + step({"wait", "amortization_schedule_open", "false"})}) +
+        step({"report", "net_worth_status_text"}) +
         // Opened again: its stored terms in the detailed form; a new rate saved as a revision.
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +

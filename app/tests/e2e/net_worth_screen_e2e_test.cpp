@@ -189,7 +189,6 @@ TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
                step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
                step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"});
     };
-    const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
@@ -198,20 +197,13 @@ TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
         step({"wait", "net_worth_assets", "1"}) + new_asset("Tableau", "Bien précieux", "5000") +
         step({"wait", "net_worth_assets", "2"}) +
         // The mortgage: 200 000,00 over 20 years at 3,5 %, paid on the 5th.
-        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-        step({"wait", "liability_form_kind_index", "0"}) + step({"type", form + "loan_name_row/field", "Prêt maison"}) +
-        step({"type", form + "borrowed_principal_row/field", "200000"}) +
-        step({"type", form + "start_date_row/field/line_edit", text(mortgage_start)}) +
-        step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,5"}) +
-        step({"scroll", "net_worth_editor/editor_body", "450"}) +
-        step({"type", form + "first_installment_row/field/line_edit", text(first_payment)}) +
-        step({"choose", form + "payment_account_row/field", "#0"}) +
-        step({"type", form + "payment_day_row/field", "5"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
-        step({"click", "net_worth_editor/liability_owner_0"}) +
-        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
-        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        new_mortgage_steps({.name = "Prêt maison",
+                            .principal = "200000",
+                            .start_date = text(mortgage_start),
+                            .months = "240",
+                            .rate = "3,5",
+                            .first_installment = text(first_payment),
+                            .payment_day = "5"}) +
         // Revised: the rate alone changes, from the next installment.
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +

@@ -264,7 +264,6 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
             .toStdString();
     };
 
-    const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string label = application::mortgage_service::scheduled_payment_label("Maison");
     const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
     const std::string script =
@@ -273,22 +272,15 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
         // The mortgage in the detailed loan form, owned by Ann, paid from the account.
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-        step({"wait", "liability_form_kind_index", "0"}) + step({"type", form + "loan_name_row/field", "Maison"}) +
-        step({"type", form + "borrowed_principal_row/field", "120000"}) +
-        step({"type", form + "start_date_row/field/line_edit", field_text(start)}) +
-        step({"type", form + "duration_row/field", "240"}) + step({"type", form + "rate_row/field", "3,6"}) +
-        step({"scroll", "net_worth_editor/editor_body", "450"}) +
-        step({"type", form + "first_installment_row/field/line_edit", field_text(first_payment)}) +
-        step({"choose", form + "insurance_mode_row/field", "Montant mensuel fixe"}) +
-        step({"type", form + "insurance_value_row/field", "25,00"}) +
-        step({"choose", form + "payment_account_row/field", "#0"}) +
-        step({"type", form + "payment_day_row/field", "1"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
-        step({"click", "net_worth_editor/liability_owner_0"}) +
-        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
-        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        new_mortgage_steps({.name = "Maison",
+                            .principal = "120000",
+                            .start_date = field_text(start),
+                            .months = "240",
+                            .rate = "3,6",
+                            .first_installment = field_text(first_payment),
+                            .payment_day = "1",
+                            .insurance_mode = "Montant mensuel fixe",
+                            .insurance_value = "25,00"}) +
         step({"report", "net_worth_status_text"}) +
         // This month's payment, posted from the scheduled payments list after its preview.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +

@@ -72,9 +72,11 @@ protected:
         sql("INSERT INTO persons VALUES ('" + std::string{kAnn} + "', '" + home_ + "', 'Ann')");
         add_account(kJoint, "Compte joint", "checking");
         add_account(kJointToo, "Compte joint", "savings");
-        sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES ('" + std::string{kPlants} +
-            "', '" + home_ + "', 'Plantes', 'expense', 'Jardin'), ('" + kTools + "', '" + home_ +
-            "', 'Outils', 'expense', 'Jardin')");
+        // clang-format off
+        sql("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+            "('" + std::string{kPlants} + "', '" + home_ + "', 'Plantes', 'expense', 'Jardin'), "
+            "('" + kTools + "', '" + home_ + "', 'Outils', 'expense', 'Jardin')");
+        // clang-format on
         shots_ = screenshot_folder();
     }
 
@@ -89,21 +91,28 @@ protected:
         ASSERT_EQ(done, SQLITE_OK) << message << "\n" << text;
     }
     void add_account(const std::string& id, const std::string& name, const std::string& type) {
-        sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + id + "', '" +
-            home_ + "', '" + name + "', '" + type + "', 'EUR')");
-        sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES ('" + id + "', '" + kAnn +
-            "', 0)");
+        // clang-format off
+        sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+            "('" + id + "', '" + home_ + "', '" + name + "', '" + type + "', 'EUR')");
+        sql("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+            "('" + id + "', '" + kAnn + "', 0)");
+        // clang-format on
     }
     // A posted transaction of one entry, with a split to `category` when given.
     void add_transaction(const std::string& id, const std::string& day, const std::string& label,
                          const std::string& account, long long amount_minor, const std::string& category = {}) {
-        sql("INSERT INTO transactions VALUES ('" + id + "', '" + home_ + "', '" + day + "', 'posted', '" + label +
-            "', 'standard')");
-        sql("INSERT INTO transaction_entries VALUES ('e" + id.substr(1) + "', '" + id + "', '" + account + "', " +
-            std::to_string(amount_minor) + ", 'EUR')");
+        // clang-format off
+        sql("INSERT INTO transactions VALUES "
+            "('" + id + "', '" + home_ + "', '" + day + "', 'posted', '" + label + "', 'standard')");
+        sql("INSERT INTO transaction_entries VALUES "
+            "('e" + id.substr(1) + "', '" + id + "', '" + account + "', " + std::to_string(amount_minor) + ", 'EUR')");
+        // clang-format on
         if (!category.empty()) {
-            sql("INSERT INTO transaction_splits VALUES ('f" + id.substr(1) + "', 'e" + id.substr(1) + "', '" +
-                category + "', " + std::to_string(amount_minor) + ", 'EUR')");
+            // clang-format off
+            sql("INSERT INTO transaction_splits VALUES "
+                "('f" + id.substr(1) + "', 'e" + id.substr(1) + "', "
+                "'" + category + "', " + std::to_string(amount_minor) + ", 'EUR')");
+            // clang-format on
         }
     }
     // `count` expenses "Achat n" on the joint account, one a day backwards from 2025-06-30.
@@ -247,12 +256,14 @@ protected:
     }
     // Makes the rent the posted occurrence of a monthly rule on its date.
     void post_rent_by_rule() {
-        sql("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, active) VALUES ('" +
-            std::string{kRule} + "', '" + home_ + "', '" + kJoint +
-            "', 'Loyer', -80000, 'EUR', NULL, 'monthly', '2025-06-01', 1)");
-        sql("INSERT INTO recurring_postings VALUES ('" + std::string{kRule} + "', '2025-06-01', '" + kRent +
-            "', NULL)");
+        // clang-format off
+        sql("INSERT INTO recurring_rules (id, household_id, account_id, label, "
+            "amount_minor, currency_code, category_id, frequency, start_date, active) VALUES "
+            "('" + std::string{kRule} + "', '" + home_ + "', '" + kJoint + "', "
+            "'Loyer', -80000, 'EUR', NULL, 'monthly', '2025-06-01', 1)");
+        sql("INSERT INTO recurring_postings VALUES "
+            "('" + std::string{kRule} + "', '2025-06-01', '" + kRent + "', NULL)");
+        // clang-format on
     }
     // A detailed loan of 100,000.00 at 3 % over 240 months paid from the joint account
     // from 2025-02-05, its first installment posted as kLoanPayment; gives its label.
@@ -480,21 +491,21 @@ class EditorWritesTest : public StoredTransactionsTest {
 protected:
     void SetUp() override {
         StoredTransactionsTest::SetUp();
-        sql("INSERT INTO assets (id, household_id, name, currency, acquisition_date, acquisition_cost_minor, archived, "
-            "kind) VALUES ('" +
-            std::string{kFund} + "', '" + home_ +
-            "', 'Fonds actions', 'EUR', NULL, NULL, 0, "
-            "'financial_asset')");
-        sql("INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES ('" + std::string{kFund} + "', '" +
-            kAnn + "', 0)");
+        // clang-format off
+        sql("INSERT INTO assets (id, household_id, name, currency, "
+            "acquisition_date, acquisition_cost_minor, archived, kind) VALUES "
+            "('" + std::string{kFund} + "', '" + home_ + "', "
+            "'Fonds actions', 'EUR', NULL, NULL, 0, 'financial_asset')");
+        sql("INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES "
+            "('" + std::string{kFund} + "', '" + kAnn + "', 0)");
         sql("INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES "
-            "('d1000000-0000-4000-8000-000000000001', '" +
-            std::string{kFund} + "', '2025-01-01', 100000, 'EUR')");
-        sql("INSERT INTO transactions VALUES ('" + std::string{kMove} + "', '" + home_ +
-            "', '2025-06-04', 'posted', 'Vers le livret', 'transfer')");
-        sql("INSERT INTO transaction_entries VALUES ('e1000000-0000-4000-8000-000000000001', '" + std::string{kMove} +
-            "', '" + kJoint + "', -30000, 'EUR'), ('e1000000-0000-4000-8000-000000000002', '" + kMove + "', '" +
-            kJointToo + "', 30000, 'EUR')");
+            "('d1000000-0000-4000-8000-000000000001', '" + std::string{kFund} + "', '2025-01-01', 100000, 'EUR')");
+        sql("INSERT INTO transactions VALUES "
+            "('" + std::string{kMove} + "', '" + home_ + "', '2025-06-04', 'posted', 'Vers le livret', 'transfer')");
+        sql("INSERT INTO transaction_entries VALUES "
+            "('e1000000-0000-4000-8000-000000000001', '" + std::string{kMove} + "', '" + kJoint + "', -30000, 'EUR'), "
+            "('e1000000-0000-4000-8000-000000000002', '" + kMove + "', '" + kJointToo + "', 30000, 'EUR')");
+        // clang-format on
     }
     static std::string open_list() {
         return step({"click", "nav_transactions"}) + step({"wait", "transactions", "4"}) +

@@ -42,23 +42,23 @@ protected:
     void posted(std::string_view name, std::string_view day, std::string_view account, std::int64_t amount,
                 std::string_view code = "EUR") {
         const std::string n{name};
+        // clang-format off
         arrange_sql(
-            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-            "VALUES (@" +
-            n + ", @home, '" + std::string{day} +
-            "', 'posted', 'Shop', 'standard');"
-            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-            "VALUES (@" +
-            n + "_entry, @" + n + ", @" + std::string{account} + ", " + std::to_string(amount) + ", '" +
-            std::string{code} + "')");
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) VALUES "
+            "(@" + n + ", @home, '" + std::string{day} + "', 'posted', 'Shop', 'standard');"
+            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) VALUES "
+            "(@" + n + "_entry, @" + n + ", @" + std::string{account} + ", " +
+            std::to_string(amount) + ", '" + std::string{code} + "')");
+        // clang-format on
     }
 
     Rows opening_rows(const domain::EntityId& account) {
+        // clang-format off
         return raw->rows(
             "SELECT t.transaction_date, t.status, t.label, e.amount_minor, e.currency_code "
             "FROM transaction_entries e JOIN transactions t ON t.id = e.transaction_id "
-            "WHERE t.transaction_kind = 'account_opening' AND e.account_id = '" +
-            account.to_string() + "'");
+            "WHERE t.transaction_kind = 'account_opening' AND e.account_id = '" + account.to_string() + "'");
+        // clang-format on
     }
 
     const domain::CalendarDate today = date("2026-06-15");
@@ -72,9 +72,11 @@ TEST_F(AccountWritesTest, CreatesTheAccountWithOwnersInPersonsOrderAndItsOpening
     const std::string account = created->id().to_string();
     EXPECT_EQ(raw->rows("SELECT name, account_type, currency_code, iban FROM accounts WHERE id = '" + account + "'"),
               (Rows{{"Livret", "savings", "EUR", "FR7630006000011234567890189"}}));
-    EXPECT_EQ(raw->rows("SELECT person_id, owner_position FROM account_owners WHERE account_id = '" + account +
-                        "' ORDER BY owner_position"),
+    // clang-format off
+    EXPECT_EQ(raw->rows("SELECT person_id, owner_position FROM account_owners "
+                        "WHERE account_id = '" + account + "' ORDER BY owner_position"),
               (Rows{{id("ann").to_string(), "0"}, {id("bea").to_string(), "1"}, {id("zoe").to_string(), "2"}}));
+    // clang-format on
     EXPECT_EQ(opening_rows(created->id()), (Rows{{"2026-06-15", "posted", "Solde initial", "25000", "EUR"}}));
 }
 
@@ -130,9 +132,12 @@ TEST_F(AccountWritesTest, EditingChangesFieldsOwnersAndOpeningAsOneWrite) {
         *database, account, fields("Joint 2", {id("zoe"), id("bea")}, "EUR", "  "), eur(12000), date("2027-01-01"));
     ASSERT_TRUE(edited) << edited.error().debug();
     EXPECT_EQ(raw->rows("SELECT name, iban IS NULL FROM accounts" + where), (Rows{{"Joint 2", "1"}}));
-    EXPECT_EQ(raw->rows("SELECT person_id FROM account_owners WHERE account_id = '" + account.to_string() +
-                        "' ORDER BY owner_position"),
+    // clang-format off
+    EXPECT_EQ(raw->rows("SELECT person_id FROM account_owners "
+                        "WHERE account_id = '" + account.to_string() + "' "
+                        "ORDER BY owner_position"),
               (Rows{{id("bea").to_string()}, {id("zoe").to_string()}}));
+    // clang-format on
     EXPECT_EQ(opening_rows(account), (Rows{{"2026-06-15", "posted", "Solde initial", "12000", "EUR"}}));
 
     // Down to zero removes the opening; without entries the currency may change.
@@ -269,8 +274,11 @@ TEST_F(AccountWritesTest, AnAccountWhoseOnlyEntryIsItsOpeningIsDeletedWithIt) {
     // A confirmed opening stays, and so does its account.
     auto confirmed = account_service::create_account(*database, fields("Kept", {id("ann")}), eur(900), today);
     ASSERT_TRUE(confirmed);
-    arrange("INSERT INTO account_reconciliations VALUES ('" + storage::testing::uuid_text("rk") + "', '" +
-            confirmed->id().to_string() + "', '2026-06-15', 900, 'EUR')");
+    // clang-format off
+    arrange("INSERT INTO account_reconciliations VALUES "
+            "('" + storage::testing::uuid_text("rk") + "', "
+            "'" + confirmed->id().to_string() + "', '2026-06-15', 900, 'EUR')");
+    // clang-format on
     auto refused = account_service::delete_account(*database, confirmed->id());
     ASSERT_FALSE(refused);
     ASSERT_NE(refused.error().account_usage(), nullptr);

@@ -25,14 +25,13 @@ protected:
     void posted(std::string_view name, std::string_view day, std::string_view account, std::int64_t amount,
                 std::string_view status = "posted") {
         const std::string n{name};
+        // clang-format off
         arrange_sql(
-            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-            "VALUES (@" +
-            n + ", @home, '" + std::string{day} + "', '" + std::string{status} +
-            "', 'Shop', 'standard');"
-            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-            "VALUES (@" +
-            n + "_entry, @" + n + ", @" + std::string{account} + ", " + std::to_string(amount) + ", 'EUR')");
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) VALUES "
+            "(@" + n + ", @home, '" + std::string{day} + "', '" + std::string{status} + "', 'Shop', 'standard');"
+            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) VALUES "
+            "(@" + n + "_entry, @" + n + ", @" + std::string{account} + ", " + std::to_string(amount) + ", 'EUR')");
+        // clang-format on
     }
     Result<domain::AccountReconciliation> record(std::string_view day, const domain::Money& statement,
                                                  std::string_view account = "main") {

@@ -62,23 +62,9 @@ class BalanceChartTest : public testing::LedgerBalanceTest {
 protected:
     void SetUp() override {
         LedgerBalanceTest::SetUp();
-        arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (" + q(kDollars) +
-                ", " + q(kHome) +
-                ", 'Dollars', 'checking', 'USD');"
-                "INSERT INTO account_owners VALUES (" +
-                q(kDollars) + ", " + q(3) + ", 0);");
+        add_account(kDollars, "Dollars", "checking", "USD");
         entry(100, "2024-01-10", 100000, kMain, "EUR", "account_opening");
         entry(101, "2024-02-05", 5000, kDollars, "USD", "account_opening");
-    }
-
-    void entry(int n, std::string_view day, std::int64_t amount, int account, std::string_view code,
-               std::string_view kind = "standard") {
-        arrange("INSERT INTO transactions VALUES (" + q(n) + ", " + q(kHome) + ", '" + std::string{day} +
-                "', 'posted', 'Entry', '" + std::string{kind} +
-                "');"
-                "INSERT INTO transaction_entries VALUES (" +
-                q(10000 + n) + ", " + q(n) + ", " + q(account) + ", " + std::to_string(amount) + ", '" +
-                std::string{code} + "');");
     }
 
     Result<balance_chart::BalanceChart> chart(std::optional<std::string> requested, int period,
@@ -131,11 +117,7 @@ TEST_F(BalanceChartTest, APointBeforeALaterOpeningHasNoBalance) {
 // starts with its earliest account, whichever account that is.
 TEST_F(BalanceChartTest, TheHistoryStartsWithTheCurrencysEarliestAccount) {
     constexpr int kCard = 14;
-    arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (" + q(kCard) + ", " +
-            q(kHome) +
-            ", 'Card', 'credit_card', 'EUR');"
-            "INSERT INTO account_owners VALUES (" +
-            q(kCard) + ", " + q(3) + ", 0);");
+    add_account(kCard, "Card", "credit_card", "EUR");
     struct Case {
         const char* name;
         std::vector<std::tuple<int, const char*, std::int64_t, int, const char*>> entries;
@@ -172,10 +154,10 @@ TEST_F(BalanceChartTest, TheHistoryStartsWithTheCurrencysEarliestAccount) {
         ASSERT_TRUE(loaded) << loaded.error().debug();
         EXPECT_EQ(balances(*loaded), c.expected);
         EXPECT_EQ(loaded->series->partial_history, c.partial);
-        arrange("DELETE FROM transaction_entries WHERE transaction_id = " + q(102) +
-                ";"
-                "DELETE FROM transactions WHERE id = " +
-                q(102) + ";");
+        // clang-format off
+        arrange("DELETE FROM transaction_entries WHERE transaction_id = " + q(102) + ";"
+                "DELETE FROM transactions WHERE id = " + q(102) + ";");
+        // clang-format on
     }
 }
 

@@ -81,18 +81,24 @@ protected:
     static constexpr int kBudget = 90;
 
     void budget(int n = kBudget, int year = 2024, int month = 2) {
-        arrange("INSERT INTO budgets (id, household_id, year, month) VALUES (" + q(n) + ", " + q(kHome) + ", " +
-                std::to_string(year) + ", " + std::to_string(month) + ");");
+        // clang-format off
+        arrange("INSERT INTO budgets (id, household_id, year, month) VALUES "
+                "(" + q(n) + ", " + q(kHome) + ", " + std::to_string(year) + ", " + std::to_string(month) + ");");
+        // clang-format on
     }
     void line(int n, int category, std::int64_t planned, std::string_view code = "EUR") {
-        arrange("INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES (" + q(n) +
-                ", " + q(kBudget) + ", " + q(category) + ", " + std::to_string(planned) + ", '" + std::string{code} +
-                "');");
+        // clang-format off
+        arrange("INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES "
+                "(" + q(n) + ", " + q(kBudget) + ", " + q(category) + ", " +
+                std::to_string(planned) + ", '" + std::string{code} + "');");
+        // clang-format on
     }
     void group_line(int n, std::string_view key, std::int64_t planned, std::string_view code = "EUR") {
-        arrange("INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) VALUES (" +
-                q(n) + ", " + q(kBudget) + ", '" + std::string{key} + "', " + std::to_string(planned) + ", '" +
-                std::string{code} + "');");
+        // clang-format off
+        arrange("INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) VALUES "
+                "(" + q(n) + ", " + q(kBudget) + ", '" + std::string{key} + "', " +
+                std::to_string(planned) + ", '" + std::string{code} + "');");
+        // clang-format on
     }
     // An expense of `amount` (negative) on one category.
     void spend(int n, std::string_view day, int category, std::int64_t amount, std::string_view status = "posted") {
@@ -103,30 +109,28 @@ protected:
         const std::string d{day};
         const std::string rule = q(500 + n);
         spend(n, day, category, amount);
-        arrange(
-            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, end_date, active) VALUES (" +
-            rule + ", " + q(kHome) + ", " + q(kMain) + ", 'Rent', " + std::to_string(amount) + ", 'EUR', " +
-            q(category) +
-            ", 'monthly', '2020-01-01', NULL, 1);"
-            "INSERT INTO recurring_postings VALUES (" +
-            rule + ", '" + d + "', " + q(n) +
-            ", NULL);"
-            "INSERT INTO recurring_standard_cancellations VALUES (" +
-            q(80000 + n) + ", " + q(n) + ", " + rule + ", '" + d + "', " + std::to_string(amount) +
-            ", 'EUR', '2024-12-01 10:00:00');");
+        // clang-format off
+        arrange("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
+                "currency_code, category_id, frequency, start_date, end_date, active) VALUES "
+                "(" + rule + ", " + q(kHome) + ", " + q(kMain) + ", 'Rent', " + std::to_string(amount) + ", "
+                "'EUR', " + q(category) + ", 'monthly', '2020-01-01', NULL, 1);"
+                "INSERT INTO recurring_postings VALUES (" + rule + ", '" + d + "', " + q(n) + ", NULL);"
+                "INSERT INTO recurring_standard_cancellations VALUES "
+                "(" + q(80000 + n) + ", " + q(n) + ", " + rule + ", '" + d + "', " +
+                std::to_string(amount) + ", 'EUR', '2024-12-01 10:00:00');");
+        // clang-format on
     }
     // Splits a sound file cannot hold: a positive expense, another currency.
     void allow_damaged_splits() { arrange("DROP TRIGGER IF EXISTS transaction_split_category_insert_guard;"); }
     void damaged_split(int n, std::string_view day, int category, std::int64_t amount, std::string_view code) {
         standard(n, day, -1);
-        arrange(
-            "PRAGMA ignore_check_constraints = ON;"
-            "INSERT INTO transaction_splits VALUES (" +
-            q(30000 + n * 10) + ", " + q(10000 + n) + ", " + q(category) + ", " + std::to_string(amount) + ", '" +
-            std::string{code} +
-            "');"
-            "PRAGMA ignore_check_constraints = OFF;");
+        // clang-format off
+        arrange("PRAGMA ignore_check_constraints = ON;"
+                "INSERT INTO transaction_splits VALUES "
+                "(" + q(30000 + n * 10) + ", " + q(10000 + n) + ", " + q(category) + ", " +
+                std::to_string(amount) + ", '" + std::string{code} + "');"
+                "PRAGMA ignore_check_constraints = OFF;");
+        // clang-format on
     }
 
     // What counts and what does not around February 2024, on Food.

@@ -43,27 +43,36 @@ protected:
     const domain::BudgetMonth march = month(2025, 3);
 
     void legacy_line(int n, int category, std::int64_t planned, domain::BudgetMonth in, std::string_view code = "EUR") {
-        arrange("INSERT INTO budgets (id, household_id, year, month) VALUES (" + q(900 + in.month()) + ", " + q(kHome) +
-                ", " + std::to_string(in.year()) + ", " + std::to_string(in.month()) +
-                ") ON CONFLICT DO NOTHING;"
-                "INSERT INTO budget_lines VALUES (" +
-                q(n) + ", (SELECT id FROM budgets WHERE year = " + std::to_string(in.year()) +
-                " AND month = " + std::to_string(in.month()) + "), " + q(category) + ", " + std::to_string(planned) +
-                ", '" + std::string{code} + "');");
+        // clang-format off
+        arrange("INSERT INTO budgets (id, household_id, year, month) VALUES "
+                "(" + q(900 + in.month()) + ", " + q(kHome) + ", " +
+                std::to_string(in.year()) + ", " + std::to_string(in.month()) + ") "
+                "ON CONFLICT DO NOTHING;"
+                "INSERT INTO budget_lines VALUES "
+                "(" + q(n) + ", (SELECT id FROM budgets WHERE year = " + std::to_string(in.year()) +
+                " AND month = " + std::to_string(in.month()) + "), " + q(category) + ", " +
+                std::to_string(planned) + ", '" + std::string{code} + "');");
+        // clang-format on
     }
     // "key planned currency" per group line of `in`, in key order.
     std::vector<std::string> group_lines(domain::BudgetMonth in) {
+        // clang-format off
         return raw->column(
             "SELECT g.group_key || ' ' || g.planned_minor || ' ' || g.currency_code "
-            "FROM budget_group_lines g JOIN budgets b ON b.id = g.budget_id WHERE b.year = " +
-            std::to_string(in.year()) + " AND b.month = " + std::to_string(in.month()) + " ORDER BY g.group_key");
+            "FROM budget_group_lines g JOIN budgets b ON b.id = g.budget_id "
+            "WHERE b.year = " + std::to_string(in.year()) + " AND b.month = " + std::to_string(in.month()) +
+            " ORDER BY g.group_key");
+        // clang-format on
     }
     // "category planned" per per-category line of `in`, by category.
     std::vector<std::string> category_lines(domain::BudgetMonth in) {
+        // clang-format off
         return raw->column(
             "SELECT (SELECT name FROM categories WHERE id = l.category_id) || ' ' || l.planned_minor "
-            "FROM budget_lines l JOIN budgets b ON b.id = l.budget_id WHERE b.year = " +
-            std::to_string(in.year()) + " AND b.month = " + std::to_string(in.month()) + " ORDER BY l.category_id");
+            "FROM budget_lines l JOIN budgets b ON b.id = l.budget_id "
+            "WHERE b.year = " + std::to_string(in.year()) + " AND b.month = " + std::to_string(in.month()) +
+            " ORDER BY l.category_id");
+        // clang-format on
     }
     std::size_t budget_rows() { return raw->column("SELECT id FROM budgets").size(); }
     std::string group_line_id(std::string_view key) {
@@ -340,18 +349,15 @@ TEST_F(BudgetMonthViewTest, AMonthWithoutLinesIsInTheCallersCurrency) {
 TEST_F(BudgetMonthViewTest, SpendingInAnotherCurrencyIsNotTheLinesSpending) {
     ASSERT_EQ(outcome_of(budget_service::set_group_budget(*database, march, "Maison", eur(10000))), "ok");
     spend(1, "2025-03-02", kFood, -1000);
-    arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (" + q(13) + ", " +
-            q(kHome) +
-            ", 'Zurich', 'checking', 'CHF');"
-            "INSERT INTO transactions VALUES (" +
-            q(2) + ", " + q(kHome) +
-            ", '2025-03-03', 'posted', 'Migros', "
-            "'standard');"
-            "INSERT INTO transaction_entries VALUES (" +
-            q(10002) + ", " + q(2) + ", " + q(13) +
-            ", -3000, 'CHF');"
-            "INSERT INTO transaction_splits VALUES (" +
-            q(30020) + ", " + q(10002) + ", " + q(kDining) + ", -3000, 'CHF');");
+    // clang-format off
+    arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+            "(" + q(13) + ", " + q(kHome) + ", 'Zurich', 'checking', 'CHF');"
+            "INSERT INTO transactions VALUES "
+            "(" + q(2) + ", " + q(kHome) + ", '2025-03-03', 'posted', 'Migros', 'standard');"
+            "INSERT INTO transaction_entries VALUES (" + q(10002) + ", " + q(2) + ", " + q(13) + ", -3000, 'CHF');"
+            "INSERT INTO transaction_splits VALUES "
+            "(" + q(30020) + ", " + q(10002) + ", " + q(kDining) + ", -3000, 'CHF');");
+    // clang-format on
     auto view = budget_service::month_view(*database, march, eur(0).currency);
     ASSERT_EQ(outcome_of(view), "ok");
     EXPECT_EQ(view->total_spent, eur(1000));

@@ -38,10 +38,10 @@ protected:
         arrange_ids(kCategories);
         const std::string maison = storage::testing::uuid_text("maison");
         const std::string primes = storage::testing::uuid_text("primes");
-        arrange("UPDATE categories SET group_name = '" + maison +
-                "' WHERE name IN ('Maison', 'Jardin');"
-                "UPDATE categories SET group_name = '" +
-                primes + "' WHERE name = 'Primes';");
+        // clang-format off
+        arrange("UPDATE categories SET group_name = '" + maison + "' WHERE name IN ('Maison', 'Jardin');"
+                "UPDATE categories SET group_name = '" + primes + "' WHERE name = 'Primes';");
+        // clang-format on
     }
     std::string categories() {
         return value(
@@ -51,8 +51,10 @@ protected:
     std::string key_of(const std::string& name) { return storage::testing::uuid_text(name); }
     void use_in_split(const std::string& category) {
         add_transaction("t_" + category, "2024-03-12", -2000, "posted");
-        arrange_ids("INSERT INTO transaction_splits VALUES (@s_" + category + ", @t_" + category + "_entry, @" +
-                    category + ", -2000, 'EUR');");
+        // clang-format off
+        arrange_ids("INSERT INTO transaction_splits VALUES "
+                    "(@s_" + category + ", @t_" + category + "_entry, @" + category + ", -2000, 'EUR');");
+        // clang-format on
     }
 };
 
@@ -167,12 +169,13 @@ TEST_F(CategoryChangesTest, TwoSavesOfOneNewNameAtOnceStoreOneCategory) {
 
 TEST_F(CategoryChangesTest, DeletionRefusalsComeInTheirOrder) {
     use_in_split("jardin");
+    // clang-format off
     arrange_ids(
         "INSERT INTO categories (id, household_id, name, kind) VALUES (@loisirs, @home, 'Loisirs', 'expense');"
         "UPDATE categories SET group_name = id WHERE id = @loisirs;"
         "INSERT INTO budgets VALUES (@budget, @home, 2024, 3);"
-        "INSERT INTO budget_group_lines VALUES (@group_line, @budget, '" +
-        key_of("loisirs") + "', 100, 'EUR');");
+        "INSERT INTO budget_group_lines VALUES (@group_line, @budget, '" + key_of("loisirs") + "', 100, 'EUR');");
+    // clang-format on
     struct Case {
         std::string category;
         std::string outcome;

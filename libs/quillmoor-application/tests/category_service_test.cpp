@@ -123,9 +123,11 @@ protected:
 
     void store(std::string_view id_name, std::string_view name, std::string_view kind,
                std::string_view group = "NULL") {
-        arrange(with_uuids("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES (@" +
-                           std::string{id_name} + ", @home, '" + std::string{name} + "', '" + std::string{kind} +
-                           "', " + std::string{group} + ")"));
+        // clang-format off
+        arrange(with_uuids("INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+                           "(@" + std::string{id_name} + ", @home, '" + std::string{name} + "', "
+                           "'" + std::string{kind} + "', " + std::string{group} + ")"));
+        // clang-format on
     }
 
     std::string count(std::string_view where) {

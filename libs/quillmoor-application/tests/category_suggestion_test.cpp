@@ -244,19 +244,28 @@ TEST_F(LoadSuggestionsTest, TheCountedHistoryGivesTheIndexOfTheRebuiltHistory) {
         const std::string label = "'" + labels[static_cast<std::size_t>(n * 5 % 8)] + "'";
         const std::string amount = std::to_string(-(n + 1));
         const auto split = [&](std::string_view k, const std::string& category, const std::string& part) {
-            return "INSERT INTO transaction_splits VALUES (" + s + std::string{k} + ", " + e + ", " + category + ", " +
-                   part + ", 'EUR');";
+            // clang-format off
+            return "INSERT INTO transaction_splits VALUES "
+                   "(" + s + std::string{k} + ", " + e + ", " + category + ", " + part + ", 'EUR');";
+            // clang-format on
         };
         if (n % 9 == 0) {
-            sql += "INSERT INTO transactions VALUES (" + t + ", @home, " + day + ", 'posted', " + label +
-                   ", 'transfer');INSERT INTO transaction_entries VALUES (" + e + "a, " + t + ", @main, " + amount +
-                   ", 'EUR'), (" + e + "b, " + t + ", @savings, " + std::to_string(n + 1) + ", 'EUR');";
+            // clang-format off
+            sql +=
+                "INSERT INTO transactions VALUES (" + t + ", @home, " + day + ", 'posted', " + label + ", 'transfer');"
+                "INSERT INTO transaction_entries VALUES "
+                "(" + e + "a, " + t + ", @main, " + amount + ", 'EUR'), "
+                "(" + e + "b, " + t + ", @savings, " + std::to_string(n + 1) + ", 'EUR');";
+            // clang-format on
             continue;
         }
         const bool income = n % 7 == 3;
-        sql += "INSERT INTO transactions VALUES (" + t + ", @home, " + day + ", " + status + ", " + label +
-               ", 'standard');INSERT INTO transaction_entries VALUES (" + e + ", " + t + ", @main, " +
-               (income ? std::to_string(n + 1) : amount) + ", 'EUR');";
+        // clang-format off
+        sql += "INSERT INTO transactions VALUES "
+               "(" + t + ", @home, " + day + ", " + status + ", " + label + ", 'standard');"
+               "INSERT INTO transaction_entries VALUES "
+               "(" + e + ", " + t + ", @main, " + (income ? std::to_string(n + 1) : amount) + ", 'EUR');";
+        // clang-format on
         if (income) {
             sql += split("", "@salary", std::to_string(n + 1));
         } else if (n % 5 == 1) {
@@ -267,9 +276,11 @@ TEST_F(LoadSuggestionsTest, TheCountedHistoryGivesTheIndexOfTheRebuiltHistory) {
             sql += split("", expenses[static_cast<std::size_t>(n / 3 % 3)], amount);
         }
         if (n == 50) {
-            sql += "INSERT INTO recurring_postings VALUES (@rule, " + day + ", " + t +
-                   ", NULL);INSERT INTO recurring_standard_cancellations VALUES (@cancel, " + t + ", @rule, " + day +
-                   ", " + amount + ", 'EUR', '2024-12-31 10:00:00');";
+            // clang-format off
+            sql += "INSERT INTO recurring_postings VALUES (@rule, " + day + ", " + t + ", NULL);"
+                   "INSERT INTO recurring_standard_cancellations VALUES "
+                   "(@cancel, " + t + ", @rule, " + day + ", " + amount + ", 'EUR', '2024-12-31 10:00:00');";
+            // clang-format on
         }
     }
     arrange_sql(sql);

@@ -49,10 +49,7 @@ protected:
     void SetUp() override {
         LedgerBalanceTest::SetUp();
         arrange("BEGIN");
-        arrange("INSERT INTO transactions VALUES (" + q(900) + ", " + q(kHome) +
-                ", '2010-01-01', 'posted', 'Solde initial', 'account_opening');"
-                "INSERT INTO transaction_entries VALUES (" +
-                q(10900) + ", " + q(900) + ", " + q(kMain) + ", 100000, 'EUR');");
+        opening(900, "2010-01-01", 100000);
         for (int m = 0; m < kMonths; ++m) {
             const int year = kFirstYear + m / 12;
             const unsigned month = static_cast<unsigned>(m % 12) + 1;
@@ -69,22 +66,21 @@ protected:
         mortgage_payment(999, "2024-12-05", 70000, 18000);
         // Coming: a planned expense and the first rent of a new rule.
         standard(1700, "2025-01-05", -9999, {}, "planned");
-        arrange(
-            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, end_date, active) VALUES (" +
-            q(64) + ", " + q(kHome) + ", " + q(kMain) +
-            ", 'Rent', -80000, 'EUR', NULL, 'monthly', '2025-01-10', NULL, 1);"
-            "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, rule_kind, account_id, "
-            "destination_account_id, label, amount_minor, currency_code, category_id, frequency, end_date, "
-            "active) VALUES (" +
-            q(65) + ", " + q(64) + ", '2025-01-10', 'standard', " + q(kMain) +
-            ", NULL, 'Rent', -80000, 'EUR', NULL, 'monthly', NULL, 1);"
-            "INSERT INTO budgets VALUES (" +
-            q(66) + ", " + q(kHome) +
-            ", 2024, 12);"
-            "INSERT INTO budget_lines VALUES (" +
-            q(67) + ", " + q(66) + ", " + q(kDining) + ", 2000, 'EUR'), (" + q(68) + ", " + q(66) + ", " + q(kLower) +
-            ", 1000, 'EUR');");
+        // clang-format off
+        arrange("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
+                "currency_code, category_id, frequency, start_date, end_date, active) VALUES "
+                "(" + q(64) + ", " + q(kHome) + ", " + q(kMain) + ", 'Rent', "
+                "-80000, 'EUR', NULL, 'monthly', '2025-01-10', NULL, 1);"
+                "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, "
+                "rule_kind, account_id, destination_account_id, label, amount_minor, "
+                "currency_code, category_id, frequency, end_date, active) VALUES "
+                "(" + q(65) + ", " + q(64) + ", '2025-01-10', 'standard', " + q(kMain) + ", "
+                "NULL, 'Rent', -80000, 'EUR', NULL, 'monthly', NULL, 1);"
+                "INSERT INTO budgets VALUES (" + q(66) + ", " + q(kHome) + ", 2024, 12);"
+                "INSERT INTO budget_lines VALUES "
+                "(" + q(67) + ", " + q(66) + ", " + q(kDining) + ", 2000, 'EUR'), "
+                "(" + q(68) + ", " + q(66) + ", " + q(kLower) + ", 1000, 'EUR');");
+        // clang-format on
         arrange("COMMIT");
     }
 
@@ -243,11 +239,11 @@ TEST_F(DashboardLedgerTest, ComingOperationsAreCountedWholeAndListedFromTheEarli
 
 TEST_F(DashboardLedgerTest, GroupLinesComeWithTheCategoryLines) {
     // A group of its own, with two purchases in December.
-    arrange("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES (" + q(25) + ", " +
-            q(kHome) +
-            ", 'Cinéma', 'expense', 'Loisirs', NULL);"
-            "INSERT INTO budget_group_lines VALUES (" +
-            q(69) + ", " + q(66) + ", 'Loisirs', 3000, 'EUR');");
+    // clang-format off
+    arrange("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
+            "(" + q(25) + ", " + q(kHome) + ", 'Cinéma', 'expense', 'Loisirs', NULL);"
+            "INSERT INTO budget_group_lines VALUES (" + q(69) + ", " + q(66) + ", 'Loisirs', 3000, 'EUR');");
+    // clang-format on
     standard(1900, "2024-12-10", -4321, {{25, -4321}});
     standard(1901, "2024-12-12", -179, {{25, -179}});
     auto figures = dashboard_service::figures(*database, today, "EUR");
@@ -264,10 +260,10 @@ TEST_F(DashboardLedgerTest, GroupLinesComeWithTheCategoryLines) {
 
 TEST_F(DashboardLedgerTest, AnUnreadableBudgetLeavesTheOtherFigures) {
     // A code of three characters that is no currency passes the schema's check.
-    arrange("INSERT INTO budgets VALUES (" + q(70) + ", " + q(kHome) +
-            ", 2024, 11);"
-            "INSERT INTO budget_lines VALUES (" +
-            q(71) + ", " + q(70) + ", " + q(kFood) + ", 2000, 'E1R');");
+    // clang-format off
+    arrange("INSERT INTO budgets VALUES (" + q(70) + ", " + q(kHome) + ", 2024, 11);"
+            "INSERT INTO budget_lines VALUES (" + q(71) + ", " + q(70) + ", " + q(kFood) + ", 2000, 'E1R');");
+    // clang-format on
     auto figures = dashboard_service::figures(*database, date("2024-11-30"), "EUR");
     ASSERT_TRUE(figures) << figures.error().debug();
     ASSERT_FALSE(figures->budgets);
@@ -300,10 +296,11 @@ TEST_F(DashboardLedgerTest, AccountAndAssetHistories) {
 
 TEST_F(DashboardLedgerTest, AFundsHistoryIsReadForItAlone) {
     asset_transfer(1800, "2024-06-01");  // a movement into the fund before it has a value
-    arrange("INSERT INTO asset_owners VALUES (" + q(storage::testing::kFund) + ", " + q(3) +
-            ", 0);"
-            "INSERT INTO asset_valuations VALUES (" +
-            q(69) + ", " + q(storage::testing::kFund) + ", '2024-07-01', 100000, 'EUR');");
+    // clang-format off
+    arrange("INSERT INTO asset_owners VALUES (" + q(storage::testing::kFund) + ", " + q(3) + ", 0);"
+            "INSERT INTO asset_valuations VALUES "
+            "(" + q(69) + ", " + q(storage::testing::kFund) + ", '2024-07-01', 100000, 'EUR');");
+    // clang-format on
     auto history = net_worth_service::asset_history(*database, id(storage::testing::kFund), today);
     ASSERT_TRUE(history) << history.error().debug();
     EXPECT_EQ(history->points, (std::vector<AssetValuePoint>{{eur(100000), date("2024-07-01"), false}}));

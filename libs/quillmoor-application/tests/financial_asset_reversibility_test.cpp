@@ -47,10 +47,11 @@ TEST_F(FinancialAssetReversibilityTest, EachMovementIsReversibleExactlyWhenItsMi
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         const std::string fund = "fund" + std::to_string(seed);
-        arrange_sql("INSERT INTO assets (id, household_id, name, currency, archived, kind) VALUES (@" + fund +
-                    ", @home, 'Fund', 'EUR', 0, 'financial_asset');"
-                    "INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES (@" +
-                    fund + ", @ann, 0);");
+        // clang-format off
+        arrange_sql("INSERT INTO assets (id, household_id, name, currency, archived, kind) VALUES "
+                    "(@" + fund + ", @home, 'Fund', 'EUR', 0, 'financial_asset');"
+                    "INSERT INTO asset_owners (asset_id, person_id, owner_position) VALUES (@" + fund + ", @ann, 0);");
+        // clang-format on
         const auto day = [&] { return *testing::date("2024-01-01").add_days(static_cast<int>(random() % 60)); };
         std::vector<domain::EntityId> recorded;
         for (int step = 0; step < 80; ++step) {

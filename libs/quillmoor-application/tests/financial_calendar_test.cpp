@@ -330,12 +330,14 @@ TEST_F(FinancialCalendarMortgageTest, AnInstallmentOnThe31stFollowsTheEndOfFebru
     EXPECT_EQ(january[0].split, split_of(plan[0]));
 
     const auto& row = plan[0].row;
-    arrange_sql("INSERT INTO mortgage_payment_cancellations VALUES (@jan_cancel, @jan_paid, '" + rule.to_string() +
-                "', '2024-01-31', '" + loan.id().to_string() + "', " +
-                std::to_string(row.opening_principal.amount_minor) + ", " + std::to_string(row.principal.amount_minor) +
-                ", " + std::to_string(row.interest.amount_minor) + ", " + std::to_string(row.insurance.amount_minor) +
-                ", " + std::to_string(row.payment.amount_minor) + ", " +
+    // clang-format off
+    arrange_sql("INSERT INTO mortgage_payment_cancellations VALUES "
+                "(@jan_cancel, @jan_paid, '" + rule.to_string() + "', '2024-01-31', "
+                "'" + loan.id().to_string() + "', " + std::to_string(row.opening_principal.amount_minor) + ", " +
+                std::to_string(row.principal.amount_minor) + ", " + std::to_string(row.interest.amount_minor) + ", " +
+                std::to_string(row.insurance.amount_minor) + ", " + std::to_string(row.payment.amount_minor) + ", " +
                 std::to_string(row.remaining_principal.amount_minor) + ", 'EUR', CURRENT_TIMESTAMP);");
+    // clang-format on
     january = month(2024, 1);
     ASSERT_EQ(january.size(), 1U);
     EXPECT_EQ(january[0].status, Status::Cancelled);

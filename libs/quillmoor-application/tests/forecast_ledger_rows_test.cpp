@@ -31,12 +31,12 @@ class LedgerKindsTest : public LedgerRowsTest {
 protected:
     void SetUp() override {
         LedgerRowsTest::SetUp();
-        arrange("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES (" + q(kMain) + ", " + q(3) +
-                ", 0), (" + q(kSavings) + ", " + q(3) + ", 0);");
-        arrange("INSERT INTO transactions VALUES (" + q(100) + ", " + q(kHome) +
-                ", '2024-03-01', 'posted', 'Solde initial', 'account_opening');"
-                "INSERT INTO transaction_entries VALUES (" +
-                q(10100) + ", " + q(100) + ", " + q(kMain) + ", 100000, 'EUR');");
+        // clang-format off
+        arrange("INSERT INTO account_owners (account_id, person_id, owner_position) VALUES "
+                "(" + q(kMain) + ", " + q(3) + ", 0), "
+                "(" + q(kSavings) + ", " + q(3) + ", 0);");
+        // clang-format on
+        opening(100, "2024-03-01", 100000);
         standard(101, "2024-03-05", -3000, {{kFood, -1000}, {kDining, -2000}});  // split across two categories
         standard(102, "2024-03-06", -400, {{kFood, -400}}, "planned");
         arrange("INSERT INTO planned_provenance (transaction_id, provenance) VALUES (" + q(102) + ", 'independent');");

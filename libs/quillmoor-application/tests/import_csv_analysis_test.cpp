@@ -94,19 +94,16 @@ protected:
     void post_scheduled(std::string_view name, std::string_view day, std::int64_t amount) {
         const std::string n{name};
         const std::string d{day};
-        arrange_sql(
-            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "frequency, start_date, active) VALUES (@" +
-            n + "_rule, @home, @main, 'Loyer', " + std::to_string(amount) + ", 'EUR', 'monthly', '" + d +
-            "', 1);"
-            "INSERT INTO transactions VALUES (@" +
-            n + ", @home, '" + d +
-            "', 'posted', 'Loyer', 'standard');"
-            "INSERT INTO transaction_entries VALUES (@" +
-            n + "_e, @" + n + ", @main, " + std::to_string(amount) +
-            ", 'EUR');"
-            "INSERT INTO recurring_postings VALUES (@" +
-            n + "_rule, '" + d + "', @" + n + ", NULL);");
+        // clang-format off
+        arrange_sql("INSERT INTO recurring_rules (id, household_id, account_id, label, "
+                    "amount_minor, currency_code, frequency, start_date, active) VALUES "
+                    "(@" + n + "_rule, @home, @main, 'Loyer', " +
+                    std::to_string(amount) + ", 'EUR', 'monthly', '" + d + "', 1);"
+                    "INSERT INTO transactions VALUES (@" + n + ", @home, '" + d + "', 'posted', 'Loyer', 'standard');"
+                    "INSERT INTO transaction_entries VALUES "
+                    "(@" + n + "_e, @" + n + ", @main, " + std::to_string(amount) + ", 'EUR');"
+                    "INSERT INTO recurring_postings VALUES (@" + n + "_rule, '" + d + "', @" + n + ", NULL);");
+        // clang-format on
     }
 
     CategorySuggestionIndex suggestions;
@@ -208,10 +205,12 @@ TEST_F(ImportCsvTest, CommitsAFrenchAndAUsExportIntoTheirAccounts) {
     EXPECT_EQ(french_batch->row_count, 4u);
     EXPECT_EQ(us_batch->row_count, 3u);
 
-    EXPECT_EQ(rows("SELECT account_id = @main, source_filename, source_hash, row_count FROM import_batches "
-                   "WHERE id = '" +
-                   french_batch->id.to_string() + "'"),
+    // clang-format off
+    EXPECT_EQ(rows("SELECT account_id = @main, source_filename, source_hash, row_count "
+                   "FROM import_batches "
+                   "WHERE id = '" + french_batch->id.to_string() + "'"),
               (Table{{"1", "banque-fr.csv", storage::to_hex(storage::sha256(french)), "4"}}));
+    // clang-format on
     // Every imported row: its line, the posted transaction on the account, its one split.
     const std::string written =
         "SELECT l.source_row, t.transaction_date, t.status, t.label, e.amount_minor, e.currency_code, "
@@ -271,14 +270,14 @@ TEST_F(ImportCsvTest, TheHistoryListsTheCommittedImportsNewestFirst) {
     // Deleting every transaction of the French import forgets it, so the file can be imported again.
     for (const auto& transaction : rows("SELECT l.transaction_id FROM import_batch_transactions l JOIN "
                                         "import_batches b ON b.id = l.import_batch_id WHERE b.account_id = @main")) {
-        arrange_sql(
-            "DELETE FROM transaction_splits WHERE transaction_entry_id IN (SELECT id FROM transaction_entries "
-            "WHERE transaction_id = '" +
-            transaction[0] +
-            "'); DELETE FROM import_batch_transactions WHERE "
-            "transaction_id = '" +
-            transaction[0] + "'; DELETE FROM transaction_entries WHERE transaction_id = '" + transaction[0] +
-            "'; DELETE FROM transactions WHERE id = '" + transaction[0] + "'");
+        // clang-format off
+        arrange_sql("DELETE FROM transaction_splits "
+                    "WHERE transaction_entry_id IN (SELECT id FROM transaction_entries "
+                    "WHERE transaction_id = '" + transaction[0] + "'); "
+                    "DELETE FROM import_batch_transactions WHERE transaction_id = '" + transaction[0] + "'; "
+                    "DELETE FROM transaction_entries WHERE transaction_id = '" + transaction[0] + "'; "
+                    "DELETE FROM transactions WHERE id = '" + transaction[0] + "'");
+        // clang-format on
     }
     ASSERT_EQ(list_import_history(*database)->size(), 1u);
     EXPECT_TRUE(commit_import(*database, request("main", french)));

@@ -82,11 +82,7 @@ class RandomLedgerWritesTest : public testing::LedgerBalanceTest, public ::testi
 protected:
     void SetUp() override {
         testing::LedgerBalanceTest::SetUp();
-        arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (" + q(kDollars) +
-                ", " + q(kHome) +
-                ", 'Dollars', 'checking', 'USD');"
-                "INSERT INTO account_owners VALUES (" +
-                q(kDollars) + ", " + q(3) + ", 0);");
+        add_account(kDollars, "Dollars", "checking", "USD");
     }
 
     // A write the schema may refuse: a refused statement leaves nothing behind,
@@ -104,8 +100,11 @@ protected:
         const int account = pick(4) == 0 ? kDollars : (pick(2) == 0 ? kMain : kSavings);
         const std::string currency = account == kDollars ? "USD" : "EUR";
         const std::string status = pick(6) == 0 ? "planned" : "posted";
-        std::string sql = "INSERT INTO transactions VALUES (" + q(n) + ", " + q(kHome) + ", '" + day(pick(400)) +
-                          "', '" + status + "', 'Shop', 'standard');";
+        // clang-format off
+        std::string sql =
+            "INSERT INTO transactions VALUES "
+            "(" + q(n) + ", " + q(kHome) + ", '" + day(pick(400)) + "', '" + status + "', 'Shop', 'standard');";
+        // clang-format on
         const int shape = pick(6);
         std::vector<Split> splits;
         std::int64_t total = 0;
@@ -144,13 +143,14 @@ protected:
 
     // The payment cancelled with the figures it stands for, as the cancellation records them.
     void cancel_mortgage_payment(int n) {
-        attempt("INSERT INTO mortgage_payment_cancellations SELECT " + q(81000 + next++) +
-                ", mp.transaction_id, "
-                "mp.recurring_rule_id, mp.occurrence_date, mp.liability_id, mp.opening_principal_minor, "
-                "mp.principal_minor, mp.interest_minor, mp.insurance_minor, mp.total_minor, "
-                "mp.closing_principal_minor, mp.currency, CURRENT_TIMESTAMP FROM effective_mortgage_payments mp "
-                "WHERE mp.transaction_id = " +
-                q(n) + ";");
+        // clang-format off
+        attempt("INSERT INTO mortgage_payment_cancellations "
+                "SELECT " + q(81000 + next++) + ", mp.transaction_id, mp.recurring_rule_id, mp.occurrence_date, "
+                "mp.liability_id, mp.opening_principal_minor, mp.principal_minor, mp.interest_minor, "
+                "mp.insurance_minor, mp.total_minor, mp.closing_principal_minor, mp.currency, CURRENT_TIMESTAMP "
+                "FROM effective_mortgage_payments mp "
+                "WHERE mp.transaction_id = " + q(n) + ";");
+        // clang-format on
     }
 
     // A posted occurrence of a monthly rule, then its cancellation.
@@ -172,12 +172,14 @@ protected:
         case 0: new_standard(next++); break;
         case 22: {  // an account's opening, made when it has none, taken back to an earlier day
             const int account = pick(2) == 0 ? kMain : kDollars;
-            attempt("INSERT INTO transactions VALUES (" + q(70000 + account) + ", " + q(kHome) + ", '" +
-                    day(100 + pick(300)) +
-                    "', 'posted', 'Solde initial', 'account_opening');"
-                    "INSERT INTO transaction_entries VALUES (" +
-                    q(71000 + account) + ", " + q(70000 + account) + ", " + q(account) + ", " +
+            // clang-format off
+            attempt("INSERT INTO transactions VALUES "
+                    "(" + q(70000 + account) + ", " + q(kHome) + ", "
+                    "'" + day(100 + pick(300)) + "', 'posted', 'Solde initial', 'account_opening');"
+                    "INSERT INTO transaction_entries VALUES "
+                    "(" + q(71000 + account) + ", " + q(70000 + account) + ", " + q(account) + ", " +
                     std::to_string(1 + pick(900000)) + ", '" + (account == kDollars ? "USD" : "EUR") + "');");
+            // clang-format on
             auto moved = account_repository::keep_opening_first(*database, id(account), date(day(pick(400))));
             ASSERT_TRUE(moved) << moved.error().debug();
             break;
@@ -192,124 +194,127 @@ protected:
             attempt("UPDATE transactions SET transaction_date = '" + day(pick(400)) + "' WHERE id = " + t + ";");
             break;
         case 5:  // posted made planned, or planned posted
-            attempt(
-                "UPDATE transactions SET status = CASE status WHEN 'posted' THEN 'planned' ELSE 'posted' END "
-                "WHERE id = " +
-                t + ";");
+            // clang-format off
+            attempt("UPDATE transactions SET status = CASE status WHEN 'posted' THEN 'planned' ELSE 'posted' END "
+                    "WHERE id = " + t + ";");
+            // clang-format on
             break;
         case 6:  // a standard transaction turned into another kind and back, in one write
-            attempt("BEGIN IMMEDIATE; UPDATE transactions SET transaction_kind = 'transfer' WHERE id = " + t +
-                    " AND transaction_kind = 'standard'; UPDATE transactions SET transaction_kind = 'standard' "
-                    "WHERE id = " +
-                    t +
-                    " AND transaction_kind = 'transfer' AND (SELECT count(*) FROM "
-                    "transaction_entries WHERE transaction_id = " +
-                    t + ") = 1; COMMIT;");
+            // clang-format off
+            attempt("BEGIN IMMEDIATE; "
+                    "UPDATE transactions SET transaction_kind = 'transfer' "
+                    "WHERE id = " + t + " AND transaction_kind = 'standard'; "
+                    "UPDATE transactions SET transaction_kind = 'standard' "
+                    "WHERE id = " + t + " AND transaction_kind = 'transfer' "
+                    "AND (SELECT count(*) FROM transaction_entries WHERE transaction_id = " + t + ") = 1; "
+                    "COMMIT;");
+            // clang-format on
             break;
         case 7:  // the amount changed with its splits; without splits its sign possibly turned, or zero
+            // clang-format off
             attempt(
-                "BEGIN IMMEDIATE; UPDATE transaction_entries SET amount_minor = amount_minor * 3 WHERE "
-                "transaction_id = " +
-                t +
-                "; UPDATE transaction_splits SET amount_minor = amount_minor * 3 "
-                "WHERE transaction_entry_id IN (SELECT id FROM transaction_entries WHERE transaction_id = " +
-                t + "); COMMIT;");
-            attempt("UPDATE transaction_entries SET amount_minor = " +
-                    std::string{pick(3) == 0 ? "0" : "-amount_minor"} + " WHERE id = " + e +
-                    " AND NOT EXISTS (SELECT 1 FROM transaction_splits WHERE transaction_entry_id = " + e + ");");
+                "BEGIN IMMEDIATE; "
+                "UPDATE transaction_entries SET amount_minor = amount_minor * 3 WHERE transaction_id = " + t + "; "
+                "UPDATE transaction_splits SET amount_minor = amount_minor * 3 "
+                "WHERE transaction_entry_id IN (SELECT id FROM transaction_entries WHERE transaction_id = " + t + "); "
+                "COMMIT;");
+            attempt(
+                "UPDATE transaction_entries SET amount_minor = " + std::string{pick(3) == 0 ? "0" : "-amount_minor"} +
+                " WHERE id = " + e +
+                " AND NOT EXISTS (SELECT 1 FROM transaction_splits WHERE transaction_entry_id = " + e + ");");
+            // clang-format on
             break;
         case 8:  // deleted whole
+            // clang-format off
             attempt(
-                "DELETE FROM transaction_splits WHERE transaction_entry_id IN (SELECT id FROM "
-                "transaction_entries WHERE transaction_id = " +
-                t +
-                "); DELETE FROM transaction_entries WHERE "
-                "transaction_id = " +
-                t + "; DELETE FROM transactions WHERE id = " + t + ";");
+                "DELETE FROM transaction_splits "
+                "WHERE transaction_entry_id IN (SELECT id FROM transaction_entries WHERE transaction_id = " + t + "); "
+                "DELETE FROM transaction_entries WHERE transaction_id = " + t + "; "
+                "DELETE FROM transactions WHERE id = " + t + ";");
+            // clang-format on
             break;
         case 9:  // a split added: the whole of an entry without splits, or part of an entry's one split
-            attempt("INSERT INTO transaction_splits SELECT " + q(60000 + next++) +
-                    ", id, CASE WHEN amount_minor "
-                    "< 0 THEN " +
-                    q(kFood) + " ELSE " + q(kSalary) +
-                    " END, amount_minor, currency_code FROM "
-                    "transaction_entries WHERE id = " +
-                    e +
-                    " AND amount_minor <> 0 AND NOT EXISTS (SELECT 1 FROM "
-                    "transaction_splits WHERE transaction_entry_id = " +
-                    e + ");");
-            attempt("BEGIN IMMEDIATE; INSERT INTO transaction_splits SELECT " + q(60000 + next++) + ", " + e + ", " +
-                    q(kLower) + ", -1, currency_code FROM transaction_splits WHERE transaction_entry_id = " + e +
-                    " AND category_id <> " + q(kLower) +
-                    " AND amount_minor < -1 AND (SELECT count(*) FROM "
-                    "transaction_splits WHERE transaction_entry_id = " +
-                    e +
-                    ") = 1; UPDATE transaction_splits SET "
-                    "amount_minor = amount_minor + 1 WHERE transaction_entry_id = " +
-                    e + " AND category_id <> " + q(kLower) +
+            // clang-format off
+            attempt("INSERT INTO transaction_splits "
+                    "SELECT " + q(60000 + next++) + ", id, CASE WHEN amount_minor < 0 "
+                    "THEN " + q(kFood) + " ELSE " + q(kSalary) + " END, amount_minor, currency_code "
+                    "FROM transaction_entries "
+                    "WHERE id = " + e + " AND amount_minor <> 0 "
+                    "AND NOT EXISTS (SELECT 1 FROM transaction_splits WHERE transaction_entry_id = " + e + ");");
+            attempt("BEGIN IMMEDIATE; "
+                    "INSERT INTO transaction_splits "
+                    "SELECT " + q(60000 + next++) + ", " + e + ", " + q(kLower) + ", -1, currency_code "
+                    "FROM transaction_splits "
+                    "WHERE transaction_entry_id = " + e + " AND category_id <> " + q(kLower) + " AND amount_minor < -1 "
+                    "AND (SELECT count(*) FROM transaction_splits WHERE transaction_entry_id = " + e + ") = 1; "
+                    "UPDATE transaction_splits SET amount_minor = amount_minor + 1 "
+                    "WHERE transaction_entry_id = " + e + " AND category_id <> " + q(kLower) +
                     " AND EXISTS (SELECT 1 FROM transaction_splits WHERE transaction_entry_id = " + e +
-                    " AND category_id = " + q(kLower) + " AND amount_minor = -1); COMMIT;");
+                    " AND category_id = " + q(kLower) + " AND amount_minor = -1); "
+                    "COMMIT;");
+            // clang-format on
             break;
         case 10:  // every split removed
             attempt("DELETE FROM transaction_splits WHERE transaction_entry_id = " + e + ";");
             break;
         case 11:  // a split moved to another category, or part of its amount onto another split
+            // clang-format off
             attempt(pick(2) == 0
-                        ? "UPDATE transaction_splits SET category_id = " + q(kDining) +
-                              " WHERE id = "
-                              "(SELECT min(id) FROM transaction_splits WHERE transaction_entry_id = " +
-                              e + " AND amount_minor < 0);"
-                        : "BEGIN IMMEDIATE; UPDATE transaction_splits SET amount_minor = amount_minor - 1 "
-                          "WHERE id = (SELECT min(id) FROM transaction_splits WHERE transaction_entry_id = " +
-                              e + ") AND (SELECT count(*) FROM transaction_splits WHERE transaction_entry_id = " + e +
-                              ") > 1; UPDATE transaction_splits SET amount_minor = amount_minor + 1 WHERE "
-                              "id = (SELECT max(id) FROM transaction_splits WHERE transaction_entry_id = " +
-                              e +
-                              ") AND (SELECT sum(amount_minor) FROM transaction_splits WHERE "
-                              "transaction_entry_id = " +
-                              e +
-                              ") <> (SELECT amount_minor FROM "
-                              "transaction_entries WHERE id = " +
-                              e + "); COMMIT;");
+                ? "UPDATE transaction_splits SET category_id = " + q(kDining) +
+                  " WHERE id = (SELECT min(id) FROM transaction_splits "
+                  "WHERE transaction_entry_id = " + e + " AND amount_minor < 0);"
+                : "BEGIN IMMEDIATE; "
+                  "UPDATE transaction_splits SET amount_minor = amount_minor - 1 "
+                  "WHERE id = (SELECT min(id) FROM transaction_splits WHERE transaction_entry_id = " + e + ") "
+                  "AND (SELECT count(*) FROM transaction_splits WHERE transaction_entry_id = " + e + ") > 1; "
+                  "UPDATE transaction_splits SET amount_minor = amount_minor + 1 "
+                  "WHERE id = (SELECT max(id) FROM transaction_splits WHERE transaction_entry_id = " + e + ") "
+                  "AND (SELECT sum(amount_minor) FROM transaction_splits WHERE transaction_entry_id = " + e + ") "
+                  "<> (SELECT amount_minor FROM transaction_entries WHERE id = " + e + "); "
+                  "COMMIT;");
+            // clang-format on
             break;
         case 12: {  // an expense split moved onto another expense entry, both entries following their splits
             const std::string other = q(10000 + kFirst + pick(next - kFirst));
-            attempt("BEGIN IMMEDIATE; UPDATE transaction_splits SET transaction_entry_id = " + other +
+            // clang-format off
+            attempt("BEGIN IMMEDIATE; "
+                    "UPDATE transaction_splits SET transaction_entry_id = " + other +
                     " WHERE id = (SELECT max(s.id) FROM transaction_splits s WHERE s.transaction_entry_id = " + e +
                     " AND s.amount_minor < 0 AND s.currency_code = (SELECT currency_code FROM transaction_entries "
-                    "WHERE id = " +
-                    other +
-                    ") AND NOT EXISTS (SELECT 1 FROM transaction_splits o WHERE "
-                    "o.transaction_entry_id = " +
-                    other +
-                    " AND o.category_id = s.category_id)) AND (SELECT "
-                    "amount_minor FROM transaction_entries WHERE id = " +
-                    other + ") < 0 AND " + other + " <> " + e +
-                    "; UPDATE transaction_entries SET amount_minor = coalesce((SELECT sum(amount_minor) FROM "
-                    "transaction_splits WHERE transaction_entry_id = transaction_entries.id), amount_minor) WHERE "
-                    "id IN (" +
-                    e + ", " + other + "); COMMIT;");
+                    "WHERE id = " + other + ") AND NOT EXISTS (SELECT 1 FROM transaction_splits o "
+                    "WHERE o.transaction_entry_id = " + other + " AND o.category_id = s.category_id)) "
+                    "AND (SELECT amount_minor FROM transaction_entries WHERE id = " + other + ") < 0 "
+                    "AND " + other + " <> " + e + "; "
+                    "UPDATE transaction_entries "
+                    "SET amount_minor = coalesce((SELECT sum(amount_minor) FROM transaction_splits "
+                    "WHERE transaction_entry_id = transaction_entries.id), amount_minor) "
+                    "WHERE id IN (" + e + ", " + other + "); "
+                    "COMMIT;");
+            // clang-format on
             break;
         }
         case 13:  // the same split written again: refused, ignored, or made an update
-            attempt(
-                "INSERT OR IGNORE INTO transaction_splits SELECT * FROM transaction_splits WHERE "
-                "transaction_entry_id = " +
-                e + ";");
-            attempt("BEGIN IMMEDIATE; INSERT INTO transaction_splits SELECT " + q(61000 + next++) +
-                    ", transaction_entry_id, category_id, amount_minor, currency_code FROM transaction_splits "
-                    "WHERE transaction_entry_id = " +
-                    e +
-                    " AND amount_minor < 0 ORDER BY id LIMIT 1 ON CONFLICT "
-                    "(transaction_entry_id, category_id) DO UPDATE SET amount_minor = amount_minor - 7; UPDATE "
-                    "transaction_entries SET amount_minor = (SELECT sum(amount_minor) FROM transaction_splits "
-                    "WHERE transaction_entry_id = " +
-                    e + ") WHERE id = " + e +
-                    " AND EXISTS (SELECT 1 FROM "
-                    "transaction_splits WHERE transaction_entry_id = " +
-                    e + "); COMMIT;");
-            attempt("INSERT INTO transaction_splits SELECT * FROM transaction_splits WHERE transaction_entry_id = " +
-                    e + ";");
+            // clang-format off
+            attempt("INSERT OR IGNORE INTO transaction_splits "
+                    "SELECT * FROM transaction_splits "
+                    "WHERE transaction_entry_id = " + e + ";");
+            attempt("BEGIN IMMEDIATE; "
+                    "INSERT INTO transaction_splits "
+                    "SELECT " + q(61000 + next++) + ", transaction_entry_id, category_id, amount_minor, currency_code "
+                    "FROM transaction_splits "
+                    "WHERE transaction_entry_id = " + e + " AND amount_minor < 0 "
+                    "ORDER BY id LIMIT 1 "
+                    "ON CONFLICT (transaction_entry_id, category_id) DO UPDATE SET amount_minor = amount_minor - 7; "
+                    "UPDATE transaction_entries "
+                    "SET amount_minor = (SELECT sum(amount_minor) "
+                    "FROM transaction_splits WHERE transaction_entry_id = " + e + ") "
+                    "WHERE id = " + e +
+                    " AND EXISTS (SELECT 1 FROM transaction_splits WHERE transaction_entry_id = " + e + "); "
+                    "COMMIT;");
+            attempt("INSERT INTO transaction_splits "
+                    "SELECT * FROM transaction_splits "
+                    "WHERE transaction_entry_id = " + e + ";");
+            // clang-format on
             break;
         case 14:  // a cancellation withdrawn, or a posted occurrence cancelled
             if (!cancelled.empty()) {
@@ -331,63 +336,66 @@ protected:
             if (!mortgages.empty()) {
                 const std::string m = q(some_mortgage());
                 const std::string more = std::to_string(1 + pick(900));
-                attempt(
-                    "BEGIN IMMEDIATE;"
-                    "INSERT INTO mortgage_payment_adjustment_context VALUES (" +
-                    m +
-                    ");"
-                    "INSERT INTO mortgage_payment_corrections SELECT " +
-                    q(82000 + next++) +
-                    ", d.transaction_id, (SELECT count(*) + 1 FROM mortgage_payment_corrections WHERE "
-                    "transaction_id = " +
-                    m +
-                    "), d.opening_principal_minor, d.principal_minor, "
-                    "d.interest_minor, d.insurance_minor, d.principal_minor + d.interest_minor + "
-                    "d.insurance_minor, d.closing_principal_minor, d.principal_minor, d.interest_minor + " +
-                    more + ", d.insurance_minor, d.principal_minor + d.interest_minor + d.insurance_minor + " + more +
-                    ", d.closing_principal_minor, 'EUR', CURRENT_TIMESTAMP FROM mortgage_payment_details d "
-                    "WHERE d.transaction_id = " +
-                    m +
-                    ";"
-                    "UPDATE transaction_entries SET amount_minor = amount_minor - " +
-                    more + " WHERE transaction_id = " + m +
-                    ";"
-                    "DELETE FROM mortgage_payment_adjustment_context;"
-                    "COMMIT;");
+                // clang-format off
+                attempt("BEGIN IMMEDIATE;"
+                        "INSERT INTO mortgage_payment_adjustment_context VALUES (" + m + ");"
+                        "INSERT INTO mortgage_payment_corrections "
+                        "SELECT " + q(82000 + next++) + ", d.transaction_id, "
+                        "(SELECT count(*) + 1 FROM mortgage_payment_corrections WHERE transaction_id = " + m + "), "
+                        "d.opening_principal_minor, d.principal_minor, d.interest_minor, d.insurance_minor, "
+                        "d.principal_minor + d.interest_minor + d.insurance_minor, d.closing_principal_minor, "
+                        "d.principal_minor, d.interest_minor + " + more + ", d.insurance_minor, "
+                        "d.principal_minor + d.interest_minor + d.insurance_minor + " + more + ", "
+                        "d.closing_principal_minor, 'EUR', CURRENT_TIMESTAMP "
+                        "FROM mortgage_payment_details d "
+                        "WHERE d.transaction_id = " + m + ";"
+                        "UPDATE transaction_entries SET amount_minor = amount_minor - " + more +
+                        " WHERE transaction_id = " + m + ";"
+                        "DELETE FROM mortgage_payment_adjustment_context;"
+                        "COMMIT;");
+                // clang-format on
             }
             break;
         case 17:  // a mortgage payment's category set (written as the repository writes it) or removed
             if (!mortgages.empty()) {
                 const std::string m = q(some_mortgage());
-                attempt(pick(3) == 0 ? "DELETE FROM mortgage_payment_categories WHERE transaction_id = " + m + ";"
-                                     : "INSERT INTO mortgage_payment_categories VALUES (" + m + ", " +
-                                           q(pick(2) == 0 ? kLower : kFood) +
-                                           ") ON CONFLICT(transaction_id) DO UPDATE SET "
-                                           "category_id=excluded.category_id;");
+                // clang-format off
+                attempt(pick(3) == 0
+                    ? "DELETE FROM mortgage_payment_categories WHERE transaction_id = " + m + ";"
+                    : "INSERT INTO mortgage_payment_categories VALUES "
+                      "(" + m + ", " + q(pick(2) == 0 ? kLower : kFood) + ") "
+                      "ON CONFLICT(transaction_id) DO UPDATE SET category_id=excluded.category_id;");
+                // clang-format on
             }
             break;
         case 18:  // a breakdown changed or removed
             if (!mortgages.empty()) {
                 const std::string m = q(some_mortgage());
-                attempt(pick(2) == 0 ? "UPDATE mortgage_payment_details SET interest_minor = interest_minor + 5, "
-                                       "principal_minor = principal_minor - 5, closing_principal_minor = "
-                                       "closing_principal_minor + 5 WHERE transaction_id = " +
-                                           m + ";"
-                                     : "DELETE FROM mortgage_payment_details WHERE transaction_id = " + m + ";");
+                // clang-format off
+                attempt(pick(2) == 0
+                    ? "UPDATE mortgage_payment_details SET interest_minor = interest_minor + 5, "
+                      "principal_minor = principal_minor - 5, closing_principal_minor = closing_principal_minor + 5 "
+                      "WHERE transaction_id = " + m + ";"
+                    : "DELETE FROM mortgage_payment_details WHERE transaction_id = " + m + ";");
+                // clang-format on
             }
             break;
         case 19:  // a payment no longer a mortgage payment, or an occurrence posted on a plain transaction
             if (!mortgages.empty() && pick(2) == 0) {
                 const std::string m = q(some_mortgage());
                 // (a corrected payment's split no longer matches its debit: only its breakdown holds)
-                attempt("UPDATE recurring_postings SET liability_valuation_id = NULL WHERE transaction_id = " + m +
-                        " AND NOT EXISTS (SELECT 1 FROM mortgage_payment_corrections WHERE transaction_id = " + m +
-                        ");");
+                // clang-format off
+                attempt(
+                    "UPDATE recurring_postings SET liability_valuation_id = NULL "
+                    "WHERE transaction_id = " + m +
+                    " AND NOT EXISTS (SELECT 1 FROM mortgage_payment_corrections WHERE transaction_id = " + m + ");");
+                // clang-format on
             } else {
-                attempt("INSERT INTO recurring_postings SELECT " + q(60) +
-                        ", transaction_date, id, NULL FROM "
-                        "transactions WHERE id = " +
-                        t + ";");
+                // clang-format off
+                attempt("INSERT INTO recurring_postings "
+                        "SELECT " + q(60) + ", transaction_date, id, NULL "
+                        "FROM transactions WHERE id = " + t + ";");
+                // clang-format on
             }
             break;
         case 20:  // one statement over many rows that the schema refuses at one of them
@@ -396,14 +404,17 @@ protected:
                 "NOT EXISTS (SELECT 1 FROM transaction_splits WHERE transaction_entry_id = transaction_entries.id) "
                 "AND transaction_id IN (SELECT id FROM transactions WHERE transaction_kind = 'standard' ORDER BY "
                 "transaction_date LIMIT 40);");
-            attempt("UPDATE transactions SET transaction_date = '" + day(pick(400)) +
-                    "' WHERE id IN (SELECT id FROM transactions ORDER BY id DESC LIMIT 30);");
+            // clang-format off
+            attempt("UPDATE transactions SET transaction_date = '" + day(pick(400)) + "' "
+                    "WHERE id IN (SELECT id FROM transactions ORDER BY id DESC LIMIT 30);");
+            // clang-format on
             break;
         default:  // the currency of an entry changed
-            attempt(
-                "UPDATE transaction_entries SET currency_code = CASE currency_code WHEN 'EUR' THEN 'USD' "
-                "ELSE 'EUR' END WHERE transaction_id = " +
-                t + ";");
+            // clang-format off
+            attempt("UPDATE transaction_entries SET currency_code = CASE currency_code "
+                    "WHEN 'EUR' THEN 'USD' ELSE 'EUR' END "
+                    "WHERE transaction_id = " + t + ";");
+            // clang-format on
             break;
         }
     }
@@ -576,19 +587,20 @@ protected:
                                item.entry().amount.currency.code(),
                                item.splits().empty() ? "" : item.splits().front().category_id.to_string()});
             }
+            // clang-format off
             const std::vector<Row> expected = raw->rows(
-                "SELECT t.id, t.transaction_date, e.id, e.account_id, -(mp.interest_minor + mp.insurance_minor), "
-                "mp.currency, COALESCE(mc.category_id, (SELECT c.id FROM categories c WHERE "
-                "c.household_id=t.household_id AND c.preset_key='credits_et_emprunts.credit_immobilier'), '') "
-                "FROM effective_mortgage_payments mp JOIN effective_transactions t ON t.id=mp.transaction_id "
-                "JOIN transaction_entries e ON e.transaction_id=t.id LEFT JOIN mortgage_payment_categories mc ON "
-                "mc.transaction_id=mp.transaction_id WHERE t.household_id='" +
-                id(kHome).to_string() +
-                "' AND "
-                "t.status='posted' AND t.transaction_date BETWEEN '" +
-                from + "' AND '" + to +
-                "' AND "
-                "mp.interest_minor + mp.insurance_minor <> 0 ORDER BY t.transaction_date DESC, t.id DESC");
+                "SELECT t.id, t.transaction_date, e.id, e.account_id, "
+                "-(mp.interest_minor + mp.insurance_minor), mp.currency, "
+                "COALESCE(mc.category_id, (SELECT c.id FROM categories c WHERE c.household_id=t.household_id "
+                "AND c.preset_key='credits_et_emprunts.credit_immobilier'), '') "
+                "FROM effective_mortgage_payments mp JOIN effective_transactions t "
+                "ON t.id=mp.transaction_id JOIN transaction_entries e ON e.transaction_id=t.id "
+                "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=mp.transaction_id "
+                "WHERE t.household_id='" + id(kHome).to_string() + "' "
+                "AND t.status='posted' AND t.transaction_date BETWEEN '" + from + "' "
+                "AND '" + to + "' AND mp.interest_minor + mp.insurance_minor <> 0 "
+                "ORDER BY t.transaction_date DESC, t.id DESC");
+            // clang-format on
             EXPECT_EQ(got, expected);
         }
     }
@@ -675,52 +687,55 @@ TEST(CategoryMonthSumsMigration, FileWithAHistoryStartsWithItsSums) {
     const TempDir dir;
     TestDb db = open_test_db(dir, 44);
     const auto n = [](int k) { return q(k); };
+    // clang-format off
     ASSERT_EQ(db.exec("BEGIN IMMEDIATE;"
-                      "INSERT INTO households (id, name) VALUES (" +
-                      n(1) +
-                      ", 'Home');"
-                      "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (" +
-                      n(10) + ", " + n(1) + ", 'Main', 'checking', 'EUR'), (" + n(11) + ", " + n(1) +
-                      ", 'Savings', 'savings', 'EUR');"
-                      "INSERT INTO categories (id, household_id, name, kind) VALUES (" +
-                      n(20) + ", " + n(1) + ", 'Food', 'expense'), (" + n(21) + ", " + n(1) +
-                      ", 'Misc', 'expense');"
-                      "INSERT INTO transactions VALUES (" +
-                      n(101) + ", " + n(1) + ", '2024-01-05', 'posted', 'Shop', 'standard'), (" + n(102) + ", " + n(1) +
-                      ", '2024-01-20', 'posted', 'Pay', 'standard'), (" + n(103) + ", " + n(1) +
-                      ", '2024-01-31', 'posted', 'Shop', 'standard'), (" + n(104) + ", " + n(1) +
-                      ", '2024-02-01', 'planned', 'Shop', 'standard'), (" + n(105) + ", " + n(1) +
-                      ", '2024-02-03', 'posted', 'Move', 'transfer');"
-                      "INSERT INTO transaction_entries VALUES (" +
-                      n(201) + ", " + n(101) + ", " + n(10) + ", -1500, 'EUR'), (" + n(202) + ", " + n(102) + ", " +
-                      n(10) + ", 3000, 'EUR'), (" + n(203) + ", " + n(103) + ", " + n(10) + ", -250, 'EUR'), (" +
-                      n(204) + ", " + n(104) + ", " + n(10) + ", -700, 'EUR'), (" + n(205) + ", " + n(105) + ", " +
-                      n(10) + ", -90, 'EUR'), (" + n(206) + ", " + n(105) + ", " + n(11) +
-                      ", 90, 'EUR');"
-                      "INSERT INTO transaction_splits VALUES (" +
-                      n(301) + ", " + n(201) + ", " + n(20) + ", -1000, 'EUR'), (" + n(302) + ", " + n(201) + ", " +
-                      n(21) + ", -500, 'EUR'), (" + n(303) + ", " + n(203) + ", " + n(20) + ", -250, 'EUR'), (" +
-                      n(304) + ", " + n(204) + ", " + n(20) +
-                      ", -700, 'EUR');"
+                      "INSERT INTO households (id, name) VALUES (" + n(1) + ", 'Home');"
+                      "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                      "(" + n(10) + ", " + n(1) + ", 'Main', 'checking', 'EUR'), "
+                      "(" + n(11) + ", " + n(1) + ", 'Savings', 'savings', 'EUR');"
+                      "INSERT INTO categories (id, household_id, name, kind) VALUES "
+                      "(" + n(20) + ", " + n(1) + ", 'Food', 'expense'), "
+                      "(" + n(21) + ", " + n(1) + ", 'Misc', 'expense');"
+                      "INSERT INTO transactions VALUES "
+                      "(" + n(101) + ", " + n(1) + ", '2024-01-05', 'posted', 'Shop', 'standard'), "
+                      "(" + n(102) + ", " + n(1) + ", '2024-01-20', 'posted', 'Pay', 'standard'), "
+                      "(" + n(103) + ", " + n(1) + ", '2024-01-31', 'posted', 'Shop', 'standard'), "
+                      "(" + n(104) + ", " + n(1) + ", '2024-02-01', 'planned', 'Shop', 'standard'), "
+                      "(" + n(105) + ", " + n(1) + ", '2024-02-03', 'posted', 'Move', 'transfer');"
+                      "INSERT INTO transaction_entries VALUES "
+                      "(" + n(201) + ", " + n(101) + ", " + n(10) + ", -1500, 'EUR'), "
+                      "(" + n(202) + ", " + n(102) + ", " + n(10) + ", 3000, 'EUR'), "
+                      "(" + n(203) + ", " + n(103) + ", " + n(10) + ", -250, 'EUR'), "
+                      "(" + n(204) + ", " + n(104) + ", " + n(10) + ", -700, 'EUR'), "
+                      "(" + n(205) + ", " + n(105) + ", " + n(10) + ", -90, 'EUR'), "
+                      "(" + n(206) + ", " + n(105) + ", " + n(11) + ", 90, 'EUR');"
+                      "INSERT INTO transaction_splits VALUES "
+                      "(" + n(301) + ", " + n(201) + ", " + n(20) + ", -1000, 'EUR'), "
+                      "(" + n(302) + ", " + n(201) + ", " + n(21) + ", -500, 'EUR'), "
+                      "(" + n(303) + ", " + n(203) + ", " + n(20) + ", -250, 'EUR'), "
+                      "(" + n(304) + ", " + n(204) + ", " + n(20) + ", -700, 'EUR');"
                       "COMMIT;"),
               "");
+    // clang-format on
     ASSERT_EQ(db.migrate(), "");
-    EXPECT_EQ(db.rows("SELECT household_id = " + n(1) + ", currency_code, month, expense, CASE category_key WHEN " +
-                      n(20) + " THEN 'food' WHEN " + n(21) +
-                      " THEN 'misc' ELSE category_key END, "
-                      "high_sum * 4294967296 + low_sum, row_count FROM category_month_sums ORDER BY month, expense, 5"),
+    // clang-format off
+    EXPECT_EQ(db.rows("SELECT household_id = " + n(1) + ", currency_code, month, expense, "
+                      "CASE category_key WHEN " + n(20) + " THEN 'food' WHEN " + n(21) + " THEN 'misc' "
+                      "ELSE category_key END, high_sum * 4294967296 + low_sum, row_count "
+                      "FROM category_month_sums ORDER BY month, expense, 5"),
               (Rows{{"1", "EUR", "2024-01", "0", "", "3000", "1"},
                     {"1", "EUR", "2024-01", "1", "food", "-1250", "2"},
                     {"1", "EUR", "2024-01", "1", "misc", "-500", "1"}}));
-    EXPECT_EQ(db.rows("SELECT currency_code, account_id = " + n(10) +
-                      ", day, high_sum * 4294967296 + low_sum, "
-                      "row_count FROM account_day_sums WHERE household_id = " +
-                      n(1) + " ORDER BY 2, 3"),
+    EXPECT_EQ(db.rows("SELECT currency_code, account_id = " + n(10) + ", "
+                      "day, high_sum * 4294967296 + low_sum, row_count "
+                      "FROM account_day_sums WHERE household_id = " + n(1) +
+                      " ORDER BY 2, 3"),
               (Rows{{"EUR", "0", "2024-02-03", "90", "1"},
                     {"EUR", "1", "2024-01-05", "-1500", "1"},
                     {"EUR", "1", "2024-01-20", "3000", "1"},
                     {"EUR", "1", "2024-01-31", "-250", "1"},
                     {"EUR", "1", "2024-02-03", "-90", "1"}}));
+    // clang-format on
 }
 
 }  // namespace

@@ -37,20 +37,20 @@ class LedgerBoundsTest : public LedgerServiceTest {
 protected:
     // Main's opening of 1 000,00 on `day`.
     void open_main(std::string_view day) {
+        // clang-format off
         arrange_sql(
-            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) "
-            "VALUES (@opening, @home, '" +
-            std::string{day} +
-            "', 'posted', 'Solde initial', "
-            "'account_opening');"
-            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) "
-            "VALUES (@opening_entry, @opening, @main, 100000, 'EUR');");
+            "INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) VALUES "
+            "(@opening, @home, '" + std::string{day} + "', 'posted', 'Solde initial', 'account_opening');"
+            "INSERT INTO transaction_entries (id, transaction_id, account_id, amount_minor, currency_code) VALUES "
+            "(@opening_entry, @opening, @main, 100000, 'EUR');");
+        // clang-format on
     }
     void reconcile_main(std::string_view day) {
-        arrange_sql(
-            "INSERT INTO account_reconciliations (id, account_id, statement_date, statement_balance_minor, "
-            "currency) VALUES (@statement, @main, '" +
-            std::string{day} + "', 0, 'EUR');");
+        // clang-format off
+        arrange_sql("INSERT INTO account_reconciliations (id, account_id, "
+                    "statement_date, statement_balance_minor, currency) VALUES "
+                    "(@statement, @main, '" + std::string{day} + "', 0, 'EUR');");
+        // clang-format on
     }
 
     // An entry of main dated 2024-03-05 (the import's earliest row), by `path`.

@@ -177,38 +177,36 @@ protected:
         for (int k = 0; k < 80; ++k) {
             const int n = kFirst + pick(kLast - kFirst + 1);
             const std::string moved = kStart.add_days(pick(220))->to_iso();
-            arrange("UPDATE transactions SET transaction_date = '" + moved + "' WHERE id = " + q(n) +
-                    " AND transaction_kind IN ('standard', 'transfer') AND NOT EXISTS (SELECT 1 FROM "
-                    "recurring_postings WHERE transaction_id = " +
-                    q(n) +
-                    ");"
-                    "UPDATE transaction_entries SET amount_minor = amount_minor * 3 WHERE transaction_id = " +
-                    q(n) + " AND NOT EXISTS (SELECT 1 FROM transaction_splits WHERE transaction_entry_id = " +
-                    q(10000 + n) + ") AND (SELECT transaction_kind FROM transactions WHERE id = " + q(n) +
-                    ") = 'standard' AND NOT EXISTS (SELECT 1 FROM recurring_postings WHERE transaction_id = " + q(n) +
-                    ");");
+            // clang-format off
+            arrange(
+                "UPDATE transactions SET transaction_date = '" + moved + "' "
+                "WHERE id = " + q(n) + " AND transaction_kind IN ('standard', 'transfer') "
+                "AND NOT EXISTS (SELECT 1 FROM recurring_postings WHERE transaction_id = " + q(n) + ");"
+                "UPDATE transaction_entries SET amount_minor = amount_minor * 3 "
+                "WHERE transaction_id = " + q(n) +
+                " AND NOT EXISTS (SELECT 1 FROM transaction_splits WHERE transaction_entry_id = " + q(10000 + n) + ") "
+                "AND (SELECT transaction_kind FROM transactions WHERE id = " + q(n) + ") = 'standard' "
+                "AND NOT EXISTS (SELECT 1 FROM recurring_postings WHERE transaction_id = " + q(n) + ");");
+            // clang-format on
         }
         // A corrected mortgage payment: the bank debit follows the new total.
         if (const int n = first_mortgage_payment; n != 0) {
+            // clang-format off
             arrange(
                 "BEGIN IMMEDIATE;"
-                "INSERT INTO mortgage_payment_adjustment_context VALUES (" +
-                q(n) +
-                ");"
-                "INSERT INTO mortgage_payment_corrections SELECT " +
-                q(82000 + n) +
-                ", d.transaction_id, 1, d.opening_principal_minor, d.principal_minor, d.interest_minor, "
-                "d.insurance_minor, d.principal_minor + d.interest_minor + d.insurance_minor, "
-                "d.closing_principal_minor, d.principal_minor, d.interest_minor + 500, d.insurance_minor, "
-                "d.principal_minor + d.interest_minor + d.insurance_minor + 500, d.closing_principal_minor, "
-                "'EUR', CURRENT_TIMESTAMP FROM mortgage_payment_details d WHERE d.transaction_id = " +
-                q(n) +
-                ";"
-                "UPDATE transaction_entries SET amount_minor = amount_minor - 500 WHERE transaction_id = " +
-                q(n) +
-                ";"
+                "INSERT INTO mortgage_payment_adjustment_context VALUES (" + q(n) + ");"
+                "INSERT INTO mortgage_payment_corrections "
+                "SELECT " + q(82000 + n) + ", d.transaction_id, 1, d.opening_principal_minor, d.principal_minor, "
+                "d.interest_minor, d.insurance_minor, d.principal_minor + d.interest_minor + d.insurance_minor, "
+                "d.closing_principal_minor, d.principal_minor, d.interest_minor + 500, "
+                "d.insurance_minor, d.principal_minor + d.interest_minor + d.insurance_minor + 500, "
+                "d.closing_principal_minor, 'EUR', CURRENT_TIMESTAMP "
+                "FROM mortgage_payment_details d "
+                "WHERE d.transaction_id = " + q(n) + ";"
+                "UPDATE transaction_entries SET amount_minor = amount_minor - 500 WHERE transaction_id = " + q(n) + ";"
                 "DELETE FROM mortgage_payment_adjustment_context;"
                 "COMMIT;");
+            // clang-format on
         }
     }
 
@@ -327,21 +325,30 @@ TEST_P(LedgerFastAnswersTest, EveryFastAnswerEqualsThePlainComputation) {
         }
 
         // Budget progress: the net of each line's splits, never below nothing spent.
+        // clang-format off
         arrange(
-            "DELETE FROM budget_lines; DELETE FROM budget_group_lines; DELETE FROM budgets;"
-            "INSERT INTO budgets (id, household_id, year, month) VALUES (" +
-            q(90) + ", " + q(kHome) + ", 2023, 3);");
+            "DELETE FROM budget_lines; "
+            "DELETE FROM budget_group_lines; "
+            "DELETE FROM budgets;"
+            "INSERT INTO budgets (id, household_id, year, month) VALUES (" + q(90) + ", " + q(kHome) + ", 2023, 3);");
+        // clang-format on
         int line_id = 91;
         for (const int category : {kFood, kDining, kLower, kMortgageCat}) {
-            arrange("INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES (" +
-                    q(line_id++) + ", " + q(90) + ", " + q(category) + ", 100000, 'EUR');");
+            // clang-format off
+            arrange("INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES "
+                    "(" + q(line_id++) + ", " + q(90) + ", " + q(category) + ", 100000, 'EUR');");
+            // clang-format on
         }
         // Group lines and category lines of one group cannot share a month.
-        arrange("INSERT INTO budgets (id, household_id, year, month) VALUES (" + q(89) + ", " + q(kHome) +
-                ", 2023, 4);");
+        // clang-format off
+        arrange(
+            "INSERT INTO budgets (id, household_id, year, month) VALUES (" + q(89) + ", " + q(kHome) + ", 2023, 4);");
+        // clang-format on
         for (const char* group : {"Maison", "maison", "Crédits"}) {
-            arrange("INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) VALUES (" +
-                    q(line_id++) + ", " + q(89) + ", '" + group + "', 100000, 'EUR');");
+            // clang-format off
+            arrange("INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) VALUES "
+                    "(" + q(line_id++) + ", " + q(89) + ", '" + group + "', 100000, 'EUR');");
+            // clang-format on
         }
         const auto spent_of = [](const Sums& sums, const std::string& key) {
             const auto found = sums.find({key, "", "EUR"});

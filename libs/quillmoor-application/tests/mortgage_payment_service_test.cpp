@@ -243,8 +243,10 @@ TEST_F(MortgagePaymentServiceTest, CancellationChecksInTheirOrder) {
     ASSERT_EQ(error_of(mps::correct_payment(*database, correction)), std::nullopt);
     EXPECT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 0)), ApplicationError{Kind::MortgagePaymentConflict});
 
-    arrange_sql("INSERT INTO account_reconciliations VALUES (@rec_feb, @main, '" + february.occurrence_date.to_iso() +
-                "', 0, 'EUR');");
+    // clang-format off
+    arrange_sql("INSERT INTO account_reconciliations VALUES "
+                "(@rec_feb, @main, '" + february.occurrence_date.to_iso() + "', 0, 'EUR');");
+    // clang-format on
     EXPECT_EQ(error_of(mps::cancel_payment(*database, id("feb"), 1)),
               ApplicationError{Kind::RecurringTransactionReconciled});
     EXPECT_EQ(cancellations(), "0");

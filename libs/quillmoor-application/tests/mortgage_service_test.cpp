@@ -342,10 +342,11 @@ TEST_F(PlanRevisionTest, TheLatestValuationMustComeBeforeTheRevision) {
     post(0, "feb");
     // An observed debt the schedule does not show is what the revision starts from, less
     // the 329.60 that March's 554.60 repays of it over 225.00 of interest.
+    // clang-format off
     arrange_sql(
-        "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
-        "VALUES (@seen, '" +
-        loan->id().to_string() + "', '2024-02-20', 9000000, 'EUR');");
+        "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) VALUES "
+        "(@seen, '" + loan->id().to_string() + "', '2024-02-20', 9000000, 'EUR');");
+    // clang-format on
     auto observed = ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-03-01"));
     ASSERT_TRUE(observed) << observed.error().debug();
     EXPECT_EQ(observed->terms.anchor_principal, eur(9000000 - 32960));
@@ -370,10 +371,11 @@ TEST_F(PlanRevisionTest, ACorrectedPaymentExplainsADebtOffThePlan) {
     EXPECT_EQ(revised->terms.anchor_principal, eur(march.remaining_principal.amount_minor - 10000));
 
     // A debt observed after the corrected payment is the newer one.
+    // clang-format off
     arrange_sql(
-        "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
-        "VALUES (@seen, '" +
-        loan->id().to_string() + "', '2024-03-20', 9000000, 'EUR');");
+        "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) VALUES "
+        "(@seen, '" + loan->id().to_string() + "', '2024-03-20', 9000000, 'EUR');");
+    // clang-format on
     revised = ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"));
     ASSERT_TRUE(revised) << revised.error().debug();
     EXPECT_EQ(revised->terms.anchor_principal, eur(9000000));
@@ -394,10 +396,11 @@ protected:
         if (observed_between) {
             // The very debt the correction left, observed on 20 February.
             const std::string debt = std::to_string(february.remaining_principal.amount_minor - 10000);
-            arrange_sql(
-                "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, "
-                "currency) VALUES (@seen, '" +
-                loan->id().to_string() + "', '2024-02-20', " + debt + ", 'EUR');");
+            // clang-format off
+            arrange_sql("INSERT INTO liability_valuations (id, liability_id, "
+                        "valuation_date, outstanding_minor, currency) VALUES "
+                        "(@seen, '" + loan->id().to_string() + "', '2024-02-20', " + debt + ", 'EUR');");
+            // clang-format on
         }
         post(1, "mar");
         return ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"));

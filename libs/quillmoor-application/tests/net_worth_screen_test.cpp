@@ -99,14 +99,18 @@ TEST_F(NetWorthScreenTest, TotalsPerCurrencyOnADate) {
 TEST_F(NetWorthScreenTest, SumsAreKeptIn128BitsAndOnlyAFigureBeyond64BitsFails) {
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
     // +max, then +1 and -2 on later days: the running sum passes the limit, the balance does not.
-    arrange_sql(
-        "INSERT INTO transactions VALUES (@b1, @home, '2024-03-01', 'posted', 'Big', 'standard'),"
-        "(@b2, @home, '2024-03-02', 'posted', 'Big', 'standard'),"
-        "(@b3, @home, '2024-03-03', 'posted', 'Big', 'standard');"
-        "INSERT INTO transaction_entries VALUES (@x1, @b1, @savings, " +
-        std::to_string(most) +
-        ", 'EUR'), (@x2, @b2, @savings, 1, 'EUR'), (@x3, @b3, @savings, -2, 'EUR');"
-        "DELETE FROM liability_valuations; DELETE FROM asset_valuations WHERE asset_id <> @fund;");
+    // clang-format off
+    arrange_sql("INSERT INTO transactions VALUES "
+                "(@b1, @home, '2024-03-01', 'posted', 'Big', 'standard'),"
+                "(@b2, @home, '2024-03-02', 'posted', 'Big', 'standard'),"
+                "(@b3, @home, '2024-03-03', 'posted', 'Big', 'standard');"
+                "INSERT INTO transaction_entries VALUES "
+                "(@x1, @b1, @savings, " + std::to_string(most) + ", 'EUR'), "
+                "(@x2, @b2, @savings, 1, 'EUR'), "
+                "(@x3, @b3, @savings, -2, 'EUR');"
+                "DELETE FROM liability_valuations; "
+                "DELETE FROM asset_valuations WHERE asset_id <> @fund;");
+    // clang-format on
     auto fitting = nws::totals_at(*database, date("2024-03-03"), true);
     ASSERT_FALSE(fitting) << "the accounts and the fund together pass the limit";
     EXPECT_EQ(fitting.error(), ApplicationError{DomainError{DomainError::Kind::MoneyOverflow}});
@@ -255,11 +259,11 @@ TEST_F(NetWorthScreenTest, EachBarIsTheTotalsOfItsDay) {
 TEST_F(NetWorthScreenTest, ArchivingKeepsTheDayItHappened) {
     ASSERT_TRUE(asset_service::archive_asset(*database, id("house")));
     const auto kept = [&](const std::string& name) {
-        return value(
-            "SELECT coalesce((SELECT CASE WHEN d.archived_on = date('now', 'localtime') THEN 'today' ELSE "
-            "d.archived_on END FROM asset_archive_days d WHERE d.asset_id = a.id), 'none') FROM assets a "
-            "WHERE a.name = '" +
-            name + "'");
+        // clang-format off
+        return value("SELECT coalesce((SELECT CASE WHEN d.archived_on = date('now', 'localtime') THEN 'today' "
+                     "ELSE d.archived_on END FROM asset_archive_days d WHERE d.asset_id = a.id), 'none') "
+                     "FROM assets a WHERE a.name = '" + name + "'");
+        // clang-format on
     };
     EXPECT_EQ(kept("House"), "today");
     EXPECT_EQ(kept("Painting"), "none");  // archived by the fixture's insert

@@ -132,12 +132,11 @@ TEST_F(NetWorthWritesTest, ArchivingKeepsTheAssetAndDeletionRemovesItUnlessSomet
     const auto house = create(house_request);
     const auto fund = create(fund_request());
     move(fund, 1000, "2024-02-01", "deposit");
-    arrange_sql(
-        "INSERT INTO liabilities (id, household_id, name, kind, currency, archived, linked_asset_id) "
-        "VALUES (@loan, @home, 'Loan', 'car_loan', 'EUR', 0, '" +
-        house.id().to_string() +
-        "');"
-        "INSERT INTO liability_owners VALUES (@loan, @ann, 0);");
+    // clang-format off
+    arrange_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived, linked_asset_id) VALUES "
+                "(@loan, @home, 'Loan', 'car_loan', 'EUR', 0, '" + house.id().to_string() + "');"
+                "INSERT INTO liability_owners VALUES (@loan, @ann, 0);");
+    // clang-format on
 
     auto archived = as::archive_asset(*database, house.id());
     ASSERT_TRUE(archived);

@@ -62,10 +62,11 @@ protected:
         return outcome_of(planned_provenance::set_provenance(*database, id(tx), provenance));
     }
     std::string stored(const std::string& tx) {
-        return value(
-            "SELECT provenance || ':' || coalesce(recurring_rule_id = @rent, '-') || ':' || "
-            "coalesce(occurrence_date, '-') FROM planned_provenance WHERE transaction_id = @" +
-            tx);
+        // clang-format off
+        return value("SELECT provenance || ':' || coalesce(recurring_rule_id = @rent, '-') || "
+                     "':' || coalesce(occurrence_date, '-') "
+                     "FROM planned_provenance WHERE transaction_id = @" + tx);
+        // clang-format on
     }
 };
 

@@ -100,17 +100,16 @@ protected:
 
     // kind | entries (account:amount) | splits (category:amount)
     std::string rows_of(const std::string& tx) {
+        // clang-format off
         return value("SELECT transaction_kind FROM transactions WHERE id = " + tx) + "|" +
-               value(
-                   "SELECT group_concat(a.name || ':' || e.amount_minor, ',') FROM transaction_entries e "
-                   "JOIN accounts a ON a.id = e.account_id WHERE e.transaction_id = " +
-                   tx) +
-               "|" +
-               value(
-                   "SELECT coalesce(group_concat(c.name || ':' || s.amount_minor), '') FROM transaction_splits s "
-                   "JOIN transaction_entries e ON e.id = s.transaction_entry_id "
-                   "JOIN categories c ON c.id = s.category_id WHERE e.transaction_id = " +
-                   tx);
+               value("SELECT group_concat(a.name || ':' || e.amount_minor, ',') FROM transaction_entries e "
+                     "JOIN accounts a ON a.id = e.account_id "
+                     "WHERE e.transaction_id = " + tx) + "|" +
+               value("SELECT coalesce(group_concat(c.name || ':' || s.amount_minor), '') FROM transaction_splits s "
+                     "JOIN transaction_entries e ON e.id = s.transaction_entry_id "
+                     "JOIN categories c ON c.id = s.category_id "
+                     "WHERE e.transaction_id = " + tx);
+        // clang-format on
     }
 };
 
@@ -149,10 +148,12 @@ TEST_F(RecurringPostingServiceTest, SimplifiedMortgagePaymentIsAllPrincipal) {
 
     ASSERT_TRUE(confirm(shown));
     const std::string tx = posted_transaction("loan", "2024-02-05");
-    EXPECT_EQ(value("SELECT v.valuation_date || ':' || v.outstanding_minor FROM recurring_postings p "
-                    "JOIN liability_valuations v ON v.id = p.liability_valuation_id WHERE p.transaction_id = " +
-                    tx),
+    // clang-format off
+    EXPECT_EQ(value("SELECT v.valuation_date || ':' || v.outstanding_minor "
+                    "FROM recurring_postings p JOIN liability_valuations v ON v.id = p.liability_valuation_id "
+                    "WHERE p.transaction_id = " + tx),
               "2024-02-05:400000");
+    // clang-format on
     EXPECT_EQ(value("SELECT outstanding_principal_minor FROM mortgage_details WHERE liability_id = @house"), "400000");
     EXPECT_EQ(value("SELECT count(*) FROM mortgage_payment_details"), "0");
 }
@@ -175,13 +176,14 @@ TEST_F(RecurringPostingServiceTest, DetailedMortgagePaymentWritesItsBreakdown) {
     ASSERT_TRUE(confirm(shown));
     const std::string tx = posted_transaction("plan", "2024-02-20");
     EXPECT_EQ(rows_of(tx), "standard|Main:" + std::to_string(-due.payment.amount_minor) + "|");
-    EXPECT_EQ(value("SELECT opening_principal_minor || ':' || principal_minor || ':' || interest_minor || ':' || "
-                    "insurance_minor || ':' || closing_principal_minor FROM mortgage_payment_details "
-                    "WHERE transaction_id = " +
-                    tx),
+    // clang-format off
+    EXPECT_EQ(value("SELECT opening_principal_minor || ':' || principal_minor || ':' || "
+                    "interest_minor || ':' || insurance_minor || ':' || closing_principal_minor "
+                    "FROM mortgage_payment_details WHERE transaction_id = " + tx),
               "10000000:" + std::to_string(due.principal.amount_minor) + ":" +
                   std::to_string(due.interest.amount_minor) +
                   ":5000:" + std::to_string(10000000 - due.principal.amount_minor));
+    // clang-format on
     EXPECT_EQ(value("SELECT outstanding_principal_minor FROM mortgage_details WHERE liability_id = @flat"),
               std::to_string(10000000 - due.principal.amount_minor));
 }

@@ -24,10 +24,12 @@ class RecurringRuleWritesTest : public ScheduleTest {
 protected:
     // "effective>anchor:active:amount" of every revision of the rule, by first day.
     std::string revisions(const std::string& rule) {
-        return value(
-            "SELECT group_concat(r, ' ') FROM (SELECT effective_from || '>' || schedule_start_date || ':' "
-            "|| active || ':' || amount_minor AS r FROM recurring_rule_revisions WHERE recurring_rule_id = @" +
-            rule + " ORDER BY effective_from)");
+        // clang-format off
+        return value("SELECT group_concat(r, ' ') FROM ("
+                     "SELECT effective_from || '>' || schedule_start_date || ':' || active || ':' || amount_minor AS r "
+                     "FROM recurring_rule_revisions "
+                     "WHERE recurring_rule_id = @" + rule + " ORDER BY effective_from)");
+        // clang-format on
     }
 
     // The dates of the rule's unposted occurrences from `first` to `last`.
@@ -111,10 +113,10 @@ TEST_F(RecurringRuleWritesTest, ChangeDayOfEachKindOfRule) {
         TearDown();
         SetUp();
         add_rule("gym", c.start, -5000);
-        arrange_ids(std::string{"UPDATE recurring_rules SET end_date = "} + c.end +
-                    " WHERE id = @gym;"
-                    "UPDATE recurring_rule_revisions SET end_date = " +
-                    c.end + " WHERE recurring_rule_id = @gym;");
+        // clang-format off
+        arrange_ids(std::string{"UPDATE recurring_rules SET end_date = "} + c.end + " WHERE id = @gym;"
+                    "UPDATE recurring_rule_revisions SET end_date = " + c.end + " WHERE recurring_rule_id = @gym;");
+        // clang-format on
         auto off = recurring_service::set_rule_active(*database, id("gym"), false, date(c.today));
         ASSERT_TRUE(off) << outcome_of(off);
         EXPECT_EQ(revisions("gym"), c.revisions);
@@ -205,10 +207,12 @@ TEST_F(RecurringRuleWritesTest, CreatesStandardRulesAndTransfers) {
     standard.start_date = date("2024-05-05");
     auto rent = recurring_service::create_rule(*database, standard);
     ASSERT_TRUE(rent) << outcome_of(rent);
-    EXPECT_EQ(value("SELECT label || rule_kind || amount_minor || (category_id = @bills) FROM recurring_rules "
-                    "WHERE id = '" +
-                    rent->id().to_string() + "'"),
+    // clang-format off
+    EXPECT_EQ(value("SELECT label || rule_kind || amount_minor || (category_id = @bills) "
+                    "FROM recurring_rules "
+                    "WHERE id = '" + rent->id().to_string() + "'"),
               "Rentstandard-800001");
+    // clang-format on
 
     RuleEditorInput transfer = standard;
     transfer.label = "Savings";
@@ -217,10 +221,12 @@ TEST_F(RecurringRuleWritesTest, CreatesStandardRulesAndTransfers) {
     auto saving = recurring_service::create_transfer_rule(*database, transfer);
     ASSERT_TRUE(saving) << outcome_of(saving);
     // A transfer never carries the category the editor still held.
+    // clang-format off
     EXPECT_EQ(value("SELECT rule_kind || (destination_account_id = @savings) || coalesce(category_id, '-') "
-                    "FROM recurring_rules WHERE id = '" +
-                    saving->id().to_string() + "'"),
+                    "FROM recurring_rules "
+                    "WHERE id = '" + saving->id().to_string() + "'"),
               "transfer1-");
+    // clang-format on
     EXPECT_EQ(value("SELECT count(*) FROM recurring_rule_revisions WHERE effective_from = '2024-05-05'"), "2");
 
     transfer.destination_account_id = id("dollars");

@@ -206,10 +206,7 @@ TEST(FoldPeriodTotals, SelectionsResolvedAgainstTheCategoriesAndMonthsIntoTheirP
 class StatisticsServicesTest : public testing::LedgerBalanceTest {
 protected:
     void opening(int n, std::string_view day, std::int64_t amount, int account) {
-        arrange("INSERT INTO transactions VALUES (" + q(n) + ", " + q(kHome) + ", '" + std::string{day} +
-                "', 'posted', 'Opening', 'account_opening');"
-                "INSERT INTO transaction_entries VALUES (" +
-                q(10000 + n) + ", " + q(n) + ", " + q(account) + ", " + std::to_string(amount) + ", 'EUR');");
+        entry(n, day, amount, account, "EUR", "account_opening", "Opening");
     }
 
     std::vector<domain::Category> categories() {
@@ -297,10 +294,12 @@ TEST_F(StatisticsServicesTest, AMortgagePaymentCountsItsInterestAndInsuranceOnly
 TEST_F(StatisticsServicesTest, AMortgagePaymentCountsItsLatestCorrection) {
     mortgage_payment(100, "2024-03-05", 70000, 12000, std::nullopt, 1500);
     const auto correction = [&](int row, int version, std::int64_t interest, std::int64_t insurance) {
-        arrange("INSERT INTO mortgage_payment_corrections VALUES (" + q(row) + ", " + q(100) + ", " +
-                std::to_string(version) + ", 10000000, 70000, 12000, 1500, 83500, 9930000, 70000, " +
-                std::to_string(interest) + ", " + std::to_string(insurance) + ", " +
+        // clang-format off
+        arrange("INSERT INTO mortgage_payment_corrections VALUES "
+                "(" + q(row) + ", " + q(100) + ", " + std::to_string(version) + ", 10000000, 70000, 12000, 1500, "
+                "83500, 9930000, 70000, " + std::to_string(interest) + ", " + std::to_string(insurance) + ", " +
                 std::to_string(70000 + interest + insurance) + ", 9930000, 'EUR', CURRENT_TIMESTAMP);");
+        // clang-format on
     };
     correction(90001, 1, 5000, 500);
     correction(90002, 2, 6000, 0);
@@ -418,10 +417,12 @@ TEST_F(StatisticsServicesTest, EachAccountIsKnownFromItsOpeningElseFromItsFirstE
     opening(100, "2024-03-10", 100000, kMain);
     // Savings has no opening; its first entry is a gift on 15 February, then a second one.
     for (const auto& [n, day] : {std::pair{200, "2024-02-15"}, std::pair{201, "2024-04-02"}}) {
-        arrange("INSERT INTO transactions VALUES (" + q(n) + ", " + q(kHome) + ", '" + day +
-                "', 'posted', 'Gift', 'standard');"
-                "INSERT INTO transaction_entries VALUES (" +
-                q(10000 + n) + ", " + q(n) + ", " + q(kSavings) + ", 3000, 'EUR');");
+        // clang-format off
+        arrange("INSERT INTO transactions VALUES "
+                "(" + q(n) + ", " + q(kHome) + ", '" + day + "', 'posted', 'Gift', 'standard');"
+                "INSERT INTO transaction_entries VALUES "
+                "(" + q(10000 + n) + ", " + q(n) + ", " + q(kSavings) + ", 3000, 'EUR');");
+        // clang-format on
     }
     auto starts = statistics_analysis::account_history_starts(*database);
     ASSERT_TRUE(starts) << starts.error().debug();

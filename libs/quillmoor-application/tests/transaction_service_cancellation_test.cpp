@@ -24,8 +24,11 @@ protected:
         return outcome_of(transaction_service::cancel_recurring_occurrence(*database, id(tx)));
     }
     void reconcile(std::string_view on, const std::string& account = "main") {
-        arrange_ids("INSERT INTO account_reconciliations VALUES (@rec_" + std::string{on.substr(5, 2)} +
-                    std::string{on.substr(8, 2)} + ", @" + account + ", '" + std::string{on} + "', 0, 'EUR');");
+        // clang-format off
+        arrange_ids("INSERT INTO account_reconciliations VALUES "
+                    "(@rec_" + std::string{on.substr(5, 2)} + std::string{on.substr(8, 2)} + ", "
+                    "@" + account + ", '" + std::string{on} + "', 0, 'EUR');");
+        // clang-format on
     }
     std::string cancellations() { return value("SELECT count(*) FROM recurring_standard_cancellations"); }
 };

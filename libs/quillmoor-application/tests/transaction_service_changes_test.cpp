@@ -24,16 +24,20 @@ using domain::TransactionStatus;
 class LedgerChangesTest : public ScheduleTest {
 protected:
     void reconcile(std::string_view on, const std::string& account = "main") {
-        arrange_ids("INSERT INTO account_reconciliations VALUES (@rec_" + account + std::string{on.substr(5, 2)} +
-                    std::string{on.substr(8, 2)} + ", @" + account + ", '" + std::string{on} + "', 0, 'EUR');");
+        // clang-format off
+        arrange_ids("INSERT INTO account_reconciliations VALUES "
+                    "(@rec_" + account + std::string{on.substr(5, 2)} + std::string{on.substr(8, 2)} + ", "
+                    "@" + account + ", '" + std::string{on} + "', 0, 'EUR');");
+        // clang-format on
     }
     std::string remove(const std::string& tx) { return outcome_of(ts::delete_transaction(*database, id(tx))); }
     std::string rows_of(const std::string& tx) {
-        return value("SELECT (SELECT count(*) FROM transactions WHERE id = @" + tx +
-                     ") || '/' || (SELECT count(*) FROM transaction_entries WHERE transaction_id = @" + tx +
-                     ") || '/' || (SELECT count(*) FROM transaction_splits s JOIN transaction_entries e ON "
-                     "e.id = s.transaction_entry_id WHERE e.transaction_id = @" +
-                     tx + ")");
+        // clang-format off
+        return value("SELECT (SELECT count(*) FROM transactions WHERE id = @" + tx + ") || '/' || "
+                     "(SELECT count(*) FROM transaction_entries WHERE transaction_id = @" + tx + ") || '/' || "
+                     "(SELECT count(*) FROM transaction_splits s JOIN transaction_entries e "
+                     "ON e.id = s.transaction_entry_id WHERE e.transaction_id = @" + tx + ")");
+        // clang-format on
     }
     // Everything a refused change must leave as it was.
     std::string ledger() {

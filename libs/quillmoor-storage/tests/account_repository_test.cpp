@@ -34,19 +34,25 @@ class AccountRepositoryTest : public testing::RepositoryTest {
 protected:
     void SetUp() override {
         RepositoryTest::SetUp();
-        arrange("INSERT INTO households (id, name) VALUES (" + kHome +
-                ", 'Home');"
-                "INSERT INTO persons VALUES (" +
-                kAnn + ", " + kHome + ", 'Ann'), (" + kBob + ", " + kHome + ", 'Bob');");
+        // clang-format off
+        arrange(
+            "INSERT INTO households (id, name) VALUES (" + kHome + ", 'Home');"
+            "INSERT INTO persons VALUES (" + kAnn + ", " + kHome + ", 'Ann'), (" + kBob + ", " + kHome + ", 'Bob');");
+        // clang-format on
     }
     void add_account(int n, const std::string& name, const std::string& type = "checking",
                      const std::string& currency = "EUR", const std::string& iban_sql = "NULL") {
-        arrange("INSERT INTO accounts VALUES (" + Ids::sql(n) + ", " + kHome + ", '" + name + "', '" + type + "', '" +
-                currency + "', " + iban_sql + ")");
+        // clang-format off
+        arrange("INSERT INTO accounts VALUES "
+                "(" + Ids::sql(n) + ", " + kHome + ", '" + name + "', "
+                "'" + type + "', '" + currency + "', " + iban_sql + ")");
+        // clang-format on
     }
     void add_owner(int account, const std::string& person, int position) {
-        arrange("INSERT INTO account_owners VALUES (" + Ids::sql(account) + ", " + person + ", " +
-                std::to_string(position) + ")");
+        // clang-format off
+        arrange("INSERT INTO account_owners VALUES "
+                "(" + Ids::sql(account) + ", " + person + ", " + std::to_string(position) + ")");
+        // clang-format on
     }
     Result<std::vector<domain::Account>> list() { return account_repository::list_accounts(*database, Ids::id(0)); }
 };
@@ -134,6 +140,7 @@ TEST_P(AccountRowRefused, FailsTheWholeList) {
 const std::string kInsertBad = "INSERT INTO accounts VALUES (" + Ids::sql(20) + ", " + kHome + ", 'Bad', ";
 const std::string kOwnBad = "; INSERT INTO account_owners VALUES (" + Ids::sql(20) + ", " + kAnn + ", 0)";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, AccountRowRefused,
     ::testing::Values(
@@ -154,11 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
             "INSERT INTO accounts VALUES (" + Ids::sql(20) + ", " + kHome + ", char(9), 'cash', 'EUR', NULL)" + kOwnBad,
             DomainError::too_long(DomainError::Kind::InvalidAccountName, 100)},
         BadAccountRow{"OwnerIdNotAUuid",
-                      "INSERT INTO persons VALUES ('not-a-uuid-but-thirty-six-characters', " + kHome +
-                          ", 'Odd'); INSERT INTO account_owners VALUES (" + Ids::sql(10) +
-                          ", 'not-a-uuid-but-thirty-six-characters', 1)",
+                      "INSERT INTO persons VALUES ('not-a-uuid-but-thirty-six-characters', " + kHome + ", 'Odd'); "
+                      "INSERT INTO account_owners VALUES "
+                      "(" + Ids::sql(10) + ", 'not-a-uuid-but-thirty-six-characters', 1)",
                       ApplicationError::Kind::Repository}),
     [](const auto& info) { return std::string{info.param.name}; });
+// clang-format on
 
 class AccountUsageTest : public AccountRepositoryTest {
 protected:
@@ -182,28 +190,24 @@ protected:
 };
 
 TEST_F(AccountUsageTest, CountsEachKindOfReference) {
-    arrange("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) VALUES (" +
-            Ids::sql(30) + ", " + kHome +
-            ", '2024-03-10', 'posted', 'Shop', 'standard');"
-            "INSERT INTO transaction_entries VALUES (" +
-            Ids::sql(31) + ", " + Ids::sql(30) + ", " + Ids::sql(10) +
-            ", -1000, 'EUR');"
+    // clang-format off
+    arrange("INSERT INTO transactions (id, household_id, transaction_date, status, label, transaction_kind) VALUES "
+            "(" + Ids::sql(30) + ", " + kHome + ", '2024-03-10', 'posted', 'Shop', 'standard');"
+            "INSERT INTO transaction_entries VALUES "
+            "(" + Ids::sql(31) + ", " + Ids::sql(30) + ", " + Ids::sql(10) + ", -1000, 'EUR');"
             // Account 11 is the destination of one transfer rule and the source of another.
             "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "frequency, start_date, active, rule_kind, destination_account_id) VALUES (" +
-            Ids::sql(40) + ", " + kHome + ", " + Ids::sql(10) +
-            ", 'Save', 500, 'EUR', 'monthly', '2024-01-05', 1, "
-            "'transfer', " +
-            Ids::sql(11) + "), (" + Ids::sql(41) + ", " + kHome + ", " + Ids::sql(11) +
-            ", 'Back', 300, 'EUR', 'monthly', '2024-01-05', 1, "
-            "'transfer', " +
-            Ids::sql(12) +
-            ");"
-            "INSERT INTO account_reconciliations VALUES (" +
-            Ids::sql(50) + ", " + Ids::sql(12) +
-            ", '2024-03-31', 0, 'EUR');"
-            "INSERT INTO import_batches VALUES (" +
-            Ids::sql(60) + ", " + kHome + ", " + Ids::sql(13) + ", '2024-03-31T10:00:00Z', 'march.csv', 'abc', 2);");
+            "frequency, start_date, active, rule_kind, destination_account_id) VALUES "
+            "(" + Ids::sql(40) + ", " + kHome + ", " + Ids::sql(10) + ", "
+            "'Save', 500, 'EUR', 'monthly', '2024-01-05', 1, 'transfer', " + Ids::sql(11) + "), "
+            "(" + Ids::sql(41) + ", " + kHome + ", " + Ids::sql(11) + ", "
+            "'Back', 300, 'EUR', 'monthly', '2024-01-05', 1, 'transfer', " + Ids::sql(12) + ");"
+            "INSERT INTO account_reconciliations VALUES "
+            "(" + Ids::sql(50) + ", " + Ids::sql(12) + ", '2024-03-31', 0, 'EUR');"
+            "INSERT INTO import_batches VALUES "
+            "(" + Ids::sql(60) + ", " + kHome + ", " + Ids::sql(13) + ", "
+            "'2024-03-31T10:00:00Z', 'march.csv', 'abc', 2);");
+    // clang-format on
 
     EXPECT_EQ(counts(10), (AccountUsageCounts{1, 1, 0, 0}));
     EXPECT_EQ(counts(11), (AccountUsageCounts{0, 2, 0, 0}));

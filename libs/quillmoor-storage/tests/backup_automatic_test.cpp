@@ -330,18 +330,16 @@ bool save_one_transaction(const Database& database) {
     if (!connection) return false;
     const std::string id = fresh_uuid();
     const std::string entry = fresh_uuid();
+    // clang-format off
     const auto saved = connection->get().execute_script(
         "BEGIN IMMEDIATE;"
-        "INSERT INTO transactions SELECT '" +
-        id +
-        "', id, '2024-03-02', 'posted', 'Saved', 'standard' FROM households;"
-        "INSERT INTO transaction_entries SELECT '" +
-        entry + "', '" + id +
-        "', id, -500, 'EUR' FROM accounts;"
-        "INSERT INTO transaction_splits SELECT '" +
-        fresh_uuid() + "', '" + entry +
-        "', id, -500, 'EUR' FROM categories;"
+        "INSERT INTO transactions SELECT '" + id + "', id, '2024-03-02', 'posted', 'Saved', 'standard' FROM households;"
+        "INSERT INTO transaction_entries SELECT '" + entry + "', '" + id + "', id, -500, 'EUR' FROM accounts;"
+        "INSERT INTO transaction_splits "
+        "SELECT '" + fresh_uuid() + "', '" + entry + "', id, -500, 'EUR' "
+        "FROM categories;"
         "COMMIT;");
+    // clang-format on
     if (!saved) ADD_FAILURE() << saved.error().debug();
     return saved.has_value();
 }

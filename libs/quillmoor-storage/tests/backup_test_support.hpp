@@ -48,19 +48,23 @@ inline fs::path make_data_file(const fs::path& path, int transactions,
             const std::string category = fresh_uuid();
             std::string sql = "BEGIN;";
             sql += "INSERT INTO households (id, name) VALUES ('" + home + "', 'Home');";
-            sql += "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES ('" + account +
-                   "', '" + home + "', 'Main', 'checking', 'EUR');";
-            sql += "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES ('" + category + "', '" +
-                   home + "', 'Food', 'expense', 'Daily');";
+            // clang-format off
+            sql += "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                   "('" + account + "', '" + home + "', 'Main', 'checking', 'EUR');";
+            sql += "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
+                   "('" + category + "', '" + home + "', 'Food', 'expense', 'Daily');";
+            // clang-format on
             for (int i = 0; i < transactions; ++i) {
                 const std::string id = fresh_uuid();
                 const std::string entry = fresh_uuid();
-                sql += "INSERT INTO transactions VALUES ('" + id + "', '" + home +
-                       "', '2024-03-01', 'posted', 'Shop', 'standard');";
-                sql += "INSERT INTO transaction_entries VALUES ('" + entry + "', '" + id + "', '" + account +
-                       "', -1000, 'EUR');";
-                sql += "INSERT INTO transaction_splits VALUES ('" + fresh_uuid() + "', '" + entry + "', '" + category +
-                       "', -1000, 'EUR');";
+                // clang-format off
+                sql += "INSERT INTO transactions VALUES "
+                       "('" + id + "', '" + home + "', '2024-03-01', 'posted', 'Shop', 'standard');";
+                sql += "INSERT INTO transaction_entries VALUES "
+                       "('" + entry + "', '" + id + "', '" + account + "', -1000, 'EUR');";
+                sql += "INSERT INTO transaction_splits VALUES "
+                       "('" + fresh_uuid() + "', '" + entry + "', '" + category + "', -1000, 'EUR');";
+                // clang-format on
             }
             sql += "COMMIT;";
             must_run(c, sql);

@@ -43,38 +43,34 @@ class BudgetRepositoryTest : public testing::RepositoryTest {
 protected:
     void SetUp() override {
         RepositoryTest::SetUp();
-        arrange("INSERT INTO households (id, name) VALUES ('" + home +
-                "', 'Home');"
+        // clang-format off
+        arrange("INSERT INTO households (id, name) VALUES ('" + home + "', 'Home');"
                 "INSERT INTO categories (id, household_id, name, kind, group_name) VALUES "
-                "('" +
-                food + "', '" + home +
-                "', 'Food', 'expense', NULL),"
-                "('" +
-                rent + "', '" + home +
-                "', 'Rent', 'expense', NULL),"
-                "('" +
-                fuel + "', '" + home +
-                "', 'Fuel', 'expense', 'transport'),"
-                "('" +
-                water + "', '" + home +
-                "', 'Water', 'expense', 'logement'),"
-                "('" +
-                salary + "', '" + home +
-                "', 'Salary', 'income', 'revenus');"
+                "('" + food + "', '" + home + "', 'Food', 'expense', NULL),"
+                "('" + rent + "', '" + home + "', 'Rent', 'expense', NULL),"
+                "('" + fuel + "', '" + home + "', 'Fuel', 'expense', 'transport'),"
+                "('" + water + "', '" + home + "', 'Water', 'expense', 'logement'),"
+                "('" + salary + "', '" + home + "', 'Salary', 'income', 'revenus');"
                 "INSERT INTO budgets (id, household_id, year, month) VALUES "
-                "('" +
-                march + "', '" + home + "', 2024, 3), ('" + april + "', '" + home + "', 2024, 4);");
+                "('" + march + "', '" + home + "', 2024, 3), "
+                "('" + april + "', '" + home + "', 2024, 4);");
+        // clang-format on
     }
 
     void line(const std::string& id, const std::string& budget, const std::string& category, std::int64_t planned,
               const std::string& currency = "EUR") {
-        arrange("INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES ('" + id +
-                "', '" + budget + "', '" + category + "', " + std::to_string(planned) + ", '" + currency + "')");
+        // clang-format off
+        arrange("INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES "
+                "('" + id + "', '" + budget + "', '" + category + "', " +
+                std::to_string(planned) + ", '" + currency + "')");
+        // clang-format on
     }
     void group_line(const std::string& id, const std::string& budget, const std::string& key, std::int64_t planned,
                     const std::string& currency = "EUR") {
-        arrange("INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) VALUES ('" +
-                id + "', '" + budget + "', '" + key + "', " + std::to_string(planned) + ", '" + currency + "')");
+        // clang-format off
+        arrange("INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) VALUES "
+                "('" + id + "', '" + budget + "', '" + key + "', " + std::to_string(planned) + ", '" + currency + "')");
+        // clang-format on
     }
 
     Result<std::optional<Budget>> load(BudgetMonth month, const std::string& household = home) {
@@ -137,12 +133,16 @@ TEST_F(BudgetRepositoryTest, OneLineTheDomainRefusesFailsTheWholeLoad) {
     // category is swapped in under an existing line by replacing its row (a
     // delete and an insert: no update trigger sees it).
     auto replace_food = [](const std::string& name, const std::string& kind) {
-        return "INSERT OR REPLACE INTO categories (id, household_id, name, kind) VALUES ('" + food + "', '" + home +
-               "', '" + name + "', '" + kind + "')";
+        // clang-format off
+        return "INSERT OR REPLACE INTO categories (id, household_id, name, kind) VALUES "
+               "('" + food + "', '" + home + "', '" + name + "', '" + kind + "')";
+        // clang-format on
     };
     auto food_line = [&](const std::string& id, const std::string& planned, const std::string& currency) {
-        return "INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES ('" + id +
-               "', '" + march + "', '" + food + "', " + planned + ", '" + currency + "')";
+        // clang-format off
+        return "INSERT INTO budget_lines (id, budget_id, category_id, planned_minor, currency_code) VALUES "
+               "('" + id + "', '" + march + "', '" + food + "', " + planned + ", '" + currency + "')";
+        // clang-format on
     };
     const std::vector<Case> cases{
         {"unknown category kind", food_line(bad_line, "1", "EUR") + ";" + replace_food("Food", "Expense"),
@@ -166,10 +166,11 @@ TEST_F(BudgetRepositoryTest, OneLineTheDomainRefusesFailsTheWholeLoad) {
         const auto loaded = load(month_of(2024, 3));
         ASSERT_FALSE(loaded);
         EXPECT_EQ(loaded.error(), c.expected);
-        arrange(
-            "UPDATE budget_lines SET currency_code = 'EUR';"
-            "DELETE FROM budget_lines WHERE category_id = '" +
-            food + "';" + replace_food("Food", "expense"));
+        // clang-format off
+        arrange("UPDATE budget_lines SET currency_code = 'EUR';"
+                "DELETE FROM budget_lines WHERE category_id = '" + food + "';" +
+                replace_food("Food", "expense"));
+        // clang-format on
     }
     EXPECT_EQ(load(month_of(2024, 3)).value()->lines().size(), 1U);
 }
@@ -207,11 +208,12 @@ TEST_F(BudgetRepositoryTest, GroupLinesAreReadAsStored) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        arrange(
-            "PRAGMA ignore_check_constraints = ON;"
-            "INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) VALUES ('" +
-            c.id + "', '" + march + "', 'logement', " + c.planned + ", '" + c.currency +
-            "'); PRAGMA ignore_check_constraints = OFF;");
+        // clang-format off
+        arrange("PRAGMA ignore_check_constraints = ON;"
+                "INSERT INTO budget_group_lines (id, budget_id, group_key, planned_minor, currency_code) VALUES "
+                "('" + c.id + "', '" + march + "', 'logement', " + c.planned + ", '" + c.currency + "'); "
+                "PRAGMA ignore_check_constraints = OFF;");
+        // clang-format on
         EXPECT_EQ(group_lines(month_of(2024, 3)), c.expected);
         arrange("DELETE FROM budget_group_lines");
     }

@@ -40,29 +40,29 @@ protected:
     // A category row written directly, bypassing the repository.
     void store(std::string_view id, std::string_view name, std::string_view kind = "expense",
                std::string_view group = "NULL", std::string_view preset = "NULL") {
-        arrange("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES ('" +
-                std::string{id} + "', '" + std::string{home_id} + "', '" + std::string{name} + "', '" +
-                std::string{kind} + "', " + std::string{group} + ", " + std::string{preset} + ")");
+        // clang-format off
+        arrange("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
+                "('" + std::string{id} + "', '" + std::string{home_id} + "', '" + std::string{name} + "', "
+                "'" + std::string{kind} + "', " + std::string{group} + ", " + std::string{preset} + ")");
+        // clang-format on
     }
 
     // The account "a0...", a posted transaction "f0..." and its entry "f1...", with
     // one split "f2..." in the category.
     void store_split(const std::string& category_id) {
         const std::string h{home_id};
-        arrange(
-            "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-            "('a0000000-0000-4000-8000-000000000000', '" +
-            h +
-            "', 'Main', 'checking', 'EUR');"
-            "INSERT INTO transactions (id, household_id, transaction_date, status, label) VALUES "
-            "('f0000000-0000-4000-8000-000000000000', '" +
-            h +
-            "', '2024-03-10', 'posted', 'Shop');"
-            "INSERT INTO transaction_entries VALUES ('f1000000-0000-4000-8000-000000000000', "
-            "'f0000000-0000-4000-8000-000000000000', 'a0000000-0000-4000-8000-000000000000', -1000, 'EUR');"
-            "INSERT INTO transaction_splits VALUES ('f2000000-0000-4000-8000-000000000000', "
-            "'f1000000-0000-4000-8000-000000000000', '" +
-            category_id + "', -1000, 'EUR');");
+        // clang-format off
+        arrange("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                "('a0000000-0000-4000-8000-000000000000', '" + h + "', 'Main', 'checking', 'EUR');"
+                "INSERT INTO transactions (id, household_id, transaction_date, status, label) VALUES "
+                "('f0000000-0000-4000-8000-000000000000', '" + h + "', '2024-03-10', 'posted', 'Shop');"
+                "INSERT INTO transaction_entries VALUES "
+                "('f1000000-0000-4000-8000-000000000000', 'f0000000-0000-4000-8000-000000000000', "
+                "'a0000000-0000-4000-8000-000000000000', -1000, 'EUR');"
+                "INSERT INTO transaction_splits VALUES "
+                "('f2000000-0000-4000-8000-000000000000', "
+                "'f1000000-0000-4000-8000-000000000000', '" + category_id + "', -1000, 'EUR');");
+        // clang-format on
     }
 
     Result<std::vector<Category>> list() { return category_repository::list_categories(*database, *household); }
@@ -123,21 +123,23 @@ TEST_F(CategoryRepositoryTest, OneUnreadableRowFailsTheWholeList) {
         ApplicationError expected;
     };
     const std::string values = "', '" + std::string{home_id} + "', ";
+    // clang-format off
     const std::vector<Case> cases{
         // The schema's trim removes spaces only; the domain's removes every white space.
         {"name of white space only",
-         "INSERT INTO categories (id, household_id, name, kind) VALUES ('20000000-0000-4000-8000-000000000000" +
-             values + "char(9), 'expense')",
+         "INSERT INTO categories (id, household_id, name, kind) VALUES "
+         "('20000000-0000-4000-8000-000000000000" + values + "char(9), 'expense')",
          DomainError::too_long(DomainError::Kind::InvalidCategoryName, 100)},
         {"unknown kind",
-         "INSERT INTO categories (id, household_id, name, kind) VALUES ('20000000-0000-4000-8000-000000000000" +
-             values + "'Bad', 'Expense')",
+         "INSERT INTO categories (id, household_id, name, kind) VALUES "
+         "('20000000-0000-4000-8000-000000000000" + values + "'Bad', 'Expense')",
          repository_error},
         {"id that is no identifier",
-         "INSERT INTO categories (id, household_id, name, kind) VALUES ('zzzzzzzz-0000-4000-8000-000000000000" +
-             values + "'Bad', 'expense')",
+         "INSERT INTO categories (id, household_id, name, kind) VALUES "
+         "('zzzzzzzz-0000-4000-8000-000000000000" + values + "'Bad', 'expense')",
          repository_error},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // Damaged rows cannot be written past the schema's checks otherwise.
@@ -259,45 +261,37 @@ TEST_F(CategoryInUseTest, EveryKindOfReferenceCountsButRules) {
     store("e0000000-0000-4000-8000-000000000000", "Unused");
     const std::string h{home_id};
     store_split(cat(1));
-    arrange("INSERT INTO budgets VALUES ('b0000000-0000-4000-8000-000000000000', '" + h +
-            "', 2024, 3);"
-            "INSERT INTO budget_lines VALUES ('b1000000-0000-4000-8000-000000000000', "
-            "'b0000000-0000-4000-8000-000000000000', '" +
-            cat(2) +
-            "', 100, 'EUR');"
-            "INSERT INTO budget_group_lines VALUES ('b2000000-0000-4000-8000-000000000000', "
-            "'b0000000-0000-4000-8000-000000000000', '" +
-            cat(5) +
-            "', 100, 'EUR');"
-            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, active) VALUES ('90000000-0000-4000-8000-000000000000', '" +
-            h + "', 'a0000000-0000-4000-8000-000000000000', 'Rent', -500, 'EUR', '" + cat(3) +
-            "', 'monthly', '2024-01-01', 1);"
-            "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, active) VALUES ('91000000-0000-4000-8000-000000000000', '" +
-            h +
-            "', 'a0000000-0000-4000-8000-000000000000', 'Pay', 500, 'EUR', NULL, 'monthly', '2024-01-01', 1);"
-            "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, rule_kind, account_id, "
-            "label, amount_minor, currency_code, category_id, frequency, active) VALUES "
+    // clang-format off
+    arrange("INSERT INTO budgets VALUES ('b0000000-0000-4000-8000-000000000000', '" + h + "', 2024, 3);"
+            "INSERT INTO budget_lines VALUES "
+            "('b1000000-0000-4000-8000-000000000000', "
+            "'b0000000-0000-4000-8000-000000000000', '" + cat(2) + "', 100, 'EUR');"
+            "INSERT INTO budget_group_lines VALUES "
+            "('b2000000-0000-4000-8000-000000000000', "
+            "'b0000000-0000-4000-8000-000000000000', '" + cat(5) + "', 100, 'EUR');"
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, "
+            "amount_minor, currency_code, category_id, frequency, start_date, active) VALUES "
+            "('90000000-0000-4000-8000-000000000000', '" + h + "', 'a0000000-0000-4000-8000-000000000000', "
+            "'Rent', -500, 'EUR', '" + cat(3) + "', 'monthly', '2024-01-01', 1);"
+            "INSERT INTO recurring_rules (id, household_id, account_id, label, "
+            "amount_minor, currency_code, category_id, frequency, start_date, active) VALUES "
+            "('91000000-0000-4000-8000-000000000000', '" + h + "', "
+            "'a0000000-0000-4000-8000-000000000000', 'Pay', 500, 'EUR', NULL, 'monthly', '2024-01-01', 1);"
+            "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, rule_kind, "
+            "account_id, label, amount_minor, currency_code, category_id, frequency, active) VALUES "
             "('92000000-0000-4000-8000-000000000000', '91000000-0000-4000-8000-000000000000', '2024-01-01', "
-            "'standard', 'a0000000-0000-4000-8000-000000000000', 'Pay', 500, 'EUR', '" +
-            cat(7) +
-            "', 'monthly', 1);"
+            "'standard', 'a0000000-0000-4000-8000-000000000000', 'Pay', 500, 'EUR', '" + cat(7) + "', 'monthly', 1);"
             "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
-            "('d1000000-0000-4000-8000-000000000000', '" +
-            h + "', 'LOYER', 'd0000000-0000-4000-8000-000000000000');");
+            "('d1000000-0000-4000-8000-000000000000', '" + h + "', 'LOYER', 'd0000000-0000-4000-8000-000000000000');");
     // The mortgage classification tables hang off a posting; only the category
     // columns matter to the test, so the posting is left out.
-    arrange(
-        "PRAGMA foreign_keys = OFF;"
-        "INSERT INTO mortgage_payment_categories VALUES ('f9000000-0000-4000-8000-000000000000', '" +
-        cat(4) +
-        "');"
-        "INSERT INTO mortgage_payment_category_changes VALUES ('f8000000-0000-4000-8000-000000000000', "
-        "'f9000000-0000-4000-8000-000000000000', '" +
-        cat(6) + "', '" + cat(8) +
-        "', CURRENT_TIMESTAMP);"
-        "PRAGMA foreign_keys = ON;");
+    arrange("PRAGMA foreign_keys = OFF;"
+            "INSERT INTO mortgage_payment_categories VALUES ('f9000000-0000-4000-8000-000000000000', '" + cat(4) + "');"
+            "INSERT INTO mortgage_payment_category_changes VALUES "
+            "('f8000000-0000-4000-8000-000000000000', 'f9000000-0000-4000-8000-000000000000', "
+            "'" + cat(6) + "', '" + cat(8) + "', CURRENT_TIMESTAMP);"
+            "PRAGMA foreign_keys = ON;");
+    // clang-format on
 
     const std::vector<std::pair<std::string, bool>> cases{
         {cat(1), true},                                   // a split

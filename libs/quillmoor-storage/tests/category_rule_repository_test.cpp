@@ -24,14 +24,19 @@ class CategoryRuleRepositoryTest : public testing::RepositoryTest {
 protected:
     void SetUp() override {
         RepositoryTest::SetUp();
-        arrange("INSERT INTO households (id, name) VALUES ('" + std::string{home_id} +
-                "', 'Home'); INSERT INTO categories (id, household_id, name, kind) VALUES ('" + std::string{rent_id} +
-                "', '" + std::string{home_id} + "', 'Loyer', 'expense')");
+        // clang-format off
+        arrange("INSERT INTO households (id, name) VALUES ('" + std::string{home_id} + "', 'Home'); "
+                "INSERT INTO categories (id, household_id, name, kind) VALUES "
+                "('" + std::string{rent_id} + "', '" + std::string{home_id} + "', 'Loyer', 'expense')");
+        // clang-format on
     }
 
     void store(std::string_view id, std::string_view pattern) {
-        arrange("INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES ('" + std::string{id} +
-                "', '" + std::string{home_id} + "', '" + std::string{pattern} + "', '" + std::string{rent_id} + "')");
+        // clang-format off
+        arrange("INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+                "('" + std::string{id} + "', '" + std::string{home_id} + "', "
+                "'" + std::string{pattern} + "', '" + std::string{rent_id} + "')");
+        // clang-format on
     }
 
     Result<std::vector<CategoryRule>> list() { return category_rule_repository::list_rules(*database, id_of(home_id)); }
@@ -66,17 +71,19 @@ TEST_F(CategoryRuleRepositoryTest, StoredPatternIsNormalisedAgain) {
 
 TEST_F(CategoryRuleRepositoryTest, OneUnreadableRowFailsTheWholeList) {
     store("10000000-0000-4000-8000-000000000000", "BOULANGERIE");
+    // clang-format off
     const std::vector<std::pair<const char*, std::string>> cases{
         // Normalises to nothing: a filler word, a masked number.
         {"pattern the domain refuses",
-         "INSERT INTO category_rules (id, household_id, pattern, category_id) "
-         "VALUES ('20000000-0000-4000-8000-000000000000', '" +
-             std::string{home_id} + "', 'XXXX', '" + std::string{rent_id} + "')"},
+         "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+         "('20000000-0000-4000-8000-000000000000', "
+         "'" + std::string{home_id} + "', 'XXXX', '" + std::string{rent_id} + "')"},
         {"id that is no identifier",
-         "INSERT INTO category_rules (id, household_id, pattern, category_id) "
-         "VALUES ('2000000-00000-4000-8000-000000000000', '" +
-             std::string{home_id} + "', 'LOYER', '" + std::string{rent_id} + "')"},
+         "INSERT INTO category_rules (id, household_id, pattern, category_id) VALUES "
+         "('2000000-00000-4000-8000-000000000000', '" + std::string{home_id} + "', "
+         "'LOYER', '" + std::string{rent_id} + "')"},
     };
+    // clang-format on
     for (const auto& [what, insert] : cases) {
         SCOPED_TRACE(what);
         arrange(insert);

@@ -59,24 +59,22 @@ protected:
 
     // A mortgage liability `loan` paid from the main account by its rule "<loan>_rule".
     void add_mortgage(const std::string& loan) {
+        // clang-format off
         arrange_ids(
             "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
             "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id) VALUES "
-            "(@" +
-            loan +
-            "_rule, @home, @main, 'Loan', -100000, 'EUR', NULL, 'monthly', '2024-02-05', NULL, "
-            "1, 'standard', NULL);"
-            "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, "
-            "start_date, linked_asset_id, archived) VALUES (@" +
-            loan + ", @home, '" + loan +
-            "', 'mortgage', 'EUR', 1200000, '2024-01-05', NULL, 0);"
-            "INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (@" +
-            loan +
-            ", @ann, 0);"
-            "INSERT INTO mortgage_details (liability_id, original_principal_minor, "
-            "outstanding_principal_minor, currency, start_date, duration_months, monthly_payment_minor, "
-            "payment_day, payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES (@" +
-            loan + ", 1200000, 1200000, 'EUR', '2024-01-05', 12, 101600, 5, @main, 300, NULL, @" + loan + "_rule);");
+            "(@" + loan + "_rule, @home, @main, 'Loan', -100000, 'EUR', "
+            "NULL, 'monthly', '2024-02-05', NULL, 1, 'standard', NULL);"
+            "INSERT INTO liabilities (id, household_id, name, kind, currency, "
+            "original_amount_minor, start_date, linked_asset_id, archived) VALUES "
+            "(@" + loan + ", @home, '" + loan + "', 'mortgage', 'EUR', 1200000, '2024-01-05', NULL, 0);"
+            "INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (@" + loan + ", @ann, 0);"
+            "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
+            "currency, start_date, duration_months, monthly_payment_minor, payment_day, "
+            "payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES "
+            "(@" + loan + ", 1200000, 1200000, 'EUR', '2024-01-05', "
+            "12, 101600, 5, @main, 300, NULL, @" + loan + "_rule);");
+        // clang-format on
     }
 
     // Stored values may be damaged in ways the schema's CHECKs would refuse.
@@ -138,11 +136,14 @@ TEST_F(DetailedMortgageTest, EveryFirstPeriodAndInsuranceKindIsStoredAsEncodedAn
 
         ASSERT_EQ(error_of(detailed_mortgage::insert_amortization_terms(*database, terms)), std::nullopt);
 
-        const auto stored = raw->rows(with_uuids(
-            "SELECT first_period_kind, insurance_kind, interest_start_date, first_interest_minor, "
-            "insurance_fixed_minor, insurance_rate_bps, (SELECT count(*) FROM mortgage_amortization_insurance i "
-            "WHERE i.liability_id = t.liability_id) FROM mortgage_amortization_terms t WHERE liability_id = @" +
-            c.name));
+        // clang-format off
+        const auto stored = raw->rows(with_uuids("SELECT first_period_kind, insurance_kind, interest_start_date, "
+                                                 "first_interest_minor, insurance_fixed_minor, insurance_rate_bps, "
+                                                 "(SELECT count(*) FROM mortgage_amortization_insurance i "
+                                                 "WHERE i.liability_id = t.liability_id) "
+                                                 "FROM mortgage_amortization_terms t "
+                                                 "WHERE liability_id = @" + c.name));
+        // clang-format on
         ASSERT_EQ(stored.size(), 1U);
         EXPECT_EQ(stored[0], c.stored);
 
@@ -271,6 +272,7 @@ TEST_F(DetailedMortgageTest, AStoredRowThatCannotBeDecodedFailsTheReadAndTheWhol
     };
     const std::string terms = "UPDATE mortgage_amortization_terms SET ";
     const std::string of_loan = " WHERE liability_id = @loan";
+    // clang-format off
     const std::vector<Case> cases{
         {"explicit_without_interest", terms + "first_period_kind='explicit'" + of_loan, Kind::Repository},
         {"actual_without_start", terms + "first_period_kind='actual_365'" + of_loan, Kind::Repository},
@@ -286,10 +288,11 @@ TEST_F(DetailedMortgageTest, AStoredRowThatCannotBeDecodedFailsTheReadAndTheWhol
         {"payment_day_beyond_8_bits", terms + "payment_day=256" + of_loan, Kind::Repository},
         // Decodable, but the terms no longer give a schedule.
         {"insurance_row_missing",
-         terms + "insurance_kind='schedule', duration_months=2" + of_loan +
-             "; INSERT INTO mortgage_amortization_insurance VALUES (@loan, 1, 100)",
+         terms + "insurance_kind='schedule', duration_months=2" + of_loan + "; "
+         "INSERT INTO mortgage_amortization_insurance VALUES (@loan, 1, 100)",
          Kind::Amortization},
     };
+    // clang-format on
     add_mortgage("good");
     ASSERT_TRUE(detailed_mortgage::insert_amortization_terms(*database, base_terms("good")));
     arrange("PRAGMA foreign_keys = OFF;");
@@ -311,8 +314,10 @@ TEST_F(DetailedMortgageTest, AStoredRowThatCannotBeDecodedFailsTheReadAndTheWhol
         // The other mortgage still reads alone.
         EXPECT_TRUE(detailed_mortgage::load_amortization_terms(*database, id("good")));
         // Out of the way of the next case's list.
-        arrange_ids("DELETE FROM mortgage_amortization_insurance WHERE liability_id = @" + c.name +
-                    "; DELETE FROM mortgage_amortization_terms WHERE liability_id = @" + c.name + ";");
+        // clang-format off
+        arrange_ids("DELETE FROM mortgage_amortization_insurance WHERE liability_id = @" + c.name + "; "
+                    "DELETE FROM mortgage_amortization_terms WHERE liability_id = @" + c.name + ";");
+        // clang-format on
     }
 }
 
@@ -325,10 +330,11 @@ protected:
     void add_detailed(const std::string& loan) {
         add_mortgage(loan);
         ASSERT_TRUE(detailed_mortgage::insert_amortization_terms(*database, base_terms(loan)));
+        // clang-format off
         arrange_ids(
-            "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
-            "VALUES (@" +
-            loan + "_val, @" + loan + ", '2024-04-20', 900000, 'EUR');");
+            "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) VALUES "
+            "(@" + loan + "_val, @" + loan + ", '2024-04-20', 900000, 'EUR');");
+        // clang-format on
     }
 
     // The remaining principal after the last schedule row dated before `before`.
@@ -346,17 +352,18 @@ protected:
     void insert_revision(const std::string& loan, int number, int first_installment, std::string_view effective,
                          std::int64_t anchor, int duration, std::string_view insurance_kind = "none",
                          std::string_view account = "savings") {
-        arrange_ids(
-            "INSERT INTO mortgage_plan_revisions (id, liability_id, revision_number, effective_from, "
-            "first_installment_number, payment_account_id, reference_valuation_id, anchor_principal_minor, "
-            "currency, annual_rate_bps, duration_months, first_payment_date, payment_day, first_period_kind, "
-            "interest_start_date, first_interest_minor, insurance_kind, insurance_fixed_minor, "
-            "insurance_rate_bps) VALUES (@" +
-            loan + "_rev" + std::to_string(number) + ", @" + loan + ", " + std::to_string(number) + ", '" +
-            std::string{effective} + "', " + std::to_string(first_installment) + ", @" + std::string{account} + ", @" +
-            loan + "_val, " + std::to_string(anchor) + ", 'EUR', 200, " + std::to_string(duration) + ", '" +
-            std::string{effective} + "', 5, 'ordinary', NULL, NULL, '" + std::string{insurance_kind} +
-            "', NULL, NULL);");
+        // clang-format off
+        arrange_ids("INSERT INTO mortgage_plan_revisions (id, liability_id, revision_number, "
+                    "effective_from, first_installment_number, payment_account_id, reference_valuation_id, "
+                    "anchor_principal_minor, currency, annual_rate_bps, duration_months, "
+                    "first_payment_date, payment_day, first_period_kind, interest_start_date, "
+                    "first_interest_minor, insurance_kind, insurance_fixed_minor, insurance_rate_bps) VALUES "
+                    "(@" + loan + "_rev" + std::to_string(number) + ", @" + loan + ", " + std::to_string(number) + ", "
+                    "'" + std::string{effective} + "', " + std::to_string(first_installment) + ", "
+                    "@" + std::string{account} + ", @" + loan + "_val, " + std::to_string(anchor) + ", "
+                    "'EUR', 200, " + std::to_string(duration) + ", '" + std::string{effective} + "', "
+                    "5, 'ordinary', NULL, NULL, '" + std::string{insurance_kind} + "', NULL, NULL);");
+        // clang-format on
     }
 
     // Revision 2 from 5 May 2024 (installment 4) with 9 months left at 2 %;
@@ -384,8 +391,15 @@ protected:
                         "main");
         // Written in reverse: the installment number orders them.
         const std::string rev = "@" + loan + "_rev3";
-        arrange_ids("INSERT INTO mortgage_plan_revision_insurance VALUES (" + rev + ", 6, 1), (" + rev + ", 5, 2), (" +
-                    rev + ", 4, 3), (" + rev + ", 3, 4), (" + rev + ", 2, 5), (" + rev + ", 1, 6);");
+        // clang-format off
+        arrange_ids("INSERT INTO mortgage_plan_revision_insurance VALUES "
+                    "(" + rev + ", 6, 1), "
+                    "(" + rev + ", 5, 2), "
+                    "(" + rev + ", 4, 3), "
+                    "(" + rev + ", 3, 4), "
+                    "(" + rev + ", 2, 5), "
+                    "(" + rev + ", 1, 6);");
+        // clang-format on
     }
 };
 

@@ -154,12 +154,13 @@ struct RowCase {
     std::string operation_key = "'cf6f2c5e-6b1c-4d5e-9f00-000000000002'";
 
     [[nodiscard]] std::string select() const {
-        return "SELECT " + id +
-               " AS id, 'x' AS asset_id, 'cf6f2c5e-6b1c-4d5e-9f00-000000000003' AS transaction_id, "
-               "'cf6f2c5e-6b1c-4d5e-9f00-000000000004' AS entry_id, 'cf6f2c5e-6b1c-4d5e-9f00-000000000005' AS "
-               "account_id, " +
+        // clang-format off
+        return "SELECT " + id + " AS id, 'x' AS asset_id, 'cf6f2c5e-6b1c-4d5e-9f00-000000000003' AS transaction_id, "
+               "'cf6f2c5e-6b1c-4d5e-9f00-000000000004' AS entry_id, "
+               "'cf6f2c5e-6b1c-4d5e-9f00-000000000005' AS account_id, " +
                day + " AS effective_date, " + amount + " AS amount_minor, " + currency + " AS currency, " +
                correction_of + " AS correction_of, " + operation_key + " AS operation_key";
+        // clang-format on
     }
 };
 

@@ -54,10 +54,7 @@ TEST_F(ForecastRepositoryTest, PostedTransactionsOfTheWindowRebuiltWhole) {
     EXPECT_EQ((*items)[2].asset_transfer()->asset_id, id(kFund));
 
     // An asset transfer without its movement cannot be told: no guess.
-    arrange("INSERT INTO transactions VALUES (" + q(207) + ", " + q(kHome) +
-            ", '2024-03-06', 'posted', 'Odd', 'asset_transfer');"
-            "INSERT INTO transaction_entries VALUES (" +
-            q(10207) + ", " + q(207) + ", " + q(kMain) + ", -10, 'EUR');");
+    entry(207, "2024-03-06", -10, kMain, "EUR", "asset_transfer", "Odd");
     auto unknown =
         forecast_repository::posted_transactions_between(*database, id(kMain), date("2024-03-01"), date("2024-03-31"));
     ASSERT_FALSE(unknown);

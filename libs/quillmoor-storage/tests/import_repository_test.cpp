@@ -43,13 +43,13 @@ protected:
     // A posted occurrence of the rule on `day`, its entry on `account`.
     void posting(std::string_view name, std::string_view day, std::int64_t amount, std::string_view account = "main") {
         const std::string n{name};
-        arrange_sql("INSERT INTO transactions VALUES (@" + n + ", @home, '" + std::string{day} +
-                    "', 'posted', 'Rent', 'standard');"
-                    "INSERT INTO transaction_entries VALUES (@" +
-                    n + "_e, @" + n + ", @" + std::string{account} + ", " + std::to_string(amount) +
-                    ", 'EUR');"
-                    "INSERT INTO recurring_postings VALUES (@rule, '" +
-                    std::string{day} + "', @" + n + ", NULL);");
+        // clang-format off
+        arrange_sql("INSERT INTO transactions VALUES "
+                    "(@" + n + ", @home, '" + std::string{day} + "', 'posted', 'Rent', 'standard');"
+                    "INSERT INTO transaction_entries VALUES "
+                    "(@" + n + "_e, @" + n + ", @" + std::string{account} + ", " + std::to_string(amount) + ", 'EUR');"
+                    "INSERT INTO recurring_postings VALUES (@rule, '" + std::string{day} + "', @" + n + ", NULL);");
+        // clang-format on
     }
 
     static CsvImportTransaction candidate(int n, std::int64_t amount, bool with_split) {

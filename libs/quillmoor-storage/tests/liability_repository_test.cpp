@@ -107,8 +107,11 @@ protected:
         ASSERT_TRUE(saved) << saved.error().debug();
     }
     Rows owner_rows(std::string_view liability) {
-        return rows("SELECT person_id, owner_position FROM liability_owners WHERE liability_id = @" +
-                    std::string(liability) + " ORDER BY owner_position");
+        // clang-format off
+        return rows("SELECT person_id, owner_position FROM liability_owners "
+                    "WHERE liability_id = @" + std::string(liability) +
+                    " ORDER BY owner_position");
+        // clang-format on
     }
     // Everything a failed write must leave as it was.
     Rows snapshot() {

@@ -257,19 +257,15 @@ TEST_F(NetWorthHistoryTest, AccountHistoryIsInDateTransactionAndEntryOrder) {
     )sql");
     const std::string main = uuid_text("main");
     const std::string savings = uuid_text("savings");
+    // clang-format off
     arrange(
         "INSERT INTO transaction_entries VALUES "
-        "('e2000000-0000-4000-8000-000000000000', 'bbbbbbbb-0000-4000-8000-000000000000', '" +
-        main +
-        "', -1, 'EUR'),"
-        "('e1000000-0000-4000-8000-000000000000', 'bbbbbbbb-0000-4000-8000-000000000000', '" +
-        main +
-        "', -2, 'EUR'),"
-        "('e3000000-0000-4000-8000-000000000000', 'aaaaaaaa-0000-4000-8000-000000000000', '" +
-        main +
-        "', -3, 'EUR'),"
-        "('e4000000-0000-4000-8000-000000000000', 'aaaaaaaa-0000-4000-8000-000000000000', '" +
-        savings + "', 3, 'EUR');");
+        "('e2000000-0000-4000-8000-000000000000', 'bbbbbbbb-0000-4000-8000-000000000000', '" + main + "', -1, 'EUR'),"
+        "('e1000000-0000-4000-8000-000000000000', 'bbbbbbbb-0000-4000-8000-000000000000', '" + main + "', -2, 'EUR'),"
+        "('e3000000-0000-4000-8000-000000000000', 'aaaaaaaa-0000-4000-8000-000000000000', '" + main + "', -3, 'EUR'),"
+        "('e4000000-0000-4000-8000-000000000000', "
+        "'aaaaaaaa-0000-4000-8000-000000000000', '" + savings + "', 3, 'EUR');");
+    // clang-format on
 
     const auto rows = net_worth_history::account_history_rows(*database, id("home"), id("main"), date("2024-12-31"));
     ASSERT_TRUE(rows);

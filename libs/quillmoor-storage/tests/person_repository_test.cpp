@@ -27,8 +27,10 @@ protected:
         home = *parse_uuid_text("10000000-0000-4000-8000-000000000000");
     }
     void add_person(int n, const std::string& name_sql) {
-        arrange("INSERT INTO persons (id, household_id, display_name) VALUES ('" + person_id(n) + "', " + kHome + ", " +
-                name_sql + ")");
+        // clang-format off
+        arrange("INSERT INTO persons (id, household_id, display_name) VALUES "
+                "('" + person_id(n) + "', " + kHome + ", " + name_sql + ")");
+        // clang-format on
     }
     std::vector<std::string> listed_names() {
         auto persons = person_repository::list_persons(*database, home);
@@ -55,12 +57,11 @@ TEST_F(PersonRepositoryTest, OrdersByNameBytesThenIdAndKeepsToTheHousehold) {
     add_person(3, "'Zoé'");
     add_person(2, "'Zoé'");
     // A person of another household (only a damaged file could hold one).
-    arrange(
-        "PRAGMA foreign_keys = OFF;"
-        "INSERT INTO persons VALUES ('" +
-        person_id(1) +
-        "', '30000000-0000-4000-8000-000000000000', 'Aaron');"
-        "PRAGMA foreign_keys = ON;");
+    // clang-format off
+    arrange("PRAGMA foreign_keys = OFF;"
+            "INSERT INTO persons VALUES ('" + person_id(1) + "', '30000000-0000-4000-8000-000000000000', 'Aaron');"
+            "PRAGMA foreign_keys = ON;");
+    // clang-format on
 
     EXPECT_EQ(listed_names(), (std::vector<std::string>{"Zoé#" + person_id(2), "Zoé#" + person_id(3),
                                                         "anna#" + person_id(5), "Émile#" + person_id(4)}));

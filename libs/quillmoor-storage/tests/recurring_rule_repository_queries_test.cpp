@@ -83,12 +83,13 @@ protected:
     // A rule `name` from `start` (its first revision's date too), paying 50.00
     // monthly from the main account; `archived` as stored.
     void add_rule(const std::string& name, std::string_view start, int archived = 0) {
+        // clang-format off
         arrange_ids(
             "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, "
-            "archived) VALUES (@" +
-            name + ", @home, @main, '" + name + "', -5000, 'EUR', @bills, 'monthly', '" + std::string{start} +
-            "', NULL, 1, 'standard', NULL, " + std::to_string(archived) + ");");
+            "category_id, frequency, start_date, end_date, active, rule_kind, destination_account_id, archived) VALUES "
+            "(@" + name + ", @home, @main, '" + name + "', -5000, 'EUR', @bills, 'monthly', "
+            "'" + std::string{start} + "', NULL, 1, 'standard', NULL, " + std::to_string(archived) + ");");
+        // clang-format on
         add_revision(name, start, "-5000");
     }
 
@@ -98,42 +99,42 @@ protected:
                       std::string_view label = "", std::string_view values = "@bills, 'standard', NULL, @main, 'EUR'",
                       int active = 1) {
         const std::string text = label.empty() ? name : std::string{label};
-        arrange_ids(
-            "INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, label, amount_minor, "
-            "category_id, rule_kind, destination_account_id, account_id, currency_code, frequency, end_date, "
-            "active, schedule_start_date) VALUES (@" +
-            name + "_" + std::string{effective.substr(0, 4)} + std::string{effective.substr(5, 2)} +
-            std::string{effective.substr(8, 2)} + ", @" + name + ", '" + std::string{effective} + "', '" + text +
-            "', " + std::string{amount} + ", " + std::string{values} + ", 'monthly', NULL, " + std::to_string(active) +
-            ", '" + std::string{effective} + "');");
+        // clang-format off
+        arrange_ids("INSERT INTO recurring_rule_revisions (id, recurring_rule_id, effective_from, "
+                    "label, amount_minor, category_id, rule_kind, destination_account_id, account_id, "
+                    "currency_code, frequency, end_date, active, schedule_start_date) VALUES "
+                    "(@" + name + "_" + std::string{effective.substr(0, 4)} +
+                    std::string{effective.substr(5, 2)} + std::string{effective.substr(8, 2)} + ", "
+                    "@" + name + ", '" + std::string{effective} + "', '" + text + "', " +
+                    std::string{amount} + ", " + std::string{values} + ", 'monthly', "
+                    "NULL, " + std::to_string(active) + ", '" + std::string{effective} + "');");
+        // clang-format on
     }
 
     // A posted standard transaction `tx` of rule `rule` for its occurrence `on`.
     void post(const std::string& rule, const std::string& tx, std::string_view on) {
         const std::string day = "'" + std::string{on} + "'";
-        arrange_ids("INSERT INTO transactions VALUES (@" + tx + ", @home, " + day +
-                    ", 'posted', 'Paid', 'standard');"
-                    "INSERT INTO transaction_entries VALUES (@" +
-                    tx + "_entry, @" + tx +
-                    ", @main, -5000, 'EUR');"
-                    "INSERT INTO recurring_postings VALUES (@" +
-                    rule + ", " + day + ", @" + tx + ", NULL);");
+        // clang-format off
+        arrange_ids("INSERT INTO transactions VALUES (@" + tx + ", @home, " + day + ", 'posted', 'Paid', 'standard');"
+                    "INSERT INTO transaction_entries VALUES (@" + tx + "_entry, @" + tx + ", @main, -5000, 'EUR');"
+                    "INSERT INTO recurring_postings VALUES (@" + rule + ", " + day + ", @" + tx + ", NULL);");
+        // clang-format on
     }
 
     // Mortgage liability `loan` paid by rule "loan_rule" from the main account.
     void add_mortgage(const std::string& loan = "loan") {
+        // clang-format off
         arrange_ids(
-            "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, "
-            "start_date, linked_asset_id, archived) VALUES (@" +
-            loan + ", @home, '" + loan +
-            "', 'mortgage', 'EUR', 1200000, '2024-02-05', NULL, 0);"
-            "INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (@" +
-            loan +
-            ", @ann, 0);"
-            "INSERT INTO mortgage_details (liability_id, original_principal_minor, "
-            "outstanding_principal_minor, currency, start_date, duration_months, monthly_payment_minor, "
-            "payment_day, payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES (@" +
-            loan + ", 1200000, 1200000, 'EUR', '2024-02-05', 12, 101600, 5, @main, 300, NULL, @" + loan + "_rule);");
+            "INSERT INTO liabilities (id, household_id, name, kind, currency, "
+            "original_amount_minor, start_date, linked_asset_id, archived) VALUES "
+            "(@" + loan + ", @home, '" + loan + "', 'mortgage', 'EUR', 1200000, '2024-02-05', NULL, 0);"
+            "INSERT INTO liability_owners (liability_id, person_id, owner_position) VALUES (@" + loan + ", @ann, 0);"
+            "INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
+            "currency, start_date, duration_months, monthly_payment_minor, payment_day, "
+            "payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES "
+            "(@" + loan + ", 1200000, 1200000, 'EUR', '2024-02-05', "
+            "12, 101600, 5, @main, 300, NULL, @" + loan + "_rule);");
+        // clang-format on
     }
 
     // Damage the schema's CHECKs would refuse.
@@ -270,11 +271,13 @@ protected:
     void add_detailed_mortgage(const std::vector<std::pair<std::string, std::string>>& revisions,
                                std::string_view template_values = "@bills, 'standard', NULL, @main, 'EUR'",
                                std::string_view rule_values = "@main, -101600, 'EUR', @bills, 'standard', NULL") {
+        // clang-format off
         arrange_ids(
-            "INSERT INTO recurring_rules (id, household_id, account_id, amount_minor, currency_code, "
-            "category_id, rule_kind, destination_account_id, label, frequency, start_date, end_date, active) "
-            "VALUES (@loan_rule, @home, " +
-            std::string{rule_values} + ", 'Loan', 'monthly', '" + revisions.front().first + "', NULL, 1);");
+            "INSERT INTO recurring_rules (id, household_id, account_id, amount_minor, currency_code, category_id, "
+            "rule_kind, destination_account_id, label, frequency, start_date, end_date, active) VALUES "
+            "(@loan_rule, @home, " + std::string{rule_values} + ", 'Loan', "
+            "'monthly', '" + revisions.front().first + "', NULL, 1);");
+        // clang-format on
         for (const auto& [effective, label] : revisions) {
             const bool transfer = std::string_view{template_values}.find("transfer") != std::string_view::npos;
             add_revision("loan_rule", effective, transfer ? "101600" : "-101600", label, template_values);
@@ -282,18 +285,19 @@ protected:
         add_mortgage();
         ASSERT_TRUE(detailed_mortgage::insert_amortization_terms(*database, first_terms()));
         const AmortizationTerms second = second_terms();
+        // clang-format off
         arrange_ids(
-            "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
-            "VALUES (@loan_val, @loan, '2024-05-20', " +
-            std::to_string(second.anchor_principal.amount_minor) +
-            ", 'EUR');"
-            "INSERT INTO mortgage_plan_revisions (id, liability_id, revision_number, effective_from, "
-            "first_installment_number, payment_account_id, reference_valuation_id, anchor_principal_minor, "
-            "currency, annual_rate_bps, duration_months, first_payment_date, payment_day, first_period_kind, "
-            "interest_start_date, first_interest_minor, insurance_kind, insurance_fixed_minor, "
-            "insurance_rate_bps) VALUES (@loan_rev2, @loan, 2, '2024-06-05', 4, @savings, @loan_val, " +
-            std::to_string(second.anchor_principal.amount_minor) +
-            ", 'EUR', 200, 9, '2024-06-05', 5, 'ordinary', NULL, NULL, 'none', NULL, NULL);");
+            "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) VALUES "
+            "(@loan_val, @loan, '2024-05-20', " + std::to_string(second.anchor_principal.amount_minor) + ", 'EUR');"
+            "INSERT INTO mortgage_plan_revisions (id, liability_id, revision_number, "
+            "effective_from, first_installment_number, payment_account_id, reference_valuation_id, "
+            "anchor_principal_minor, currency, annual_rate_bps, duration_months, "
+            "first_payment_date, payment_day, first_period_kind, interest_start_date, "
+            "first_interest_minor, insurance_kind, insurance_fixed_minor, insurance_rate_bps) VALUES "
+            "(@loan_rev2, @loan, 2, '2024-06-05', 4, @savings, @loan_val, " +
+            std::to_string(second.anchor_principal.amount_minor) + ", 'EUR', 200, "
+            "9, '2024-06-05', 5, 'ordinary', NULL, NULL, 'none', NULL, NULL);");
+        // clang-format on
     }
 
     // The installment rows expected from the template's label and active flag.

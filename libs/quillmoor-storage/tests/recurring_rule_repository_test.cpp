@@ -159,10 +159,13 @@ protected:
 
     // The rule's revisions as "effective_from schedule_start amount active", by date.
     std::vector<std::string> revisions(std::string_view id = rule_id) {
-        return raw->column(
-            "SELECT effective_from || ' ' || COALESCE(schedule_start_date, 'NULL') || ' ' || amount_minor || ' ' || "
-            "active FROM recurring_rule_revisions WHERE recurring_rule_id = " +
-            sql_text(id) + " ORDER BY effective_from");
+        // clang-format off
+        return raw->column("SELECT effective_from || ' ' || COALESCE(schedule_start_date, 'NULL') || "
+                           "' ' || amount_minor || ' ' || active "
+                           "FROM recurring_rule_revisions "
+                           "WHERE recurring_rule_id = " + sql_text(id) +
+                           " ORDER BY effective_from");
+        // clang-format on
     }
 
     // The rule row's flags as "active archived", or "<no row>".
@@ -427,10 +430,12 @@ TEST_F(RecurringRuleRepositoryTest, TransfersStoreTheirDestinationInBothTables) 
     EXPECT_EQ(effective_rules().value(), (std::vector<EffectiveRule>{{transfer, day("2024-02-01")}}));
 
     ASSERT_TRUE(recurring_rule_repository::create_rule(*database, rent_rule(-80000, true, other_rule_id)));
-    EXPECT_EQ(raw->value("SELECT rule_kind || ' ' || COALESCE(destination_account_id, 'NULL') FROM "
-                         "recurring_rule_revisions WHERE recurring_rule_id = " +
-                         sql_text(other_rule_id)),
+    // clang-format off
+    EXPECT_EQ(raw->value("SELECT rule_kind || ' ' || COALESCE(destination_account_id, 'NULL') "
+                         "FROM recurring_rule_revisions "
+                         "WHERE recurring_rule_id = " + sql_text(other_rule_id)),
               "standard NULL");
+    // clang-format on
 }
 
 TEST_F(RecurringRuleRepositoryTest, ChangesReplaceTheRevisionsFromTheirDayOn) {

@@ -131,6 +131,7 @@ const std::string kEventOrders =
     "SELECT group_concat(event_order, ',') FROM (SELECT event_order FROM asset_events WHERE asset_id = @car "
     "ORDER BY event_order)";
 
+// clang-format off
 const GuardCase kAssets[] = {
     {"second_vehicle_valuation_on_a_date_refused",
      "INSERT INTO asset_valuations VALUES (@car_v1, @car, '2024-01-01', 900000, 'EUR');",
@@ -195,16 +196,15 @@ const GuardCase kAssets[] = {
      kMovementInsert + "(@top_m, @fund, @top, @top_e, @main, '2024-03-22', 20000, 'EUR', NULL, @op_buy)", kUnique},
     {"reversal_accepted", "", kReversal, kOk},
     {"second_reversal_refused",
-     kReversal +
-         ";"
-         "INSERT INTO transactions VALUES (@back2, @home, '2024-03-20', 'posted', 'From fund', 'asset_transfer');"
-         "INSERT INTO transaction_entries VALUES (@back2_e, @back2, @main, 50000, 'EUR');",
+     kReversal + ";"
+     "INSERT INTO transactions VALUES (@back2, @home, '2024-03-20', 'posted', 'From fund', 'asset_transfer');"
+     "INSERT INTO transaction_entries VALUES (@back2_e, @back2, @main, 50000, 'EUR');",
      kMovementInsert + "(@back2_m, @fund, @back2, @back2_e, @main, '2024-03-20', -50000, 'EUR', @buy_m, @op_back2)",
      kUnique},
     {"reversal_of_a_reversal_refused",
      kReversal + ";"
-                 "INSERT INTO transactions VALUES (@again, @home, '2024-03-20', 'posted', 'To fund', 'asset_transfer');"
-                 "INSERT INTO transaction_entries VALUES (@again_e, @again, @main, -50000, 'EUR');",
+     "INSERT INTO transactions VALUES (@again, @home, '2024-03-20', 'posted', 'To fund', 'asset_transfer');"
+     "INSERT INTO transaction_entries VALUES (@again_e, @again, @main, -50000, 'EUR');",
      kMovementInsert + "(@again_m, @fund, @again, @again_e, @main, '2024-03-20', 50000, 'EUR', @back_m, @op_again)",
      kInvalidMovement},
     {"reversal_of_other_amount_refused",
@@ -261,6 +261,7 @@ const GuardCase kAssets[] = {
      "INSERT INTO asset_valuations VALUES (@car_v4, @car, '2024-03-01', 0, 'EUR');",
      kOk, kEventOrders, "1,2,3"},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Cases, AssetsSchema, ::testing::ValuesIn(kAssets), case_name);
 
 // Liabilities, mortgage terms and detailed plan revisions.
@@ -284,9 +285,12 @@ struct PlanRevision {
 };
 
 std::string insert(const PlanRevision& r) {
-    return "INSERT INTO mortgage_plan_revisions VALUES (" + r.id + ", @house_loan, " + r.number + ", " + r.effective +
-           ", " + r.installment + ", " + r.account + ", @lv0, 19000000, " + r.currency + ", 300, 228, " +
-           r.first_payment + ", 5, 'ordinary', NULL, NULL, 'none', NULL, NULL);";
+    // clang-format off
+    return "INSERT INTO mortgage_plan_revisions VALUES "
+           "(" + r.id + ", @house_loan, " + r.number + ", " + r.effective + ", " +
+           r.installment + ", " + r.account + ", @lv0, 19000000, " + r.currency + ", 300, "
+           "228, " + r.first_payment + ", 5, 'ordinary', NULL, NULL, 'none', NULL, NULL);";
+    // clang-format on
 }
 
 const std::string kInvalidUpdate = "invalid mortgage update or immutable principal/link";
@@ -434,10 +438,12 @@ struct PaymentCorrection {
 };
 
 std::string insert(const PaymentCorrection& c) {
-    return "INSERT INTO mortgage_payment_corrections VALUES (" + c.id + ", " + c.transaction + ", " + c.version + ", " +
-           c.opening + ", 100000, 0, 0, 100000, " + c.opening + " - 100000, " + c.new_principal + ", " +
-           c.new_interest + ", " + c.new_insurance + ", " + c.new_total + ", " + c.new_closing +
-           ", 'EUR', CURRENT_TIMESTAMP);";
+    // clang-format off
+    return "INSERT INTO mortgage_payment_corrections VALUES "
+           "(" + c.id + ", " + c.transaction + ", " + c.version + ", " + c.opening + ", 100000, 0, "
+           "0, 100000, " + c.opening + " - 100000, " + c.new_principal + ", " + c.new_interest + ", " +
+           c.new_insurance + ", " + c.new_total + ", " + c.new_closing + ", 'EUR', CURRENT_TIMESTAMP);";
+    // clang-format on
 }
 
 struct PaymentCancellation {
@@ -451,9 +457,11 @@ struct PaymentCancellation {
 };
 
 std::string insert(const PaymentCancellation& c) {
-    return "INSERT INTO mortgage_payment_cancellations VALUES (" + c.id + ", " + c.transaction + ", @loan_rule, " +
-           c.occurrence + ", @house_loan, " + c.opening + ", " + c.principal + ", 0, 0, " + c.total + ", " + c.closing +
-           ", 'EUR', CURRENT_TIMESTAMP);";
+    // clang-format off
+    return "INSERT INTO mortgage_payment_cancellations VALUES "
+           "(" + c.id + ", " + c.transaction + ", @loan_rule, " + c.occurrence + ", @house_loan, " +
+           c.opening + ", " + c.principal + ", 0, 0, " + c.total + ", " + c.closing + ", 'EUR', CURRENT_TIMESTAMP);";
+    // clang-format on
 }
 
 constexpr const char* kBreakdown =

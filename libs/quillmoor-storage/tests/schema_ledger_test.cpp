@@ -149,6 +149,7 @@ INSERT INTO budget_lines VALUES (@line_misc, @march, @misc, 5000, 'EUR');
 
 const std::string kArgonHash = "'$argon2id$v=19$m=19456,t=2,p=1$c2FsdHNhbHRzYWx0$aGFzaGhhc2hoYXNo'";
 
+// clang-format off
 const GuardCase kCategoriesPreferences[] = {
     {"same_preset_key_twice_refused", "",
      "INSERT INTO categories (id, household_id, name, kind, preset_key) "
@@ -198,11 +199,12 @@ const GuardCase kCategoriesPreferences[] = {
     {"lower_case_main_currency_refused", "", "UPDATE international_preferences SET main_currency = 'usd'", kCheck},
     {"second_preferences_row_refused", "", "INSERT INTO international_preferences (id) VALUES (2)", kCheck},
     {"password_hash_accepted_and_replaced", "",
-     "INSERT INTO open_password (id, password_hash) VALUES (1, " + kArgonHash +
-         ") ON CONFLICT (id) DO UPDATE SET password_hash = excluded.password_hash, updated_at = CURRENT_TIMESTAMP;"
-         "INSERT INTO open_password (id, password_hash) VALUES (1, " +
-         kArgonHash +
-         ") ON CONFLICT (id) DO UPDATE SET password_hash = excluded.password_hash, updated_at = CURRENT_TIMESTAMP;",
+     "INSERT INTO open_password (id, password_hash) VALUES "
+     "(1, " + kArgonHash + ") "
+     "ON CONFLICT (id) DO UPDATE SET password_hash = excluded.password_hash, updated_at = CURRENT_TIMESTAMP;"
+     "INSERT INTO open_password (id, password_hash) VALUES "
+     "(1, " + kArgonHash + ") "
+     "ON CONFLICT (id) DO UPDATE SET password_hash = excluded.password_hash, updated_at = CURRENT_TIMESTAMP;",
      kOk, "SELECT count(*) FROM open_password", "1"},
     {"password_row_two_refused", "", "INSERT INTO open_password (id, password_hash) VALUES (2, " + kArgonHash + ")",
      kCheck},
@@ -216,6 +218,7 @@ const GuardCase kCategoriesPreferences[] = {
      "INSERT INTO open_password (id, password_hash) VALUES (1, '$argon2id$' || replace(hex(zeroblob(30)), '00', 'x'))",
      kOk},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Cases, CategoriesPreferencesSchema, ::testing::ValuesIn(kCategoriesPreferences), case_name);
 
 // Transactions, entries, splits, reconciliations, openings, asset transfers and imports.

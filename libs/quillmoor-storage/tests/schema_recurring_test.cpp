@@ -119,12 +119,14 @@ struct Correction {
 };
 
 std::string insert(const Correction& c) {
-    return "INSERT INTO recurring_standard_corrections (id, transaction_id, old_amount_minor, new_amount_minor, "
-           "currency_code, corrected_at, old_transaction_date, new_transaction_date, recurring_rule_id, "
-           "occurrence_date, version) VALUES (" +
-           c.id + ", " + c.transaction + ", " + c.old_amount + ", " + c.new_amount + ", " + c.currency +
-           ", CURRENT_TIMESTAMP, " + c.old_date + ", " + c.new_date + ", " + c.rule + ", " + c.occurrence + ", " +
-           c.version + ");";
+    // clang-format off
+    return "INSERT INTO recurring_standard_corrections (id, transaction_id, old_amount_minor, "
+           "new_amount_minor, currency_code, corrected_at, old_transaction_date, "
+           "new_transaction_date, recurring_rule_id, occurrence_date, version) VALUES "
+           "(" + c.id + ", " + c.transaction + ", " + c.old_amount + ", " +
+           c.new_amount + ", " + c.currency + ", CURRENT_TIMESTAMP, " + c.old_date + ", " +
+           c.new_date + ", " + c.rule + ", " + c.occurrence + ", " + c.version + ");";
+    // clang-format on
 }
 
 struct Cancellation {
@@ -136,8 +138,11 @@ struct Cancellation {
 };
 
 std::string insert(const Cancellation& c) {
-    return "INSERT INTO recurring_standard_cancellations VALUES (" + c.id + ", " + c.transaction + ", " + c.rule +
-           ", " + c.occurrence + ", " + c.amount + ", 'EUR', CURRENT_TIMESTAMP);";
+    // clang-format off
+    return "INSERT INTO recurring_standard_cancellations VALUES "
+           "(" + c.id + ", " + c.transaction + ", " + c.rule + ", " +
+           c.occurrence + ", " + c.amount + ", 'EUR', CURRENT_TIMESTAMP);";
+    // clang-format on
 }
 
 const std::string kMarker = "INSERT INTO recurring_standard_correction_context VALUES (@rent_mar);";

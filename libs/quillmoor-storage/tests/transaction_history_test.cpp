@@ -56,16 +56,14 @@ TEST_F(TransactionHistoryTest, ReadsWhatTheOneByOneReadingReads) {
     add_other_household_transaction(108, "2024-03-06");
     // A cancelled posted occurrence is no longer a transaction of the ledger.
     standard(109, "2024-03-07", -700, {{kDining, -700}});
-    arrange(
-        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-        "frequency, start_date, active) VALUES (" +
-        q(63) + ", " + q(kHome) + ", " + q(kMain) +
-        ", 'Gym', -700, 'EUR', 'monthly', '2024-03-07', 1);"
-        "INSERT INTO recurring_postings VALUES (" +
-        q(63) + ", '2024-03-07', " + q(109) +
-        ", NULL);"
-        "INSERT INTO recurring_standard_cancellations VALUES (" +
-        q(64) + ", " + q(109) + ", " + q(63) + ", '2024-03-07', -700, 'EUR', '2024-03-08 10:00:00');");
+    // clang-format off
+    arrange("INSERT INTO recurring_rules (id, household_id, account_id, label, "
+            "amount_minor, currency_code, frequency, start_date, active) VALUES "
+            "(" + q(63) + ", " + q(kHome) + ", " + q(kMain) + ", 'Gym', -700, 'EUR', 'monthly', '2024-03-07', 1);"
+            "INSERT INTO recurring_postings VALUES (" + q(63) + ", '2024-03-07', " + q(109) + ", NULL);"
+            "INSERT INTO recurring_standard_cancellations VALUES "
+            "(" + q(64) + ", " + q(109) + ", " + q(63) + ", '2024-03-07', -700, 'EUR', '2024-03-08 10:00:00');");
+    // clang-format on
 
     const auto read = transaction_history::standard_transactions_newest_first(*database, home());
     ASSERT_TRUE(read) << read.error().debug();
@@ -81,8 +79,10 @@ TEST_F(TransactionHistoryTest, ATransactionThatDoesNotRebuildFailsTheWhole) {
     standard(100, "2024-03-01", -500, {{kFood, -500}});
     standard(101, "2024-03-02", -500);
     // A second entry on a standard transaction.
-    arrange("INSERT INTO transaction_entries VALUES (" + q(20101) + ", " + q(101) + ", " + q(kSavings) +
-            ", -1, 'EUR');");
+    // clang-format off
+    arrange(
+        "INSERT INTO transaction_entries VALUES (" + q(20101) + ", " + q(101) + ", " + q(kSavings) + ", -1, 'EUR');");
+    // clang-format on
     const auto read = transaction_history::standard_transactions_newest_first(*database, home());
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error(), ApplicationError{ApplicationError::Kind::Repository});
@@ -153,18 +153,16 @@ TEST_F(TransactionHistoryTest, TheCountsAreThoseOfTheRebuiltHistory) {
                 // A posted occurrence of its own rule, then cancelled.
                 const std::string d{day};
                 const std::string amount = std::to_string(-n);
-                arrange(
-                    "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
-                    "currency_code, frequency, start_date, active) VALUES (" +
-                    q(61000 + n) + ", " + q(kHome) + ", " + q(kMain) + ", 'Gym', " + amount + ", 'EUR', 'monthly', '" +
-                    d +
-                    "', 1);"
-                    "INSERT INTO recurring_postings VALUES (" +
-                    q(61000 + n) + ", '" + d + "', " + q(n) +
-                    ", NULL);"
-                    "INSERT INTO recurring_standard_cancellations VALUES (" +
-                    q(60000 + n) + ", " + q(n) + ", " + q(61000 + n) + ", '" + d + "', " + amount +
-                    ", 'EUR', '2024-12-31 10:00:00');");
+                // clang-format off
+                arrange("INSERT INTO recurring_rules (id, household_id, account_id, label, "
+                        "amount_minor, currency_code, frequency, start_date, active) VALUES "
+                        "(" + q(61000 + n) + ", " + q(kHome) + ", " + q(kMain) + ", "
+                        "'Gym', " + amount + ", 'EUR', 'monthly', '" + d + "', 1);"
+                        "INSERT INTO recurring_postings VALUES (" + q(61000 + n) + ", '" + d + "', " + q(n) + ", NULL);"
+                        "INSERT INTO recurring_standard_cancellations VALUES "
+                        "(" + q(60000 + n) + ", " + q(n) + ", " + q(61000 + n) + ", "
+                        "'" + d + "', " + amount + ", 'EUR', '2024-12-31 10:00:00');");
+                // clang-format on
             }
         }
     }
@@ -193,8 +191,11 @@ class TransactionHistoryFaultTest : public TransactionHistoryTest, public ::test
 
 std::string header_sql(int n, std::string_view day = "2024-05-01", std::string_view status = "planned",
                        std::string_view label = "'Broken'", std::string_view id = {}) {
-    return "INSERT INTO transactions VALUES (" + (id.empty() ? q(n) : "'" + std::string{id} + "'") + ", " + q(kHome) +
-           ", '" + std::string{day} + "', '" + std::string{status} + "', " + std::string{label} + ", 'standard');";
+    // clang-format off
+    return "INSERT INTO transactions VALUES "
+           "(" + (id.empty() ? q(n) : "'" + std::string{id} + "'") + ", " + q(kHome) + ", "
+           "'" + std::string{day} + "', '" + std::string{status} + "', " + std::string{label} + ", 'standard');";
+    // clang-format on
 }
 std::string entry_sql(int n, std::string_view amount = "-100", std::string_view currency = "EUR") {
     return "INSERT INTO transaction_entries VALUES (" + q(10000 + n) + ", " + q(n) + ", " + q(kMain) + ", " +
@@ -212,11 +213,12 @@ const std::string kNotAnId(36, 'x');
 const std::string kUnguarded =
     "DROP TRIGGER transaction_split_category_insert_guard; DROP TRIGGER transaction_entry_account_insert_guard;";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Faults, TransactionHistoryFaultTest,
     ::testing::Values(
-        Fault{"SecondEntry", header_sql(200) + entry_sql(200) + "INSERT INTO transaction_entries VALUES (" + q(20200) +
-                                 ", " + q(200) + ", " + q(kSavings) + ", -1, 'EUR');"},
+        Fault{"SecondEntry", header_sql(200) + entry_sql(200) + "INSERT INTO transaction_entries VALUES "
+                             "(" + q(20200) + ", " + q(200) + ", " + q(kSavings) + ", -1, 'EUR');"},
         Fault{"NoEntry", header_sql(200, "2024-05-01", "posted")},
         Fault{"SplitsShort",
               header_sql(200, "2024-05-01", "posted") + entry_sql(200) + split_sql(200, 0, kFood, "-60")},
@@ -236,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     split_sql(200, 0, kFood, "-9223372036854775807") +
                                     split_sql(200, 1, kDining, "-9223372036854775807")}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string{info.param.name}; });
+// clang-format on
 
 TEST_P(TransactionHistoryFaultTest, ABrokenTransactionLeavesTheCountsToTheRebuild) {
     standard(100, "2024-03-01", -500, {{kFood, -500}});
@@ -266,16 +269,18 @@ TEST_F(TransactionHistoryTest, LowerCaseCurrenciesAreReadAsTheRebuildReadsThem) 
 // and neither the counts nor the rebuild miss or repeat a transaction.
 TEST_F(TransactionHistoryTest, ASaveCommitsBetweenTheChunksOfTheHistory) {
     // 45,000 posted expenses "Shop n%7" on Food, ids in text order by number.
-    arrange(
-        "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 45000) "
-        "INSERT INTO transactions SELECT printf('b0000000-0000-4000-8000-%012d', k), " +
-        q(kHome) +
-        ", '2024-01-' || printf('%02d', 1 + k % 28), 'posted', 'Shop ' || (k % 7), 'standard' FROM n;"
-        "INSERT INTO transaction_entries SELECT printf('c0000000-0000-4000-8000-%012d', rowid), id, " +
-        q(kMain) +
-        ", -100, 'EUR' FROM transactions WHERE id LIKE 'b%';"
-        "INSERT INTO transaction_splits SELECT printf('d0000000-0000-4000-8000-%012d', e.rowid), e.id, " +
-        q(kFood) + ", -100, 'EUR' FROM transaction_entries e WHERE e.id LIKE 'c%';");
+    // clang-format off
+    arrange("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 45000) "
+            "INSERT INTO transactions "
+            "SELECT printf('b0000000-0000-4000-8000-%012d', k), " + q(kHome) + ", "
+            "'2024-01-' || printf('%02d', 1 + k % 28), 'posted', 'Shop ' || (k % 7), 'standard' FROM n;"
+            "INSERT INTO transaction_entries "
+            "SELECT printf('c0000000-0000-4000-8000-%012d', rowid), id, " + q(kMain) + ", -100, 'EUR' "
+            "FROM transactions WHERE id LIKE 'b%';"
+            "INSERT INTO transaction_splits "
+            "SELECT printf('d0000000-0000-4000-8000-%012d', e.rowid), e.id, " + q(kFood) + ", -100, 'EUR' "
+            "FROM transaction_entries e WHERE e.id LIKE 'c%';");
+    // clang-format on
 
     // At every read transaction the walk begins after its first, another connection
     // saves a posted transaction whose id sorts before every other (so in a chunk
@@ -298,11 +303,17 @@ TEST_F(TransactionHistoryTest, ASaveCommitsBetweenTheChunksOfTheHistory) {
             std::snprintf(n, sizeof n, "%012d", s.saved);
             const std::string id = std::string{"00000000-0000-4000-8000-"} + n;
             const std::string entry = std::string{"e0000000-0000-4000-8000-"} + n;
+            // clang-format off
             const std::string error = s.raw->exec(
-                "PRAGMA busy_timeout = 0; BEGIN IMMEDIATE; INSERT INTO transactions VALUES ('" + id + "', " + q(kHome) +
-                ", '2024-02-01', 'posted', 'Late', 'standard'); INSERT INTO transaction_entries VALUES ('" + entry +
-                "', '" + id + "', " + q(kMain) + ", -5, 'EUR'); INSERT INTO transaction_splits VALUES ('f" +
-                entry.substr(1) + "', '" + entry + "', " + q(kFood) + ", -5, 'EUR'); COMMIT;");
+                "PRAGMA busy_timeout = 0; "
+                "BEGIN IMMEDIATE; "
+                "INSERT INTO transactions VALUES "
+                "('" + id + "', " + q(kHome) + ", '2024-02-01', 'posted', 'Late', 'standard'); "
+                "INSERT INTO transaction_entries VALUES ('" + entry + "', '" + id + "', " + q(kMain) + ", -5, 'EUR'); "
+                "INSERT INTO transaction_splits VALUES "
+                "('f" + entry.substr(1) + "', '" + entry + "', " + q(kFood) + ", -5, 'EUR'); "
+                "COMMIT;");
+            // clang-format on
             (void)s.raw->exec("PRAGMA busy_timeout = 5000;");
             if (error.empty()) {
                 ++s.saved;

@@ -111,8 +111,11 @@ TEST_F(PostedTransactionRowsTest, LeavesOutWhatIsNotPostedSpendingOfTheRange) {
     mortgage_payment(107, "2025-01-05", 70000, 18000);
     // A cancelled payment: the cancellation repeats its breakdown.
     mortgage_payment(108, "2024-02-05", 70000, 18000);
-    arrange("INSERT INTO mortgage_payment_cancellations VALUES (" + q(80) + ", " + q(108) + ", " + q(60) +
-            ", '2024-02-05', " + q(61) + ", 10000000, 70000, 18000, 0, 88000, 9930000, 'EUR', CURRENT_TIMESTAMP);");
+    // clang-format off
+    arrange("INSERT INTO mortgage_payment_cancellations VALUES "
+            "(" + q(80) + ", " + q(108) + ", " + q(60) + ", '2024-02-05', " + q(61) + ", "
+            "10000000, 70000, 18000, 0, 88000, 9930000, 'EUR', CURRENT_TIMESTAMP);");
+    // clang-format on
     standard(109, "2024-12-31", -100);
 
     auto list = rows();
@@ -122,15 +125,16 @@ TEST_F(PostedTransactionRowsTest, LeavesOutWhatIsNotPostedSpendingOfTheRange) {
 
 TEST_F(PostedTransactionRowsTest, LongRangesComeBackWholeAcrossPages) {
     // 1,201 posted transactions, five per day: three pages of 500.
-    arrange(
-        "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 2200) "
-        "INSERT INTO transactions SELECT printf('a0000000-0000-4000-8000-%012d', x), " +
-        q(kHome) +
-        ", date('2020-01-01', '+' || ((x - 1000) / 5) || ' days'), 'posted', 'Bulk', 'standard' FROM n;"
-        "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 2200) "
-        "INSERT INTO transaction_entries SELECT printf('a0000000-0000-4000-8000-%012d', x + 100000), "
-        "printf('a0000000-0000-4000-8000-%012d', x), " +
-        q(kMain) + ", -100, 'EUR' FROM n;");
+    // clang-format off
+    arrange("WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 2200) "
+            "INSERT INTO transactions "
+            "SELECT printf('a0000000-0000-4000-8000-%012d', x), " + q(kHome) + ", "
+            "date('2020-01-01', '+' || ((x - 1000) / 5) || ' days'), 'posted', 'Bulk', 'standard' FROM n;"
+            "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 2200) "
+            "INSERT INTO transaction_entries "
+            "SELECT printf('a0000000-0000-4000-8000-%012d', x + 100000), "
+            "printf('a0000000-0000-4000-8000-%012d', x), " + q(kMain) + ", -100, 'EUR' FROM n;");
+    // clang-format on
     mortgage_payment(101, "2020-06-05", 70000, 18000);
     auto list = rows("2020-01-01", "2020-12-31");
     ASSERT_TRUE(list) << list.error().debug();
@@ -144,18 +148,18 @@ TEST_F(PostedTransactionRowsTest, LongRangesComeBackWholeAcrossPages) {
 
 TEST_F(PostedTransactionRowsTest, FailuresFailTheWholeList) {
     mortgage_payment(101, "2024-03-05", 70000, 0, std::nullopt, 0, false);
-    arrange("INSERT INTO mortgage_payment_details VALUES (" + q(101) + ", " + q(61) + ", " + q(60) +
-            ", '2024-03-05', 10000000, 70000, 9223372036854775807, 1, 9930000, 'EUR');");
+    // clang-format off
+    arrange("INSERT INTO mortgage_payment_details VALUES "
+            "(" + q(101) + ", " + q(61) + ", " + q(60) + ", '2024-03-05', "
+            "10000000, 70000, 9223372036854775807, 1, 9930000, 'EUR');");
+    // clang-format on
     auto overflow = rows();
     ASSERT_FALSE(overflow);
     ASSERT_EQ(overflow.error().kind(), ApplicationError::Kind::Domain);
     EXPECT_EQ(overflow.error().domain_error()->kind(), DomainError::Kind::MoneyOverflow);
 
     // A bad row on a page ends the walk before the payments are read.
-    arrange("INSERT INTO transactions VALUES (" + q(200) + ", " + q(kHome) +
-            ", '2024-02-30', 'posted', 'Bad', 'standard');"
-            "INSERT INTO transaction_entries VALUES (" +
-            q(10200) + ", " + q(200) + ", " + q(kMain) + ", -1, 'EUR');");
+    entry(200, "2024-02-30", -1, kMain, "EUR", "standard", "Bad");
     auto bad_page = rows();
     ASSERT_FALSE(bad_page);
     EXPECT_EQ(bad_page.error().kind(), ApplicationError::Kind::Repository);

@@ -26,14 +26,13 @@ protected:
         transfer(103, "2024-03-03", -5000);
         asset_transfer(104, "2024-03-04");
         // Three splits stored against their id order: a chunk still lists them by id.
-        arrange("INSERT INTO transactions VALUES (" + q(105) + ", " + q(kHome) +
-                ", '2024-03-05', 'posted', 'Fair', 'standard');"
-                "INSERT INTO transaction_entries VALUES (" +
-                q(10105) + ", " + q(105) + ", " + q(kMain) +
-                ", -600, 'EUR');"
-                "INSERT INTO transaction_splits VALUES (" +
-                q(31059) + ", " + q(10105) + ", " + q(kFood) + ", -100, 'EUR'), (" + q(31051) + ", " + q(10105) + ", " +
-                q(kDining) + ", -200, 'EUR'), (" + q(31055) + ", " + q(10105) + ", " + q(kLower) + ", -300, 'EUR');");
+        entry(105, "2024-03-05", -600, kMain, "EUR", "standard", "Fair");
+        // clang-format off
+        arrange("INSERT INTO transaction_splits VALUES "
+                "(" + q(31059) + ", " + q(10105) + ", " + q(kFood) + ", -100, 'EUR'), "
+                "(" + q(31051) + ", " + q(10105) + ", " + q(kDining) + ", -200, 'EUR'), "
+                "(" + q(31055) + ", " + q(10105) + ", " + q(kLower) + ", -300, 'EUR');");
+        // clang-format on
     }
 
     // The items of every chunk of the whole list, with the snapshot or without.
@@ -83,10 +82,11 @@ TEST_F(SplitSnapshotTest, AWriteAfterTheSnapshotIsReadFromTheFileInstead) {
     auto splits = snapshot(2);
     ASSERT_NE(splits, nullptr);
     // Another category for one split, and a split more, saved after the snapshot.
-    arrange("UPDATE transaction_splits SET category_id = " + q(kLower) + " WHERE id = " + q(31000) +
-            ";"
-            "INSERT INTO transaction_splits VALUES (" +
-            q(31021) + ", " + q(10102) + ", " + q(kFood) + ", -700, 'EUR');");
+    // clang-format off
+    arrange(
+        "UPDATE transaction_splits SET category_id = " + q(kLower) + " WHERE id = " + q(31000) + ";"
+        "INSERT INTO transaction_splits VALUES (" + q(31021) + ", " + q(10102) + ", " + q(kFood) + ", -700, 'EUR');");
+    // clang-format on
 
     const auto chunks = walk(splits.get());
     EXPECT_FALSE(splits->current());

@@ -89,22 +89,18 @@ TEST_F(TransactionPageTest, TransferDestinationIsThePositiveEntry) {
 
 TEST_F(TransactionPageTest, LeavesOutOpeningsCancelledPostingsAndOtherHouseholds) {
     standard(100, "2024-03-01", -1000);
-    arrange("INSERT INTO transactions VALUES (" + q(101) + ", " + q(kHome) +
-            ", '2024-03-02', 'posted', 'Solde initial', 'account_opening');"
-            "INSERT INTO transaction_entries VALUES (" +
-            q(10101) + ", " + q(101) + ", " + q(kSavings) + ", 90000, 'EUR');");
+    opening(101, "2024-03-02", 90000, kSavings);
     // A posted recurring payment, then cancelled.
     standard(102, "2024-03-03", -8000);
-    arrange(
-        "INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, currency_code, "
-        "category_id, frequency, start_date, end_date, active) VALUES (" +
-        q(63) + ", " + q(kHome) + ", " + q(kMain) +
-        ", 'Rent', -8000, 'EUR', NULL, 'monthly', '2024-01-03', NULL, 1);"
-        "INSERT INTO recurring_postings VALUES (" +
-        q(63) + ", '2024-03-03', " + q(102) +
-        ", NULL);"
-        "INSERT INTO recurring_standard_cancellations VALUES (" +
-        q(64) + ", " + q(102) + ", " + q(63) + ", '2024-03-03', -8000, 'EUR', CURRENT_TIMESTAMP);");
+    // clang-format off
+    arrange("INSERT INTO recurring_rules (id, household_id, account_id, label, amount_minor, "
+            "currency_code, category_id, frequency, start_date, end_date, active) VALUES "
+            "(" + q(63) + ", " + q(kHome) + ", " + q(kMain) + ", 'Rent', "
+            "-8000, 'EUR', NULL, 'monthly', '2024-01-03', NULL, 1);"
+            "INSERT INTO recurring_postings VALUES (" + q(63) + ", '2024-03-03', " + q(102) + ", NULL);"
+            "INSERT INTO recurring_standard_cancellations VALUES "
+            "(" + q(64) + ", " + q(102) + ", " + q(63) + ", '2024-03-03', -8000, 'EUR', CURRENT_TIMESTAMP);");
+    // clang-format on
     add_other_household_transaction(103, "2024-03-04");
 
     EXPECT_EQ(ids(query()), (std::vector<int>{100}));
@@ -112,15 +108,14 @@ TEST_F(TransactionPageTest, LeavesOutOpeningsCancelledPostingsAndOtherHouseholds
 
 TEST_F(TransactionPageTest, PageSizeIsCapped) {
     // 600 posted standard transactions, three per day.
-    arrange(
-        "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 1599) "
-        "INSERT INTO transactions SELECT printf('a0000000-0000-4000-8000-%012d', x), " +
-        q(kHome) +
-        ", date('2020-01-01', '+' || (x / 3) || ' days'), 'posted', 'Bulk', 'standard' FROM n;"
-        "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 1599) "
-        "INSERT INTO transaction_entries SELECT printf('a0000000-0000-4000-8000-%012d', x + 100000), "
-        "printf('a0000000-0000-4000-8000-%012d', x), " +
-        q(kMain) + ", -100, 'EUR' FROM n;");
+    // clang-format off
+    arrange("WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 1599) "
+            "INSERT INTO transactions SELECT printf('a0000000-0000-4000-8000-%012d', x), " + q(kHome) + ", "
+            "date('2020-01-01', '+' || (x / 3) || ' days'), 'posted', 'Bulk', 'standard' FROM n;"
+            "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 1599) "
+            "INSERT INTO transaction_entries SELECT printf('a0000000-0000-4000-8000-%012d', x + 100000), "
+            "printf('a0000000-0000-4000-8000-%012d', x), " + q(kMain) + ", -100, 'EUR' FROM n;");
+    // clang-format on
     const TransactionPeriodFilter posted{TransactionStatus::Posted, date("2000-01-01"), date("2100-01-01")};
     const TransactionPeriodFilter planned{TransactionStatus::Planned, date("2000-01-01"), date("2100-01-01")};
     struct Case {
@@ -345,14 +340,15 @@ std::vector<BadRowCase> bad_row_cases() {
     const std::string entry = "INSERT INTO transaction_entries VALUES (" + q(10200) + ", " + q(200) + ", " + q(kMain);
     const std::string second_entry =
         "INSERT INTO transaction_entries VALUES (" + q(20200) + ", " + q(200) + ", " + q(kSavings);
+    // clang-format off
     return {
         {"impossible date", tx + "'2024-02-30', 'posted', 'Bad', 'standard');" + entry + ", -1, 'EUR');", {}},
         {"date in another form", tx + "'01/03/2024', 'posted', 'Bad', 'standard');" + entry + ", -1, 'EUR');", {}},
         {"id that is no identifier",
-         "INSERT INTO transactions VALUES ('zzzzzzzz-0000-4000-8000-000000000200', " + q(kHome) +
-             ", '2024-03-05', 'posted', 'Bad', 'standard');"
-             "INSERT INTO transaction_entries VALUES (" +
-             q(10200) + ", 'zzzzzzzz-0000-4000-8000-000000000200', " + q(kMain) + ", -1, 'EUR');",
+         "INSERT INTO transactions VALUES "
+         "('zzzzzzzz-0000-4000-8000-000000000200', " + q(kHome) + ", '2024-03-05', 'posted', 'Bad', 'standard');"
+         "INSERT INTO transaction_entries VALUES "
+         "(" + q(10200) + ", 'zzzzzzzz-0000-4000-8000-000000000200', " + q(kMain) + ", -1, 'EUR');",
          {}},
         {"no entry", tx + "'2024-03-05', 'posted', 'Bad', 'standard');", {}},
         {"standard with two entries",
@@ -363,9 +359,8 @@ std::vector<BadRowCase> bad_row_cases() {
          tx + "'2024-03-05', 'posted', 'Bad', 'transfer');" + entry + ", -1, 'EUR');" + second_entry + ", -1, 'EUR');",
          {}},
         {"transfer with a split",
-         tx + "'2024-03-05', 'posted', 'Bad', 'transfer');" + entry + ", -1, 'EUR');" + second_entry +
-             ", 1, 'EUR');INSERT INTO transaction_splits VALUES (" + q(30200) + ", " + q(10200) + ", " + q(kFood) +
-             ", -1, 'EUR');",
+         tx + "'2024-03-05', 'posted', 'Bad', 'transfer');" + entry + ", -1, 'EUR');" + second_entry + ", 1, 'EUR');"
+         "INSERT INTO transaction_splits VALUES (" + q(30200) + ", " + q(10200) + ", " + q(kFood) + ", -1, 'EUR');",
          {}},
         {"asset transfer without movement",
          tx + "'2024-03-05', 'posted', 'Bad', 'asset_transfer');" + entry + ", -1, 'EUR');",
@@ -388,11 +383,13 @@ std::vector<BadRowCase> bad_row_cases() {
         {"label of white space", tx + "'2024-03-05', 'posted', char(160), 'standard');" + entry + ", -1, 'EUR');",
          DomainError::Kind::InvalidTransactionLabel},
         {"currency the domain refuses",
-         "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES (" + q(13) + ", " +
-             q(kHome) + ", 'Odd', 'cash', 'E1R');" + tx + "'2024-03-05', 'posted', 'Bad', 'standard');" +
-             "INSERT INTO transaction_entries VALUES (" + q(10200) + ", " + q(200) + ", " + q(13) + ", -1, 'E1R');",
+         "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+         "(" + q(13) + ", " + q(kHome) + ", 'Odd', 'cash', 'E1R');" +
+         tx + "'2024-03-05', 'posted', 'Bad', 'standard');" +
+         "INSERT INTO transaction_entries VALUES (" + q(10200) + ", " + q(200) + ", " + q(13) + ", -1, 'E1R');",
          DomainError::Kind::InvalidCurrency},
     };
+    // clang-format on
 }
 
 class BadRowTest : public LedgerRowsTest, public ::testing::WithParamInterface<BadRowCase> {};

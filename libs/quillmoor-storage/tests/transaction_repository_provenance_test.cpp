@@ -78,10 +78,12 @@ protected:
             "FROM planned_provenance_audit ORDER BY rowid");
     }
     Rows audit_of(std::string_view name) {
-        return rows(
-            "SELECT old_provenance, new_provenance, recurring_rule_id, occurrence_date "
-            "FROM planned_provenance_audit WHERE transaction_id = @" +
-            std::string{name} + " ORDER BY rowid");
+        // clang-format off
+        return rows("SELECT old_provenance, new_provenance, recurring_rule_id, occurrence_date "
+                    "FROM planned_provenance_audit "
+                    "WHERE transaction_id = @" + std::string{name} +
+                    " ORDER BY rowid");
+        // clang-format on
     }
     // Records on a write transaction of its own, committed when the record succeeds.
     Result<void> record(std::string_view name, const PlannedProvenance& provenance) {

@@ -103,13 +103,15 @@ protected:
     // Rows of the transaction in its three tables and in the provenance tables.
     std::vector<std::string> stored_counts(std::string_view name) {
         const std::string t = "'" + uuid_text(name) + "'";
+        // clang-format off
         return {raw->value("SELECT COUNT(*) FROM transactions WHERE id = " + t),
                 raw->value("SELECT COUNT(*) FROM transaction_entries WHERE transaction_id = " + t),
-                raw->value("SELECT COUNT(*) FROM transaction_splits s JOIN transaction_entries e "
-                           "ON e.id = s.transaction_entry_id WHERE e.transaction_id = " +
-                           t),
+                raw->value("SELECT COUNT(*) FROM transaction_splits s "
+                           "JOIN transaction_entries e ON e.id = s.transaction_entry_id "
+                           "WHERE e.transaction_id = " + t),
                 raw->value("SELECT COUNT(*) FROM planned_provenance WHERE transaction_id = " + t),
                 raw->value("SELECT COUNT(*) FROM planned_provenance_audit WHERE transaction_id = " + t)};
+        // clang-format on
     }
     domain::Household household(std::string_view name = "home") { return *domain::Household::create(id(name), "Home"); }
 };
@@ -182,18 +184,20 @@ TEST_F(TransactionRepositoryTest, PlannedTransactionIsWrittenWithItsProvenanceOr
         const auto result = transaction_repository::insert_transaction(*database, c.provenance, written);
         EXPECT_EQ(error_of(result).transform(&ApplicationError::kind), c.error);
         const std::string t = "'" + uuid_text(c.name) + "'";
-        EXPECT_EQ(raw->rows("SELECT provenance, recurring_rule_id, occurrence_date FROM planned_provenance "
-                            "WHERE transaction_id = " +
-                            t),
+        // clang-format off
+        EXPECT_EQ(raw->rows("SELECT provenance, recurring_rule_id, occurrence_date "
+                            "FROM planned_provenance WHERE transaction_id = " + t),
                   c.provenance_rows);
+        // clang-format on
         if (c.error) {
             EXPECT_EQ(stored_counts(c.name), kNothingStored);
         } else {
             EXPECT_EQ(stored_counts(c.name), (std::vector<std::string>{"1", "1", "1", "1", "1"}));
-            EXPECT_EQ(raw->rows("SELECT old_provenance, new_provenance FROM planned_provenance_audit "
-                                "WHERE transaction_id = " +
-                                t),
+            // clang-format off
+            EXPECT_EQ(raw->rows("SELECT old_provenance, new_provenance "
+                                "FROM planned_provenance_audit WHERE transaction_id = " + t),
                       (std::vector<std::vector<std::string>>{{"unknown", c.provenance_rows[0][0]}}));
+            // clang-format on
         }
     }
 }
@@ -353,8 +357,8 @@ TEST_F(TransactionRepositoryTest, StoredRowsThatDoNotMakeAnAggregateFailTheRead)
                            "(@s2, @e, @fuel, -200, 'EUR');",
          false, domain_error(DomainError::Kind::SplitAmountMismatch)},
         {"one_split_row_not_decodable",
-         standard_header + "INSERT INTO categories VALUES ('zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz', @home, 'Odd', "
-                           "'expense', NULL, NULL, NULL);"
+         standard_header + "INSERT INTO categories VALUES "
+                           "('zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz', @home, 'Odd', 'expense', NULL, NULL, NULL);"
                            "INSERT INTO transaction_entries VALUES (@e, @t, @main, -500, 'EUR');"
                            "INSERT INTO transaction_splits VALUES (@s1, @e, @food, -200, 'EUR'), "
                            "(@s2, @e, 'zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz', -300, 'EUR');",
@@ -410,10 +414,12 @@ TEST_F(TransactionRepositoryTest, TransferSourceIsTheNegativeEntryWhateverTheIdO
     const std::string lower = first_is_a ? "leg_a" : "leg_b";
     const std::string higher = first_is_a ? "leg_b" : "leg_a";
     // The entry with the lower id is the positive one.
-    arrange_ids(
-        "INSERT INTO transactions VALUES (@t, @home, '2024-03-01', 'planned', 'Move', 'transfer');"
-        "INSERT INTO transaction_entries VALUES (@" +
-        lower + ", @t, @savings, 500, 'EUR'), (@" + higher + ", @t, @main, -500, 'EUR');");
+    // clang-format off
+    arrange_ids("INSERT INTO transactions VALUES (@t, @home, '2024-03-01', 'planned', 'Move', 'transfer');"
+                "INSERT INTO transaction_entries VALUES "
+                "(@" + lower + ", @t, @savings, 500, 'EUR'), "
+                "(@" + higher + ", @t, @main, -500, 'EUR');");
+    // clang-format on
     auto read = transaction_repository::get_transfer(*database, household(), id("t"));
     ASSERT_TRUE(read && *read) << (read ? "none" : read.error().debug());
     EXPECT_EQ((*read)->source_entry(), entry(higher, "t", "main", -500));
