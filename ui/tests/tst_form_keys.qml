@@ -28,6 +28,7 @@ Item {
             property int inner_escapes: 0
             property int button_clicks: 0
             property int field_accepts: 0
+            property int search_accepts: 0
             // The panel's rows made by a repeater: its fields are its own children, so a row
             // taken away takes the focus with it out of the panel.
             property int repeated_rows: 1
@@ -59,6 +60,16 @@ Item {
                     y: 90
                     text: "Bouton"
                     onClicked: fixture.button_clicks++
+                }
+                // A search inside the form: Return runs it.
+                FormTextField {
+                    objectName: "search_field"
+                    property bool answers_return: true
+                    x: 210
+                    y: 10
+                    width: 180
+                    activeFocusOnTab: false
+                    onAccepted: fixture.search_accepts++
                 }
                 Repeater {
                     model: fixture.repeated_rows
@@ -140,7 +151,7 @@ Item {
         }
         function focused_name(fixture) {
             for (const name of ["behind_before", "first_field", "second_field", "panel_button",
-                                "repeated_field_0", "inner_first", "inner_second",
+                                "search_field", "repeated_field_0", "inner_first", "inner_second",
                                 "behind_after"]) {
                 const item = findChild(fixture, name)
                 if (item && focus_target(fixture, name).activeFocus) {
@@ -187,6 +198,11 @@ Item {
                   enter_enabled: true, escapes: 0, enters: 0, clicks: 1, accepts: 0 },
                 { tag: "a form without a main action leaves Return to its field", start: "first_field",
                   key: Qt.Key_Return, enter_enabled: false, escapes: 0, enters: 0, clicks: 0, accepts: 1 },
+                { tag: "a field with an action of its own keeps its Return", start: "search_field",
+                  key: Qt.Key_Return, enter_enabled: true, escapes: 0, enters: 0, clicks: 0, accepts: 0,
+                  searches: 1 },
+                { tag: "Escape in a field with an action of its own", start: "search_field",
+                  key: Qt.Key_Escape, enter_enabled: true, escapes: 1, enters: 0, clicks: 0, accepts: 0 },
                 { tag: "keys outside the panel are not its own", start: "behind_after", key: Qt.Key_Escape,
                   enter_enabled: true, escapes: 0, enters: 0, clicks: 0, accepts: 0 },
             ]
@@ -199,6 +215,7 @@ Item {
             compare(fixture.enters, data.enters, "enters")
             compare(fixture.button_clicks, data.clicks, "button clicks")
             compare(fixture.field_accepts, data.accepts, "field accepts")
+            compare(fixture.search_accepts, data.searches || 0, "searches")
         }
 
         // A panel opened, or shown again, answers its keys at once, before anything inside it

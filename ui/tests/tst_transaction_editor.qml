@@ -673,6 +673,23 @@ Item {
             compare(page.editor_mode, 0)
         }
 
+        // Return in the date of the occurrence search looks for the occurrences, as the button
+        // under it does: the transaction is not saved.
+        function test_return_in_the_occurrence_date_runs_the_search() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "t", transaction_editor_text_a: "12,50",
+                                editor_status_index: 1, planned_provenance_choice: 2 })
+            const saves = spy(page, "save_transaction")
+            const finds = spy(page, "find_occurrences")
+            const origin = findChild(section(page), "origin_loader").item
+            findChild(findChild(origin, "occurrence_date"), "line_edit").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(finds.count, 1)
+            compare(saves.count, 0)
+            compare(page.editor_mode, 1)
+            keyClick(Qt.Key_Escape)
+            compare(page.editor_mode, 0)
+        }
+
         // The delete question over the editor: Escape keeps the item and leaves the editor open.
         function test_escape_keeps_the_item_the_delete_card_asks_about() {
             const page = make({ editor_mode: 1, editor_transaction_id: "t-1" })

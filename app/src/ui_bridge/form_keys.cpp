@@ -212,6 +212,15 @@ bool FormKeys::holds(const QQuickItem* item) const {
     return item != nullptr && area != nullptr && (item == area || area->isAncestorOf(item));
 }
 
+bool FormKeys::field_answers_return(const QQuickItem* focus) const {
+    for (const QQuickItem* item = focus; item != nullptr && item != parentItem(); item = item->parentItem()) {
+        if (item->property("answers_return").toBool()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool FormKeys::answers_for(const QQuickItem* focus) const {
     if (!isVisible() || !holds(focus)) {
         return false;
@@ -259,7 +268,8 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // A button or a choice answers its own Return; only a field's Return is the form's.
-        if (!enter_enabled_ || modifiers != Qt::NoModifier || !focus->inherits("QQuickTextInput")) {
+        if (!enter_enabled_ || modifiers != Qt::NoModifier || !focus->inherits("QQuickTextInput") ||
+            field_answers_return(focus)) {
             return false;
         }
         emit enter_pressed();

@@ -10,7 +10,9 @@ namespace quillmoor::app {
 // (its parent). While the focus is inside that item:
 // - Escape raises `escape_pressed` (the surface closes without writing);
 // - Return or Enter in one of its text fields raises `enter_pressed` when `enter_enabled`
-//   (the form runs its one main action); on a button the button answers as before;
+//   (the form runs its one main action); on a button the button answers as before, and so
+//   does a field that has an action of its own for Return (a search inside the form): it, or
+//   the widget around it, declares `answers_return: true`;
 // - when `modal`, Tab and Shift+Tab move to the next control of the window's focus chain
 //   that lies inside the item, going round at its ends: a dialog over the page is otherwise
 //   left by Tab for the side bar behind its backdrop, where its keys no longer reach it.
@@ -61,6 +63,7 @@ private:
     bool holds(const QQuickItem* item) const;
     bool reaches(const QQuickItem* item) const;
     bool answers_for(const QQuickItem* focus) const;
+    bool field_answers_return(const QQuickItem* focus) const;
     void move_focus(bool forward);
     QQuickItem* surface_holding(const QQuickItem* item) const;
     void focus_moved();
