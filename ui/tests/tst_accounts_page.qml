@@ -402,6 +402,30 @@ Item {
             compare(page.delete_card_open, false)
         }
 
+        // The delete card answered while the editor stays: the editor has the keys again, and
+        // Escape closes it.
+        function test_the_editor_answers_again_after_the_delete_card_data() {
+            return [{ tag: "Escape", answer: "escape" }, { tag: "Annuler", answer: "cancel_button" }]
+        }
+        function test_the_editor_answers_again_after_the_delete_card(data) {
+            const page = make({ account_editor_open: true, account_editor_id: "a-1", account_editor_name: "Joint" })
+            const field = findChild(page, "iban_field")
+            field.forceActiveFocus()
+            mouseClick(findChild(page, "delete_account_button"))
+            const dialog = findChild(page, "delete_dialog")
+            verify(dialog)
+            if (data.answer === "escape") {
+                keyClick(Qt.Key_Escape)
+            } else {
+                mouseClick(findChild(dialog, data.answer))
+            }
+            compare(page.delete_card_open, false)
+            verify(page.account_editor_open)
+            verify(field.activeFocus, "the field typed in before the card")
+            keyClick(Qt.Key_Escape)
+            verify(!page.account_editor_open)
+        }
+
         // The card says before the press which accounts a deletion refuses.
         function test_delete_card_explains_which_accounts_can_go_data() {
             return [

@@ -166,6 +166,26 @@ Item {
             compare(made.cancels.count, 1)
         }
 
+        // Tab goes round the question's two buttons and the question itself, never to what
+        // lies behind it; Return then presses the button reached.
+        function test_tab_goes_round_the_buttons() {
+            const made = make({})
+            const focused = () => ["cancel_button", "confirm_button"].find(
+                                      (name) => findChild(findChild(made.dialog, name), "focus_scope").activeFocus)
+                                  || (findChild(made.dialog, "focus_scope").activeFocus ? "dialog" : "")
+            for (const expected of ["cancel_button", "confirm_button", "dialog", "cancel_button"]) {
+                keyClick(Qt.Key_Tab)
+                compare(focused(), expected)
+            }
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            compare(focused(), "dialog")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            compare(focused(), "confirm_button")
+            keyClick(Qt.Key_Return)
+            compare(made.confirms.count, 1)
+            compare(made.cancels.count, 0)
+        }
+
         function test_clicks_outside_the_buttons_reach_nothing() {
             const made = make({})
             mouseClick(made.dialog, 20, 20)

@@ -28,6 +28,11 @@ Item {
             property int inner_escapes: 0
             property int button_clicks: 0
             property int field_accepts: 0
+            property int search_accepts: 0
+            // The panel's rows made by a repeater: its fields are its own children, so a row
+            // taken away takes the focus with it out of the panel.
+            property int repeated_rows: 1
+            property bool question_shown: true
 
             Button {
                 objectName: "behind_before"
@@ -55,6 +60,27 @@ Item {
                     y: 90
                     text: "Bouton"
                     onClicked: fixture.button_clicks++
+                }
+                // A search inside the form: Return runs it.
+                FormTextField {
+                    objectName: "search_field"
+                    property bool answers_return: true
+                    x: 210
+                    y: 10
+                    width: 180
+                    activeFocusOnTab: false
+                    onAccepted: fixture.search_accepts++
+                }
+                Repeater {
+                    model: fixture.repeated_rows
+                    FormTextField {
+                        required property int index
+                        objectName: "repeated_field_" + index
+                        x: 210
+                        y: 50
+                        width: 180
+                        activeFocusOnTab: false
+                    }
                 }
                 Loader {
                     objectName: "inner_loader"
@@ -97,6 +123,7 @@ Item {
                 width: 700
                 height: 400
                 sourceComponent: Rectangle {
+                    visible: fixture.question_shown
                     Button {
                         objectName: "question_button"
                         text: "OK"
@@ -124,7 +151,8 @@ Item {
         }
         function focused_name(fixture) {
             for (const name of ["behind_before", "first_field", "second_field", "panel_button",
-                                "inner_first", "inner_second", "behind_after"]) {
+                                "search_field", "repeated_field_0", "inner_first", "inner_second",
+                                "behind_after"]) {
                 const item = findChild(fixture, name)
                 if (item && focus_target(fixture, name).activeFocus) {
                     return name
@@ -170,6 +198,11 @@ Item {
                   enter_enabled: true, escapes: 0, enters: 0, clicks: 1, accepts: 0 },
                 { tag: "a form without a main action leaves Return to its field", start: "first_field",
                   key: Qt.Key_Return, enter_enabled: false, escapes: 0, enters: 0, clicks: 0, accepts: 1 },
+                { tag: "a field with an action of its own keeps its Return", start: "search_field",
+                  key: Qt.Key_Return, enter_enabled: true, escapes: 0, enters: 0, clicks: 0, accepts: 0,
+                  searches: 1 },
+                { tag: "Escape in a field with an action of its own", start: "search_field",
+                  key: Qt.Key_Escape, enter_enabled: true, escapes: 1, enters: 0, clicks: 0, accepts: 0 },
                 { tag: "keys outside the panel are not its own", start: "behind_after", key: Qt.Key_Escape,
                   enter_enabled: true, escapes: 0, enters: 0, clicks: 0, accepts: 0 },
             ]
@@ -182,6 +215,7 @@ Item {
             compare(fixture.enters, data.enters, "enters")
             compare(fixture.button_clicks, data.clicks, "button clicks")
             compare(fixture.field_accepts, data.accepts, "field accepts")
+            compare(fixture.search_accepts, data.searches || 0, "searches")
         }
 
         // A panel opened, or shown again, answers its keys at once, before anything inside it
@@ -223,6 +257,61 @@ Item {
             verify(question.activeFocus)
             keyClick(Qt.Key_Escape)
             compare(fixture.escapes, 0)
+        }
+
+        // A question asked over the side panel, answered while the panel stays: the focus goes back
+        // to where it was in the panel, so that the panel's keys answer again; when that item
+        // went meanwhile, to the panel itself.
+        function test_a_question_closed_gives_the_focus_back_to_the_panel_data() {
+            return [
+                { tag: "over the page, closed", inner: false, close: "unload", start: "second_field",
+                  back: "second_field" },
+                { tag: "over the page, hidden", inner: false, close: "hide", start: "second_field",
+                  back: "second_field" },
+                { tag: "inside the panel, closed", inner: true, close: "unload", start: "first_field",
+                  back: "first_field" },
+                { tag: "the field gone meanwhile", inner: false, close: "unload", start: "repeated_field_0",
+                  back: "panel", remove_rows: true },
+            ]
+        }
+        function test_a_question_closed_gives_the_focus_back_to_the_panel(data) {
+            const fixture = make({ modal: false })
+            findChild(fixture, data.start).forceActiveFocus()
+            const loader = findChild(fixture, data.inner ? "inner_loader" : "question_loader")
+            if (data.inner) {
+                fixture.with_inner = true
+            } else {
+                fixture.with_question = true
+            }
+            verify(loader.item.activeFocus, "the question takes the focus")
+            if (data.remove_rows) {
+                fixture.repeated_rows = 0
+            }
+            if (data.close === "hide") {
+                fixture.question_shown = false
+                // The focus goes back once the hiding is done.
+                wait(0)
+            } else if (data.inner) {
+                fixture.with_inner = false
+            } else {
+                fixture.with_question = false
+            }
+            compare(focused_name(fixture), data.back)
+            keyClick(Qt.Key_Escape)
+            compare(fixture.escapes, 1)
+        }
+
+        // The field holding the focus taken away while the panel stays (its row rebuilt for
+        // another record): the panel takes the focus back and answers its keys.
+        function test_a_panel_takes_back_the_focus_its_field_lost() {
+            const fixture = make({ modal: false })
+            findChild(fixture, "repeated_field_0").forceActiveFocus()
+            fixture.repeated_rows = 0
+            fixture.repeated_rows = 1
+            wait(0)
+            compare(focused_name(fixture), "panel")
+            keyClick(Qt.Key_Escape)
+            compare(fixture.escapes, 1)
         }
 
         // A confirmation opened inside a panel keeps Tab and Escape to itself.

@@ -639,6 +639,57 @@ Item {
             compare(page.editor_mode, data.mode_after)
         }
 
+        // A question asked from the editor, answered while the editor stays: the field typed in
+        // before has the keys again, and a second Escape closes the editor.
+        function test_the_editor_answers_again_after_its_question_data() {
+            // The date of a posted occurrence of a schedule stays open to typing.
+            return [
+                { tag: "delete card, Escape", dialog: "delete", protection: 0, answer: "escape" },
+                { tag: "delete card, Annuler", dialog: "delete", protection: 0, answer: "cancel_button" },
+                { tag: "cancellation question, Escape", dialog: "cancellation", protection: 1, answer: "escape" },
+                { tag: "cancellation question, Annuler", dialog: "cancellation", protection: 1,
+                  answer: "cancel_button" },
+            ]
+        }
+        function test_the_editor_answers_again_after_its_question(data) {
+            const page = make({ editor_mode: 1, editor_transaction_id: "t-1", editor_protection_kind: data.protection })
+            const field = data.protection === 0 ? findChild(editor(page), "label_field")
+                                                : findChild(findChild(editor(page), "date_field"), "line_edit")
+            field.forceActiveFocus()
+            verify(field.activeFocus)
+            const open = data.dialog + "_dialog_open"
+            page[open] = true
+            const question = findChild(page, data.dialog + "_dialog_loader").item
+            verify(question)
+            if (data.answer === "escape") {
+                keyClick(Qt.Key_Escape)
+            } else {
+                mouseClick(findChild(question, data.answer))
+            }
+            verify(!page[open])
+            compare(page.editor_mode, 1)
+            verify(field.activeFocus, "the field typed in before the question")
+            keyClick(Qt.Key_Escape)
+            compare(page.editor_mode, 0)
+        }
+
+        // Return in the date of the occurrence search looks for the occurrences, as the button
+        // under it does: the transaction is not saved.
+        function test_return_in_the_occurrence_date_runs_the_search() {
+            const page = make({ editor_mode: 1, editor_transaction_id: "t", transaction_editor_text_a: "12,50",
+                                editor_status_index: 1, planned_provenance_choice: 2 })
+            const saves = spy(page, "save_transaction")
+            const finds = spy(page, "find_occurrences")
+            const origin = findChild(section(page), "origin_loader").item
+            findChild(findChild(origin, "occurrence_date"), "line_edit").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(finds.count, 1)
+            compare(saves.count, 0)
+            compare(page.editor_mode, 1)
+            keyClick(Qt.Key_Escape)
+            compare(page.editor_mode, 0)
+        }
+
         // The delete question over the editor: Escape keeps the item and leaves the editor open.
         function test_escape_keeps_the_item_the_delete_card_asks_about() {
             const page = make({ editor_mode: 1, editor_transaction_id: "t-1" })

@@ -22,6 +22,11 @@ Item {
         id: growing
     }
 
+    ListModel {
+        id: one_category
+        ListElement { text: "Alimentation"; value: 1; is_header: false }
+    }
+
     FontMetrics {
         id: body_metrics
         font.pixelSize: 14
@@ -344,6 +349,43 @@ Item {
             mouseClick(row, 300, 20)
             compare(edits.count, 1)
             compare(edits.signalArguments[0][0], "t-1")
+        }
+
+        // The editor's category list open, a press beside it closes the list: the editor keeps
+        // its keys, and Escape closes it as "Annuler" does. A row pressed opens its record in
+        // the editor; so do a press on the table's empty part and a choice in the list.
+        function test_the_editor_keeps_its_keys_when_its_list_closes_data() {
+            return [
+                { tag: "a row of the table", press: "row", shows: "t-2" },
+                { tag: "the table's empty part", press: "empty", shows: "t-1" },
+                { tag: "an entry of the list", press: "entry", shows: "t-1" },
+            ]
+        }
+        function test_the_editor_keeps_its_keys_when_its_list_closes(data) {
+            const page = make({ transactions: two_rows, editor_mode: 1, editor_transaction_id: "t-1",
+                                editor_category_labels: ["Aucune catégorie", "Alimentation"],
+                                editor_category_items: one_category })
+            waitForRendering(page)
+            // As the controller does, a row opens its record in the editor already open.
+            page.edit_transaction.connect((id) => page.editor_transaction_id = id)
+            const field = findChild(findChild(page, "editor_loader").item, "category_field")
+            mouseClick(findChild(field, "field_button"))
+            tryVerify(() => field.popup_id !== null && field.popup_id.opened)
+            const list = field.popup_id
+            if (data.press === "row") {
+                mouseClick(findChild(page, "transaction_row_1"), 40, 20)
+            } else if (data.press === "empty") {
+                const rows = findChild(page, "rows")
+                mouseClick(rows, 40, rows.height - 10)
+            } else {
+                mouseClick(findChild(list.contentItem, "first_entry"))
+            }
+            tryVerify(() => field.popup_id === null || !field.popup_id.opened)
+            compare(page.editor_transaction_id, data.shows)
+            // The window answers the press before the user's next key.
+            wait(0)
+            keyClick(Qt.Key_Escape)
+            compare(page.editor_mode, 0)
         }
 
         function test_rows_appended_keep_the_list_where_it_is() {

@@ -41,6 +41,10 @@ ColumnLayout {
                 Layout.preferredHeight: 38
                 text: root.page.occurrence_due_date
                 onEdited: root.page.occurrence_due_date = text
+                // Return looks for the occurrences near the date typed, as the button under
+                // it does; it never saves the editor around it.
+                answers_return: true
+                onAccepted: root.page.find_occurrences()
             }
         }
 

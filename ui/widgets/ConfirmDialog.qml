@@ -5,7 +5,8 @@ import Quillmoor
 // The shared modal question before a destructive step: a dimmed layer over the host's area
 // that swallows every pointer event, and a centred card with a title, a message, an
 // optional note and status line, and Cancel and confirm buttons. It decides nothing and
-// never closes itself; Escape answers like Cancel, and no other key does anything.
+// never closes itself; Escape answers like Cancel, Tab goes round its buttons, and no other
+// key does anything.
 Item {
     id: root
 
@@ -176,18 +177,21 @@ Item {
         }
     }
 
+    // The dialog holds the focus here, where no other key does anything.
     FocusScope {
         id: scope
         objectName: "focus_scope"
         anchors.fill: parent
         focus: true
         activeFocusOnTab: true
-        Keys.onPressed: (event) => {
-            if (event.text === "\u001b" || event.key === Qt.Key_Escape) {
-                root.cancel()
-            }
-            event.accepted = true
-        }
+        Keys.onPressed: (event) => event.accepted = true
+    }
+
+    // Escape answers as Cancel does; Tab goes round the two buttons. Closed, the question
+    // hands the focus back to what held it before (the editor it was asked over).
+    FormKeys {
+        take_focus: false
+        onEscape_pressed: root.cancel()
     }
 
     Component.onCompleted: scope.forceActiveFocus()

@@ -29,7 +29,12 @@ Rectangle {
     // True while a picked day is written, which raises `edited` once, not per edit step.
     property bool writing_picked_day: false
 
+    // A date that runs an action of its own on Return (a search by date inside a form) sets
+    // this: the form around it then leaves Return to the field, which raises `accepted`.
+    property bool answers_return: false
+
     signal edited()
+    signal accepted()
 
     implicitWidth: 340
     implicitHeight: 38
@@ -105,6 +110,7 @@ Rectangle {
                 root.edited()
             }
         }
+        onAccepted: root.accepted()
     }
 
     IconButton {

@@ -15,6 +15,31 @@ std::vector<FormKeys*>& all_form_keys() {
     return all;
 }
 
+// Set while a closing surface hands the focus back: the surface receiving it keeps its own
+// record of where the focus came from.
+bool giving_back = false;
+
+// The item a popup showing `item` was opened from (the popup's visual parent), or null when
+// `item` lies in no popup.
+const QQuickItem* popup_opener(const QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem")) {
+            const QObject* const popup = item->parent();
+            return popup != nullptr ? qobject_cast<QQuickItem*>(popup->property("parent").value<QObject*>()) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// The topmost item above `item`: the window's content item, or the root of a part taken out
+// of the window.
+const QQuickItem* top_of(const QQuickItem* item) {
+    while (item->parentItem() != nullptr) {
+        item = item->parentItem();
+    }
+    return item;
+}
+
 }  // namespace
 
 FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent) { all_form_keys().push_back(this); }
@@ -61,6 +86,71 @@ void FormKeys::take_the_focus() {
     }
 }
 
+QQuickItem* FormKeys::surface_holding(const QQuickItem* item) const {
+    QQuickItem* innermost = nullptr;
+    for (const FormKeys* other : all_form_keys()) {
+        if (other != this && other->window_ == window_ && other->isVisible() && other->holds(item) &&
+            (innermost == nullptr || innermost->isAncestorOf(other->parentItem()))) {
+            innermost = other->parentItem();
+        }
+    }
+    return innermost;
+}
+
+bool FormKeys::reaches(const QQuickItem* item) const {
+    if (holds(item)) {
+        return true;
+    }
+    const QQuickItem* const opener = popup_opener(item);
+    return opener != nullptr && reaches(opener);
+}
+
+void FormKeys::focus_moved() {
+    QQuickItem* const before = seen_focus_;
+    QQuickItem* const now = window_->activeFocusItem();
+    seen_focus_ = now;
+    const bool held = reaches(before);
+    if (!held && reaches(now)) {
+        fell_ = false;
+        if (!giving_back) {
+            came_from_ = before;
+            came_from_surface_ = surface_holding(before);
+        }
+        return;
+    }
+    // The item that held the focus in here was taken away (removed, hidden, or the whole
+    // surface is going), or a list opened from here closed (a press on the table beside
+    // it closes a choice's list, which leaves the focus to the window): the focus fell back
+    // up the tree, to a focus scope around this surface.
+    fell_ = held && !reaches(now) && (now == nullptr || now->isAncestorOf(parentItem()));
+    if (fell_) {
+        fell_to_ = now;
+        QMetaObject::invokeMethod(this, &FormKeys::take_back_fallen_focus, Qt::QueuedConnection);
+    }
+}
+
+void FormKeys::take_back_fallen_focus() {
+    // Still shown, the surface takes back the focus that fell from one of its fields (the form
+    // rebuilt for another record), unless something took it meanwhile.
+    if (fell_ && window_ && window_->activeFocusItem() == fell_to_.data() && isVisible() && parentItem() != nullptr) {
+        fell_ = false;
+        parentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FormKeys::give_back_focus(const QQuickItem* leaving) {
+    fell_ = false;
+    for (QQuickItem* const target : {came_from_.data(), came_from_surface_.data()}) {
+        if (target != nullptr && target->window() == window_ && target->isVisible() && target->isEnabled() &&
+            (leaving == nullptr || !(target == leaving || leaving->isAncestorOf(target)))) {
+            giving_back = true;
+            target->forceActiveFocus(Qt::OtherFocusReason);
+            giving_back = false;
+            return;
+        }
+    }
+}
+
 void FormKeys::componentComplete() {
     QQuickItem::componentComplete();
     take_the_focus();
@@ -68,14 +158,35 @@ void FormKeys::componentComplete() {
 
 void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemSceneChange) {
+        // Taken out of the window while holding the focus (its loader closed it): the window
+        // has already cleared its own part's place, so the focus can go back at once to an
+        // item outside that part.
+        if (value.window == nullptr && window_ && fell_ && window_->activeFocusItem() == fell_to_.data()) {
+            give_back_focus(top_of(this));
+        }
         watch(value.window);
     }
-    // A surface kept while hidden (an editor shown and hidden with its page's state) takes
-    // the focus each time it is shown.
-    if (change == ItemVisibleHasChanged && value.boolValue && isComponentComplete()) {
-        take_the_focus();
+    if (change == ItemVisibleHasChanged && isComponentComplete()) {
+        if (value.boolValue) {
+            // A surface kept while hidden (an editor shown and hidden with its page's state)
+            // takes the focus each time it is shown.
+            take_the_focus();
+        } else if (window_) {
+            // Hidden, it no longer answers the keys it holds: they go back once the hiding is
+            // done, when what is shown can be told.
+            QMetaObject::invokeMethod(this, &FormKeys::give_back_hidden_focus, Qt::QueuedConnection);
+        }
     }
     QQuickItem::itemChange(change, value);
+}
+
+void FormKeys::give_back_hidden_focus() {
+    if (window_ && !isVisible()) {
+        QQuickItem* const focus = window_->activeFocusItem();
+        if (holds(focus) || (fell_ && focus == fell_to_.data())) {
+            give_back_focus(nullptr);
+        }
+    }
 }
 
 void FormKeys::watch(QQuickWindow* window) {
@@ -84,16 +195,30 @@ void FormKeys::watch(QQuickWindow* window) {
     }
     if (window_) {
         window_->removeEventFilter(this);
+        disconnect(window_, &QQuickWindow::activeFocusItemChanged, this, &FormKeys::focus_moved);
     }
     window_ = window;
+    fell_ = false;
+    seen_focus_ = nullptr;
     if (window_) {
         window_->installEventFilter(this);
+        connect(window_, &QQuickWindow::activeFocusItemChanged, this, &FormKeys::focus_moved);
+        seen_focus_ = window_->activeFocusItem();
     }
 }
 
 bool FormKeys::holds(const QQuickItem* item) const {
     const QQuickItem* area = parentItem();
     return item != nullptr && area != nullptr && (item == area || area->isAncestorOf(item));
+}
+
+bool FormKeys::field_answers_return(const QQuickItem* focus) const {
+    for (const QQuickItem* item = focus; item != nullptr && item != parentItem(); item = item->parentItem()) {
+        if (item->property("answers_return").toBool()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool FormKeys::answers_for(const QQuickItem* focus) const {
@@ -143,7 +268,8 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // A button or a choice answers its own Return; only a field's Return is the form's.
-        if (!enter_enabled_ || modifiers != Qt::NoModifier || !focus->inherits("QQuickTextInput")) {
+        if (!enter_enabled_ || modifiers != Qt::NoModifier || !focus->inherits("QQuickTextInput") ||
+            field_answers_return(focus)) {
             return false;
         }
         emit enter_pressed();

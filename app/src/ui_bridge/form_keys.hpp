@@ -10,7 +10,9 @@ namespace quillmoor::app {
 // (its parent). While the focus is inside that item:
 // - Escape raises `escape_pressed` (the surface closes without writing);
 // - Return or Enter in one of its text fields raises `enter_pressed` when `enter_enabled`
-//   (the form runs its one main action); on a button the button answers as before;
+//   (the form runs its one main action); on a button the button answers as before, and so
+//   does a field that has an action of its own for Return (a search inside the form): it, or
+//   the widget around it, declares `answers_return: true`;
 // - when `modal`, Tab and Shift+Tab move to the next control of the window's focus chain
 //   that lies inside the item, going round at its ends: a dialog over the page is otherwise
 //   left by Tab for the side bar behind its backdrop, where its keys no longer reach it.
@@ -18,6 +20,12 @@ namespace quillmoor::app {
 // this one (a confirmation over a panel), is left to that one. When `take_focus`, the item
 // takes the keyboard focus whenever it is shown (created shown, or made visible), so that
 // its keys answer at once.
+// The focus leaves no surface for nowhere. While the surface stays shown, it takes the focus
+// back when the item holding it goes (a field rebuilt for another record) or when a popup
+// opened from it closes and leaves the focus to the window (a choice's list closed by a press
+// on the table beside). When the surface itself closes or hides while it holds the focus, the
+// focus goes back where it came from (the editor beneath a question asked over it), or else to
+// the surface that held it then.
 class FormKeys : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -53,10 +61,24 @@ private:
     void take_the_focus();
     void watch(QQuickWindow* window);
     bool holds(const QQuickItem* item) const;
+    bool reaches(const QQuickItem* item) const;
     bool answers_for(const QQuickItem* focus) const;
+    bool field_answers_return(const QQuickItem* focus) const;
     void move_focus(bool forward);
+    QQuickItem* surface_holding(const QQuickItem* item) const;
+    void focus_moved();
+    void take_back_fallen_focus();
+    void give_back_hidden_focus();
+    void give_back_focus(const QQuickItem* leaving);
 
     QPointer<QQuickWindow> window_;
+    // The window's focus as last seen, where it was before it came into this surface and
+    // the surface that held it there, and where it fell when taken from under this surface.
+    QPointer<QQuickItem> seen_focus_;
+    QPointer<QQuickItem> came_from_;
+    QPointer<QQuickItem> came_from_surface_;
+    QPointer<QQuickItem> fell_to_;
+    bool fell_ = false;
     bool modal_ = true;
     bool take_focus_ = true;
     bool enter_enabled_ = false;
