@@ -19,7 +19,7 @@ Item {
     property var places: null
     property var entries: null
     property string status_text: ""
-    property color status_color: Theme.violet
+    property color status_color: Theme.status_notice
     property bool busy: false
     property bool save_mode: false
     property string file_name: ""

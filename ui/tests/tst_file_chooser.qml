@@ -477,6 +477,11 @@ Item {
             const message = findChild(dialog, "status_message")
             compare(message.text, "Impossible d’ouvrir ce dossier.")
             compare(message.y, (42 - message.height) / 2)
+            // The line is indigo, lighter in Dark.
+            same_colour(message.color, rgb(62, 65, 189), "status line")
+            Theme.theme_index = 4
+            same_colour(message.color, rgb(126, 132, 241), "dark status line")
+            Theme.theme_index = 0
             dialog.status_text = ""
             verify(!findChild(dialog, "status_view").active)
             Theme.theme_index = 4

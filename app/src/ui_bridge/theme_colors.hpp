@@ -101,8 +101,8 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     COLOUR(support_heading, two_way(0x9A4E23, 0xE4A679))     /* its heading */                                         \
     /* The accounts screen. */                                                                                         \
     COLOUR(history_card, two_way(0xFFFEFC, 0x1E222B)) /* card of one account's balance history */                      \
-    /* The scheduled-payments screen. */                                                                               \
-    COLOUR(status_notice, two_way(0x3E41BD, 0x7E84F1)) /* its status line: notices as well as refusals */              \
+    /* The scheduled-payments screen and the file chooser. */                                                          \
+    COLOUR(status_notice, two_way(0x3E41BD, 0x7E84F1)) /* their status line: notices as well as refusals */            \
     /* The analysis page (its card shadows are `shadow`). */                                                           \
     COLOUR(expense_accent, amber)                       /* expense trend bars, the expense cards' icon */              \
     COLOUR(analysis_note, warning_text)                 /* amber notes: "Historique partiel.", the donut warning */    \
