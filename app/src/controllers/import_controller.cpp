@@ -1,7 +1,6 @@
 #include "controllers/import_controller.hpp"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -238,13 +237,6 @@ int remapped_index(std::span<const domain::EntityId> before, int index, std::spa
 
 using namespace import_controller;
 
-namespace {
-
-// Per delimiter code, the fields of the file's first record.
-using FirstRecords = std::array<std::vector<std::string>, 3>;
-
-}  // namespace
-
 // Touched on the UI thread only: by the handlers and by the posted results.
 struct ImportController::State {
     struct LoadedFile {
@@ -256,7 +248,7 @@ struct ImportController::State {
         // The first record as each delimiter splits it, by delimiter code; empty for a
         // delimiter that cannot split the file. The column choices are composed from it
         // again for another delimiter, a header ticked or unticked, or another language.
-        FirstRecords first_records;
+        csv::CsvFirstRecords first_records;
         // What the column choices show: the first record split with this delimiter,
         // named by its texts (a header line) or by number.
         csv::CsvDelimiter named_by_delimiter = csv::CsvDelimiter::Semicolon;
@@ -349,28 +341,10 @@ void apply_columns(MainWindow& window, const csv::CsvFileLayout& layout) {
     set_column_choices(window, form);
 }
 
-// The first record as each delimiter splits it, read with the file so that a delimiter
-// the user picks names its columns at once, without a split of the file on the UI thread.
-FirstRecords first_records(std::string_view bytes, const csv::CsvFileLayout& layout) {
-    FirstRecords records;
-    for (const csv::CsvDelimiter delimiter :
-         {csv::CsvDelimiter::Semicolon, csv::CsvDelimiter::Comma, csv::CsvDelimiter::Tab}) {
-        std::vector<std::string>& record = records[static_cast<std::size_t>(delimiter)];
-        if (delimiter == layout.delimiter) {
-            record = layout.first_record;
-            continue;
-        }
-        auto rows = csv::split_rows(bytes, delimiter);
-        if (rows && !rows->empty()) record = std::move(rows->front().fields);
-    }
-    return records;
-}
-
 struct ReadFile {
     std::string file_name;
     std::shared_ptr<const std::string> contents;
     csv::CsvFileLayout layout;
-    FirstRecords first_records;
 };
 
 // Reads a chosen file off the UI thread: a refusal is its message in `language`.
@@ -379,9 +353,7 @@ std::expected<ReadFile, std::string> read_chosen_file(const std::string& path, D
     if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
     auto layout = csv::read_csv_file(*bytes);
     if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), language));
-    FirstRecords records = first_records(*bytes, *layout);
-    return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)), std::move(*layout),
-                    std::move(records)};
+    return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)), std::move(*layout)};
 }
 
 }  // namespace
@@ -535,7 +507,8 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
                     return;
                 }
                 // The column choices first show the file as it was read.
-                state->loaded = State::LoadedFile{read->file_name, read->contents, std::nullopt, read->first_records};
+                state->loaded =
+                    State::LoadedFile{read->file_name, read->contents, std::nullopt, read->layout.first_records};
                 state->loaded->named_by_delimiter = read->layout.delimiter;
                 state->loaded->named_by_header = read->layout.has_header;
                 apply_columns(window, read->layout);

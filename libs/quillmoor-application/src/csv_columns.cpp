@@ -4,11 +4,27 @@ namespace quillmoor::application::csv_columns {
 
 using import_csv::CsvDelimiter;
 
-DelimiterGuess detect_csv_delimiter(std::string_view bytes) {
-    DelimiterGuess best;
-    for (const CsvDelimiter candidate : {CsvDelimiter::Semicolon, CsvDelimiter::Comma, CsvDelimiter::Tab}) {
+namespace {
+
+constexpr CsvDelimiter candidates[] = {CsvDelimiter::Semicolon, CsvDelimiter::Comma, CsvDelimiter::Tab};
+
+}  // namespace
+
+import_csv::CsvFirstRecords first_records(std::string_view bytes) {
+    import_csv::CsvFirstRecords records;
+    for (const CsvDelimiter candidate : candidates) {
         auto rows = import_csv::split_rows(bytes, candidate);
-        const std::size_t fields = rows && !rows->empty() ? rows->front().fields.size() : 0;
+        if (rows && !rows->empty()) records[static_cast<std::size_t>(candidate)] = std::move(rows->front().fields);
+    }
+    return records;
+}
+
+DelimiterGuess detect_csv_delimiter(std::string_view bytes) { return detect_csv_delimiter(first_records(bytes)); }
+
+DelimiterGuess detect_csv_delimiter(const import_csv::CsvFirstRecords& first_records) {
+    DelimiterGuess best;
+    for (const CsvDelimiter candidate : candidates) {
+        const std::size_t fields = first_records[static_cast<std::size_t>(candidate)].size();
         // ">=": on equal counts the later candidate wins.
         if (fields >= best.fields) best = DelimiterGuess{candidate, fields};
     }

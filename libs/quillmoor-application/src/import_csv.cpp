@@ -127,7 +127,8 @@ std::optional<std::size_t> find_column(std::span<const std::string> columns,
 Result<CsvFileLayout> read_csv_file(std::span<const std::uint8_t> bytes) { return read_csv_file(as_text(bytes)); }
 
 Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
-    const CsvDelimiter chosen = csv_columns::detect_csv_delimiter(bytes).delimiter;
+    CsvFirstRecords records = csv_columns::first_records(bytes);
+    const CsvDelimiter chosen = csv_columns::detect_csv_delimiter(records).delimiter;
 
     auto rows = split_rows(bytes, chosen);
     if (!rows) return fail(std::move(rows.error()));
@@ -146,6 +147,7 @@ Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
     layout.has_header = has_header;
     layout.delimiter = chosen;
     layout.first_record = first;
+    layout.first_records = std::move(records);
     if (has_header) {
         layout.columns = first;
     } else {

@@ -130,7 +130,7 @@ TEST(ReadCsvFile, ProposesDelimiterHeaderAndColumns) {
                            std::size_t label, std::optional<std::size_t> amount, std::optional<std::size_t> debit = {},
                            std::optional<std::size_t> credit = {}, std::optional<std::size_t> category = {},
                            std::optional<std::size_t> reference = {}) {
-        CsvFileLayout read{date, label, amount, debit, credit, category, reference, header, delimiter, columns, {}};
+        CsvFileLayout read{date, label, amount, debit, credit, category, reference, header, delimiter, columns, {}, {}};
         // With a header the first record is the names; without one the names are made up.
         if (header) read.first_record = std::move(columns);
         return read;
@@ -166,9 +166,31 @@ TEST(ReadCsvFile, ProposesDelimiterHeaderAndColumns) {
          layout(CsvDelimiter::Semicolon, true, {"Libellé", "Montant x", "Date"}, 2, 0, std::nullopt)},
     };
     for (const auto& c : cases) {
+        auto read = read_csv_file(c.bytes);
+        ASSERT_TRUE(read.has_value()) << c.name;
+        // The split of the chosen delimiter is the first record; the others are read below.
+        EXPECT_EQ(read->first_records[static_cast<std::size_t>(read->delimiter)], read->first_record) << c.name;
+        read->first_records = {};
+        EXPECT_EQ(*read, c.layout) << c.name;
+    }
+}
+
+// The first record as each delimiter splits it, for a delimiter the user picks instead of
+// the guess; a delimiter that cannot split the file gives none.
+TEST(ReadCsvFile, KeepsTheFirstRecordOfEveryDelimiter) {
+    struct Case {
+        std::string_view name;
+        std::string_view bytes;
+        CsvFirstRecords records;  // semicolon, comma, tab
+    };
+    const Case cases[] = {
+        {"each delimiter its own fields", "a;b,c\td\n1;2,3\t4\n", {{{"a", "b,c\td"}, {"a;b", "c\td"}, {"a;b,c", "d"}}}},
+        {"a quote only one delimiter reads", "x,\"a;b\"\n", {{{}, {"x", "a;b"}, {}}}},
+    };
+    for (const auto& c : cases) {
         const auto read = read_csv_file(c.bytes);
         ASSERT_TRUE(read.has_value()) << c.name;
-        EXPECT_EQ(*read, c.layout) << c.name;
+        EXPECT_EQ(read->first_records, c.records) << c.name;
     }
 }
 

@@ -23,9 +23,13 @@ struct DelimiterGuess {
     friend bool operator==(const DelimiterGuess&, const DelimiterGuess&) = default;
 };
 
+// The file's first row as ";", "," and tab split it.
+[[nodiscard]] import_csv::CsvFirstRecords first_records(std::string_view bytes);
+
 // Of ";", "," and tab, the one that splits the first row into the most fields;
 // on equal counts the later one, so a row without any of them is read with tab.
 [[nodiscard]] DelimiterGuess detect_csv_delimiter(std::string_view bytes);
+[[nodiscard]] DelimiterGuess detect_csv_delimiter(const import_csv::CsvFirstRecords& first_records);
 
 // "Colonne 1" ... for the columns `first` to `last`, none when `last` < `first`.
 [[nodiscard]] std::vector<std::string> default_column_names(std::size_t first, std::size_t last);

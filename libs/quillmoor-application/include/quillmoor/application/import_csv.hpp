@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -78,6 +79,10 @@ struct CsvImportMapping {
     friend bool operator==(const CsvImportMapping&, const CsvImportMapping&) = default;
 };
 
+// A file's first record as each delimiter splits it, by delimiter code; empty for a
+// delimiter that does not split the file.
+using CsvFirstRecords = std::array<std::vector<std::string>, 3>;
+
 // The proposal of the import form for a chosen file.
 struct CsvFileLayout {
     std::size_t date_column = 0;
@@ -93,6 +98,8 @@ struct CsvFileLayout {
     std::vector<std::string> columns;
     // The first record's own texts, which name the columns once it is taken as a header.
     std::vector<std::string> first_record;
+    // The same record as every delimiter splits it, for a delimiter the user picks instead.
+    CsvFirstRecords first_records;
 
     friend bool operator==(const CsvFileLayout&, const CsvFileLayout&) = default;
 };
