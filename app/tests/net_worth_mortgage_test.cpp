@@ -1109,6 +1109,54 @@ TEST(LoanForms, AChangeCoversTheInstallmentsLeftFromItsMonth) {
     }
 }
 
+// A new mortgage of 412 000,00 at 1,85 % over 240 months from 5 January 2027: its table shows
+// the first installment as stored, then the rows of the terms from February. The line under
+// it sums those 240 rows, the first included, so it repays the whole 412 000,00.
+TEST(LoanForms, AStoredLoanTableSumsTheRowsItShows) {
+    const auto eur = *domain::Currency::parse("EUR");
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 41200000},
+                                          .annual_rate_bps = 185,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2027-01-05"),
+                                          .payment_day = 5};
+    const auto plan = domain::amortization_schedule(terms);
+    ASSERT_TRUE(plan);
+    auto rest = terms;
+    rest.principal = plan->rows[0].remaining_principal;
+    rest.duration_months = 239;
+    rest.first_payment_date = day("2027-02-05");
+    const auto change = domain::amortization_schedule(rest);
+    ASSERT_TRUE(change);
+    const std::vector<application::mortgage_service::LoanTableRow> stored{{plan->rows[0], 1}};
+
+    const auto table = texts::stored_plan_table(stored, 2, *change);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rows.size(), 240U);
+    EXPECT_EQ(table->rows.front().opening.toStdString(), "412 000,00 €");
+    EXPECT_EQ(table->rows.back().closing.toStdString(), "0,00 €");
+    std::int64_t interest = plan->rows[0].interest.amount_minor;
+    std::int64_t paid = plan->rows[0].payment.amount_minor;
+    for (const auto& row : change->rows) {
+        interest += row.interest.amount_minor;
+        paid += row.payment.amount_minor;
+    }
+    const auto shown = [](std::int64_t minor) { return format::format_money(minor, "EUR", format::current_locale()); };
+    EXPECT_EQ(table->line.toStdString(), "412 000,00 € · " + shown(interest) + " · 0,00 € · " + shown(paid));
+}
+
+TEST(LoanForms, TheEditorNamesTheInstallmentsCountedAsPaidAsPlanned) {
+    using application::mortgage_service::CountedRange;
+    EXPECT_EQ(texts::counted_installments_text(std::nullopt, DataLanguage::French), QString());
+    const CountedRange eight{8, 1, 8, day("2026-03-20"), day("2026-10-20")};
+    EXPECT_EQ(texts::counted_installments_text(eight, DataLanguage::French).toStdString(),
+              "Échéances n° 1 à 8 (20/03/2026 – 20/10/2026) comptées comme payées selon le plan : aucun paiement "
+              "n’a été comptabilisé pour elles.");
+    EXPECT_EQ(texts::counted_installments_text(CountedRange{1, 3, 3, day("2026-05-20"), day("2026-05-20")},
+                                               DataLanguage::English)
+                  .toStdString(),
+              "Installment no. 3 (20/05/2026) counted as paid as planned: no payment was posted for it.");
+}
+
 TEST(LoanForms, AProjectionTakesARegularInstallmentAndTheHistoryMarksTheTermsInForce) {
     const domain::Currency eur = eur_code();
     const auto terms_of = [&](std::uint16_t months) {

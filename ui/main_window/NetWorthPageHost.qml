@@ -163,6 +163,7 @@ NetWorthPage {
     loan_terms_detailed: page.mw.detailed_loan_flag_b
     loan_archived: page.mw.mortgage_flag
     mortgage_history: page.mw.mortgage_history_text
+    mortgage_counted: page.mw.mortgage_counted_text
     amortization_rows: page.mw.amortization_rows
     amortization_summary: page.mw.loan_projection_summary_text
     asset_history_name: page.mw.asset_history_asset_name

@@ -102,4 +102,14 @@ Column {
         wrapMode: Text.Wrap
         color: Theme.text_muted
     }
+    // The installments the loan counts as paid as planned, never posted.
+    Text {
+        objectName: "mortgage_counted_line"
+        visible: root.page.mortgage_counted !== ""
+        width: root.width
+        text: root.page.mortgage_counted
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.text_muted
+    }
 }

@@ -110,6 +110,7 @@ Item {
     property bool loan_terms_detailed: false
     property bool loan_archived: false
     property string mortgage_history: ""
+    property string mortgage_counted: ""
 
     // The amortization schedule of the previewed plan.
     property bool amortization_schedule_open: false

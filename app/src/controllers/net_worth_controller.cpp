@@ -241,6 +241,7 @@ void NetWorthController::open_editor() const {
     loan.set_previous_terms(QString());
     loan.set_terms_history(QString());
     loan.set_valuation_history(QString());
+    loan.set_counted_installments(QString());
     window->set_loan_projection_valid(false);
     loan.set_terms_invalid(false);
     window->set_amortization_rows(std::vector<AmortizationData>{});

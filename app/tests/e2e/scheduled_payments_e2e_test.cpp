@@ -414,11 +414,11 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
 }
 
 // A household that starts tracking a running loan posts only the oldest installment the
-// list still shows, the earlier ones being its past: the loan is still revised like any
-// other. 200 000,00 over 240 months at 3,5 %, paid on the 1st; the installment posted is the
-// ninth and repays 590,18 of the 200 000,00 recorded. A change from the next installment
-// starts from the 199 409,82 left, less what each installment still expected before it
-// repays of it at 1 159,92 a month (578,31 the first, over 581,61 of interest).
+// list still shows: the eight before it count as paid as planned, and the loan is still
+// revised like any other. 200 000,00 over 240 months at 3,5 %, paid on the 1st; the
+// installment posted is the ninth and repays the plan's 590,18 of the plan's debt after
+// eight installments. A change from the next installment starts from what the plan owes
+// before it.
 TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevised) {
     const domain::CalendarDate today = platform::local_today();
     const auto month_from = [](domain::CalendarDate day) {
@@ -431,10 +431,15 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
     const domain::CalendarDate first_payment = *posted.add_months(-8);
     int between = -1;
     for (domain::CalendarDate month = posted; month < next; month = *month.add_months(1)) ++between;
-    const std::vector<std::int64_t> owed_after{19940982, 19883151, 19825152, 19766983};
+    const auto plan = domain::amortization_schedule({.principal = {*domain::Currency::parse("EUR"), 20000000},
+                                                     .annual_rate_bps = 350,
+                                                     .duration_months = 240,
+                                                     .first_payment_date = first_payment,
+                                                     .payment_day = 1});
+    ASSERT_TRUE(plan);
     ASSERT_GE(between, 0);
     ASSERT_LT(between, 4);
-    const std::int64_t owed = owed_after[static_cast<std::size_t>(between)];
+    const std::int64_t owed = plan->rows[8 + static_cast<std::size_t>(between)].remaining_principal.amount_minor;
     const auto field_text = [](domain::CalendarDate date) {
         return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
             .toString(QStringLiteral("dd/MM/yyyy"))

@@ -189,37 +189,16 @@ Result<domain::Liability> household_liability(storage::Executor executor, const 
 // What is owed just before `reference`: the latest recorded debt (left by a posted
 // payment as it now stands, corrections included, or observed by the household),
 // carried through the installments the plan still expects between that day and the
-// reference. Each of them pays its revision's level payment on the debt as it is, so
+// reference, each paid on the debt as it is (as a posting of it would be), so
 // principal repaid ahead of the plan lowers what a revision starts from instead of
 // being repaid a second time. Installments before the recorded debt, posted or not,
 // are already in it.
-Result<Money> owed_before(const std::vector<MortgagePlanRevision>& plan,
-                          const std::vector<ScheduleInstallment>& schedule, const domain::LiabilityValuation& latest,
+Result<Money> owed_before(const std::vector<ScheduleInstallment>& schedule, const domain::LiabilityValuation& latest,
                           const ScheduleInstallment& reference) {
-    std::int64_t balance = latest.outstanding().amount_minor;
-    std::size_t in_force = 0;
-    std::optional<std::int64_t> payment;
-    for (const ScheduleInstallment& installment : schedule) {
-        if (installment.installment_number >= reference.installment_number) break;
-        if (installment.row.date <= latest.valuation_date()) continue;
-        while (in_force + 1 < plan.size() &&
-               plan[in_force + 1].first_installment_number <= installment.installment_number) {
-            ++in_force;
-            payment.reset();
-        }
-        const auto& terms = plan[in_force].terms;
-        if (!payment) {
-            auto level = domain::amortization::level_payment(terms.anchor_principal.amount_minor, terms.annual_rate_bps,
-                                                             terms.duration_months);
-            if (!level) return fail(level.error());
-            payment = *level;
-        }
-        auto interest = domain::amortization::monthly_interest(balance, terms.annual_rate_bps);
-        if (!interest) return fail(interest.error());
-        const bool last = installment.row.number == terms.duration_months;
-        balance -= last ? balance : std::clamp<std::int64_t>(*payment - *interest, 0, balance);
-    }
-    return Money{latest.outstanding().currency, balance};
+    auto carried = storage::mortgage_schedule::carry_debt(schedule, latest.outstanding().amount_minor,
+                                                          latest.valuation_date(), reference.row.date);
+    if (!carried) return fail(std::move(carried.error()));
+    return Money{latest.outstanding().currency, carried->owed_minor};
 }
 
 Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const PlanRevisionRequest& request) {
@@ -254,7 +233,7 @@ Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const P
     // installment's principal: the revision would repay it a second time, in a
     // month whose payment can no longer be posted.
     if (latest.valuation_date() >= effective || latest.valuation_date() >= reference->row.date) return conflict();
-    auto owed = owed_before(*plan, *schedule, latest, *reference);
+    auto owed = owed_before(*schedule, latest, *reference);
     if (!owed) return fail(std::move(owed.error()));
     Money anchor = request.terms.principal;
     if (anchor.amount_minor == 0) {

@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/liability_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
+#include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/mortgage_repository.hpp"
 
 namespace quillmoor::application::mortgage_service {
@@ -25,6 +29,15 @@ Result<EditorView> editor_view(storage::Executor executor, const domain::EntityI
             }
             const bool running = rule && rule->active() && (!rule->end_date() || *rule->end_date() >= today);
             status = running ? PaymentStatus::Active : PaymentStatus::Finished;
+        }
+        std::vector<storage::MortgagePaymentRecord> payments;
+        if (*mortgage) {
+            auto household = household_service::current_household(connection);
+            if (!household) return fail(std::move(household.error()));
+            auto listed =
+                storage::mortgage_payment_repository::liability_payments(connection, household->id(), liability_id);
+            if (!listed) return fail(std::move(listed.error()));
+            payments = std::move(*listed);
         }
         auto accounts = account_service::list_accounts(connection);
         if (!accounts) return fail(std::move(accounts.error()));
@@ -49,8 +62,76 @@ Result<EditorView> editor_view(storage::Executor executor, const domain::EntityI
                           .accounts = std::move(*accounts),
                           .revisions = std::move(revisions),
                           .installments = std::move(installments),
-                          .has_posted_payments = *posted};
+                          .has_posted_payments = *posted,
+                          .payments = std::move(payments)};
     });
+}
+
+Result<std::vector<LoanTableRow>> loan_table(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
+    std::span<const storage::MortgagePaymentRecord> payments, std::span<const domain::LiabilityValuation> valuations,
+    std::optional<std::uint32_t> first_changed) {
+    using State = LoanTableRow::State;
+    std::vector<LoanTableRow> table;
+    if (installments.empty()) return table;
+    std::unordered_set<domain::EntityId> produced;
+    for (const auto& payment : payments) produced.insert(payment.liability_valuation_id);
+    const auto posted_on = [&](domain::CalendarDate date) -> const storage::MortgagePaymentRecord* {
+        const auto found = std::ranges::find(payments, date, &storage::MortgagePaymentRecord::occurrence_date);
+        return found == payments.end() ? nullptr : &*found;
+    };
+    // The date of the latest posted payment: an unposted installment before it is counted.
+    const auto counted_before = [&](domain::CalendarDate date) {
+        return !payments.empty() && date < payments.back().occurrence_date;
+    };
+
+    std::int64_t owed = installments.front().row.opening_principal.amount_minor;
+    std::optional<domain::CalendarDate> previous;
+    std::size_t next_valuation = 0;
+    for (const auto& installment : installments) {
+        if (first_changed && installment.installment_number >= *first_changed) break;
+        const domain::CalendarDate date = installment.row.date;
+        // What the household recorded itself since the row before is the debt from there.
+        for (; next_valuation < valuations.size() && valuations[next_valuation].valuation_date() < date;
+             ++next_valuation) {
+            const auto& valuation = valuations[next_valuation];
+            if (produced.contains(valuation.id())) continue;
+            if (!previous || !(valuation.valuation_date() < *previous)) owed = valuation.outstanding().amount_minor;
+        }
+        if (const auto* payment = posted_on(date)) {
+            domain::AmortizationRow row = installment.row;
+            row.opening_principal = payment->opening_principal;
+            row.principal = payment->principal;
+            row.interest = payment->interest;
+            row.insurance = payment->insurance;
+            row.payment = payment->total;
+            row.remaining_principal = payment->closing_principal;
+            table.push_back({std::move(row), installment.installment_number, State::Posted});
+        } else {
+            if (owed <= 0) break;
+            auto row = storage::mortgage_schedule::installment_on_debt(installment, owed);
+            if (!row) return fail(std::move(row.error()));
+            const bool counted = counted_before(date);
+            table.push_back(
+                {std::move(*row), installment.installment_number, counted ? State::CountedAsPlanned : State::Expected});
+        }
+        owed = table.back().row.remaining_principal.amount_minor;
+        previous = date;
+        if (owed <= 0) break;
+    }
+    return table;
+}
+
+std::optional<CountedRange> counted_as_planned(std::span<const LoanTableRow> table) {
+    std::optional<CountedRange> range;
+    for (const auto& entry : table) {
+        if (entry.state != LoanTableRow::State::CountedAsPlanned) continue;
+        if (!range) range = CountedRange{0, entry.installment_number, 0, entry.row.date, entry.row.date};
+        ++range->count;
+        range->last_number = entry.installment_number;
+        range->last_date = entry.row.date;
+    }
+    return range;
 }
 
 }  // namespace quillmoor::application::mortgage_service

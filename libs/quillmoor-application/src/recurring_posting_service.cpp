@@ -70,11 +70,13 @@ Result<void> check_not_posted(storage::Connection& connection, const EntityId& h
 }
 
 // What the plan in force expects of the occurrence: the account debited, the
-// total paid and, for a detailed plan, the installment due that day.
+// total paid and, for a detailed plan, the installment due that day among the
+// plan's installments.
 struct ExpectedPayment {
     EntityId account_id;
     Money total;
-    std::optional<domain::AmortizationRow> installment;
+    std::optional<ScheduleInstallment> installment;
+    std::vector<ScheduleInstallment> schedule;
 };
 
 Result<ExpectedPayment> expected_payment(storage::Connection& connection, const domain::MortgageDetails& mortgage,
@@ -82,13 +84,14 @@ Result<ExpectedPayment> expected_payment(storage::Connection& connection, const 
     auto terms = storage::detailed_mortgage::load_amortization_terms(connection, mortgage.liability_id());
     if (!terms) return fail(std::move(terms.error()));
     if (!*terms || day < (*terms)->first_payment_date) {
-        return ExpectedPayment{mortgage.payment_account_id(), mortgage.monthly_payment(), std::nullopt};
+        return ExpectedPayment{mortgage.payment_account_id(), mortgage.monthly_payment(), std::nullopt, {}};
     }
     auto schedule = mortgage_plan_revisions(connection, mortgage.liability_id());
     if (!schedule) return fail(std::move(schedule.error()));
     for (const ScheduleInstallment& installment : *schedule) {
         if (installment.row.date == day) {
-            return ExpectedPayment{installment.payment_account_id, installment.row.payment, installment.row};
+            return ExpectedPayment{installment.payment_account_id, installment.row.payment, installment,
+                                   std::move(*schedule)};
         }
     }
     return fail(Kind::MortgageScheduleMismatch);
@@ -121,16 +124,33 @@ Result<MortgagePaymentPreview> mortgage_part(storage::Connection& connection, co
     auto latest = latest_valuation(connection, liability.id());
     if (!latest) return fail(std::move(latest.error()));
     if (latest->valuation_date() >= occurrence.occurrence_date) return fail(Kind::MortgageValuationHistoryConflict);
-    const Money& opening = latest->outstanding();
-    if (opening != mortgage.outstanding_principal() || opening.amount_minor <= 0) {
+    const Money& recorded = latest->outstanding();
+    if (recorded != mortgage.outstanding_principal() || recorded.amount_minor <= 0) {
         return fail(Kind::MortgageOutstandingMismatch);
     }
 
-    const Money& principal = expected->installment ? expected->installment->principal : *total;
-    if (principal.amount_minor > opening.amount_minor) return fail(Kind::MortgagePaymentExceedsOutstanding);
-    auto closing = Money::checked_sub(opening, principal);
-    if (!closing) return fail(std::move(closing.error()));
-    return MortgagePaymentPreview{opening, std::move(*closing), liability, std::move(expected->installment)};
+    if (!expected->installment) {
+        if (total->amount_minor > recorded.amount_minor) return fail(Kind::MortgagePaymentExceedsOutstanding);
+        auto closing = Money::checked_sub(recorded, *total);
+        if (!closing) return fail(std::move(closing.error()));
+        return MortgagePaymentPreview{recorded, std::move(*closing), liability, std::nullopt};
+    }
+    // The installments due since the latest recorded debt count as paid as planned, and
+    // this one pays interest on the debt they leave, at its revision's rate: every
+    // payment posted and corrected so far counts, and the debt after it is the one the
+    // plan carries on from.
+    auto carried = storage::mortgage_schedule::carry_debt(expected->schedule, recorded.amount_minor,
+                                                          latest->valuation_date(), occurrence.occurrence_date);
+    if (!carried) return fail(std::move(carried.error()));
+    if (carried->owed_minor <= 0) return fail(Kind::MortgagePaymentExceedsOutstanding);
+    auto installment = storage::mortgage_schedule::installment_on_debt(*expected->installment, carried->owed_minor);
+    if (!installment) return fail(std::move(installment.error()));
+    std::optional<posting::CountedInstallments> counted;
+    if (carried->count > 0) {
+        counted = posting::CountedInstallments{carried->count, *carried->first_date, *carried->last_date, recorded};
+    }
+    return MortgagePaymentPreview{installment->opening_principal, installment->remaining_principal, liability,
+                                  std::move(*installment), std::move(counted)};
 }
 
 // A confirmed statement of an account the occurrence touches, dated on or after
@@ -181,6 +201,13 @@ Result<RecurringPostingPreview> preview_on(storage::Connection& connection, cons
     if (!liability) return fail(Kind::MortgageNotFound);
     auto part = mortgage_part(connection, *liability, *mortgage, *occurrence);
     if (!part) return fail(std::move(part.error()));
+    // The installment that clears a debt repaid ahead of the plan takes what is left,
+    // not the plan's payment: the bank debits what the installment says.
+    if (part->installment && part->installment->payment.amount_minor != -occurrence->amount.amount_minor) {
+        auto amount = Money::checked_neg(part->installment->payment);
+        if (!amount) return fail(std::move(amount.error()));
+        occurrence->amount = *amount;
+    }
     return RecurringPostingPreview{std::move(*occurrence), std::move(*part)};
 }
 
@@ -191,7 +218,7 @@ bool same_preview(const RecurringPostingPreview& shown, const RecurringPostingPr
     if (!shown.mortgage) return true;
     return shown.mortgage->opening_principal == now.mortgage->opening_principal &&
            shown.mortgage->closing_principal == now.mortgage->closing_principal &&
-           shown.mortgage->installment == now.mortgage->installment;
+           shown.mortgage->installment == now.mortgage->installment && shown.mortgage->counted == now.mortgage->counted;
 }
 
 Result<posting::MortgagePosting> mortgage_posting(const MortgagePaymentPreview& part, CalendarDate day) {
@@ -200,7 +227,15 @@ Result<posting::MortgagePosting> mortgage_posting(const MortgagePaymentPreview& 
     if (!valuation) return fail(std::move(valuation.error()));
     const bool paid_off = part.installment ? part.installment->remaining_principal.amount_minor == 0
                                            : part.closing_principal.amount_minor == 0;
-    return posting::MortgagePosting{std::move(*valuation), part.opening_principal, part.installment, paid_off};
+    std::optional<posting::MortgagePosting::Counted> counted;
+    if (part.counted) {
+        auto observed = domain::LiabilityValuation::create(EntityId::generate(), part.liability,
+                                                           part.counted->last_date, part.opening_principal);
+        if (!observed) return fail(std::move(observed.error()));
+        counted = posting::MortgagePosting::Counted{std::move(*observed), part.counted->recorded_principal};
+    }
+    return posting::MortgagePosting{std::move(*valuation), part.opening_principal, part.installment, paid_off,
+                                    std::move(counted)};
 }
 
 Result<posting::RecurringPostingTransaction> build_transaction(storage::Connection& connection,

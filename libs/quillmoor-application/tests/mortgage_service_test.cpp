@@ -13,6 +13,7 @@
 
 #include "mortgage_fixture.hpp"
 #include "quillmoor/application/mortgage_payment_service.hpp"
+#include "quillmoor/application/recurring_posting_service.hpp"
 
 namespace quillmoor::application {
 namespace {
@@ -459,6 +460,37 @@ protected:
         terms.insurance = domain::NoInsurance{};
         return ms::save_plan_revision(*database, {loan->id(), id("main"), terms, date("2026-12-28")});
     }
+    // Previews and confirms the occurrence due on `day` as the scheduled-payments page
+    // does, and returns the mortgage part it showed.
+    std::optional<storage::recurring_posting_repository::MortgagePaymentPreview> post_through_program(
+        std::string_view day) {
+        auto shown = recurring_posting_service::preview_occurrence(*database, {rule, date(day), date("2027-12-31")});
+        EXPECT_TRUE(shown) << shown.error().debug();
+        if (!shown || !shown->mortgage) return std::nullopt;
+        auto posted = recurring_posting_service::confirm_posting(*database, {*shown, date("2027-12-31")});
+        EXPECT_TRUE(posted) << posted.error().debug();
+        return shown->mortgage;
+    }
+    // What a failed posting leaves to compare: nothing owed, no installment.
+    storage::recurring_posting_repository::MortgagePaymentPreview empty_preview() const {
+        return {eur(0), eur(0), *loan, std::nullopt};
+    }
+    // The loan's table as the editor's schedule shows the installments behind a change.
+    std::vector<ms::LoanTableRow> table() {
+        auto view = ms::editor_view(*database, loan->id(), date("2026-12-28"));
+        EXPECT_TRUE(view) << view.error().debug();
+        auto rows = ms::loan_table(view->installments, view->payments, view->valuations);
+        EXPECT_TRUE(rows) << rows.error().debug();
+        return rows ? *rows : std::vector<ms::LoanTableRow>{};
+    }
+    // Every row opens on the closing of the one before, and the last leaves nothing owed.
+    static void expect_one_story(const std::vector<ms::LoanTableRow>& rows) {
+        ASSERT_FALSE(rows.empty());
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].row.opening_principal, rows[i - 1].row.remaining_principal) << "row " << i;
+        }
+        EXPECT_EQ(rows.back().row.remaining_principal.amount_minor, 0);
+    }
     [[nodiscard]] static Money level_payment(const storage::detailed_mortgage::MortgagePlanRevision& revision) {
         return domain::amortization_schedule(revision.terms.schedule_terms())->monthly_payment;
     }
@@ -501,19 +533,109 @@ TEST_F(RevisedAfterPaymentsTest, ARevisionStartsFromTheDebtACorrectedPaymentLeft
     EXPECT_EQ(plan.back().row.remaining_principal, eur(0));
 }
 
+// "Residence" after its second revision: January's installment, still under the
+// first revision's 942.88, pays interest on the 89 284.39 the corrected December left
+// (186.01 at 2.5 %, not the plan's 206.84 on debt already repaid), so it leaves
+// exactly the 88 527.52 the stored plan starts February from.
+TEST_F(RevisedAfterPaymentsTest, APostingAfterARevisionPaysInterestOnWhatIsOwed) {
+    create_loan("Residence", 10000000, 120, 300, "2026-12-05", "2026-11-20");
+    post_on("2026-12-05", "december");
+    ASSERT_TRUE(revise("2027-01-05", 119, 250));
+    ASSERT_TRUE(mortgage_payment_service::correct_payment(*database,
+                                                          {id("december"), 0, eur(1071561), eur(25000), eur(0), {}}));
+    ASSERT_TRUE(revise("2027-02-05", 118, 250));
+
+    const auto january = post_through_program("2027-01-05").value_or(empty_preview());
+    EXPECT_EQ(january.opening_principal, eur(8928439));
+    ASSERT_TRUE(january.installment);
+    EXPECT_EQ(january.installment->interest, eur(18601));
+    EXPECT_EQ(january.installment->principal, eur(75687));
+    EXPECT_EQ(january.installment->payment, eur(94288));
+    EXPECT_EQ(january.closing_principal, eur(8852752));
+    EXPECT_EQ(january.counted, std::nullopt);
+    EXPECT_EQ(effective_debts(loan->id()).back(), 8852752);
+    EXPECT_EQ(schedule(loan->id())[2].row.opening_principal, eur(8852752));
+
+    // The schedule shows December as corrected, January as posted, then the plan to 0.00.
+    const auto rows = table();
+    expect_one_story(rows);
+    ASSERT_EQ(rows.size(), 120U);
+    EXPECT_EQ(rows[0].state, ms::LoanTableRow::State::Posted);
+    EXPECT_EQ(rows[0].row.principal, eur(1071561));
+    EXPECT_EQ(rows[1].row.opening_principal, eur(8928439));
+    EXPECT_EQ(rows[2].state, ms::LoanTableRow::State::Expected);
+}
+
+// A loan of 250 000.00 at 3.75 % over 300 months from 20 March 2026, tracked from its
+// ninth installment: the eight before count as paid as planned, so the ninth takes the
+// plan's split (516.82 of principal, 768.51 of interest) off the plan's debt, and the
+// editor, the revision and a skipped installment posted afterwards follow that one rule.
+TEST_F(RevisedAfterPaymentsTest, InstallmentsNeverPostedBeforeAPostedOneCountAsPaidAsPlanned) {
+    auto terms = testing::loan_terms("2026-03-20", 20, 25000000, 300, 375);
+    terms.insurance = domain::NoInsurance{};
+    auto request = testing::detailed_loan();
+    request.name = "Maison";
+    request.terms = terms;
+    request.original_principal = request.outstanding_principal = terms.principal;
+    request.monthly_payment = domain::amortization_schedule(terms)->monthly_payment;
+    request.valuation_date = request.start_date = date("2026-03-01");
+    request.duration_months = 300;
+    request.payment_day = 20;
+    request.annual_interest_rate_bps = 375;
+    loan = create(request);
+    rule = *(*ms::load_mortgage(*database, loan->id()))->recurring_rule_id();
+    const auto plan = schedule(loan->id());
+
+    const auto ninth = post_through_program("2026-11-20").value_or(empty_preview());
+    ASSERT_TRUE(ninth.installment);
+    EXPECT_EQ(ninth.installment->principal, eur(51682));
+    EXPECT_EQ(ninth.installment->interest, eur(76851));
+    EXPECT_EQ(ninth.opening_principal, plan[8].row.opening_principal);
+    EXPECT_EQ(ninth.closing_principal, plan[8].row.remaining_principal);
+    ASSERT_TRUE(ninth.counted);
+    EXPECT_EQ(ninth.counted->count, 8U);
+    EXPECT_EQ(ninth.counted->recorded_principal, eur(25000000));
+    EXPECT_EQ(effective_debts(loan->id()).back(), plan[8].row.remaining_principal.amount_minor);
+    EXPECT_EQ((*ms::load_mortgage(*database, loan->id()))->outstanding_principal(), plan[8].row.remaining_principal);
+
+    const auto counted = ms::counted_as_planned(table());
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(counted->count, 8U);
+    EXPECT_EQ(counted->first_number, 1U);
+    EXPECT_EQ(counted->last_number, 8U);
+
+    // December is skipped; the revision from January starts from the plan's debt after
+    // December, and December posted afterwards leaves exactly that.
+    auto revision = ms::save_plan_revision(*database, {loan->id(), id("main"),
+                                                       [] {
+                                                           auto t = testing::loan_terms("2027-01-20", 20, 0, 290, 350);
+                                                           t.insurance = domain::NoInsurance{};
+                                                           return t;
+                                                       }(),
+                                                       date("2026-12-28")});
+    ASSERT_TRUE(revision) << revision.error().debug();
+    EXPECT_EQ(revision->terms.anchor_principal, plan[9].row.remaining_principal);
+    const auto december = post_through_program("2026-12-20").value_or(empty_preview());
+    EXPECT_EQ(december.closing_principal, revision->terms.anchor_principal);
+    const auto january = post_through_program("2027-01-20").value_or(empty_preview());
+    ASSERT_TRUE(january.installment);
+    EXPECT_EQ(*january.installment, schedule(loan->id())[10].row);
+    expect_one_story(table());
+}
+
 // "Pret maison": 200 000.00 over 240 months at 3.5 % from 5 February 2026, its
-// household tracking it from October: only the 5 October installment is posted
-// (590.18 of principal off the 200 000.00 recorded). The installments before it are
-// the household's past; November's and December's, still expected, repay 581.61 and
-// 579.93 of what was left.
+// household tracking it from October: only the 5 October installment is posted, the
+// eight before it counted as paid as planned. November's and December's, still
+// expected, are carried on the debt October left.
 TEST_F(RevisedAfterPaymentsTest, AnInstallmentPostedOutOfOrderLeavesTheLoanRevisable) {
     create_loan("Pret maison", 20000000, 240, 350, "2026-02-05", "2026-01-15");
+    const auto plan = schedule(loan->id());
     post_on("2026-10-05", "october");
-    EXPECT_EQ(effective_debts(loan->id()).back(), 19940982);
+    EXPECT_EQ(effective_debts(loan->id()).back(), plan[8].row.remaining_principal.amount_minor);
     auto revision = revise("2027-01-05", 229, 300);
     ASSERT_TRUE(revision) << revision.error().debug();
     EXPECT_EQ(revision->first_installment_number, 12U);
-    EXPECT_EQ(revision->terms.anchor_principal, eur(19825152));
+    EXPECT_EQ(revision->terms.anchor_principal, plan[10].row.remaining_principal);
     EXPECT_EQ(value("SELECT count(*) FROM mortgage_plan_revisions"), "1");
     // And again from a later month, the first revision's January installment between.
     auto again = revise("2027-02-05", 228, 280);

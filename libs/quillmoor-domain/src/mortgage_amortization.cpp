@@ -152,6 +152,29 @@ std::expected<std::int64_t, AmortizationError> period_insurance(const Amortizati
                       terms.insurance);
 }
 
+std::expected<AmortizationRow, AmortizationError> installment_on_debt(const AmortizationRow& planned,
+                                                                      std::int64_t level_minor,
+                                                                      std::int64_t annual_rate_bps, bool last,
+                                                                      std::int64_t opening_minor) {
+    if (opening_minor == planned.opening_principal.amount_minor) return planned;
+    if (opening_minor <= 0) return fail(Kind::InsufficientPayment);
+    const auto interest = monthly_interest(opening_minor, annual_rate_bps);
+    if (!interest) return std::unexpected(interest.error());
+    if (!last && *interest >= level_minor) return fail(Kind::InsufficientPayment);
+    const std::int64_t repaid = last ? opening_minor : std::min(level_minor - *interest, opening_minor);
+    auto payment = checked_add(repaid, *interest);
+    if (payment) payment = checked_add(*payment, planned.insurance.amount_minor);
+    if (!payment) return fail(Kind::Overflow);
+    const Currency& currency = planned.opening_principal.currency;
+    AmortizationRow row = planned;
+    row.opening_principal = Money{currency, opening_minor};
+    row.principal = Money{currency, repaid};
+    row.interest = Money{currency, *interest};
+    row.payment = Money{currency, *payment};
+    row.remaining_principal = Money{currency, opening_minor - repaid};
+    return row;
+}
+
 }  // namespace amortization
 
 namespace {

@@ -86,15 +86,18 @@ Result<MortgagePaymentRecord> MortgagePaymentRecord::from_row(const Row& row) {
 namespace mortgage_payment_repository {
 namespace {
 
-constexpr std::string_view kPaymentQuery =
+// The payments as the payments view gives them, with what the screens show beside them.
+constexpr std::string_view kPaymentColumns =
     "SELECT p.transaction_id,p.liability_id,p.recurring_rule_id,p.occurrence_date,p.opening_principal_minor,"
     "p.principal_minor,p.interest_minor,p.insurance_minor,p.total_minor,p.closing_principal_minor,p.currency,"
     "p.version,r.liability_valuation_id,e.account_id,t.label,l.name AS liability_name,mc.category_id "
     "FROM effective_mortgage_payments p JOIN recurring_postings r ON r.transaction_id=p.transaction_id "
     "JOIN transactions t ON t.id=p.transaction_id JOIN transaction_entries e ON e.transaction_id=t.id "
     "JOIN liabilities l ON l.id=p.liability_id "
-    "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=p.transaction_id "
-    "WHERE t.household_id=? AND p.transaction_id=?";
+    "LEFT JOIN mortgage_payment_categories mc ON mc.transaction_id=p.transaction_id ";
+const std::string kPaymentQuery = std::string{kPaymentColumns} + "WHERE t.household_id=? AND p.transaction_id=?";
+const std::string kLiabilityPayments =
+    std::string{kPaymentColumns} + "WHERE t.household_id=? AND p.liability_id=? ORDER BY p.occurrence_date";
 constexpr std::string_view kIsCancelled =
     "SELECT EXISTS(SELECT 1 FROM mortgage_payment_cancellations c JOIN transactions t ON t.id=c.transaction_id "
     "WHERE t.household_id=? AND c.transaction_id=?)";
@@ -281,6 +284,14 @@ Result<HistoryRow> read_history_row(const Row& row) {
 Result<std::optional<MortgagePaymentRecord>> load_payment(Executor executor, const EntityId& household_id,
                                                           const EntityId& transaction_id) {
     return executor.run([&](Connection& connection) { return read_payment(connection, household_id, transaction_id); });
+}
+
+Result<std::vector<MortgagePaymentRecord>> liability_payments(Executor executor, const EntityId& household_id,
+                                                              const EntityId& liability_id) {
+    return executor.run([&](Connection& connection) {
+        return query_all(connection, kLiabilityPayments, MortgagePaymentRecord::from_row, household_id.to_string(),
+                         liability_id.to_string());
+    });
 }
 
 Result<bool> is_cancelled(Executor executor, const EntityId& household_id, const EntityId& transaction_id) {

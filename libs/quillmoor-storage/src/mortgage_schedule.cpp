@@ -64,10 +64,40 @@ Result<std::vector<ScheduleInstallment>> build_schedule_from_revisions(
         for (auto& row : schedule->rows) {
             if (cut_off != nullptr && !month_before(row.date, *cut_off)) break;
             const auto number = static_cast<std::uint32_t>(row.number + revision.first_installment_number - 1);
-            installments.push_back(ScheduleInstallment{std::move(row), revision.payment_account_id, number});
+            const bool last = row.number == terms.duration_months;
+            installments.push_back(ScheduleInstallment{std::move(row), revision.payment_account_id, number,
+                                                       schedule->monthly_payment.amount_minor, terms.annual_rate_bps,
+                                                       last});
         }
     }
     return installments;
+}
+
+Result<domain::AmortizationRow> installment_on_debt(const ScheduleInstallment& installment,
+                                                    std::int64_t opening_minor) {
+    auto row = domain::amortization::installment_on_debt(installment.row, installment.level_payment_minor,
+                                                         installment.annual_rate_bps, installment.last_of_revision,
+                                                         opening_minor);
+    if (!row) return fail(row.error());
+    return std::move(*row);
+}
+
+Result<CarriedDebt> carry_debt(std::span<const ScheduleInstallment> installments, std::int64_t opening_minor,
+                               CalendarDate recorded_on, CalendarDate before) {
+    CarriedDebt carried{.owed_minor = opening_minor};
+    for (const ScheduleInstallment& installment : installments) {
+        if (!(installment.row.date < before)) break;
+        if (installment.row.date <= recorded_on) continue;
+        // Paid off before its plan ends: nothing is left to carry.
+        if (carried.owed_minor == 0) break;
+        auto row = installment_on_debt(installment, carried.owed_minor);
+        if (!row) return fail(std::move(row.error()));
+        carried.owed_minor = row->remaining_principal.amount_minor;
+        ++carried.count;
+        if (!carried.first_date) carried.first_date = installment.row.date;
+        carried.last_date = installment.row.date;
+    }
+    return carried;
 }
 
 }  // namespace quillmoor::storage::mortgage_schedule

@@ -133,6 +133,17 @@ bool realises_preview(const RecurringPostingPreview& preview, const RecurringPos
     if (valuation.outstanding() != expected.closing_principal) return false;
     if (mortgage->opening_principal != expected.opening_principal) return false;
     if (mortgage->installment != expected.installment) return false;
+    if (mortgage->counted.has_value() != expected.counted.has_value()) return false;
+    if (const auto& counted = mortgage->counted) {
+        const auto& observed = counted->valuation;
+        if (observed.valuation_date() != expected.counted->last_date ||
+            observed.liability_id() != expected.liability.id() ||
+            observed.outstanding() != expected.opening_principal ||
+            counted->recorded_principal != expected.counted->recorded_principal ||
+            !(observed.valuation_date() < occurrence.occurrence_date)) {
+            return false;
+        }
+    }
     // A wrong flag would close a rule that still has debt to pay, or keep one open.
     const bool clears = mortgage->installment ? mortgage->installment->remaining_principal.amount_minor == 0
                                               : valuation.outstanding().amount_minor == 0;
@@ -304,7 +315,8 @@ Result<void> check_mortgage(Connection& connection, const Keys& keys, const Recu
     const std::string account = occurrence.account_id.to_string();
     if (!*row) return fail(Kind::RecurringPostingChanged);
     const MortgageRow& stored = **row;
-    if (stored.outstanding_minor != mortgage.opening_principal.amount_minor) return fail(Kind::RecurringPostingChanged);
+    if (stored.outstanding_minor != mortgage.recorded_principal().amount_minor)
+        return fail(Kind::RecurringPostingChanged);
     if (simplified && (stored.monthly_payment_minor != total->amount_minor || stored.payment_account_id != account)) {
         return fail(Kind::RecurringPostingChanged);
     }
@@ -363,16 +375,29 @@ Result<void> write_mortgage(Connection& connection, const Keys& keys, const Enti
     const std::string liability = valuation.liability_id().to_string();
     auto latest = query_optional(connection, kLatestValuation, valuation_from_row, liability);
     if (!latest) return fail(std::move(latest.error()));
-    if (!*latest || (*latest)->valuation_date >= keys.date) return fail(Kind::MortgageValuationHistoryConflict);
-    if ((*latest)->outstanding_minor != mortgage.opening_principal.amount_minor ||
-        (*latest)->currency != mortgage.opening_principal.currency.code()) {
+    // The installments counted as paid as planned are recorded before the payment.
+    const std::string first_new_date =
+        mortgage.counted ? stored_date_text(mortgage.counted->valuation.valuation_date()) : keys.date;
+    if (!*latest || (*latest)->valuation_date >= first_new_date) return fail(Kind::MortgageValuationHistoryConflict);
+    const Money& recorded = mortgage.recorded_principal();
+    if ((*latest)->outstanding_minor != recorded.amount_minor || (*latest)->currency != recorded.currency.code()) {
         return fail(Kind::RecurringPostingChanged);
     }
 
     auto updated = execute(connection, kUpdateOutstanding, valuation.outstanding().amount_minor, liability, keys.rule,
-                           mortgage.opening_principal.amount_minor);
+                           recorded.amount_minor);
     if (!updated) return fail(std::move(updated.error()));
     if (*updated != 1) return fail(Kind::MortgagePaymentConflict);
+
+    if (const auto& counted = mortgage.counted) {
+        const auto& observed = counted->valuation;
+        if (auto done =
+                written(execute(connection, kInsertValuation, observed.id().to_string(), liability, first_new_date,
+                                observed.outstanding().amount_minor, observed.outstanding().currency.code()));
+            !done) {
+            return done;
+        }
+    }
 
     if (auto done = written(execute(connection, kInsertValuation, valuation.id().to_string(), liability, keys.date,
                                     valuation.outstanding().amount_minor, valuation.outstanding().currency.code()));

@@ -51,6 +51,19 @@ std::vector<domain::AmortizationRow> rows_of(const MortgagePlanRevision& revisio
     return domain::amortization_schedule(revision.terms.schedule_terms())->rows;
 }
 
+// The installment `row` of `revision` as the schedule gives it: with the revision's level
+// payment and rate, and whether it is the revision's last.
+ScheduleInstallment installment_of(const MortgagePlanRevision& revision, const domain::AmortizationRow& row,
+                                   const domain::EntityId& account, std::uint32_t number) {
+    return ScheduleInstallment{
+        row,
+        account,
+        number,
+        domain::amortization_schedule(revision.terms.schedule_terms())->monthly_payment.amount_minor,
+        revision.terms.annual_rate_bps,
+        row.number == revision.terms.duration_months};
+}
+
 // The closing principal of `revision`'s row `number` (from 1).
 Money closing_of(const MortgagePlanRevision& revision, std::size_t number) {
     return rows_of(revision).at(number - 1).remaining_principal;
@@ -89,7 +102,7 @@ TEST(MortgageScheduleTest, OneRevisionGivesItsWholeScheduleNumberedFromOne) {
     const auto rows = rows_of(only);
     ASSERT_EQ(schedule->size(), 240U);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ((*schedule)[i], (ScheduleInstallment{rows[i], id("main"), static_cast<std::uint32_t>(i + 1)}));
+        EXPECT_EQ((*schedule)[i], installment_of(only, rows[i], id("main"), static_cast<std::uint32_t>(i + 1)));
     }
     EXPECT_EQ(schedule->back().total_payment(), rows.back().payment);
 }
@@ -120,12 +133,12 @@ TEST(MortgageScheduleTest, ALaterRevisionTakesOverFromItsMonthWithItsOwnRowsAndA
         ASSERT_EQ(schedule->size(), 5U + second_rows.size());
         for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_EQ((*schedule)[i],
-                      (ScheduleInstallment{first_rows[i], id("main"), static_cast<std::uint32_t>(i + 1)}));
+                      installment_of(first_revision(), first_rows[i], id("main"), static_cast<std::uint32_t>(i + 1)));
         }
         EXPECT_EQ((*schedule)[4].row.date, date(c.last_of_first));
         for (std::size_t i = 0; i < second_rows.size(); ++i) {
             EXPECT_EQ((*schedule)[5 + i],
-                      (ScheduleInstallment{second_rows[i], id("savings"), static_cast<std::uint32_t>(6 + i)}));
+                      installment_of(c.second, second_rows[i], id("savings"), static_cast<std::uint32_t>(6 + i)));
         }
         EXPECT_EQ((*schedule)[5].row.number, 1U);
         EXPECT_EQ((*schedule)[5].row.date, c.second.effective_from);

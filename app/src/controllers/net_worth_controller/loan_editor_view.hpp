@@ -105,6 +105,8 @@ public:
     void set_payment_status(const QString& text) const { window_.set_mortgage_text_c(text); }
     [[nodiscard]] QString valuation_history() const { return window_.get_mortgage_history_text(); }
     void set_valuation_history(const QString& text) const { window_.set_mortgage_history_text(text); }
+    [[nodiscard]] QString counted_installments() const { return window_.get_mortgage_counted_text(); }
+    void set_counted_installments(const QString& text) const { window_.set_mortgage_counted_text(text); }
 
     // The projection's summary: the reference principal, the payment without insurance, a
     // regular installment's insurance and total debit, the interest, insurance and total

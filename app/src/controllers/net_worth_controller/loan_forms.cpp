@@ -204,6 +204,36 @@ QString valuation_history_text(std::span<const domain::LiabilityValuation> valua
     return parts.join(QStringLiteral(" · "));
 }
 
+QString counted_installments_text(const std::optional<application::mortgage_service::CountedRange>& counted,
+                                  DataLanguage language) {
+    if (!counted) return {};
+    // %1 the first number, %2 the last, %3 the first date, %4 the last.
+    static constexpr LanguageTable many{
+        .fr =
+            "Échéances n° %1 à %2 (%3 – %4) comptées comme payées selon le plan : aucun paiement n’a été "
+            "comptabilisé pour elles.",
+        .en = "Installments no. %1 to %2 (%3 – %4) counted as paid as planned: no payment was posted for them.",
+        .es =
+            "Cuotas n.º %1 a %2 (%3 – %4) contadas como pagadas según el plan: no se contabilizó ningún pago "
+            "para ellas.",
+        .pt =
+            "Prestações n.º %1 a %2 (%3 – %4) contadas como pagas conforme o plano: nenhum pagamento foi "
+            "contabilizado para elas.",
+        .de = "Raten Nr. %1 bis %2 (%3 – %4) als planmäßig bezahlt gezählt: Für sie wurde keine Zahlung gebucht."};
+    // %1 the number, %3 the date.
+    static constexpr LanguageTable one{
+        .fr = "Échéance n° %1 (%3) comptée comme payée selon le plan : aucun paiement n’a été comptabilisé pour elle.",
+        .en = "Installment no. %1 (%3) counted as paid as planned: no payment was posted for it.",
+        .es = "Cuota n.º %1 (%3) contada como pagada según el plan: no se contabilizó ningún pago para ella.",
+        .pt = "Prestação n.º %1 (%3) contada como paga conforme o plano: nenhum pagamento foi contabilizado para ela.",
+        .de = "Rate Nr. %1 (%3) als planmäßig bezahlt gezählt: Für sie wurde keine Zahlung gebucht."};
+    QString text = text_of(pick_language(counted->count == 1 ? one : many, language));
+    return text.replace(QStringLiteral("%1"), QString::number(counted->first_number))
+        .replace(QStringLiteral("%2"), QString::number(counted->last_number))
+        .replace(QStringLiteral("%3"), date_text(counted->first_date))
+        .replace(QStringLiteral("%4"), date_text(counted->last_date));
+}
+
 QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off, DataLanguage language) {
     static constexpr LanguageTable paid{
         .fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado", .de = "Abbezahlt"};
@@ -301,19 +331,40 @@ std::vector<AmortizationData> amortization_rows(const domain::AmortizationSchedu
     return rows;
 }
 
-std::vector<AmortizationData> stored_plan_rows(std::span<const storage::mortgage_schedule::ScheduleInstallment> stored,
-                                               std::uint32_t first_changed,
-                                               const domain::AmortizationSchedule& change) {
-    std::vector<AmortizationData> rows;
-    rows.reserve(stored.size() + change.rows.size());
-    for (const auto& item : stored) {
-        if (item.installment_number >= first_changed) break;
-        rows.push_back(amortization_row(item.row, item.installment_number));
+std::optional<StoredPlanTable> stored_plan_table(std::span<const application::mortgage_service::LoanTableRow> stored,
+                                                 std::uint32_t first_changed,
+                                                 const domain::AmortizationSchedule& change) {
+    StoredPlanTable table;
+    table.rows.reserve(stored.size() + change.rows.size());
+    const domain::Currency& currency = change.principal.currency;
+    Money principal{currency, 0};
+    Money interest{currency, 0};
+    Money insurance{currency, 0};
+    Money paid{currency, 0};
+    const auto add = [&](const domain::AmortizationRow& row) {
+        auto p = Money::checked_add(principal, row.principal);
+        auto i = Money::checked_add(interest, row.interest);
+        auto s = Money::checked_add(insurance, row.insurance);
+        auto t = Money::checked_add(paid, row.payment);
+        if (!p || !i || !s || !t) return false;
+        principal = *p;
+        interest = *i;
+        insurance = *s;
+        paid = *t;
+        return true;
+    };
+    for (const auto& entry : stored) {
+        if (entry.installment_number >= first_changed) break;
+        if (!add(entry.row)) return std::nullopt;
+        table.rows.push_back(amortization_row(entry.row, entry.installment_number));
     }
     for (const auto& row : change.rows) {
-        rows.push_back(amortization_row(row, std::uint64_t{row.number} + first_changed - 1));
+        if (!add(row)) return std::nullopt;
+        table.rows.push_back(amortization_row(row, std::uint64_t{row.number} + first_changed - 1));
     }
-    return rows;
+    table.line =
+        QStringList{money(principal), money(interest), money(insurance), money(paid)}.join(QStringLiteral(" · "));
+    return table;
 }
 
 ProjectionTexts projection_texts(const domain::AmortizationTerms& terms, const domain::AmortizationSchedule& schedule) {

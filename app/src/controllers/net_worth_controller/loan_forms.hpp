@@ -99,6 +99,11 @@ struct LoanFormFields {
 // with " · ".
 [[nodiscard]] QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations,
                                              DataLanguage language);
+// The installments a loan's table counts as paid as planned, never posted: "Échéances n° 1
+// à 8 (20/03/2026 – 20/10/2026) comptées comme payées selon le plan." (one installment: "Échéance
+// n° 3 (…) comptée …"); empty when it counts none.
+[[nodiscard]] QString counted_installments_text(
+    const std::optional<application::mortgage_service::CountedRange>& counted, DataLanguage language);
 // The linked payment's status, "Soldé · " before it once nothing is owed.
 [[nodiscard]] QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off,
                                           DataLanguage language);
@@ -146,10 +151,15 @@ struct ProjectionTexts {
                                                const domain::AmortizationSchedule& schedule);
 // The schedule's rows, one per installment, amounts without sign.
 [[nodiscard]] std::vector<AmortizationData> amortization_rows(const domain::AmortizationSchedule& schedule);
-// A stored loan's table: its installments before `first_changed` as stored, numbered
-// in the whole loan, then the rows of the terms that run from `first_changed` on.
-[[nodiscard]] std::vector<AmortizationData> stored_plan_rows(
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> stored, std::uint32_t first_changed,
+// A stored loan's table: its installments before `first_changed` as its statement shows
+// them (`stored`, numbered in the whole loan), then the rows of the terms that run from
+// `first_changed` on; the line under it sums the rows it shows.
+struct StoredPlanTable {
+    std::vector<AmortizationData> rows{};
+    QString line{};
+};
+[[nodiscard]] std::optional<StoredPlanTable> stored_plan_table(
+    std::span<const application::mortgage_service::LoanTableRow> stored, std::uint32_t first_changed,
     const domain::AmortizationSchedule& change);
 
 // The account at `index` of the list the loan forms offered; none outside it.

@@ -176,6 +176,7 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             window.set_loan_projection_valid(false);
             loan.set_terms_invalid(false);
             loan.set_valuation_history(valuation_history_text(view->valuations, language));
+            loan.set_counted_installments(QString());
             window.set_outstanding_principal_date(today_text(today));
             self.publish_choices(window, std::move(view->accounts));
             if (!mortgage) return;
@@ -249,6 +250,10 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             window.set_detailed_loan_first_period_kind(0);
             loan.set_previous_terms(terms_summary_text(last));
             loan.set_terms_history(terms_history_text(view->revisions, today));
+            if (auto table = mortgage_service::loan_table(view->installments, view->payments, view->valuations)) {
+                loan.set_counted_installments(
+                    counted_installments_text(mortgage_service::counted_as_planned(*table), language));
+            }
             self.preview_mortgage_plan();
         });
     });
@@ -445,7 +450,13 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
                 // numbered in the loan, then those the form's terms would give.
                 auto stored = mortgage_service::editor_view(self.database_, *id, today);
                 if (!stored) return application::fail(std::move(stored.error()));
-                projection.rows = stored_plan_rows(stored->installments, *first_changed, *schedule);
+                auto behind = mortgage_service::loan_table(stored->installments, stored->payments, stored->valuations,
+                                                           *first_changed);
+                if (!behind) return application::fail(std::move(behind.error()));
+                auto table = stored_plan_table(*behind, *first_changed, *schedule);
+                if (!table) return application::fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
+                projection.rows = std::move(table->rows);
+                projection.line = std::move(table->line);
             }
             return projection;
         }();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@
 #include "quillmoor/domain/mortgage_amortization.hpp"
 #include "quillmoor/storage/detailed_mortgage.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/mortgage_schedule.hpp"
 
 // Mortgages as the net-worth screen edits them: creation with the linked monthly
@@ -205,7 +207,44 @@ struct EditorView {
     std::vector<storage::mortgage_schedule::ScheduleInstallment> installments;
     // A payment of it was posted: it can be archived, not deleted.
     bool has_posted_payments = false;
+    // Its posted payments as they now stand, by date.
+    std::vector<storage::MortgagePaymentRecord> payments{};
 };
+
+// One installment of a stored loan's table.
+struct LoanTableRow {
+    enum class State : std::uint8_t {
+        Expected,          // not posted yet: paid as planned on the debt the row before leaves
+        Posted,            // as posted, corrections included
+        CountedAsPlanned,  // never posted, due before a posted one: counted as paid as planned
+    };
+    domain::AmortizationRow row;
+    std::uint32_t installment_number = 0;
+    State state = State::Expected;
+
+    friend bool operator==(const LoanTableRow&, const LoanTableRow&) = default;
+};
+
+// The installments of a detailed plan before `first_changed` (all of them without), as
+// the household's statement shows them: each opens on the closing of the row before (a
+// valuation the household recorded itself, dated since that row, restarts the debt), a
+// posted one as posted, the others paid on that debt as a posting of them would be.
+// The table ends once nothing is owed.
+[[nodiscard]] Result<std::vector<LoanTableRow>> loan_table(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
+    std::span<const storage::MortgagePaymentRecord> payments, std::span<const domain::LiabilityValuation> valuations,
+    std::optional<std::uint32_t> first_changed = std::nullopt);
+
+// "n° 1 à 8" style facts of the installments a table counts as paid as planned: how
+// many, and the first and last of them; none when it counts none.
+struct CountedRange {
+    std::size_t count = 0;
+    std::uint32_t first_number = 0;
+    std::uint32_t last_number = 0;
+    domain::CalendarDate first_date;
+    domain::CalendarDate last_date;
+};
+[[nodiscard]] std::optional<CountedRange> counted_as_planned(std::span<const LoanTableRow> table);
 
 // The household's liability (LiabilityNotFound) with everything above, the payment
 // status as on `today` (a linked payment that no longer exists reads as finished).

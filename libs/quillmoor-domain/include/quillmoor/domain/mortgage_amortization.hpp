@@ -135,6 +135,19 @@ namespace amortization {
                                                                               std::int64_t opening_minor,
                                                                               std::size_t index);
 
+// The installment `planned` of a plan, paid on the principal actually owed before it,
+// `opening_minor`: the ordinary interest at `annual_rate_bps` on that debt decides how
+// much of the level payment `level_minor` repays principal, all of what is owed being
+// repaid at the plan's `last` installment or when the level payment covers it; the
+// insurance is the plan's. On the plan's own opening principal it is `planned` itself.
+// No value (InsufficientPayment) when the interest takes the whole level payment, or
+// nothing is owed.
+[[nodiscard]] std::expected<AmortizationRow, AmortizationError> installment_on_debt(const AmortizationRow& planned,
+                                                                                    std::int64_t level_minor,
+                                                                                    std::int64_t annual_rate_bps,
+                                                                                    bool last,
+                                                                                    std::int64_t opening_minor);
+
 }  // namespace amortization
 
 }  // namespace quillmoor::domain

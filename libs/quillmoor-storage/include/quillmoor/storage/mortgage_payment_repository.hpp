@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -54,6 +55,12 @@ namespace mortgage_payment_repository {
 [[nodiscard]] Result<std::optional<MortgagePaymentRecord>> load_payment(Executor executor,
                                                                         const domain::EntityId& household_id,
                                                                         const domain::EntityId& transaction_id);
+
+// The household's posted, not cancelled payments of one liability, as they now stand
+// (corrections applied), by occurrence date.
+[[nodiscard]] Result<std::vector<MortgagePaymentRecord>> liability_payments(Executor executor,
+                                                                            const domain::EntityId& household_id,
+                                                                            const domain::EntityId& liability_id);
 
 // True when the household's transaction is a cancelled mortgage payment.
 [[nodiscard]] Result<bool> is_cancelled(Executor executor, const domain::EntityId& household_id,

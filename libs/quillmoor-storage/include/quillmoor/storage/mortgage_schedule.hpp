@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "quillmoor/domain/money.hpp"
@@ -21,6 +24,11 @@ struct ScheduleInstallment {
     domain::EntityId payment_account_id;
     // Number over the whole loan, from 1 without gaps.
     std::uint32_t installment_number = 0;
+    // Of the revision that produced the row: its level payment of principal and
+    // interest, its annual rate, and whether the row is its last installment.
+    std::int64_t level_payment_minor = 0;
+    std::int64_t annual_rate_bps = 0;
+    bool last_of_revision = false;
 
     // Principal, interest and insurance together.
     [[nodiscard]] const domain::Money& total_payment() const noexcept { return row.payment; }
@@ -42,5 +50,29 @@ struct ScheduleInstallment {
 // partial schedule.
 [[nodiscard]] Result<std::vector<ScheduleInstallment>> build_schedule_from_revisions(
     const std::vector<detailed_mortgage::MortgagePlanRevision>& revisions);
+
+// The installment paid on what is really owed before it, `opening_minor`: the
+// interest on that debt at the revision's rate, the revision's level payment less
+// it repaid (the whole debt at the revision's last installment or when the level
+// payment covers it), the insurance of the plan. The plan's own row when the debt
+// is the plan's. Amortization (InsufficientPayment) when nothing is owed or the
+// interest takes the whole payment.
+[[nodiscard]] Result<domain::AmortizationRow> installment_on_debt(const ScheduleInstallment& installment,
+                                                                  std::int64_t opening_minor);
+
+// What is owed after carrying `opening_minor`, the debt recorded on `recorded_on`,
+// through every installment due after that day and before `before`, each paid as
+// `installment_on_debt` says: the installments a posting or a revision on `before`
+// counts as paid as planned. `count` is how many it carried, `last_date` the due date
+// of the last of them.
+struct CarriedDebt {
+    std::int64_t owed_minor = 0;
+    std::size_t count = 0;
+    std::optional<domain::CalendarDate> first_date{};
+    std::optional<domain::CalendarDate> last_date{};
+};
+[[nodiscard]] Result<CarriedDebt> carry_debt(std::span<const ScheduleInstallment> installments,
+                                             std::int64_t opening_minor, domain::CalendarDate recorded_on,
+                                             domain::CalendarDate before);
 
 }  // namespace quillmoor::storage::mortgage_schedule

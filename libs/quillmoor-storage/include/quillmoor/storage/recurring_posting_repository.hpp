@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <variant>
+
+#include "quillmoor/domain/calendar_date.hpp"
 
 #include "quillmoor/domain/liability.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -20,15 +23,29 @@
 // splits and its valuation against ordinary edits.
 namespace quillmoor::storage::recurring_posting_repository {
 
+// The installments of a detailed plan, due between the latest recorded debt and a
+// payment, that the payment counts as paid as planned.
+struct CountedInstallments {
+    std::size_t count = 0;
+    domain::CalendarDate first_date;
+    domain::CalendarDate last_date;
+    // The latest effective valuation, from which they were carried.
+    domain::Money recorded_principal;
+
+    friend bool operator==(const CountedInstallments&, const CountedInstallments&) = default;
+};
+
 // The mortgage part of a posting preview.
 struct MortgagePaymentPreview {
-    // The latest effective valuation of the liability, before the payment.
+    // The debt before the payment: the latest effective valuation of the liability,
+    // carried through the installments `counted` names.
     domain::Money opening_principal;
     domain::Money closing_principal;
     domain::Liability liability;
-    // The plan's installment due on the occurrence date; none for a simplified
-    // mortgage (the whole payment is principal).
+    // For a detailed plan the installment due on the occurrence date, paid on the
+    // opening principal; none for a simplified mortgage (the whole payment is principal).
     std::optional<domain::AmortizationRow> installment;
+    std::optional<CountedInstallments> counted{};
 
     friend bool operator==(const MortgagePaymentPreview&, const MortgagePaymentPreview&) = default;
 };
@@ -58,6 +75,20 @@ struct MortgagePosting {
     // The payment clears the debt: the installment's closing principal
     // (detailed) or the valuation's outstanding amount (simplified) is 0.
     bool paid_off = false;
+    // With installments counted as paid as planned: the debt they leave, recorded as
+    // an observed valuation on the last one's due date (new id, the opening
+    // principal), and the latest effective valuation they were carried from.
+    struct Counted {
+        domain::LiabilityValuation valuation;
+        domain::Money recorded_principal;
+        friend bool operator==(const Counted&, const Counted&) = default;
+    };
+    std::optional<Counted> counted{};
+
+    // What the data file holds as the debt before this posting.
+    [[nodiscard]] const domain::Money& recorded_principal() const noexcept {
+        return counted ? counted->recorded_principal : opening_principal;
+    }
 
     friend bool operator==(const MortgagePosting&, const MortgagePosting&) = default;
 };
