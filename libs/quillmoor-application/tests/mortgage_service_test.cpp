@@ -406,9 +406,10 @@ protected:
         post(1, "mar");
         return ms::prepare_plan_revision(*database, request("2024-04-10", 10, "2024-04-01"));
     }
-    // What March's posting left: 100.00 below the plan.
+    // What March's posting left: it paid interest on the debt 100.00 below the plan, so it
+    // repaid that interest's 0.25 more principal than the plan's March.
     [[nodiscard]] Money after_march() const {
-        return eur(installments[1].row.remaining_principal.amount_minor - 10000);
+        return eur(installments[1].row.remaining_principal.amount_minor - 10000 - 25);
     }
 };
 
