@@ -232,6 +232,8 @@ std::string format_amount_plain(std::int64_t amount_minor, std::string_view curr
 
 char decimal_mark(std::uint8_t locale_index) noexcept { return regional_format(locale_index).decimal_separator; }
 
+bool has_decimals(std::string_view currency_code) noexcept { return !is_yen(currency_code); }
+
 std::string format_grouped_amount(domain::int128 amount_minor, std::string_view currency_code,
                                   std::uint8_t locale_index) {
     const RegionalFormat& format = regional_format(locale_index);

@@ -66,6 +66,10 @@ enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
 // Every figure with decimals that is not money (a share, a rate) takes it from here.
 [[nodiscard]] char decimal_mark(std::uint8_t locale_index) noexcept;
 
+// Whether the currency's amounts have two decimals: every one but JPY (exactly that code),
+// whose minor unit is the yen itself.
+[[nodiscard]] bool has_decimals(std::string_view currency_code) noexcept;
+
 // "−1 234 567,89" (U+2212 minus), with the separators of the given regional format;
 // JPY (exactly that code) has no decimals.
 [[nodiscard]] std::string format_grouped_amount(domain::int128 amount_minor, std::string_view currency_code,

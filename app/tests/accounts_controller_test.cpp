@@ -1,4 +1,6 @@
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "backend_messages.hpp"
@@ -473,28 +475,39 @@ TEST_F(ReconciliationControllerTest, OpeningThePanelResetsTheLastCheck) {
 }
 
 TEST_F(ReconciliationControllerTest, ChecksShowTheComputedBalanceAndTheDifference) {
-    // date, statement, balanced, computed, difference, error line
-    const std::vector<std::tuple<QString, QString, bool, std::int64_t, std::int64_t, std::string_view>> cases{
+    // date, statement, balanced, computed and difference (none: "—"), error line
+    using Figure = std::optional<std::int64_t>;
+    const std::vector<std::tuple<QString, QString, bool, Figure, Figure, std::string_view>> cases{
         {"28/02/2026", "-45,00", true, -4500, 0, ""},
         {" 2026-02-28 ", "\u221245", true, -4500, 0, ""},
         {"09/02/2026", "0", true, 0, 0, ""},
         {"28/02/2026", "-40,00", false, -4500, 500, ""},
-        {"31/02/2026", "1", false, -4500, 500, "Saisissez une date de relevé valide."},
-        {"28/02/2026", "abc", false, -4500, 500, "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56."},
         // The day after today balances (no entry after the 10th), yet no statement of it exists.
-        {"01/04/2026", "-45,00", false, -4500, 500,
+        {"01/04/2026", "-45,00", false, std::nullopt, std::nullopt,
          "La date du relevé (01/04/2026) est dans le futur : saisissez une date jusqu'à aujourd'hui."},
         {"31/03/2026", "-45,00", true, -4500, 0, ""},
+        {"31/02/2026", "1", false, std::nullopt, std::nullopt, "Saisissez une date de relevé valide."},
+        {"09/02/2026", "1", false, 0, 100, ""},
+        {"28/02/2026", "abc", false, std::nullopt, std::nullopt,
+         "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56."},
     };
+    const auto shown = [this](const Figure& figure) { return figure ? money(*figure) : std::string{"—"}; };
     for (const auto& [day, statement, balanced, computed, difference, message] : cases) {
         SCOPED_TRACE(day.toStdString() + " " + statement.toStdString());
         check(day, statement);
         EXPECT_EQ(page().balanced(), balanced);
         EXPECT_EQ(error(), message);
-        // A refused input leaves the previous check's figures.
-        EXPECT_EQ(page().computed_balance_text().toStdString(), money(computed));
-        EXPECT_EQ(page().difference_text().toStdString(), money(difference));
+        // A refused check is no result: it shows no figure rather than the last check's.
+        EXPECT_EQ(page().computed_balance_text().toStdString(), shown(computed));
+        EXPECT_EQ(page().difference_text().toStdString(), shown(difference));
     }
+    // So is a check of an account no longer in the list.
+    check("28/02/2026", "-45,00");
+    check("28/02/2026", "-45,00", 7);
+    EXPECT_EQ(error(), texts::check_failed_text);
+    EXPECT_FALSE(page().balanced());
+    EXPECT_EQ(page().computed_balance_text(), QStringLiteral("—"));
+    EXPECT_EQ(page().difference_text(), QStringLiteral("—"));
 }
 
 // A refused statement names the field at fault: the balance with an example in the

@@ -2,6 +2,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backend_messages.hpp"
 #include "controller_support.hpp"
 #include "controllers/budgets_controller.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
@@ -283,11 +284,53 @@ TEST_F(BudgetsControllerTest, AmountsAreReadUnsignedAsShownWithTwoDecimalsAtMost
             EXPECT_EQ(status(), "");
             EXPECT_EQ(lines, std::vector<std::string>{"2025-3 Alimentation " + std::to_string(*stored) + " EUR"});
         } else {
-            EXPECT_EQ(status(), budgets::amount_text);
+            EXPECT_EQ(status(), budgets::amount_refusal_text(eur(), DataLanguage::French));
             EXPECT_TRUE(window().get_budget_line_dialog_open());
             EXPECT_TRUE(lines.empty());
         }
     }
+}
+
+// The refusal's example is written as the regional format writes amounts, in the line's
+// currency, so that typing it back is accepted; the page shows the line as composed.
+TEST_F(BudgetsControllerTest, ARefusedAmountsExampleIsTakenWhenTypedBack) {
+    struct Case {
+        const char* name;
+        std::uint8_t locale;
+        int language;
+        const char* currency;
+        std::string_view line;  // as the page shows it in its language
+        const char* example;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"France", 0, 0, "EUR", "Saisissez un montant positif ou nul, par exemple 500,00.", "500,00", "50000 EUR"},
+        {"the United States in French", 1, 0, "EUR", "Saisissez un montant positif ou nul, par exemple 500.00.",
+         "500.00", "50000 EUR"},
+        {"the United States in English", 1, 1, "USD", "Enter a nonnegative amount, for example 500.00.", "500.00",
+         "50000 USD"},
+        {"France in English", 0, 1, "EUR", "Enter a nonnegative amount, for example 500,00.", "500,00", "50000 EUR"},
+        {"Germany", 4, 4, "EUR", "Geben Sie einen positiven Betrag oder null ein, zum Beispiel 500,00.", "500,00",
+         "50000 EUR"},
+        {"Spain", 2, 2, "EUR", "Introduzca un importe positivo o cero, por ejemplo 500,00.", "500,00", "50000 EUR"},
+        {"yen in the United States", 1, 1, "JPY", "Enter a nonnegative amount, for example 500.", "500", "500 JPY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        format::set_current_locale(c.locale);
+        window().set_language_index(c.language);
+        window().set_main_currency(c.currency);
+        run_sql("DELETE FROM budget_group_lines");
+        load();
+        add_group_line(1, "-5");
+        EXPECT_EQ(translate_backend_message(status(), language_slot(data_language(c.language))), c.line);
+        EXPECT_TRUE(window().get_budget_line_dialog_open());
+        window().save_budget_line(1, QString::fromUtf8(c.example));
+        runner().run_until_idle();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Alimentation " + std::string{c.stored}});
+    }
+    format::set_current_locale(0);
 }
 
 TEST_F(BudgetsControllerTest, OnlyTheNewestMonthLoadIsShownAndAFailedOneKeepsItsRowsTitle) {

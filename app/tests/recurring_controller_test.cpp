@@ -2,6 +2,7 @@
 // runner and a real data file: the editor's checks in their order, the lists, the rule
 // writes, the posting flow and the forecast, and results arriving out of order.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,15 +58,15 @@ protected:
         return controllers::recurring_controller::view(window());
     }
 
-    // A planned transaction "Loyer février" of -800,00 on 03/02/2026 from the main account,
-    // linked to `rule`'s occurrence of 05/02/2026.
-    void planned_transaction_linked_to(const domain::EntityId& rule) {
+    // A planned transaction "Loyer février" of `amount` (-800,00) on 03/02/2026 from the main
+    // account, linked to `rule`'s occurrence of 05/02/2026.
+    void planned_transaction_linked_to(const domain::EntityId& rule, std::int64_t amount = -80000) {
         const std::string household = stored("SELECT id AS v FROM households");
         // clang-format off
         run_sql("INSERT INTO transactions VALUES ('cccccccc-0000-4000-8000-000000000001', '" + household + "', "
                 "'2026-02-03', 'planned', 'Loyer février', 'standard')");
         run_sql("INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
-                "'cccccccc-0000-4000-8000-000000000001', '" + main_.to_string() + "', -80000, 'EUR')");
+                "'cccccccc-0000-4000-8000-000000000001', '" + main_.to_string() + "', " + std::to_string(amount) + ", 'EUR')");
         run_sql("DELETE FROM planned_provenance");
         run_sql("INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) "
                 "VALUES ('cccccccc-0000-4000-8000-000000000001', 'linked', '" + rule.to_string() + "', '2026-02-05')");
@@ -105,6 +106,17 @@ protected:
         return out;
     }
     RecurringRuleData rule_row(int i) { return window().get_recurring_rules()->row<RecurringRuleData>(i); }
+    // The first `count` rows of the coming payments, each as `shown` writes it; fewer rows
+    // than that fail the test.
+    std::vector<std::string> payment_lines(int count,
+                                           const std::function<std::string(const RecurringPaymentData&)>& shown) {
+        std::vector<std::string> out;
+        const RecordListModel* payments = window().get_recurring_upcoming();
+        EXPECT_TRUE(payments != nullptr && payments->count() >= count);
+        for (int i = 0; payments != nullptr && i < std::min(count, payments->count()); ++i)
+            out.push_back(shown(payments->row<RecurringPaymentData>(i)));
+        return out;
+    }
     std::string status() { return window().get_recurring_status_text().toStdString(); }
     static QString q(std::string_view text) {
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -516,15 +528,10 @@ TEST_F(RecurringControllerTest, AnOccurrenceALinkedPlannedTransactionStandsForIs
     planned_transaction_linked_to(rent);
     load();
 
-    const RecordListModel* payments = window().get_recurring_upcoming();
-    ASSERT_NE(payments, nullptr);
-    ASSERT_GE(payments->count(), 3);
-    std::vector<std::string> listed;
-    for (int i = 0; i < 3; ++i) {
-        const auto row = payments->row<RecurringPaymentData>(i);
-        listed.push_back(row.date_iso.toStdString() + " " + row.date.toStdString() + " " + row.status.toStdString() +
-                         (row.due ? " due" : "") + (row.paid ? " paid" : ""));
-    }
+    const auto listed = payment_lines(3, [](const RecurringPaymentData& row) {
+        return row.date_iso.toStdString() + " " + row.date.toStdString() + " " + row.status.toStdString() +
+               (row.due ? " due" : "") + (row.paid ? " paid" : "");
+    });
     EXPECT_EQ(listed,
               (std::vector<std::string>{"2026-01-05 " + format::format_date(day("2026-01-05")) + " Prévision due",
                                         "2026-02-05 " + format::format_date(day("2026-02-03")) + " Planifiée",
@@ -539,6 +546,39 @@ TEST_F(RecurringControllerTest, AnOccurrenceALinkedPlannedTransactionStandsForIs
     EXPECT_FALSE(window().get_post_dialog_flag_a());
     EXPECT_EQ(status(), "Cette échéance n'est pas encore échue ou n'existe plus.");
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "0");
+}
+
+// A linked transaction corrected in amount pays that amount: its row shows it, as the
+// forecast counts it, whether it is still planned or posted; the rule's other occurrences
+// keep the rule's amount.
+TEST_F(RecurringControllerTest, ALinkedTransactionsRowShowsTheAmountItPays) {
+    const auto rent = rule("Loyer", "2026-01-05", -80000);
+    planned_transaction_linked_to(rent, -82500);
+    for (const char* state : {"planned", "posted"}) {
+        SCOPED_TRACE(state);
+        run_sql(std::string{"UPDATE transactions SET status = '"} + state + "' WHERE label = 'Loyer février'");
+        load();
+        const auto listed = payment_lines(3, [](const RecurringPaymentData& row) {
+            return row.date.toStdString() + " " + row.amount.toStdString() + " " + row.status.toStdString();
+        });
+        const std::string linked_status = std::string_view{state} == "planned" ? "Planifiée" : "Payée";
+        EXPECT_EQ(listed, (std::vector<std::string>{
+                              format::format_date(day("2026-01-05")) + " " + money(-80000) + " Prévision",
+                              format::format_date(day("2026-02-03")) + " " + money(-82500) + " " + linked_status,
+                              format::format_date(day("2026-03-05")) + " " + money(-80000) + " Prévision"}));
+    }
+    // The forecast counts the planned transaction's amount on its day.
+    run_sql("UPDATE transactions SET status = 'planned' WHERE label = 'Loyer février'");
+    window().refresh_forecast(0, 0);
+    runner().run_until_idle();
+    std::vector<std::string> forecast;
+    const RecordListModel* entries = window().get_forecast_entries();
+    for (int i = 0; entries != nullptr && i < entries->count(); ++i) {
+        const auto entry = entries->row<ForecastEntryData>(i);
+        if (entry.date.toStdString() == format::format_date(day("2026-02-03")))
+            forecast.push_back(entry.amount.toStdString());
+    }
+    EXPECT_EQ(forecast, std::vector<std::string>{money(-82500)});
 }
 
 // The forecast's account choice stands for an account: a reload that sorts another one

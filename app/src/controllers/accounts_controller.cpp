@@ -72,10 +72,11 @@ void apply_overview(MainWindow& window, State& state,
     keep_panel_choice(window, state);
 }
 
-void reset_check(MainWindow& window) {
+// No check stands: no figure, nothing to confirm, and `error` (none by default) beside.
+void reset_check(MainWindow& window, const QString& error = QString()) {
     view(window).set_check_figures(no_figure, no_figure);
     view(window).set_balanced(false);
-    window.set_reconciliation_error(QString());
+    window.set_reconciliation_error(error);
 }
 
 // The account the panel's index names in the list as last shown.
@@ -363,17 +364,17 @@ void AccountsController::check_statement(const QString& statement_date, int acco
     if (window == nullptr) return;
     const std::uint64_t number = ++state_->checks;
     const ShownAccount* const account = shown_account(*state_, account_row);
+    // A refused check is no result: the figures of an earlier statement shown beside its
+    // refusal would read as this one's.
     if (account == nullptr) {
-        view(*window).set_balanced(false);
-        window->set_reconciliation_error(text_of(check_failed_text));
+        reset_check(*window, text_of(check_failed_text));
         return;
     }
     // Choosing another account in the panel makes it the panel's account.
     state_->panel_account = account->id;
     auto statement = statement_request(statement_date, statement_balance, account->currency, window->language());
     if (!statement) {
-        view(*window).set_balanced(false);
-        window->set_reconciliation_error(text_of(statement.error()));
+        reset_check(*window, text_of(statement.error()));
         return;
     }
     context_.runner->spawn([context = context_, database = database_, state = state_, id = account->id,
@@ -383,8 +384,7 @@ void AccountsController::check_statement(const QString& statement_date, int acco
         context.post([check = std::move(check), state, number](MainWindow& target) {
             if (state->checks != number || !view(target).reconciliation_open()) return;
             if (!check) {
-                view(target).set_balanced(false);
-                target.set_reconciliation_error(text_of(reconciliation_error_text(check.error(), target.language())));
+                reset_check(target, text_of(reconciliation_error_text(check.error(), target.language())));
                 return;
             }
             const std::uint8_t locale = format::current_locale();

@@ -5,6 +5,7 @@
 
 #include "controllers/budgets_controller/budget_rows.hpp"
 #include "controllers/budgets_controller/budgets_view.hpp"
+#include "controllers/common/amount_example.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "format.hpp"
@@ -19,6 +20,10 @@ using application::ApplicationError;
 using StatePtr = std::shared_ptr<State>;
 
 namespace budgets_controller {
+
+std::string amount_refusal_text(const domain::Currency& currency, DataLanguage language) {
+    return common::with_amount_example(amount_texts, language, 50000, currency.code());
+}
 
 std::string save_error_text(const ApplicationError& error, DataLanguage /*language*/) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
@@ -292,7 +297,7 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
     }
     auto planned = format::parse_user_amount(amount.toStdString(), dialog.currency, format::AmountSign::zero_or_more);
     if (!planned) {
-        window->set_budgets_status_text(text_of(amount_text));
+        window->set_budgets_status_text(text_of(amount_refusal_text(dialog.currency, language_of(*window))));
         return;
     }
     state_->saving = true;

@@ -30,7 +30,13 @@ inline constexpr std::string_view load_failed_text = "Impossible de charger les 
 inline constexpr std::string_view nothing_left_text =
     "Toutes les catégories de dépenses ont déjà un budget pour ce mois.";
 inline constexpr std::string_view no_choice_text = "Choisissez une catégorie de dépense.";
-inline constexpr std::string_view amount_text = "Saisissez un montant positif ou nul, par exemple 500,00.";
+// "{example}" stands for an amount the field takes, in the regional format.
+inline constexpr LanguageTable amount_texts{
+    .fr = "Saisissez un montant positif ou nul, par exemple {example}.",
+    .en = "Enter a nonnegative amount, for example {example}.",
+    .es = "Introduzca un importe positivo o cero, por ejemplo {example}.",
+    .pt = "Introduza um valor positivo ou zero, por exemplo {example}.",
+    .de = "Geben Sie einen positiven Betrag oder null ein, zum Beispiel {example}."};
 inline constexpr std::string_view save_refused_text =
     "Supprimez d'abord les anciens budgets de sous-catégorie de ce groupe pour ce mois.";
 inline constexpr std::string_view save_failed_text =
@@ -41,6 +47,10 @@ inline constexpr std::string_view next_month_budgeted_text =
     "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée.";
 inline constexpr std::string_view copy_failed_text = "Impossible de dupliquer ce budget.";
 inline constexpr std::string_view line_gone_text = "Cette ligne de budget a été supprimée entre-temps.";
+
+// The refusal of a planned amount the line's field does not take, in `language`, with an
+// example in `currency` that reads back in the regional format.
+[[nodiscard]] std::string amount_refusal_text(const domain::Currency& currency, DataLanguage language);
 
 // The page's lines for failed writes.
 [[nodiscard]] std::string save_error_text(const application::ApplicationError& error, DataLanguage language);

@@ -74,6 +74,8 @@ protected:
 
 TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
     const std::string refused = "Ce compte ne peut pas être supprimé car il contient des transactions.";
+    const std::string future =
+        "La date du relevé (01/01/2099) est dans le futur : saisissez une date jusqu'à aujourd'hui.";
     const std::string script =
         // The first user, on Settings › Users where a file without one opens.
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
@@ -127,6 +129,13 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         step({"wait_item", "reconciliation_panel/difference_notice"}) +
         step({"report", AccountsView::balanced_property}) +
         step({"report_item", "reconciliation_panel/confirm_button", "enabled"}) +
+        // A statement dated in the future is refused, and the gap of the check before it goes.
+        step({"type", "reconciliation_panel/statement_date/line_edit", "01/01/2099"}) +
+        step({"click", "reconciliation_panel/compute_button"}) + step({"wait", "reconciliation_error", future}) +
+        step({"gone", "reconciliation_panel/difference_notice"}) +
+        step({"report_item", "reconciliation_panel/computed_line", "text"}) +
+        step({"report_item", "reconciliation_panel/difference_line", "text"}) +
+        step({"shot", shot("future-statement")}) + step({"geometry", "reconciliation_panel/difference_line"}) +
         step({"click", "reconciliation_panel/panel_cancel"}) + step({"wait", "reconciliation_dialog_mode", "false"}) +
         // The account with a transaction is refused; the empty one goes.
         step({"click", "accounts_table/account_row_0"}) + step({"wait", "account_editor_name", "Courant joint"}) +
@@ -182,6 +191,13 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
     const QRect summary = geometry_of(lines, "reconciliation_panel/summary");
     EXPECT_PIXEL(reconciliation, QPoint(summary.x() + 4, summary.y() + summary.height() / 2),
                  light_colour(&ThemeTable::surface_muted));
+    // The refused check shows no figure, in the body text's colour rather than a gap's red.
+    EXPECT_EQ(reported(lines, "reconciliation_panel/computed_line.text"), "Solde Quillmoor : —");
+    EXPECT_EQ(reported(lines, "reconciliation_panel/difference_line.text"), "Écart : —");
+    const QImage future_statement = picture(shot("future-statement"));
+    const QRect difference = geometry_of(lines, "reconciliation_panel/difference_line");
+    EXPECT_TRUE(testing::area_has_colour(future_statement, difference, light_colour(&ThemeTable::text)));
+    EXPECT_FALSE(testing::area_has_colour(future_statement, difference, light_colour(&ThemeTable::error)));
     const QImage card = picture(shot("delete-card"));
     const QRect frame = geometry_of(lines, "delete_card/card");
     EXPECT_PIXEL(card, QPoint(frame.x() + 6, frame.y() + frame.height() / 2), light_colour(&ThemeTable::surface));

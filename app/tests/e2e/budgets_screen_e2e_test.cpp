@@ -125,6 +125,34 @@ TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
     EXPECT_PIXEL(exceeded, QPoint(card.right() - 6, card.y() + card.height() / 2), light_colour(&ThemeTable::surface));
 }
 
+// Under the United States format chosen in Settings (the program started again), a refused
+// amount shows its example as that format writes it, and the example typed back is saved.
+TEST_F(BudgetsScreenTest, ARefusedAmountsExampleFollowsTheRegionalFormat) {
+    const std::string refused = "Saisissez un montant positif ou nul, par exemple 500.00.";
+    run_script(first_user_steps() + step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) +
+               step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/regional_format_row/box"}) +
+               step({"choose", "general_section/regional_format_row/box", "United States"}) +
+               step({"wait", "regional_format_choice", "1"}) + step({"quit"}));
+    const auto lines = run_script(
+        step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+        step({"wait_item", "budgets_page/empty_state"}) + step({"click", "budgets_page/empty_state/action"}) +
+        step({"wait", "budget_line_dialog_open", "true"}) +
+        step({"choose", "line_editor/category_choice", "Alimentation"}) +
+        step({"type", "line_editor/amount_field", "-5"}) + step({"click", "line_editor/save_button"}) +
+        step({"wait", "budgets_status_text", refused}) + step({"report_item", "line_editor/dialog_message", "text"}) +
+        step({"shot", shot("us-refused-amount")}) + step({"type", "line_editor/amount_field", "500.00"}) +
+        step({"click", "line_editor/save_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
+        step({"wait", "budget_lines", "1"}) + step({"wait", "budgets_state", "false"}) +
+        step({"report", BudgetsView::planned_text_property}));
+
+    EXPECT_EQ(reported(lines, "line_editor/dialog_message.text"), refused);
+    EXPECT_EQ(reported(lines, BudgetsView::planned_text_property), "€500.00");
+    EXPECT_EQ(
+        stored("SELECT g.group_key || ' ' || g.planned_minor || ' ' || g.currency_code FROM budget_group_lines g"),
+        std::vector<std::string>{"Alimentation 50000 EUR"});
+    picture(shot("us-refused-amount"));
+}
+
 // The small window: two lines set, the month copied and a line deleted, all drawn within
 // 1280×720 with the lines' bars and the totals' cards in their colours.
 TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {

@@ -111,7 +111,8 @@ Result<Overview> overview_in(storage::Connection& connection, const EntityId& ho
         const auto payment = std::ranges::lower_bound(*linked, key, {}, &rules::LinkedPayment::occurrence);
         if (payment != linked->end() && payment->occurrence == key) {
             (payment->planned ? overview.planned : overview.paid)
-                .push_back(PaidOccurrence{occurrence, payment->transaction_id, payment->transaction_date});
+                .push_back(
+                    PaidOccurrence{occurrence, payment->transaction_id, payment->transaction_date, payment->amount});
             return true;
         }
         return mortgage_months->contains(rules::PostedMortgageMonth{occurrence.recurring_rule_id,

@@ -241,6 +241,37 @@ TEST_F(RecurringServiceTest, ThePageListsThePaidOccurrencesWithTheirTransactions
     EXPECT_EQ(keys(page->occurrences), due);
 }
 
+// A linked transaction corrected in amount is listed with what it pays, written as the
+// rule's amount is: a standard transaction's signed amount, a transfer's amount moved.
+TEST_F(RecurringServiceTest, ALinkedTransactionIsListedWithTheAmountItPays) {
+    add_rule("rent", "2024-01-10", -12000);
+    add_rule("save", "2024-01-05", 10000, "main", "savings");
+    add_transaction("rent_feb", "2024-02-09", -12500);
+    link("rent_feb", "rent", "2024-02-10");
+    add_transaction("rent_mar", "2024-03-08", -11950);
+    link("rent_mar", "rent", "2024-03-10");
+    add_transfer("save_feb", "2024-02-05", 15000, "main", "savings");
+    link("save_feb", "save", "2024-02-05");
+    add_transfer("save_mar", "2024-03-04", 12000, "main", "savings");
+    link("save_mar", "save", "2024-03-05");
+    arrange_ids("UPDATE transactions SET status = 'posted' WHERE id IN (@rent_feb, @save_feb)");
+
+    auto page = recurring_service::rules_page(*database, date("2024-02-01"), date("2024-03-31"));
+    ASSERT_TRUE(page) << page.error().debug();
+    const auto listed = [](const std::vector<recurring_service::PaidOccurrence>& payments) {
+        std::vector<std::pair<std::string, std::int64_t>> out;
+        for (const auto& payment : payments) {
+            EXPECT_EQ(payment.transaction_amount.currency, payment.occurrence.amount.currency);
+            out.emplace_back(payment.occurrence.occurrence_date.to_iso(), payment.transaction_amount.amount_minor);
+        }
+        return out;
+    };
+    EXPECT_EQ(listed(page->paid),
+              (std::vector<std::pair<std::string, std::int64_t>>{{"2024-02-05", 15000}, {"2024-02-10", -12500}}));
+    EXPECT_EQ(listed(page->planned),
+              (std::vector<std::pair<std::string, std::int64_t>>{{"2024-03-05", 12000}, {"2024-03-10", -11950}}));
+}
+
 TEST_F(RecurringServiceTest, OverviewWindowAndHousehold) {
     add_rule("rent", "2024-01-10", -80000);
     EXPECT_TRUE(overview("2024-03-10", "2024-03-09").empty());

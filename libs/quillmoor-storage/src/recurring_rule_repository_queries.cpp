@@ -35,14 +35,18 @@ constexpr std::string_view kPostedOccurrences =
     "SELECT p.recurring_rule_id, p.occurrence_date FROM recurring_postings p "
     "JOIN recurring_rules r ON r.id = p.recurring_rule_id "
     "WHERE r.household_id = ? AND p.occurrence_date BETWEEN ? AND ?";
-// The provenance rows first (one per transaction ever planned), each transaction looked up by id.
+// The provenance rows first (one per transaction ever planned), each transaction looked up by id,
+// then its entries by transaction. The amount is the one the rule's own amount stands for: a
+// standard transaction's one entry, a transfer's entry on its destination (the positive one).
 constexpr std::string_view kLinkedPayments =
     "SELECT p.recurring_rule_id, p.occurrence_date, t.id AS transaction_id, t.transaction_date, "
-    "t.status = 'planned' AS planned "
+    "t.status = 'planned' AS planned, e.amount_minor, e.currency_code "
     "FROM planned_provenance p "
     "CROSS JOIN effective_transactions t ON t.id = p.transaction_id "
+    "CROSS JOIN transaction_entries e ON e.transaction_id = t.id "
     "WHERE p.provenance = 'linked' AND t.household_id = ? AND t.status IN ('posted', 'planned') "
-    "AND p.occurrence_date BETWEEN ? AND ?";
+    "AND p.occurrence_date BETWEEN ? AND ? "
+    "AND (t.transaction_kind <> 'transfer' OR e.amount_minor > 0)";
 constexpr std::string_view kPostedMortgageOccurrences =
     "SELECT p.recurring_rule_id, p.occurrence_date FROM recurring_postings p "
     "JOIN recurring_rules r ON r.id = p.recurring_rule_id "
@@ -184,7 +188,12 @@ Result<std::vector<LinkedPayment>> linked_payments_between(Executor executor, co
                 if (!transaction_date) return fail(transaction_date.error());
                 auto planned = row.int64("planned");
                 if (!planned) return fail(repository_error(planned.error()));
-                return LinkedPayment{*occurrence, *transaction_id, *transaction_date, *planned != 0};
+                auto amount_minor = row.int64("amount_minor");
+                if (!amount_minor) return fail(repository_error(amount_minor.error()));
+                auto currency = decode_currency_column(row, "currency_code");
+                if (!currency) return fail(currency.error());
+                return LinkedPayment{*occurrence, *transaction_id, *transaction_date, *planned != 0,
+                                     Money{std::move(*currency), *amount_minor}};
             },
             household_id.to_string(), stored_date_text(first), stored_date_text(last));
     });

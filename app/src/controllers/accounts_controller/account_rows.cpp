@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "controllers/common/amount_example.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
@@ -146,15 +147,7 @@ std::expected<StatementRequest, std::string> statement_request(const QString& da
     if (!date) return std::unexpected(std::string{statement_date_text});
     auto balance = format::parse_user_amount(balance_text.toStdString(), currency, format::AmountSign::any);
     if (!balance) {
-        constexpr std::string_view placeholder = "{example}";
-        std::string text{pick_language(statement_balance_texts, language)};
-        // The example's groups are held together, so that a wrapped line never splits it.
-        std::string example = format::format_grouped_amount(123456, currency.code(), format::current_locale());
-        for (std::size_t at = example.find(' '); at != std::string::npos; at = example.find(' ', at)) {
-            example.replace(at, 1, "\u00A0");
-        }
-        text.replace(text.find(placeholder), placeholder.size(), example);
-        return std::unexpected(std::move(text));
+        return std::unexpected(common::with_amount_example(statement_balance_texts, language, 123456, currency.code()));
     }
     return StatementRequest{*date, std::move(*balance)};
 }

@@ -114,19 +114,15 @@ std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence
                           due_status,
                           occurrence.occurrence_date <= today};
     };
-    const auto paid_row_of = [&](const application::recurring_service::PaidOccurrence& payment) {
-        PaymentRow row = row_of(payment.occurrence);
-        row.date = format::format_date(payment.transaction_date);
-        row.status = paid_status;
+    // A linked transaction's row shows what is or will be paid: its day and its amount, as the
+    // forecast and the calendar count it, not the rule's.
+    const auto linked_row_of = [&](const application::recurring_service::PaidOccurrence& linked, bool paid) {
+        PaymentRow row = row_of(linked.occurrence);
+        row.date = format::format_date(linked.transaction_date);
+        row.amount = money_text(linked.transaction_amount.amount_minor, linked.transaction_amount.currency.code());
+        row.status = paid ? paid_status : planned_status;
         row.due = false;
-        row.paid = true;
-        return row;
-    };
-    const auto planned_row_of = [&](const application::recurring_service::PaidOccurrence& standing) {
-        PaymentRow row = row_of(standing.occurrence);
-        row.date = format::format_date(standing.transaction_date);
-        row.status = planned_status;
-        row.due = false;
+        row.paid = paid;
         return row;
     };
     // One list by occurrence date then rule, whichever way each occurrence stands.
@@ -141,12 +137,12 @@ std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence
         listed.push_back(Listed{occurrence.occurrence_date, occurrence.recurring_rule_id, row_of(occurrence)});
     }
     for (const auto& payment : paid) {
-        listed.push_back(
-            Listed{payment.occurrence.occurrence_date, payment.occurrence.recurring_rule_id, paid_row_of(payment)});
+        listed.push_back(Listed{payment.occurrence.occurrence_date, payment.occurrence.recurring_rule_id,
+                                linked_row_of(payment, true)});
     }
     for (const auto& standing : planned) {
         listed.push_back(Listed{standing.occurrence.occurrence_date, standing.occurrence.recurring_rule_id,
-                                planned_row_of(standing)});
+                                linked_row_of(standing, false)});
     }
     domain::sort_occurrences_by_date_then_rule(listed);
     for (auto& entry : listed) rows.push_back(std::move(entry.row));

@@ -62,6 +62,9 @@ struct PaidOccurrence {
     domain::RecurringOccurrence occurrence;
     domain::EntityId transaction_id;
     domain::CalendarDate transaction_date;
+    // What the transaction pays, written as the occurrence's amount is: it may differ from
+    // the rule's (a bill corrected on the transaction).
+    domain::Money transaction_amount;
 
     friend bool operator==(const PaidOccurrence&, const PaidOccurrence&) = default;
 };

@@ -162,6 +162,9 @@ struct LinkedPayment {
     domain::EntityId transaction_id;
     domain::CalendarDate transaction_date;
     bool planned = false;
+    // What the transaction pays, as the rule's amount is written: a standard transaction's
+    // signed amount, a transfer's amount moved (positive).
+    domain::Money amount;
 
     friend bool operator==(const LinkedPayment&, const LinkedPayment&) = default;
 };

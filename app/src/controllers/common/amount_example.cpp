@@ -1,0 +1,20 @@
+#include "controllers/common/amount_example.hpp"
+
+#include "format.hpp"
+
+namespace quillmoor::app::controllers::common {
+
+std::string with_amount_example(const LanguageTable& sentence, DataLanguage language, std::int64_t example_cents,
+                                std::string_view currency_code) {
+    constexpr std::string_view placeholder = "{example}";
+    std::string text{pick_language(sentence, language)};
+    const std::int64_t minor = format::has_decimals(currency_code) ? example_cents : example_cents / 100;
+    std::string example = format::format_grouped_amount(minor, currency_code, format::current_locale());
+    for (std::size_t at = example.find(' '); at != std::string::npos; at = example.find(' ', at)) {
+        example.replace(at, 1, "\u00A0");
+    }
+    text.replace(text.find(placeholder), placeholder.size(), example);
+    return text;
+}
+
+}  // namespace quillmoor::app::controllers::common
