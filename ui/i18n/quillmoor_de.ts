@@ -2456,6 +2456,10 @@
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
         <translation>Verwalten Sie Ihre Vermögenswerte, Schulden und Ihr Nettovermögen.</translation>
     </message>
+    <message>
+        <source>Aucun compte en %1</source>
+        <translation>Kein Konto in %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>

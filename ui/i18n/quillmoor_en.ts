@@ -2456,6 +2456,10 @@
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
         <translation>Track your assets, debts and net worth.</translation>
     </message>
+    <message>
+        <source>Aucun compte en %1</source>
+        <translation>No account in %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>

@@ -2456,6 +2456,10 @@
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
         <translation>Siga sus activos, deudas y patrimonio neto.</translation>
     </message>
+    <message>
+        <source>Aucun compte en %1</source>
+        <translation>Ninguna cuenta en %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>

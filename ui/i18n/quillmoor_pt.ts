@@ -2456,6 +2456,10 @@
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
         <translation>Acompanhe os seus ativos, dívidas e património líquido.</translation>
     </message>
+    <message>
+        <source>Aucun compte en %1</source>
+        <translation>Nenhuma conta em %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>
