@@ -3303,6 +3303,18 @@
         <source>Supprimer la règle</source>
         <translation>Regel löschen</translation>
     </message>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>Regel deaktivieren?</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Regel deaktivieren</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>Diese Fälligkeit gehört zu einem Kredit: Sie wird deaktiviert und weiterhin über den Kredit verwaltet.</translation>
+    </message>
 </context>
 <context>
     <name>UpcomingPaymentsCard</name>

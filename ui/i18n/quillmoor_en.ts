@@ -3303,6 +3303,18 @@
         <source>Supprimer la règle</source>
         <translation>Delete rule</translation>
     </message>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>Deactivate the rule?</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Deactivate rule</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>This payment belongs to a mortgage: it will be deactivated and remain managed from the mortgage.</translation>
+    </message>
 </context>
 <context>
     <name>UpcomingPaymentsCard</name>

@@ -3303,6 +3303,18 @@
         <source>Supprimer la règle</source>
         <translation>Eliminar regla</translation>
     </message>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>¿Desactivar la regla?</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Desactivar regla</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>Este vencimiento pertenece a un préstamo: se desactivará y seguirá gestionándose desde el préstamo.</translation>
+    </message>
 </context>
 <context>
     <name>UpcomingPaymentsCard</name>

@@ -3303,6 +3303,18 @@
         <source>Supprimer la règle</source>
         <translation>Eliminar regra</translation>
     </message>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>Desativar a regra?</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Desativar regra</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>Este pagamento pertence a um crédito: será desativado e continuará a ser gerido a partir do crédito.</translation>
+    </message>
 </context>
 <context>
     <name>UpcomingPaymentsCard</name>
