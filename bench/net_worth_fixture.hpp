@@ -1,8 +1,7 @@
 #pragma once
 
 // What the net-worth benchmarks build on: the shared ledger history copied beside itself,
-// its mortgage given an owner (the net-worth page reads owners), with each benchmark's own
-// assets added once and kept for the next runs.
+// with each benchmark's own assets added once and kept for the next runs.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -30,13 +29,14 @@ inline constexpr const char* kFundFloor =
     "SELECT m.*, e.event_order FROM financial_asset_movements m JOIN asset_events e ON e.movement_id = m.id "
     "WHERE m.asset_id = ?1 ORDER BY e.effective_date DESC, e.event_order DESC";
 
-// The copy named `prefix` + the size, made once: `add(database, household, persons)` runs on it
-// before it takes its final name.
+// The copy named `prefix` + the size + the shared history's shape, made once:
+// `add(database, household, persons)` runs on it before it takes its final name.
 template <typename Add>
 std::filesystem::path ledger_copy(int transactions, const std::string& prefix, Add add) {
     namespace fs = std::filesystem;
     const fs::path ledger = ledger_history::generated_file(transactions);
-    const fs::path path = fs::temp_directory_path() / (prefix + std::to_string(transactions) + ".sqlite");
+    const fs::path path = fs::temp_directory_path() / (prefix + std::to_string(transactions) + "-" +
+                                                       std::string{ledger_history::kShapeVersion} + ".sqlite");
     return generate_once(path, [&](storage::Database& database) {
         std::move(database).close();
         fs::copy_file(ledger, path.string() + ".partial", fs::copy_options::overwrite_existing);
@@ -44,15 +44,6 @@ std::filesystem::path ledger_copy(int transactions, const std::string& prefix, A
         must(reopened.has_value(), "reopen");
         const auto household = ok(application::household_service::current_household(*reopened), "household");
         const auto persons = ok(application::household_service::list_persons(*reopened), "persons");
-        {
-            // The shared history's mortgage is stored without an owner.
-            auto borrowed = reopened->acquire();
-            must(borrowed.has_value(), "acquire");
-            run(borrowed->get(),
-                "INSERT INTO liability_owners (liability_id, person_id, owner_position) SELECT id, ?1, 0 "
-                "FROM liabilities WHERE id NOT IN (SELECT liability_id FROM liability_owners)",
-                persons.front().id().to_string());
-        }
         add(*reopened, household, persons);
         std::move(*reopened).close();
     });

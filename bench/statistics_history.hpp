@@ -75,12 +75,12 @@ struct Fixture {
     Fixture() {
         const int count = bench::ledger_history::transaction_count(100000);
         const char* chosen = std::getenv("QUILLMOOR_BENCH_FILE");
-        const auto path =
-            chosen != nullptr
-                ? std::filesystem::path{chosen}
-                : bench::generate_once(std::filesystem::temp_directory_path() /
-                                           ("quillmoor-bench-statistics-" + std::to_string(count) + ".sqlite"),
-                                       [&](Database& database) { fill(database, count); });
+        const auto path = chosen != nullptr ? std::filesystem::path{chosen}
+                                            : bench::generate_once(
+                                                  std::filesystem::temp_directory_path() /
+                                                      ("quillmoor-bench-statistics-" + std::to_string(count) + "-" +
+                                                       std::string{bench::ledger_history::kShapeVersion} + ".sqlite"),
+                                                  [&](Database& database) { fill(database, count); });
         auto opened = Database::lock_and_open(path);
         must(opened.has_value(), "open");
         database.emplace(std::move(*opened));

@@ -59,8 +59,8 @@ struct Fixture : bench::TemporaryDataFile {
         must(borrowed.has_value(), "acquire");
         Connection& c = borrowed->get();
         bench::in_one_transaction(c, [&] {
+            // The mortgage's owner is the household's person.
             const lh::Household h = lh::add_household(c, {.accounts = kAccounts,
-                                                          .person = false,
                                                           .owners = false,
                                                           .expense_categories = kCategories,
                                                           .group_size = 5,

@@ -94,22 +94,31 @@ protected:
                                   QStringLiteral("01/07/2024"), 0, {}, {}, {}, {}, {}, {}, {}, 0, false);
     }
     QString liability_id() { return QString::fromStdString(column("SELECT id AS v FROM liabilities")[0]); }
+    // The debit-account choices the loan forms offer, and the one they show chosen ("" for none).
+    std::vector<std::string> account_choices() { return texts_of(window().get_loan_account_choices()); }
+    std::string chosen_account() {
+        const auto labels = account_choices();
+        const int index = loan().account_index();
+        return index >= 0 && static_cast<std::size_t>(index) < labels.size() ? labels[static_cast<std::size_t>(index)]
+                                                                             : std::string{};
+    }
 
-    // A simple mortgage of 150 000,00 still owing 120 000,00, stored by the service.
-    QString simple_mortgage() {
-        const domain::Currency eur = eur_code();
+    // A simple mortgage of 150 000,00 still owing 120 000,00, stored by the service, in
+    // `code` and paid from `account`.
+    QString simple_mortgage(std::string_view code = "EUR", const char* account = checking_id) {
+        const domain::Currency currency = *domain::Currency::parse(code);
         auto created =
             mortgage_service::create_mortgage(database(), {.name = "Appartement",
                                                            .owners = {*storage::parse_uuid_text(ann_)},
                                                            .linked_asset_id = std::nullopt,
-                                                           .original_principal = domain::Money{eur, 15000000},
-                                                           .outstanding_principal = domain::Money{eur, 12000000},
-                                                           .monthly_payment = domain::Money{eur, 90000},
+                                                           .original_principal = domain::Money{currency, 15000000},
+                                                           .outstanding_principal = domain::Money{currency, 12000000},
+                                                           .monthly_payment = domain::Money{currency, 90000},
                                                            .valuation_date = day("2024-01-01"),
                                                            .start_date = day("2020-01-01"),
                                                            .duration_months = 240,
                                                            .payment_day = 10,
-                                                           .payment_account_id = *storage::parse_uuid_text(checking_id),
+                                                           .payment_account_id = *storage::parse_uuid_text(account),
                                                            .annual_interest_rate_bps = 330,
                                                            .lender = std::string{"Banque"},
                                                            .create_scheduled_payment = true,
@@ -123,10 +132,10 @@ protected:
         window().set_net_worth_editor_mode(4);
         window().load_mortgage(id);
     }
-    void add_account(const std::string& id, const std::string& name) {
+    void add_account(const std::string& id, const std::string& name, const std::string& currency = "EUR") {
         // clang-format off
         run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
-                "('" + id + "', '" + household_ + "', '" + name + "', 'checking', 'EUR')");
+                "('" + id + "', '" + household_ + "', '" + name + "', 'checking', '" + currency + "')");
         // clang-format on
         run_sql("INSERT INTO account_owners VALUES ('" + id + "', '" + ann_ + "', 0)");
     }
@@ -518,6 +527,77 @@ TEST_F(NetWorthMortgageTest, ChoicesAndTickedOwnersFollowTheirItemsAcrossAReload
     run_sql("DELETE FROM accounts WHERE id = 'a0000000-0000-4000-8000-000000000002'");
     load();
     EXPECT_EQ(loan().account_index(), -1);
+}
+
+// A loan is paid from an account in its own currency: the forms offer those accounts only,
+// open on the first of them by name and follow a change of the loan's currency; with none,
+// the box says so and a save names the account it takes.
+TEST_F(NetWorthMortgageTest, TheDebitAccountIsChosenAmongTheAccountsInTheLoansCurrency) {
+    // The first account by name is in dollars.
+    add_account("a0000000-0000-4000-8000-000000000002", "Aaa", "USD");
+    add_account("a0000000-0000-4000-8000-000000000003", "Livret");
+    load();
+    window().open_net_worth_editor();
+    window().set_net_worth_editor_mode(3);
+    EXPECT_EQ(account_choices(), (std::vector<std::string>{"Courant (EUR)", "Livret (EUR)"}));
+    EXPECT_EQ(chosen_account(), "Courant (EUR)");
+
+    struct Case {
+        const char* currency;  // as typed
+        std::vector<std::string> offered;
+        std::string chosen;
+    };
+    const std::vector<Case> cases{
+        {" usd", {"Aaa (USD)"}, "Aaa (USD)"},
+        {"CHF", {}, ""},
+        {"EU", {}, ""},
+        {"EUR", {"Courant (EUR)", "Livret (EUR)"}, "Courant (EUR)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.currency);
+        window().set_liability_form_currency(QString::fromUtf8(c.currency));
+        EXPECT_EQ(account_choices(), c.offered);
+        EXPECT_EQ(chosen_account(), c.chosen);
+    }
+
+    // The account picked stays picked across a reload that lists one more before it.
+    loan().set_account_index(1);
+    add_account("a0000000-0000-4000-8000-000000000004", "Banque");
+    load();
+    EXPECT_EQ(chosen_account(), "Livret (EUR)");
+
+    // A loan in a currency without an account: the save says which account it takes.
+    LoanFormFields form = new_loan();
+    form.currency = "CHF";
+    fill_new_mortgage(form);
+    EXPECT_EQ(chosen_account(), "");
+    window().create_detailed_mortgage();
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_EQ(status(), texts::account_currency_text);
+    EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::English),
+              "Select a debit account in the mortgage's currency.");
+
+    // No owner ticked: the line names the owner, not the whole form.
+    fill_new_mortgage(new_loan());
+    page().toggle_liability_owner(QString::fromStdString(ann_));
+    window().create_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), texts::liability_owner_text);
+    EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::German),
+              "Wählen Sie einen registrierten Benutzer als Eigentümer.");
+    EXPECT_EQ(count("liabilities"), "0");
+
+    // A dollar loan opened in the editor offers the dollar account, chosen.
+    const QString dollars = simple_mortgage("USD", "a0000000-0000-4000-8000-000000000002");
+    load();
+    open_liability(dollars);
+    settle();
+    EXPECT_EQ(account_choices(), std::vector<std::string>{"Aaa (USD)"});
+    EXPECT_EQ(chosen_account(), "Aaa (USD)");
+    window().save_simple_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
 }
 
 TEST_F(NetWorthMortgageTest, OnlyTheNewestProjectionIsShown) {
@@ -1054,6 +1134,9 @@ TEST(LoanForms, MessagesRatesStatusesAndChoices) {
         {Kind::AccountNotInHousehold, texts::household_account_text},
         {Kind::MortgageArchived, texts::mortgage_archived_text},
         {Kind::MortgageValuationDateOutOfOrder, texts::valuation_date_order_text},
+        {Kind::LiabilityOwnerNotInHousehold, texts::liability_owner_text},
+        {domain::DomainError{domain::DomainError::Kind::LiabilityWithoutOwners}, texts::liability_owner_text},
+        {domain::DomainError{domain::DomainError::Kind::MortgageCurrencyMismatch}, texts::account_currency_text},
         {domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails}, texts::mortgage_failed_text},
         {Kind::Repository, texts::mortgage_failed_text},
     };

@@ -93,6 +93,40 @@ protected:
         return created ? created->id() : domain::EntityId::generate();
     }
 
+    // A monthly transfer "Épargne" of 100,00 from Courant to Livret.
+    domain::EntityId transfer_rule() {
+        application::recurring_service::RuleEditorInput input;
+        input.label = "Épargne";
+        input.amount = domain::Money{currency("EUR"), 10000};
+        input.account_id = main_;
+        input.destination_account_id = savings_;
+        input.start_date = day("2026-01-10");
+        auto created = application::recurring_service::create_transfer_rule(database(), input);
+        EXPECT_TRUE(created) << created.error().debug();
+        return created ? created->id() : domain::EntityId::generate();
+    }
+
+    // A rule `label` that pays the mortgage "Maison" (n 1) or "Maison n" (2 to 9) from Courant.
+    domain::EntityId loan_rule(const std::string& label = "Prêt", int n = 1) {
+        const auto loan = rule(label, "2026-01-05", -101600);
+        const std::string household = stored("SELECT id AS v FROM households");
+        const std::string liability = "aaaaaaaa-0000-4000-8000-00000000000" + std::to_string(n);
+        const std::string name = n == 1 ? "Maison" : "Maison " + std::to_string(n);
+        // clang-format off
+        run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, "
+                "original_amount_minor, start_date, linked_asset_id, archived) VALUES "
+                "('" + liability + "', '" + household + "', "
+                "'" + name + "', 'mortgage', 'EUR', 1200000, '2026-01-05', NULL, 0)");
+        run_sql("INSERT INTO liability_owners VALUES ('" + liability + "', '" + ann_.to_string() + "', 0)");
+        run_sql("INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
+                "currency, start_date, duration_months, monthly_payment_minor, payment_day, "
+                "payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES "
+                "('" + liability + "', 1200000, 1200000, 'EUR', '2026-01-05', "
+                "12, 101600, 5, '" + main_.to_string() + "', 300, NULL, '" + loan.to_string() + "')");
+        // clang-format on
+        return loan;
+    }
+
     void load() {
         window().load_recurring_rules();
         runner().run_until_idle();
@@ -799,21 +833,7 @@ TEST_F(RecurringControllerTest, TogglingTwiceWritesOneRevision) {
 }
 
 TEST_F(RecurringControllerTest, DeletingAMortgageRuleShowsTheNoticeInTheLanguageOfItsEnd) {
-    const auto loan = rule("Prêt", "2026-01-05", -101600);
-    const std::string household = stored("SELECT id AS v FROM households");
-    // clang-format off
-    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, "
-            "original_amount_minor, start_date, linked_asset_id, archived) VALUES "
-            "('aaaaaaaa-0000-4000-8000-000000000001', '" + household + "', "
-            "'Maison', 'mortgage', 'EUR', 1200000, '2026-01-05', NULL, 0)");
-    run_sql(
-        "INSERT INTO liability_owners VALUES ('aaaaaaaa-0000-4000-8000-000000000001', '" + ann_.to_string() + "', 0)");
-    run_sql("INSERT INTO mortgage_details (liability_id, original_principal_minor, outstanding_principal_minor, "
-            "currency, start_date, duration_months, monthly_payment_minor, payment_day, "
-            "payment_account_id, annual_interest_rate_bps, lender, recurring_rule_id) VALUES "
-            "('aaaaaaaa-0000-4000-8000-000000000001', 1200000, 1200000, 'EUR', '2026-01-05', "
-            "12, 101600, 5, '" + main_.to_string() + "', 300, NULL, '" + loan.to_string() + "')");
-    // clang-format on
+    const auto loan = loan_rule();
     load();
     window().edit_recurring_rule(q(loan));
     // The loan's form changes its rule; this editor refuses.
@@ -828,6 +848,69 @@ TEST_F(RecurringControllerTest, DeletingAMortgageRuleShowsTheNoticeInTheLanguage
     EXPECT_EQ(rule_labels(), (std::vector<std::string>{"Prêt"}));
     EXPECT_FALSE(rule_row(0).active);
     EXPECT_EQ(rule_row(0).frequency.toStdString(), "Monthly");
+}
+
+// The delete question knows what removing the rule open in the editor does: a loan's rule
+// is only deactivated, any other is deleted (or archived out of the list).
+TEST_F(RecurringControllerTest, TheEditorKnowsWhetherItsRulePaysALoan) {
+    const auto loan = loan_rule();
+    const auto saving = transfer_rule();
+    load();
+    window().edit_recurring_rule(q(loan));
+    EXPECT_TRUE(window().get_rule_editor_pays_loan());
+    window().edit_recurring_rule(q(saving));
+    EXPECT_FALSE(window().get_rule_editor_pays_loan());
+    window().edit_recurring_rule(q(loan));
+    window().new_recurring_rule();
+    EXPECT_FALSE(window().get_rule_editor_pays_loan());
+}
+
+// The loan's lines belong to the loan's rule: its editor's refusal and the notice of its
+// deactivation go when another rule is opened or a new one is made, and a deactivation
+// answered after another rule was opened leaves that rule's editor alone.
+TEST_F(RecurringControllerTest, ALoansLineShowsOnlyForTheLoansRule) {
+    const auto loan = loan_rule();
+    const auto second_loan = loan_rule("Prêt 2", 2);
+    const auto saving = transfer_rule();
+    load();
+    for (const bool another_rule : {true, false}) {
+        SCOPED_TRACE(another_rule);
+        window().edit_recurring_rule(q(loan));
+        save("Prêt", "1,00", "05/01/2026");
+        runner().run_until_idle();
+        ASSERT_EQ(status(), rc::mortgage_rule_text);
+        if (another_rule) {
+            window().edit_recurring_rule(q(saving));
+            EXPECT_EQ(window().get_rule_editor_label().toStdString(), "Épargne");
+        } else {
+            window().new_recurring_rule();
+        }
+        EXPECT_TRUE(window().get_rule_editor_mode());
+        EXPECT_EQ(status(), "");
+    }
+
+    // Deactivated: the notice is the page's line; the transfer opened next shows none.
+    window().edit_recurring_rule(q(loan));
+    window().delete_recurring_rule(q(loan));
+    runner().run_until_idle();
+    ASSERT_FALSE(window().get_rule_editor_mode());
+    ASSERT_EQ(status(), rc::mortgage_notice_texts.fr);
+    window().edit_recurring_rule(q(saving));
+    EXPECT_EQ(status(), "");
+
+    // Another loan's rule, the transfer opened before the answer: no notice, no refusal in it.
+    window().edit_recurring_rule(q(second_loan));
+    window().delete_recurring_rule(q(second_loan));
+    window().edit_recurring_rule(q(saving));
+    runner().run_until_idle();
+    EXPECT_TRUE(window().get_rule_editor_mode());
+    EXPECT_EQ(window().get_rule_editor_id().toStdString(), saving.to_string());
+    EXPECT_EQ(stored("SELECT group_concat(active) AS v FROM recurring_rules WHERE label LIKE 'Prêt%'"), "0,0");
+    window().edit_recurring_rule(q(loan));
+    save("Prêt", "1,00", "05/01/2026");
+    window().edit_recurring_rule(q(saving));
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "");
 }
 
 TEST_F(RecurringControllerTest, APrefillOpensTheEditorOnceAfterTheLoadAndTheLastOneWins) {

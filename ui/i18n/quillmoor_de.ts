@@ -2456,6 +2456,10 @@
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
         <translation>Verwalten Sie Ihre Vermögenswerte, Schulden und Ihr Nettovermögen.</translation>
     </message>
+    <message>
+        <source>Aucun compte en %1</source>
+        <translation>Kein Konto in %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>
@@ -3298,6 +3302,18 @@
     <message>
         <source>Supprimer la règle</source>
         <translation>Regel löschen</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>Regel deaktivieren?</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Regel deaktivieren</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>Diese Fälligkeit gehört zu einem Kredit: Sie wird deaktiviert und weiterhin über den Kredit verwaltet.</translation>
     </message>
 </context>
 <context>

@@ -2456,6 +2456,10 @@
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
         <translation>Track your assets, debts and net worth.</translation>
     </message>
+    <message>
+        <source>Aucun compte en %1</source>
+        <translation>No account in %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>
@@ -3298,6 +3302,18 @@
     <message>
         <source>Supprimer la règle</source>
         <translation>Delete rule</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>Deactivate the rule?</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Deactivate rule</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>This payment belongs to a mortgage: it will be deactivated and remain managed from the mortgage.</translation>
     </message>
 </context>
 <context>

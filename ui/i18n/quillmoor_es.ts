@@ -2456,6 +2456,10 @@
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
         <translation>Siga sus activos, deudas y patrimonio neto.</translation>
     </message>
+    <message>
+        <source>Aucun compte en %1</source>
+        <translation>Ninguna cuenta en %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>
@@ -3298,6 +3302,18 @@
     <message>
         <source>Supprimer la règle</source>
         <translation>Eliminar regla</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>¿Desactivar la regla?</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Desactivar regla</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>Este vencimiento pertenece a un préstamo: se desactivará y seguirá gestionándose desde el préstamo.</translation>
     </message>
 </context>
 <context>

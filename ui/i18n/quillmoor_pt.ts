@@ -2456,6 +2456,10 @@
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
         <translation>Acompanhe os seus ativos, dívidas e património líquido.</translation>
     </message>
+    <message>
+        <source>Aucun compte en %1</source>
+        <translation>Nenhuma conta em %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthOverview</name>
@@ -3298,6 +3302,18 @@
     <message>
         <source>Supprimer la règle</source>
         <translation>Eliminar regra</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>Desativar a regra?</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Desativar regra</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>Este pagamento pertence a um crédito: será desativado e continuará a ser gerido a partir do crédito.</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,7 @@ ScheduledPaymentsPage {
     onPost_dialog_openChanged: page.mw.post_dialog_flag_a = page.post_dialog_open
 
     rule_editor_id: page.mw.rule_editor_id
+    rule_pays_loan: page.mw.rule_editor_pays_loan
     status_text: BackendMessages.translate_backend_message(page.mw.recurring_status_text, UiLanguage.index)
     busy: page.mw.recurring_state
     rules: page.mw.recurring_rules

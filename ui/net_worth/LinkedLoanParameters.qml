@@ -56,6 +56,7 @@ LoanParametersForm {
     onFirst_period_interest_textChanged: form.page.loan_first_period_interest = form.first_period_interest_text
 
     account_choices: form.page.loan_account_choices
+    no_account_text: form.page.loan_no_account_text
     terms_invalid: form.page.loan_terms_invalid
     summary_available: form.page.loan_summary_available
     summary_reference_principal: form.page.loan_summary_reference_principal

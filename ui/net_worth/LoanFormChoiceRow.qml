@@ -4,7 +4,8 @@ import Quillmoor
 
 // A caption above a combo box, the shape of every choice row of the loan and liability
 // forms. The index is the owner's: a pick by the user raises `picked`, a new list or a
-// change from outside only shows the owner's index again.
+// change from outside only shows the owner's index again. An empty list shows
+// `empty_text` in the box, in the muted colour, in the place of a choice.
 Column {
     id: row
 
@@ -12,6 +13,9 @@ Column {
     property var choices: []
     property int chosen: 0
     property bool field_enabled: true
+    property string empty_text: ""
+
+    readonly property bool showing_empty_text: choice_box.count === 0 && row.empty_text !== ""
 
     signal picked(int index)
 
@@ -34,12 +38,15 @@ Column {
         height: Math.max(32, implicitHeight)
         model: row.choices
         currentIndex: row.chosen
+        displayText: row.showing_empty_text ? row.empty_text : choice_box.currentText
         enabled: row.field_enabled
         // A new list resets the toolkit's index: the owner's value is applied again.
         onModelChanged: choice_box.currentIndex = Qt.binding(() => row.chosen)
         onActivated: (index) => row.picked(index)
         Accessible.name: row.label
         palette.disabled.buttonText: Theme.disabled_text
+        palette.active.buttonText: row.showing_empty_text ? Theme.text_muted : Theme.text
+        palette.inactive.buttonText: row.showing_empty_text ? Theme.text_muted : Theme.text
 
         // Entries may be stored names (accounts, assets): never shown as markup.
     }

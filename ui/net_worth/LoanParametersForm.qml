@@ -44,6 +44,8 @@ Column {
     property string insurance_schedule_text: ""
     property var account_choices: []
     property int payment_account_index: 0
+    // Shown in the debit-account box when it offers no account.
+    property string no_account_text: ""
     property string payment_day_text: ""
     // 0 an ordinary first period, 1 prorated interest, 2 an explicit first interest.
     property int first_period_kind: 0
@@ -320,6 +322,7 @@ Column {
         label: qsTr("Compte de prélèvement")
         choices: form.account_choices
         chosen: form.payment_account_index
+        empty_text: form.no_account_text
         field_enabled: form.inputs_enabled
         onPicked: (index) => {
             form.payment_account_index = index

@@ -43,6 +43,7 @@ Column {
         revision_mode: true
         inputs_enabled: root.inputs_enabled
         account_choices: root.page.loan_account_choices
+        no_account_text: root.page.loan_no_account_text
         expected_end_text: root.page.loan_expected_end
         linked_payment_text: root.page.loan_payment_status
 

@@ -80,6 +80,10 @@ Item {
     property string loan_insurance_schedule: ""
     property var loan_account_choices: null
     property int loan_account_index: 0
+    // What the debit-account box of the loan forms shows when no account is in the loan's
+    // currency.
+    readonly property string loan_no_account_text: qsTr("Aucun compte en %1")
+        .arg(screen.liability_currency.trim().toUpperCase())
     property string loan_payment_day: ""
     property string loan_monthly_payment: ""
     property bool loan_linked_payment: true

@@ -26,6 +26,8 @@ Column {
     property string valuation_date_text: ""
     property var account_choices: []
     property int account_index: 0
+    // Shown in the debit-account box when it offers no account.
+    property string no_account_text: ""
     property string monthly_payment_text: ""
     property string payment_day_text: ""
     property bool linked_payment_enabled: false
@@ -144,6 +146,7 @@ Column {
         label: qsTr("Compte de prélèvement")
         choices: form.account_choices
         chosen: form.account_index
+        empty_text: form.no_account_text
         field_enabled: form.inputs_enabled
         onPicked: (index) => form.account_index = index
     }

@@ -30,6 +30,8 @@ Item {
     property bool post_dialog_open: false
     // Shown as the window holds them.
     property string rule_editor_id: ""
+    // The rule being edited pays a mortgage: removing it only deactivates it.
+    property bool rule_pays_loan: false
     property string status_text: ""
     property bool busy: false
     property var rules: null
@@ -301,10 +303,13 @@ Item {
         objectName: "delete_confirm"
         active: page.delete_asked && page.rule_editor_mode
         anchors.fill: parent
+        // A loan's rule stays, deactivated, for the loan's own form: the question says so.
         sourceComponent: ConfirmDialog {
-            title: qsTr("Supprimer la règle ?")
-            message: qsTr("Les échéances déjà comptabilisées restent dans les transactions.")
-            confirm_text: qsTr("Supprimer la règle")
+            title: page.rule_pays_loan ? qsTr("Désactiver la règle ?") : qsTr("Supprimer la règle ?")
+            message: page.rule_pays_loan
+                     ? qsTr("Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.")
+                     : qsTr("Les échéances déjà comptabilisées restent dans les transactions.")
+            confirm_text: page.rule_pays_loan ? qsTr("Désactiver la règle") : qsTr("Supprimer la règle")
             Component.onCompleted: take_focus()
             onCancel: page.delete_asked = false
             onConfirm: {

@@ -54,6 +54,10 @@ void NetWorthController::register_callbacks() const {
     QObject::connect(window, &MainWindow::net_worth_editor_mode_changed, window, [window] {
         if (view(*window).editor_mode() == EditorMode::closed) window->set_net_worth_status_text(QString());
     });
+    // The debit account of a loan is in its currency: the choices follow a change of it.
+    QObject::connect(window, &MainWindow::liability_form_currency_changed, window, [self] {
+        if (MainWindow* const here = self.context_.window_here()) self.offer_loan_accounts(*here, true);
+    });
     window->on_load_net_worth([self] { self.load(); });
     window->on_open_net_worth_editor([self] { self.open_editor(); });
     view(*window).on_asset_owner_toggled([self](const QString& id) { self.toggle_owner(id, true); });
@@ -223,7 +227,8 @@ void NetWorthController::open_editor() const {
     loan.set_lender(QString());
     window->set_loan_form_duration_text(QStringLiteral("240"));
     window->set_loan_form_payment_day_text(QStringLiteral("5"));
-    loan.set_account_index(0);
+    // The first account in the loan's currency, or none when it has none.
+    loan.set_account_index(state_->loan_accounts.empty() ? -1 : 0);
     loan.set_linked_asset_index(0);
     loan.set_linked_payment(true);
     window->set_loan_status_index(0);

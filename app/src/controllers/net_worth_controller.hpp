@@ -79,6 +79,9 @@ private:
         std::vector<domain::Asset> assets;
         std::vector<domain::Liability> liabilities;
         std::vector<domain::Account> accounts;
+        // The accounts the loan forms offer for the debit, those in the loan's currency, in
+        // list order: what `MainWindow::loan_preview_choice_a` indexes.
+        std::vector<domain::Account> loan_accounts;
         std::vector<domain::EntityId> asset_owners;
         std::vector<domain::EntityId> liability_owners;
         // One operation key per movement whose reversal was asked for and not yet recorded.
@@ -137,6 +140,11 @@ private:
     void finish_schedule(MainWindow& window, bool projected) const;
     // The account and linked-asset choices, each kept on the item it named before.
     void publish_choices(MainWindow& window, std::vector<domain::Account> accounts) const;
+    // The debit-account choices of the loan forms, the accounts in the loan's currency. The
+    // account chosen stays chosen while it is offered; gone from a reload, none is chosen. A
+    // change of the loan's currency, or a list that offered nothing before, opens on the
+    // first account offered.
+    void offer_loan_accounts(MainWindow& window, bool currency_changed) const;
     // The forms' busy flags: a mortgage load, a liability write or valuation or a schedule's
     // projection is running; an asset write is running.
     void show_busy(MainWindow& window) const;

@@ -233,6 +233,7 @@ void RecurringController::apply_rules(MainWindow& window, application::recurring
     state.accounts = std::move(loaded.accounts);
     state.categories = std::move(loaded.categories);
     state.rules = std::move(loaded.rules);
+    state.mortgage_rules = std::move(loaded.mortgage_rules);
     state.occurrences = std::move(loaded.occurrences);
     state.paid = std::move(loaded.paid);
     state.planned = std::move(loaded.planned);
@@ -259,6 +260,7 @@ void RecurringController::apply_rules(MainWindow& window, application::recurring
                 window.set_rule_editor_id(QString());
             } else {
                 view(window).set_rule_active(rule->active());
+                window.set_rule_editor_pays_loan(state.mortgage_rules.contains(rule->id()));
             }
         }
     }
@@ -299,8 +301,15 @@ void RecurringController::show_lists(MainWindow& window) const {
 
 // ---- The editor's openings and choices ---------------------------------------------
 
-void RecurringController::open_new_editor(MainWindow& window) const {
+void RecurringController::begin_opening(MainWindow& window, bool pays_loan) const {
     ++state_->editor_openings;
+    state_->check_refusal.reset();
+    window.set_recurring_status_text(QString());
+    window.set_rule_editor_pays_loan(pays_loan);
+}
+
+void RecurringController::open_new_editor(MainWindow& window) const {
+    begin_opening(window, false);
     window.set_rule_editor_id(QString());
     window.set_rule_editor_kind(0);
     view(window).set_rule_active(true);
@@ -330,7 +339,7 @@ void RecurringController::edit_rule(const QString& rule_id) const {
     const auto found = std::ranges::find_if(state.rules, [&](const domain::RecurringRule& r) { return r.id() == *id; });
     if (found == state.rules.end()) return;
     const domain::RecurringRule rule = *found;
-    ++state_->editor_openings;
+    begin_opening(*window, state.mortgage_rules.contains(rule.id()));
     window->set_rule_editor_id(qtext(rule.id().to_string()));
     window->set_rule_editor_label(qtext(rule.label()));
     window->set_recurring_editor_choice(std::max(index_of_id(state.accounts, rule.account_id()), 0));
@@ -518,7 +527,10 @@ void RecurringController::save_rule(const QString& label, int account_index, int
             self.state_->writing = false;
             window.set_recurring_state(false);
             if (!saved) {
-                window.set_recurring_status_text(qtext(save_error_text(saved.error(), language_of(window))));
+                // A refusal belongs to the opening it was pressed in, not to a rule opened since.
+                if (self.state_->editor_openings == opening) {
+                    window.set_recurring_status_text(qtext(save_error_text(saved.error(), language_of(window))));
+                }
                 return;
             }
             // A newer opening of the editor keeps what the user is typing there.
@@ -561,16 +573,21 @@ void RecurringController::delete_rule(const QString& rule_id) const {
         self.context_.post([self, removed = std::move(removed), opening, id](MainWindow& window) {
             self.state_->writing = false;
             window.set_recurring_state(false);
+            const bool same_opening = self.state_->editor_openings == opening;
             if (!removed) {
-                window.set_recurring_status_text(qtext(save_failure_text(removed.error(), delete_failed_text)));
+                if (same_opening) {
+                    window.set_recurring_status_text(qtext(save_failure_text(removed.error(), delete_failed_text)));
+                }
                 return;
             }
             self.state_->deleted_rule = id;
-            if (self.state_->editor_openings == opening) {
+            if (same_opening) {
                 view(window).set_editor_open(false);
                 window.set_rule_editor_id(QString());
             }
-            if (*removed == application::recurring_service::RuleRemovalOutcome::Deactivated) {
+            // The loan's notice is about the rule this editor showed: another rule opened since
+            // would show it as its own.
+            if (same_opening && *removed == application::recurring_service::RuleRemovalOutcome::Deactivated) {
                 self.state_->pending_notice = std::string{pick_language(mortgage_notice_texts, language_of(window))};
             }
             refresh::after_change(window, refresh::Change::schedules);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,8 @@ struct State {
     std::vector<std::optional<domain::EntityId>> category_choice_ids;  // entry 0: no category
     std::vector<domain::Account> destinations;                         // the destination choices offered
     std::vector<domain::RecurringRule> rules;
+    // The rules that pay a mortgage.
+    std::set<domain::EntityId> mortgage_rules;
     std::vector<domain::RecurringOccurrence> occurrences;
     std::vector<application::recurring_service::PaidOccurrence> paid;
     std::vector<application::recurring_service::PaidOccurrence> planned;
@@ -149,6 +152,9 @@ private:
     using Preview = application::recurring_posting_service::RecurringPostingPreview;
     void apply_rules(MainWindow& window, application::recurring_service::RulesPage loaded) const;
     void show_lists(MainWindow& window) const;
+    // A new opening of the editor, on a rule that pays a mortgage or not: what the last
+    // opening showed (its refusal, a rule's notice) goes with it.
+    void begin_opening(MainWindow& window, bool pays_loan) const;
     void open_new_editor(MainWindow& window) const;
     void open_pending_prefill(MainWindow& window) const;
     void open_preview(const domain::EntityId& rule_id, domain::CalendarDate date, bool changed) const;

@@ -35,6 +35,7 @@
     VALUE(QString, rule_editor_label, QString()) /* label field of the rule editor; edited on the scheduled-payments page */ \
     VALUE(bool, rule_editor_mode, false) /* the rule editor edits an existing rule; edited on the scheduled-payments page */ \
     VALUE(QString, rule_editor_id, QString()) /* identifier of the rule being edited (empty for a new rule) */ \
+    VALUE(bool, rule_editor_pays_loan, false) /* the rule being edited pays a mortgage: its delete question says it is only deactivated */ \
     VALUE(QString, rule_editor_end_date, QString()) /* end date field of the rule editor, in the user's date format (empty when the rule has no end); edited on the scheduled-payments page */ \
     VALUE(QString, recurring_status_text, QString()) /* error or status line of the scheduled-payments page and the rule editor */ \
     VALUE(int, rule_editor_frequency_index, 1) /* frequency choice of the rule editor (1 for a new rule); edited on the scheduled-payments page */ \

@@ -39,6 +39,18 @@ QColor dimmed(QColor under) {
     return QColor(qRound(under.red() * 0.4), qRound(under.green() * 0.4), qRound(under.blue() * 0.4));
 }
 
+// A loan of 200 000,00 over 240 months at 3,5 % from 1 July 2024, first paid on 5 August,
+// paid on `payment_day`.
+NewMortgage house(const std::string& payment_day) {
+    return {.name = "Maison",
+            .principal = "200000",
+            .start_date = "01/07/2024",
+            .months = "240",
+            .rate = "3,5",
+            .first_installment = "05/08/2024",
+            .payment_day = payment_day};
+}
+
 class NetWorthEditorsTest : public EndToEndTest {
 protected:
     void SetUp() override {
@@ -255,14 +267,7 @@ TEST_F(NetWorthEditorsTest, APaymentDayOffTheFirstInstallmentIsNamed) {
     std::string script = first_user_steps() + first_account_steps() + step({"resize", "1280", "720"}) +
                          step({"own_texts", "Ann", "Courant", "Maison"}) + step({"click", "nav_net_worth"}) +
                          step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-                         step({"wait", "net_worth_tab_index", "1"}) +
-                         mortgage_form_steps({.name = "Maison",
-                                              .principal = "200000",
-                                              .start_date = "01/07/2024",
-                                              .months = "240",
-                                              .rate = "3,5",
-                                              .first_installment = "05/08/2024",
-                                              .payment_day = "6"}) +
+                         step({"wait", "net_worth_tab_index", "1"}) + mortgage_form_steps(house("6")) +
                          step({"wait", "net_worth_status_text", line});
     for (const std::string language : {"pt", "de", "fr"}) {
         script += step({"language", language}) + step({"wait_item", "net_worth_editor/editor_status"}) +
@@ -287,6 +292,57 @@ TEST_F(NetWorthEditorsTest, APaymentDayOffTheFirstInstallmentIsNamed) {
         EXPECT_EQ(report.fields.back().find("editor_status"), std::string::npos) << report.fields.back();
     }
     EXPECT_EQ(judged, 3);
+}
+
+// A loan is paid from an account in its own currency. With a dollar account first by name,
+// a euro mortgage opens on the euro account; the box follows the currency typed, says when
+// no account is in it, and the save then says what it takes; in dollars it is stored on the
+// dollar account.
+TEST_F(NetWorthEditorsTest, TheDebitAccountFollowsTheLoansCurrency) {
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string box = form + "payment_account_row/field";
+    const std::string currency = "net_worth_editor/liability_currency_row/field";
+    const auto new_account = [](const std::string& name, const std::string& code, const std::string& count) {
+        return step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+               step({"type", "editor_panel/name_field", name}) +
+               step({"choose", "editor_panel/currency_choice", code}) +
+               step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+               step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+               step({"wait", "accounts", count});
+    };
+    const std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        new_account("Compte US", "USD", "1") + new_account("Courant", "EUR", "2") + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + mortgage_form_steps(house("5")) +
+        step({"report_item", box, "displayText"}) + step({"scroll", "net_worth_editor/editor_body", "0"}) +
+        step({"type", currency, "usd"}) + step({"wait_item", box, "displayText", "Compte US (USD)"}) +
+        step({"type", currency, "CHF"}) + step({"wait_item", box, "displayText", "Aucun compte en CHF"}) +
+        step({"scroll", "net_worth_editor/editor_body", "450"}) + step({"geometry", box}) +
+        step({"shot", shot("no-account-in-currency")}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"click", "net_worth_editor/editor_action"}) +
+        step({"wait", "net_worth_status_text", "Sélectionnez un compte de prélèvement dans la devise du crédit."}) +
+        step({"language", "en"}) + step({"report_item", "net_worth_editor/editor_status", "text"}) +
+        step({"report_item", box, "displayText"}) + step({"language", "fr"}) +
+        step({"scroll", "net_worth_editor/editor_body", "0"}) + step({"type", currency, "USD"}) +
+        step({"wait_item", box, "displayText", "Compte US (USD)"}) + step({"click", "net_worth_editor/editor_action"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_liabilities", "1"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, box + ".displayText", 0), "Courant (EUR)");
+    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text"),
+              "Select a debit account in the mortgage's currency.");
+    EXPECT_EQ(reported(lines, box + ".displayText", 1), "No account in CHF");
+    EXPECT_EQ(stored("SELECT l.currency || ' ' || a.name FROM mortgage_details m JOIN liabilities l "
+                     "ON l.id = m.liability_id JOIN accounts a ON a.id = m.payment_account_id"),
+              std::vector<std::string>{"USD Compte US"});
+    // The box's line in the muted colour of a note, not the text of a choice.
+    const QImage image = picture(shot("no-account-in-currency"));
+    const QRect field = geometry_of(lines, box);
+    EXPECT_TRUE(testing::area_has_colour(image, field.adjusted(2, 2, -30, -2), colour(&ThemeTable::text_muted, 0), 16));
+    EXPECT_FALSE(testing::area_has_colour(image, field.adjusted(2, 2, -30, -2), colour(&ThemeTable::text, 0), 20));
 }
 
 TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenItsTermsRevised) {

@@ -67,6 +67,12 @@ std::string new_account(const std::string& name) {
            step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"});
 }
 
+// The net-worth page's management tab, where loans are typed and opened.
+std::string management_tab() {
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
+}
+
 TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar) {
     // Dates as the field writes them (the new file's region is France).
     const auto field_text = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
@@ -270,8 +276,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) +
         // The mortgage in the detailed loan form, owned by Ann, paid from the account.
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        management_tab() +
         new_mortgage_steps({.name = "Maison",
                             .principal = "120000",
                             .start_date = field_text(start),
@@ -338,6 +343,91 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     EXPECT_PIXEL(dialog, QPoint(card.x() + 10, card.bottom() - 70), light_colour(&ThemeTable::surface));
 }
 
+// A loan's rule is the loan's: its editor refuses a change, and its delete question says it
+// is only deactivated, which it then is. Neither that refusal nor the notice of the
+// deactivation shows in the editor of the recurring transfer opened after it. The user, the
+// accounts, the transfer and the loan are made on the program's own screens.
+TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndItsLinesStayWithIt) {
+    const domain::CalendarDate today = platform::local_today();
+    const domain::CalendarDate first_payment = *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
+    const auto field_text = [](domain::CalendarDate date) {
+        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
+            .toString(QStringLiteral("dd/MM/yyyy"))
+            .toStdString();
+    };
+    const std::string label = application::mortgage_service::scheduled_payment_label("Maison");
+    const std::string loan_row = "rules_list/*@cells[0]=" + label;
+    const std::string saving_row = "rules_list/*@cells[0]=Virement · Épargne";
+    // The transfer opened, with the line its editor would show.
+    const std::string open_saving = step({"click", saving_row + "/edit_action"}) +
+                                    step({"wait", "rule_editor_label", "Épargne"}) +
+                                    step({"report", "recurring_status_text"});
+    const std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        new_account("Courant") + step({"wait", "accounts", "1"}) + new_account("Livret") +
+        step({"wait", "accounts", "2"}) +
+        // The loan, paid from Courant, with its monthly payment.
+        management_tab() +
+        new_mortgage_steps({.name = "Maison",
+                            .principal = "120000",
+                            .start_date = field_text(*first_payment.add_months(-1)),
+                            .months = "240",
+                            .rate = "3,6",
+                            .first_installment = field_text(first_payment),
+                            .payment_day = "1"}) +
+        // A recurring transfer to the savings account.
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", "recurring_rules", "1"}) + step({"click", "new_rule_button"}) +
+        step({"wait", "rule_editor_mode", "true"}) + step({"choose", "rule_editor/editor_kind", "Virement"}) +
+        step({"type", "rule_editor/editor_label", "Épargne"}) + step({"type", "rule_editor/editor_amount", "100"}) +
+        step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
+        step({"wait", "recurring_rules", "2"}) +
+        // The loan's rule refuses a change; the transfer opened next shows no line.
+        step({"click", loan_row + "/edit_action"}) + step({"wait", "rule_editor_label", label}) +
+        step({"type", "rule_editor/editor_amount", "1,00"}) + step({"click", "rule_editor/editor_save"}) +
+        step({"wait", "recurring_state", "false"}) +
+        step({"wait", "recurring_status_text",
+              "Cette échéance appartient à un crédit : modifiez-la depuis le crédit."}) +
+        step({"report", "recurring_status_text"}) + open_saving + step({"shot", shot("transfer-after-refusal")}) +
+        step({"geometry", "rule_editor/editor_separator"}) +
+        // The loan's rule removed after its question, which says it is deactivated.
+        step({"click", loan_row + "/edit_action"}) + step({"wait", "rule_editor_label", label}) +
+        step({"click", "rule_editor/editor_delete"}) + step({"wait_item", "delete_confirm/card"}) +
+        step({"report_item", "delete_confirm/title", "text"}) +
+        step({"report_item", "delete_confirm/message", "text"}) +
+        step({"report_item", "delete_confirm/confirm_button", "text"}) + step({"shot", shot("loan-rule-question")}) +
+        step({"geometry", "delete_confirm/card"}) + step({"click", "delete_confirm/confirm_button"}) +
+        step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait_item", loan_row, "cells[4]", "Inactive"}) + step({"report", "recurring_status_text"}) +
+        open_saving + step({"shot", shot("transfer-after-notice")});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "recurring_status_text", 0),
+              "Cette échéance appartient à un crédit : modifiez-la depuis le crédit.");
+    EXPECT_EQ(reported(lines, "recurring_status_text", 1), "");
+    EXPECT_EQ(reported(lines, "delete_confirm/title.text"), "Désactiver la règle ?");
+    EXPECT_EQ(reported(lines, "delete_confirm/message.text"),
+              "Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.");
+    EXPECT_EQ(reported(lines, "delete_confirm/confirm_button.text"), "Désactiver la règle");
+    EXPECT_EQ(reported(lines, "recurring_status_text", 2),
+              "Cette échéance appartient à un crédit : elle a été désactivée et reste gérée depuis le crédit.");
+    EXPECT_EQ(reported(lines, "recurring_status_text", 3), "");
+    EXPECT_EQ(stored("SELECT label || ' ' || active || archived FROM recurring_rules ORDER BY label"),
+              (std::vector<std::string>{label + " 00", "Épargne 10"}));
+
+    // The transfer's editor: above its footer's rule, where a refusal would show, no red line.
+    const QRect separator = geometry_of(lines, "rule_editor/editor_separator");
+    for (const char* name : {"transfer-after-refusal", "transfer-after-notice"}) {
+        SCOPED_TRACE(name);
+        const QImage image = picture(shot(name));
+        EXPECT_FALSE(testing::area_has_colour(image, QRect(separator.x(), separator.y() - 48, separator.width(), 44),
+                                              light_colour(&ThemeTable::error), 40));
+    }
+    const QImage question = picture(shot("loan-rule-question"));
+    const QRect card = geometry_of(lines, "delete_confirm/card");
+    EXPECT_PIXEL(question, QPoint(card.x() + 10, card.y() + card.height() / 2), light_colour(&ThemeTable::surface));
+}
+
 // A loan revised after its first payment, then again once that payment's principal was
 // corrected to repay 10 000,00 ahead of the plan: 100 000,00 over 120 months at 3 %, paid on
 // the 1st from this month on. The first payment repays 715,61 (250,00 of interest); the rate
@@ -356,19 +446,15 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
     const std::string label = application::mortgage_service::scheduled_payment_label("Residence");
     const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
     const std::string open_loan =
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
-        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
-        step({"wait_item", stored_form + "rate_row/field"});
+        management_tab() + step({"click", "net_worth_management/liability_row_0"}) +
+        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", LoanEditorView::terms_loaded_property, "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"wait_item", stored_form + "rate_row/field"});
     const std::string save_loan =
         step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
     const std::string script =
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-        new_account("Courant") + step({"wait", "accounts", "1"}) + step({"click", "nav_net_worth"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-        step({"wait", "net_worth_tab_index", "1"}) +
+        new_account("Courant") + step({"wait", "accounts", "1"}) + management_tab() +
         new_mortgage_steps({.name = "Residence",
                             .principal = "100000",
                             .start_date = field_text(*first_payment.add_months(-1)),
@@ -450,9 +536,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
     const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
     const std::string script =
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-        new_account("Courant") + step({"wait", "accounts", "1"}) + step({"click", "nav_net_worth"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-        step({"wait", "net_worth_tab_index", "1"}) +
+        new_account("Courant") + step({"wait", "accounts", "1"}) + management_tab() +
         new_mortgage_steps({.name = "Pret maison",
                             .principal = "200000",
                             .start_date = field_text(*first_payment.add_months(-1)),
@@ -467,15 +551,14 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
         step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
         // The loan's editor previews a change of rate, and saves it.
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
-        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
-        step({"wait_item", stored_form + "rate_row/field"}) + step({"type", stored_form + "rate_row/field", "3"}) +
-        step({"wait", "loan_projection_valid", "true"}) + step({"wait", "mortgage_form_state", "false"}) +
-        step({"report", LoanEditorView::terms_invalid_property}) + step({"report", "loan_projection_amount_a"}) +
-        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+        management_tab() + step({"click", "net_worth_management/liability_row_0"}) +
+        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", LoanEditorView::terms_loaded_property, "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"wait_item", stored_form + "rate_row/field"}) +
+        step({"type", stored_form + "rate_row/field", "3"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"report", LoanEditorView::terms_invalid_property}) +
+        step({"report", "loan_projection_amount_a"}) + step({"click", "net_worth_editor/editor_action"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"report", "net_worth_status_text"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(stored("SELECT occurrence_date || ' ' || principal_minor FROM mortgage_payment_details"),

@@ -12,6 +12,7 @@
 #include "quillmoor/domain/sort_orders.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"
+#include "quillmoor/storage/financial_calendar_repository.hpp"
 #include "quillmoor/storage/household_repository.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
 
@@ -143,14 +144,17 @@ Result<RulesPage> rules_page(storage::Executor executor, CalendarDate first, Cal
         if (!household) return fail(std::move(household.error()));
         auto rules = rules::list_rules(connection, household->id());
         if (!rules) return fail(std::move(rules.error()));
+        auto mortgage_rules = storage::financial_calendar_repository::mortgage_rule_ids(connection, household->id());
+        if (!mortgage_rules) return fail(std::move(mortgage_rules.error()));
         Overview overview;
         if (!accounts->empty()) {
             auto read = overview_in(connection, household->id(), first, last);
             if (!read) return fail(std::move(read.error()));
             overview = std::move(*read);
         }
-        return RulesPage{std::move(*accounts),    std::move(*categories),   std::move(*rules),
-                         std::move(overview.due), std::move(overview.paid), std::move(overview.planned)};
+        return RulesPage{std::move(*accounts),      std::move(*categories),   std::move(*rules),
+                         std::move(overview.due),   std::move(overview.paid), std::move(overview.planned),
+                         std::move(*mortgage_rules)};
     });
 }
 

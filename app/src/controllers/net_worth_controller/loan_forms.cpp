@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "controllers/controller_context.hpp"
@@ -67,10 +68,21 @@ std::string mortgage_error_message(const ApplicationError& error, DataLanguage /
     case Kind::MortgageChanged: return std::string{mortgage_changed_text};
     case Kind::MortgageInitialReferenceDateOutOfOrder: return std::string{reference_date_order_text};
     case Kind::AccountNotInHousehold: return std::string{household_account_text};
+    // The service refuses a mortgage without an owner as it refuses one outside the household.
+    case Kind::LiabilityOwnerNotInHousehold: return std::string{liability_owner_text};
     case Kind::MortgageArchived: return std::string{mortgage_archived_text};
     case Kind::MortgageValuationDateOutOfOrder: return std::string{valuation_date_order_text};
-    default: return std::string{mortgage_failed_text};
+    default: break;
     }
+    if (const auto* domain_error = error.domain_error(); error.kind() == Kind::Domain && domain_error != nullptr) {
+        switch (domain_error->kind()) {
+        // The forms read every amount in the loan's currency: only the debit account can be in another.
+        case domain::DomainError::Kind::MortgageCurrencyMismatch: return std::string{account_currency_text};
+        case domain::DomainError::Kind::LiabilityWithoutOwners: return std::string{liability_owner_text};
+        default: break;
+        }
+    }
+    return std::string{mortgage_failed_text};
 }
 
 std::optional<std::uint32_t> parse_count(std::string_view text, std::uint32_t max) {
@@ -384,6 +396,16 @@ ProjectionTexts projection_texts(const domain::AmortizationTerms& terms, const d
         texts.installment_total = money(regular.payment);
     }
     return texts;
+}
+
+std::vector<domain::Account> accounts_in_currency(std::span<const domain::Account> accounts,
+                                                  std::string_view currency) {
+    const auto code = domain::Currency::parse(trimmed(currency));
+    std::vector<domain::Account> offered;
+    if (!code) return offered;
+    std::ranges::copy_if(accounts, std::back_inserter(offered),
+                         [&](const domain::Account& account) { return account.currency() == *code; });
+    return offered;
 }
 
 std::optional<domain::EntityId> account_at(std::span<const domain::Account> accounts, int index) {

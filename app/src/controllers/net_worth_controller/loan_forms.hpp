@@ -33,6 +33,9 @@ inline constexpr std::string_view payment_day_mismatch_text =
 inline constexpr std::string_view payment_day_change_mismatch_text =
     "Le jour habituel de prélèvement doit être celui de la date d’effet de la modification.";
 inline constexpr std::string_view household_account_text = "Sélectionnez un compte de prélèvement du foyer.";
+inline constexpr std::string_view account_currency_text =
+    "Sélectionnez un compte de prélèvement dans la devise du crédit.";
+inline constexpr std::string_view liability_owner_text = "Sélectionnez un utilisateur enregistré comme propriétaire.";
 inline constexpr std::string_view mortgage_archived_text = "Ce crédit est archivé.";
 inline constexpr std::string_view valuation_date_order_text =
     "Choisissez une date de valorisation postérieure à la dernière valorisation enregistrée.";
@@ -161,6 +164,12 @@ struct StoredPlanTable {
 [[nodiscard]] std::optional<StoredPlanTable> stored_plan_table(
     std::span<const application::mortgage_service::LoanTableRow> stored, std::uint32_t first_changed,
     const domain::AmortizationSchedule& change);
+
+// The accounts the loan forms offer for the debit of a loan in `currency` (the form's text,
+// trimmed, any case): those in that currency, in list order; none for a text that is no
+// currency code.
+[[nodiscard]] std::vector<domain::Account> accounts_in_currency(std::span<const domain::Account> accounts,
+                                                                std::string_view currency);
 
 // The account at `index` of the list the loan forms offered; none outside it.
 [[nodiscard]] std::optional<domain::EntityId> account_at(std::span<const domain::Account> accounts, int index);

@@ -67,6 +67,12 @@ QString plain(const domain::Money& money) {
     return QString::fromStdString(format::format_amount_plain(money.amount_minor, money.currency.code()));
 }
 
+// The line of a save without a debit account: with none in the loan's currency to choose
+// from, it says which account the loan takes.
+std::string_view no_account_text(std::span<const domain::Account> offered) {
+    return offered.empty() ? account_currency_text : household_account_text;
+}
+
 std::vector<EntityId> account_ids(std::span<const domain::Account> accounts) {
     std::vector<EntityId> ids;
     ids.reserve(accounts.size());
@@ -84,17 +90,31 @@ void NetWorthController::show_busy(MainWindow& window) const {
                                 state.valuing_asset);
 }
 
+void NetWorthController::offer_loan_accounts(MainWindow& window, bool currency_changed) const {
+    State& state = *state_;
+    const LoanEditorView loan{window};
+    const auto chosen = account_at(state.loan_accounts, loan.account_index());
+    const bool none_offered = state.loan_accounts.empty();
+    state.loan_accounts = accounts_in_currency(state.accounts, window.get_liability_form_currency().toStdString());
+    window.set_loan_account_choices(common::account_choice_labels(state.loan_accounts));
+    // The forms keep naming the account picked before, wherever it now stands.
+    const auto kept = chosen ? position_of(account_ids(state.loan_accounts), *chosen) : std::nullopt;
+    if (kept) {
+        loan.set_account_index(*kept);
+    } else if (currency_changed || none_offered) {
+        loan.set_account_index(state.loan_accounts.empty() ? -1 : 0);
+    } else if (chosen) {
+        loan.set_account_index(-1);
+    }
+}
+
 void NetWorthController::publish_choices(MainWindow& window, std::vector<domain::Account> accounts) const {
     State& state = *state_;
     const LoanEditorView loan{window};
-    const auto chosen_account = account_at(state.accounts, loan.account_index());
     const auto chosen_link = linked_choice(state.linked_choices, loan.linked_asset_index());
     state.accounts = std::move(accounts);
-    window.set_loan_account_choices(common::account_choice_labels(state.accounts));
-    // The forms keep naming the account and the asset picked before, wherever they now stand.
-    if (chosen_account) {
-        loan.set_account_index(position_of(account_ids(state.accounts), *chosen_account).value_or(-1));
-    }
+    offer_loan_accounts(window, false);
+    // The forms keep naming the asset picked before, wherever it now stands.
     state.linked_choices.assign(1, std::nullopt);
     std::vector<QString> linked{text_of(no_linked_asset_label(window.language()))};
     for (const auto& asset : state.assets) {
@@ -180,10 +200,11 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             window.set_outstanding_principal_date(today_text(today));
             self.publish_choices(window, std::move(view->accounts));
             if (!mortgage) return;
-            const auto accounts = account_ids(self.state_->accounts);
             loan.set_terms_loaded(true);
             loan.set_name(QString::fromStdString(liability.name()));
+            // The loan's currency: the debit account is one of the accounts in it.
             window.set_liability_form_currency(QString::fromStdString(liability.currency().code()));
+            const auto accounts = account_ids(self.state_->loan_accounts);
             loan.set_principal(plain(mortgage->original_principal()));
             loan.set_start_date(today_text(mortgage->start_date()));
             loan.set_lender(QString::fromStdString(mortgage->lender().value_or(std::string{})));
@@ -274,8 +295,8 @@ void NetWorthController::save_simple_mortgage() const {
     if (!id) return refuse(Kind::MortgageNotFound);
     const domain::Liability* const liability = cached_liability(*id);
     if (liability == nullptr) return refuse(Kind::LiabilityNotFound);
-    const auto account = account_at(state.accounts, loan.account_index());
-    if (!account) return refuse(Kind::AccountNotInHousehold);
+    const auto account = account_at(state.loan_accounts, loan.account_index());
+    if (!account) return show_status(no_account_text(state.loan_accounts));
     const domain::Currency currency = liability->currency();
     auto outstanding =
         format::parse_user_amount(loan.outstanding().toStdString(), currency, format::AmountSign::zero_or_more);
@@ -326,9 +347,10 @@ void NetWorthController::save_detailed_mortgage() const {
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
     const bool read = terms && (!form.change_of_terms() || cover_from_change(*terms));
-    const auto account = account_at(state.accounts, loan_editor_view(*window).account_index());
+    const auto account = account_at(state.loan_accounts, loan_editor_view(*window).account_index());
     if (!id || !read || !account) {
         loan_editor_view(*window).set_terms_invalid(true);
+        if (id && read) show_status(no_account_text(state.loan_accounts));
         return;
     }
     if (const auto problem = payment_day_problem(*terms, form.change_of_terms())) {
@@ -419,7 +441,7 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         window->set_net_worth_status_text(QString());
     }
     const auto id = id_of(view(*window).editor_liability_id());
-    const auto account = account_at(state.accounts, loan.account_index());
+    const auto account = account_at(state.loan_accounts, loan.account_index());
     if (change && (!id || !account)) {
         window->set_loan_projection_valid(false);
         loan.set_terms_invalid(true);
@@ -516,8 +538,11 @@ void NetWorthController::create_detailed_mortgage() const {
         if (!parsed) return refuse(parsed.error());
         initial = *parsed;
     }
-    const auto account = account_at(state.accounts, loan.account_index());
-    if (!account) return refuse(Kind::AccountNotInHousehold);
+    const auto account = account_at(state.loan_accounts, loan.account_index());
+    if (!account) {
+        loan.set_terms_invalid(true);
+        return show_status(no_account_text(state.loan_accounts));
+    }
     const auto linked = linked_choice(state.linked_choices, loan.linked_asset_index());
     if (!linked) return refuse(Kind::LinkedAssetNotInHousehold);
     mortgage_service::NewMortgage request{

@@ -2,6 +2,7 @@
 
 #include <expected>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,9 @@ struct RulesPage {
     std::vector<PaidOccurrence> paid;
     // With the planned transaction's id and date.
     std::vector<PaidOccurrence> planned;
+    // The rules that pay a mortgage: the loan's form changes them, and removing one only
+    // deactivates it.
+    std::set<domain::EntityId> mortgage_rules{};
 };
 [[nodiscard]] Result<RulesPage> rules_page(storage::Executor executor, domain::CalendarDate first,
                                            domain::CalendarDate last);
