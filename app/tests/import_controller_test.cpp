@@ -201,54 +201,28 @@ TEST(ImportOptions, TheFormReadsAsTheMappingOfTheAnalysis) {
     }
 }
 
-TEST(ImportColumnChoices, AChoiceBeyondTheNewColumnsGoesBackToItsRolesDefault) {
-    const auto with = [](auto change) {
-        ic::FormChoices form;
-        change(form);
-        return form;
-    };
-    // The last column of each role, every optional choice on the last column.
-    const ic::FormChoices last = with([](auto& f) {
-        f.date_column = 3;
-        f.label_column = 3;
-        f.amount_column = 3;
-        f.debit_column = 3;
-        f.credit_column = 2;
-        f.category_column = 4;
-        f.reference_column = 4;
-    });
+// What the form shows for the guess of a split (a file read, or a delimiter picked for the
+// first time): a role the guess leaves open on its default column, "Aucune" for the
+// optional ones, and debit and credit columns without an amount column.
+TEST(ImportColumnChoices, TheGuessOfASplitFillsTheFormAndLeavesTheRestOnTheDefaults) {
     struct Case {
         const char* name;
-        ic::FormChoices form;
-        std::size_t columns;
-        ic::FormChoices kept;
+        csv::CsvColumnGuess guess;
+        // Amount type, date, label, amount, debit, credit, category and reference.
+        std::array<int, 8> shown;
     };
     const std::vector<Case> cases{
-        {"all within four columns", last, 4, last},
-        {"three columns: the last one's choices go back", last, 3, with([](auto& f) {
-             f.credit_column = 2;  // the third column, still there
-         })},
-        {"one column: the label on the first", last, 1, with([](auto& f) { f.label_column = 0; })},
-        {"no column at all", last, 0, with([](auto& f) { f.label_column = 0; })},
-        // Nothing chosen is not a column beyond the split.
-        {"nothing chosen", with([](auto& f) {
-             f.date_column = -1;
-             f.label_column = -1;
-             f.category_column = -1;
-         }),
-         0, with([](auto& f) {
-             f.date_column = -1;
-             f.label_column = -1;
-             f.category_column = -1;
-         })},
+        {"every role named", {4, 3, 2, 5, 6, 1, 0}, {0, 4, 3, 2, 5, 6, 2, 1}},
+        {"debit and credit named, no amount", {0, 1, std::nullopt, 3, 2, std::nullopt, 4}, {1, 0, 1, 2, 3, 2, 0, 5}},
+        {"nothing named, one column", {}, {1, 0, 0, 2, 2, 3, 0, 0}},
+        {"a file without names of three columns", {0, 1, 2, {}, {}, {}, {}}, {0, 0, 1, 2, 2, 3, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ic::FormChoices kept = ic::kept_column_choices(c.form, c.columns);
-        EXPECT_EQ((std::array{kept.date_column, kept.label_column, kept.amount_column, kept.debit_column,
-                              kept.credit_column, kept.category_column, kept.reference_column}),
-                  (std::array{c.kept.date_column, c.kept.label_column, c.kept.amount_column, c.kept.debit_column,
-                              c.kept.credit_column, c.kept.category_column, c.kept.reference_column}));
+        const ic::FormChoices form = ic::guessed_choices(c.guess);
+        EXPECT_EQ((std::array{form.amount_type_index, form.date_column, form.label_column, form.amount_column,
+                              form.debit_column, form.credit_column, form.category_column, form.reference_column}),
+                  c.shown);
     }
 }
 
@@ -343,25 +317,58 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
     for (const auto& [kind, text] : errors)
         EXPECT_EQ(texts::import_error_message(ApplicationError{kind}, DataLanguage::French), text);
 
-    // A refused row's error and a quoting fault, in each language.
-    const std::vector<std::tuple<int, std::string, std::string>> lines{
-        {0, "Ligne 4 : libellé trop long (200 caractères au plus)",
-         "Ligne 7 : guillemet mal placé, le fichier ne peut pas être lu."},
-        {1, "Line 4: description too long (200 characters at most)",
-         "Line 7: misplaced quote, the file cannot be read."},
-        {2, "Fila 4: concepto demasiado largo (200 caracteres como máximo)",
-         "Fila 7: comilla mal colocada, no se puede leer el archivo."},
-        {3, "Linha 4: descrição demasiado longa (200 caracteres no máximo)",
-         "Linha 7: aspas mal colocadas, o ficheiro não pode ser lido."},
-        {4, "Zeile 4: Bezeichnung zu lang (höchstens 200 Zeichen)",
-         "Zeile 7: Anführungszeichen an falscher Stelle, die Datei kann nicht gelesen werden."},
+    // A refused row's error, a US amount's, a quoting fault and two roles on one column, in
+    // each language.
+    struct Lines {
+        int language;
+        std::string row, us_amount, quote, shared;
     };
-    for (const auto& [language, row, quote] : lines) {
-        SCOPED_TRACE(language);
-        EXPECT_EQ(
-            texts::row_error_text("Ligne 4 : libellé trop long (200 caractères au plus)", 4, data_language(language)),
-            row);
-        EXPECT_EQ(texts::import_failure_text(application::MalformedCsvLine{7}, data_language(language)), quote);
+    const std::vector<Lines> lines{
+        {0, "Ligne 4 : libellé trop long (200 caractères au plus)",
+         "Ligne 4 : montant au format américain (la virgule des milliers n'est pas lue)",
+         "Ligne 7 : guillemet mal placé, le fichier ne peut pas être lu.",
+         "« Date » et « Libellé » lisent la même colonne : choisissez une colonne distincte pour chacun."},
+        {1, "Line 4: description too long (200 characters at most)",
+         "Line 4: amount in US format (the thousands comma is not read)",
+         "Line 7: misplaced quote, the file cannot be read.",
+         "“Date” and “Description” read the same column: choose a separate column for each."},
+        {2, "Fila 4: concepto demasiado largo (200 caracteres como máximo)",
+         "Fila 4: importe en formato estadounidense (la coma de los miles no se lee)",
+         "Fila 7: comilla mal colocada, no se puede leer el archivo.",
+         "«Fecha» y «Concepto» leen la misma columna: elija una columna distinta para cada campo."},
+        {3, "Linha 4: descrição demasiado longa (200 caracteres no máximo)",
+         "Linha 4: montante em formato norte-americano (a vírgula dos milhares não é lida)",
+         "Linha 7: aspas mal colocadas, o ficheiro não pode ser lido.",
+         "«Data» e «Descrição» leem a mesma coluna: escolha uma coluna diferente para cada campo."},
+        {4, "Zeile 4: Bezeichnung zu lang (höchstens 200 Zeichen)",
+         "Zeile 4: Betrag im US-Format (das Tausenderkomma wird nicht gelesen)",
+         "Zeile 7: Anführungszeichen an falscher Stelle, die Datei kann nicht gelesen werden.",
+         "„Datum“ und „Bezeichnung“ lesen dieselbe Spalte: Wählen Sie für jedes Feld eine eigene Spalte."},
+    };
+    using Role = application::SharedCsvColumn::Role;
+    for (const Lines& c : lines) {
+        SCOPED_TRACE(c.language);
+        const DataLanguage language = data_language(c.language);
+        EXPECT_EQ(texts::row_error_text("Ligne 4 : libellé trop long (200 caractères au plus)", 4, language), c.row);
+        EXPECT_EQ(texts::row_error_text("Ligne 4 : " + std::string(csv::row_notes::grouped_by_commas), 4, language),
+                  c.us_amount);
+        EXPECT_EQ(texts::import_failure_text(application::MalformedCsvLine{7}, language), c.quote);
+        EXPECT_EQ(texts::import_failure_text(application::SharedCsvColumn{Role::Date, Role::Label}, language),
+                  c.shared);
+    }
+    // Every role by its caption; Spanish says "e" before the sound of an i.
+    const std::vector<std::tuple<Role, Role, int, std::string>> pairs{
+        {Role::Debit, Role::Credit, 0, "« Débit » et « Crédit » lisent"},
+        {Role::Amount, Role::Category, 1, "“Amount” and “Category” read"},
+        {Role::Label, Role::Amount, 2, "«Concepto» e «Importe» leen"},
+        {Role::Amount, Role::Category, 2, "«Importe» y «Categoría» leen"},
+        {Role::Date, Role::Credit, 4, "„Datum“ und „Haben“ lesen"},
+        {Role::Debit, Role::Category, 3, "«Débito» e «Categoria» leem"},
+    };
+    for (const auto& [first, second, language, start] : pairs) {
+        EXPECT_TRUE(texts::import_failure_text(application::SharedCsvColumn{first, second}, data_language(language))
+                        .starts_with(start))
+            << start;
     }
     EXPECT_EQ(texts::row_error_text("Ligne 4 : date invalide", 4, DataLanguage::English), "Line 4: invalid date");
     // A note the table does not know, or of another line, stays as the analysis wrote it.
@@ -935,8 +942,9 @@ TEST_F(ImportControllerTest, TickingHeaderNamesTheColumnsByTheFirstRow) {
 }
 
 // The column choices follow the delimiter the user picks: the first record split with it
-// names them, and a chosen column the new split no longer has goes back to its role's
-// default, so the analysis never reads a column other than the one the name showed.
+// names them, a delimiter picked for the first time takes the guess of its split, and one
+// picked again gives back the choices the user left it with, so the analysis never reads
+// a column other than the one the name showed.
 TEST_F(ImportControllerTest, TheColumnChoicesFollowThePickedDelimiter) {
     load_history();
     // Read with ";" (five fields against two with "," and one with tab), header line.
@@ -944,12 +952,11 @@ TEST_F(ImportControllerTest, TheColumnChoicesFollowThePickedDelimiter) {
         file("export.csv", "Date;Libellé;Montant;Catégorie;Référence,Note\n05/03/2024;Café;-1,00;Alimentation;A1,x\n"));
     ASSERT_EQ(window().get_import_delimiter_index(), 0);
     ASSERT_TRUE(window().get_import_has_header());
-    // The user's mapping: every role on a column, some beyond what "," and tab leave.
-    window().set_import_amount_column(3);
+    // The user's mapping: every role on a column, most beyond what "," and tab leave.
     window().set_import_debit_column(4);
-    window().set_import_credit_column(1);
+    window().set_import_credit_column(3);
     window().set_import_category_column(4);   // Catégorie
-    window().set_import_reference_column(2);  // Libellé
+    window().set_import_reference_column(5);  // Référence,Note
     // Date, label, amount, debit, credit, category and reference.
     using Choices = std::array<int, 7>;
     const auto choices = [&] {
@@ -968,29 +975,24 @@ TEST_F(ImportControllerTest, TheColumnChoicesFollowThePickedDelimiter) {
         Choices kept;
     };
     const std::vector<std::string> by_semicolon{"Date", "Libellé", "Montant", "Catégorie", "Référence,Note"};
+    const Choices users{0, 1, 2, 4, 3, 4, 5};
     const std::vector<Step> steps{
-        {"comma: two columns, those beyond go back to their defaults",
+        {"comma: two columns, whose names tell nothing: the places of the guess",
          0,
          1,
          true,
          {"Date;Libellé;Montant;Catégorie;Référence", "Note"},
          "Aucune",
-         {0, 1, 2, 2, 1, 0, 2}},
+         {0, 1, 2, 2, 3, 0, 0}},
         {"the header unticked names the comma's columns by number",
          0,
          1,
          false,
          {"Colonne 1", "Colonne 2"},
          "Aucune",
-         {0, 1, 2, 2, 1, 0, 2}},
-        {"and in the window's language", 1, 1, false, {"Column 1", "Column 2"}, "None", {0, 1, 2, 2, 1, 0, 2}},
-        {"tab: one column, the label falls on it, the credit back on the fourth",
-         1,
-         2,
-         false,
-         {"Column 1"},
-         "None",
-         {0, 0, 2, 2, 3, 0, 0}},
+         {0, 1, 2, 2, 3, 0, 0}},
+        {"and in the window's language", 1, 1, false, {"Column 1", "Column 2"}, "None", {0, 1, 2, 2, 3, 0, 0}},
+        {"tab: one column, the label on it too", 1, 2, false, {"Column 1"}, "None", {0, 0, 2, 2, 3, 0, 0}},
         {"ticked again: the tab's one column by its text",
          1,
          2,
@@ -998,13 +1000,7 @@ TEST_F(ImportControllerTest, TheColumnChoicesFollowThePickedDelimiter) {
          {"Date;Libellé;Montant;Catégorie;Référence,Note"},
          "None",
          {0, 0, 2, 2, 3, 0, 0}},
-        {"back to the semicolon: its five names, the choices kept",
-         0,
-         0,
-         true,
-         by_semicolon,
-         "Aucune",
-         {0, 0, 2, 2, 3, 0, 0}},
+        {"back to the semicolon: its five names, the user's choices back", 0, 0, true, by_semicolon, "Aucune", users},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -1022,12 +1018,69 @@ TEST_F(ImportControllerTest, TheColumnChoicesFollowThePickedDelimiter) {
         EXPECT_EQ(choices(), step.kept);
     }
 
-    // What the names show is what the analysis reads: with the label picked again on
-    // "Libellé", the rows carry its text.
-    window().set_import_label_column(1);
+    // What the names show is what the analysis reads: the rows carry the label's text.
     analyze();
     ASSERT_EQ(preview().size(), 1u);
     EXPECT_EQ(window().get_import_preview_rows()->row<ImportPreviewData>(0).label.toStdString(), "Café");
+}
+
+// A tab export taken through the comma (one column: every role on it) and back: the tab
+// gives back what the user chose for it, the analysis reads the labels from their column
+// and the import stores them; the comma's roles sharing one column are refused, never
+// imported.
+TEST_F(ImportControllerTest, ARoundTripThroughAnotherDelimiterGivesBackTheUsersChoices) {
+    load_history();
+    choose(file("export.tsv",
+                "Date\tLibellé\tMontant\tCatégorie\tRemarque\n"
+                "14/12/2026\tBoulangerie\t-1,20\t\tpain\n"
+                "15/12/2026\tLibrairie\t-23,90\t\tlivre\n"));
+    ASSERT_EQ(window().get_import_delimiter_index(), 2);
+    ASSERT_TRUE(window().get_import_has_header());
+    // Amount type, date, label, amount, category and reference.
+    using Choices = std::array<int, 6>;
+    const auto choices = [&] {
+        return Choices{window().get_import_amount_type_index(), window().get_import_date_column(),
+                       window().get_import_label_column(),      window().get_import_amount_column(),
+                       window().get_import_category_column(),   window().get_import_reference_column()};
+    };
+    ASSERT_EQ(choices(), (Choices{0, 0, 1, 2, 4, 0}));
+    const auto pick = [&](int delimiter) {
+        window().set_import_delimiter_index(delimiter);
+        window().confirm_import_valid_rows();
+        runner().run_until_idle();
+    };
+    // The user's own choice for the tab: the remark as the reference.
+    window().set_import_reference_column(5);
+    pick(1);
+    EXPECT_EQ(texts_of(ic::view(window()).column_names()),
+              std::vector<std::string>{"Date\tLibellé\tMontant\tCatégorie\tRemarque"});
+    EXPECT_EQ(choices(), (Choices{1, 0, 0, 2, 0, 0}));
+    // Every role on the one column: refused, and nothing to import.
+    analyze();
+    EXPECT_EQ(status(),
+              "« Date » et « Libellé » lisent la même colonne : choisissez une colonne distincte pour chacun.");
+    EXPECT_TRUE(preview().empty());
+    EXPECT_FALSE(window().get_import_preview_state());
+    import();
+    EXPECT_EQ(stored_count(), "0");
+    // The user's choice for the comma, then the tab again.
+    window().set_import_amount_type_index(0);
+    pick(2);
+    EXPECT_EQ(texts_of(ic::view(window()).column_names()),
+              (std::vector<std::string>{"Date", "Libellé", "Montant", "Catégorie", "Remarque"}));
+    EXPECT_EQ(choices(), (Choices{0, 0, 1, 2, 4, 5}));
+    analyze();
+    EXPECT_EQ(preview(),
+              (std::vector<std::tuple<std::string, int, std::string>>{{"2", 0, "Valide"}, {"3", 0, "Valide"}}));
+    // The comma again: what the user left it with.
+    pick(1);
+    EXPECT_EQ(choices(), (Choices{0, 0, 0, 2, 0, 0}));
+    pick(2);
+    analyze();
+    ASSERT_TRUE(window().get_import_preview_state());
+    import();
+    EXPECT_EQ(column("SELECT transaction_date || ' ' || label AS v FROM transactions ORDER BY transaction_date"),
+              (std::vector<std::string>{"2026-12-14 Boulangerie", "2026-12-15 Librairie"}));
 }
 
 // A delimiter that cannot split the file leaves no column to choose, not the columns of
@@ -1049,6 +1102,23 @@ TEST_F(ImportControllerTest, ADelimiterThatCannotSplitTheFileOffersNoColumn) {
     EXPECT_EQ(texts_of(ic::view(window()).column_names()), (std::vector<std::string>{"Date", "Libellé", "Montant"}));
     analyze();
     EXPECT_EQ(preview().size(), 1u);
+}
+
+// Thousands grouped by commas, as a US export writes them, are refused rows that say why,
+// whatever the regional format; the rows without them go in.
+TEST_F(ImportControllerTest, UsThousandsAreRefusedRowsUnderEveryRegionalFormat) {
+    load_history();
+    choose(file("export.csv",
+                "Date;Libellé;Montant\n14/12/2026;Loyer;-1,250.00\n15/12/2026;Prime;\"12,345,678\"\n"
+                "16/12/2026;Café;-1.20\n"));
+    for (const std::uint8_t locale : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(static_cast<int>(locale));
+        format::set_current_locale(locale);
+        analyze();
+        const std::string why = "montant au format américain (la virgule des milliers n'est pas lue)";
+        EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
+                                 {"2", 2, "Ligne 2 : " + why}, {"3", 2, "Ligne 3 : " + why}, {"4", 0, "Valide"}}));
+    }
 }
 
 // When no date of the column tells day from month, the preview says which order it took.

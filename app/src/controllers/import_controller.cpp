@@ -1,6 +1,7 @@
 #include "controllers/import_controller.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -51,18 +52,20 @@ csv::CsvDelimiter delimiter_of(int delimiter_index) {
                                   : csv::CsvDelimiter::Semicolon;
 }
 
-FormChoices kept_column_choices(FormChoices form, std::size_t columns) {
-    const FormChoices defaults;
-    // A choice of nothing (-1) is not beyond the columns: it stays as it is.
-    const auto beyond = [columns](int index) { return index >= 0 && static_cast<std::size_t>(index) >= columns; };
-    if (beyond(form.date_column)) form.date_column = defaults.date_column;
-    if (beyond(form.label_column)) form.label_column = columns >= 2 ? defaults.label_column : 0;
-    if (beyond(form.amount_column)) form.amount_column = defaults.amount_column;
-    if (beyond(form.debit_column)) form.debit_column = defaults.debit_column;
-    if (beyond(form.credit_column)) form.credit_column = defaults.credit_column;
-    // Choice n of the optional columns is column n - 1.
-    if (beyond(form.category_column - 1)) form.category_column = defaults.category_column;
-    if (beyond(form.reference_column - 1)) form.reference_column = defaults.reference_column;
+FormChoices guessed_choices(const csv::CsvColumnGuess& guess) {
+    FormChoices form;
+    const auto chosen = [](std::optional<std::size_t> found, int otherwise) {
+        return found ? static_cast<int>(*found) : otherwise;
+    };
+    form.amount_type_index = guess.amount_column ? 0 : 1;
+    form.date_column = static_cast<int>(guess.date_column);
+    form.label_column = static_cast<int>(guess.label_column);
+    form.amount_column = chosen(guess.amount_column, form.amount_column);
+    form.debit_column = chosen(guess.debit_column, form.debit_column);
+    form.credit_column = chosen(guess.credit_column, form.credit_column);
+    // Choice 0 is "Aucune"; choice n is column n - 1.
+    form.category_column = chosen(guess.category_column, -1) + 1;
+    form.reference_column = chosen(guess.reference_column, -1) + 1;
     return form;
 }
 
@@ -253,6 +256,9 @@ struct ImportController::State {
         // named by its texts (a header line) or by number.
         csv::CsvDelimiter named_by_delimiter = csv::CsvDelimiter::Semicolon;
         bool named_by_header = false;
+        // The column choices the user left each delimiter with, by delimiter code: picking
+        // that delimiter again gives them back; one never picked takes the guess of its split.
+        std::array<std::optional<FormChoices>, 3> choices_by_delimiter{};
 
         [[nodiscard]] std::span<const std::string> named_record() const {
             return first_records[static_cast<std::size_t>(named_by_delimiter)];
@@ -307,8 +313,10 @@ void show_column_names(MainWindow& window, std::span<const std::string> first_re
     import_controller::view(window).set_column_names(std::move(names), std::move(with_none));
 }
 
-// Writes the column choices of the form; the column lists are the window's already.
+// Writes the column choices of the form, the amount type with them; the column lists are
+// the window's already.
 void set_column_choices(MainWindow& window, const FormChoices& form) {
+    window.set_import_amount_type_index(form.amount_type_index);
     window.set_import_date_column(form.date_column);
     window.set_import_label_column(form.label_column);
     window.set_import_amount_column(form.amount_column);
@@ -324,21 +332,7 @@ void apply_columns(MainWindow& window, const csv::CsvFileLayout& layout) {
     window.set_import_date_format_index(0);
     // The models first, so the choices' indexes below fall on the new lists.
     show_column_names(window, layout.first_record, layout.has_header, window.language());
-    window.set_import_amount_type_index(layout.amount_column ? 0 : 1);
-    // A role the file's names do not tell takes the form's default column.
-    FormChoices form;
-    const auto chosen = [](std::optional<std::size_t> found, int otherwise) {
-        return found ? static_cast<int>(*found) : otherwise;
-    };
-    form.date_column = static_cast<int>(layout.date_column);
-    form.label_column = static_cast<int>(layout.label_column);
-    form.amount_column = chosen(layout.amount_column, form.amount_column);
-    form.debit_column = chosen(layout.debit_column, form.debit_column);
-    form.credit_column = chosen(layout.credit_column, form.credit_column);
-    // Choice 0 is "Aucune"; choice n is column n - 1.
-    if (layout.category_column) form.category_column = static_cast<int>(*layout.category_column) + 1;
-    if (layout.reference_column) form.reference_column = static_cast<int>(*layout.reference_column) + 1;
-    set_column_choices(window, form);
+    set_column_choices(window, guessed_choices(layout));
 }
 
 struct ReadFile {
@@ -632,18 +626,24 @@ void ImportController::invalidate() const {
     if (window == nullptr) return;
     // The column choices follow the delimiter and the header line picked: the first record
     // split with that delimiter, named by its texts when it is a header line, as a file
-    // read with them is. A column choice the new split has no more goes back to its default.
+    // read with them is. Another delimiter takes back the choices the user left it with,
+    // or the guess of its split the first time; the choices of the one left are kept for it.
     if (state_->loaded) {
         State::LoadedFile& file = *state_->loaded;
         const csv::CsvDelimiter delimiter = delimiter_of(window->get_import_delimiter_index());
         const bool header = window->get_import_has_header();
         if (file.named_by_delimiter != delimiter || file.named_by_header != header) {
-            const bool split_again = file.named_by_delimiter != delimiter;
+            const csv::CsvDelimiter left = file.named_by_delimiter;
             file.named_by_delimiter = delimiter;
             file.named_by_header = header;
             show_column_names(*window, file.named_record(), header, window->language());
-            if (split_again)
-                set_column_choices(*window, kept_column_choices(read_form(*window), file.named_record().size()));
+            if (left != delimiter) {
+                auto& choices = file.choices_by_delimiter;
+                choices[static_cast<std::size_t>(left)] = read_form(*window);
+                const std::optional<FormChoices>& kept = choices[static_cast<std::size_t>(delimiter)];
+                set_column_choices(*window,
+                                   kept ? *kept : guessed_choices(csv::guess_columns(file.named_record(), header)));
+            }
         }
     }
     // The rows and totals belong to the account and mapping they were analysed with: they

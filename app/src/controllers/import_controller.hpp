@@ -51,10 +51,9 @@ struct FormChoices {
 // The delimiter of a choice of the form; an unknown choice reads as semicolon.
 [[nodiscard]] application::import_csv::CsvDelimiter delimiter_of(int delimiter_index);
 
-// The form's column choices once the file splits into `columns` columns (another
-// delimiter): a choice among them stays, one beyond them goes back to the default of its
-// role, the one a file whose names tell nothing opens on ("Aucune" for the optional ones).
-[[nodiscard]] FormChoices kept_column_choices(FormChoices form, std::size_t columns);
+// The column choices the form proposes for the guess of a split (the amount type, every
+// column role): a role the guess leaves open takes the form's default column.
+[[nodiscard]] FormChoices guessed_choices(const application::import_csv::CsvColumnGuess& guess);
 
 // What an analysis and an import work on: the target account and the mapping.
 struct ImportOptions {

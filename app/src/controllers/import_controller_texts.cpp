@@ -27,7 +27,7 @@ struct RowNote {
     LanguageTable shown;
 };
 
-constexpr std::array<RowNote, 8> known_notes{{
+constexpr std::array<RowNote, 9> known_notes{{
     {notes::missing_date,
      {.fr = notes::missing_date,
       .en = "missing date",
@@ -64,6 +64,12 @@ constexpr std::array<RowNote, 8> known_notes{{
       .es = "importe no válido",
       .pt = "montante inválido",
       .de = "ungültiger Betrag"}},
+    {notes::grouped_by_commas,
+     {.fr = notes::grouped_by_commas,
+      .en = "amount in US format (the thousands comma is not read)",
+      .es = "importe en formato estadounidense (la coma de los miles no se lee)",
+      .pt = "montante em formato norte-americano (a vírgula dos milhares não é lida)",
+      .de = "Betrag im US-Format (das Tausenderkomma wird nicht gelesen)"}},
     {notes::incomplete_mapping,
      {.fr = notes::incomplete_mapping,
       .en = "incomplete amount mapping",
@@ -77,6 +83,33 @@ constexpr std::array<RowNote, 8> known_notes{{
       .pt = "Débito e crédito estão ambos preenchidos.",
       .de = "Soll und Haben sind beide ausgefüllt."}},
 }};
+
+// "« Date » et « Libellé » lisent la même colonne…": the roles by the captions of the form.
+std::string shared_column_text(const application::SharedCsvColumn& shared, DataLanguage language) {
+    using Role = application::SharedCsvColumn::Role;
+    static constexpr std::array<LanguageTable, 6> captions{{
+        {.fr = "« Date »", .en = "“Date”", .es = "«Fecha»", .pt = "«Data»", .de = "„Datum“"},
+        {.fr = "« Libellé »", .en = "“Description”", .es = "«Concepto»", .pt = "«Descrição»", .de = "„Bezeichnung“"},
+        {.fr = "« Montant »", .en = "“Amount”", .es = "«Importe»", .pt = "«Montante»", .de = "„Betrag“"},
+        {.fr = "« Débit »", .en = "“Debit”", .es = "«Débito»", .pt = "«Débito»", .de = "„Soll“"},
+        {.fr = "« Crédit »", .en = "“Credit”", .es = "«Crédito»", .pt = "«Crédito»", .de = "„Haben“"},
+        {.fr = "« Catégorie »", .en = "“Category”", .es = "«Categoría»", .pt = "«Categoria»", .de = "„Kategorie“"},
+    }};
+    static constexpr LanguageTable and_word{.fr = " et ", .en = " and ", .es = " y ", .pt = " e ", .de = " und "};
+    static constexpr LanguageTable rest{.fr = " lisent la même colonne : choisissez une colonne distincte pour chacun.",
+                                        .en = " read the same column: choose a separate column for each.",
+                                        .es = " leen la misma columna: elija una columna distinta para cada campo.",
+                                        .pt = " leem a mesma coluna: escolha uma coluna diferente para cada campo.",
+                                        .de = " lesen dieselbe Spalte: Wählen Sie für jedes Feld eine eigene Spalte."};
+    const auto caption = [language](Role role) {
+        return std::string(pick_language(captions[static_cast<std::size_t>(role)], language));
+    };
+    // Spanish "y" turns "e" before the sound of an i ("e «Importe»").
+    const std::string conjunction = language == DataLanguage::Spanish && shared.second == Role::Amount
+                                        ? std::string(" e ")
+                                        : std::string(pick_language(and_word, language));
+    return caption(shared.first) + conjunction + caption(shared.second) + std::string(pick_language(rest, language));
+}
 
 std::string_view fixed_import_error_message(const application::ApplicationError& error) {
     if (const auto shared = shared_save_failure_text(error)) return *shared;
@@ -107,6 +140,7 @@ std::string import_failure_text(const application::ApplicationError& error, Data
             .de = "Anführungszeichen an falscher Stelle, die Datei kann nicht gelesen werden."};
         return line_prefix(malformed->line, language) + std::string(pick_language(why, language));
     }
+    if (const auto* shared = error.shared_csv_column()) return shared_column_text(*shared, language);
     return import_error_message(error, language);
 }
 

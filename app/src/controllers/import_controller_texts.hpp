@@ -27,8 +27,9 @@ inline constexpr std::string_view unknown_file_name = "fichier.csv";
 [[nodiscard]] std::string import_error_message(const application::ApplicationError& error, DataLanguage language);
 
 // The line shown for a failure to read, analyse or import a file: a quoting fault names
-// its line in the language ("Ligne 7 : guillemet mal placé…"); any other failure is
-// import_error_message's line.
+// its line in the language ("Ligne 7 : guillemet mal placé…"), a mapping with two roles
+// on one column names the roles ("« Date » et « Libellé » lisent la même colonne…"); any
+// other failure is import_error_message's line.
 [[nodiscard]] std::string import_failure_text(const application::ApplicationError& error, DataLanguage language);
 
 // A refused row's error in the language: "Line 4: invalid date" for the analysis's

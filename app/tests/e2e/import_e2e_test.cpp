@@ -384,6 +384,66 @@ TEST_F(ImportScreenTest, AGuessedDateOrderIsSaidAndTheMonthFirstChoiceStoresTheD
     EXPECT_EQ(reported(next_lines, "import_account_index"), std::vector<std::string>{"1"});
 }
 
+// A tab export taken through "Virgule" and back to "Tabulation" on the import screen: on
+// the comma's one column the date and the label share it and the analysis refuses the
+// file in the status line; back on the tab the form shows the columns the user had, and
+// the import stores the labels, not the dates.
+TEST_F(ImportScreenTest, ARoundTripThroughTheCommaGivesBackTheTabsColumnsAndStoresTheLabels) {
+    std::ofstream(exports_ / "export-tab.csv", std::ios::binary) << "Date\tLibellé\tMontant\tCatégorie\tRemarque\n"
+                                                                    "14/12/2026\tBoulangerie\t-1,20\t\tpain\n"
+                                                                    "15/12/2026\tLibrairie\t-23,90\t\tlivre\n";
+    const auto shown = [](const std::string& choice) { return step({"report_item", choice + "/box", "displayText"}); };
+    const std::string columns = shown("date_column_choice") + shown("label_column_choice") +
+                                shown("amount_column_choice") + shown("category_column_choice");
+    const std::string script =
+        first_user_and_accounts() + step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
+        step({"wait", "import_accounts", "2"}) + choose_file("export-tab.csv") +
+        step({"wait", "import_file_name", "export-tab.csv"}) + step({"report", "import_delimiter_index"}) + columns +
+        step({"choose", "account_choice/box", "Compte courant (EUR)"}) +
+        step({"choose", "delimiter_choice/box", "Virgule"}) + step({"wait", "import_label_column", "0"}) +
+        step({"click", "analyze_button"}) + step({"wait", "import_busy", "false"}) +
+        step({"wait_not", "import_status_text", ""}) + step({"report", "import_status_text"}) +
+        step({"report", "import_preview_rows"}) + step({"shot", shot("import-shared-column-light")}) +
+        step({"geometry", "status_line"}) + step({"choose", "delimiter_choice/box", "Tabulation"}) +
+        step({"wait", "import_label_column", "1"}) + columns + step({"click", "analyze_button"}) +
+        step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+        step({"report", "import_summary_text"}) + step({"shot", shot("import-round-trip-light")}) +
+        step({"click", "import_button"}) + step({"wait", "import_history", "1"}) +
+        step({"report", "import_file_message"});
+    environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
+    const int pid = start_driven();
+    const auto lines = lines_of(pid);
+    terminate(pid);
+
+    EXPECT_EQ(reported(lines, "import_delimiter_index"), std::vector<std::string>{"2"});
+    std::vector<std::string> choices;
+    for (const auto& line : lines) {
+        if (line.fields.size() == 4 && line.fields[0] == "item" && line.fields[2] == "displayText")
+            choices.push_back(line.fields[1] + " " + line.fields[3]);
+    }
+    const std::vector<std::string> tab_columns{"date_column_choice/box Date", "label_column_choice/box Libellé",
+                                               "amount_column_choice/box Montant",
+                                               "category_column_choice/box Catégorie"};
+    std::vector<std::string> twice = tab_columns;
+    twice.insert(twice.end(), tab_columns.begin(), tab_columns.end());
+    EXPECT_EQ(choices, twice);
+    EXPECT_EQ(reported(lines, "import_status_text"),
+              std::vector<std::string>{
+                  "« Date » et « Libellé » lisent la même colonne : choisissez une colonne distincte pour chacun."});
+    EXPECT_EQ(reported(lines, "import_preview_rows"), std::vector<std::string>{"0"});
+    const auto summary = reported(lines, "import_summary_text");
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_TRUE(summary[0].starts_with("2 lignes · 2 valides · 0 ignorées · 0 erreurs")) << summary[0];
+    EXPECT_EQ(reported(lines, "import_file_message"),
+              std::vector<std::string>{"2 transactions importées dans Compte courant."});
+    EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || t.label || ' ' || e.amount_minor FROM transactions t JOIN "
+                     "transaction_entries e ON e.transaction_id = t.id ORDER BY t.transaction_date"),
+              (std::vector<std::string>{"2026-12-14 Boulangerie -120", "2026-12-15 Librairie -2390"}));
+    // The refusal reads in the danger colour under the form.
+    EXPECT_TRUE(area_has_colour(picture(shot("import-shared-column-light")), geometry_of(lines, "status_line"),
+                                theme_colour(&ThemeTable::error, 0)));
+}
+
 // The CSV chooser under a user's double clicks: a folder opened by a double click whose
 // listing comes in before the second click (a quick answer) shows its files and chooses
 // none, though a CSV now lies under the pointer; a double click on that CSV chooses it.

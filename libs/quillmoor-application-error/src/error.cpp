@@ -51,6 +51,14 @@ ApplicationError::ApplicationError(MalformedCsvLine malformed) noexcept
 
 std::string MalformedCsvLine::debug() const { return "MalformedCsvLine { line: " + std::to_string(line) + " }"; }
 
+ApplicationError::ApplicationError(SharedCsvColumn shared) noexcept : kind_(Kind::InvalidCsvImport), payload_(shared) {}
+
+std::string SharedCsvColumn::debug() const {
+    static constexpr std::array<std::string_view, 6> roles{"Date", "Label", "Amount", "Debit", "Credit", "Category"};
+    return "SharedCsvColumn { first: " + std::string{roles[static_cast<std::size_t>(first)]} +
+           ", second: " + std::string{roles[static_cast<std::size_t>(second)]} + " }";
+}
+
 std::string UnresolvedPlannedTransaction::debug() const {
     return "UnresolvedPlannedTransaction { account_id: \"" + account_id.to_string() + "\", transaction_id: \"" +
            transaction_id.to_string() + "\" }";
@@ -78,6 +86,7 @@ std::string ApplicationError::debug() const {
     if (const auto* p = unresolved_planned()) return "AmbiguousForecast(" + p->debug() + ")";
     if (const auto* l = date_limit()) return std::string{name(kind_)} + "(" + l->debug() + ")";
     if (const auto* m = malformed_csv_line()) return "InvalidCsvImport(" + m->debug() + ")";
+    if (const auto* c = shared_csv_column()) return "InvalidCsvImport(" + c->debug() + ")";
     return std::string{name(kind_)};
 }
 

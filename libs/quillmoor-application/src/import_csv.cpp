@@ -144,6 +144,7 @@ Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
     const bool has_header = words >= 2 || normalize_header(first.front()) == "date";
 
     CsvFileLayout layout;
+    static_cast<CsvColumnGuess&>(layout) = guess_columns(first, has_header);
     layout.has_header = has_header;
     layout.delimiter = chosen;
     layout.first_record = first;
@@ -153,18 +154,46 @@ Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
     } else {
         layout.columns = csv_columns::default_column_names(1, first.size());
     }
-    const std::size_t n = layout.columns.size();
-    const std::span<const std::string> columns{layout.columns};
-
-    layout.date_column = find_column(columns, date_aliases).value_or(0);
-    layout.label_column = find_column(columns, label_aliases).value_or(n >= 2 ? 1 : 0);
-    layout.amount_column = find_column(columns, amount_aliases);
-    if (!layout.amount_column && !has_header && n >= 3) layout.amount_column = 2;
-    layout.debit_column = find_column(columns, debit_aliases);
-    layout.credit_column = find_column(columns, credit_aliases);
-    layout.category_column = find_column(columns, category_aliases);
-    layout.reference_column = find_column(columns, reference_aliases);
     return layout;
+}
+
+CsvColumnGuess guess_columns(std::span<const std::string> first_record, bool has_header) {
+    const std::size_t n = first_record.size();
+    CsvColumnGuess guess;
+    guess.label_column = n >= 2 ? 1 : 0;
+    // Without a header line no name tells anything.
+    if (!has_header) {
+        if (n >= 3) guess.amount_column = 2;
+        return guess;
+    }
+    guess.date_column = find_column(first_record, date_aliases).value_or(0);
+    guess.label_column = find_column(first_record, label_aliases).value_or(guess.label_column);
+    guess.amount_column = find_column(first_record, amount_aliases);
+    guess.debit_column = find_column(first_record, debit_aliases);
+    guess.credit_column = find_column(first_record, credit_aliases);
+    guess.category_column = find_column(first_record, category_aliases);
+    guess.reference_column = find_column(first_record, reference_aliases);
+    return guess;
+}
+
+std::optional<SharedCsvColumn> shared_column(const CsvImportMapping& mapping) {
+    using Role = SharedCsvColumn::Role;
+    // In the order of the roles, so the line names the earlier one first.
+    const std::array<std::pair<Role, std::optional<std::size_t>>, 6> read{{
+        {Role::Date, mapping.date_column},
+        {Role::Label, mapping.label_column},
+        {Role::Amount, mapping.amount_column},
+        {Role::Debit, mapping.amount_column ? std::nullopt : mapping.debit_column},
+        {Role::Credit, mapping.amount_column ? std::nullopt : mapping.credit_column},
+        {Role::Category, mapping.category_column},
+    }};
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        for (std::size_t j = i + 1; j < read.size(); ++j) {
+            if (read[i].second && read[i].second == read[j].second)
+                return SharedCsvColumn{read[i].first, read[j].first};
+        }
+    }
+    return std::nullopt;
 }
 
 std::string source_hash(std::span<const std::uint8_t> bytes) { return source_hash(as_text(bytes)); }

@@ -88,6 +88,9 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
 
     auto records = split_rows(request.bytes, request.mapping.delimiter);
     if (!records) return fail(std::move(records.error()));
+    // Two roles on one column would read every row wrong (its dates as labels): refused
+    // before any row is read, so no preview shows such rows as valid.
+    if (const auto shared = shared_column(request.mapping)) return fail(*shared);
     auto categories = storage::category_repository::list_categories(connection, *household);
     if (!categories) return fail(std::move(categories.error()));
     const CategoryCellIndex cells{*categories};

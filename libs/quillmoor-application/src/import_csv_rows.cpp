@@ -1,3 +1,4 @@
+#include <expected>
 #include <utility>
 
 #include "quillmoor/application/csv_columns.hpp"
@@ -135,6 +136,11 @@ bool is_written_zero(std::string text) {
            fraction.find_first_not_of('0') == std::string_view::npos;
 }
 
+// Why an amount cell that does not read is refused.
+std::string_view amount_refusal(std::string_view text) {
+    return is_grouped_by_commas(text) ? grouped_by_commas : invalid_amount;
+}
+
 Result<Money> absolute(const Money& value) {
     if (value.amount_minor >= 0) return value;
     auto negated = Money::checked_neg(value);
@@ -203,6 +209,28 @@ Result<Money> parse_csv_amount(std::string_view input, domain::Currency currency
     if (parsed.error().kind() == ApplicationError::Kind::InvalidDecimalAmount && is_written_zero(text))
         return Money{std::move(currency), 0};
     return parsed;
+}
+
+bool is_grouped_by_commas(std::string_view input) {
+    std::string text = replace_all(std::string{domain::trim_whitespace(input)}, "\u2212", "-");
+    std::string_view rest{text};
+    if (rest.starts_with('+') || rest.starts_with('-')) rest.remove_prefix(1);
+    const std::size_t point = rest.find('.');
+    const std::string_view integer = rest.substr(0, point);
+    if (point != std::string_view::npos) {
+        const std::string_view fraction = rest.substr(point + 1);
+        if (fraction.empty() || !all_ascii_digits(fraction)) return false;
+    }
+    // One to three digits, then groups of a comma and three digits.
+    const std::size_t first_comma = integer.find(',');
+    if (first_comma == std::string_view::npos || first_comma == 0 || first_comma > 3) return false;
+    if (!all_ascii_digits(integer.substr(0, first_comma))) return false;
+    std::size_t groups = 0;
+    for (std::size_t at = first_comma; at < integer.size(); at += 4, ++groups) {
+        if (integer[at] != ',' || integer.size() - at < 4 || !all_ascii_digits(integer.substr(at + 1, 3))) return false;
+    }
+    // "1,250" alone is a decimal comma; a point after the groups, or a second group, is not.
+    return point != std::string_view::npos || groups >= 2;
 }
 
 CategoryCellResolution resolve_category_cell(std::span<const std::string> fields,
@@ -275,24 +303,25 @@ CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields
 
     std::optional<Money> amount;
     if (mapping.amount_column) {
-        auto parsed = parse_csv_amount(cell(fields, mapping.amount_column), currency);
-        if (!parsed) return CsvRowOutcome::invalid(invalid_amount);
+        const std::string_view text = cell(fields, mapping.amount_column);
+        auto parsed = parse_csv_amount(text, currency);
+        if (!parsed) return CsvRowOutcome::invalid(amount_refusal(text));
         amount = *parsed;
     } else {
         if (!mapping.debit_column || !mapping.credit_column) return CsvRowOutcome::invalid(incomplete_mapping);
-        // A zero cell counts as an empty one.
-        const auto read = [&](std::size_t column) -> Result<std::optional<Money>> {
+        // A zero cell counts as an empty one; a cell that does not read gives why.
+        const auto read = [&](std::size_t column) -> std::expected<std::optional<Money>, std::string_view> {
             const std::string_view text = cell(fields, column);
             if (text.empty()) return std::nullopt;
             auto parsed = parse_csv_amount(text, currency);
-            if (!parsed) return fail(std::move(parsed.error()));
+            if (!parsed) return std::unexpected(amount_refusal(text));
             if (parsed->amount_minor == 0) return std::nullopt;
             return *parsed;
         };
         const auto debit = read(*mapping.debit_column);
-        if (!debit) return CsvRowOutcome::invalid(invalid_amount);
+        if (!debit) return CsvRowOutcome::invalid(debit.error());
         const auto credit = read(*mapping.credit_column);
-        if (!credit) return CsvRowOutcome::invalid(invalid_amount);
+        if (!credit) return CsvRowOutcome::invalid(credit.error());
         if (!*debit && !*credit) return CsvRowOutcome::no_movement();
         if (*debit && *credit) return CsvRowOutcome::invalid(debit_and_credit);
 

@@ -366,6 +366,69 @@ TEST_F(ImportCsvTest, RefusesWhatCannotBeImported) {
     EXPECT_EQ(raw->rows(kWrittenRows), before);
 }
 
+// Two roles the analysis reads on one column (the dates read as labels) refuse the file,
+// the analysis as the import, naming the two roles; a column the analysis does not read
+// for a role shares with nothing.
+TEST_F(ImportCsvTest, TwoRolesReadingOneColumnAreRefusedAndNothingIsWritten) {
+    using Role = SharedCsvColumn::Role;
+    const std::string bytes = "Date;Libellé;Montant;Catégorie\n14/12/2026;Boulangerie;-1,20;Alimentation\n";
+    const auto with = [](auto change) {
+        CsvImportMapping mapping = signed_mapping(true);
+        mapping.category_column = 3;
+        change(mapping);
+        return mapping;
+    };
+    const auto split = [](CsvImportMapping& m) {
+        m.amount_column.reset();
+        m.debit_column = 2;
+        m.credit_column = 4;
+    };
+    struct Case {
+        std::string_view name;
+        CsvImportMapping mapping;
+        std::optional<SharedCsvColumn> shared;
+    };
+    const Case cases[] = {
+        {"date and label", with([](auto& m) { m.label_column = 0; }), SharedCsvColumn{Role::Date, Role::Label}},
+        {"label and amount", with([](auto& m) { m.amount_column = 1; }), SharedCsvColumn{Role::Label, Role::Amount}},
+        {"amount and category", with([](auto& m) { m.category_column = 2; }),
+         SharedCsvColumn{Role::Amount, Role::Category}},
+        {"debit and credit", with([&](auto& m) {
+             split(m);
+             m.credit_column = 2;
+         }),
+         SharedCsvColumn{Role::Debit, Role::Credit}},
+        {"date and credit", with([&](auto& m) {
+             split(m);
+             m.credit_column = 0;
+         }),
+         SharedCsvColumn{Role::Date, Role::Credit}},
+        {"the earliest pair first", with([](auto& m) {
+             m.label_column = 2;
+             m.category_column = 0;
+         }),
+         SharedCsvColumn{Role::Date, Role::Category}},
+        // A signed amount leaves the debit and credit columns unread; the reference is never read.
+        {"a debit column under a signed amount", with([](auto& m) { m.debit_column = 1; }), std::nullopt},
+        {"the reference on the label", with([](auto& m) { m.reference_column = 1; }), std::nullopt},
+    };
+    const auto before = raw->rows(kWrittenRows);
+    for (const auto& c : cases) {
+        EXPECT_EQ(shared_column(c.mapping), c.shared) << c.name;
+        ImportRequest wanted = request("main", bytes);
+        wanted.mapping = c.mapping;
+        if (!c.shared) {
+            const auto analysis = analyze_import(*database, wanted);
+            ASSERT_TRUE(analysis) << c.name << ": " << analysis.error().debug();
+            EXPECT_EQ(analysis->transactions.size(), 1u) << c.name;
+            continue;
+        }
+        EXPECT_EQ(error_of(analyze_import(*database, wanted)), ApplicationError{*c.shared}) << c.name;
+        EXPECT_EQ(error_of(commit_import(*database, wanted)), ApplicationError{*c.shared}) << c.name;
+    }
+    EXPECT_EQ(raw->rows(kWrittenRows), before);
+}
+
 TEST_F(ImportCsvTest, AnEmptyFileIsAnEmptyAnalysis) {
     ImportRequest empty = request("main", "");
     empty.mapping = signed_mapping(false);

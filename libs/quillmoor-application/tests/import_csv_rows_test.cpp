@@ -58,6 +58,20 @@ TEST(ParseCsvAmount, RefusesOtherForms) {
     }
 }
 
+TEST(IsGroupedByCommas, TellsUsThousandsFromDecimalCommas) {
+    struct Case {
+        std::string_view cell;
+        bool grouped;
+    };
+    const Case cases[] = {
+        {"1,250.00", true},     {" -1,250.00 ", true}, {"\u22121,250.5", true}, {"+999,999,999", true},
+        {"1,250", false},       {"12,50", false},      {"1250.00", false},      {"1.250,00", false},
+        {"1234,567.00", false}, {",250.00", false},    {"1,25.00", false},      {"1,2500.00", false},
+        {"1,250.", false},      {"1,250.0a", false},   {"1,250.00 $", false},   {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(is_grouped_by_commas(c.cell), c.grouped) << c.cell;
+}
+
 Category category(std::string_view name, std::string_view id_name, CategoryKind kind,
                   std::optional<std::string> group = std::nullopt) {
     Category c = Category::create(id(id_name), id("home"), name, kind).value();
@@ -138,6 +152,13 @@ TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
          {"05/03/2024", "x", "", "12,00", "3,00"},
          split,
          "Débit et crédit sont tous les deux renseignés."},
+        // A US export's thousands say why they are refused, in every amount column.
+        {"thousands grouped by commas", {"05-03-2024", "x", "-1,250.00"}, dashed, row_notes::grouped_by_commas},
+        {"two comma groups without decimals", {"05-03-2024", "x", "1,250,000"}, dashed, row_notes::grouped_by_commas},
+        {"grouped debit", {"05/03/2024", "x", "", "1,250.00", ""}, split, row_notes::grouped_by_commas},
+        {"grouped credit", {"05/03/2024", "x", "", "", "12,345,678.90"}, split, row_notes::grouped_by_commas},
+        // One group alone reads as a decimal comma, here with a decimal too many.
+        {"a lone comma group", {"05-03-2024", "x", "1,250"}, dashed, "montant invalide"},
     };
     for (const auto& c : cases) {
         detected = {};

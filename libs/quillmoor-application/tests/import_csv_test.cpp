@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -192,6 +195,78 @@ TEST(ReadCsvFile, KeepsTheFirstRecordOfEveryDelimiter) {
         ASSERT_TRUE(read.has_value()) << c.name;
         EXPECT_EQ(read->first_records, c.records) << c.name;
     }
+}
+
+// The guess of a split the user picks instead of the file's own: the names of a header
+// line, or the places of a file without one.
+TEST(GuessColumns, NamesTheRolesOfAHeaderAndPlacesThoseOfAFileWithout) {
+    struct Case {
+        std::string_view name;
+        Fields record;
+        bool header;
+        CsvColumnGuess guess;
+    };
+    const Case cases[] = {
+        {"a tab export's header",
+         {"Date", "Libellé", "Montant", "Catégorie", "Remarque"},
+         true,
+         {0, 1, 2, std::nullopt, std::nullopt, 3, std::nullopt}},
+        {"the same line split by a comma: one column", {"Date\tLibellé\tMontant"}, true, {}},
+        {"names in another order", {"Crédit", "Référence", "Débit", "Libellé", "Date"}, true, {4, 3, {}, 2, 0, {}, 1}},
+        {"no header: the places", {"05/03/2024", "Café", "-1,00"}, false, {0, 1, 2, {}, {}, {}, {}}},
+        {"no header, names not read", {"Montant", "Date"}, false, {0, 1, {}, {}, {}, {}, {}}},
+        {"nothing at all", {}, true, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(guess_columns(c.record, c.header), c.guess) << c.name;
+}
+
+// The README lists the names the guess knows: each is guessed for its role (case, accents,
+// spaces and punctuation aside), and a header of other names is not taken as one.
+TEST(GuessColumns, KnowsTheNamesTheReadmeLists) {
+    std::ifstream file(QUILLMOOR_README_PATH);
+    ASSERT_TRUE(file.is_open());
+    std::stringstream text;
+    text << file.rdbuf();
+    // The README's words with their line breaks and indentation as single spaces.
+    std::string readme;
+    for (const char c : text.str()) {
+        const bool space = c == ' ' || c == '\n';
+        if (!space || (!readme.empty() && readme.back() != ' ')) readme += space ? ' ' : c;
+    }
+    const std::size_t list = readme.find("the column guess knows fourteen names only");
+    ASSERT_NE(list, std::string::npos);
+    const std::string said = readme.substr(list, readme.find(" - ", list) - list);
+
+    using Role = std::function<std::optional<std::size_t>(const CsvColumnGuess&)>;
+    const Role date = [](const CsvColumnGuess& g) { return std::optional(g.date_column); };
+    const Role label = [](const CsvColumnGuess& g) { return std::optional(g.label_column); };
+    const Role amount = &CsvColumnGuess::amount_column;
+    const Role debit = &CsvColumnGuess::debit_column;
+    const Role credit = &CsvColumnGuess::credit_column;
+    const Role category = &CsvColumnGuess::category_column;
+    const Role reference = &CsvColumnGuess::reference_column;
+    const std::vector<std::pair<std::string, Role>> known{
+        {"Date", date},           {"Date opération", date},   {"Date comptable", date}, {"Libellé", label},
+        {"Description", label},   {"Opération", label},       {"Montant", amount},      {"Montant signé", amount},
+        {"Amount", amount},       {"Débit", debit},           {"Crédit", credit},       {"Catégorie", category},
+        {"Référence", reference}, {"Identifiant", reference},
+    };
+    for (const auto& [name, role] : known) {
+        EXPECT_NE(said.find(name), std::string::npos) << name;
+        // On the third column, where no role falls without its name.
+        const Fields record{"Autre", "Encore", name};
+        EXPECT_EQ(role(guess_columns(record, true)), 2u) << name;
+        std::string shouted = name;
+        for (char& c : shouted) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        const Fields written{"Autre", "Encore", "  " + shouted + "."};
+        EXPECT_EQ(role(guess_columns(written, true)), 2u) << name << ", written otherwise";
+    }
+    // A Belgian header is none the guess reads.
+    const std::string belgian = "Date d'exécution;Nom;Montant;Devise;Communication";
+    EXPECT_NE(said.find("Date d'exécution;…;Montant;…;Communication"), std::string::npos);
+    const auto read = read_csv_file(belgian + "\n14/12/2026;Boulangerie;-1,20;EUR;Pain\n");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_FALSE(read->has_header);
 }
 
 TEST(ReadCsvFile, RefusesEmptyAndUndecodableFiles) {

@@ -166,6 +166,21 @@ struct MalformedCsvLine {
     friend bool operator==(const MalformedCsvLine&, const MalformedCsvLine&) = default;
 };
 
+// Two roles of a CSV mapping that read one column (the date and the label both on the
+// file's first column): an InvalidCsvImport that names them, since no row can then be
+// read as the user means it. `first` comes before `second` in the order of the roles.
+struct SharedCsvColumn {
+    enum class Role : std::uint8_t { Date, Label, Amount, Debit, Credit, Category };
+
+    Role first = Role::Date;
+    Role second = Role::Label;
+
+    // `SharedCsvColumn { first: Date, second: Label }`
+    [[nodiscard]] std::string debug() const;
+
+    friend bool operator==(const SharedCsvColumn&, const SharedCsvColumn&) = default;
+};
+
 // The one error kind of the application services. Domain and Amortization wrap
 // the domain's errors unchanged, AccountInUse carries the usage that refused the
 // deletion; every storage failure is Repository, but for the disk's own refusals: a full
@@ -190,6 +205,7 @@ public:
     // One of the kinds DateLimit names, with its date.
     ApplicationError(Kind kind, DateLimit limit) noexcept;
     ApplicationError(MalformedCsvLine malformed) noexcept;  // NOLINT: an InvalidCsvImport naming its line
+    ApplicationError(SharedCsvColumn shared) noexcept;      // NOLINT: an InvalidCsvImport naming its roles
 
     [[nodiscard]] Kind kind() const noexcept { return kind_; }
     [[nodiscard]] const domain::DomainError* domain_error() const noexcept {
@@ -207,6 +223,10 @@ public:
     [[nodiscard]] const MalformedCsvLine* malformed_csv_line() const noexcept {
         return std::get_if<MalformedCsvLine>(&payload_);
     }
+    // Present on an InvalidCsvImport refused because two roles read one column.
+    [[nodiscard]] const SharedCsvColumn* shared_csv_column() const noexcept {
+        return std::get_if<SharedCsvColumn>(&payload_);
+    }
 
     // Present on the kinds DateLimit names.
     [[nodiscard]] const DateLimit* date_limit() const noexcept { return std::get_if<DateLimit>(&payload_); }
@@ -221,7 +241,7 @@ public:
 private:
     Kind kind_;
     std::variant<std::monostate, domain::DomainError, domain::AmortizationError, AccountUsage,
-                 UnresolvedPlannedTransaction, DateLimit, MalformedCsvLine>
+                 UnresolvedPlannedTransaction, DateLimit, MalformedCsvLine, SharedCsvColumn>
         payload_;
 };
 

@@ -83,8 +83,8 @@ struct CsvImportMapping {
 // delimiter that does not split the file.
 using CsvFirstRecords = std::array<std::vector<std::string>, 3>;
 
-// The proposal of the import form for a chosen file.
-struct CsvFileLayout {
+// The columns the import form proposes for each role of a file's split.
+struct CsvColumnGuess {
     std::size_t date_column = 0;
     std::size_t label_column = 0;
     std::optional<std::size_t> amount_column;
@@ -92,6 +92,12 @@ struct CsvFileLayout {
     std::optional<std::size_t> credit_column;
     std::optional<std::size_t> category_column;
     std::optional<std::size_t> reference_column;
+
+    friend bool operator==(const CsvColumnGuess&, const CsvColumnGuess&) = default;
+};
+
+// The proposal of the import form for a chosen file.
+struct CsvFileLayout : CsvColumnGuess {
     bool has_header = false;
     CsvDelimiter delimiter = CsvDelimiter::Semicolon;
     // One display name per column of the first record.
@@ -113,6 +119,18 @@ struct CsvFileLayout {
 // without any record is InvalidCsvImport.
 [[nodiscard]] Result<CsvFileLayout> read_csv_file(std::span<const std::uint8_t> bytes);
 [[nodiscard]] Result<CsvFileLayout> read_csv_file(std::string_view bytes);
+
+// The roles the first record names when it is a header line, each the first column whose
+// name (normalize_header) is one the guess knows; the date then falls on the first column
+// and the label on the second (the first of a file of one column). Without a header line
+// nothing is named: the label on the second column and, with three columns or more, the
+// amount on the third.
+[[nodiscard]] CsvColumnGuess guess_columns(std::span<const std::string> first_record, bool has_header);
+
+// The first two roles of the mapping, in SharedCsvColumn's order, that read one column;
+// none when each role the analysis reads has a column of its own. The reference column is
+// never read and shares with none.
+[[nodiscard]] std::optional<SharedCsvColumn> shared_column(const CsvImportMapping& mapping);
 
 // Lower-cased and reduced to letters and digits with French accents folded:
 // "Date opération" gives "dateoperation".
@@ -167,6 +185,8 @@ inline constexpr std::string_view inconsistent_dates = "formats de date incohér
 inline constexpr std::string_view missing_label = "libellé manquant";
 inline constexpr std::string_view label_too_long = "libellé trop long (200 caractères au plus)";
 inline constexpr std::string_view invalid_amount = "montant invalide";
+inline constexpr std::string_view grouped_by_commas =
+    "montant au format américain (la virgule des milliers n'est pas lue)";
 inline constexpr std::string_view incomplete_mapping = "mapping de montant incomplet";
 inline constexpr std::string_view debit_and_credit = "Débit et crédit sont tous les deux renseignés.";
 }  // namespace row_notes
@@ -236,7 +256,13 @@ struct DetectedDateFormat {
 
 // Reads "-1 234,56", "+7", "1.234,56", "12.50" (U+2212 minus and no-break spaces
 // too). Anything else is InvalidDecimalAmount; zero is accepted.
+// Thousands grouped by commas before a decimal point ("-1,250.00", "1,250,000") are never
+// read, whatever the regional format: a comma is a decimal mark to the import.
 [[nodiscard]] Result<domain::Money> parse_csv_amount(std::string_view text, domain::Currency currency);
+
+// The cell holds thousands grouped by commas as US exports write them: "1,250.00",
+// "-12,345,678", "1,250" not (that reads as a decimal comma).
+[[nodiscard]] bool is_grouped_by_commas(std::string_view text);
 
 // The one category of the wanted kind (expense for zero or less) the cell names,
 // or a warning "Ligne N : catégorie non reconnue".
@@ -318,10 +344,12 @@ struct ImportRequest {
 
 // Prepares the import of the file into the account and writes nothing:
 // ImportAlreadyExists when a batch of that account has the file's hash (before
-// the file is split), the file's own errors (InvalidCsvEncoding, InvalidCsvImport),
-// HouseholdNotFound, AccountNotInHousehold, Domain for a row whose transaction the
-// domain refuses, InvalidCsvImport for a total beyond 64 bits. Refused rows are
-// not failures: each carries its note. Read in one read transaction (or the caller's).
+// the file is split), the file's own errors (InvalidCsvEncoding, InvalidCsvImport), then
+// an InvalidCsvImport naming the roles (SharedCsvColumn) when two roles of the mapping
+// read one column (shared_column); HouseholdNotFound, AccountNotInHousehold, Domain for a
+// row whose transaction the domain refuses, InvalidCsvImport for a total beyond 64 bits.
+// Refused rows are not failures: each carries its note. Read in one read transaction (or
+// the caller's).
 [[nodiscard]] Result<ImportAnalysis> analyze_import(storage::Executor executor, const ImportRequest& request);
 
 // Analyses the file again and writes its valid rows as posted transactions of
