@@ -9,7 +9,7 @@
 #include "language_table.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transaction_service_cancellation.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -98,7 +98,7 @@ void PageWrites::end_page_write(MainWindow& window) const {
 void PageWrites::run_page_write(const QString& transaction_id, PageWrite work, ErrorMessage* error_text,
                                 bool removes) const {
     MainWindow* const window = context_.window_here();
-    const auto id = storage::parse_uuid_text(transaction_id.toStdString());
+    const auto id = domain::EntityId::parse(transaction_id.toStdString());
     if (!id) {
         // The page may be busy with a load or a write of its own: its result clears that.
         if (window != nullptr) window->set_transactions_status_text(QString::fromUtf8(operation_invalid_text.data()));
