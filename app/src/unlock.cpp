@@ -8,7 +8,7 @@
 
 #include "app_state.hpp"
 #include "controllers/controller_context.hpp"
-#include "controllers/open_password_controller.hpp"
+#include "controllers/settings/open_password_controller.hpp"
 #include "desktop_window.hpp"
 #include "quillmoor/storage/open_password.hpp"
 #include "startup_window_view.hpp"

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/backup_controller.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
 #include "controllers/budgets_controller/budgets_view.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
-#include "controllers/open_password_controller.hpp"
 #include "controllers/refresh.hpp"
+#include "controllers/settings/backup_controller.hpp"
+#include "controllers/settings/open_password_controller.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/application/account_service.hpp"

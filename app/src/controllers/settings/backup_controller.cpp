@@ -1,9 +1,9 @@
-#include "controllers/backup_controller.hpp"
+#include "controllers/settings/backup_controller.hpp"
 
 #include <string>
 #include <utility>
 
-#include "controllers/backup_controller_texts.hpp"
+#include "controllers/settings/backup_controller_texts.hpp"
 #include "file_browser_records.hpp"
 #include "quillmoor/application/backup_service.hpp"
 #include "quillmoor/storage/backup_restore.hpp"

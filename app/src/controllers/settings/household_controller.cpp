@@ -1,4 +1,4 @@
-#include "controllers/household_controller.hpp"
+#include "controllers/settings/household_controller.hpp"
 
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"

@@ -1,4 +1,4 @@
-#include "controllers/international_preferences_controller.hpp"
+#include "controllers/settings/international_preferences_controller.hpp"
 
 #include <QtCore/QString>
 
