@@ -110,6 +110,14 @@ Item {
                             y: 40
                             width: 200
                         }
+                        Tooltip {
+                            objectName: "tooltip"
+                            x: 260
+                            width: 100
+                            height: 30
+                            text: "Aide"
+                            show_delay: 0
+                        }
                     }
                 }
                 Loader {
@@ -372,6 +380,18 @@ Item {
             compare(fixture.escapes, 0, "the panel stays open")
             keyClick(Qt.Key_Escape)
             compare(fixture.escapes, 1, "the second Escape is the panel's")
+        }
+
+        // A hover bubble shown in the panel is no list: Escape still closes the panel.
+        function test_a_hover_bubble_leaves_escape_to_the_panel() {
+            const fixture = make({ modal: false, with_lists: true })
+            focus_target(fixture, "first_field").forceActiveFocus()
+            const tooltip = findChild(fixture, "tooltip")
+            mouseMove(tooltip, 10, 10)
+            mouseMove(tooltip, 12, 12)
+            tryVerify(() => tooltip.shown, 1000, "the bubble is shown")
+            keyClick(Qt.Key_Escape)
+            compare(fixture.escapes, 1)
         }
 
         // A confirmation opened inside a panel keeps Tab and Escape to itself.

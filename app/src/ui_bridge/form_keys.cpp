@@ -247,6 +247,9 @@ bool FormKeys::answers_for(const QQuickItem* focus) const {
 bool FormKeys::shows_a_list() const {
     // The window's popups lie in its overlay, a child of the content item; each popup's item
     // there has the popup as its QObject parent, whose `parent` is the item it opened from.
+    // A list or a calendar closes on Escape; a hover bubble does not, and leaves Escape to
+    // the form.
+    constexpr int close_on_escape = 0x10;  // Popup.CloseOnEscape
     if (!window_) {
         return false;
     }
@@ -255,7 +258,10 @@ bool FormKeys::shows_a_list() const {
             continue;
         }
         for (const QQuickItem* shown : layer->childItems()) {
-            if (shown->inherits("QQuickPopupItem") && shown->isVisible() && reaches(shown)) {
+            const QObject* const popup = shown->parent();
+            if (shown->inherits("QQuickPopupItem") && shown->isVisible() && popup != nullptr &&
+                !popup->inherits("QQuickToolTip") && (popup->property("closePolicy").toInt() & close_on_escape) != 0 &&
+                reaches(shown)) {
                 return true;
             }
         }

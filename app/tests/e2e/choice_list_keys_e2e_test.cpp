@@ -103,11 +103,11 @@ protected:
 // The list opened with the mouse, closed with the keyboard: Escape is the list's first.
 TEST_P(ChoiceListKeysTest, TheFirstEscapeClosesTheListTheSecondTheForm) {
     const ListCase& c = GetParam();
-    const auto lines = run_script(
-        first_user_steps() + first_account_steps() + c.open_form + step({"type", c.typed_field, c.typed_text}) +
-        step({"click", c.opener}) + step({"wait_item", c.shown}) + step({"key", "Escape"}) + step({"gone", c.shown}) +
-        step({"report", c.form_property}) + step({"report_item", c.typed_field, "text"}) + step({"key", "Escape"}) +
-        step({"wait", c.form_property, c.closed_value}));
+    const auto lines = run_script(first_user_steps() + first_account_steps() + c.open_form +
+                                  step({"type", c.typed_field, c.typed_text}) + step({"click", c.opener}) +
+                                  step({"wait_item", c.shown}) + step({"key", "Escape"}) + step({"gone", c.shown}) +
+                                  step({"report", c.form_property}) + step({"report_item", c.typed_field, "text"}) +
+                                  step({"key", "Escape"}) + step({"wait", c.form_property, c.closed_value}));
     EXPECT_EQ(reported(lines, c.form_property), c.open_value) << "the first Escape left the form open";
     EXPECT_EQ(reported(lines, c.typed_field + ".text"), c.typed_text) << "and what was typed in it";
 }
