@@ -115,6 +115,8 @@ Item {
                     horizontal_padding: 0
                     text: "‹"
                     accessible_label: qsTr("Mois précédent")
+                    // A double click moves one month, as a click does.
+                    presses_on_double_click: false
                     onClicked: root.previous_month()
                 }
                 Text {
@@ -137,6 +139,8 @@ Item {
                     horizontal_padding: 0
                     text: "›"
                     accessible_label: qsTr("Mois suivant")
+                    // A double click moves one month, as a click does.
+                    presses_on_double_click: false
                     onClicked: root.next_month()
                 }
                 Button {

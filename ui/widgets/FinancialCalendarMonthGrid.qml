@@ -61,6 +61,8 @@ Rectangle {
             horizontal_padding: 0
             text: "‹"
             accessible_label: qsTr("Mois précédent")
+            // A double click moves one month, as a click does.
+            presses_on_double_click: false
             onClicked: root.step_month(-1)
         }
 
@@ -88,6 +90,8 @@ Rectangle {
             horizontal_padding: 0
             text: "›"
             accessible_label: qsTr("Mois suivant")
+            // A double click moves one month, as a click does.
+            presses_on_double_click: false
             onClicked: root.step_month(1)
         }
 

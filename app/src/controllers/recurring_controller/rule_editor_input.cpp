@@ -69,6 +69,7 @@ std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorVa
         const auto parsed = format::parse_user_date(end);
         if (!parsed) return refuse(valid_end_date_text);
         input.end_date = *parsed;
+        if (*parsed < input.start_date) return refuse(end_before_start_text);
     }
 
     if (values.frequency_index < 0 || values.frequency_index > 2) return refuse(valid_frequency_text);

@@ -63,6 +63,17 @@ std::string service_error_text(const application::ApplicationError& error, DataL
 
 void show_error(MainWindow& window, std::string_view text) { window.set_transactions_status_text(text_of(text)); }
 
+void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view> mended) {
+    const QString shown = window.get_transactions_status_text();
+    if (shown.isEmpty()) return;
+    for (const std::string_view text : mended) {
+        if (shown == QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+            window.set_transactions_status_text(QString());
+            return;
+        }
+    }
+}
+
 void show_service_error(MainWindow& window, const application::ApplicationError& error) {
     window.set_transactions_status_text(QString::fromStdString(service_error_text(error, window.language())));
 }

@@ -105,6 +105,9 @@ void ProvenanceEditor::find_occurrences() const {
         }
     }
 
+    // The search's own refusals of an earlier press are answered by this one.
+    withdraw_refusal(*window, {due_date_invalid_text, select_account_text});
+    if (mode == 2) withdraw_refusal(*window, {transfer_accounts_text});
     const std::uint64_t generation = ++page_->occurrence_generation;
     page_->occurrence_links.clear();
     window->set_occurrence_candidates(std::vector<QString>{});

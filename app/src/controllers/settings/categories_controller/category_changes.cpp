@@ -96,6 +96,7 @@ void CategoriesController::change_categories(ErrorMessage* refusal_text,
                 const bool shown = concerns(window);
                 if (!outcome) {
                     if (shown) {
+                        self.state_->refused_name = window.get_category_editor_name();
                         window.set_categories_status_text(text_of(refusal_text(outcome.error(), window.language())));
                     }
                     return;
