@@ -227,7 +227,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
         return show_error(*window, service_error_text(application::ApplicationError::Kind::InvalidTransactionDate,
                                                       window->language()));
     }
-    const bool planned = status == 1;
+    const bool planned = status == static_cast<int>(EditorStatus::planned);
     std::optional<repository::PlannedProvenance> provenance;
     if (!transfer_id && planned) {
         auto chosen = part<ProvenanceEditor>().resolve_provenance_choice(provenance_choice, occurrence_index);
