@@ -151,13 +151,32 @@ Rectangle {
         page.load_household_persons()
     }
 
-    // The frame: fixed heights, so the section always starts 167 px from the top.
+    // The frame: the section starts 17 px under the divider, 167 px from the top while the tabs
+    // take one line; where they need two (display scale 1.5), every part below moves down.
     readonly property real content_width: Math.max(page.width - 48, 0)
-    readonly property real section_top: 167
-    readonly property real section_height: Math.max(page.height - 191, 50)
+    readonly property real tabs_bottom: 100 + tab_strip.height
+    readonly property real section_top: page.tabs_bottom + 33
+    readonly property real section_height: Math.max(page.height - page.section_top - 24, 50)
     readonly property string first_user_text: qsTr("Ajoutez d’abord un utilisateur.")
     readonly property var tab_labels: [qsTr("Général"), qsTr("Utilisateurs"), qsTr("Catégories"), qsTr("Imports"),
                                        qsTr("Sauvegardes"), qsTr("Apparence"), qsTr("À propos")]
+    // A tab is 120 px unless its label needs more (the Spanish and Portuguese backups tab), a
+    // label being never cut; measured in the selected tab's bolder weight. Where seven such
+    // tabs do not fit the page's width, each is as wide as its label and the strip takes a
+    // second line if it must.
+    function tab_label_room(index) {
+        return Math.ceil(tab_metrics.advanceWidth(page.tab_labels[index])) + 26
+    }
+    readonly property bool roomy_tabs: {
+        let width = 6 * 10
+        for (let i = 0; i < page.tab_labels.length; ++i) width += Math.max(120, page.tab_label_room(i))
+        return width <= page.content_width
+    }
+    FontMetrics {
+        id: tab_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
 
     // A tab click: the section, then for the listing tabs their load, on every click.
     function select_section(section) {
@@ -188,16 +207,16 @@ Rectangle {
         x: 24
         y: 100
         width: tab_strip.width
-        height: 34
+        height: tab_strip.height
         enabled: page.persons_required
         onClicked: page.first_user_notice = true
     }
-    Row {
+    Flow {
         id: tab_strip
         objectName: "tab_strip"
         x: 24
         y: 100
-        height: 34
+        width: page.content_width
         spacing: 10
         Repeater {
             model: 7
@@ -205,16 +224,8 @@ Rectangle {
             TabButton {
                 required property int index
                 objectName: "settings_tab_" + index
-                // 120 px unless the label needs more (the Spanish and Portuguese backups tab): a
-                // label is never cut. Measured in the selected tab's bolder weight.
-                width: Math.max(120, Math.ceil(metrics.advanceWidth) + 26)
+                width: page.roomy_tabs ? Math.max(120, page.tab_label_room(index)) : page.tab_label_room(index)
                 text: page.tab_labels[index]
-                TextMetrics {
-                    id: metrics
-                    font.pixelSize: 14
-                    font.weight: 600
-                    text: page.tab_labels[index]
-                }
                 selected: page.settings_section === index
                 enabled: !page.persons_required || index === SettingsSections.users
                 Accessible.description: enabled ? "" : page.first_user_text
@@ -227,7 +238,7 @@ Rectangle {
         objectName: "first_user_notice"
         visible: page.first_user_notice && page.persons_required
         x: 24
-        y: 135
+        y: page.tabs_bottom + 1
         width: page.content_width
         height: 15
         text: page.first_user_text
@@ -242,7 +253,7 @@ Rectangle {
     Rectangle {
         objectName: "divider"
         x: 24
-        y: 150
+        y: page.tabs_bottom + 16
         width: page.content_width
         height: 1
         color: Theme.border_subtle
