@@ -56,8 +56,8 @@ inline QColor most_shown_colour(const QImage& picture, qreal ratio, const QRectF
 
 // The colour most pixels just around `rect` show: the ground a mark stands on.
 inline QColor colour_around(const QImage& picture, qreal ratio, const QRectF& rect) {
-    const QRect inner = QRectF(rect.left() * ratio, rect.top() * ratio, rect.width() * ratio, rect.height() * ratio)
-                            .toAlignedRect();
+    const QRect inner =
+        QRectF(rect.left() * ratio, rect.top() * ratio, rect.width() * ratio, rect.height() * ratio).toAlignedRect();
     const QRect outer = inner.adjusted(-3, -3, 3, 3).intersected(picture.rect());
     QHash<QRgb, int> counts;
     for (int y = outer.top(); y <= outer.bottom(); ++y) {

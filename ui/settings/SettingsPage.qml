@@ -354,66 +354,84 @@ Rectangle {
             onLoad_household_persons: page.load_household_persons()
         }
     }
-    Loader {
-        id: categories_slot
-        objectName: "categories_slot"
-        active: page.settings_section === SettingsSections.categories
-        x: 24
+    // Never shorter than the section's own least height (a long message in a side panel, the
+    // list's least room in a short window): the page then scrolls down to the rest of it.
+    Flickable {
+        id: categories_scroll
+        objectName: "categories_scroll"
+        visible: categories_slot.active
         y: page.section_top
-        width: page.content_width
-        // Never shorter than the section's own least height (a long message in a side panel).
-        height: Math.max(page.section_height, (categories_slot.item as CategoriesSection)?.minimum_height ?? 0)
-        sourceComponent: CategoriesSection {
-            objectName: "categories_section"
-            categories_rows: page.categories_rows
-            categories_default_count: page.categories_default_count
-            categories_total_text: page.categories_total_text
-            categories_expense_count: page.categories_expense_count
-            categories_income_count: page.categories_income_count
-            categories_status_text: page.categories_status_text
-            category_editor_id: page.category_editor_id
-            category_editor_is_group_head: page.category_editor_is_group_head
-            category_editor_in_use: page.category_editor_in_use
-            category_editor_group_label: page.category_editor_group_label
-            category_editor_group_key: page.category_editor_group_key
-            category_group_choices: page.category_group_choices
-            category_rules: page.category_rules
-            category_rule_choices: page.category_rule_choices
-            categories_busy: page.categories_busy
-            Binding on categories_tab_index { value: page.categories_tab_index }
-            onCategories_tab_indexChanged: page.categories_tab_index = categories_tab_index
-            Binding on category_editor_open { value: page.category_editor_open }
-            onCategory_editor_openChanged: page.category_editor_open = category_editor_open
-            Binding on category_editor_name { value: page.category_editor_name }
-            onCategory_editor_nameChanged: page.category_editor_name = category_editor_name
-            Binding on category_editor_kind_index { value: page.category_editor_kind_index }
-            onCategory_editor_kind_indexChanged: page.category_editor_kind_index = category_editor_kind_index
-            Binding on category_editor_parent_index { value: page.category_editor_parent_index }
-            onCategory_editor_parent_indexChanged: page.category_editor_parent_index = category_editor_parent_index
-            Binding on category_editor_new_subcategory { value: page.category_editor_new_subcategory }
-            onCategory_editor_new_subcategoryChanged: page.category_editor_new_subcategory = category_editor_new_subcategory
-            Binding on category_delete_open { value: page.category_delete_open }
-            onCategory_delete_openChanged: page.category_delete_open = category_delete_open
-            Binding on category_delete_id { value: page.category_delete_id }
-            onCategory_delete_idChanged: page.category_delete_id = category_delete_id
-            Binding on category_delete_name { value: page.category_delete_name }
-            onCategory_delete_nameChanged: page.category_delete_name = category_delete_name
-            Binding on category_delete_is_subcategory { value: page.category_delete_is_subcategory }
-            onCategory_delete_is_subcategoryChanged: page.category_delete_is_subcategory = category_delete_is_subcategory
-            Binding on category_rule_choice_index { value: page.category_rule_choice_index }
-            onCategory_rule_choice_indexChanged: page.category_rule_choice_index = category_rule_choice_index
-            Binding on category_rule_pattern { value: page.category_rule_pattern }
-            onCategory_rule_patternChanged: page.category_rule_pattern = category_rule_pattern
-            onLoad_category_rules: page.load_category_rules()
-            onSync_default_categories: page.sync_default_categories()
-            onCheck_category_in_use: (category_id) => page.check_category_in_use(category_id)
-            onSave_category: (name, kind_index) => page.save_category(name, kind_index)
-            onAdd_category: (name, kind_index) => page.add_category(name, kind_index)
-            onDelete_category: (category_id) => page.delete_category(category_id)
-            onAdd_category_rule: (label_part, category_choice) => page.add_category_rule(label_part, category_choice)
-            onDelete_category_rule: (rule_id) => page.delete_category_rule(rule_id)
-            onNew_category: page.new_category()
-            onNew_subcategory: page.new_subcategory()
+        width: page.width
+        height: page.section_height + 24
+        contentWidth: width
+        contentHeight: categories_slot.height + 24
+        clip: contentHeight > height
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: categories_scroll.contentHeight > categories_scroll.height ? QQC.ScrollBar.AlwaysOn
+                                                                               : QQC.ScrollBar.AlwaysOff
+        }
+
+        Loader {
+            id: categories_slot
+            objectName: "categories_slot"
+            active: page.settings_section === SettingsSections.categories
+            x: 24
+            width: page.content_width
+            height: Math.max(page.section_height, (categories_slot.item as CategoriesSection)?.minimum_height ?? 0)
+            sourceComponent: CategoriesSection {
+                objectName: "categories_section"
+                categories_rows: page.categories_rows
+                categories_default_count: page.categories_default_count
+                categories_total_text: page.categories_total_text
+                categories_expense_count: page.categories_expense_count
+                categories_income_count: page.categories_income_count
+                categories_status_text: page.categories_status_text
+                category_editor_id: page.category_editor_id
+                category_editor_is_group_head: page.category_editor_is_group_head
+                category_editor_in_use: page.category_editor_in_use
+                category_editor_group_label: page.category_editor_group_label
+                category_editor_group_key: page.category_editor_group_key
+                category_group_choices: page.category_group_choices
+                category_rules: page.category_rules
+                category_rule_choices: page.category_rule_choices
+                categories_busy: page.categories_busy
+                Binding on categories_tab_index { value: page.categories_tab_index }
+                onCategories_tab_indexChanged: page.categories_tab_index = categories_tab_index
+                Binding on category_editor_open { value: page.category_editor_open }
+                onCategory_editor_openChanged: page.category_editor_open = category_editor_open
+                Binding on category_editor_name { value: page.category_editor_name }
+                onCategory_editor_nameChanged: page.category_editor_name = category_editor_name
+                Binding on category_editor_kind_index { value: page.category_editor_kind_index }
+                onCategory_editor_kind_indexChanged: page.category_editor_kind_index = category_editor_kind_index
+                Binding on category_editor_parent_index { value: page.category_editor_parent_index }
+                onCategory_editor_parent_indexChanged: page.category_editor_parent_index = category_editor_parent_index
+                Binding on category_editor_new_subcategory { value: page.category_editor_new_subcategory }
+                onCategory_editor_new_subcategoryChanged: page.category_editor_new_subcategory = category_editor_new_subcategory
+                Binding on category_delete_open { value: page.category_delete_open }
+                onCategory_delete_openChanged: page.category_delete_open = category_delete_open
+                Binding on category_delete_id { value: page.category_delete_id }
+                onCategory_delete_idChanged: page.category_delete_id = category_delete_id
+                Binding on category_delete_name { value: page.category_delete_name }
+                onCategory_delete_nameChanged: page.category_delete_name = category_delete_name
+                Binding on category_delete_is_subcategory { value: page.category_delete_is_subcategory }
+                onCategory_delete_is_subcategoryChanged: page.category_delete_is_subcategory = category_delete_is_subcategory
+                Binding on category_rule_choice_index { value: page.category_rule_choice_index }
+                onCategory_rule_choice_indexChanged: page.category_rule_choice_index = category_rule_choice_index
+                Binding on category_rule_pattern { value: page.category_rule_pattern }
+                onCategory_rule_patternChanged: page.category_rule_pattern = category_rule_pattern
+                onLoad_category_rules: page.load_category_rules()
+                onSync_default_categories: page.sync_default_categories()
+                onCheck_category_in_use: (category_id) => page.check_category_in_use(category_id)
+                onSave_category: (name, kind_index) => page.save_category(name, kind_index)
+                onAdd_category: (name, kind_index) => page.add_category(name, kind_index)
+                onDelete_category: (category_id) => page.delete_category(category_id)
+                onAdd_category_rule: (label_part, category_choice) => page.add_category_rule(label_part, category_choice)
+                onDelete_category_rule: (rule_id) => page.delete_category_rule(rule_id)
+                onNew_category: page.new_category()
+                onNew_subcategory: page.new_subcategory()
+            }
         }
     }
     Loader {

@@ -300,16 +300,17 @@ const std::set<std::string> kStillCut = {};
 // Places still cut at display scale 1.5 in the least window (853 x 480 to lay out), by a
 // part of the state's label and the start of where the text stands, while their own mends
 // are under way: the budget and liability tables and the amortization schedule, which
-// scroll sideways there; the budget cards' caption drawn below the readable size; the
-// category section's counts, buttons and rules form over their short room; choices that
-// elide a long account or category name; the calendar's cell for a large amount in another
-// currency. A mend removes its entry; any other text cut at this scale fails the case.
+// scroll sideways there; the budget cards' caption drawn below the readable size; choices
+// that elide a long account or category name; the calendar's cell for a large amount in
+// another currency. A mend removes its entry; any other text cut at this scale fails the case.
 const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     {"scale 1.5", "budgets_host/budgets_page/main_column/budget_table/table_view/"},
     {"scale 1.5", "budgets_host/budgets_page/main_column/cards_row/spent_card/figure_column/caption"},
     {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/"},
     {"scale 1.5 amortization schedule", "net_worth_host/net_worth_page/amortization_schedule_loader/"},
-    {"scale 1.5", "settings_host/settings_page/categories_slot/categories_section/"},
+    {"scale 1.5 category rules",
+     "settings_host/settings_page/categories_scroll/categories_slot/categories_section/rules_loader/panel_scroll/"
+     "form_row/category_picker/"},
     {"scale 1.5 settings import", "settings_host/settings_page/imports_slot/imports_section/scroller/import_card/"},
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_controls/"},
     {"scale 1.5 calendar", "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/"},
