@@ -66,9 +66,7 @@ protected:
                step({"click", "reconciliation_panel/confirm_button"}) +
                step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"});
     }
-    std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
 
-    fs::path data_file_;
     std::string shots_;
 };
 

@@ -70,31 +70,6 @@ protected:
     void use_theme(int theme) { std::ofstream(folder_ / "appearance.theme") << appearance_theme_names.at(theme); }
     std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
 
-    // The lines `pid` reported, once it reported the end of its script (or a failed step).
-    std::vector<ReportLine> lines_of(int pid) const {
-        const auto deadline = std::chrono::steady_clock::now() + patience * 2;
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::vector<ReportLine> mine;
-            bool ended = false;
-            for (auto& line : report()) {
-                if (line.pid != pid || line.fields.empty()) continue;
-                if (line.fields[0] == "script-failed") {
-                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
-                                  << read_bytes(report_);
-                    ended = true;
-                }
-                if (line.fields[0] == "script-done") ended = true;
-                mine.push_back(line);
-            }
-            if (ended) return mine;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ADD_FAILURE() << "the script of " << pid << " did not end; report:\n" << read_bytes(report_);
-        return {};
-    }
-    std::vector<std::string> stored(const char* query) const { return column(data_file_, query); }
-
-    fs::path data_file_;
     std::string shots_;
 };
 

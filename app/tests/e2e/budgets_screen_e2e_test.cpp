@@ -43,9 +43,7 @@ protected:
     }
 
     std::string shot(const std::string& name) const { return shots_ + "/budgets-" + name + ".png"; }
-    std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
 
-    fs::path data_file_;
     std::string shots_;
 };
 

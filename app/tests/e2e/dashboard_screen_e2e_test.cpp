@@ -58,7 +58,6 @@ protected:
         return shots_ + "/dashboard-" + std::to_string(GetParam().width) + "-" + name + ".png";
     }
 
-    fs::path data_file_;
     std::string shots_;
 };
 
@@ -191,7 +190,6 @@ protected:
         return shots_ + "/dashboard-three-" + std::to_string(GetParam().width) + "-" + scale + "-" + name + ".png";
     }
 
-    fs::path data_file_;
     std::string shots_;
 };
 

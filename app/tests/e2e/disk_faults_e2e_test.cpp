@@ -40,9 +40,7 @@ protected:
         return run_script(script, {"QUILLMOOR_E2E_DISK_FAULTS=1"});
     }
     std::string shot(const std::string& name) const { return shots_ + "/disk-faults-" + name + ".png"; }
-    std::vector<std::string> stored(const char* query) const { return column(data_file_, query); }
 
-    fs::path data_file_;
     std::string shots_;
 };
 

@@ -86,8 +86,6 @@ protected:
         ASSERT_TRUE(posting::confirm_posting(*database, {*preview, today}));
         std::move(*database).close();
     }
-
-    fs::path data_file_;
 };
 
 std::string count_of(const fs::path& file, const std::string& query) {

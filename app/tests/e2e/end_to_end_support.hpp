@@ -359,6 +359,30 @@ protected:
         EXPECT_EQ(terminate(pid), 0);
         return lines;
     }
+    // The lines `pid` reported, once it reported the end of its script (or a failed step).
+    std::vector<ReportLine> lines_of(int pid) const {
+        const auto deadline = std::chrono::steady_clock::now() + patience * 2;
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::vector<ReportLine> mine;
+            bool ended = false;
+            for (auto& line : report()) {
+                if (line.pid != pid || line.fields.empty()) continue;
+                if (line.fields[0] == "script-failed") {
+                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
+                                  << read_bytes(report_);
+                    ended = true;
+                }
+                if (line.fields[0] == "script-done") ended = true;
+                mine.push_back(line);
+            }
+            if (ended) return mine;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ADD_FAILURE() << "the script of " << pid << " did not end; report:\n" << read_bytes(report_);
+        return {};
+    }
+    // A column of the data file the case made (`data_file_`).
+    std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
     // The `nth` value reported for a window property or for an item's property ("path.property").
     static std::string reported(const std::vector<ReportLine>& lines, const std::string& name, std::size_t nth = 0) {
         std::size_t seen = 0;
@@ -405,6 +429,8 @@ protected:
 
     fs::path folder_;
     fs::path report_;
+    // The data file the case made, when it made one.
+    fs::path data_file_;
     std::string platform_ = "offscreen";
     // How long a whole script may run: a case that walks every screen many times sets more.
     std::chrono::seconds script_patience_ = patience * 3;

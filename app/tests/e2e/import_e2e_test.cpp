@@ -112,27 +112,6 @@ protected:
                step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"});
     }
 
-    std::vector<ReportLine> lines_of(int pid) const {
-        const auto deadline = std::chrono::steady_clock::now() + patience * 2;
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::vector<ReportLine> mine;
-            bool ended = false;
-            for (auto& line : report()) {
-                if (line.pid != pid || line.fields.empty()) continue;
-                if (line.fields[0] == "script-failed") {
-                    ADD_FAILURE() << "step failed: " << line.fields.at(1) << " (" << line.fields.at(2) << ")\n"
-                                  << read_bytes(report_);
-                    ended = true;
-                }
-                if (line.fields[0] == "script-done") ended = true;
-                mine.push_back(line);
-            }
-            if (ended) return mine;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ADD_FAILURE() << "the script of " << pid << " did not end; report:\n" << read_bytes(report_);
-        return {};
-    }
     static std::vector<std::string> reported(const std::vector<ReportLine>& lines, const std::string& name) {
         std::vector<std::string> values;
         for (const auto& line : lines) {
@@ -142,9 +121,7 @@ protected:
         }
         return values;
     }
-    std::vector<std::string> stored(const char* query) const { return column(data_file_, query); }
 
-    fs::path data_file_;
     fs::path exports_;
     std::string shots_;
 };

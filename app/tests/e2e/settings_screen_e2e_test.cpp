@@ -79,9 +79,7 @@ protected:
         return false;
     }
     std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
-    std::vector<std::string> stored(const char* query) const { return column(data_file_, query); }
 
-    fs::path data_file_;
     std::string shots_;
 };
 

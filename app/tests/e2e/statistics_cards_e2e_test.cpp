@@ -87,7 +87,6 @@ protected:
                step({"wait", StatisticsView::income_trend_message_property, ""});
     }
 
-    fs::path data_file_;
     std::string shots_;
 };
 

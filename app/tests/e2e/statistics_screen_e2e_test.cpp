@@ -80,7 +80,6 @@ protected:
                step({"wait_not", "statistics_history_status_text", "Updating…"});
     }
 
-    fs::path data_file_;
     std::string shots_;
 };
 

@@ -164,9 +164,7 @@ protected:
         return {};
     }
     std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
-    std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
 
-    fs::path data_file_;
     std::string home_;
     std::string shots_;
 };
