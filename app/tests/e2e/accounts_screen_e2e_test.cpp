@@ -162,7 +162,9 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         SCOPED_TRACE(months[i].second);
         EXPECT_NE(reported(lines, AccountsView::computed_balance_property, i).find(months[i].first), std::string::npos);
         EXPECT_NE(reported(lines, AccountsView::difference_property, i).find("0,00"), std::string::npos);
-        EXPECT_EQ(reported(lines, "reconciliation_panel/bank_line.text", i), "Solde banque : " + months[i].second);
+        // The typed statement reads as the computed balance beside it does.
+        EXPECT_EQ(reported(lines, "reconciliation_panel/bank_line.text", i),
+                  "Solde banque : " + months[i].first + " €");
     }
     EXPECT_NE(reported(lines, AccountsView::computed_balance_property, 2).find("2 954,06"), std::string::npos);
 

@@ -22,6 +22,8 @@
 #include <QtTest/QTest>
 
 #include "controllers/net_worth_controller/net_worth_view.hpp"
+#include "figure_formats.hpp"
+#include "format.hpp"
 #include "french_texts.hpp"
 #include "main_window.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
@@ -477,6 +479,12 @@ private:
             }
             report_(QStringLiteral("fit|%1|%2").arg(field.value(1)).arg(cut.size()));
             report_french(field.value(1));
+            const std::uint8_t locale = format::current_locale();
+            const testing::FigureMarks marks{.decimal = QLatin1Char(format::decimal_mark(locale)),
+                                             .group = QLatin1Char(format::group_mark(locale))};
+            for (const QString& line : testing::figures_unlike_their_page(view, marks)) {
+                report_(QStringLiteral("format|%1|%2").arg(field.value(1), line));
+            }
             return Outcome::done;
         }
         if (verb == QLatin1String("own_texts")) {
