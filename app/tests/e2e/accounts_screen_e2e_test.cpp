@@ -248,8 +248,9 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
         << "no entry yet: a flat zero";
     EXPECT_EQ(reported(lines, "balance_chart_message"), "");
     EXPECT_EQ(reported(lines, AccountsView::chart_bars_property), "12");
-    // Eleven month ends at zero, today at −45,50: zero lies an eighth of the range down.
-    EXPECT_EQ(reported(lines, "balance_chart_zero_line"), "99");
+    // Eleven month ends at zero, today at −45,50: nothing above zero, so zero is the top
+    // edge and the axis steps down in round amounts.
+    EXPECT_EQ(reported(lines, "balance_chart_zero_line"), "0");
     EXPECT_NE(reported(lines, AccountsView::chart_change_property, 1).find("45,50"), std::string::npos);
     EXPECT_NE(reported(lines, "accounts_page/chart_panel/chart_summary_text.text").find("Variation : "),
               std::string::npos);
