@@ -50,7 +50,8 @@ inline std::vector<FoundAmount> amounts_in(const QString& text, const FigureMark
     const QString groups = QStringLiteral("[ \u00A0\u202F") + escaped(marks.group) + QStringLiteral("]");
     const QString currency = QStringLiteral("(?:\\p{Sc}|[A-Z]{3}(?![A-Za-z]))");
     const QRegularExpression amount(
-        QStringLiteral("(?<![\\p{L}\\p{N}])([-\u2212+]?)(%1[ \u00A0\u202F]?)?([0-9]+(?:%2[0-9]{3})*)%3([0-9]{2})(?![0-9])(?![ \u00A0\u202F]?%)"
+        QStringLiteral("(?<![\\p{L}\\p{N}])([-\u2212+]?)(%1[ "
+                       "\u00A0\u202F]?)?([0-9]+(?:%2[0-9]{3})*)%3([0-9]{2})(?![0-9])(?![ \u00A0\u202F]?%)"
                        "([ \u00A0\u202F]?%1)?")
             .arg(currency, groups, escaped(marks.decimal)));
     std::vector<FoundAmount> found;

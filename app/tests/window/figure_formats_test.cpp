@@ -29,9 +29,9 @@ TEST_P(FigureFaultsTest, FindsTheFigureUnlikeItsPage) {
     if (std::string_view{c.fault}.empty()) {
         EXPECT_TRUE(faults.isEmpty()) << c.text << ": " << faults.join(QStringLiteral("; ")).toStdString();
     } else {
-        EXPECT_TRUE(std::ranges::any_of(faults, [&](const QString& fault) {
-            return fault.startsWith(QString::fromUtf8(c.fault));
-        })) << c.text << ": " << faults.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(std::ranges::any_of(
+            faults, [&](const QString& fault) { return fault.startsWith(QString::fromUtf8(c.fault)); }))
+            << c.text << ": " << faults.join(QStringLiteral("; ")).toStdString();
     }
 }
 
@@ -39,16 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
     Figures, FigureFaultsTest,
     ::testing::Values(
         // Written as every page writes money.
-        Case{"Solde Quillmoor : 12 527 151,31 €", french, false, ""},
-        Case{"−1 234 567 890,12 €", french, false, ""}, Case{"−€1,234,567.89", american, false, ""},
-        Case{"CHF 1,234.56", american, false, ""}, Case{"1.234,56 €", german, false, ""},
-        Case{"−987 654 321,98 CHF", french, false, ""}, Case{"999,99 €", french, false, ""},
+        Case{"Solde Quillmoor : 12 527 151,31 €", french, false, ""}, Case{"−1 234 567 890,12 €", french, false, ""},
+        Case{"−€1,234,567.89", american, false, ""}, Case{"CHF 1,234.56", american, false, ""},
+        Case{"1.234,56 €", german, false, ""}, Case{"−987 654 321,98 CHF", french, false, ""},
+        Case{"999,99 €", french, false, ""},
         // A field shows a figure to type over, with no currency; grouped all the same.
         Case{"−1 234,56", french, true, ""}, Case{"412 000,00", french, true, ""},
         // Not amounts: a rate, a date, a count of months, a year.
         Case{"3,60 % · 240 mois", french, false, ""}, Case{"15/11/2026 · 2026", french, false, ""},
-        Case{"0 a vigilar", french, false, ""},
-        Case{"Raten Nr. 1 bis 12 (01.01.2026 – 01.12.2026)", german, false, ""},
+        Case{"0 a vigilar", french, false, ""}, Case{"Raten Nr. 1 bis 12 (01.01.2026 – 01.12.2026)", german, false, ""},
         // Unlike the page.
         Case{"Capital initial ou de référence : 412000,00", french, false, "ungrouped amount"},
         Case{"412000,00", french, true, "ungrouped amount"}, Case{"1480.25", american, true, "ungrouped amount"},
