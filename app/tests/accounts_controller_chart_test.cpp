@@ -63,14 +63,14 @@ struct ScaleCase {
 // or above it; balances never below zero read no amount below zero.
 TEST(BalanceChartViewTest, TheValueRangeHoldsZeroInRoundSteps) {
     const std::vector<ScaleCase> cases{
-        {"equal balances", {1000, 1000, 1000}, {0, 500, 1000}, -1, {0, 0, 0}},
-        {"equal negative balances", {-800, -800}, {-1000, -500, 0}, 0, {800, 800}},
-        {"across zero", {-500, 1500}, {-2000, 0, 2000}, 500, {625, 125}},
-        {"all negative: hanging from the top edge", {-800, -100}, {-1000, -500, 0}, 0, {800, 100}},
+        {"equal balances", {1000, 1000, 1000}, {0, 250, 500, 750, 1000}, -1, {0, 0, 0}},
+        {"equal negative balances", {-800, -800}, {-800, -600, -400, -200, 0}, 0, {1000, 1000}},
+        {"across zero", {-500, 1500}, {-500, 0, 500, 1000, 1500}, 750, {1000, 0}},
+        {"all negative: hanging from the top edge", {-800, -100}, {-800, -600, -400, -200, 0}, 0, {1000, 125}},
         {"a single zero", {0}, {0, 100}, -1, {1000}},
         {"never negative, from zero",
          {0, 125525640012, 156907050000},
-         {0, 100000000000, 200000000000},
+         {0, 50000000000, 100000000000, 150000000000, 200000000000},
          -1,
          {1000, 372, 215}},
     };
@@ -221,7 +221,8 @@ TEST_F(AccountsChartTest, TheChosenCurrencyIsDrawnOverThePeriod) {
     EXPECT_EQ(bar_texts(), (std::vector<std::string>{money(10000), money(7500), money(7500)}));
     EXPECT_EQ(count(page().chart_time_axis()), 3);
     EXPECT_EQ(count(page().chart_line()), 1);
-    EXPECT_EQ(count(page().chart_amount_axis()), 3);
+    // 0 to 100,00 € in steps of 25,00 €.
+    EXPECT_EQ(count(page().chart_amount_axis()), 5);
     EXPECT_EQ(window().get_balance_chart_zero_line(), -1);
     EXPECT_EQ(page().chart_start_text().toStdString(), money(10000));
     EXPECT_EQ(page().chart_end_text().toStdString(), money(7500));

@@ -43,7 +43,7 @@ std::optional<BalanceChartView> balance_chart_view(const std::vector<application
     };
     // Round steps, the range always holding zero so that every bar grows from a true zero.
     const common::ValueAxis axis =
-        common::round_value_axis(*lowest, *highest, 2, format::has_decimals(currency_code) ? 100 : 1);
+        common::round_value_axis(*lowest, *highest, 4, format::has_decimals(currency_code) ? 100 : 1);
     const int128 top = axis.top;
     const int128 bottom = axis.bottom;
     const int128 span = std::max<int128>(top - bottom, 1);
