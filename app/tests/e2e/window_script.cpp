@@ -609,12 +609,12 @@ private:
             return where.top() >= 0 && where.bottom() <= list->height() + 0.5;
         }();
         if (!shown) {
-            QQuickItem* first = nullptr;
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
-            const qreal row_height = first != nullptr ? first->height() : 0;
-            if (row_height <= 0) return waiting(QStringLiteral("the list shows no entry"));
-            const qreal most = std::max<qreal>(0, list->property("contentHeight").toReal() - list->height());
-            list->setProperty("contentY", std::min(most, index * row_height));
+            // The list scrolls the entry into view, whatever the heights of the entries before
+            // it (a long name takes two lines).
+            constexpr int contain = 4;  // ListView.Contain
+            if (!QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain))) {
+                return waiting(QStringLiteral("the list shows no entry"));
+            }
             return waiting(QStringLiteral("the entry is not shown"));
         }
         if (entry->property("text").toString() != entry_text)
