@@ -215,22 +215,25 @@ std::string format_day_month(CalendarDate date) {
     return format_with(date, regional_format(current_locale()).short_pattern);
 }
 
-std::string format_amount_plain(std::int64_t amount_minor, std::string_view currency_code) {
+std::string format_amount_for_field(std::int64_t amount_minor, std::string_view currency_code) {
     // Unsigned negation, so the most negative amount becomes 2^63.
     const std::uint64_t magnitude =
         amount_minor < 0 ? 0 - static_cast<std::uint64_t>(amount_minor) : static_cast<std::uint64_t>(amount_minor);
+    const RegionalFormat& format = regional_format(current_locale());
     std::string out;
     if (is_yen(currency_code)) {
-        append_digits(out, magnitude, '\0');
+        append_digits(out, magnitude, format.group_separator);
         return out;
     }
-    append_digits(out, magnitude / 100, '\0');
-    out.push_back(regional_format(current_locale()).decimal_separator);
+    append_digits(out, magnitude / 100, format.group_separator);
+    out.push_back(format.decimal_separator);
     append_two_digits(out, static_cast<unsigned>(magnitude % 100));
     return out;
 }
 
 char decimal_mark(std::uint8_t locale_index) noexcept { return regional_format(locale_index).decimal_separator; }
+
+char group_mark(std::uint8_t locale_index) noexcept { return regional_format(locale_index).group_separator; }
 
 bool has_decimals(std::string_view currency_code) noexcept { return !is_yen(currency_code); }
 

@@ -58,13 +58,16 @@ enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
 // "05/03", "03/05" (en-US), "05.03" (de-DE).
 [[nodiscard]] std::string format_day_month(domain::CalendarDate date);
 
-// The absolute value for an input field, no grouping, sign or currency: "1234,56",
-// "1234.56" in en-US, "1234" for JPY.
-[[nodiscard]] std::string format_amount_plain(std::int64_t amount_minor, std::string_view currency_code);
+// The absolute value for an input field, grouped as every screen groups digits, with no sign
+// or currency: "1 234,56", "1,234.56" in en-US, "1 234" for JPY. It reads back as typed.
+[[nodiscard]] std::string format_amount_for_field(std::int64_t amount_minor, std::string_view currency_code);
 
 // The decimal mark of the given regional format: "." in en-US, "," in the four others.
 // Every figure with decimals that is not money (a share, a rate) takes it from here.
 [[nodiscard]] char decimal_mark(std::uint8_t locale_index) noexcept;
+// The separator of the given regional format's digit groups: "," in en-US, "." in es-ES and
+// de-DE, a space in fr-FR and pt-PT.
+[[nodiscard]] char group_mark(std::uint8_t locale_index) noexcept;
 
 // Whether the currency's amounts have two decimals: every one but JPY (exactly that code),
 // whose minor unit is the yen itself.

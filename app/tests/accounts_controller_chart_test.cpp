@@ -54,19 +54,25 @@ std::vector<int> positions(const std::vector<ChartValueData>& values) {
 struct ScaleCase {
     const char* name;
     std::vector<std::int64_t> balances;
-    std::vector<domain::int128> axis;  // bottom, middle, top
+    std::vector<domain::int128> axis;  // bottom to top
     int zero_line;
     std::vector<int> heights;  // of the points with a balance
 };
 
-TEST(BalanceChartViewTest, TheValueRangeHoldsZeroWithAnEighthOfMargin) {
+// The amounts along the axis are round steps from zero or below it to the highest balance
+// or above it; balances never below zero read no amount below zero.
+TEST(BalanceChartViewTest, TheValueRangeHoldsZeroInRoundSteps) {
     const std::vector<ScaleCase> cases{
-        // Equal balances take an eighth of their size as margin, not one hundredth.
-        {"equal balances", {1000, 1000, 1000}, {0, 562, 1125}, -1, {111, 111, 111}},
-        {"equal negative balances", {-800, -800}, {-900, -450, 0}, 0, {888, 888}},
-        {"across zero", {-500, 1500}, {-750, 500, 1750}, 700, {900, 100}},
-        {"all negative: hanging from the top edge", {-800, -100}, {-887, -444, 0}, 0, {901, 112}},
-        {"a single zero", {0}, {-1, 0, 1}, 500, {500}},
+        {"equal balances", {1000, 1000, 1000}, {0, 250, 500, 750, 1000}, -1, {0, 0, 0}},
+        {"equal negative balances", {-800, -800}, {-800, -600, -400, -200, 0}, 0, {1000, 1000}},
+        {"across zero", {-500, 1500}, {-500, 0, 500, 1000, 1500}, 750, {1000, 0}},
+        {"all negative: hanging from the top edge", {-800, -100}, {-800, -600, -400, -200, 0}, 0, {1000, 125}},
+        {"a single zero", {0}, {0, 100}, -1, {1000}},
+        {"never negative, from zero",
+         {0, 125525640012, 156907050000},
+         {0, 50000000000, 100000000000, 150000000000, 200000000000},
+         -1,
+         {1000, 372, 215}},
     };
     for (const auto& c : cases) {
         const auto view = chart::balance_chart_view(points(c.balances), "EUR", format::current_locale());
@@ -215,7 +221,8 @@ TEST_F(AccountsChartTest, TheChosenCurrencyIsDrawnOverThePeriod) {
     EXPECT_EQ(bar_texts(), (std::vector<std::string>{money(10000), money(7500), money(7500)}));
     EXPECT_EQ(count(page().chart_time_axis()), 3);
     EXPECT_EQ(count(page().chart_line()), 1);
-    EXPECT_EQ(count(page().chart_amount_axis()), 3);
+    // 0 to 100,00 € in steps of 25,00 €.
+    EXPECT_EQ(count(page().chart_amount_axis()), 5);
     EXPECT_EQ(window().get_balance_chart_zero_line(), -1);
     EXPECT_EQ(page().chart_start_text().toStdString(), money(10000));
     EXPECT_EQ(page().chart_end_text().toStdString(), money(7500));
@@ -249,11 +256,12 @@ TEST_F(AccountsChartTest, MessagesInsteadOfTheChart) {
     EXPECT_EQ(message(), "");
     EXPECT_EQ(count(page().chart_bars()), 0);
 
-    // The previous year lies before the opening: no point is known.
+    // The previous year lies before the opening: no point is known, and none asks for an
+    // opening, since the account has one.
     account("Joint", "EUR", 10000);
     window().set_balance_chart_period_index(6);
     chart_now();
-    EXPECT_EQ(message(), chart::chart_needs_openings_text);
+    EXPECT_EQ(message(), chart::chart_before_accounts_text);
     EXPECT_TRUE(page().chart_partial());
     EXPECT_EQ(count(page().chart_bars()), 0);
 

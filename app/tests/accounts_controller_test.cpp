@@ -150,6 +150,20 @@ TEST_F(AccountsControllerTest, TheBalancesPutTheMainCurrencyFirst) {
     }
 }
 
+// A stored opening fills its field as every screen writes amounts: grouped, the minus sign
+// "−", and it saves back unchanged.
+TEST_F(AccountsControllerTest, AStoredOpeningIsGroupedInItsField) {
+    stored_account("Joint", "EUR", -123456789);
+    stored_account("Yen", "JPY", 1234567);
+    load();
+    window().edit_account(row(0).id);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("\u22121 234 567,89"));
+    window().edit_account(row(1).id);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("1 234 567"));
+}
+
 TEST_F(AccountsControllerTest, OnlyTheNewestListLoadIsShown) {
     stored_account("First");
     window().load_accounts();
@@ -327,12 +341,13 @@ TEST_F(AccountsControllerTest, ASavedAccountClosesItsEditorAndShowsInTheList) {
     EXPECT_EQ(row(0).account_type, 3);
     EXPECT_EQ(row(0).balance_sign, -1);
 
-    // Opening it fills the editor with what is stored.
+    // Opening it fills the editor with what is stored, the opening written with the minus
+    // sign every screen uses.
     window().edit_account(row(0).id);
     runner().run_until_idle();
     EXPECT_TRUE(page().editor_open());
     EXPECT_EQ(window().get_account_editor_name(), QStringLiteral("Courant"));
-    EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("-120,50"));
+    EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("\u2212120,50"));
     EXPECT_EQ(window().get_account_editor_currency_index(), 3);
     EXPECT_TRUE(page().currency_locked());                   // its opening is an entry
     EXPECT_EQ(window().get_account_editor_lock_cause(), 2);  // and nothing else holds it
@@ -472,6 +487,42 @@ TEST_F(ReconciliationControllerTest, OpeningThePanelResetsTheLastCheck) {
     EXPECT_EQ(page().difference_text(), QStringLiteral("—"));
     EXPECT_EQ(page().reconciliation_account_index(), 1);
     EXPECT_EQ(window().get_reconciliation_date_text().toStdString(), format::format_date(today));
+}
+
+// The bank line writes the typed statement as the computed balance beside it is written:
+// grouped, with the minus sign and the currency of the panel's account, once it reads as an
+// amount; as typed before that.
+TEST_F(ReconciliationControllerTest, TheBankLineWritesTheStatementAsTheBookBalanceIs) {
+    const std::string swiss = stored_account("Swiss", "CHF");
+    load();
+    const int swiss_row = [&] {
+        const RecordListModel* const names = window().get_account_choices();
+        for (int row = 0; names != nullptr && row < names->count(); ++row) {
+            if (names->row<QString>(row) == QStringLiteral("Swiss")) return row;
+        }
+        return -1;
+    }();
+    ASSERT_GE(swiss_row, 0);
+    // typed, the account's row, the bank line
+    const std::vector<std::tuple<QString, int, std::string>> cases{
+        {"12527100", 0, money(1252710000)},
+        {"-1234,5", 0, money(-123450)},
+        {"1 234,56", 0, money(123456)},
+        {"12,3,4", 0, "12,3,4"},
+        {"abc", 0, "abc"},
+        {"", 0, ""},
+        {"-1234,56", swiss_row, money(-123456, "CHF")},
+    };
+    for (const auto& [typed, row, line] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        page().set_reconciliation_account_index(row);
+        page().set_statement_balance_text(typed);
+        EXPECT_EQ(page().statement_line_text().toStdString(), line);
+    }
+    // Another account of the panel writes the same statement in its own currency.
+    page().set_reconciliation_account_index(0);
+    EXPECT_EQ(page().statement_line_text().toStdString(), money(-123456));
+    EXPECT_FALSE(swiss.empty());
 }
 
 TEST_F(ReconciliationControllerTest, ChecksShowTheComputedBalanceAndTheDifference) {

@@ -9,7 +9,7 @@
 #include <string>
 
 using quillmoor::app::format::AmountSign;
-using quillmoor::app::format::format_amount_plain;
+using quillmoor::app::format::format_amount_for_field;
 using quillmoor::app::format::format_date;
 using quillmoor::app::format::format_day_month;
 using quillmoor::app::format::format_grouped_amount;
@@ -113,29 +113,29 @@ TEST_F(FormatTest, MoneyPlacesTheSymbolByFormat) {
     expect_texts(cases, format_money);
 }
 
-TEST_F(FormatTest, PlainAmountHasNoSignGroupingOrCurrency) {
+TEST_F(FormatTest, FieldAmountIsGroupedWithNoSignOrCurrency) {
     struct Case {
         std::int64_t amount;
         const char* code;
         std::uint8_t locale;
         const char* expected;
     } cases[] = {
-        {-123456, "EUR", fr, "1234,56"},
-        {-123456, "EUR", en, "1234.56"},
-        {123456, "EUR", de, "1234,56"},
-        {123456, "EUR", 7, "1234,56"},
+        {-123456, "EUR", fr, "1 234,56"},
+        {-123456, "EUR", en, "1,234.56"},
+        {123456, "EUR", de, "1.234,56"},
+        {123456, "EUR", 7, "1 234,56"},
         {5, "USD", en, "0.05"},
         {0, "EUR", fr, "0,00"},
-        {1234, "JPY", en, "1234"},
-        {-1234, "JPY", fr, "1234"},
+        {1234, "JPY", en, "1,234"},
+        {-1234, "JPY", fr, "1 234"},
         {1234, "jpy", fr, "12,34"},
-        {std::numeric_limits<std::int64_t>::min(), "EUR", fr, "92233720368547758,08"},
-        {std::numeric_limits<std::int64_t>::min(), "JPY", fr, "9223372036854775808"},
-        {std::numeric_limits<std::int64_t>::max(), "EUR", en, "92233720368547758.07"},
+        {std::numeric_limits<std::int64_t>::min(), "EUR", fr, "92 233 720 368 547 758,08"},
+        {std::numeric_limits<std::int64_t>::min(), "JPY", fr, "9 223 372 036 854 775 808"},
+        {std::numeric_limits<std::int64_t>::max(), "EUR", en, "92,233,720,368,547,758.07"},
     };
     for (const auto& c : cases) {
         set_current_locale(c.locale);
-        EXPECT_EQ(format_amount_plain(c.amount, c.code), c.expected) << c.amount << " " << int{c.locale};
+        EXPECT_EQ(format_amount_for_field(c.amount, c.code), c.expected) << c.amount << " " << int{c.locale};
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(FormatTest, WhatEveryFormatShowsReadsBackAsTyped) {
                     EXPECT_EQ(typed(locale, respaced, code, AmountSign::any), amount) << respaced;
                 }
                 set_current_locale(locale);
-                const std::string plain = format_amount_plain(amount, code);
+                const std::string plain = format_amount_for_field(amount, code);
                 EXPECT_EQ(typed(locale, plain, code, AmountSign::zero_or_more), amount < 0 ? -amount : amount);
             }
         }

@@ -620,7 +620,7 @@ TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
     EXPECT_EQ(count("liability_valuations"), "1");
     EXPECT_EQ(window().get_outstanding_principal_amount().toStdString(), "");
 
-    EXPECT_EQ(loan().valuation_history().toStdString(), "01/03/2024 : 0,00 €");
+    EXPECT_EQ(loan().valuation_history().toStdString(), "0,00 € (01/03/2024)");
     window().delete_liability(id);
     EXPECT_TRUE(page().liability_busy());
     window().delete_liability(id);
@@ -737,7 +737,8 @@ TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
                                            domain::Money{eur, 1000}};
     auto rising = texts::chart_card(section, trend, whole, DataLanguage::German);
     EXPECT_EQ(rising.zero_y, 1000);
-    EXPECT_EQ(rising.points.back().value<ChartTickData>().value, 90);
+    // The highest value is a round step: the top of the axis.
+    EXPECT_EQ(rising.points.back().value<ChartTickData>().value, 0);
     std::vector<bool> shown;
     for (const auto& point : rising.points) shown.push_back(point.value<ChartTickData>().emphasized);
     // First data point (also the lowest) and last (also the highest); the first month has no data.
@@ -752,7 +753,7 @@ TEST(NetWorthRows, TheChartCardScalesTheTrendAndTheRing) {
 }
 
 // The trend's axis reaches below zero only when a value does, above it only when a value
-// does; a tenth of the span is kept beyond the values on the sides they reach.
+// does, in round steps.
 TEST(NetWorthRows, TheTrendAxisLeavesOutTheSideNoValueReaches) {
     format::set_current_locale(0);
     const auto eur = eur_code();
@@ -763,10 +764,13 @@ TEST(NetWorthRows, TheTrendAxisLeavesOutTheSideNoValueReaches) {
         int zero_y;
     };
     const std::vector<Case> cases = {
-        {"all positive", {400, 1000}, {0, 275, 550, 825, 1100}, 1000},
-        {"all negative", {-400, -1000}, {-1100, -825, -550, -275, 0}, 0},
-        {"mixed", {-500, 500}, {-600, -300, 0, 300, 600}, 500},
-        {"all zero", {0, 0}, {0, 0, 0, 0, 1}, 1000},
+        {"all positive", {400, 1000}, {0, 250, 500, 750, 1000}, 1000},
+        {"all negative", {-400, -1000}, {-1000, -750, -500, -250, 0}, 0},
+        {"mixed", {-500, 500}, {-500, -250, 0, 250, 500}, 500},
+        {"all zero", {0, 0}, {0, 100}, 1000},
+        // A small debt beside a large fortune: one round step below zero, not a tenth of the
+        // fortune's span.
+        {"small low", {-1500000, 123456789012}, {-50000000000, 0, 50000000000, 100000000000, 150000000000}, 750},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -780,41 +784,25 @@ TEST(NetWorthRows, TheTrendAxisLeavesOutTheSideNoValueReaches) {
             {}, domain::Money{eur, 0}, domain::Money{eur, 0}, domain::Money{eur, 0}};
         const auto card = texts::chart_card(section, trend, none, DataLanguage::French);
         EXPECT_EQ(card.zero_y, c.zero_y);
-        ASSERT_EQ(card.ticks.size(), 5);
-        for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(card.ticks[i].value<ChartValueData>().text.toStdString(),
-                      format::format_money(c.ticks[static_cast<std::size_t>(i)], "EUR", 0))
+        ASSERT_EQ(card.ticks.size(), static_cast<qsizetype>(c.ticks.size()));
+        for (std::size_t i = 0; i < c.ticks.size(); ++i) {
+            EXPECT_EQ(card.ticks[static_cast<qsizetype>(i)].value<ChartValueData>().text.toStdString(),
+                      format::format_money(c.ticks[i], "EUR", 0))
                 << "tick " << i;
         }
     }
 }
 
-// The trend axis: five values from the base over the span, each step truncated toward zero.
-TEST(NetWorthRows, TheTrendAxisStepsAQuarterOfTheSpanFromItsBase) {
+// The trend axis: a label per step, each at its place in percent from the bottom.
+TEST(NetWorthRows, TheTrendAxisPlacesEachStepWhereItsValueLies) {
     format::set_current_locale(0);
     const auto eur = eur_code();
-    struct Case {
-        domain::int128 base;
-        domain::int128 span;
-        std::vector<long long> values;
-    };
-    const std::vector<Case> cases = {
-        {-100000, 400000, {-100000, 0, 100000, 200000, 300000}},
-        {0, 10, {0, 2, 5, 7, 10}},
-        {-1, 2, {-1, -1, 0, 0, 1}},
-        // A negative step truncates toward zero as well.
-        {0, -10, {0, -2, -5, -7, -10}},
-    };
-    for (const auto& c : cases) {
-        const auto ticks = texts::net_worth_axis_ticks(c.base, c.span, eur);
-        ASSERT_EQ(ticks.size(), 5);
-        for (int i = 0; i < 5; ++i) {
-            const auto tick = ticks[i].value<ChartValueData>();
-            EXPECT_EQ(tick.position, 25 * i);
-            EXPECT_EQ(tick.text.toStdString(),
-                      format::format_money(c.values[static_cast<std::size_t>(i)], "EUR", format::current_locale()))
-                << static_cast<long long>(c.span) << " tick " << i;
-        }
+    const auto ticks = texts::net_worth_axis_ticks(controllers::common::ValueAxis{-100000, 300000, 100000}, eur);
+    ASSERT_EQ(ticks.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const auto tick = ticks[i].value<ChartValueData>();
+        EXPECT_EQ(tick.position, 25 * i);
+        EXPECT_EQ(tick.text.toStdString(), format::format_money(-100000 + 100000 * i, "EUR", format::current_locale()));
     }
 }
 

@@ -243,7 +243,7 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     // A change runs from the installment after the month the terms took effect in.
     EXPECT_EQ(loan().change_effective_date().toStdString(), "05/09/2024");
     EXPECT_EQ(loan().terms_history().toStdString(),
-              "○ #1 · 05/08/2024 · 3,50 % · 240 m · " + previewed_payment.toStdString());
+              "○ #1 · 05/08/2024 · 3,50 % · 240 mois · " + previewed_payment.toStdString());
     // The owners ticked for the loan stay ticked after its creation.
     EXPECT_EQ(window().get_liability_owner_choices()->count(), 1);
     EXPECT_TRUE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
@@ -364,7 +364,7 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
     EXPECT_TRUE(loan().terms_loaded());
     EXPECT_FALSE(loan().terms_detailed());
     EXPECT_EQ(loan().name().toStdString(), "Appartement");
-    EXPECT_EQ(loan().outstanding().toStdString(), "120000,00");
+    EXPECT_EQ(loan().outstanding().toStdString(), "120 000,00");
     EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "3,30");
     EXPECT_EQ(loan().start_date().toStdString(), "01/01/2020");
     EXPECT_EQ(loan().valuation_date().toStdString(), "15/06/2024");
@@ -372,7 +372,7 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
     EXPECT_EQ(loan().payment_status().toStdString(), "Active");
     EXPECT_TRUE(loan().linked_payment());
     EXPECT_EQ(loan().account_index(), 0);
-    EXPECT_EQ(loan().valuation_history().toStdString(), "01/01/2024 : 120 000,00 €");
+    EXPECT_EQ(loan().valuation_history().toStdString(), "120 000,00 € (01/01/2024)");
     EXPECT_EQ(window().get_outstanding_principal_date().toStdString(), "15/06/2024");
 
     struct Case {
@@ -1294,12 +1294,25 @@ TEST(LoanForms, AProjectionTakesARegularInstallmentAndTheHistoryMarksTheTermsInF
                       .payment_day = 5}};
     };
     const std::vector revisions = {revision(1, "2023-06-05"), revision(2, "2024-05-05"), revision(3, "2024-07-05")};
-    const QStringList lines = texts::terms_history_text(revisions, day("2024-06-15")).split(QLatin1Char('\n'));
+    const QStringList lines =
+        texts::terms_history_text(revisions, day("2024-06-15"), DataLanguage::French).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("○ #1 · 05/06/2023 · 3,30 % · 12 m · 1")));
+    // The duration in words and the payment as money, as the rest of the form writes them.
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("○ #1 · 05/06/2023 · 3,30 % · 12 mois · 1")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" €"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("● #2")));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("○ #3")));
-    EXPECT_FALSE(texts::terms_history_text(revisions, day("2023-01-01")).contains(QStringLiteral("●")));
+    EXPECT_FALSE(
+        texts::terms_history_text(revisions, day("2023-01-01"), DataLanguage::French).contains(QStringLiteral("●")));
+    // Every language names the months; one is one.
+    const std::vector<std::tuple<DataLanguage, std::uint32_t, const char*>> durations{
+        {DataLanguage::French, 240, "240 mois"}, {DataLanguage::English, 240, "240 months"},
+        {DataLanguage::English, 1, "1 month"},   {DataLanguage::Spanish, 240, "240 meses"},
+        {DataLanguage::Portuguese, 1, "1 mês"},  {DataLanguage::German, 240, "240 Monate"}};
+    for (const auto& [language, months, text] : durations) {
+        EXPECT_EQ(texts::months_text(months, language).toStdString(), text);
+    }
 }
 
 }  // namespace

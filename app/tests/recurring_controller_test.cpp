@@ -708,11 +708,12 @@ TEST_F(RecurringControllerTest, ASaveResultClosesOnlyTheOpeningItBelongsTo) {
 }
 
 TEST_F(RecurringControllerTest, EditingFillsTheEditorAndARefusalShowsItsLine) {
-    const auto rent = rule("Loyer", "2026-01-05", -80000);
+    const auto rent = rule("Loyer", "2026-01-05", -148025);
     load();
     window().edit_recurring_rule(q(rent));
     EXPECT_EQ(window().get_rule_editor_label().toStdString(), "Loyer");
-    EXPECT_EQ(window().get_rule_editor_amount_text().toStdString(), format::format_amount_plain(80000, "EUR"));
+    // Grouped as every amount of the page; the direction says the sign.
+    EXPECT_EQ(window().get_rule_editor_amount_text().toStdString(), "1 480,25");
     EXPECT_EQ(window().get_rule_editor_start_date().toStdString(), format::format_date(day("2026-01-05")));
     EXPECT_TRUE(window().get_rule_editor_flag());
     save("Loyer", "0", "05/01/2026");

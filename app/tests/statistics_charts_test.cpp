@@ -50,6 +50,8 @@ TEST(StatisticsChartSeries, TheValueAxisHoldsZeroAndRoundSteps) {
         {{120, 350, 80}, {920, 710, 500, 290, 80}, 920, 1, 185},
         // axis -100..300 by 100
         {{-50, 200}, {920, 710, 500, 290, 80}, 710, 0, 815},
+        // nothing above zero: axis -400..0 by 100, zero on the top line
+        {{-350, -120}, {920, 710, 500, 290, 80}, 80, 0, 815},
     };
     for (const auto& c : cases) {
         const auto chart = charts::chart_series(months(c.values), std::nullopt, day(2026, 12, 1), eur, fr);

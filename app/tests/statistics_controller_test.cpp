@@ -113,8 +113,9 @@ TEST_F(StatisticsControllerTest, TheMainCurrencyIsChosenAndEveryCardIsFilled) {
     window().load_statistics(true);
     runner().jobs().run_all();
     ASSERT_TRUE(runner().ui().run_next());  // the reference data
-    EXPECT_EQ(rows_of<QString>(view(window()).currencies()), (std::vector<QString>{"CHF", "EUR"}));
-    EXPECT_EQ(view(window()).currency_index(), 1);
+    // The main currency leads the choice.
+    EXPECT_EQ(rows_of<QString>(view(window()).currencies()), (std::vector<QString>{"EUR", "CHF"}));
+    EXPECT_EQ(view(window()).currency_index(), 0);
     EXPECT_EQ(statuses(), std::vector<QString>(5, updating));
     runner().run_until_idle();
     EXPECT_EQ(statuses(), std::vector<QString>(5, QString()));
@@ -126,7 +127,7 @@ TEST_F(StatisticsControllerTest, TheMainCurrencyIsChosenAndEveryCardIsFilled) {
     EXPECT_FALSE(rows_of<ChartTickData>(view(window()).trend_bars(false)).empty());
 
     // CHF has an account without opening: its history is unknown.
-    view(window()).set_currency_index(0);
+    view(window()).set_currency_index(1);
     view(window()).breakdown_period_chosen();
     view(window()).trend_subcategory_chosen(true);
     runner().run_until_idle();
@@ -277,10 +278,10 @@ TEST_F(StatisticsControllerTest, AForcedLoadKeepsTheChoicesThatStillExist) {
     auto salary = application::category_service::add_category(database(), "Salaire", domain::CategoryKind::Income);
     ASSERT_TRUE(salary);
     load_and_finish();
-    ASSERT_EQ(rows_of<QString>(view(window()).currencies()), (std::vector<QString>{"CHF", "EUR"}));
-    EXPECT_EQ(view(window()).currency_index(), 1);  // the main currency
+    ASSERT_EQ(rows_of<QString>(view(window()).currencies()), (std::vector<QString>{"EUR", "CHF"}));
+    EXPECT_EQ(view(window()).currency_index(), 0);  // the main currency
     // CHF, "Maison" / "Jardin" on the expense card, "Salaire" on the income card.
-    view(window()).set_currency_index(0);
+    view(window()).set_currency_index(1);
     window().reload_statistics();
     view(window()).set_trend_category_index(false, 1);
     view(window()).trend_category_chosen(false);
@@ -294,7 +295,7 @@ TEST_F(StatisticsControllerTest, AForcedLoadKeepsTheChoicesThatStillExist) {
     // A new income category changes the list around "Salaire".
     ASSERT_TRUE(application::category_service::add_category(database(), "Bonus", domain::CategoryKind::Income));
     load_and_finish();
-    EXPECT_EQ(view(window()).currency_index(), 0) << "still CHF";
+    EXPECT_EQ(view(window()).currency_index(), 1) << "still CHF";
     const auto expenses = rows_of<QString>(view(window()).trend_categories(false));
     ASSERT_LT(view(window()).trend_category_index(false), static_cast<int>(expenses.size()));
     EXPECT_EQ(expenses[static_cast<std::size_t>(view(window()).trend_category_index(false))], "Maison");

@@ -44,7 +44,7 @@ constexpr const char* kBadSplit = "Ventilation incorrecte : saisissez trois mont
 domain::EntityId id_of(const char* text) { return *domain::EntityId::parse(text); }
 domain::Money eur(std::int64_t minor) { return domain::Money{domain::Currency::default_currency(), minor}; }
 std::string money(std::int64_t minor) { return format::format_money(minor, "EUR", format::current_locale()); }
-std::string plain(std::int64_t minor) { return format::format_amount_plain(minor, "EUR"); }
+std::string plain(std::int64_t minor) { return format::format_amount_for_field(minor, "EUR"); }
 
 TEST(MortgageSplitParse, ThreeAmountsWithoutSignAndTheirSum) {
     const auto jpy = *domain::Currency::parse("JPY");

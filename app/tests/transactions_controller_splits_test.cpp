@@ -58,22 +58,37 @@ TEST_F(SplitLinesTest, TheSummaryComparesTheLinesWithTheAmountInTheAccountsCurre
         bool complete;
     };
     const std::vector<Case> cases{
-        {"exact", 0, "100,00", {"60,00", "40,00"}, {"100,00", "100,00", "0,00", ""}, true},
-        {"beyond the total", 0, "100", {"60", "50.00"}, {"100,00", "110,00", kMinus + "10,00", ""}, false},
-        {"short of the total", 0, "100,00", {"60,00", "30,00"}, {"100,00", "90,00", "10,00", ""}, false},
-        {"no amount typed", 0, "", {"10,00"}, {kDash, "10,00", kDash, "Montant invalide."}, false},
+        {"exact", 0, "100,00", {"60,00", "40,00"}, {"100,00 €", "100,00 €", "0,00 €", ""}, true},
+        {"beyond the total", 0, "100", {"60", "50.00"}, {"100,00 €", "110,00 €", kMinus + "10,00 €", ""}, false},
+        {"short of the total", 0, "100,00", {"60,00", "30,00"}, {"100,00 €", "90,00 €", "10,00 €", ""}, false},
+        {"no amount typed", 0, "", {"10,00"}, {kDash, "10,00 €", kDash, "Montant invalide."}, false},
         {"a blank line counts for nothing",
          0,
          "100,00",
          {"60,00", " \t", "40,00"},
-         {"100,00", "100,00", "0,00", ""},
+         {"100,00 €", "100,00 €", "0,00 €", ""},
          true},
-        {"a zero line", 0, "100,00", {"0", "100,00"}, {"100,00", "100,00", "0,00", "Montant ventilé invalide."}, false},
-        {"a signed line", 0, "100,00", {"-100"}, {"100,00", "0,00", "100,00", "Montant ventilé invalide."}, false},
-        {"no decimals in yen", 1, "100", {"10,5", "100"}, {"100", "100", "0", "Montant ventilé invalide."}, false},
-        {"yen", 1, "1000", {"400", "600"}, {"1 000", "1 000", "0", ""}, true},
-        {"no account chosen reads euros", -1, "1000", {"999,99"}, {"1 000,00", "999,99", "0,01", ""}, false},
-        {"an account past the list reads euros", 7, "10,5", {"10,50"}, {"10,50", "10,50", "0,00", ""}, true},
+        {"a zero line",
+         0,
+         "100,00",
+         {"0", "100,00"},
+         {"100,00 €", "100,00 €", "0,00 €", "Montant ventilé invalide."},
+         false},
+        {"a signed line",
+         0,
+         "100,00",
+         {"-100"},
+         {"100,00 €", "0,00 €", "100,00 €", "Montant ventilé invalide."},
+         false},
+        {"no decimals in yen",
+         1,
+         "100",
+         {"10,5", "100"},
+         {"100 ¥", "100 ¥", "0 ¥", "Montant ventilé invalide."},
+         false},
+        {"yen", 1, "1000", {"400", "600"}, {"1 000 ¥", "1 000 ¥", "0 ¥", ""}, true},
+        {"no account chosen reads euros", -1, "1000", {"999,99"}, {"1 000,00 €", "999,99 €", "0,01 €", ""}, false},
+        {"an account past the list reads euros", 7, "10,5", {"10,50"}, {"10,50 €", "10,50 €", "0,00 €", ""}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +132,7 @@ TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
     const auto full = texts::compute_split_summary("92233720368547758,07", {SplitLine{max, 1}}, eur);
     EXPECT_TRUE(full.complete);
     EXPECT_EQ(full.remaining, std::optional<std::int64_t>{0});
-    EXPECT_EQ(texts::format_split_amount(-largest, eur), kMinus + "92 233 720 368 547 758,07");
+    EXPECT_EQ(texts::format_split_amount(-largest, eur), kMinus + "92 233 720 368 547 758,07 €");
 }
 
 TEST_F(SplitLinesTest, TheHandlersChangeOnlyRowsThatExistAndAlwaysRefreshTheSummary) {
@@ -127,7 +142,7 @@ TEST_F(SplitLinesTest, TheHandlersChangeOnlyRowsThatExistAndAlwaysRefreshTheSumm
     set_lines({{"10", food}, {"20", home}, {"5", food}});
     window().refresh_picker_b(1);
     EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"10", food}, {"5", food}}));
-    EXPECT_EQ(summary(), (std::vector<std::string>{"30,00", "15,00", "15,00", ""}));
+    EXPECT_EQ(summary(), (std::vector<std::string>{"30,00 €", "15,00 €", "15,00 €", ""}));
     for (int row : {-1, 2, 99}) {
         SCOPED_TRACE(row);
         window().set_picker_text_c("stale");
@@ -135,7 +150,7 @@ TEST_F(SplitLinesTest, TheHandlersChangeOnlyRowsThatExistAndAlwaysRefreshTheSumm
         window().set_picker_text_d("stale");
         window().refresh_picker_c(row, home, "1");
         EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"10", food}, {"5", food}}));
-        EXPECT_EQ(summary(), (std::vector<std::string>{"30,00", "15,00", "15,00", ""}));
+        EXPECT_EQ(summary(), (std::vector<std::string>{"30,00 €", "15,00 €", "15,00 €", ""}));
     }
     // Any choice is kept; only the save judges it.
     window().refresh_picker_c(1, -4, "20");
@@ -311,7 +326,7 @@ TEST_F(SplitLinesTest, AStoredTransactionOfSeveralSplitsOpensWithItsLinesAndANew
     EXPECT_EQ(window().get_editor_category_index(), 0);
     EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"40,50", choice("Personnalisées \u203A Home")},
                                                      {"49,50", choice("Personnalisées \u203A Food")}}));
-    EXPECT_EQ(summary(), (std::vector<std::string>{"90,00", "90,00", "0,00", ""}));
+    EXPECT_EQ(summary(), (std::vector<std::string>{"90,00 €", "90,00 €", "0,00 €", ""}));
     EXPECT_TRUE(window().get_picker_flag());
 
     // One split is the transaction's category, not a split.
@@ -321,13 +336,13 @@ TEST_F(SplitLinesTest, AStoredTransactionOfSeveralSplitsOpensWithItsLinesAndANew
     window().edit_transaction(kPaid);
     EXPECT_EQ(window().get_editor_category_index(), choice("Personnalisées \u203A Home"));
     EXPECT_EQ(shown_lines(), std::vector<SplitLine>{});
-    EXPECT_EQ(window().get_picker_text_b().toStdString(), "90,00");
+    EXPECT_EQ(window().get_picker_text_b().toStdString(), "90,00 €");
 
     set_lines({{"3", 1}});
     window().refresh_picker_d("3");
     window().new_transaction();
     EXPECT_EQ(shown_lines(), std::vector<SplitLine>{});
-    EXPECT_EQ(summary(), (std::vector<std::string>{kDash, "0,00", kDash, "Montant invalide."}));
+    EXPECT_EQ(summary(), (std::vector<std::string>{kDash, "0,00 €", kDash, "Montant invalide."}));
     EXPECT_FALSE(window().get_picker_flag());
 }
 

@@ -43,6 +43,8 @@ Item {
     property int reconciliation_account_index: 0
     property string reconciliation_date_text: ""
     property string reconciliation_balance_text: ""
+    // The statement balance as the bank line shows it, with its currency once it reads.
+    property string reconciliation_statement_text: ""
     property string reconciliation_amount_a: "—"
     property string reconciliation_amount_b: "—"
     property bool reconciliation_balanced: false

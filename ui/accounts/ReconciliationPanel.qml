@@ -143,7 +143,7 @@ Rectangle {
                     Text {
                         objectName: "bank_line"
                         width: parent.width
-                        text: qsTr("Solde banque : ") + root.page.reconciliation_balance_text
+                        text: qsTr("Solde banque : ") + root.page.reconciliation_statement_text
                         textFormat: Text.PlainText
                         font.pixelSize: 13
                         color: Theme.text

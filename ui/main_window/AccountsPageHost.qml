@@ -57,6 +57,7 @@ AccountsPage {
     account_owner_choices: page.mw.account_owner_choices
     account_choices: page.mw.account_choices
     reconciliation_amount_a: page.mw.reconciliation_amount_a
+    reconciliation_statement_text: page.mw.reconciliation_statement_text
     reconciliation_amount_b: page.mw.reconciliation_amount_b
     reconciliation_balanced: page.mw.reconciliation_state
     history_loading: page.mw.account_history_loading

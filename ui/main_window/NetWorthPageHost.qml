@@ -163,6 +163,8 @@ NetWorthPage {
     loan_terms_detailed: page.mw.detailed_loan_flag_b
     loan_archived: page.mw.mortgage_flag
     mortgage_history: page.mw.mortgage_history_text
+    loan_reference_principal_money: page.mw.loan_reference_principal_money
+    loan_outstanding_money: page.mw.loan_outstanding_money
     mortgage_counted: page.mw.mortgage_counted_text
     amortization_rows: page.mw.amortization_rows
     amortization_summary: page.mw.loan_projection_summary_text

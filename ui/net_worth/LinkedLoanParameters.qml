@@ -70,6 +70,8 @@ LoanParametersForm {
     // A stored mortgage shows its previous terms and their history; a new one has none.
     previous_terms_text: form.revision_mode ? form.page.loan_previous_terms : ""
     terms_history_text: form.revision_mode ? form.page.loan_terms_history : ""
+    reference_principal_money: form.page.loan_reference_principal_money
+    outstanding_money: form.page.loan_outstanding_money
 
     onChanged: form.page.preview_mortgage_plan()
     onShow_amortization_schedule: form.page.preview_amortization_schedule()

@@ -64,6 +64,10 @@ Column {
     property string summary_total_payable: ""
     property string summary_last_installment: ""
     property string previous_terms_text: ""
+    // A stored mortgage's principal and outstanding principal as money: the revision's
+    // read-only lines read as the editor's other amounts.
+    property string reference_principal_money: ""
+    property string outstanding_money: ""
     property string terms_history_text: ""
 
     signal changed()
@@ -203,13 +207,13 @@ Column {
         objectName: "reference_principal_line"
         visible: form.revision_mode
         caption: qsTr("Capital initial ou de référence")
-        value: form.principal_text
+        value: form.reference_principal_money
     }
     ReadOnlyLine {
         objectName: "outstanding_principal_line"
         visible: form.revision_mode
         caption: qsTr("Capital restant dû")
-        value: form.confirmed_outstanding_text
+        value: form.outstanding_money
     }
     ReadOnlyLine {
         objectName: "next_installment_line"

@@ -70,6 +70,9 @@ Item {
     property string loan_principal: ""
     property string loan_start_date: ""
     property string loan_outstanding: ""
+    // A stored mortgage's principal and outstanding principal as money, for its read-only lines.
+    property string loan_reference_principal_money: ""
+    property string loan_outstanding_money: ""
     property string loan_valuation_date: ""
     property string loan_duration: ""
     property int loan_duration_unit: 0

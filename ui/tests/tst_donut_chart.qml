@@ -137,6 +137,28 @@ Item {
             verify(!tip.enabled)
         }
 
+        // A large amount in a small ring: the card keeps to the square, the amount whole on
+        // two lines rather than cut or past the square's edge.
+        function test_a_long_tooltip_wraps_inside_the_square() {
+            const slices = scene.three_slices.map(slice => Object.assign({}, slice))
+            slices[2].amount_text = "\u22121 234 567 890,12 €"
+            slices[2].label = "Abonnement de la famille Lefèvre-Dubois-Martinez"
+            const chart = make({ model: slices, chart_size: 140 })
+            const ring = findChild(chart, "donut_ring")
+            const point = ring_point(chart, 56, 260)
+            mouseMove(ring, point.x, point.y)
+            let tip = null
+            for (let i = 0; i < ring.children.length; ++i) {
+                if (ring.children[i].objectName === "donut_tooltip" && ring.children[i].visible) tip = ring.children[i]
+            }
+            verify(tip !== null)
+            verify(tip.x >= 0 && tip.x + tip.width <= chart.chart_size + 0.01, tip.x + " + " + tip.width)
+            const value = findChild(tip, "donut_tooltip_value")
+            verify(!value.truncated, "the amount is cut")
+            verify(value.lineCount >= 2)
+            verify(value.y + value.height <= tip.card_height, "the amount runs past the card")
+        }
+
         function test_the_centre_texts_fit_in_the_hole_data() {
             return [
                 { tag: "ten digits", caption: "Solde total", value: "1 234 567 890,12 €" },

@@ -75,6 +75,23 @@ Item {
             return out
         }
 
+        // An open list shows a long account name whole, its currency at the end included,
+        // however narrow the choice.
+        function test_an_open_list_shows_whole_names() {
+            const name = "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy (CHF)"
+            const choice = createTemporaryObject(choice_component, scene, { width: 220, chosen: 0,
+                                                                            model: [name, "Livret"] })
+            verify(choice)
+            mouseClick(choice)
+            tryCompare(choice.popup, "opened", true)
+            const entry = choice.popup.contentItem.itemAtIndex(0)
+            const text = findChild(entry, "entry_text")
+            compare(text.text, name)
+            verify(!text.truncated, "the name is cut")
+            verify(text.lineCount > 1, "a long name goes on to the next line")
+            verify(text.y + text.contentHeight <= entry.height + 0.5, "the lines fit the entry")
+        }
+
         function test_entries_are_plain_text_data() {
             return [{ tag: "editor choice", component: choice_component },
                     { tag: "page filter", component: filter_component }]

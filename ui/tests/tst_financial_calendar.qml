@@ -305,6 +305,19 @@ Item {
             compare(lines.itemAt(0).textFormat, Text.PlainText)
         }
 
+        // A narrow cell shows an amount in full where the line holds it, as its neighbours
+        // show theirs; only a figure too long for the line takes its short form.
+        function test_a_narrow_cell_shows_the_full_amount_that_fits() {
+            const markers = [{ short_text: "≈+7,5k €", full_text: "+7 500,00 €", kind: 1, prefer_short: false },
+                             { short_text: "−846,90 €", full_text: "−846,90 €", kind: 2, prefer_short: false },
+                             { short_text: "≈−1,2G €", full_text: "−1 234 567 890,12 €", kind: 2, prefer_short: true }]
+            const cell = make_cell(day_record({ markers: markers }), { width: 120 })
+            const lines = findChild(cell, "marker_lines")
+            compare(lines.itemAt(0).text, "+7 500,00 €")
+            compare(lines.itemAt(1).text, "−846,90 €")
+            compare(lines.itemAt(2).text, "≈−1,2G €")
+        }
+
         function test_a_long_amount_shrinks_rather_than_elide() {
             // A large opening balance in its own colour, on a narrow cell.
             const markers = [{ short_text: "≈−987,7MCHF", full_text: "−987 654 321,98 CHF", kind: 5, prefer_short: true }]

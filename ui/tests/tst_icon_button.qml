@@ -110,7 +110,8 @@ Item {
             tryVerify(() => tip.shown, 2000)
             const bubble = findChild(tip, "tooltip_bubble")
             const label = findChild(bubble.contentItem, "tooltip_text")
-            compare(bubble.width, Math.max(18, label.implicitWidth))
+            // The text keeps 8 px clear of the border on either side.
+            compare(bubble.width, Math.max(18, label.implicitWidth + 16))
             compare(bubble.height, Math.max(label.implicitHeight + 12, label.implicitHeight))
             verify(bubble.width >= 18)
             compare(bubble.x, 9)

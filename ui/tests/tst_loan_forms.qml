@@ -259,11 +259,11 @@ Item {
         function test_summary_and_read_only_lines_compose_caption_and_value() {
             const form = make(detailed_component, { revision_mode: true, summary_available: true,
                                                     summary_reference_principal: "200000,00",
-                                                    confirmed_outstanding_text: "12 500,00",
+                                                    outstanding_money: "12 500,00 €",
                                                     terms_history_text: "● 1 a\n○ 2 b\n○ 3 c" })
             compare(findChild(form, "summary_reference_principal").text, "Capital de référence : 200000,00")
             compare(findChild(form, "summary_last_installment").text, "Dernière échéance : ")
-            compare(findChild(form, "outstanding_principal_line").text, "Capital restant dû : 12 500,00")
+            compare(findChild(form, "outstanding_principal_line").text, "Capital restant dû : 12 500,00 €")
             compare(findChild(form, "reference_principal_line").text, "Capital initial ou de référence : ")
             compare(findChild(form, "terms_history").text,
                     "Historique des conditions\n● Courante · ○ Autre révision\n● 1 a\n○ 2 b\n○ 3 c")
@@ -271,7 +271,7 @@ Item {
             UiLanguage.select("en")
             compare(findChild(form, "summary_title").text, "Calculated summary")
             // Only French spaces the colon.
-            compare(findChild(form, "outstanding_principal_line").text, "Outstanding principal: 12 500,00")
+            compare(findChild(form, "outstanding_principal_line").text, "Outstanding principal: 12 500,00 €")
             UiLanguage.select("de")
             compare(findChild(form, "summary_reference_principal").text, "Referenzkapital: 200000,00")
         }

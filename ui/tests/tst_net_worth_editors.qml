@@ -816,6 +816,10 @@ Item {
             const text = findChild(bubble.contentItem, "tooltip_text")
             compare(text.text, rows[data.dot].date + " · 1 234 567 890,12 €")
             verify(bubble.width >= text.implicitWidth, "the text is cut")
+            // The text keeps clear of the bubble's own border on either side.
+            const text_left = text.mapToItem(bubble.contentItem, 0, 0).x
+            verify(text_left >= 6 && bubble.width - (text_left + text.implicitWidth) >= 6,
+                   "text at " + text_left + " of " + text.implicitWidth + " in a bubble " + bubble.width + " wide")
             const top_left = bubble.contentItem.mapToItem(card, 0, 0)
             const bottom_right = bubble.contentItem.mapToItem(card, bubble.width, bubble.height)
             verify(top_left.x >= 0 && top_left.y >= 0, "bubble at " + top_left.x + ", " + top_left.y)

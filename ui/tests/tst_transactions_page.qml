@@ -441,7 +441,10 @@ Item {
             compare(card.y, 250)
             let open_when_raised = true
             page.delete_transaction.connect(() => open_when_raised = page.delete_dialog_open)
-            mouseClick(findChild(dialog, "delete_button"))
+            // The delete is marked as destructive, as every deletion's is.
+            verify(findChild(dialog, "confirm_button").danger)
+            verify(findChild(dialog, "backdrop").visible, "the page is dimmed")
+            mouseClick(findChild(dialog, "confirm_button"))
             compare(deletes.count, 1)
             compare(deletes.signalArguments[0][0], data.id)
             verify(!open_when_raised)
@@ -538,7 +541,7 @@ Item {
             page.editor_transaction_id = "t-1"
             page.delete_dialog_open = true
             const dialog_card = findChild(findChild(page, "delete_dialog_loader").item, "card")
-            same_colour(dialog_card.border.color, Theme.border, "delete card border")
+            same_colour(dialog_card.border.color, Theme.border_subtle, "delete card border")
             same_colour(dialog_card.color, Theme.surface, "delete card")
         }
 

@@ -64,13 +64,17 @@ Rectangle {
 
         // qmllint disable unqualified
         Text {
+            id: marker_line
             required property int index
             readonly property var marker: root.markers[index]
             x: 6
             y: 28 + index * 17
             width: root.width - 12
             height: 17
-            text: root.width < 125 || marker.prefer_short ? marker.short_text : marker.full_text
+            // The full amount wherever it fits at the line's size, as the cells beside it show
+            // theirs; the short form only for a figure the line cannot hold.
+            text: (root.width >= 125 && !marker_line.marker.prefer_short) || full_probe.implicitWidth <= marker_line.width
+                  ? marker_line.marker.full_text : marker_line.marker.short_text
             textFormat: Text.PlainText
             font.pixelSize: 13
             font.weight: 600
@@ -82,6 +86,15 @@ Rectangle {
                  : marker.kind === 3 ? Theme.accent : marker.kind === 4 ? Theme.violet : Theme.text
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+
+            Text {
+                id: full_probe
+                visible: false
+                text: marker_line.marker.full_text
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.weight: 600
+            }
         }
         // qmllint enable unqualified
     }

@@ -3,7 +3,9 @@ import QtQuick.Controls as QQC
 import Quillmoor
 
 // The card naming the slice under the pointer: label over "amount · share", centred on
-// the pointer 10 px above it and kept inside the ring square. It never takes the pointer.
+// the pointer 10 px above it and kept inside the ring square, no wider than it: a text too
+// long for the square goes on to a second line, an amount is never cut. It never takes the
+// pointer.
 Item {
     id: root
 
@@ -15,10 +17,10 @@ Item {
     // The pointer is over this row's segment of the ring.
     property bool is_hovered: false
     readonly property bool has_label: root.record !== null && root.record.label !== ""
-    readonly property real card_height: root.has_label ? 42 : 26
+    readonly property real card_height: (root.has_label ? label_line.implicitHeight : 0) + value_line.implicitHeight + 10
     readonly property string value_text: root.record ? root.record.amount_text + " · " + share_of(root.record) : ""
     readonly property real card_width: Math.min(Math.max(label_measure.implicitWidth, value_measure.implicitWidth) + 20,
-                                                260)
+                                                260, root.chart_size)
 
     // The share's text, under either name a list of slices gives it.
     function share_of(data) {
@@ -75,19 +77,22 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
 
             Text {
+                id: label_line
                 visible: root.has_label
                 width: parent.width
-                height: root.has_label ? 16 : 0
                 text: root.record ? root.record.label : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Theme.text_muted
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
             Text {
+                id: value_line
                 objectName: "donut_tooltip_value"
                 width: parent.width
                 text: root.value_text
@@ -96,7 +101,8 @@ Item {
                 font.bold: true
                 color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
+                // An amount is never cut: it goes on to a second line at its own size.
+                wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

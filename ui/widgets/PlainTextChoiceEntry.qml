@@ -4,7 +4,8 @@ import Quillmoor
 
 // An entry of a combo box whose entries are stored names (accounts, assets, categories):
 // shown as plain text, never as markup (the toolkit's own entries would render "<b>…</b>"
-// or load an image).
+// or load an image), and whole: a name longer than the list is wide goes on to further
+// lines, so that its end (an account's currency) is read before it is chosen.
 QQC.ItemDelegate {
     id: entry
 
@@ -26,7 +27,7 @@ QQC.ItemDelegate {
         textFormat: Text.PlainText
         font: entry.font
         color: entry.highlighted ? Theme.text : entry.enabled ? Theme.text : Theme.disabled_text
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
     }
     Accessible.name: entry.text

@@ -34,13 +34,14 @@ Item {
     }
 
     // The bubble's content. The empty sizing line gives the bubble its least size: 18 wide,
-    // a line plus 12 high; the text is centred at its natural size.
+    // a line plus 12 high; the text is centred at its natural size, 8 px clear of the border
+    // on either side.
     component BubbleContent: Item {
         id: content
 
         property string text: ""
 
-        implicitWidth: Math.max(18, label.implicitWidth)
+        implicitWidth: Math.max(18, label.implicitWidth + 16)
         implicitHeight: Math.max(sizing_line.implicitHeight + 12, label.implicitHeight)
 
         Text {

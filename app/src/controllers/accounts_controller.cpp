@@ -48,6 +48,8 @@ void keep_panel_choice(MainWindow& window, const State& state) {
     }
 }
 
+void show_statement_line(MainWindow& window, const State& state);
+
 void apply_overview(MainWindow& window, State& state,
                     const application::accounts_overview::AccountsOverview& overview) {
     const PageTexts texts =
@@ -70,6 +72,7 @@ void apply_overview(MainWindow& window, State& state,
     show_owner_choices(window, state);
     window.set_account_choices(std::vector<QString>(names.begin(), names.end()));
     keep_panel_choice(window, state);
+    show_statement_line(window, state);
 }
 
 // No check stands: no figure, nothing to confirm, and `error` (none by default) beside.
@@ -83,6 +86,15 @@ void reset_check(MainWindow& window, const QString& error = QString()) {
 const ShownAccount* shown_account(const State& state, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= state.accounts.size()) return nullptr;
     return &state.accounts[static_cast<std::size_t>(row)];
+}
+
+// The bank line shows the typed statement as the computed balance beside it is written, in
+// the currency of the panel's account.
+void show_statement_line(MainWindow& window, const State& state) {
+    const AccountsView page = view(window);
+    const ShownAccount* const account = shown_account(state, page.reconciliation_account_index());
+    const QString typed = page.statement_balance_text();
+    page.set_statement_line_text(account == nullptr ? typed : statement_line_text(typed, account->currency));
 }
 
 }  // namespace
@@ -113,7 +125,9 @@ void AccountsController::register_callbacks() const {
     view(*window).on_statement_balance_changed([window, state = state_] {
         ++state->checks;
         reset_check(*window);
+        show_statement_line(*window, *state);
     });
+    view(*window).on_statement_account_changed([window, state = state_] { show_statement_line(*window, *state); });
     window->on_load_accounts([self] { self.load_accounts(); });
     window->on_new_account([self] { self.new_account(); });
     window->on_edit_account([self](const QString& id) { self.edit_account(id); });
@@ -174,7 +188,7 @@ void AccountsController::new_account() const {
     window->set_account_editor_type_index(0);
     const QString code = window->get_main_currency();
     // Zero as the amount reader takes it back in the regional format ("0,00", "0.00").
-    window->set_account_editor_opening_balance(text_of(format::format_amount_plain(0, code.toStdString())));
+    window->set_account_editor_opening_balance(text_of(format::format_amount_for_field(0, code.toStdString())));
     window->set_account_editor_currency(code);
     window->set_account_editor_currency_index(currency_choice_index(code.toStdString()));
     view(*window).set_currency_locked(false);
@@ -205,9 +219,9 @@ void fill_editor(MainWindow& window, State& state, const application::account_se
     window.set_account_editor_iban(account.iban() ? text_of(*account.iban()) : QString());
     window.set_account_iban_text(account.iban() ? grouped_iban(*account.iban()) : QString());
     const std::int64_t opening = loaded.opening_balance.amount_minor;
-    // The plain amount has no sign: a negative opening gets its "-" here, so it reads back.
-    const std::string plain = format::format_amount_plain(opening, account.currency().code());
-    window.set_account_editor_opening_balance(text_of((opening < 0 ? "-" : "") + plain));
+    // The field's amount has no sign: a negative opening gets the minus every screen writes.
+    const std::string figure = format::format_amount_for_field(opening, account.currency().code());
+    window.set_account_editor_opening_balance(text_of((opening < 0 ? "\u2212" : "") + figure));
     view(window).set_opening_locked(loaded.opening_locked);
     window.set_account_editor_opening_date(loaded.opening_date ? text_of(format::format_date(*loaded.opening_date))
                                                                : QString());

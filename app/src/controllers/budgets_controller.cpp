@@ -288,8 +288,9 @@ void BudgetsController::edit_line(const QString& line_id) const {
         LineDialog dialog{0, shown->month, shown->currency, {group->group_key}, std::nullopt, group->id};
         const std::string name =
             application::category_display::group_display_name_by_key(group->group_key, shown->categories, language);
-        open_dialog(*window, *state_, std::move(dialog), {placeholder, text_of(name)}, 1, line_id,
-                    text_of(format::format_amount_plain(group->planned.amount_minor, group->planned.currency.code())));
+        open_dialog(
+            *window, *state_, std::move(dialog), {placeholder, text_of(name)}, 1, line_id,
+            text_of(format::format_amount_for_field(group->planned.amount_minor, group->planned.currency.code())));
         return;
     }
     const auto legacy = std::ranges::find_if(shown->legacy_lines, [&](const auto& line) { return line.id == *id; });
@@ -301,8 +302,9 @@ void BudgetsController::edit_line(const QString& line_id) const {
         application::category_display::category_group_display_name(*category, shown->categories, language) + " › " +
         application::category_display::category_display_name(*category, language);
     LineDialog dialog{0, shown->month, shown->currency, {}, legacy->category_id, legacy->id};
-    open_dialog(*window, *state_, std::move(dialog), {placeholder, text_of(name)}, 1, line_id,
-                text_of(format::format_amount_plain(legacy->planned.amount_minor, legacy->planned.currency.code())));
+    open_dialog(
+        *window, *state_, std::move(dialog), {placeholder, text_of(name)}, 1, line_id,
+        text_of(format::format_amount_for_field(legacy->planned.amount_minor, legacy->planned.currency.code())));
 }
 
 void BudgetsController::save_line(int choice, const QString& amount) const {

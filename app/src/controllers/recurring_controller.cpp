@@ -352,7 +352,7 @@ void RecurringController::edit_rule(const QString& rule_id) const {
     view(*window).set_rule_active(rule.active());
     rebuild_destination_choices(window->get_recurring_editor_choice());
     if (destination) window->set_rule_editor_destination_index(index_of_id(state_->destinations, *destination));
-    window->set_rule_editor_amount_text(qtext(format::format_amount_plain(
+    window->set_rule_editor_amount_text(qtext(format::format_amount_for_field(
         rule.amount().amount_minor < 0 ? -rule.amount().amount_minor : rule.amount().amount_minor,
         rule.amount().currency.code())));
     if (rule.category_id()) {

@@ -260,6 +260,11 @@ void StatisticsController::load(bool force) const {
             }
             state.categories = catalog->categories;
             state.currencies = catalog->currencies.codes;
+            // The main currency leads the choice, as on the accounts page's chart.
+            const std::string main_currency = target.get_main_currency().toStdString();
+            if (const auto main = std::ranges::find(state.currencies, main_currency); main != state.currencies.end()) {
+                std::rotate(state.currencies.begin(), main, main + 1);
+            }
             state.history_starts = catalog->currencies.history_starts;
             int category_at[2] = {0, 0};
             int subcategory_at[2] = {0, 0};

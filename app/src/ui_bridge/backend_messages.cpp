@@ -1198,6 +1198,11 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "Historial no disponible: indique el saldo inicial de cada cuenta para mostrar su evolución.",
      .pt = "Histórico indisponível: indique o saldo inicial de cada conta para mostrar a sua evolução.",
      .de = "Verlauf nicht verfügbar: Geben Sie für jedes Konto den Anfangssaldo ein, um die Entwicklung anzuzeigen."},
+    {.fr = "Aucun solde sur cette période : les comptes n'existaient pas encore.",
+     .en = "No balance for this period: the accounts did not exist yet.",
+     .es = "Ningún saldo en este periodo: las cuentas aún no existían.",
+     .pt = "Nenhum saldo neste período: as contas ainda não existiam.",
+     .de = "Kein Saldo in diesem Zeitraum: Die Konten gab es noch nicht."},
     // Any write the disk itself refused: full, or an I/O error.
     {.fr = "Le disque est plein : rien n'a été enregistré. Libérez de la place puis réessayez.",
      .en = "The disk is full: nothing was saved. Free up some space, then try again.",

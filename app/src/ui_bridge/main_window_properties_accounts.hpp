@@ -68,6 +68,7 @@
     VALUE(QString, reconciliation_amount_a, QStringLiteral("—")) /* balance computed from the entries up to the statement date, as money text ("—" until computed) */ \
     VALUE(bool, reconciliation_dialog_mode, false) /* the reconciliation panel is open; cleared when a reconciliation is recorded or the account editor opens; edited on the accounts page */ \
     VALUE(QString, reconciliation_input_text, QString()) /* statement balance field of the reconciliation panel, as typed (signed; zero allowed); edited on the accounts page */ \
+    VALUE(QString, reconciliation_statement_text, QString()) /* the statement balance on the panel's bank line: money text once it reads as an amount, else as typed */ \
     VALUE(QString, account_filter_id, QString()) /* identifier of the account the transactions list is filtered on (empty when none) */ \
     VALUE(int, account_filter_active, 0) /* chosen entry of the transactions page's account filter, index in `transaction_filter_accounts` (0 all accounts); edited on the transactions page */ \
     VALUE(QString, account_filter_name, QString()) /* name of the account the transactions list is filtered on */

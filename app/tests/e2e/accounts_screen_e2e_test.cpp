@@ -160,7 +160,9 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         SCOPED_TRACE(months[i].second);
         EXPECT_NE(reported(lines, AccountsView::computed_balance_property, i).find(months[i].first), std::string::npos);
         EXPECT_NE(reported(lines, AccountsView::difference_property, i).find("0,00"), std::string::npos);
-        EXPECT_EQ(reported(lines, "reconciliation_panel/bank_line.text", i), "Solde banque : " + months[i].second);
+        // The typed statement reads as the computed balance beside it does.
+        EXPECT_EQ(reported(lines, "reconciliation_panel/bank_line.text", i),
+                  "Solde banque : " + months[i].first + " €");
     }
     EXPECT_NE(reported(lines, AccountsView::computed_balance_property, 2).find("2 954,06"), std::string::npos);
 
@@ -244,8 +246,9 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
         << "no entry yet: a flat zero";
     EXPECT_EQ(reported(lines, "balance_chart_message"), "");
     EXPECT_EQ(reported(lines, AccountsView::chart_bars_property), "12");
-    // Eleven month ends at zero, today at −45,50: zero lies an eighth of the range down.
-    EXPECT_EQ(reported(lines, "balance_chart_zero_line"), "99");
+    // Eleven month ends at zero, today at −45,50: nothing above zero, so zero is the top
+    // edge and the axis steps down in round amounts.
+    EXPECT_EQ(reported(lines, "balance_chart_zero_line"), "0");
     EXPECT_NE(reported(lines, AccountsView::chart_change_property, 1).find("45,50"), std::string::npos);
     EXPECT_NE(reported(lines, "accounts_page/chart_panel/chart_summary_text.text").find("Variation : "),
               std::string::npos);

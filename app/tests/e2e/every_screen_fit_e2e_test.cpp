@@ -225,7 +225,8 @@ std::string every_screen_checked(const std::string& at, bool contrast = false) {
         step({"wait", "account_editor_mode", "true"}) + step({"wait", "accounts_state", "false"}) +
         fit("stored account") + step({"click", "editor_panel/cancel_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"click", "reconcile_button"}) +
-        step({"wait_item", "reconciliation_panel/panel_cancel"}) + fit("reconciliation") +
+        step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+        step({"type", "reconciliation_panel/statement_balance", "12 527 100,00"}) + fit("reconciliation") +
         step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"}) +
         // Budgets: the month and the line dialog.
         step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) + fit("budgets") +
@@ -346,11 +347,13 @@ TEST_P(EveryScreenFitTest, EveryTextIsShownWhole) {
     expect_shown_whole(run_script(script), 3 * 38);
 }
 
-// Each state checked, no text cut outside the places still being mended, and outside French
-// no text the program shows in French (french_texts.hpp).
+// Each state checked, no text cut outside the places still being mended, outside French no
+// text the program shows in French (french_texts.hpp), and no figure written unlike the
+// others of its page (figure_formats.hpp).
 void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines, int states) {
     std::vector<std::string> cut;
     std::vector<std::string> french;
+    std::vector<std::string> unlike;
     std::set<std::string> still_cut;
     int checked = 0;
     for (const auto& line : lines) {
@@ -370,6 +373,9 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
         if (line.fields.size() >= 3 && line.fields[0] == "french") {
             french.push_back(line.fields[1] + ": " + line.fields[2]);
         }
+        if (line.fields.size() >= 3 && line.fields[0] == "format") {
+            unlike.push_back(line.fields[1] + ": " + line.fields[2]);
+        }
     }
     EXPECT_EQ(checked, states) << "every state was checked";
     // The tolerated places met, so an entry no walk meets any more can go.
@@ -380,6 +386,9 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
     std::string in_french;
     for (const auto& text : french) in_french += text + "\n";
     EXPECT_TRUE(french.empty()) << french.size() << " texts in French:\n" << in_french;
+    std::string unlike_page;
+    for (const auto& text : unlike) unlike_page += text + "\n";
+    EXPECT_TRUE(unlike.empty()) << unlike.size() << " figures unlike their page (figure_formats.hpp):\n" << unlike_page;
 }
 
 // At display scale 1.5 a window of 1280 x 720 device pixels, the least the program allows,

@@ -394,7 +394,7 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
     EXPECT_EQ(reported(lines, "net_worth_status_text", 1), "");
     EXPECT_EQ(reported(lines, "net_worth_editor/editor_title.text"), "Modifier le crédit immobilier");
     EXPECT_EQ(reported(lines, "net_worth_editor/mortgage_loan_parameters/reference_principal_line.text"),
-              "Capital initial ou de référence : 200000,00");
+              "Capital initial ou de référence : 200 000,00 €");
     const std::string payment =
         reported(lines, "net_worth_editor/liability_loan_parameters/summary_monthly_payment.text");
     EXPECT_NE(payment.find("1 159,92 €"), std::string::npos) << payment;

@@ -340,15 +340,16 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
         step({"report_item", "editor_panel/label_field", "text"}) +
         step({"report_item", "editor_panel/amount_field", "text"}) + step({"shot", shot("editor-stored-light")}) +
         step({"geometry", "editor_panel/save_correction_button"}) +
-        // The question closes with the editor.
+        // Escape keeps the item, the question gone and the editor open.
         step({"click", "editor_panel/delete_button"}) + step({"wait_item", "delete_dialog_loader/card"}) +
-        step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"gone", "delete_dialog_loader/card"}) + step({"click", "*@cells[1]=Courses"}) +
+        step({"key", "Escape"}) + step({"gone", "delete_dialog_loader/card"}) +
+        step({"wait", "editor_transaction_id", kGroceries}) + step({"click", "editor_panel/close_button"}) +
+        step({"wait", "editor_mode", "0"}) + step({"click", "*@cells[1]=Courses"}) +
         step({"wait", "editor_transaction_id", kGroceries}) + step({"wait", "editor_transaction_kind", "0"}) +
         step({"click", "editor_panel/delete_button"}) + step({"wait_item", "delete_dialog_loader/card"}) +
         step({"report_item", "delete_dialog_loader/title", "text"}) + step({"shot", shot("delete-question-light")}) +
         step({"geometry", "delete_dialog_loader/card"}) + step({"geometry", "transactions_page"}) +
-        step({"click", "delete_dialog_loader/delete_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"click", "delete_dialog_loader/confirm_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions", "2"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
     const auto lines = run_script(script);
 
@@ -377,14 +378,16 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
         EXPECT_PIXEL_AT(editor, save.x() + 6, save.center().y(), theme_colour(&ThemeTable::button_primary, light))
             << name;
     }
-    // The question: the dimmed page around a card with its border.
+    // The question, asked as every deletion is: a card with its border over the dimmed page.
     const QImage question = picture(shot("delete-question-light"));
     const QRect card = geometry_of(lines, "delete_dialog_loader/card");
     EXPECT_PIXEL_AT(question, card.center().x(), card.y() + 4, theme_colour(&ThemeTable::surface, light));
-    EXPECT_PIXEL_AT(question, card.x(), card.center().y(), theme_colour(&ThemeTable::border, light));
+    EXPECT_PIXEL_AT(question, card.x(), card.center().y(), theme_colour(&ThemeTable::border_subtle, light));
     const QRect area = geometry_of(lines, "transactions_page");
-    EXPECT_PIXEL_AT(question, area.x() + 8, area.y() + 8, theme_colour(&ThemeTable::background, light))
-        << "the delete question leaves the page undimmed";
+    EXPECT_PIXEL_AT(
+        question, area.x() + 8, area.y() + 8,
+        blended(theme_colour(&ThemeTable::background, light), theme_colour(&ThemeTable::backdrop, light), 136))
+        << "the delete question dims the page";
 }
 
 // In the Dark theme: the page, and the question before a posted occurrence of a schedule
@@ -615,7 +618,7 @@ TEST_F(EditorWritesTest, DeleteAfterSwitchingFromATransactionToATransferRemovesT
         step({"report_item", "editor_panel/editor_title", "text"}) + step({"click", "editor_panel/delete_button"}) +
         step({"wait_item", "delete_dialog_loader/card"}) +
         step({"report_item", "delete_dialog_loader/message", "text"}) +
-        step({"click", "delete_dialog_loader/delete_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"click", "delete_dialog_loader/confirm_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions", "3"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
     const auto lines = run_script(script);
     EXPECT_EQ(reported(lines, "editor_transaction_id"), "") << "opening the transfer forgets the transaction";

@@ -23,6 +23,8 @@
 
 #include "contrast_fit.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
+#include "figure_formats.hpp"
+#include "format.hpp"
 #include "french_texts.hpp"
 #include "main_window.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
@@ -478,6 +480,12 @@ private:
             }
             report_(QStringLiteral("fit|%1|%2").arg(field.value(1)).arg(cut.size()));
             report_french(field.value(1));
+            const std::uint8_t locale = format::current_locale();
+            const testing::FigureMarks marks{.decimal = QLatin1Char(format::decimal_mark(locale)),
+                                             .group = QLatin1Char(format::group_mark(locale))};
+            for (const QString& line : testing::figures_unlike_their_page(view, marks)) {
+                report_(QStringLiteral("format|%1|%2").arg(field.value(1), line));
+            }
             return Outcome::done;
         }
         if (verb == QLatin1String("contrast")) {
@@ -610,12 +618,12 @@ private:
             return where.top() >= 0 && where.bottom() <= list->height() + 0.5;
         }();
         if (!shown) {
-            QQuickItem* first = nullptr;
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
-            const qreal row_height = first != nullptr ? first->height() : 0;
-            if (row_height <= 0) return waiting(QStringLiteral("the list shows no entry"));
-            const qreal most = std::max<qreal>(0, list->property("contentHeight").toReal() - list->height());
-            list->setProperty("contentY", std::min(most, index * row_height));
+            // The list scrolls the entry into view, whatever the heights of the entries before
+            // it (a long name takes two lines).
+            constexpr int contain = 4;  // ListView.Contain
+            if (!QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain))) {
+                return waiting(QStringLiteral("the list shows no entry"));
+            }
             return waiting(QStringLiteral("the entry is not shown"));
         }
         if (entry->property("text").toString() != entry_text)

@@ -362,7 +362,7 @@ TEST_F(TransactionsPageViewTest, DeleteAfterSwitchingActsOnTheTransferShown) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(find("message", dialog)->property("text").toString(),
               QStringLiteral("Le virement et ses deux mouvements seront supprimés."));
-    QMetaObject::invokeMethod(find("delete_button", dialog), "clicked");
+    QMetaObject::invokeMethod(find("confirm_button", dialog), "clicked");
     testing::settle();
     EXPECT_EQ(deleted, std::vector<QString>{QStringLiteral("X")});
 }
@@ -526,7 +526,8 @@ TEST_F(TransactionsPageViewTest, ScreenshotsWithKnownPixels) {
         const QImage with_delete = view_->grab();
         EXPECT_TRUE(
             testing::near_colour(with_delete.pixelColor(card.left() + 10, card.center().y()), colours.surface()));
-        EXPECT_TRUE(testing::near_colour(with_delete.pixelColor(card.left(), card.center().y()), colours.border(), 12));
+        EXPECT_TRUE(
+            testing::near_colour(with_delete.pixelColor(card.left(), card.center().y()), colours.border_subtle(), 12));
         save(QStringLiteral("transactions_delete_confirm_") + suffix);
         page()->setProperty("delete_dialog_open", false);
 

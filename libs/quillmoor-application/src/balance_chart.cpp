@@ -64,6 +64,7 @@ Result<BalanceChart> load(storage::Executor executor, std::string_view main_curr
         std::optional<CalendarDate> start;
         for (const auto& id : selected) {
             const auto opening = opened->find(id);
+            chart.opening_missing = chart.opening_missing || opening == opened->end();
             std::optional<CalendarDate> known_from;
             if (opening != opened->end()) {
                 known_from = opening->second;

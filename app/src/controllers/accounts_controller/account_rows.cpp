@@ -140,6 +140,13 @@ std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input
                        std::move(opening)};
 }
 
+QString statement_line_text(const QString& balance_text, const domain::Currency& currency) {
+    const auto balance = format::parse_user_amount(balance_text.toStdString(), currency, format::AmountSign::any);
+    if (!balance) return balance_text;
+    return QString::fromStdString(
+        format::format_money(balance->amount_minor, currency.code(), format::current_locale()));
+}
+
 std::expected<StatementRequest, std::string> statement_request(const QString& date_text, const QString& balance_text,
                                                                const domain::Currency& currency,
                                                                DataLanguage language) {

@@ -107,6 +107,11 @@ struct StatementRequest {
 // The statement typed in the panel: the date in the regional pattern or year-month-day,
 // the balance signed (zero allowed) in the account's currency. A refusal names the field,
 // the balance's in `language` with an example in the regional format.
+// The statement balance as the panel's bank line shows it beside the computed balance:
+// written as every amount is, with its currency, once it reads as an amount; as typed until
+// then.
+[[nodiscard]] QString statement_line_text(const QString& balance_text, const domain::Currency& currency);
+
 [[nodiscard]] std::expected<StatementRequest, std::string> statement_request(const QString& date_text,
                                                                              const QString& balance_text,
                                                                              const domain::Currency& currency,

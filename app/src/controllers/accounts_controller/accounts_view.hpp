@@ -73,6 +73,13 @@ public:
     // The statement balance as typed; the handler runs at each change.
     [[nodiscard]] QString statement_balance_text() const { return window_.get_reconciliation_input_text(); }
     void set_statement_balance_text(const QString& text) const { window_.set_reconciliation_input_text(text); }
+    // The statement balance as the bank line shows it.
+    [[nodiscard]] QString statement_line_text() const { return window_.get_reconciliation_statement_text(); }
+    void set_statement_line_text(const QString& text) const { window_.set_reconciliation_statement_text(text); }
+    template <typename Handler>
+    void on_statement_account_changed(Handler handler) const {
+        QObject::connect(&window_, &MainWindow::accounts_page_choice_changed, &window_, std::move(handler));
+    }
     template <typename Handler>
     void on_statement_balance_changed(Handler handler) const {
         QObject::connect(&window_, &MainWindow::reconciliation_input_text_changed, &window_, std::move(handler));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "controllers/common/value_axis.hpp"
 #include "controllers/controller_context.hpp"
 #include "format.hpp"
 
@@ -40,18 +41,13 @@ std::optional<BalanceChartView> balance_chart_view(const std::vector<application
     const auto money = [&](int128 amount) {
         return text_of(format::format_money(amount, currency_code, locale_index));
     };
-    // An eighth of the values' spread above and below them. Equal balances have no spread:
-    // an eighth of their own size then, so that the top label stands clearly above the
-    // bars rather than one hundredth above them; zero balances keep one hundredth, the
-    // least that gives the axis a height.
-    const int128 spread = *highest - *lowest;
-    const int128 size = *highest < 0 ? -*highest : *highest;
-    const int128 margin = spread == 0 && size != 0 ? size / 8 : std::max<int128>(spread / 8, 1);
-    // The range always holds zero, so every bar grows from a true zero.
-    const int128 top = std::max<int128>(*highest + margin, 0);
-    const int128 bottom = std::min<int128>(*lowest - margin, 0);
+    // Round steps, the range always holding zero so that every bar grows from a true zero.
+    const common::ValueAxis axis =
+        common::round_value_axis(*lowest, *highest, 4, format::has_decimals(currency_code) ? 100 : 1);
+    const int128 top = axis.top;
+    const int128 bottom = axis.bottom;
     const int128 span = std::max<int128>(top - bottom, 1);
-    const auto height_of = [&](int128 value) { return static_cast<int>((top - value) * 1000 / span); };
+    const auto height_of = [&](int128 value) { return axis.from_top(value); };
     const std::size_t n = points.size();
     const auto across = [&](std::size_t i) {
         return n == 1 ? 500 : static_cast<int>(int128(i) * 1000 / int128(n - 1));
@@ -79,9 +75,7 @@ std::optional<BalanceChartView> balance_chart_view(const std::vector<application
     view.points.back().emphasized = true;
     view.line.push_back(ChartBarData{commands, 0, false});
 
-    for (const int128 value : {bottom, bottom + (top - bottom) / 2, top}) {
-        view.amounts.push_back(ChartValueData{money(value), height_of(value)});
-    }
+    for (const int128 value : axis.labels()) view.amounts.push_back(ChartValueData{money(value), height_of(value)});
     const std::size_t last = n - 1;
     std::vector<std::size_t> dated{0, last / 4, last / 2, 3 * last / 4, last};
     dated.erase(std::unique(dated.begin(), dated.end()), dated.end());

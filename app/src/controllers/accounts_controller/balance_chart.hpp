@@ -19,6 +19,8 @@ namespace quillmoor::app::controllers::accounts_controller {
 inline constexpr const char* chart_unavailable_text = "Données indisponibles.";
 inline constexpr const char* chart_needs_openings_text =
     "Historique indisponible : renseignez le solde initial de chaque compte pour afficher son évolution.";
+inline constexpr const char* chart_before_accounts_text =
+    "Aucun solde sur cette période : les comptes n'existaient pas encore.";
 
 struct BalanceChartView {
     std::vector<ChartBarData> line;       // one record: the drawing commands through the known points

@@ -45,8 +45,12 @@ void show_chart(MainWindow& window, const application::balance_chart::BalanceCha
     auto view = balance_chart_view(chart.series->points, *chart.currency, format::current_locale());
     if (!view) {
         empty_chart(window);
-        window.set_balance_chart_message(
-            text_of(chart.series->partial_history ? chart_needs_openings_text : chart_unavailable_text));
+        // Unknown points ask for an opening only where one is missing; a period before
+        // every account's opening just has no balance.
+        const char* const message = !chart.series->partial_history ? chart_unavailable_text
+                                    : chart.opening_missing        ? chart_needs_openings_text
+                                                                   : chart_before_accounts_text;
+        window.set_balance_chart_message(text_of(message));
         return;
     }
     page.set_chart_line(std::move(view->line));

@@ -47,6 +47,14 @@ public:
     // date of a loan already running.
     [[nodiscard]] QString outstanding() const { return window_.get_loan_form_amount_a(); }
     void set_outstanding(const QString& text) const { window_.set_loan_form_amount_a(text); }
+    // The stored mortgage's principal and outstanding principal as the terms form's
+    // read-only lines show them, money like every other amount of the editor.
+    [[nodiscard]] QString principal_money() const { return window_.get_loan_reference_principal_money(); }
+    [[nodiscard]] QString outstanding_money() const { return window_.get_loan_outstanding_money(); }
+    void set_stored_principals(const QString& principal, const QString& outstanding) const {
+        window_.set_loan_reference_principal_money(principal);
+        window_.set_loan_outstanding_money(outstanding);
+    }
     [[nodiscard]] QString valuation_date() const { return window_.get_loan_form_date_a(); }
     void set_valuation_date(const QString& text) const { window_.set_loan_form_date_a(text); }
     // The simple form's monthly payment, and its box for the loan's own monthly payment

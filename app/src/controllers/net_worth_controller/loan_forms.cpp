@@ -204,12 +204,11 @@ QString rate_text(std::int64_t basis_points) {
         .arg(value % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations, DataLanguage language) {
-    // Only French spaces a colon.
-    const QString colon = language == DataLanguage::French ? QStringLiteral(" : ") : QStringLiteral(": ");
+QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations, DataLanguage /*language*/) {
     QStringList parts;
     for (const auto& valuation : valuations) {
-        parts << date_text(valuation.valuation_date()) + colon + money(valuation.outstanding());
+        parts << money(valuation.outstanding()) + QStringLiteral(" (") + date_text(valuation.valuation_date()) +
+                     QLatin1Char(')');
     }
     return parts.join(QStringLiteral(" · "));
 }
@@ -296,12 +295,21 @@ std::size_t installments_from(std::span<const storage::mortgage_schedule::Schedu
         [&](const storage::mortgage_schedule::ScheduleInstallment& item) { return item.row.date >= from; }));
 }
 
-QString terms_summary_text(const MortgagePlanRevision& revision) {
-    return rate_text(revision.terms.annual_rate_bps) + QStringLiteral(" % · ") +
-           QString::number(revision.terms.duration_months) + QStringLiteral(" m · ") + revision_payment(revision, true);
+QString months_text(std::uint32_t months, DataLanguage language) {
+    static constexpr LanguageTable one{
+        .fr = "%1 mois", .en = "%1 month", .es = "%1 mes", .pt = "%1 mês", .de = "%1 Monat"};
+    static constexpr LanguageTable many{
+        .fr = "%1 mois", .en = "%1 months", .es = "%1 meses", .pt = "%1 meses", .de = "%1 Monate"};
+    return text_of(pick_language(months == 1 ? one : many, language)).arg(months);
 }
 
-QString terms_history_text(std::span<const MortgagePlanRevision> revisions, CalendarDate today) {
+QString terms_summary_text(const MortgagePlanRevision& revision, DataLanguage language) {
+    return rate_text(revision.terms.annual_rate_bps) + QStringLiteral(" % · ") +
+           months_text(revision.terms.duration_months, language) + QStringLiteral(" · ") +
+           revision_payment(revision, true);
+}
+
+QString terms_history_text(std::span<const MortgagePlanRevision> revisions, CalendarDate today, DataLanguage language) {
     std::optional<std::size_t> current;
     for (std::size_t i = 0; i < revisions.size(); ++i) {
         if (revisions[i].effective_from <= today) current = i;
@@ -313,7 +321,7 @@ QString terms_history_text(std::span<const MortgagePlanRevision> revisions, Cale
                      QString::number(revision.revision_number) + QStringLiteral(" · ") +
                      date_text(revision.effective_from) + QStringLiteral(" · ") +
                      rate_text(revision.terms.annual_rate_bps) + QStringLiteral(" % · ") +
-                     QString::number(revision.terms.duration_months) + QStringLiteral(" m · ") +
+                     months_text(revision.terms.duration_months, language) + QStringLiteral(" · ") +
                      revision_payment(revision, false);
     }
     return lines.join(QLatin1Char('\n'));

@@ -98,8 +98,8 @@ struct LoanFormFields {
 // Basis points as the forms write a rate, with the regional decimal mark: "3,30" for 330,
 // "0.05" for 5 in en-US.
 [[nodiscard]] QString rate_text(std::int64_t basis_points);
-// "date : amount" ("date: amount" outside French) of every valuation, oldest first, joined
-// with " · ".
+// "amount (date)" of every valuation, oldest first, joined with " · ": the line's own
+// label ("Historique : ") is its one colon.
 [[nodiscard]] QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations,
                                              DataLanguage language);
 // The installments a loan's table counts as paid as planned, never posted: "Échéances n° 1
@@ -129,12 +129,15 @@ struct LoanFormFields {
 // How many installments fall on or after `from`.
 [[nodiscard]] std::size_t installments_from(
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate from);
-// "3,30 % · 240 m · 1 234,56 €" of one revision (a payment of 0 when its terms give no
+// A duration as the language writes it: "240 mois", "240 months", "1 Monat".
+[[nodiscard]] QString months_text(std::uint32_t months, DataLanguage language);
+// "3,30 % · 240 mois · 1 234,56 €" of one revision (a payment of 0 when its terms give no
 // schedule).
-[[nodiscard]] QString terms_summary_text(const storage::detailed_mortgage::MortgagePlanRevision& revision);
+[[nodiscard]] QString terms_summary_text(const storage::detailed_mortgage::MortgagePlanRevision& revision,
+                                         DataLanguage language);
 // One line per revision, "●" marking the last one in force on `today`.
 [[nodiscard]] QString terms_history_text(std::span<const storage::detailed_mortgage::MortgagePlanRevision> revisions,
-                                         domain::CalendarDate today);
+                                         domain::CalendarDate today, DataLanguage language);
 
 // What a projection shows: the nine summary texts and the schedule's rows.
 struct ProjectionTexts {

@@ -64,7 +64,12 @@ std::optional<std::string> lender_of(const QString& text) {
 QString today_text(CalendarDate today) { return QString::fromStdString(format::format_date(today)); }
 
 QString plain(const domain::Money& money) {
-    return QString::fromStdString(format::format_amount_plain(money.amount_minor, money.currency.code()));
+    return QString::fromStdString(format::format_amount_for_field(money.amount_minor, money.currency.code()));
+}
+
+QString money_line(const domain::Money& money) {
+    return QString::fromStdString(
+        format::format_money(money.amount_minor, money.currency.code(), format::current_locale()));
 }
 
 // The line of a save without a debit account: with none in the loan's currency to choose
@@ -209,6 +214,8 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
             loan.set_start_date(today_text(mortgage->start_date()));
             loan.set_lender(QString::fromStdString(mortgage->lender().value_or(std::string{})));
             loan.set_outstanding(plain(mortgage->outstanding_principal()));
+            loan.set_stored_principals(money_line(mortgage->original_principal()),
+                                       money_line(mortgage->outstanding_principal()));
             loan.set_valuation_date(today_text(today));
             window.set_loan_form_duration_text(QString::number(mortgage->duration_months()));
             loan.set_monthly_payment(plain(mortgage->monthly_payment()));
@@ -269,8 +276,8 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
                 },
                 terms.insurance);
             window.set_detailed_loan_first_period_kind(0);
-            loan.set_previous_terms(terms_summary_text(last));
-            loan.set_terms_history(terms_history_text(view->revisions, today));
+            loan.set_previous_terms(terms_summary_text(last, language));
+            loan.set_terms_history(terms_history_text(view->revisions, today, language));
             if (auto table = mortgage_service::loan_table(view->installments, view->payments, view->valuations)) {
                 loan.set_counted_installments(
                     counted_installments_text(mortgage_service::counted_as_planned(*table), language));

@@ -426,10 +426,12 @@ LiabilityData liability_row(const domain::Liability& liability,
     return row;
 }
 
-QVariantList net_worth_axis_ticks(int128 base, int128 span, const domain::Currency& currency) {
+QVariantList net_worth_axis_ticks(const common::ValueAxis& axis, const domain::Currency& currency) {
     QVariantList ticks;
-    for (int i = 0; i <= 4; ++i) {
-        ticks.push_back(QVariant::fromValue(ChartValueData{money_text(base + span * i / 4, currency), i * 25}));
+    for (const int128 value : axis.labels()) {
+        // Percent from the bottom, as the card places its grid lines.
+        const int percent = static_cast<int>((1000 - axis.from_top(value)) / 10);
+        ticks.push_back(QVariant::fromValue(ChartValueData{money_text(value, currency), percent}));
     }
     return ticks;
 }
@@ -454,15 +456,13 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
         lower = std::min(lower, value);
         upper = std::max(upper, value);
     }
-    int128 pad = (upper - lower) / 10;
-    if (pad < 1) pad = 1;
-    constexpr int128 least = std::numeric_limits<std::int64_t>::min();
-    constexpr int128 most = std::numeric_limits<std::int64_t>::max();
-    // The axis keeps a margin beyond the values only on the sides they reach: a household
-    // that owes nothing reads no negative amount under its bars, one that owns nothing no
-    // positive amount above them.
-    const int128 bottom = lower < 0 ? std::max(lower - pad, least) : 0;
-    const int128 top = upper > 0 || lower == 0 ? std::min(upper + pad, most) : 0;
+    // Round steps; the axis reaches beyond zero only on the sides the values reach: a
+    // household that owes nothing reads no negative amount under its line, one that owns
+    // nothing no positive amount above it.
+    const common::ValueAxis axis =
+        common::round_value_axis(lower, upper, 4, format::has_decimals(currency.code()) ? 100 : 1);
+    const int128 bottom = axis.bottom;
+    const int128 top = axis.top;
     const int128 span = std::max<int128>(top - bottom, 1);
 
     std::optional<std::size_t> first;
@@ -490,7 +490,7 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
         card.period_labels.push_back(
             QVariant::fromValue(ChartValueData{text_of(month_label(trend[j].date.month(), language)), x}));
     }
-    card.ticks = net_worth_axis_ticks(bottom, span, currency);
+    card.ticks = net_worth_axis_ticks(axis, currency);
     const int128 base = composition.gross_assets.amount_minor >= 2 ? int128{composition.gross_assets.amount_minor} : 1;
     double start = -90.0;
     int index = 0;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "controllers/common/value_axis.hpp"
 #include "controllers/error_message.hpp"
 #include "main_window.hpp"
 #include "quillmoor/application/error.hpp"
@@ -154,10 +155,9 @@ struct ScreenRows {
                                           const application::mortgage_service::LoanScheduleInfo* schedule,
                                           DataLanguage language);
 
-// The five value labels of the trend chart's axis, bottom to top: base + span × i / 4 for
-// i = 0 … 4 (the division truncating toward zero), as money texts at 0, 25, … 100 percent.
-[[nodiscard]] QVariantList net_worth_axis_ticks(domain::int128 base, domain::int128 span,
-                                                const domain::Currency& currency);
+// The value labels of the trend chart's axis, bottom to top, one per step of the axis, as
+// money texts at their place in percent from the bottom.
+[[nodiscard]] QVariantList net_worth_axis_ticks(const common::ValueAxis& axis, const domain::Currency& currency);
 
 // The line of a currency's chart card naming an asset whose history no longer
 // replays, so the card's figures leave it out.

@@ -142,8 +142,10 @@ ChartSeries chart_series(std::span<const ChartPoint> points, std::optional<domai
     }
     const int128 range = std::max<int128>(max - min, 1);
     const int128 pad = (range + 9) / 10;
+    // A margin only on the sides the values reach: a chart with nothing above zero names no
+    // amount above it, one with nothing below no amount below.
     const int128 low = min < 0 ? min - pad : 0;
-    const int128 high = std::min<int128>(max + pad, std::numeric_limits<std::int64_t>::max());
+    const int128 high = max > 0 || min == 0 ? std::min<int128>(max + pad, std::numeric_limits<std::int64_t>::max()) : 0;
     const int128 raw = std::max<int128>((high - low + 3) / 4, 1);
     int128 power = 1;
     while (power * 10 <= raw) power *= 10;

@@ -49,7 +49,7 @@ namespace {
 using storage::MortgagePaymentRecord;
 
 QString amount_text(const domain::Money& amount) {
-    return QString::fromStdString(format::format_amount_plain(amount.amount_minor, amount.currency.code()));
+    return QString::fromStdString(format::format_amount_for_field(amount.amount_minor, amount.currency.code()));
 }
 
 QString money_text(const domain::Money& amount) {

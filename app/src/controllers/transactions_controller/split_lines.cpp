@@ -111,7 +111,7 @@ void SplitLines::load_split_lines(const domain::StandardTransaction& row, const 
     if (row.splits().size() >= 2) {
         for (const domain::TransactionSplit& split : row.splits()) {
             const auto at = std::ranges::find(ids, split.category_id);
-            lines.push_back(SplitLine{.amount = QString::fromStdString(format::format_amount_plain(
+            lines.push_back(SplitLine{.amount = QString::fromStdString(format::format_amount_for_field(
                                           split.amount.amount_minor, split.amount.currency.code())),
                                       .category = at == ids.end() ? 0 : 1 + static_cast<int>(at - ids.begin())});
         }

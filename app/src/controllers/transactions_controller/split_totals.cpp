@@ -21,7 +21,7 @@ std::expected<std::int64_t, std::string_view> parse_split_amount(std::string_vie
 }
 
 std::string format_split_amount(std::int64_t amount_minor, const domain::Currency& currency) {
-    return format::format_grouped_amount(amount_minor, currency.code(), format::current_locale());
+    return format::format_money(amount_minor, currency.code(), format::current_locale());
 }
 
 SplitSummary compute_split_summary(std::string_view total_text, const std::vector<SplitLine>& lines,

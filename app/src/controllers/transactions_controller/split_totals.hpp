@@ -58,8 +58,8 @@ struct SplitSummary {
 [[nodiscard]] std::expected<std::int64_t, std::string_view> parse_split_amount(std::string_view text,
                                                                                const domain::Currency& currency);
 
-// The amount grouped in the regional format, without currency, no decimals for JPY; a
-// negative amount with the minus sign U+2212.
+// The amount as money, like every amount beside it in the editor: grouped in the regional
+// format with its currency, no decimals for JPY, a negative amount with the minus sign U+2212.
 [[nodiscard]] std::string format_split_amount(std::int64_t amount_minor, const domain::Currency& currency);
 
 // The summary of `lines` against `total_text`. Its message is the first problem: the

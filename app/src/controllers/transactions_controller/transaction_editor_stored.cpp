@@ -113,7 +113,7 @@ void TransactionEditor::open_stored_transaction(MainWindow& window, const domain
     window.set_editor_date(QString::fromStdString(format::format_date(row.header().transaction_date())));
     window.set_editor_is_credit(credit ? 1 : 0);
     view(window).set_editor_amount(QString::fromStdString(
-        format::format_amount_plain(credit ? amount.amount_minor : -amount.amount_minor, amount.currency.code())));
+        format::format_amount_for_field(credit ? amount.amount_minor : -amount.amount_minor, amount.currency.code())));
     view(window).set_editor_label(QString::fromStdString(row.header().label()));
     window.set_editor_category_index(row.splits().size() == 1 ? choice_of(ids, row.splits().front().category_id) : 0);
     window.set_editor_status_index(row.header().status() == domain::TransactionStatus::Planned ? 1 : 0);

@@ -179,7 +179,7 @@ void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Tran
     window.set_transfer_id(QString::fromStdString(header.id().to_string()));
     window.set_transfer_date(QString::fromStdString(format::format_date(header.transaction_date())));
     window.set_transfer_amount_text(
-        QString::fromStdString(format::format_amount_plain(amount.amount_minor, amount.currency.code())));
+        QString::fromStdString(format::format_amount_for_field(amount.amount_minor, amount.currency.code())));
     window.set_transfer_label(QString::fromStdString(header.label()));
     const bool planned = header.status() == domain::TransactionStatus::Planned;
     window.set_transfer_status_index(planned ? 1 : 0);

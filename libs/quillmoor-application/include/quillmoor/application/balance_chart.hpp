@@ -26,6 +26,9 @@ struct BalanceChart {
     // The currency drawn and its points; both none when the household has no account.
     std::optional<std::string> currency;
     std::optional<StatisticsAnalysis> series;
+    // An account of the currency has no opening balance: a point it leaves unknown asks for
+    // one, where a point before every account's opening asks for nothing.
+    bool opening_missing = false;
 
     friend bool operator==(const BalanceChart&, const BalanceChart&) = default;
 };
