@@ -237,8 +237,8 @@ inline constexpr int kLeastShownCharacters = 12;
 inline int shown_characters(const QQuickItem& item) {
     const QString text = item.property("text").toString();
     const QFont font = item.property("font").value<QFont>();
-    const qreal width =
-        std::max<qreal>(0, item.width() - item.property("leftPadding").toReal() - item.property("rightPadding").toReal());
+    const qreal width = std::max<qreal>(
+        0, item.width() - item.property("leftPadding").toReal() - item.property("rightPadding").toReal());
     const int wrap = item.property("wrapMode").toInt();
     const int lines = wrap == 0 ? 1 : std::max(1, item.property("lineCount").toInt());
     QTextLayout layout(text, font);
@@ -303,9 +303,17 @@ inline qreal room_to_spare(const QQuickItem& table, const QJSValue& columns, int
                 judge(child->width() - need);
             }
             if (child->objectName() != cell_name || !child->isVisible() || child->width() <= 0) continue;
+            // A text on a badge keeps 8 px on either side: the badge's own margin inside the cell
+            // and its text's inside the badge.
+            bool on_badge = false;
+            for (const QQuickItem* part : child->childItems()) {
+                on_badge = on_badge || ((part->objectName() == QLatin1String("tone_badge") ||
+                                         part->objectName() == QLatin1String("status_badge")) &&
+                                        part->property("active").toBool());
+            }
             for_each_shown_item(child, [&](QQuickItem& text) {
                 if (!text.inherits("QQuickText") || text.property("text").toString().trimmed().isEmpty()) return;
-                judge(text.width() - text.implicitWidth());
+                judge(on_badge ? child->width() - 16 - text.implicitWidth() : text.width() - text.implicitWidth());
             });
         }
     });
@@ -318,7 +326,9 @@ inline qreal room_to_spare(const QQuickItem& table, const QJSValue& columns, int
 // the spare columns first, then from the edit button's words, and only then from the text
 // columns). Empty when it gives way only as the last.
 inline QString elided_too_soon(const QQuickItem& item) {
-    if (const int shown = shown_characters(item); shown < kLeastShownCharacters) {
+    // (A text Qt calls truncated may yet be drawn whole, to its last letter.)
+    const auto length = static_cast<int>(item.property("text").toString().trimmed().size());
+    if (const int shown = shown_characters(item); shown < std::min(kLeastShownCharacters, length)) {
         return QStringLiteral("elided to %1 characters").arg(shown);
     }
     int column = -1;

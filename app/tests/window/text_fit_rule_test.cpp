@@ -48,21 +48,27 @@ struct Scene {
 // title) over one row whose cell 0 shows "Loyer" (`other_props`) and whose cell 1, a label
 // that gives way, is elided `label_width` wide, whole in its tooltip (on one line when its
 // first word is wider, as the program's rows do); `extra` adds to the row.
-#define GIVING_TABLE(title_props, other_props, label_width, extra)                                                    \
-    "Item { width: 400; height: 100; property var layout: ({ give_way: [1, 0] });"                                    \
-    " Item { width: 400; height: 38; property var columns: parent.layout; property var titles: [];"                   \
-    " Text { id: title; objectName: 'title_0'; x: 6; height: 38; " title_props " } }"                                 \
-    " Item { y: 40; width: 400; height: 42; property var columns: parent.layout;"                                     \
-    " Item { objectName: 'cell_0'; width: 130; height: 42; Text { x: 6; height: 42; text: 'Loyer'; " other_props " } }" \
-    " Item { objectName: 'cell_1'; x: 130; width: " label_width " + 12; height: 42; Text { objectName: 'subject';"     \
-    " x: 6; width: " label_width "; height: 42; elide: Text.ElideRight;"                                                \
+#define GIVING_TABLE(title_props, other_props, label_width, extra)                                                     \
+    "Item { width: 400; height: 100; property var layout: ({ give_way: [1, 0] });"                                     \
+    " Item { width: 400; height: 38; property var columns: parent.layout; property var titles: [];"                    \
+    " Text { id: title; objectName: 'title_0'; x: 6; height: 38; " title_props                                         \
+    " } }"                                                                                                             \
+    " Item { y: 40; width: 400; height: 42; property var columns: parent.layout;"                                      \
+    " Item { objectName: 'cell_0'; width: 130; height: 42; Text { x: 6; height: 42; text: 'Loyer'; " other_props       \
+    " } }"                                                                                                             \
+    " Item { objectName: 'cell_1'; x: 130; width: " label_width                                                        \
+    " + 12; height: 42; Text { objectName: 'subject';"                                                                 \
+    " x: 6; width: " label_width                                                                                       \
+    "; height: 42; elide: Text.ElideRight;"                                                                            \
     " wrapMode: width < 100 ? Text.NoWrap : Text.WordWrap; maximumLineCount: 2; verticalAlignment: Text.AlignVCenter;" \
-    " font.pixelSize: 14;"                                                                                          \
-    " text: 'Abonnement de la famille Lefèvre' } Loader { objectName: 'cut_tooltip'; width: " label_width " + 12;"     \
-    " height: 42; sourceComponent: Item { property string text: 'Abonnement de la famille Lefèvre' } } } " extra " } }"
+    " font.pixelSize: 14;"                                                                                             \
+    " text: 'Abonnement de la famille Lefèvre' } Loader { objectName: 'cut_tooltip'; width: " label_width              \
+    " + 12;"                                                                                                           \
+    " height: 42; sourceComponent: Item { property string text: 'Abonnement de la famille Lefèvre' } } } " extra       \
+    " } }"
 
 // The row's edit button, showing `label`.
-#define EDIT_BUTTON(label)                                                                 \
+#define EDIT_BUTTON(label)                                                               \
     "Item { objectName: 'edit_action'; x: 300; y: 6; Rectangle { width: 90; height: 30;" \
     " signal clicked(); Text { objectName: 'label'; x: 4; height: 30; text: '" label "' } } }"
 
