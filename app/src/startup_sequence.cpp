@@ -69,8 +69,6 @@ constexpr LanguageTable restored_prefixes{.fr = "Restauration terminée. Sauvega
                                           .pt = "Restauro concluído. Cópia de recuperação: ",
                                           .de = "Wiederherstellung abgeschlossen. Sicherheitskopie: "};
 
-QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 std::unexpected<std::string> toolkit_error(const QString& message) {
     return std::unexpected("Toolkit(\"" + message.toStdString() + "\")");
 }
@@ -104,13 +102,13 @@ void show_restore_outcome(MainWindow& window, const PendingRestoreOutcome& opene
     switch (opened.kind) {
     case Kind::Restored: {
         const std::string_view prefix = pick_language(restored_prefixes, window.language());
-        window.set_backup_success_text(qt_text(prefix) + QString::fromStdString(opened.recovery_snapshot
+        window.set_backup_success_text(text_of(prefix) + QString::fromStdString(opened.recovery_snapshot
                                                                                     ? opened.recovery_snapshot->string()
                                                                                     : std::string()));
         break;
     }
-    case Kind::RolledBack: window.set_backup_status_text(qt_text(rolled_back_text)); break;
-    case Kind::Abandoned: window.set_backup_status_text(qt_text(not_prepared_text)); break;
+    case Kind::RolledBack: window.set_backup_status_text(text_of(rolled_back_text)); break;
+    case Kind::Abandoned: window.set_backup_status_text(text_of(not_prepared_text)); break;
     case Kind::OpenedWithLegacyJournal: window.set_restore_journal_kept(true); break;
     case Kind::Opened: break;
     }

@@ -102,7 +102,7 @@ constexpr const char* pharmacie = "c0000000-0000-4000-8000-000000000006";
 TEST(BudgetFigures, NewLinesOfferUnbudgetedExpenseGroupsByFoldedName) {
     const auto home = domain::EntityId::generate();
     const auto category = [&](const char* id, const char* name, domain::CategoryKind kind, const char* group) {
-        auto made = domain::Category::create(*storage::parse_uuid_text(id), home, name, kind);
+        auto made = domain::Category::create(*domain::EntityId::parse(id), home, name, kind);
         EXPECT_TRUE(made.has_value());
         return made->with_group_name(group);
     };

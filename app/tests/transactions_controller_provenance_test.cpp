@@ -89,7 +89,7 @@ protected:
 TEST(ProvenanceTexts, CandidateLabelsAndNoticesInEachLanguage) {
     format::set_current_locale(0);
     const domain::Currency eur = *domain::Currency::parse("EUR");
-    const domain::EntityId rule = *storage::parse_uuid_text("1a2b3c4d-0000-4000-8000-000000000001");
+    const domain::EntityId rule = *domain::EntityId::parse("1a2b3c4d-0000-4000-8000-000000000001");
     const std::vector<tc::OccurrenceCandidate> candidates{
         {"Loyer", domain::Money{eur, -65000}, date("2025-03-05"), rule},
         {"Salaire", domain::Money{eur, 250000}, date("2025-03-05"), rule},

@@ -189,8 +189,8 @@ TEST_F(SplitLinesTest, TheLinesFollowTheirCategoriesWhenTheChoicesChange) {
 
 TEST_F(SplitLinesTest, BuildingTheSharesStopsAtTheFirstLineRefused) {
     const auto eur = domain::Currency::default_currency();
-    const auto food = *storage::parse_uuid_text(kFood);
-    const auto home = *storage::parse_uuid_text(kHome);
+    const auto food = *domain::EntityId::parse(kFood);
+    const auto home = *domain::EntityId::parse(kHome);
     const std::vector<domain::EntityId> ids{food, home};
     struct Case {
         const char* name;

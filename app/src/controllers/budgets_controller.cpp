@@ -11,7 +11,7 @@
 #include "format.hpp"
 #include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/application/category_display.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -120,7 +120,7 @@ void apply_empty_month(MainWindow& window, State& state) {
 }
 
 std::optional<domain::EntityId> parse_id(const QString& text) {
-    auto id = storage::parse_uuid_text(text.toStdString());
+    auto id = domain::EntityId::parse(text.toStdString());
     if (!id) return std::nullopt;
     return *id;
 }

@@ -1,7 +1,7 @@
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 
 #include "format.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers::recurring_controller {
 
@@ -75,7 +75,7 @@ std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorVa
     input.frequency = static_cast<domain::RecurringFrequency::Value>(values.frequency_index);
 
     if (!values.rule_id.empty()) {
-        const auto id = storage::parse_uuid_text(values.rule_id);
+        const auto id = domain::EntityId::parse(values.rule_id);
         if (!id) return refuse(invalid_rule_id_text);
         input.rule_id = *id;
         // The past is never rewritten: a moved start must lie today or later.

@@ -8,7 +8,7 @@
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
 #include "quillmoor/application/transaction_service.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 
 namespace quillmoor::app::controllers {
@@ -50,7 +50,7 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     if (window == nullptr || window->get_editor_mode() == 0) return;
     std::optional<domain::EntityId> stored_id;
     if (const QString id_text = window->get_editor_transaction_id(); !id_text.isEmpty()) {
-        stored_id = storage::parse_uuid_text(id_text.toStdString());
+        stored_id = domain::EntityId::parse(id_text.toStdString());
         if (!stored_id) return refuse(*window, operation_invalid_text);
         // The protection is still being read: what may be saved is not known yet.
         if (window->get_editor_transaction_kind() == protection_loading) return;

@@ -7,7 +7,7 @@
 #include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -132,7 +132,7 @@ void CategoriesController::add_category_rule(const QString& pattern, int categor
 }
 
 void CategoriesController::delete_category_rule(const QString& rule_id) const {
-    const auto id = storage::parse_uuid_text(rule_id.toStdString());
+    const auto id = domain::EntityId::parse(rule_id.toStdString());
     MainWindow* const window = context_.window_here();
     if (!id || window == nullptr || !begin_write(*window)) return;
     context_.runner->spawn([self = *this, id = *id] {
