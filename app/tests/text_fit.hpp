@@ -7,7 +7,8 @@
 // table included, and the window's own edge). Only what a list or a
 // page has scrolled vertically out of view is not cut: the user scrolls down to it, not
 // sideways to an amount. A table's account, category or label that gives way to the
-// figures beside it may be elided, its whole text in a tooltip over it; nothing else may.
+// figures beside it may be elided, its whole text in a tooltip over it, once it shows at
+// least twelve characters and no other room is left to take; nothing else may.
 // Shared by the window tests and the driven program's "fit" step,
 // so one rule judges every screen.
 //
@@ -22,6 +23,9 @@
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qstringlist.h>
 #include <QtGui/qcolor.h>
+#include <QtGui/qfont.h>
+#include <QtGui/qfontmetrics.h>
+#include <QtGui/qtextlayout.h>
 #include <QtQml/qjsvalue.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
@@ -186,6 +190,20 @@ inline QString drawn_outside(const QQuickItem& item) {
     return cut_by_clipping(item, drawn);
 }
 
+// The table cell `item` stands in, the nearest item named "cell_" and its column's number
+// (written to `column`), or null.
+inline const QQuickItem* cell_of(const QQuickItem& item, int& column) {
+    for (const QQuickItem* cell = item.parentItem(); cell != nullptr; cell = cell->parentItem()) {
+        bool numbered = false;
+        const int number = cell->objectName().mid(5).toInt(&numbered);
+        if (cell->objectName().startsWith(QLatin1String("cell_")) && numbered) {
+            column = number;
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
 // Whether `item` is the text of a table's cell in a column that gives way (an account, a
 // category, a label: the row's `columns` list it under `give_way`), elided while its whole
 // text is in the cell's tooltip ("cut_tooltip", loaded over the text): the one elision a
@@ -193,14 +211,8 @@ inline QString drawn_outside(const QQuickItem& item) {
 // shortened so.
 inline bool elided_whole_in_tooltip(const QQuickItem& item) {
     if (!item.inherits("QQuickText") || item.property("horizontalAlignment").toInt() == Qt::AlignRight) return false;
-    // The cell is the nearest item named "cell_" and its column's number.
-    const QQuickItem* cell = item.parentItem();
     int column = -1;
-    for (; cell != nullptr && column < 0; cell = column < 0 ? cell->parentItem() : cell) {
-        bool numbered = false;
-        const int number = cell->objectName().mid(5).toInt(&numbered);
-        if (cell->objectName().startsWith(QLatin1String("cell_")) && numbered) column = number;
-    }
+    const QQuickItem* cell = cell_of(item, column);
     if (cell == nullptr || cell->parentItem() == nullptr) return false;
     const QJSValue give_way =
         cell->parentItem()->property("columns").value<QJSValue>().property(QStringLiteral("give_way"));
@@ -221,6 +233,135 @@ inline bool elided_whole_in_tooltip(const QQuickItem& item) {
     return false;
 }
 
+// The least a text of a column that gives way shows of itself before its ellipsis: fewer
+// letters name nothing a user can tell from its neighbours ("A…", "Cou…").
+inline constexpr int kLeastShownCharacters = 12;
+
+// How many characters of the elided Text `item` are drawn before its ellipsis: its lines laid
+// out as it wraps them, the last one elided.
+inline int shown_characters(const QQuickItem& item) {
+    const QString text = item.property("text").toString();
+    const QFont font = item.property("font").value<QFont>();
+    const qreal width = std::max<qreal>(
+        0, item.width() - item.property("leftPadding").toReal() - item.property("rightPadding").toReal());
+    const int wrap = item.property("wrapMode").toInt();
+    const int lines = wrap == 0 ? 1 : std::max(1, item.property("lineCount").toInt());
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(static_cast<QTextOption::WrapMode>(wrap));
+    layout.setTextOption(option);
+    int shown = 0;
+    int rest = 0;
+    layout.beginLayout();
+    for (int at = 0; at + 1 < lines; ++at) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        shown += static_cast<int>(text.mid(line.textStart(), line.textLength()).trimmed().size());
+        rest = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    const QString last = QFontMetricsF(font).elidedText(text.mid(rest), Qt::ElideRight, width);
+    return shown + static_cast<int>(QString(last).remove(QChar(0x2026)).trimmed().size());
+}
+
+// The table a row of `columns` stands in: the nearest ancestor of the row that also holds the
+// header over the same columns (an item with `titles` beside them), else the row's parent.
+inline const QQuickItem* table_of_row(const QQuickItem& row, const QJSValue& columns) {
+    const QQuickItem* at = row.parentItem();
+    for (int up = 0; at != nullptr && up < 6; ++up, at = at->parentItem()) {
+        bool found = false;
+        for_each_shown_item(const_cast<QQuickItem*>(at), [&](QQuickItem& item) {
+            found = found || (item.property("titles").isValid() &&
+                              item.property("columns").value<QJSValue>().strictlyEquals(columns));
+        });
+        if (found) return at;
+    }
+    return row.parentItem();
+}
+
+// The room column `column` of the table `table` (its rows and header laid out by `columns`)
+// has to spare: the least, over its shown texts, of their box less their width on one line,
+// and over its title, of its box less its longest word or half its text (a title takes two
+// lines). An empty column is judged by its title alone; a column with neither, not at all
+// (a negative result).
+inline qreal room_to_spare(const QQuickItem& table, const QJSValue& columns, int column) {
+    qreal spare = -1;
+    bool judged = false;
+    const QString cell_name = QStringLiteral("cell_%1").arg(column);
+    const QString title_name = QStringLiteral("title_%1").arg(column);
+    const auto judge = [&](qreal room) {
+        spare = judged ? std::min(spare, room) : room;
+        judged = true;
+    };
+    for_each_shown_item(const_cast<QQuickItem*>(&table), [&](QQuickItem& holder) {
+        if (!holder.property("columns").value<QJSValue>().strictlyEquals(columns)) return;
+        for (QQuickItem* child : holder.childItems()) {
+            if (child->objectName() == title_name && child->inherits("QQuickText") && child->isVisible()) {
+                const QString title = child->property("text").toString();
+                if (title.trimmed().isEmpty()) continue;
+                const QFontMetricsF metrics(child->property("font").value<QFont>());
+                qreal need = metrics.horizontalAdvance(title) / 2;
+                for (const QString& word : title.split(u' ', Qt::SkipEmptyParts)) {
+                    need = std::max(need, metrics.horizontalAdvance(word));
+                }
+                judge(child->width() - need);
+            }
+            if (child->objectName() != cell_name || !child->isVisible() || child->width() <= 0) continue;
+            // A text on a badge keeps 8 px on either side: the badge's own margin inside the cell
+            // and its text's inside the badge.
+            bool on_badge = false;
+            for (const QQuickItem* part : child->childItems()) {
+                on_badge = on_badge || ((part->objectName() == QLatin1String("tone_badge") ||
+                                         part->objectName() == QLatin1String("status_badge")) &&
+                                        part->property("active").toBool());
+            }
+            for_each_shown_item(child, [&](QQuickItem& text) {
+                if (!text.inherits("QQuickText") || text.property("text").toString().trimmed().isEmpty()) return;
+                judge(on_badge ? child->width() - 16 - text.implicitWidth() : text.width() - text.implicitWidth());
+            });
+        }
+    });
+    return judged ? spare : -1;
+}
+
+// Why a text of a column that gives way, elided whole in its tooltip, is elided too soon: it
+// shows fewer than its least characters, another column of its table is wider than its
+// texts and its title, or its row's edit button still shows its words (room is taken from
+// the spare columns first, then from the edit button's words, and only then from the text
+// columns). Empty when it gives way only as the last.
+inline QString elided_too_soon(const QQuickItem& item) {
+    // (A text Qt calls truncated may yet be drawn whole, to its last letter.)
+    const auto length = static_cast<int>(item.property("text").toString().trimmed().size());
+    if (const int shown = shown_characters(item); shown < std::min(kLeastShownCharacters, length)) {
+        return QStringLiteral("elided to %1 characters").arg(shown);
+    }
+    int column = -1;
+    const QQuickItem* cell = cell_of(item, column);
+    if (cell == nullptr || cell->parentItem() == nullptr) return {};
+    const QQuickItem& row = *cell->parentItem();
+    const QJSValue columns = row.property("columns").value<QJSValue>();
+    const QQuickItem& table = *table_of_row(row, columns);
+    // Room for one more letter is room to spare.
+    const qreal letter = QFontMetricsF(item.property("font").value<QFont>()).averageCharWidth();
+    for (int other = 0; other < 6; ++other) {
+        if (other == column) continue;
+        if (const qreal spare = room_to_spare(table, columns, other); spare > letter) {
+            return QStringLiteral("elided while column %1 has %2 px to spare").arg(other).arg(qRound(spare));
+        }
+    }
+    QString words;
+    for_each_shown_item(const_cast<QQuickItem*>(&row), [&](QQuickItem& at) {
+        if (at.objectName() != QLatin1String("edit_action")) return;
+        for_each_shown_item(&at, [&](QQuickItem& label) {
+            const QString text = label.property("text").toString().trimmed();
+            if (label.objectName() == QLatin1String("label") && text.size() > 1) words = text;
+        });
+    });
+    if (!words.isEmpty()) return QStringLiteral("elided while the edit button shows \"%1\"").arg(words);
+    return {};
+}
+
 // Why `item` (a judged text) is not shown whole, or an empty string when it is.
 inline QString why_not_whole(const QQuickItem& item) {
     const QString text = shown_text(item);
@@ -231,6 +372,7 @@ inline QString why_not_whole(const QQuickItem& item) {
     // is left to judge.
     if (item.property("truncated").toBool()) {
         if (!elided_whole_in_tooltip(item)) return QStringLiteral("elided");
+        if (const QString soon = elided_too_soon(item); !soon.isEmpty()) return soon;
         return drawn_outside(item);
     }
     const bool input = item.inherits("QQuickTextInput");

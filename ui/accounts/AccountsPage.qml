@@ -116,14 +116,17 @@ Item {
         { title: qsTranslate("AccountsTable", "Compte"), role: "name", emphasis: true, icon: screen.account_icon,
           width: 120, flex: 3, gives_way: 1, floor: 60,
           need: TableColumns.figure_room(name_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "name")) + 20),
-          word: TableColumns.word_room(name_metrics, ListModels.longest_text(screen.accounts, "name")) + 20 },
+          word: TableColumns.word_room(name_metrics, ListModels.longest_text(screen.accounts, "name")) + 20,
+          least: TableColumns.least_shown_room(name_metrics, ListModels.texts(screen.accounts, "name")) + 20 },
         { title: qsTranslate("AccountsTable", "Type"), role: "type_label", width: 100, flex: 1, gives_way: 2,
           need: Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "type_label"))),
                          screen.title_room(qsTranslate("AccountsTable", "Type"))),
-          word: TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "type_label")) },
+          word: TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "type_label")),
+          least: TableColumns.least_shown_room(owner_metrics, ListModels.texts(screen.accounts, "type_label")) },
         { title: qsTranslate("AccountsTable", "Titulaires"), role: "owners_text", width: 120, flex: 3, gives_way: 0,
           need: TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "owners_text"))),
-          word: TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "owners_text")) },
+          word: TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "owners_text")),
+          least: TableColumns.least_shown_room(owner_metrics, ListModels.texts(screen.accounts, "owners_text")) },
         { title: qsTranslate("AccountsTable", "Devise"), role: "currency", width: 70, align: "right",
           need: Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "currency"))),
                          screen.title_room(qsTranslate("AccountsTable", "Devise"))) },
@@ -141,7 +144,7 @@ Item {
     ]
     readonly property var table_columns: TableColumns.with_title_floors(TableColumns.layout(screen.column_records,
         Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false)), {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+            compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         }), title_metrics)
     // The icon of an account's type before its name.
     function account_icon(account) {

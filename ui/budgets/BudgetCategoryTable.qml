@@ -55,11 +55,11 @@ Item {
             root.figure_column_room("spent", qsTr("Dépensé")),
             root.figure_column_room("remaining", qsTr("Restant")),
             root.figure_column_room("percent_text", qsTr("Progression")),
-            Math.max(root.title_room(qsTr("État")),
-                     ...[qsTr("Dépassé"), qsTr("Limite atteinte"), qsTr("À surveiller"), qsTr("Dans les limites")]
+            Math.max(root.title_room(qsTr("État")), ...root.shown_states()
                          .map(text => TableColumns.two_line_text_room(figure_metrics, text) + 8))],
             [TableColumns.word_room(name_metrics, ListModels.longest_text(root.lines, "name")), 0, 0, 0, 0, 0])
         fitted.give_way = [0]
+        fitted.leasts = [TableColumns.least_shown_room(name_metrics, ListModels.texts(root.lines, "name")), 0, 0, 0, 0, 0]
         // Short of room, a long title ("Fortschritt") over the percentages shrinks before an
         // amount does.
         fitted.floors = [0, 0, 0, 0, Math.max(root.figure_column_room("percent_text", ""),
@@ -67,8 +67,20 @@ Item {
         fitted.min_widths[0] = root.name_column_width
         fitted.actions_width = Math.max(TableColumns.actions_width(root.columns),
                                         TableColumns.actions_room(root.edit_label_room, false, true))
-        fitted.compact_actions_width = Math.max(TableColumns.actions_room(22, false, true), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+        fitted.compact_actions_width = Math.max(TableColumns.actions_room(22, false, true), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         return TableColumns.with_title_floors(fitted, title_metrics)
+    }
+    // The states the month's lines show (the column takes their room, not that of states no
+    // line is in).
+    function shown_states() {
+        const states = []
+        for (let i = 0; i < ListModels.row_count(root.lines); ++i) {
+            const line = ListModels.row_at(root.lines, i)
+            if (line) {
+                states.push(root.state_text(line))
+            }
+        }
+        return states
     }
     // A line's state by how much of its budget is spent.
     function state_text(line) {

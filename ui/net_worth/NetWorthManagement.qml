@@ -20,13 +20,16 @@ Item {
         { title: qsTr("Actif"), emphasis: true, width: 140, flex: 3, gives_way: 2,
           role: asset => asset.name + (asset.archived ? qsTr(" (archivé)") : ""),
           need: root.text_room(root.page.assets, "name", emphasis_metrics),
-          word: root.word_room(root.page.assets, "name", emphasis_metrics) },
+          word: root.word_room(root.page.assets, "name", emphasis_metrics),
+          least: root.least_room(root.page.assets, "name", emphasis_metrics) },
         { title: qsTr("Type"), role: "kind", width: 100, flex: 2, gives_way: 1,
           need: root.text_room(root.page.assets, "kind", body_metrics),
-          word: root.word_room(root.page.assets, "kind", body_metrics) },
+          word: root.word_room(root.page.assets, "kind", body_metrics),
+          least: root.least_room(root.page.assets, "kind", body_metrics) },
         { title: qsTr("Propriétaire(s)"), role: "owners", width: 140, flex: 3, gives_way: 0,
           need: root.text_room(root.page.assets, "owners", body_metrics),
-          word: root.word_room(root.page.assets, "owners", body_metrics) },
+          word: root.word_room(root.page.assets, "owners", body_metrics),
+          least: root.least_room(root.page.assets, "owners", body_metrics) },
         { title: qsTr("Date"), role: "valuation_date", width: 110,
           need: Math.max(root.figure_room(root.page.assets, "valuation_date"), root.title_room(qsTr("Date"))) },
         { title: qsTr("Valeur"), role: "value", width: 144, align: "right",
@@ -36,7 +39,7 @@ Item {
     readonly property var asset_columns: TableColumns.with_title_floors(TableColumns.layout(root.asset_records,
         // Room for the value-history button beside "Modifier".
         Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false)), {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+            compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         }), title_metrics)
     // Liability, type, outstanding, monthly payment, expected end and the state of its
     // scheduled payment; the amounts stand at the right of their columns. Short of room the
@@ -46,10 +49,12 @@ Item {
           role: liability => liability.name + (liability.archived ? qsTr(" (archivé)")
                                                 : liability.paid_off ? qsTr(" (soldé)") : ""),
           need: root.text_room(root.page.liabilities, "name", emphasis_metrics),
-          word: root.word_room(root.page.liabilities, "name", emphasis_metrics) },
+          word: root.word_room(root.page.liabilities, "name", emphasis_metrics),
+          least: root.least_room(root.page.liabilities, "name", emphasis_metrics) },
         { title: qsTr("Type"), role: "kind", width: 125, flex: 2, gives_way: 0,
           need: root.text_room(root.page.liabilities, "kind", body_metrics),
-          word: root.word_room(root.page.liabilities, "kind", body_metrics) },
+          word: root.word_room(root.page.liabilities, "kind", body_metrics),
+          least: root.least_room(root.page.liabilities, "kind", body_metrics) },
         // A money text with its currency already, or "—".
         { title: qsTr("Restant dû"), role: "outstanding", width: 145, flex: 1, align: "right",
           need: Math.max(root.figure_room(root.page.liabilities, "outstanding"), root.title_room(qsTr("Restant dû"))) },
@@ -70,7 +75,7 @@ Item {
                                                  TableColumns.table_width(root.liability_columns, 0))
     readonly property var liability_columns: TableColumns.with_title_floors(TableColumns.layout(root.liability_records,
         Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)), {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         }), title_metrics)
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
 
@@ -89,6 +94,10 @@ Item {
             room = Math.max(room, TableColumns.least_two_line_room(body_metrics, row ? String(row[field]) : ""))
         }
         return room
+    }
+    // The room in which each row's text of `field` shows its first twelve characters.
+    function least_room(model, field, metrics) {
+        return TableColumns.least_shown_room(metrics, ListModels.texts(model, field))
     }
     function word_room(model, field, metrics) {
         return TableColumns.word_room(metrics, ListModels.longest_text(model, field))

@@ -23,10 +23,12 @@ Rectangle {
     readonly property var column_records: [
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 90, flex: 2, gives_way: 1,
           need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
-          word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.rules, "label")) },
+          word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.rules, "label")),
+          least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(root.rules, "label")) },
         { title: qsTr("Compte"), role: "account", width: 75, flex: 1, gives_way: 0,
           need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
-          word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.rules, "account")) },
+          word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.rules, "account")),
+          least: TableColumns.least_shown_room(body_metrics, ListModels.texts(root.rules, "account")) },
         { title: qsTr("Fréquence"), role: "frequency", width: 75, flex: 1,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "frequency"))),
                          root.title_room(qsTr("Fréquence"))) },
@@ -36,15 +38,15 @@ Rectangle {
         { title: qsTr("Statut"), role: rule => rule.active ? qsTr("Active") : qsTr("Inactive"), badge: true,
           width: 112, align: "center",
           need: Math.max(root.title_room(qsTr("Statut")),
-                         Math.ceil(Math.max(badge_metrics.advanceWidth(qsTr("Active")),
-                                            badge_metrics.advanceWidth(qsTr("Inactive")))) + 8 + 8 + 2) }
+                         ...ListModels.texts(root.rules, "active").map(active => Math.ceil(badge_metrics.advanceWidth(
+                             active === "true" ? qsTr("Active") : qsTr("Inactive"))) + 8 + 8 + 2)) }
     ]
     // The "✎ Modifier" button at its natural width and its margins.
     // The card's least width: the columns that never give way at their least, and its frame.
     readonly property real least_width: TableColumns.table_width(root.columns, 0) + 2
     readonly property var columns: TableColumns.with_title_floors(
         TableColumns.layout(root.column_records, Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)), {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         }), title_metrics)
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {

@@ -48,6 +48,8 @@ Item {
         }
     }
 
+    TextMetrics { id: probe }
+
     Component {
         id: spy_component
         SignalSpy { signalName: "selected" }
@@ -268,6 +270,43 @@ Item {
             dropdown.width = 600
             dropdown.current_index = data.index
             compare(field.text, labels[data.index])
+        }
+
+        // With no room for three letters of its group, a subcategory is shown alone, never
+        // after a bare "›" or an ellipsis.
+        function test_a_group_with_no_room_is_left_out_data() {
+            return [
+                { tag: "no room for the group", spare: 6, shown: "Bricolage / Ferramentas" },
+                { tag: "room for a few letters of it", spare: 60 },
+            ]
+        }
+
+        function test_a_group_with_no_room_is_left_out(data) {
+            const labels = ["Aucune catégorie", "Maison et jardin › Bricolage / Ferramentas"]
+            const dropdown = make({ labels: labels, width: 600, current_index: 1 }).dropdown
+            const field = findChild(dropdown, "field_button")
+            probe.font = field.font
+            probe.text = " › Bricolage / Ferramentas"
+            dropdown.width = dropdown.width - field.availableWidth + Math.ceil(probe.advanceWidth) + data.spare
+            if (data.shown) {
+                compare(field.text, data.shown)
+            } else {
+                verify(field.text.endsWith("… › Bricolage / Ferramentas"), field.text)
+                verify(field.text.indexOf("…") >= 3, field.text)
+            }
+            compare(field.Accessible.name, labels[1])
+        }
+
+        // A field that grows shows the whole label on its lines, its group included.
+        function test_a_growing_field_shows_the_group() {
+            const labels = ["Aucune catégorie", "Abonnements et factures du foyer › Téléphone mobile"]
+            const dropdown = make({ labels: labels, width: 220, current_index: 1, grows: true }).dropdown
+            const field = findChild(dropdown, "field_button")
+            compare(field.text, labels[1])
+            const label = findChild(field, "label")
+            verify(!label.truncated, label.text)
+            verify(label.lineCount >= 2, "on " + label.lineCount + " lines")
+            verify(label.paintedHeight <= label.height + 1, label.paintedHeight + " > " + label.height)
         }
 
         function test_a_label_too_long_for_the_field_is_shown_whole_data() {

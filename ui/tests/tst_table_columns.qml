@@ -75,6 +75,99 @@ TestCase {
         compare(TableColumns.titles_of_layout(built), data.titles)
     }
 
+    // Short of room, the room is taken in one order: first from the columns wider than their
+    // texts (the empty state column down to its title), then from the edit button's words,
+    // then from the text columns (two lines, then twelve characters), then from a long title
+    // over short texts, and only then do the texts show fewer characters and the figures shrink.
+    function test_room_is_taken_in_order_data() {
+        return [
+            { tag: "every column at its texts' room", available: 1100, compact: false, holds: true,
+              widths: [96, 300, 200, 110, 120, 120] },
+            { tag: "the edit button's words go before any text gives way", available: 1050, compact: true, holds: true,
+              widths: [96, 300, 200, 131.36, 127.32, 127.32] },
+            { tag: "then the category and the label take two lines", available: 900, compact: true, holds: true,
+              widths: [96, 270, 116, 110, 120, 120] },
+            { tag: "then twelve characters, then the long title shrinks", available: 700, compact: true, holds: true,
+              widths: [96, 110, 100, 86, 120, 120] },
+            { tag: "then fewer characters in each, the amounts whole", available: 640, compact: true, holds: false,
+              widths: [96, 80.92, 75.08, 80, 120, 120] },
+            { tag: "and last the amounts", available: 560, compact: true, holds: false, widths: [96, 40, 40, 80, 118, 118] },
+        ]
+    }
+
+    function test_room_is_taken_in_order(data) {
+        const layout = TableColumns.layout([
+            { title: "Date", width: 96, need: 96 },
+            { title: "Libellé", width: 150, flex: 3, gives_way: 2, need: 300, word: 90, least: 110 },
+            { title: "Catégorie", width: 110, flex: 2, gives_way: 1, need: 200, word: 80, least: 100 },
+            // No row has a state: the column's need is its title's room, its floor the title shrunk.
+            { title: "Rapprochement", width: 180, align: "center", need: 110, floor: 80 },
+            { title: "Crédit", width: 144, align: "right", need: 120 },
+            { title: "Débit", width: 144, align: "right", need: 120 }
+        ], 130, { compact_actions_width: 44 })
+        compare(TableColumns.actions_compact(layout, data.available), data.compact, "the pencil alone")
+        compare(TableColumns.shown_actions_width(layout, data.available), data.compact ? 44 : 130)
+        compare(TableColumns.holds_at_least(layout, data.available), data.holds, "twelve characters held")
+        const widths = TableColumns.column_widths(layout, data.available)
+        for (let i = 0; i < 6; ++i) {
+            fuzzyCompare(widths[i], data.widths[i], 0.01, "column " + i)
+        }
+    }
+
+    // With room to spare, a label still elided in its column (wider than two of its lines)
+    // takes what the state and the amount have beyond their texts; a label whole on one or two
+    // lines leaves them their base widths.
+    function test_a_long_label_takes_the_room_others_spare() {
+        const layout = TableColumns.layout([
+            { title: "Libellé", width: 150, flex: 1, gives_way: 0, need: 900 },
+            { title: "Statut", width: 112, need: 80 },
+            { title: "Montant", width: 144, align: "right", need: 120 }
+        ], 0)
+        const widths = TableColumns.column_widths(layout, 700)
+        for (const [i, width] of [476, 80, 120, 0, 0, 0].entries()) {
+            fuzzyCompare(widths[i], width, 0.01, "column " + i)
+        }
+        const short_label = TableColumns.layout([
+            { title: "Libellé", width: 150, flex: 1, gives_way: 0, need: 500 },
+            { title: "Statut", width: 112, need: 80 },
+            { title: "Montant", width: 144, align: "right", need: 120 }
+        ], 0)
+        compare(TableColumns.column_widths(short_label, 700).slice(0, 3), [420, 112, 144], "on two lines")
+    }
+
+    FontMetrics {
+        id: cell_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
+    TextMetrics {
+        id: elided
+        font: cell_metrics.font
+        elide: Text.ElideRight
+    }
+
+    // In the least room of a column's texts each shows at least its first twelve characters
+    // before the ellipsis, on two lines broken between words (one line when its first word is
+    // wider), or the whole of a shorter one; a few pixels less and one shows fewer.
+    function test_least_shown_room() {
+        const texts = ["Abonnement de la famille Lefèvre", "Courses", "Ménage"]
+        const room = TableColumns.least_shown_room(cell_metrics, texts)
+        for (const text of texts) {
+            verify(TableColumns.two_line_shown(cell_metrics, text.split(" "), room - 14) >= Math.min(text.length, 12),
+                   text)
+        }
+        verify(TableColumns.two_line_shown(cell_metrics, texts[0].split(" "), room - 18) < 12, "the least room")
+        verify(room < Math.ceil(cell_metrics.advanceWidth("Abonnement d\u2026")) + 12, "less than one line needs")
+        // One word: one line, elided.
+        const word = "Schwarzenbergerstraßenverwaltung"
+        elided.text = word
+        elided.elideWidth = TableColumns.least_shown_room(cell_metrics, [word]) - 14
+        compare(elided.elidedText, word.substring(0, 12) + "\u2026")
+        compare(TableColumns.least_shown_room(cell_metrics, []), 0, "no rows, no room")
+        compare(TableColumns.least_shown_room(cell_metrics, ["Ménage"]),
+                Math.ceil(cell_metrics.advanceWidth("Ménage")) + 14, "a short text whole")
+    }
+
     // Measured records give what the page's own call of with_least_widths gave: each column at
     // least its texts' room, up to 320 px, and the rooms kept for the rule.
     function test_measured_columns() {

@@ -352,21 +352,26 @@ Item {
             }
         }
 
-        // So short of room that even with its texts at their least and its amounts shrunk the
-        // row would run past its width, it draws its edit button as the pencil alone, the words
-        // in a tooltip, and keeps every column and the button inside its width.
-        function test_edit_button_gives_up_its_words_last_data() {
+        // Short of room, the row draws its edit button as the pencil alone, the words in a
+        // tooltip, before any of its texts gives way (a little short, the pencil's room is enough
+        // to keep them whole), and keeps every column and the button inside its width.
+        function test_edit_button_gives_up_its_words_before_the_texts_data() {
             return [
-                { tag: "room for the words", width: 700, compact: false },
-                { tag: "no room for them", width: 520, compact: true },
+                { tag: "room for the words", short: -10, compact: false, cut: false },
+                { tag: "a little short: the words go, the texts stay whole", short: 40, compact: true, cut: false },
+                { tag: "far short", short: 600, compact: true, cut: true },
             ]
         }
 
-        function test_edit_button_gives_up_its_words_last(data) {
+        function test_edit_button_gives_up_its_words_before_the_texts(data) {
             verify(UiLanguage.select("de"))
             const layout = Object.assign({}, scene.giving_layout)
             layout.compact_actions_width = 56
-            const row = make({ width: data.width, columns: layout, show_edit: true,
+            // The width at which every column has its texts' room and no more.
+            const at_room = 24 + 130 + layout.min_widths.reduce(
+                (sum, width, i) => sum + (layout.needs[i] > 0 ? Math.min(width, layout.needs[i]) : width), 0)
+            const width = at_room - data.short
+            const row = make({ width: width, columns: layout, show_edit: true,
                                cells: texts_with({ 1: scene.giving_texts[0], 2: scene.giving_texts[1],
                                                    3: scene.giving_texts[2], 4: scene.giving_texts[3],
                                                    5: scene.giving_texts[3] }) })
@@ -376,12 +381,32 @@ Item {
             compare(label.width, Math.ceil(label.implicitWidth), "the label whole")
             compare(findChild(edit.item, "edit_tooltip").active, data.compact, "the words in a tooltip")
             compare(edit.item.Accessible.name, "Bearbeiten")
-            const actions_start = data.width - 12 - (data.compact ? 56 : 130)
-            verify(edit.x >= actions_start - 0.5 && edit.x + edit.item.width <= data.width - 12 + 0.5,
+            const actions_start = width - 12 - (data.compact ? 56 : 130)
+            verify(edit.x >= actions_start - 0.5 && edit.x + edit.item.width <= width - 12 + 0.5,
                    "the edit button in the actions column: " + edit.x)
             const last = cell(row, 5)
             verify(last.x + last.width <= actions_start + 0.5, "the amounts before the actions: " + (last.x + last.width))
             verify(cell_text(row, 5).fontInfo.pixelSize >= 9, "an amount readable")
+            compare([1, 2, 3].some(k => cell_text(row, k).truncated), data.cut, "a text elided")
+        }
+
+        // A text that gives way takes two lines while its first word fits the column, a longer
+        // word further on elided on the second line; a first word too long takes one line.
+        function test_a_long_word_is_elided_on_the_last_line_data() {
+            return [
+                { tag: "a long word further on", text: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy",
+                  lines: 2 },
+                { tag: "a long first word", text: "Lefèvre-Dubois-Martinez à Saint-Rémy", lines: 1 },
+            ]
+        }
+
+        function test_a_long_word_is_elided_on_the_last_line(data) {
+            const row = make({ width: 640, columns: scene.giving_layout, cells: texts_with({ 1: data.text }) })
+            const text = cell_text(row, 1)
+            verify(emphasis_metrics.advanceWidth("Lefèvre-Dubois-Martinez") > text.width, "the word is wider: " + text.width)
+            compare(text.lineCount, data.lines)
+            verify(text.truncated)
+            verify(text.paintedWidth <= text.width + 0.5, text.paintedWidth + " > " + text.width)
         }
 
         function test_an_elided_text_is_whole_in_its_tooltip() {

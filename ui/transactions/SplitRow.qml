@@ -20,7 +20,9 @@ RowLayout {
     // The category field takes twice the amount field's share of what the button leaves
     // (stretch factors arrived in a later Qt); a larger amount widens its field up to half of
     // it, so that its digits show whole, and the category's name wraps in what is left.
-    readonly property real shared_width: Math.max(0, root.width - 12 - remove_button.implicitWidth)
+    readonly property real shared_width: Math.max(0, root.width - 12 - root.remove_width)
+    // The remove button is square: its "×" needs no more, and the category the room.
+    readonly property real remove_width: 38
     // What this line's amount needs, and what the widest of the form's lines needs (its
     // fields stand in one column).
     readonly property real amount_need: Math.ceil(amount_metrics.advanceWidth(amount_field.text))
@@ -72,6 +74,7 @@ RowLayout {
         objectName: "split_remove"
         Layout.minimumHeight: 32
         Layout.preferredHeight: 38
+        Layout.preferredWidth: root.remove_width
         Layout.alignment: Qt.AlignTop
         text: "×"
         enabled: root.page.editor_protection_kind === 0 || root.page.editor_protection_kind === 5

@@ -119,20 +119,23 @@ Item {
           icon: row => row.is_transfer ? "qrc:/qt/qml/Quillmoor/icons/transfer.svg" : "",
           width: 150, flex: 3, gives_way: 2, floor: 60,
           need: screen.text_column_room("label", qsTranslate("TransactionsTable", "Libellé"), 20),
-          word: screen.word_room("label") + 20 },
+          word: screen.word_room("label") + 20,
+          least: screen.least_label_room() },
         { title: qsTranslate("TransactionsTable", "Catégorie"), role: "category", width: 110, flex: 2, gives_way: 1,
           need: screen.text_column_room("category", qsTranslate("TransactionsTable", "Catégorie"), 0),
-          word: screen.word_room("category") },
+          word: screen.word_room("category"),
+          least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(screen.transactions, "category")) },
         { title: qsTranslate("TransactionsTable", "Compte"), role: "account", width: 110, flex: 2, gives_way: 0,
           need: screen.text_column_room("account", qsTranslate("TransactionsTable", "Compte"), 0),
-          word: screen.word_room("account") },
+          word: screen.word_room("account"),
+          least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(screen.transactions, "account")) },
         { title: qsTranslate("TransactionsTable", "Crédit"), role: "credit", colour: "credit", width: 144, align: "right",
           need: screen.figure_column_room("credit", qsTranslate("TransactionsTable", "Crédit")) },
         { title: qsTranslate("TransactionsTable", "Débit"), role: "debit", colour: "debit", width: 144, align: "right",
           need: screen.figure_column_room("debit", qsTranslate("TransactionsTable", "Débit")) }
     ]
     readonly property var column_layout: TableColumns.with_title_floors(TableColumns.layout(screen.column_records, screen.actions_width, {
-        compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+        compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
     }), title_metrics)
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
@@ -140,6 +143,19 @@ Item {
     function text_column_room(field, title, icon_room) {
         const text = cell_metrics.advanceWidth(ListModels.longest_text(screen.transactions, field)) + icon_room
         return Math.max(TableColumns.figure_room(text), screen.title_room(title))
+    }
+    // Twelve characters of each label, a transfer's beside its icon.
+    function least_label_room() {
+        const plain = []
+        const transfers = []
+        for (let i = 0; i < ListModels.row_count(screen.transactions); ++i) {
+            const row = ListModels.row_at(screen.transactions, i)
+            if (row) {
+                (row.is_transfer ? transfers : plain).push(String(row.label))
+            }
+        }
+        const beside_icon = TableColumns.least_shown_room(label_metrics, transfers)
+        return Math.max(TableColumns.least_shown_room(label_metrics, plain), beside_icon > 0 ? beside_icon + 20 : 0)
     }
     function word_room(field) {
         return TableColumns.word_room(cell_metrics, ListModels.longest_text(screen.transactions, field))
@@ -216,6 +232,12 @@ Item {
         id: cell_metrics
         font.pixelSize: 14
         font.weight: 400
+    }
+    // The labels, drawn in the emphasised weight.
+    FontMetrics {
+        id: label_metrics
+        font.pixelSize: 14
+        font.weight: 600
     }
     FontMetrics {
         id: title_metrics

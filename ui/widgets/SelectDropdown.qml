@@ -40,14 +40,20 @@ Item {
 
     // The chosen label; one too wide for the field that names its group first
     // ("Abonnement/factures › Internet") is cut in the group's name, so that two
-    // subcategories of a long group still read apart. A subcategory too wide on its own is
-    // shown alone and whole, on two lines and smaller if it must (its group is still read
-    // out by assistive technology).
+    // subcategories of a long group still read apart; a field that grows shows it whole on
+    // its lines while their words fit them. A group cut to fewer than three letters names
+    // nothing: a subcategory with no room for that, or too wide on its own, is shown alone
+    // and whole, on two lines and smaller if it must (its group is still read out by
+    // assistive technology).
     readonly property string full_label: root.label_at(root.current_index)
     readonly property int group_end: root.full_label.lastIndexOf(" › ")
+    readonly property bool whole_on_lines: root.grows && whole_lines.lineCount <= 4
+                                           && whole_lines.contentWidth <= field.availableWidth + 0.5
     readonly property bool too_wide: root.group_end >= 0 && whole_label.advanceWidth > field.availableWidth
+                                     && !root.whole_on_lines
+    readonly property bool group_shown: group_part.elidedText.replace("\u2026", "").trim().length >= 3
     readonly property string shown_label: !root.too_wide ? root.full_label
-                                        : subcategory_part.advanceWidth < field.availableWidth
+                                        : subcategory_part.advanceWidth < field.availableWidth && root.group_shown
                                           ? group_part.elidedText + subcategory_part.text
                                           : root.full_label.substring(root.group_end + 3)
 
@@ -69,6 +75,17 @@ Item {
         elide: Text.ElideRight
         elideWidth: Math.max(0, field.availableWidth - subcategory_part.advanceWidth - 1)
         text: root.group_end < 0 ? "" : root.full_label.substring(0, root.group_end)
+    }
+
+    // The whole label broken between its words, at the field's size.
+    Text {
+        id: whole_lines
+        visible: false
+        width: field.availableWidth
+        text: root.full_label
+        textFormat: Text.PlainText
+        font: field.font
+        wrapMode: Text.WordWrap
     }
 
     // The label as the field wraps it, measured at the field's size.

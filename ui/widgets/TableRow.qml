@@ -221,10 +221,18 @@ Rectangle {
                         property: "cut"
                         value: content.cut
                     }
-                    // A word wider than the column would run over the next one from the first of
-                    // two lines: such a text takes one line, elided.
+                    // A first word wider than the column would run over the next one from the
+                    // first of two lines: such a text takes one line, elided. A longer word further
+                    // on falls on the second line, which is elided.
                     readonly property bool words_fit: !content.gives_way
-                        || TableColumns.word_room(word_metrics, cell.modelData) - 12 <= cell_label.width
+                        || TableColumns.word_room(own_metrics, cell.modelData.trim().split(/\s+/)[0]) - 12
+                           <= cell_label.width
+
+                    // The cell's own size and weight.
+                    FontMetrics {
+                        id: own_metrics
+                        font: cell_label.font
+                    }
 
                     Loader {
                         objectName: "cell_icon"
@@ -306,13 +314,6 @@ Rectangle {
             }
         }
         // qmllint enable unqualified
-    }
-
-    // The widest a word of a cell may be drawn (at the emphasised weight).
-    FontMetrics {
-        id: word_metrics
-        font.pixelSize: root.compact ? 12 : 14
-        font.weight: 700
     }
 
     TextMetrics {

@@ -34,3 +34,14 @@ function longest_text(model, field) {
     }
     return longest
 }
+
+// The texts of one field over the rows, "" where a row has none.
+function texts(model, field) {
+    const result = []
+    const count = row_count(model)
+    for (let i = 0; i < count; ++i) {
+        const row = row_at(model, i)
+        result.push(row && row[field] !== undefined && row[field] !== null ? String(row[field]) : "")
+    }
+    return result
+}

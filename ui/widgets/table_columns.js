@@ -23,6 +23,9 @@ function default_layout() {
 //   gives_way  its place in the order in which text columns give way short of room, the first
 //              to give first; absent or -1 when it keeps its width
 //   floor      the least width it comes down to (room for an icon, a badge or its title)
+//   least      for a column that gives way, the room in which each of its texts shows at least
+//              its first twelve characters (least_shown_room), below which it gives way only
+//              when nothing else is left to give
 //   need, word the room of its texts on one line and of their longest word, as the page
 //              measures them; with either set, the column is at least its texts' room
 // and what its cells show of a row's `source` (a model row, or any object; see TableRow):
@@ -50,6 +53,7 @@ function layout(columns, actions_width, extra) {
     }
     const order = []
     const floors = []
+    const leasts = []
     const needs = []
     const words = []
     let measured = false
@@ -63,6 +67,7 @@ function layout(columns, actions_width, extra) {
             order.push({ index: i, rank: column.gives_way })
         }
         floors.push(column.floor || 0)
+        leasts.push(column.least || 0)
         needs.push(column.need || 0)
         words.push(column.word || 0)
         measured = measured || column.need !== undefined || column.word !== undefined
@@ -73,6 +78,9 @@ function layout(columns, actions_width, extra) {
     }
     if (floors.some(floor => floor > 0)) {
         result.floors = floors
+    }
+    if (leasts.some(least => least > 0)) {
+        result.leasts = leasts
     }
     if (extra) {
         Object.assign(result, extra)
@@ -175,15 +183,63 @@ function two_line_room(layout, widths, index) {
     return Math.max(half, entry(layout ? layout.words : null, index))
 }
 
+// The room in which a column that gives way still shows twelve characters of each text, or
+// its floor where that is more.
+function least_shown_width(layout, index) {
+    return Math.max(floor_width(layout, index), entry(layout ? layout.leasts : null, index),
+                    entry(layout ? layout.title_floors : null, index))
+}
+
+// Where a column that gives way is still narrower than its texts' room, the measured columns
+// that do not give way lend it what they have beyond their own texts' room: no column keeps
+// room to spare while a text is elided.
+function lend_spare_room(layout, widths) {
+    // The columns whose texts are elided (a text whole on two lines wants nothing).
+    const order = give_way(layout).filter(i => entry(layout.needs, i) > 0
+                                               && widths[i] + 0.5 < two_line_room(layout, widths, i))
+    let wanting = 0
+    for (const i of order) {
+        wanting += Math.max(0, entry(layout ? layout.needs : null, i) - widths[i])
+    }
+    let spare = 0
+    for (let i = 0; i < 6; ++i) {
+        const need = entry(layout ? layout.needs : null, i)
+        if (order.indexOf(i) < 0 && need > 0) {
+            spare += Math.max(0, widths[i] - need)
+        }
+    }
+    const lent = Math.min(wanting, spare)
+    if (lent <= 0) {
+        return
+    }
+    for (let i = 0; i < 6; ++i) {
+        const need = entry(layout.needs, i)
+        if (order.indexOf(i) < 0 && need > 0) {
+            widths[i] -= Math.max(0, widths[i] - need) * lent / spare
+        }
+    }
+    for (const i of order) {
+        widths[i] += Math.max(0, entry(layout.needs, i) - widths[i]) * lent / wanting
+    }
+}
+
+// Whether a column that gives way is narrower than its texts take on two lines: they are elided.
+function texts_cut(layout, widths) {
+    return give_way(layout).some(i => entry(layout.needs, i) > 0 && widths[i] + 0.5 < two_line_room(layout, widths, i))
+}
+
 // The widths of the six columns in `available` px. With room to spare every column has its
-// base width and a share of the rest by its flex. Short of room, first every measured column
-// comes down to its texts' one-line room (nothing changes on screen), then the columns that
-// give way, in their order, to half that (their texts wrap onto two lines), and then, in the
-// same order, to their titles' room and to their least width (their texts are elided, whole
-// in a tooltip; their titles shrink). Then a long title over short texts shrinks to its floor.
-// States and actions never give way, and amounts keep their size while the text columns have
-// any room to give; past that they shrink, to two thirds at the most, and when even that is
-// not enough the table is wider than its view.
+// base width and a share of the rest by its flex; a text column still narrower than its texts
+// then takes what the others have beyond theirs (lend_spare_room). Short of room, first every measured column
+// comes down to its texts' one-line room (nothing changes on screen; an empty column to its
+// title). Then the edit button shows the pencil alone (column_widths, from the flag
+// `texts_give_way` set here). Then the columns that give way, in their order, come down to half
+// that (their texts wrap onto two lines), and then, in the same order, to the room of twelve
+// characters of their texts and of their titles (their texts are elided, whole in a tooltip).
+// Then a long title over short texts shrinks to its floor. Only when that is not enough do the
+// text columns come down towards their least width together (fewer than twelve characters:
+// their titles shrink), and the figures, to two thirds of their size at the most; when even that is not
+// enough the table is wider than its view. States and actions never give way.
 function fitted_widths(layout, available) {
     const widths = []
     for (let i = 0; i < 6; ++i) {
@@ -200,6 +256,8 @@ function fitted_widths(layout, available) {
         for (let i = 0; i < 6; ++i) {
             widths[i] += entry(layout ? layout.flex : null, i) * free / Math.max(flex_sum, 1)
         }
+        lend_spare_room(layout, widths)
+        widths.texts_give_way = texts_cut(layout, widths)
         return widths
     }
     let short = total - available
@@ -223,17 +281,17 @@ function fitted_widths(layout, available) {
         }
         short -= Math.min(short, excess)
     }
-    for (const i of order) {
-        const least = Math.max(floor_width(layout, i), entry(layout.title_floors, i))
-        short = take(widths, i, Math.max(least, two_line_room(layout, widths, i)), short)
+    if (short <= 0) {
+        lend_spare_room(layout, widths)
     }
-    // Then to the room of their titles at the header's size, and only then to their least
-    // (where their titles shrink).
+    // Whether the text columns have to give up any of their room (read by actions_compact).
+    widths.texts_give_way = short > 0.5 || texts_cut(layout, widths)
     for (const i of order) {
-        short = take(widths, i, Math.max(floor_width(layout, i), entry(layout.title_floors, i)), short)
+        short = take(widths, i, Math.max(least_shown_width(layout, i), two_line_room(layout, widths, i)), short)
     }
+    // Then to twelve characters of their texts and the room of their titles at the header's size.
     for (const i of order) {
-        short = take(widths, i, floor_width(layout, i), short)
+        short = take(widths, i, least_shown_width(layout, i), short)
     }
     // Then a column that neither gives way nor holds figures, whose title is longer than its
     // texts, comes down to its floor (the title's room at the least readable size, or its
@@ -243,6 +301,19 @@ function fitted_widths(layout, available) {
                 && entry(layout ? layout.floors : null, i) > 0) {
             short = take(widths, i, entry(layout.floors, i), short)
         }
+    }
+    // Only then to their least (fewer letters, their titles shrunk), each in proportion to what
+    // it has above it, so that every one keeps what letters it can.
+    let above = 0
+    for (const i of order) {
+        above += Math.max(0, widths[i] - floor_width(layout, i))
+    }
+    if (short > 0 && above > 0) {
+        const share = Math.min(short, above) / above
+        for (const i of order) {
+            widths[i] -= Math.max(0, widths[i] - floor_width(layout, i)) * share
+        }
+        short -= Math.min(short, above)
     }
     // Only then, the table having no room left, do the figures shrink, to two thirds of their
     // size at the most.
@@ -255,8 +326,6 @@ function fitted_widths(layout, available) {
             spare += Math.max(0, widths[i] - least_figure(i))
         }
     }
-    // Whether the figures had to give up any of their size (read by actions_compact).
-    widths.figures_shrink = short > 0.5
     if (short > 0 && spare > 0) {
         const share = Math.min(short, spare) / spare
         for (let i = 0; i < 6; ++i) {
@@ -266,6 +335,25 @@ function fitted_widths(layout, available) {
         }
     }
     return widths
+}
+
+// Whether a table `available` px wide holds every column with the edit button as the pencil
+// alone, each text column at its least (twelve characters of its texts), its titles no smaller
+// than the least readable size and its figures at their size. A table that does not is better
+// covered by the panel beside it than squeezed.
+function holds_at_least(layout, available) {
+    const least_layout = compact_layout(layout)
+    let least = actions_width(least_layout) + 24
+    const order = give_way(least_layout)
+    for (let i = 0; i < 6; ++i) {
+        const need = entry(least_layout ? least_layout.needs : null, i)
+        const base = entry(least_layout ? least_layout.min_widths : null, i)
+        const floor = entry(least_layout ? least_layout.floors : null, i)
+        least += order.indexOf(i) >= 0 ? Math.min(base, least_shown_width(least_layout, i))
+               : floor > 0 && !flag(least_layout.right_aligned, i) ? Math.min(base, floor)
+               : need > 0 ? Math.min(base, need) : base
+    }
+    return least <= available + 0.5
 }
 
 // The actions column with its edit button drawn as the pencil alone, when the layout offers
@@ -281,16 +369,16 @@ function compact_layout(layout) {
 }
 
 // Whether a table `available` px wide draws its edit buttons as the pencil alone: when, its
-// text columns at their least, its figures would have to shrink beside the whole button, and
-// the layout offers it. The figures keep their size and stay in view rather than the word.
+// columns at their texts' room, its text columns would have to give way beside the whole
+// button, and the layout offers it. The words go before any letter of a name.
 function actions_compact(layout, available) {
-    return compact_layout(layout) !== layout && !!fitted_widths(layout, available).figures_shrink
+    return compact_layout(layout) !== layout && !!fitted_widths(layout, available).texts_give_way
 }
 
-// The least room of the actions column's title: centred with no padding, at the least readable
-// size, with two pixels to spare.
-function least_actions_title_room(metrics, title) {
-    return least_title_room(metrics, title) - 14 + 2
+// The room of the actions column's title: centred with no padding, at the header's size
+// (`metrics`; one title row, one size), with two pixels to spare.
+function actions_title_room(metrics, title) {
+    return Math.ceil(metrics.advanceWidth(String(title))) + 2
 }
 
 // The width of the actions column in a table `available` px wide.
@@ -459,4 +547,67 @@ function word_room(metrics, text) {
         word = Math.max(word, metrics.advanceWidth(part))
     }
     return Math.ceil(word) + 12
+}
+
+// The least characters a text of a column that gives way shows before its ellipsis.
+var least_shown_characters = 12
+
+// How many characters of `words` (a text split at its spaces) a cell's text `width` px wide at
+// the size of `metrics` shows on two lines: the first broken after the words that fit it, the
+// second elided. A text whose first word is wider than the line is shown on one line, elided.
+function two_line_shown(metrics, words, width) {
+    const elided_length = (text) => {
+        let shown = 0
+        while (shown < text.length && metrics.advanceWidth(text.substring(0, shown + 1) + "\u2026") <= width) {
+            ++shown
+        }
+        return text.substring(0, shown).trim().length
+    }
+    const whole = words.join(" ")
+    if (metrics.advanceWidth(words[0]) > width) {
+        return elided_length(whole)
+    }
+    let count = 1
+    while (count < words.length && metrics.advanceWidth(words.slice(0, count + 1).join(" ")) <= width) {
+        ++count
+    }
+    const rest = words.slice(count).join(" ")
+    if (metrics.advanceWidth(rest) <= width) {
+        return whole.length
+    }
+    return words.slice(0, count).join(" ").length + elided_length(rest)
+}
+
+// The least room in a cell at the size of `metrics` in which each of `texts` shows at least its
+// first twelve characters before its ellipsis (on two lines, broken between words, as a column
+// that gives way shows it), or the whole of a shorter text; 0 for no texts.
+function least_shown_room(metrics, texts) {
+    let room = 0
+    for (const text of texts || []) {
+        const whole = String(text).trim()
+        if (whole === "") {
+            continue
+        }
+        // On one line, twelve characters and the ellipsis, or the whole text: room enough.
+        const least = Math.min(whole.length, least_shown_characters)
+        const start = whole.length > least_shown_characters
+                    ? whole.substring(0, least_shown_characters) + "\u2026" : whole
+        let high = Math.ceil(metrics.advanceWidth(start))
+        if (high + 14 <= room) {
+            continue
+        }
+        const words = whole.split(/\s+/)
+        let low = 1
+        while (low < high) {
+            const middle = Math.floor((low + high) / 2)
+            if (two_line_shown(metrics, words, middle) >= least) {
+                high = middle
+            } else {
+                low = middle + 1
+            }
+        }
+        // The cell's padding, and two pixels for the rounding of the drawn text.
+        room = Math.max(room, high + 12 + 2)
+    }
+    return room
 }

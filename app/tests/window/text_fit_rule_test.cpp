@@ -44,7 +44,46 @@ struct Scene {
     ";"                                                                                                                \
     " sourceComponent: Item { property string text: '" tip "' } } }"
 
+// A table laid out as the program lays out its own: a header (`title_props` for its first
+// title) over one row whose cell 0 shows "Loyer" (`other_props`) and whose cell 1, a label
+// that gives way, is elided `label_width` wide, whole in its tooltip (on one line when its
+// first word is wider, as the program's rows do); `extra` adds to the row.
+#define GIVING_TABLE(title_props, other_props, label_width, extra)                                                     \
+    "Item { width: 400; height: 100; property var layout: ({ give_way: [1, 0] });"                                     \
+    " Item { width: 400; height: 38; property var columns: parent.layout; property var titles: [];"                    \
+    " Text { id: title; objectName: 'title_0'; x: 6; height: 38; " title_props                                         \
+    " } }"                                                                                                             \
+    " Item { y: 40; width: 400; height: 42; property var columns: parent.layout;"                                      \
+    " Item { objectName: 'cell_0'; width: 130; height: 42; Text { x: 6; height: 42; text: 'Loyer'; " other_props       \
+    " } }"                                                                                                             \
+    " Item { objectName: 'cell_1'; x: 130; width: " label_width                                                        \
+    " + 12; height: 42; Text { objectName: 'subject';"                                                                 \
+    " x: 6; width: " label_width                                                                                       \
+    "; height: 42; elide: Text.ElideRight;"                                                                            \
+    " wrapMode: width < 100 ? Text.NoWrap : Text.WordWrap; maximumLineCount: 2; verticalAlignment: Text.AlignVCenter;" \
+    " font.pixelSize: 14;"                                                                                             \
+    " text: 'Abonnement de la famille Lefèvre' } Loader { objectName: 'cut_tooltip'; width: " label_width              \
+    " + 12;"                                                                                                           \
+    " height: 42; sourceComponent: Item { property string text: 'Abonnement de la famille Lefèvre' } } } " extra       \
+    " } }"
+
+// The row's edit button, showing `label`.
+#define EDIT_BUTTON(label)                                                               \
+    "Item { objectName: 'edit_action'; x: 300; y: 6; Rectangle { width: 90; height: 30;" \
+    " signal clicked(); Text { objectName: 'label'; x: 4; height: 30; text: '" label "' } } }"
+
 const Scene kScenes[] = {
+    {"a label that gives way elided to a few letters, whole in its tooltip",
+     GIVING_TABLE("text: 'Loyer'", "width: implicitWidth", "30", ""), "elided to"},
+    {"a label that gives way elided beside a column wider than its texts and its title",
+     GIVING_TABLE("width: 100; text: 'Loyer'", "width: 100", "120", ""), "elided while column 0 has"},
+    {"a label that gives way elided beside a column as wide as its title over short texts",
+     GIVING_TABLE("width: implicitWidth; text: 'Fälligkeitsdatum'", "width: title.width", "120", ""), ""},
+    {"a label that gives way elided while the edit button shows its words",
+     GIVING_TABLE("width: implicitWidth; text: 'Loyer'", "width: implicitWidth", "120", EDIT_BUTTON("✎ Modifier")),
+     "elided while the edit button shows"},
+    {"a label that gives way elided once the edit button shows the pencil alone",
+     GIVING_TABLE("width: implicitWidth; text: 'Loyer'", "width: implicitWidth", "120", EDIT_BUTTON("✎")), ""},
     {"a category that gives way, elided, whole in its tooltip",
      GIVING_ROW(ELIDED_CELL("1", "", "Abonnement de la famille Lefèvre", "true")), ""},
     {"a category that gives way, elided, with no tooltip",
@@ -222,7 +261,8 @@ TEST_P(TextFitRuleTest, FindsWhatTheUserCannotRead) {
 }
 
 // The program's own table row, its label column giving way and too narrow for a long
-// label: the label is elided, whole in the tooltip over it, and nothing of the row is cut.
+// label, its date and amount columns as wide as their texts: the label is elided, whole in
+// the tooltip over it, and nothing of the row is cut.
 TEST(TextFitRuleRowTest, ToleratesTheLabelOfATableRowThatGivesWay) {
     testing::WarningGuard guard;
     QQmlEngine engine;
@@ -232,7 +272,7 @@ TEST(TextFitRuleRowTest, ToleratesTheLabelOfATableRowThatGivesWay) {
         "import QtQuick\nimport Quillmoor\nWindow { width: 400; height: 100; visible: true\n"
         " TableRow { width: 380; cells: ['01/12/2026',"
         " 'Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence', '1 234,56 €'];"
-        " columns: ({ give_way: [1], flex: [0, 1, 0, 0, 0, 0], min_widths: [90, 40, 100, 0, 0, 0],"
+        " columns: ({ give_way: [1], flex: [0, 1, 0, 0, 0, 0], min_widths: [90, 40, 92, 0, 0, 0],"
         " right_aligned: [false, false, true, false, false, false], actions_width: 0 }) } }\n",
         QUrl(QStringLiteral("qrc:/text_fit_rule_row_test.qml")));
     const std::unique_ptr<QObject> object(component.create());
