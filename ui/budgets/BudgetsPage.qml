@@ -46,7 +46,26 @@ Item {
         : Math.max(280, Math.min(360, root.width - 16 - 48 - table.least_width))
     readonly property real column_width: Math.max(0, root.width - (root.editor_open ? root.panel_width + 16 : 0))
     readonly property real cards_row_width: Math.max(0, root.column_width - 48)
-    readonly property real card_width: Math.max(0, (root.cards_row_width - 36) / 4)
+    // The four summary cards in a row, or two rows of two (or one card to a row) where a
+    // figure would not fit its card at the least size of a key figure.
+    readonly property int card_columns: {
+        const figures = [root.planned_text, root.spent_text, root.remaining_text, root.used_percent_text]
+        for (const columns of [4, 2]) {
+            const room = (root.cards_row_width - (columns - 1) * 12) / columns - 26
+            // (Read through the metrics' font, so the choice follows it once it is set.)
+            if (least_figure_metrics.font.pixelSize > 0
+                && figures.every(figure => least_figure_metrics.advanceWidth(figure) + 1 <= room)) return columns
+        }
+        return 1
+    }
+    readonly property real card_width: Math.max(0, (root.cards_row_width - (root.card_columns - 1) * 12)
+                                                   / root.card_columns)
+
+    FontMetrics {
+        id: least_figure_metrics
+        font.pixelSize: 20
+        font.weight: 700
+    }
 
     signal previous_month()
     signal next_month()
@@ -185,10 +204,10 @@ Item {
 
         // Beside the line panel at 1280 px the cards are about 145 px wide: their captions
         // may shrink further than the dashboard's.
-        Row {
+        Grid {
             objectName: "cards_row"
             width: root.cards_row_width
-            height: 96
+            columns: root.card_columns
             spacing: 12
             KeyFigureCard {
                 objectName: "planned_card"
