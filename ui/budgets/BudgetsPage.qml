@@ -76,210 +76,226 @@ Item {
     signal save_budget_line(int choice, string amount)
     signal delete_budget_line(string line_id)
 
-    Column {
-        id: main_column
-        objectName: "main_column"
-        x: 24
-        y: 24
-        width: root.cards_row_width
-        spacing: 12
-
-        // The messages have their place at the header's right: appearing or going, they
-        // never move the cards and the table under the pointer.
-        PageHeader {
-            id: header
-            width: parent.width
-            height: 60
-            title: qsTr("Budgets")
-            subtitle: qsTr("Suivez vos dépenses par catégorie.")
-            status_room: status_message.visible || success_message.visible ? 280 : 0
-
-            StatusSlot {
-                id: status_message
-                objectName: "status_message"
-                x: header.text_width + 24
-                width: Math.max(header.width - x, 0)
-                height: header.height
-                text: root.status_text
-            }
-            StatusSlot {
-                id: success_message
-                objectName: "success_message"
-                visible: root.success_text !== "" && root.status_text === ""
-                x: header.text_width + 24
-                width: Math.max(header.width - x, 0)
-                height: header.height
-                text: root.success_text
-                color: Theme.success
-            }
+    // Where the key figures go one to a row (a narrow page beside the line editor), the column
+    // is taller than the page and scrolls; otherwise it fits and stands still.
+    Flickable {
+        id: page_scroll
+        width: root.column_width
+        height: root.height
+        clip: true
+        contentWidth: root.column_width
+        contentHeight: main_column.y + main_column.height + 24
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: page_scroll.contentHeight > page_scroll.height + 0.5
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: page_scroll.interactive ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
 
-        // The navigation and the copy at the left, the indicator and "+ Catégorie" at the
-        // right; when both do not fit on one line, the right group goes to a second one.
-        Item {
-            id: month_row
-            objectName: "month_row"
-            readonly property bool fits: left_group.width + 16 + right_group.width <= month_row.width
-            width: parent.width
-            height: month_row.fits ? 34 : 34 + 8 + 34
-
-            Row {
-                id: left_group
-                spacing: 8
-                height: 34
-                Button {
-                    objectName: "previous_month_button"
-                    width: 34
-                    height: 34
-                    horizontal_padding: 0
-                    text: "‹"
-                    accessible_label: qsTr("Mois précédent")
-                    onClicked: root.previous_month()
-                }
-                Text {
-                    objectName: "month_title"
-                    width: Math.max(150, implicitWidth)
-                    height: 34
-                    text: root.month_title
-                    font.pixelSize: 17
-                    font.weight: 700
-                    color: Theme.text
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-                Button {
-                    objectName: "next_month_button"
-                    width: 34
-                    height: 34
-                    horizontal_padding: 0
-                    text: "›"
-                    accessible_label: qsTr("Mois suivant")
-                    onClicked: root.next_month()
-                }
-                Button {
-                    objectName: "current_month_button"
-                    height: 34
-                    text: qsTr("Mois courant")
-                    onClicked: root.current_month()
-                }
-                Button {
-                    objectName: "copy_button"
-                    visible: !root.no_budget_lines
-                    height: 34
-                    enabled: !root.busy
-                    text: qsTr("Dupliquer vers ") + root.next_month_title
-                    onClicked: root.copy_to_next_month()
-                }
-            }
-
-            Row {
-                id: right_group
-                x: month_row.width - right_group.width
-                y: month_row.fits ? 0 : 42
-                spacing: 8
-                height: 34
-                Text {
-                    objectName: "refreshing_indicator"
-                    visible: root.busy
-                    height: 34
-                    text: qsTr("Actualisation…")
-                    color: Theme.text_muted
-                    verticalAlignment: Text.AlignVCenter
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-                Button {
-                    objectName: "add_category_button"
-                    visible: !root.no_budget_lines
-                    height: 34
-                    primary: true
-                    enabled: !root.loading
-                    text: qsTr("+ Catégorie")
-                    onClicked: root.add_budget_line()
-                }
-            }
-        }
-
-        // Beside the line panel at 1280 px the cards are about 145 px wide: their captions
-        // may shrink further than the dashboard's.
-        Grid {
-            objectName: "cards_row"
+        Column {
+            id: main_column
+            objectName: "main_column"
+            x: 24
+            y: 24
             width: root.cards_row_width
-            columns: root.card_columns
             spacing: 12
-            KeyFigureCard {
-                objectName: "planned_card"
-                width: root.card_width
-                framed: true
-                caption_minimum_size: 8
-                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
-                title: qsTr("Budget")
-                value: root.planned_text
-                caption: qsTr("Prévu ce mois")
-            }
-            KeyFigureCard {
-                objectName: "spent_card"
-                width: root.card_width
-                framed: true
-                caption_minimum_size: 8
-                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
-                title: qsTr("Dépensé")
-                value: root.spent_text
-                caption: qsTr("Opérations comptabilisées")
-            }
-            KeyFigureCard {
-                objectName: "remaining_card"
-                width: root.card_width
-                framed: true
-                caption_minimum_size: 8
-                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
-                title: qsTr("Restant")
-                value: root.remaining_text
-                value_color: root.over_budget ? Theme.error : Theme.text
-                caption: root.over_budget ? qsTr("Budget dépassé") : qsTr("Disponible")
-            }
-            KeyFigureCard {
-                objectName: "used_card"
-                width: root.card_width
-                framed: true
-                caption_minimum_size: 8
-                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
-                title: qsTr("Utilisé")
-                value: root.used_percent_text
-                caption: qsTr("Du budget total")
-            }
-        }
 
-        BudgetStatusLegend {
-            objectName: "status_legend"
-            visible: !root.no_budget_lines
-            width: parent.width
-            exceeded_count: root.exceeded_count
-            limit_reached_count: root.limit_reached_count
-            watch_count: root.watch_count
-            within_limits_count: root.within_limits_count
-        }
+            // The messages have their place at the header's right: appearing or going, they
+            // never move the cards and the table under the pointer.
+            PageHeader {
+                id: header
+                width: parent.width
+                height: 60
+                title: qsTr("Budgets")
+                subtitle: qsTr("Suivez vos dépenses par catégorie.")
+                status_room: status_message.visible || success_message.visible ? 280 : 0
 
-        BudgetCategoryTable {
-            id: table
-            objectName: "budget_table"
-            visible: !root.no_budget_lines
-            width: parent.width
-            lines: root.budget_lines
-            actions_enabled: !root.loading
-            // What the column has left under the cells above the table, less the bottom padding.
-            available_height: root.height - 24 - (table.y + main_column.y)
-            onEdit_line: (line_id) => root.edit_budget_line(line_id)
-            onDelete_line: (line_id) => root.line_to_delete = line_id
-        }
+                StatusSlot {
+                    id: status_message
+                    objectName: "status_message"
+                    x: header.text_width + 24
+                    width: Math.max(header.width - x, 0)
+                    height: header.height
+                    text: root.status_text
+                }
+                StatusSlot {
+                    id: success_message
+                    objectName: "success_message"
+                    visible: root.success_text !== "" && root.status_text === ""
+                    x: header.text_width + 24
+                    width: Math.max(header.width - x, 0)
+                    height: header.height
+                    text: root.success_text
+                    color: Theme.success
+                }
+            }
 
-        BudgetsEmptyState {
-            objectName: "empty_state"
-            visible: root.no_budget_lines && !root.loading
-            width: root.cards_row_width
-            onAction_clicked: root.add_budget_line()
+            // The navigation and the copy at the left, the indicator and "+ Catégorie" at the
+            // right; when both do not fit on one line, the right group goes to a second one.
+            Item {
+                id: month_row
+                objectName: "month_row"
+                readonly property bool fits: left_group.width + 16 + right_group.width <= month_row.width
+                width: parent.width
+                height: month_row.fits ? 34 : 34 + 8 + 34
+
+                Row {
+                    id: left_group
+                    spacing: 8
+                    height: 34
+                    Button {
+                        objectName: "previous_month_button"
+                        width: 34
+                        height: 34
+                        horizontal_padding: 0
+                        text: "‹"
+                        accessible_label: qsTr("Mois précédent")
+                        onClicked: root.previous_month()
+                    }
+                    Text {
+                        objectName: "month_title"
+                        width: Math.max(150, implicitWidth)
+                        height: 34
+                        text: root.month_title
+                        font.pixelSize: 17
+                        font.weight: 700
+                        color: Theme.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Button {
+                        objectName: "next_month_button"
+                        width: 34
+                        height: 34
+                        horizontal_padding: 0
+                        text: "›"
+                        accessible_label: qsTr("Mois suivant")
+                        onClicked: root.next_month()
+                    }
+                    Button {
+                        objectName: "current_month_button"
+                        height: 34
+                        text: qsTr("Mois courant")
+                        onClicked: root.current_month()
+                    }
+                    Button {
+                        objectName: "copy_button"
+                        visible: !root.no_budget_lines
+                        height: 34
+                        enabled: !root.busy
+                        text: qsTr("Dupliquer vers ") + root.next_month_title
+                        onClicked: root.copy_to_next_month()
+                    }
+                }
+
+                Row {
+                    id: right_group
+                    x: month_row.width - right_group.width
+                    y: month_row.fits ? 0 : 42
+                    spacing: 8
+                    height: 34
+                    Text {
+                        objectName: "refreshing_indicator"
+                        visible: root.busy
+                        height: 34
+                        text: qsTr("Actualisation…")
+                        color: Theme.text_muted
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Button {
+                        objectName: "add_category_button"
+                        visible: !root.no_budget_lines
+                        height: 34
+                        primary: true
+                        enabled: !root.loading
+                        text: qsTr("+ Catégorie")
+                        onClicked: root.add_budget_line()
+                    }
+                }
+            }
+
+            // Beside the line panel at 1280 px the cards are about 145 px wide: their captions
+            // may shrink further than the dashboard's.
+            Grid {
+                objectName: "cards_row"
+                width: root.cards_row_width
+                columns: root.card_columns
+                spacing: 12
+                KeyFigureCard {
+                    objectName: "planned_card"
+                    width: root.card_width
+                    framed: true
+                    caption_minimum_size: 8
+                    icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                    title: qsTr("Budget")
+                    value: root.planned_text
+                    caption: qsTr("Prévu ce mois")
+                }
+                KeyFigureCard {
+                    objectName: "spent_card"
+                    width: root.card_width
+                    framed: true
+                    caption_minimum_size: 8
+                    icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                    title: qsTr("Dépensé")
+                    value: root.spent_text
+                    caption: qsTr("Opérations comptabilisées")
+                }
+                KeyFigureCard {
+                    objectName: "remaining_card"
+                    width: root.card_width
+                    framed: true
+                    caption_minimum_size: 8
+                    icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                    title: qsTr("Restant")
+                    value: root.remaining_text
+                    value_color: root.over_budget ? Theme.error : Theme.text
+                    caption: root.over_budget ? qsTr("Budget dépassé") : qsTr("Disponible")
+                }
+                KeyFigureCard {
+                    objectName: "used_card"
+                    width: root.card_width
+                    framed: true
+                    caption_minimum_size: 8
+                    icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                    title: qsTr("Utilisé")
+                    value: root.used_percent_text
+                    caption: qsTr("Du budget total")
+                }
+            }
+
+            BudgetStatusLegend {
+                objectName: "status_legend"
+                visible: !root.no_budget_lines
+                width: parent.width
+                exceeded_count: root.exceeded_count
+                limit_reached_count: root.limit_reached_count
+                watch_count: root.watch_count
+                within_limits_count: root.within_limits_count
+            }
+
+            BudgetCategoryTable {
+                id: table
+                objectName: "budget_table"
+                visible: !root.no_budget_lines
+                width: parent.width
+                lines: root.budget_lines
+                actions_enabled: !root.loading
+                // What the column has left under the cells above the table, less the bottom padding.
+                available_height: root.height - 24 - (table.y + main_column.y)
+                onEdit_line: (line_id) => root.edit_budget_line(line_id)
+                onDelete_line: (line_id) => root.line_to_delete = line_id
+            }
+
+            BudgetsEmptyState {
+                objectName: "empty_state"
+                visible: root.no_budget_lines && !root.loading
+                width: root.cards_row_width
+                onAction_clicked: root.add_budget_line()
+            }
         }
     }
 
