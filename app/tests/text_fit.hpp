@@ -9,7 +9,11 @@
 // sideways to an amount. A table's account, category or label that gives way to the
 // figures beside it may be elided, its whole text in a tooltip over it, once it shows at
 // least twelve characters and no other room is left to take; nothing else may.
-// Shared by the window tests and the driven program's "fit" step,
+// A text is drawn at the size of its kind: not shrunk more than a step below its own size
+// nor below the least size it names, and at one size with the same text of the other rows
+// of its table's column, the other cards of its row of key figures, the other titles of its
+// row of cards. A list at its start shows no row cut in half while the window has room below
+// it. Shared by the window tests and the driven program's "fit" step,
 // so one rule judges every screen.
 //
 // Judged are the Text items, whatever draws them (the toolkit's buttons, check boxes and
@@ -31,7 +35,9 @@
 #include <QtQuick/qquickwindow.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace quillmoor::app::testing {
@@ -529,6 +535,195 @@ inline QString covered_by(const std::vector<Cover>& covers, std::size_t at, cons
     return {};
 }
 
+// The pixel size a text declares, and the size it is drawn at (less, when it shrinks to fit).
+inline int own_pixel_size(const QQuickItem& item) { return item.property("font").value<QFont>().pixelSize(); }
+inline int drawn_pixel_size(const QQuickItem& item) {
+    if (item.property("fontSizeMode").toInt() == 0) return own_pixel_size(item);
+    return item.property("fontInfo").value<QJSValue>().property(QStringLiteral("pixelSize")).toInt();
+}
+
+// How far a text that shrinks to fit may go below its own size: the step between the two
+// sizes the program gives one kind of text by room (a key figure's 22 and 20 px, a ring's
+// total 16 and 14, a legend's 13 and 11). Further down, a figure or a line reads smaller
+// than its kind while the others of its kind keep their size.
+inline constexpr int kMostShrink = 2;
+
+// A component's type, without the number the engine gives each loaded type.
+inline QString type_name(const QQuickItem& item) {
+    const QString name = QString::fromLatin1(item.metaObject()->className());
+    const qsizetype cut = name.indexOf(QLatin1String("_QML"));
+    return cut < 0 ? name : name.left(cut);
+}
+
+// Whether `item` is one of several shown instances of one of the program's components
+// under one parent: a table's rows, a row of key-figure cards, a row of cards.
+inline bool is_repeated_instance(const QQuickItem& item) {
+    const QQuickItem* parent = item.parentItem();
+    const char* const type = item.metaObject()->className();
+    // The program's components are named types; an inline component's type has its bare name.
+    const QByteArray name(type);
+    const bool component = name.contains("_QMLTYPE_") || (!name.contains("_QML") && !name.startsWith('Q'));
+    if (parent == nullptr || !component) return false;
+    int count = 0;
+    for (const QQuickItem* sibling : parent->childItems()) {
+        if (sibling->isVisible() && sibling->opacity() > 0.0 &&
+            qstrcmp(sibling->metaObject()->className(), type) == 0) {
+            ++count;
+        }
+    }
+    return count >= 2;
+}
+
+// The texts that must be drawn at one size, by a key: the same text of the instances of one
+// component laid side by side (the cells of one column of a table, the figures of a row of
+// key-figure cards, the titles of a row of cards), declared at one size. Instances laid one
+// above the other (rows) make a column; laid side by side, each line of them is a row.
+inline QString one_size_group(const QQuickItem& text) {
+    QStringList inside;
+    for (const QQuickItem* at = &text; at->parentItem() != nullptr; at = at->parentItem()) {
+        if (at != &text && is_repeated_instance(*at)) {
+            const QQuickItem& parent = *at->parentItem();
+            bool side_by_side = false;
+            for (const QQuickItem* sibling : parent.childItems()) {
+                side_by_side =
+                    side_by_side || (qstrcmp(sibling->metaObject()->className(), at->metaObject()->className()) == 0 &&
+                                     sibling->isVisible() && std::abs(sibling->x() - at->x()) > 0.5);
+            }
+            return QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(quintptr(&parent))
+                .arg(type_name(*at), inside.join(QLatin1Char('/')))
+                .arg(own_pixel_size(text))
+                .arg(side_by_side ? QString::number(qRound(at->y())) : QString());
+        }
+        inside.prepend(at->objectName().isEmpty() ? type_name(*at) : at->objectName());
+    }
+    return {};
+}
+
+// The texts of `window` drawn smaller than their kind: shrunk further than `kMostShrink`
+// below their own size, or drawn smaller than the same text of the other rows of their
+// column, cards of their row or titles of their row of cards.
+inline QStringList texts_drawn_smaller_than_their_kind(const std::vector<QQuickItem*>& order) {
+    QStringList found;
+    std::map<QString, std::vector<const QQuickItem*>> groups;
+    for (const QQuickItem* item : order) {
+        if (!item->inherits("QQuickText") || shown_text(*item).trimmed().isEmpty() || item->width() <= 0) continue;
+        const int own = own_pixel_size(*item);
+        const int drawn = drawn_pixel_size(*item);
+        // Below a readable size it is told as shrunk, with the texts not shown whole.
+        if (drawn < kLeastReadablePixelSize && shrunk_pixel_size(*item) > 0) continue;
+        if (own > 0 && drawn > 0 && drawn < own - kMostShrink) {
+            found.append(QStringLiteral("%1 \"%2\": drawn at %3 px, its size %4 px")
+                             .arg(item_path(*item), shown_text(*item))
+                             .arg(drawn)
+                             .arg(own));
+            continue;
+        }
+        // A text that shrinks to fit names the least size of its kind; a layout that sets its
+        // size below that draws it smaller than its kind all the same.
+        if (const int least = item->property("minimumPixelSize").toInt();
+            item->property("fontSizeMode").toInt() != 0 && drawn > 0 && drawn < least) {
+            found.append(QStringLiteral("%1 \"%2\": drawn at %3 px, its kind at least %4 px")
+                             .arg(item_path(*item), shown_text(*item))
+                             .arg(drawn)
+                             .arg(least));
+            continue;
+        }
+        if (drawn <= 0) continue;
+        if (const QString group = one_size_group(*item); !group.isEmpty()) groups[group].push_back(item);
+    }
+    for (const auto& [group, texts] : groups) {
+        int largest = 0;
+        const QQuickItem* beside = texts.front();
+        for (const QQuickItem* text : texts) {
+            if (drawn_pixel_size(*text) > largest) {
+                largest = drawn_pixel_size(*text);
+                beside = text;
+            }
+        }
+        for (const QQuickItem* text : texts) {
+            if (drawn_pixel_size(*text) >= largest) continue;
+            found.append(QStringLiteral("%1 \"%2\": drawn at %3 px beside \"%4\" at %5 px")
+                             .arg(item_path(*text), shown_text(*text))
+                             .arg(drawn_pixel_size(*text))
+                             .arg(shown_text(*beside))
+                             .arg(largest));
+        }
+    }
+    return found;
+}
+
+// The rows of a scrolling list: the items of its content, or of the one column that holds them.
+inline QList<QQuickItem*> rows_of(QQuickItem& list) {
+    auto* const content = list.property("contentItem").value<QQuickItem*>();
+    if (content == nullptr) return {};
+    QList<QQuickItem*> rows;
+    for (QQuickItem* child : content->childItems()) {
+        if (!child->isVisible() || child->opacity() <= 0.0 || child->height() <= 0) continue;
+        if (child->inherits("QQuickColumn")) {
+            rows.append(child->childItems());
+        } else {
+            rows.append(child);
+        }
+    }
+    return rows;
+}
+
+// The room below `list` in its card (its nearest ancestor with a face, else the window): down
+// to the card's foot or to the first text or control drawn under the list within its width.
+inline qreal room_below(const QQuickItem& list, const std::vector<QQuickItem*>& order) {
+    const QRectF view = scene_box(list);
+    qreal bottom = scene_box(*list.window()->contentItem()).bottom();
+    for (const QQuickItem* at = list.parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->inherits("QQuickRectangle") && at->property("color").value<QColor>().alpha() > 0) {
+            bottom = scene_box(*at).bottom();
+            break;
+        }
+    }
+    for (const QQuickItem* item : order) {
+        if (list.isAncestorOf(item) || item->isAncestorOf(&list)) continue;
+        if (!item->inherits("QQuickText") && !is_drawn_control(*item)) continue;
+        if (item->inherits("QQuickText") && shown_text(*item).trimmed().isEmpty()) continue;
+        const QRectF box = scene_box(*item);
+        if (box.top() < view.bottom() - 0.5 || box.right() <= view.left() || box.left() >= view.right()) continue;
+        bottom = std::min(bottom, box.top());
+    }
+    return bottom - view.bottom();
+}
+
+// The lists of `window` that show a row cut in half at their bottom while their card has
+// room below them for the rest of it: scrolled to their start, a list holds whole rows unless
+// its card can grow no further. A list scrolled down cuts what it must; a form taller than
+// its view is not a list of rows.
+inline QStringList lists_cutting_a_row(const std::vector<QQuickItem*>& order) {
+    QStringList found;
+    for (QQuickItem* const list : order) {
+        if (!list->inherits("QQuickFlickable") || !list->clip()) continue;
+        const qreal content_height = list->property("contentHeight").toReal();
+        if (content_height <= list->height() + 1.0) continue;
+        if (list->property("contentY").toReal() > list->property("originY").toReal() + 0.5) continue;
+        const QRectF view = scene_box(*list);
+        if (view.height() < 20 || in_view(*list, view).height() < view.height() - 1.0) continue;
+        for (const QQuickItem* row : rows_of(*list)) {
+            const QRectF box = scene_box(*row);
+            const qreal hidden = box.bottom() - view.bottom();
+            const qreal shown = view.bottom() - box.top();
+            if (box.height() < 12 || box.height() > view.height() / 2 || hidden < 4 || shown < 4) continue;
+            const qreal room = room_below(*list, order);
+            if (room < hidden + 8) continue;
+            QString name = item_path(*list);
+            if (name.isEmpty()) name = clipper_name(*list);
+            found.append(QStringLiteral("%1 \"row\": %2 of %3 px of a row shown, %4 px free below")
+                             .arg(name)
+                             .arg(qRound(shown))
+                             .arg(qRound(box.height()))
+                             .arg(qRound(room)));
+            break;
+        }
+    }
+    return found;
+}
+
 // The texts of `window` that are not shown whole: "path "text": why".
 inline QStringList texts_not_shown_whole(QQuickWindow& window) {
     QStringList found;
@@ -552,6 +747,8 @@ inline QStringList texts_not_shown_whole(QQuickWindow& window) {
             found.append(QStringLiteral("%1 \"%2\": %3").arg(item_path(item), shown_text(item), why));
         }
     }
+    found.append(texts_drawn_smaller_than_their_kind(order));
+    found.append(lists_cutting_a_row(order));
     return found;
 }
 

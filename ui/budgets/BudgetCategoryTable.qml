@@ -46,8 +46,8 @@ Item {
         return Math.max(base, Math.min(root.longest_name_column, root.name_line_room))
     }
     // Short of room the name gives way (two lines, then elided); the figures keep the room of
-    // their longest text at the body size, the progress its title, the state its words (on two
-    // lines if it must), the actions the edit button's natural label.
+    // their longest text at the body size, the progress its title, the state its words on one
+    // line on its badge, the actions the edit button's natural label.
     readonly property var table_columns: {
         const fitted = TableColumns.with_least_widths(root.columns, [
             root.name_line_room,
@@ -55,15 +55,18 @@ Item {
             root.figure_column_room("spent", qsTr("Dépensé")),
             root.figure_column_room("remaining", qsTr("Restant")),
             root.figure_column_room("percent_text", qsTr("Progression")),
-            Math.max(root.title_room(qsTr("État")), ...root.shown_states()
-                         .map(text => TableColumns.two_line_text_room(figure_metrics, text) + 8))],
+            Math.max(root.title_room(qsTr("État")),
+                     ...root.shown_states().map(text => TableColumns.text_room(state_metrics.advanceWidth(text)) + 16))],
             [TableColumns.word_room(name_metrics, ListModels.longest_text(root.lines, "name")), 0, 0, 0, 0, 0])
         fitted.give_way = [0]
         fitted.leasts = [TableColumns.least_shown_room(name_metrics, ListModels.texts(root.lines, "name")), 0, 0, 0, 0, 0]
         // Short of room, a long title ("Fortschritt") over the percentages shrinks before an
         // amount does.
+        // Shorter still, a state goes onto two lines on its badge.
         fitted.floors = [0, 0, 0, 0, Math.max(root.figure_column_room("percent_text", ""),
-                                              TableColumns.least_title_room(title_metrics, qsTr("Progression"))), 0]
+                                              TableColumns.least_title_room(title_metrics, qsTr("Progression"))),
+                         Math.max(root.title_room(qsTr("État")), ...root.shown_states().map(
+                             text => TableColumns.two_line_text_room(state_metrics, text) + 8))]
         fitted.min_widths[0] = root.name_column_width
         fitted.actions_width = Math.max(TableColumns.actions_width(root.columns),
                                         TableColumns.actions_room(root.edit_label_room, false, true))
@@ -124,6 +127,11 @@ Item {
     FontMetrics {
         id: figure_metrics
         font.pixelSize: 14
+    }
+    // The type of a state on its badge.
+    FontMetrics {
+        id: state_metrics
+        font.pixelSize: 12
     }
     FontMetrics {
         id: title_metrics

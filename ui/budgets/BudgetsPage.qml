@@ -51,7 +51,26 @@ Item {
     readonly property real column_width: Math.max(0, root.width
         - (root.editor_open && !root.editor_over_page ? root.panel_width + 16 : 0))
     readonly property real cards_row_width: Math.max(0, root.column_width - 48)
-    readonly property real card_width: Math.max(0, (root.cards_row_width - 36) / 4)
+    // The four summary cards in a row, or two rows of two (or one card to a row) where a
+    // figure would not fit its card at the least size of a key figure.
+    readonly property int card_columns: {
+        const figures = [root.planned_text, root.spent_text, root.remaining_text, root.used_percent_text]
+        for (const columns of [4, 2]) {
+            const room = (root.cards_row_width - (columns - 1) * 12) / columns - 26
+            // (Read through the metrics' font, so the choice follows it once it is set.)
+            if (least_figure_metrics.font.pixelSize > 0
+                && figures.every(figure => least_figure_metrics.advanceWidth(figure) + 1 <= room)) return columns
+        }
+        return 1
+    }
+    readonly property real card_width: Math.max(0, (root.cards_row_width - (root.card_columns - 1) * 12)
+                                                   / root.card_columns)
+
+    FontMetrics {
+        id: least_figure_metrics
+        font.pixelSize: 20
+        font.weight: 700
+    }
 
     signal previous_month()
     signal next_month()
@@ -62,225 +81,241 @@ Item {
     signal save_budget_line(int choice, string amount)
     signal delete_budget_line(string line_id)
 
-    Column {
-        id: main_column
-        objectName: "main_column"
-        x: 24
-        y: 24
-        width: root.cards_row_width
-        spacing: 12
-
-        // The messages have their place at the header's right: appearing or going, they
-        // never move the cards and the table under the pointer.
-        PageHeader {
-            id: header
-            width: parent.width
-            height: 60
-            title: qsTr("Budgets")
-            subtitle: qsTr("Suivez vos dépenses par catégorie.")
-            status_room: status_message.visible || success_message.visible ? 280 : 0
-
-            StatusSlot {
-                id: status_message
-                objectName: "status_message"
-                x: header.text_width + 24
-                width: Math.max(header.width - x, 0)
-                height: header.height
-                text: root.status_text
-            }
-            StatusSlot {
-                id: success_message
-                objectName: "success_message"
-                visible: root.success_text !== "" && root.status_text === ""
-                x: header.text_width + 24
-                width: Math.max(header.width - x, 0)
-                height: header.height
-                text: root.success_text
-                color: Theme.success
-            }
+    // Where the key figures go one to a row (a narrow page beside the line editor), the column
+    // is taller than the page and scrolls; otherwise it fits and stands still.
+    Flickable {
+        id: page_scroll
+        width: root.column_width
+        height: root.height
+        clip: true
+        contentWidth: root.column_width
+        contentHeight: main_column.y + main_column.height + 24
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: page_scroll.contentHeight > page_scroll.height + 0.5
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: page_scroll.interactive ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
 
-        // The navigation and the copy at the left, the indicator and "+ Catégorie" at the
-        // right; what does not fit on the first line goes to a second one (the right group),
-        // and in a narrow window (display scale 1.5) the copy goes first to the second line,
-        // the right group beside it or on a third.
-        Item {
-            id: month_row
-            objectName: "month_row"
-            readonly property real copy_width: copy_button.visible ? copy_button.width + 8 : 0
-            readonly property bool copy_first: left_group.width + month_row.copy_width <= month_row.width
-            readonly property bool fits: month_row.copy_first
-                                         && left_group.width + month_row.copy_width + 16 + right_group.width <= month_row.width
-            readonly property bool right_beside_copy: month_row.copy_first
-                                                      || month_row.copy_width + 8 + right_group.width <= month_row.width
-            readonly property int lines: month_row.fits ? 1 : month_row.right_beside_copy ? 2 : 3
-            width: parent.width
-            height: 34 * month_row.lines + 8 * (month_row.lines - 1)
+        Column {
+            id: main_column
+            objectName: "main_column"
+            x: 24
+            y: 24
+            width: root.cards_row_width
+            spacing: 12
 
-            Row {
-                id: left_group
-                spacing: 8
-                height: 34
-                Button {
-                    objectName: "previous_month_button"
-                    width: 34
-                    height: 34
-                    horizontal_padding: 0
-                    text: "‹"
-                    accessible_label: qsTr("Mois précédent")
-                    // A double click moves one month, as a click does.
-                    presses_on_double_click: false
-                    onClicked: root.previous_month()
-                }
-                Text {
-                    objectName: "month_title"
-                    width: Math.max(150, implicitWidth)
-                    height: 34
-                    text: root.month_title
-                    font.pixelSize: 17
-                    font.weight: 700
-                    color: Theme.text
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-                Button {
-                    objectName: "next_month_button"
-                    width: 34
-                    height: 34
-                    horizontal_padding: 0
-                    text: "›"
-                    accessible_label: qsTr("Mois suivant")
-                    // A double click moves one month, as a click does.
-                    presses_on_double_click: false
-                    onClicked: root.next_month()
-                }
-                Button {
-                    objectName: "current_month_button"
-                    height: 34
-                    text: qsTr("Mois courant")
-                    onClicked: root.current_month()
-                }
-            }
-            Button {
-                id: copy_button
-                objectName: "copy_button"
-                x: month_row.copy_first ? left_group.width + 8 : 0
-                y: month_row.copy_first ? 0 : 42
-                visible: !root.no_budget_lines
-                height: 34
-                enabled: !root.busy
-                text: qsTr("Dupliquer vers ") + root.next_month_title
-                onClicked: root.copy_to_next_month()
-            }
+            // The messages have their place at the header's right: appearing or going, they
+            // never move the cards and the table under the pointer.
+            PageHeader {
+                id: header
+                width: parent.width
+                height: 60
+                title: qsTr("Budgets")
+                subtitle: qsTr("Suivez vos dépenses par catégorie.")
+                status_room: status_message.visible || success_message.visible ? 280 : 0
 
-            Row {
-                id: right_group
-                x: month_row.width - right_group.width
-                y: (month_row.lines - 1) * 42
-                spacing: 8
-                height: 34
-                Text {
-                    objectName: "refreshing_indicator"
-                    visible: root.busy
+                StatusSlot {
+                    id: status_message
+                    objectName: "status_message"
+                    x: header.text_width + 24
+                    width: Math.max(header.width - x, 0)
+                    height: header.height
+                    text: root.status_text
+                }
+                StatusSlot {
+                    id: success_message
+                    objectName: "success_message"
+                    visible: root.success_text !== "" && root.status_text === ""
+                    x: header.text_width + 24
+                    width: Math.max(header.width - x, 0)
+                    height: header.height
+                    text: root.success_text
+                    color: Theme.success
+                }
+                }
+
+            // The navigation and the copy at the left, the indicator and "+ Catégorie" at the
+            // right; what does not fit on the first line goes to a second one (the right group),
+            // and in a narrow window (display scale 1.5) the copy goes first to the second line,
+            // the right group beside it or on a third.
+            Item {
+                id: month_row
+                objectName: "month_row"
+                readonly property real copy_width: copy_button.visible ? copy_button.width + 8 : 0
+                readonly property bool copy_first: left_group.width + month_row.copy_width <= month_row.width
+                readonly property bool fits: month_row.copy_first
+                                             && left_group.width + month_row.copy_width + 16 + right_group.width <= month_row.width
+                readonly property bool right_beside_copy: month_row.copy_first
+                                                          || month_row.copy_width + 8 + right_group.width <= month_row.width
+                readonly property int lines: month_row.fits ? 1 : month_row.right_beside_copy ? 2 : 3
+                width: parent.width
+                height: 34 * month_row.lines + 8 * (month_row.lines - 1)
+
+                Row {
+                    id: left_group
+                    spacing: 8
                     height: 34
-                    text: qsTr("Actualisation…")
-                    color: Theme.text_muted
-                    verticalAlignment: Text.AlignVCenter
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    Button {
+                        objectName: "previous_month_button"
+                        width: 34
+                        height: 34
+                        horizontal_padding: 0
+                        text: "‹"
+                        accessible_label: qsTr("Mois précédent")
+                        // A double click moves one month, as a click does.
+                        presses_on_double_click: false
+                        onClicked: root.previous_month()
+                    }
+                    Text {
+                        objectName: "month_title"
+                        width: Math.max(150, implicitWidth)
+                        height: 34
+                        text: root.month_title
+                        font.pixelSize: 17
+                        font.weight: 700
+                        color: Theme.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Button {
+                        objectName: "next_month_button"
+                        width: 34
+                        height: 34
+                        horizontal_padding: 0
+                        text: "›"
+                        accessible_label: qsTr("Mois suivant")
+                        // A double click moves one month, as a click does.
+                        presses_on_double_click: false
+                        onClicked: root.next_month()
+                    }
+                    Button {
+                        objectName: "current_month_button"
+                        height: 34
+                        text: qsTr("Mois courant")
+                        onClicked: root.current_month()
+                    }
                 }
                 Button {
-                    objectName: "add_category_button"
+                    id: copy_button
+                    objectName: "copy_button"
+                    x: month_row.copy_first ? left_group.width + 8 : 0
+                    y: month_row.copy_first ? 0 : 42
                     visible: !root.no_budget_lines
                     height: 34
-                    primary: true
-                    enabled: !root.loading
-                    text: qsTr("+ Catégorie")
-                    onClicked: root.add_budget_line()
+                    enabled: !root.busy
+                    text: qsTr("Dupliquer vers ") + root.next_month_title
+                    onClicked: root.copy_to_next_month()
+                }
+
+                Row {
+                    id: right_group
+                    x: month_row.width - right_group.width
+                    y: (month_row.lines - 1) * 42
+                    spacing: 8
+                    height: 34
+                    Text {
+                        objectName: "refreshing_indicator"
+                        visible: root.busy
+                        height: 34
+                        text: qsTr("Actualisation…")
+                        color: Theme.text_muted
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Button {
+                        objectName: "add_category_button"
+                        visible: !root.no_budget_lines
+                        height: 34
+                        primary: true
+                        enabled: !root.loading
+                        text: qsTr("+ Catégorie")
+                        onClicked: root.add_budget_line()
+                    }
                 }
             }
-        }
 
-        // Beside the line panel at 1280 px the cards are about 145 px wide: their captions
-        // may shrink further than the dashboard's.
-        Row {
-            objectName: "cards_row"
-            width: root.cards_row_width
-            height: 96
-            spacing: 12
-            KeyFigureCard {
-                objectName: "planned_card"
-                width: root.card_width
-                framed: true
-                caption_minimum_size: 8
-                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
-                title: qsTr("Budget")
-                value: root.planned_text
-                caption: qsTr("Prévu ce mois")
+            // Beside the line panel at 1280 px the cards are about 145 px wide: their captions
+            // may shrink further than the dashboard's.
+            Grid {
+                objectName: "cards_row"
+                width: root.cards_row_width
+                columns: root.card_columns
+                spacing: 12
+                KeyFigureCard {
+                    objectName: "planned_card"
+                    width: root.card_width
+                    framed: true
+                    caption_minimum_size: 8
+                    icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                    title: qsTr("Budget")
+                    value: root.planned_text
+                    caption: qsTr("Prévu ce mois")
+                }
+                KeyFigureCard {
+                    objectName: "spent_card"
+                    width: root.card_width
+                    framed: true
+                    caption_minimum_size: 8
+                    icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                    title: qsTr("Dépensé")
+                    value: root.spent_text
+                    caption: qsTr("Opérations comptabilisées")
+                }
+                KeyFigureCard {
+                    objectName: "remaining_card"
+                    width: root.card_width
+                    framed: true
+                    caption_minimum_size: 8
+                    icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                    title: qsTr("Restant")
+                    value: root.remaining_text
+                    value_color: root.over_budget ? Theme.error : Theme.text
+                    caption: root.over_budget ? qsTr("Budget dépassé") : qsTr("Disponible")
+                }
+                KeyFigureCard {
+                    objectName: "used_card"
+                    width: root.card_width
+                    framed: true
+                    caption_minimum_size: 8
+                    icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
+                    title: qsTr("Utilisé")
+                    value: root.used_percent_text
+                    caption: qsTr("Du budget total")
+                }
             }
-            KeyFigureCard {
-                objectName: "spent_card"
-                width: root.card_width
-                framed: true
-                caption_minimum_size: 8
-                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
-                title: qsTr("Dépensé")
-                value: root.spent_text
-                caption: qsTr("Opérations comptabilisées")
-            }
-            KeyFigureCard {
-                objectName: "remaining_card"
-                width: root.card_width
-                framed: true
-                caption_minimum_size: 8
-                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
-                title: qsTr("Restant")
-                value: root.remaining_text
-                value_color: root.over_budget ? Theme.error : Theme.text
-                caption: root.over_budget ? qsTr("Budget dépassé") : qsTr("Disponible")
-            }
-            KeyFigureCard {
-                objectName: "used_card"
-                width: root.card_width
-                framed: true
-                caption_minimum_size: 8
-                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
-                title: qsTr("Utilisé")
-                value: root.used_percent_text
-                caption: qsTr("Du budget total")
-            }
-        }
 
-        BudgetStatusLegend {
-            objectName: "status_legend"
-            visible: !root.no_budget_lines
-            width: parent.width
-            exceeded_count: root.exceeded_count
-            limit_reached_count: root.limit_reached_count
-            watch_count: root.watch_count
-            within_limits_count: root.within_limits_count
-        }
+            BudgetStatusLegend {
+                objectName: "status_legend"
+                visible: !root.no_budget_lines
+                width: parent.width
+                exceeded_count: root.exceeded_count
+                limit_reached_count: root.limit_reached_count
+                watch_count: root.watch_count
+                within_limits_count: root.within_limits_count
+            }
 
-        BudgetCategoryTable {
-            id: table
-            objectName: "budget_table"
-            visible: !root.no_budget_lines
-            width: parent.width
-            lines: root.budget_lines
-            actions_enabled: !root.loading
-            // What the column has left under the cells above the table, less the bottom padding.
-            available_height: root.height - 24 - (table.y + main_column.y)
-            onEdit_line: (line_id) => root.edit_budget_line(line_id)
-            onDelete_line: (line_id) => root.line_to_delete = line_id
-        }
+            BudgetCategoryTable {
+                id: table
+                objectName: "budget_table"
+                visible: !root.no_budget_lines
+                width: parent.width
+                lines: root.budget_lines
+                actions_enabled: !root.loading
+                // What the column has left under the cells above the table, less the bottom padding.
+                available_height: root.height - 24 - (table.y + main_column.y)
+                onEdit_line: (line_id) => root.edit_budget_line(line_id)
+                onDelete_line: (line_id) => root.line_to_delete = line_id
+            }
 
-        BudgetsEmptyState {
-            objectName: "empty_state"
-            visible: root.no_budget_lines && !root.loading
-            width: root.cards_row_width
-            onAction_clicked: root.add_budget_line()
+            BudgetsEmptyState {
+                objectName: "empty_state"
+                visible: root.no_budget_lines && !root.loading
+                width: root.cards_row_width
+                onAction_clicked: root.add_budget_line()
+            }
         }
     }
 

@@ -39,6 +39,8 @@ DashboardCard {
         center_caption: qsTr("Solde total")
         center_value: root.total_text
         note: root.note
+        // The card grows with its legend: on the dashboard, which scrolls, no account is cut.
+        legend_whole: true
         // A ring of 180, larger when its total would otherwise shrink below a readable size,
         // as long as the legend keeps its 140 px beside it.
         chart_size: Math.max(180, Math.min(chart.readable_chart_size, chart.width - 14 - 140))

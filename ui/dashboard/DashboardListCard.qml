@@ -44,7 +44,21 @@ DashboardCard {
     readonly property real inner_width: Math.max(0, root.width - 36)
     // The rows start under the header: the button's 34 px, or a title that needed two lines;
     // a card without a button starts them 12 px under its title.
-    readonly property real body_y: 18 + Math.max(action.visible ? 34 : 0, title_text.height) + 12
+    readonly property real body_y: 18 + (root.action_under_title ? title_text.height + 8 + 34
+                                                                 : Math.max(action.visible ? 34 : 0, title_text.height)) + 12
+    // A title with a word too long for the room beside the button takes the card's width, the
+    // button under it, rather than be drawn smaller than the other cards' titles.
+    readonly property bool action_under_title: action.visible && root.title_word_width > root.inner_width - action.width - 8
+    readonly property real title_word_width: {
+        let widest = 0
+        for (const word of String(root.title).split(" ")) widest = Math.max(widest, title_word_metrics.advanceWidth(word))
+        return Math.ceil(widest) + 1
+    }
+    FontMetrics {
+        id: title_word_metrics
+        font.pixelSize: 17
+        font.bold: true
+    }
     readonly property real line_width: Math.max(0, root.inner_width - 18)
     // The height that shows every row without scrolling: the header, the rows (42 px, 52
     // with a bar, 70 for a wrapped detail, 16 more with a two-line title) and the bottom padding.
@@ -79,21 +93,19 @@ DashboardCard {
         objectName: "list_card_title"
         x: 18
         y: 18
-        width: Math.max(0, root.inner_width - (action.visible ? action.width : 0) - 8)
+        width: Math.max(0, root.inner_width - (action.visible && !root.action_under_title ? action.width + 8 : 0))
         text: root.title
         // A long title beside the button goes on a second line rather than losing its end,
-        // and a word longer than the room shrinks.
+        // at the size of the other cards' titles.
         wrapMode: Text.WordWrap
         maximumLineCount: 2
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 11
     }
     Button {
         id: action
         objectName: "list_card_action"
         visible: root.action_text !== ""
-        x: 18 + root.inner_width - width
-        y: 18
+        x: root.action_under_title ? 18 : 18 + root.inner_width - width
+        y: root.action_under_title ? 18 + title_text.height + 8 : 18
         text: root.action_text
         onClicked: root.action_clicked()
     }

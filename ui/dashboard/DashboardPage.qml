@@ -44,9 +44,28 @@ Item {
 
     readonly property bool wide: page.page_width >= 1400
     readonly property real content_width: Math.max(page.page_width - 18, 0) - 48
-    // Five key figures to a row while each gets 180 px, else three (a window at display
-    // scale 1.5 is 853 px wide), each cell `kpi_width` wide and 12 px apart.
-    readonly property int kpi_columns: (page.content_width - 4 * 12) / 5 >= 180 ? 5 : 3
+    // Five key figures to a row while each gets 180 px and every figure fits its card at the
+    // least size of a key figure, else three, two or one (a window at display scale 1.5 is
+    // 853 px wide), each cell `kpi_width` wide and 12 px apart.
+    readonly property int kpi_columns: {
+        const figures = []
+        for (let i = 0; i < 5; ++i) figures.push(String(page.key_figure(i).value))
+        for (const columns of [5, 3, 2]) {
+            const room = (page.content_width - (columns - 1) * 12) / columns
+            if (columns === 5 && room < 180) continue
+            // A few pixels to spare for the rounding of the drawn glyphs.
+            // (Read through the metrics' font, so the choice follows it once it is set.)
+            const fits = text => least_figure_metrics.font.pixelSize > 0
+                                 && least_figure_metrics.advanceWidth(text) + 1 <= room - 26
+            if (figures.every(figure => fits(figure) || figure.split(" · ").every(fits))) return columns
+        }
+        return 1
+    }
+    FontMetrics {
+        id: least_figure_metrics
+        font.pixelSize: page.readable_figure_size
+        font.weight: 700
+    }
     readonly property real kpi_width: Math.max(0, (page.content_width - (page.kpi_columns - 1) * 12)
                                                   / page.kpi_columns)
     // Per card: the size its figure is drawn at, whether its amounts go one to a line, and
@@ -300,10 +319,10 @@ Item {
 
     // The figures of one row of key figures take one size: the largest, up to the cards'
     // full size, at which every figure of the row fits its card on one line. Where that is
-    // below a readable size, every figure of several currencies in the row shows one
-    // amount to a line and the size is the largest at which every line fits; the row is
-    // then as tall as its figure of most lines.
-    readonly property real readable_figure_size: 14
+    // below the least size of a key figure, every figure of several currencies in the row
+    // shows one amount to a line and the size is the largest at which every line fits; the
+    // row is then as tall as its figure of most lines.
+    readonly property real readable_figure_size: 20
     function layout_key_figures(count, columns) {
         const sizes = []
         const broken = []
@@ -330,7 +349,7 @@ Item {
                     if (c.broken) most_lines = Math.max(most_lines, c.card.value_parts.length)
                 }
             }
-            size = cards.length > 0 ? Math.max(9, Math.floor(size)) : 20
+            size = cards.length > 0 ? Math.max(page.readable_figure_size, Math.floor(size)) : 20
             for (const c of cards) {
                 sizes[c.index] = size
                 broken[c.index] = c.broken === true

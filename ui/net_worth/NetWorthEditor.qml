@@ -36,9 +36,9 @@ Rectangle {
               : root.mode === 3 ? qsTr("Nouveau passif")
               : root.page.loan_terms_loaded ? qsTr("Modifier le crédit immobilier") : qsTr("Capital restant dû")
         textFormat: Text.PlainText
-        // A long title ("Bewertung des Vermögenswerts") shrinks to its room rather than lose its end.
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 11
+        // A long title ("Bewertung des Vermögenswerts") goes onto a second line at its size
+        // rather than lose its end; the body starts under it.
+        wrapMode: Text.WordWrap
         font.pixelSize: 17
         font.weight: 700
         color: Theme.text

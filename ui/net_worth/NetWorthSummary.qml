@@ -4,7 +4,7 @@ import Quillmoor
 import "../widgets/count_words.js" as CountWords
 
 // One currency's four key figures in a row of equal framed cards, 12 px apart, 96 px high
-// (in a narrow page, display scale 1.5, two rows of two):
+// (two rows of two where the figures need it):
 // the net worth, the accounts, the assets (in the positive colour) and the liabilities (in
 // the danger colour). Each count is the currency's own: the items its figures add up.
 Item {
@@ -17,11 +17,29 @@ Item {
     readonly property int assets_count: root.summary ? root.summary.assets_count : 0
     readonly property int liabilities_count: root.summary ? root.summary.liabilities_count : 0
 
-    readonly property int per_row: (root.width - 36) / 4 < 170 ? 2 : 4
-    readonly property real card_width: Math.max(0, (root.width - 12 * (root.per_row - 1)) / root.per_row)
+    // Four cards to a row, or two rows of two (or one to a row) where a figure would not fit
+    // its card at the least size of a key figure.
+    readonly property int columns: {
+        const figures = root.summary ? [root.summary.net_text, root.summary.accounts_text, root.summary.assets_text,
+                                        root.summary.liabilities_text] : []
+        for (const columns of [4, 2]) {
+            const room = (root.width - (columns - 1) * 12) / columns - 26
+            // (Read through the metrics' font, so the choice follows it once it is set.)
+            if (least_figure_metrics.font.pixelSize > 0
+                && figures.every(figure => least_figure_metrics.advanceWidth(String(figure)) + 1 <= room)) return columns
+        }
+        return 1
+    }
+    readonly property real card_width: Math.max(0, (root.width - (root.columns - 1) * 12) / root.columns)
     readonly property string currency: root.summary ? root.summary.currency : ""
 
-    height: root.per_row === 4 ? 96 : 96 + 12 + 96
+    height: Math.ceil(4 / root.columns) * 108 - 12
+
+    FontMetrics {
+        id: least_figure_metrics
+        font.pixelSize: 20
+        font.weight: 700
+    }
 
     Repeater {
         model: [
@@ -48,8 +66,8 @@ Item {
             required property int index
             objectName: modelData.name
             framed: true
-            x: (index % root.per_row) * (root.card_width + 12)
-            y: Math.floor(index / root.per_row) * (96 + 12)
+            x: (index % root.columns) * (root.card_width + 12)
+            y: Math.floor(index / root.columns) * 108
             width: root.card_width
             title: modelData.title
             caption: modelData.caption

@@ -35,7 +35,8 @@ Item {
         { title: qsTr("Solde projeté"), caption: qsTr("À la fin de l’horizon") }
     ]
     // The narrowest card whose title and caption stand whole, shrunk as far as the card
-    // shrinks them (10 px): below it the cards go two by two.
+    // shrinks them (10 px), and whose figure fits at the least size of a key figure: below
+    // it the cards go two by two.
     readonly property real least_card: {
         let title = 0
         let caption = 0
@@ -43,9 +44,18 @@ Item {
             title = Math.max(title, title_metrics.advanceWidth(texts.title))
             caption = Math.max(caption, caption_metrics.advanceWidth(texts.caption))
         }
+        // (Read through the metrics' font, so the width follows it once it is set.)
+        for (const figure of [root.current_text, root.inflows_text, root.outflows_text, root.projected_text]) {
+            caption = Math.max(caption, least_figure_metrics.font.pixelSize > 0 ? least_figure_metrics.advanceWidth(figure) + 1 : 0)
+        }
         // The card's insets (26), and the badge's room (32) on a card of 200 or more.
         const least = Math.ceil(Math.max(title, caption)) + 26 + 2
         return least >= 200 ? Math.ceil(Math.max(title + 32, caption)) + 26 + 2 : least
+    }
+    FontMetrics {
+        id: least_figure_metrics
+        font.pixelSize: 20
+        font.weight: 700
     }
     readonly property int figures_rows: ListTabLayout.figures_rows(root.width, root.least_card)
     readonly property int figures_per_row: root.figures_rows === 1 ? 4 : 2

@@ -11,9 +11,12 @@ Item {
 
     required property var screen
 
-    // A label too long for one line wraps, and the card grows by its extra lines.
-    readonly property real card_height: (!root.screen.post_is_loan_payment ? 300 : root.screen.post_has_split ? 470 : 390)
-                                        + post_label.height * (1 - 1 / Math.max(1, post_label.lineCount))
+    // A label or a line too long for one line wraps at its size, and the card grows to hold
+    // its lines above the buttons, within the page.
+    readonly property real card_height: Math.min(Math.max(root.height - 32, 0),
+        Math.max((!root.screen.post_is_loan_payment ? 300 : root.screen.post_has_split ? 470 : 390)
+                 + post_label.height * (1 - 1 / Math.max(1, post_label.lineCount)),
+                 18 + lines.height + 20 + 36 + 20))
 
     Rectangle {
         objectName: "backdrop"
@@ -40,6 +43,7 @@ Item {
         border.color: Theme.border
 
         Column {
+            id: lines
             x: 20
             y: 18
             width: card.width - 40
@@ -86,8 +90,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Theme.text_muted
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 9
+                    wrapMode: Text.Wrap
                 }
             }
             Repeater {
@@ -102,8 +105,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Theme.text
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 9
+                    wrapMode: Text.Wrap
                 }
             }
             Repeater {
@@ -122,8 +124,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Theme.text_muted
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 9
+                    wrapMode: Text.Wrap
                 }
             }
             Text {

@@ -101,7 +101,9 @@ Rectangle {
         x: 1
         y: 48
         width: root.width - 2
-        height: Math.max(root.height - 49, 0)
+        // The header and as many whole rows as the card holds: no row shows cut in half at
+        // the card's foot (the rest scroll into view, row by row).
+        height: Math.min(Math.max(root.height - 49, 0), 38 + Math.max(1, Math.floor((root.height - 49 - 38) / 42)) * 42)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // Only when the columns that never give way need more than the card has does the table

@@ -356,6 +356,22 @@ Item {
             same_colour(findChild(row, "progress_fill").color, Theme[data.fill], "bar")
         }
 
+        // A state stands on one line on its badge ("À surveiller", never "À" above
+        // "surveiller"), in a 1280-px window with and without the line editor beside the table.
+        function test_states_stand_on_one_line_data() {
+            return [{ tag: "closed", open: false }, { tag: "open", open: true }]
+        }
+        function test_states_stand_on_one_line(data) {
+            const page = with_lines({ width: 1060, editor_open: data.open })
+            waitForRendering(page)
+            for (let i = 0; i < 4; ++i) {
+                const row = findChild(page, "budget_row_" + i)
+                const text = findChild(findChild(row, "cell_5"), "text")
+                compare(text.lineCount, 1, row.cells[5])
+                verify(text.paintedWidth <= text.width + 0.5, row.cells[5])
+            }
+        }
+
         function test_edit_and_delete_of_a_row() {
             const page = with_lines({})
             const edit = spy(page, "edit_budget_line")

@@ -66,18 +66,24 @@ Item {
             verify(findChild(card, "badge"))
         }
 
+        // A figure a little too long for its card shrinks to fit it, never below a key
+        // figure's least size (20 px): a row too narrow for it at that size takes fewer cards.
         function test_texts_stay_on_one_line_and_the_figure_shrinks_rather_than_cut() {
-            const card = make({ width: 200, value: "1 000 000,00 € · 200,00 CHF",
+            const card = make({ width: 260, value: "1 234 567 890,12 €",
                                 title: "Dépenses comptabilisées sur les trente et un derniers jours",
                                 caption: "Revenus moins dépenses sur les trente et un derniers jours" })
             const value = findChild(card, "value")
             compare(value.elide, Text.ElideNone)
             compare(value.fontSizeMode, Text.HorizontalFit)
-            verify(value.implicitWidth > value.width)
+            verify(card.one_line_width > value.width)
             verify(value.paintedWidth <= value.width + 0.5)
+            verify(value.fontInfo.pixelSize >= 20 && value.fontInfo.pixelSize < 22, value.fontInfo.pixelSize)
             compare(value.lineCount, 1)
             verify(findChild(card, "title").truncated)
             verify(findChild(card, "caption").truncated)
+            card.width = 200
+            card.value = "1 000 000,00 € · 200,00 CHF"
+            compare(value.fontInfo.pixelSize, 20)
         }
 
         // A caption a little too long for its line shrinks to fit it (a 1280-px window's

@@ -34,9 +34,15 @@ Item {
     readonly property real pointer_px_y: pointer.mouseY
     readonly property int row_count: ListModels.row_count(root.model)
 
-    // The height the chart takes at its width: the ring square, and the note under it.
-    readonly property real content_height: root.note === "" ? root.chart_size
-                                                            : root.chart_size + 8 + note_loader.note_height
+    // Whether the legend shows all its rows, however many, on a card that grows to hold them
+    // (a card with room below it), rather than scrolling within the ring's height.
+    property bool legend_whole: false
+    readonly property real legend_height: root.legend_whole ? Math.max(root.chart_size, legend.contentHeight)
+                                                            : Math.max(root.chart_size, 50)
+    // The height the chart takes at its width: the ring square (or the whole legend), and the
+    // note under it.
+    readonly property real content_height: (root.legend_whole ? root.legend_height : root.chart_size)
+                                           + (root.note === "" ? 0 : 8 + note_loader.note_height)
     readonly property real minimum_width: root.chart_size + 14 + 140
     // The ring whose hole shows the total on one line at a readable size.
     readonly property real readable_chart_size: Math.ceil(hole.readable_radius * 120 / 32)
@@ -139,7 +145,7 @@ Item {
         x: root.chart_size + 14
         y: 0
         width: Math.max(0, root.width - root.chart_size - 14)
-        height: Math.max(root.chart_size, 50)
+        height: root.legend_height
         clip: true
         model: root.row_count
         boundsBehavior: Flickable.StopAtBounds
@@ -163,7 +169,7 @@ Item {
         readonly property real note_height: item ? (item as DonutChartNote).implicitHeight : 0
         active: root.note !== ""
         x: 0
-        y: root.chart_size + 8
+        y: (root.legend_whole ? root.legend_height : root.chart_size) + 8
         width: root.width
         sourceComponent: DonutChartNote {
             text: root.note

@@ -32,7 +32,30 @@ Item {
     readonly property int value_font_size: root.width >= 230 ? 22 : 20
     readonly property real content_width: Math.max(0, root.width - 26)
 
-    property real value_size: root.value_font_size
+    // The sizes at which this card's title, caption and figure fit its width, within their
+    // least sizes; a row of cards (its cards at one y under one parent) draws each at the
+    // least of its cards'.
+    readonly property real title_fit: root.fit_size(12, title_measure.advanceWidth, Math.max(0, root.content_width - (root.show_badge ? 32 : 0)), 10)
+    readonly property real caption_fit: root.fit_size(12, caption_measure.advanceWidth, root.content_width, root.caption_minimum_size)
+    readonly property real value_fit: root.fit_size(root.value_font_size, root.one_line_width, root.content_width, 20)
+    readonly property real title_size: root.row_least("title_fit")
+    readonly property real caption_size: root.row_least("caption_fit")
+    function fit_size(size, natural, room, least) {
+        return natural > room ? Math.max(least, Math.floor(size * room / natural)) : size
+    }
+    function row_least(name) {
+        let least = root[name]
+        const siblings = root.parent ? root.parent.children : []
+        for (let i = 0; i < siblings.length; ++i) {
+            const card = siblings[i]
+            if (card !== root && card.visible && card[name] !== undefined && Math.abs(card.y - root.y) < 0.5) {
+                least = Math.min(least, card[name])
+            }
+        }
+        return least
+    }
+
+    property real value_size: root.row_least("value_fit")
     property bool value_broken: false
     // The amounts of a figure of several currencies, as the figure joins them.
     readonly property var value_parts: root.value.split(" · ")
@@ -108,7 +131,7 @@ Item {
             height: 24
             text: root.title
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: root.title_size
             font.weight: 600
             color: Theme.text_muted
             verticalAlignment: Text.AlignVCenter
@@ -137,7 +160,9 @@ Item {
             font.weight: 700
             color: root.value_color
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 9
+            // The smaller of a key figure's two sizes: a row too narrow for its figures at it
+            // takes fewer cards to a line.
+            minimumPixelSize: 20
             maximumLineCount: root.value_line_count
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -147,7 +172,7 @@ Item {
             width: root.content_width
             text: root.caption
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: root.caption_size
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: root.caption_minimum_size
             color: Theme.disabled_text
@@ -158,6 +183,17 @@ Item {
         }
     }
 
+    TextMetrics {
+        id: title_measure
+        font.pixelSize: 12
+        font.weight: 600
+        text: root.title
+    }
+    TextMetrics {
+        id: caption_measure
+        font.pixelSize: 12
+        text: root.caption
+    }
     // The figure's one-line height at the size drawn, so a shrunk figure keeps its place.
     Text {
         id: implicit_line

@@ -189,7 +189,8 @@ Rectangle {
                 objectName: "tone_badge"
                 active: !!cell.column.tone && root.status_tone >= 0
                 sourceComponent: Rectangle {
-                    width: Math.min(cell.width - 8, 120)
+                    // At least 120 px, wider for a state's longer words.
+                    width: Math.min(cell.width - 8, Math.max(120, tone_metrics.advanceWidth(cell.modelData) + 16))
                     x: (cell.width - width) / 2
                     y: root.compact ? 4 : 9
                     height: 24
@@ -260,7 +261,8 @@ Rectangle {
                         height: root.row_height
                         text: cell.modelData
                         textFormat: Text.PlainText
-                        font.pixelSize: root.compact ? 12 : 14
+                        // A state on its badge at the badge's size, as the status badges.
+                        font.pixelSize: root.compact || !!cell.column.tone ? 12 : 14
                         font.weight: root.text_weight(cell.index)
                         color: root.text_colour(cell.index)
                         horizontalAlignment: TableColumns.alignment(root.columns, cell.index)
@@ -314,6 +316,11 @@ Rectangle {
             }
         }
         // qmllint enable unqualified
+    }
+
+    FontMetrics {
+        id: tone_metrics
+        font.pixelSize: 12
     }
 
     TextMetrics {

@@ -140,7 +140,10 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
     EXPECT_EQ(reported(lines, "dashboard_page/key_figure_1/caption.truncated"), "false");
     const QRect first_figure = geometry_of(lines, "dashboard_page/key_figure_0");
     const QRect last_figure = geometry_of(lines, "dashboard_page/key_figure_4");
-    EXPECT_EQ(first_figure.height(), 96);
+    // At 1280 px the balance of two currencies does not fit its card on one line at a key
+    // figure's least size: its amounts stand one to a line, the row one line higher.
+    EXPECT_EQ(first_figure.height(), GetParam().wide ? 96 : 120);
+    EXPECT_EQ(last_figure.height(), first_figure.height());
     EXPECT_EQ(last_figure.y(), first_figure.y());
     EXPECT_LT(first_figure.bottom(), chart.y());
     ASSERT_TRUE(page.rect().contains(last_figure));

@@ -3,8 +3,10 @@
 // panels and dialogs open, in one language per case, at the three window sizes a user
 // meets most. A text the user cannot read whole (text_fit.hpp: wider or taller than its box,
 // elided, shrunk below a readable size, past its control's edge, cut at its left or right by
-// a scrolling table or anything else that clips) fails the case, with where it was and what
-// it read. A screen that adds a text or an editor adds its state here.
+// a scrolling table or anything else that clips), a text drawn smaller than its kind (shrunk
+// far below its size, or smaller than the rest of its column or row of cards) and a list
+// cutting a row in half above free room fail the case, with where it was and what it read. A screen that adds a text or
+// an editor adds its state here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -338,6 +340,52 @@ const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel 
      "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/"},
 };
 
+// Texts known to be drawn smaller than their kind (shrunk below their size, or smaller than
+// the rest of their column), by where they stand: tolerated for that finding only, while
+// their tables take room in their order, the rings' totals and the calendar's cells get
+// their room. A mend removes its places.
+const std::set<std::string> kStillDrawnSmaller = {
+    "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/cell_#/cell_text/text",
+    "accounts_host/accounts_page/body/accounts_table/sideways/table_header/title_#",
+    "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/income_card/body/"
+    "income_part/income_donut/donut_square/centre",
+    "budgets_host/budgets_page/main_column/budget_table/table_view/budget_row_#/cell_#/cell_text/text",
+    "budgets_host/budgets_page/main_column/budget_table/table_view/table_header/title_#",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_row_#/"
+    "category_amount",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_row_#/"
+    "category_label",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_chart/chart_plot/"
+    "expense_total",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/narrow_distribution_card/card_face/"
+    "distribution_chart/donut_ring/donut_value",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/category_row_#/"
+    "category_amount",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/category_row_#/"
+    "category_label",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/distribution_chart/"
+    "donut_ring/donut_value",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
+    "list_card_list/list_row_#/list_row_amount",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
+    "list_card_list/list_row_#/list_row_detail",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/"
+    "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
+    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
+    "list_card_list/list_row_#/list_row_title",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/title_#",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
+    "liability_row_#/cell_#/cell_text/text",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/title_#",
+    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_EUR/composition_card/card_face/"
+    "composition_body/donut_ring/donut_value",
+    "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/day_detail/card/entry_list/list/title",
+    "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/week_#/day_#",
+    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/cell_#/"
+    "cell_text/text",
+    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/title_#",
+};
+
 // Where a text stands, without the window's own first step and with numbers of rows and
 // columns as "#", so that one entry stands for a whole column.
 std::string where(const std::string& cut) {
@@ -390,7 +438,9 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
                     return std::regex_search(line.fields[1], std::regex(states_and_place.first)) &&
                            place.starts_with(states_and_place.second);
                 });
-            if (kStillCut.contains(place) || mended_at_scale || short_of_room) {
+            const bool drawn_smaller =
+                line.fields[2].find("\": drawn at ") != std::string::npos && kStillDrawnSmaller.contains(place);
+            if (kStillCut.contains(place) || mended_at_scale || short_of_room || drawn_smaller) {
                 still_cut.insert(place);
             } else {
                 cut.push_back(line.fields[1] + ": " + line.fields[2]);

@@ -72,6 +72,21 @@ struct Scene {
     "Item { objectName: 'edit_action'; x: 300; y: 6; Rectangle { width: 90; height: 30;" \
     " signal clicked(); Text { objectName: 'label'; x: 4; height: 30; text: '" label "' } } }"
 
+// A figure of `width` in a component of the scene's own, as a table's cell or a card draws
+// one: `amount` at 14 px, shrinking to fit.
+#define FIGURE_COMPONENT(width)                                                                             \
+    "component Figure: Item { property string amount; width: 160; height: 30; Text { objectName: 'figure';" \
+    " width: " width                                                                                        \
+    "; height: 30; text: parent.amount; font.pixelSize: 14; fontSizeMode: Text.HorizontalFit;"              \
+    " minimumPixelSize: 4 } }"
+
+// A list 105 high at `y` of rows 30 high: three and a half in view.
+#define LIST_OF_ROWS(y, height, scrolled)                                     \
+    "ListView { objectName: 'subject'; y: " y "; width: 200; height: " height \
+    "; clip: true; model: 8;"                                                 \
+    " Component.onCompleted: contentY = " scrolled                            \
+    "; delegate: Text { width: 200; height: 30; text: 'Loyer ' + index } }"
+
 const Scene kScenes[] = {
     {"a label that gives way elided to a few letters, whole in its tooltip",
      GIVING_TABLE("text: 'Loyer'", "width: implicitWidth", "30", ""), "elided to"},
@@ -84,6 +99,46 @@ const Scene kScenes[] = {
      "elided while the edit button shows"},
     {"a label that gives way elided once the edit button shows the pencil alone",
      GIVING_TABLE("width: implicitWidth; text: 'Loyer'", "width: implicitWidth", "120", EDIT_BUTTON("✎")), ""},
+    {"an amount shrunk a little beside the others of its column",
+     FIGURE_COMPONENT("120") " Column { Repeater { model: ['75,15 €', '1 234 567 890,12 €'];"
+                             " Figure { objectName: index === 1 ? 'subject' : 'row'; amount: modelData } } }",
+     "px beside \"75,15 €\" at 14 px"},
+    {"a figure shrunk a little beside the others of its row of cards",
+     FIGURE_COMPONENT("120") " Row { Repeater { model: ['441,90 €', '1 234 567 890,12 €'];"
+                             " Figure { objectName: index === 1 ? 'subject' : 'card'; amount: modelData } } }",
+     "beside \"441,90 €\""},
+    {"the figures of two rows of cards, each row at one size",
+     FIGURE_COMPONENT("120") " Repeater { model: ['1 234 567 890,12 €', '1 234 567 890,12 €', '441,90 €', '441,90 €'];"
+                             " Figure { objectName: index === 2 ? 'subject' : 'card'; x: (index % 2) * 170; y: "
+                             "Math.floor(index / 2) * 40;"
+                             " amount: modelData } }",
+     ""},
+    {"a column's amounts and its smaller second lines",
+     "component Line: Column { property string amount; Text { text: parent.amount; font.pixelSize: 14 }"
+     " Text { objectName: 'note'; text: 'prévu'; font.pixelSize: 11 } }"
+     " Column { Repeater { model: ['75,15 €', '1 234 567 890,12 €']; Line { objectName: index === 1 ? 'subject' :"
+     " 'row'; amount: modelData } } }",
+     ""},
+    {"a figure shrunk far below its size in a box with no neighbour",
+     FIGURE_COMPONENT("100") " Figure { objectName: 'subject'; amount: '1 234 567 890,12 €' }", "its size 14 px"},
+    {"a dialog's line shrunk below its size",
+     "Text { objectName: 'subject'; width: 225; text: 'Compte débité : Compte de la famille Lefèvre';"
+     " font.pixelSize: 13; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 7 }",
+     "its size 13 px"},
+    {"a key figure a layout sets below the least size of its kind",
+     "Text { objectName: 'subject'; width: 300; text: '1 235 047,89 €'; font.pixelSize: 14; font.weight: 700;"
+     " fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20 }",
+     "its kind at least 20 px"},
+    {"a list showing half a row with room below it", LIST_OF_ROWS("0", "105", "0"), "15 of 30 px of a row shown"},
+    {"a list showing half a row at the window's bottom", LIST_OF_ROWS("195", "105", "0"), ""},
+    {"a list showing half a row above the card's button",
+     "Rectangle { width: 220; height: 160; color: 'white'; " LIST_OF_ROWS(
+         "0", "105", "0") " QQC.Button { y: 110; text: 'Fermer' } }",
+     ""},
+    {"a list showing half a row in a card with room under it",
+     "Rectangle { width: 220; height: 200; color: 'white'; " LIST_OF_ROWS("0", "105", "0") " }", "15 of 30 px"},
+    {"a list of whole rows with room below it", LIST_OF_ROWS("0", "90", "0"), ""},
+    {"a list scrolled down, half a row at its bottom", LIST_OF_ROWS("0", "105", "40"), ""},
     {"a category that gives way, elided, whole in its tooltip",
      GIVING_ROW(ELIDED_CELL("1", "", "Abonnement de la famille Lefèvre", "true")), ""},
     {"a category that gives way, elided, with no tooltip",
@@ -120,7 +175,7 @@ const Scene kScenes[] = {
      SIDEWAYS_TABLE("200", "Text { objectName: 'subject'; x: 10; width: 150; height: 30; text: 'Loyer' }"),
      "cut sideways"},
     {"a row half scrolled down out of a list",
-     "ListView { width: 200; height: 45; clip: true; model: 3; delegate: Text { objectName: index === 1 ?"
+     "ListView { y: 255; width: 200; height: 45; clip: true; model: 3; delegate: Text { objectName: index === 1 ?"
      " 'subject' : 'row'; width: 200; height: 30; text: 'Loyer ' + index } }",
      ""},
     {"a wide table, not clipping itself, in a card that clips",
