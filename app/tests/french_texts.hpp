@@ -198,7 +198,9 @@ inline QStringList texts_in_french(QQuickWindow& window, const FrenchTexts& fren
 // name away from any day or year ("Mars" the planet) is not a date.
 inline QString written_wrongly(const QString& text, DataLanguage language) {
     if (language != DataLanguage::French) {
-        static const QRegularExpression spaced(QStringLiteral("\\S[ \\x{00A0}\\x{202F}]+([?!:;])"));
+        // One space, as French sets it; a sign that opens an item of a legend stands after
+        // a wider gap ("Cancelado  ? Verificar origem").
+        static const QRegularExpression spaced(QStringLiteral("\\S[ \\x{00A0}\\x{202F}]([?!:;])"));
         if (const auto match = spaced.match(text); match.hasMatch()) {
             return QStringLiteral("a space before \"%1\"").arg(match.captured(1));
         }

@@ -36,6 +36,8 @@ TEST(WrittenAsLanguage, TellsEachLanguagesOwnWriting) {
         {DataLanguage::English, "Delete?\u00A0", false},
         {DataLanguage::German, "Bestätigen\u202F!", true},
         {DataLanguage::English, "Note ; other", true},
+        {DataLanguage::Portuguese, "342 000,00 € restant\nFin : 11/2046", true},
+        {DataLanguage::Portuguese, "× Cancelado  ? Verificar origem", false},  // a legend's sign
         // A Spanish question opens with its mark, in each sentence.
         {DataLanguage::Spanish, "¿Eliminar la cuenta?", false},
         {DataLanguage::Spanish, "Eliminar la cuenta?", true},
