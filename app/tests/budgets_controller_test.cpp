@@ -88,7 +88,7 @@ TEST(BudgetFigures, MonthSteps) {
     EXPECT_EQ(budgets::clamped_month(12000, 5), month(9999, 12));
     EXPECT_EQ(budgets::month_title(month(999, 3), DataLanguage::French), "Mars 999");
     EXPECT_EQ(budgets::month_title(month(2025, 1), DataLanguage::English), "January 2025");
-    EXPECT_EQ(budgets::copy_notice(month(2025, 2), DataLanguage::French), "Budget dupliqué vers Février 2025.");
+    EXPECT_EQ(budgets::copy_notice(month(2025, 2), DataLanguage::French), "Budget dupliqué vers février 2025.");
     EXPECT_EQ(budgets::copy_notice(month(2025, 3), DataLanguage::German), "Budget kopiert nach März 2025.");
 }
 

@@ -3,8 +3,9 @@
 // Which texts of a window are still French in another language: a shown text that equals or
 // contains, as whole words, a French text that the language's catalogue or the backend
 // message table translates otherwise. The texts the household's user typed (French on
-// purpose) are named by the caller and taken out before the search. Shared by the
-// catalogue test and the driven program's "fit" step.
+// purpose) are named by the caller and taken out before the search. Also how a text breaks
+// the way its language writes (written_wrongly). Shared by the catalogue tests and the
+// driven program's "fit" step.
 
 #include <QtCore/qfile.h>
 #include <QtCore/qhash.h>

@@ -28,8 +28,8 @@ TEST_F(CategoryEditorLanguageTest, AnOpenEditorFollowsALiveChangeOfLanguageAndKe
     const std::string shots = screenshot_folder("category-editor-language");
     const std::string script =
         first_user_steps() + step({"resize", "1280", "720"}) + step({"click", "nav_settings"}) +
-        step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}) +
-        step({"language", "pt"}) + step({"wait_item", "list_loader/*@name=Mercearia"}) +
+        step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}) + step({"language", "pt"}) +
+        step({"wait_item", "list_loader/*@name=Mercearia"}) +
         step({"click", "list_loader/*@name=Mercearia/category_row/edit_action"}) +
         step({"wait", "category_editor_open", "true"}) +
         step({"wait_item", "editor_loader/name_field", "text", "Mercearia"}) +

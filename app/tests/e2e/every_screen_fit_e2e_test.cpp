@@ -334,8 +334,9 @@ TEST_P(EveryScreenFitTest, EveryTextIsShownWhole) {
     expect_shown_whole(run_script(script), 3 * 38);
 }
 
-// Each state checked, no text cut outside the places still being mended, and outside French
-// no text the program shows in French (french_texts.hpp).
+// Each state checked, no text cut outside the places still being mended, outside French no
+// text the program shows in French, and in every language no text written otherwise than the
+// language writes it (french_texts.hpp).
 void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines, int states) {
     std::vector<std::string> cut;
     std::vector<std::string> french;
