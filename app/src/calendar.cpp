@@ -56,14 +56,39 @@ MonthViewData month_view(std::int32_t year, std::int32_t month, DataLanguage lan
     return view;
 }
 
-std::string month_in_phrase(std::int32_t year, std::int32_t month, DataLanguage language) {
-    std::string title = month_view(year, month, language).title;
-    // Every Spanish and Portuguese month name begins with an ASCII capital.
-    const bool lower = language == DataLanguage::Spanish || language == DataLanguage::Portuguese;
-    if (lower && !title.empty() && title.front() >= 'A' && title.front() <= 'Z') {
-        title.front() = static_cast<char>(title.front() - 'A' + 'a');
+namespace {
+
+// The month's name as a sentence writes it: every French, Spanish and Portuguese month name
+// begins with an ASCII capital, which goes to lower case there.
+std::string month_word(std::size_t index, DataLanguage language) {
+    std::string name{pick_language(month_names, language)[index]};
+    const bool lower =
+        language == DataLanguage::French || language == DataLanguage::Spanish || language == DataLanguage::Portuguese;
+    if (lower && !name.empty() && name.front() >= 'A' && name.front() <= 'Z') {
+        name.front() = static_cast<char>(name.front() - 'A' + 'a');
     }
-    return title;
+    return name;
+}
+
+// What joins a month to its year, and a day to its month, in a sentence.
+std::string_view joiner(DataLanguage language) {
+    return language == DataLanguage::Spanish || language == DataLanguage::Portuguese ? " de " : " ";
+}
+
+}  // namespace
+
+std::string month_in_phrase(std::int32_t year, std::int32_t month, DataLanguage language) {
+    const MonthViewData view = month_view(year, month, language);
+    if (view.month == 0) return {};
+    return month_word(static_cast<std::size_t>(view.month - 1), language) + std::string{joiner(language)} +
+           std::to_string(view.year);
+}
+
+std::string day_in_phrase(std::int32_t year, std::int32_t month, std::int32_t day, DataLanguage language) {
+    if (month < 1 || month > 12) return {};
+    const std::string day_text = std::to_string(day) + (language == DataLanguage::German ? "." : "");
+    return day_text + std::string{joiner(language)} + month_word(static_cast<std::size_t>(month - 1), language) +
+           std::string{joiner(language)} + std::to_string(year);
 }
 
 MonthViewData month_view_for_text(std::string_view text, DataLanguage language, CalendarDate today) {

@@ -27,9 +27,16 @@ struct MonthViewData {
 // in `language`.
 [[nodiscard]] MonthViewData month_view(std::int32_t year, std::int32_t month, DataLanguage language);
 
-// The month and year inside a sentence ("Duplicar en enero 2027"): Spanish and Portuguese
-// write a month name in lower case there, the other languages as in a heading.
+// The month and year inside a sentence, as each language writes them there: French,
+// Spanish and Portuguese name the month in lower case, and the last two join the year with
+// "de" ("Dupliquer vers janvier 2027", "Duplicar en enero de 2027"); English and German
+// as in a heading. A month outside 1..12 is counted as month_view counts it.
 [[nodiscard]] std::string month_in_phrase(std::int32_t year, std::int32_t month, DataLanguage language);
+
+// A day of `month` (1..12) of `year` written out as the language writes a date after its
+// weekday: "29 décembre 2026", "29 December 2026", "29 de diciembre de 2026",
+// "29 de dezembro de 2026", "29. Dezember 2026".
+[[nodiscard]] std::string day_in_phrase(std::int32_t year, std::int32_t month, std::int32_t day, DataLanguage language);
 
 // The month of a typed date (read as format::parse_user_date reads it), or of
 // `today` (the caller's local date) when the text is not a date.

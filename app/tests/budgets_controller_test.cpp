@@ -88,7 +88,7 @@ TEST(BudgetFigures, MonthSteps) {
     EXPECT_EQ(budgets::clamped_month(12000, 5), month(9999, 12));
     EXPECT_EQ(budgets::month_title(month(999, 3), DataLanguage::French), "Mars 999");
     EXPECT_EQ(budgets::month_title(month(2025, 1), DataLanguage::English), "January 2025");
-    EXPECT_EQ(budgets::copy_notice(month(2025, 2), DataLanguage::French), "Budget dupliqué vers Février 2025.");
+    EXPECT_EQ(budgets::copy_notice(month(2025, 2), DataLanguage::French), "Budget dupliqué vers février 2025.");
     EXPECT_EQ(budgets::copy_notice(month(2025, 3), DataLanguage::German), "Budget kopiert nach März 2025.");
 }
 
@@ -218,7 +218,7 @@ protected:
 TEST_F(BudgetsControllerTest, AMonthShowsItsRowsFiguresAndCounts) {
     load();
     EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
-    EXPECT_EQ(window().get_budget_next_month_label().toStdString(), "Avril 2025");
+    EXPECT_EQ(window().get_budget_next_month_label().toStdString(), "avril 2025");
     EXPECT_TRUE(page().no_lines());
     EXPECT_EQ(choices(), std::vector<std::string>{});
 
@@ -535,7 +535,7 @@ TEST_F(BudgetsControllerTest, DeleteAndCopyWithTheirMessages) {
     EXPECT_EQ(runner().jobs().size(), 1u);
     EXPECT_TRUE(window().get_budget_month_copying());
     runner().run_until_idle();
-    EXPECT_EQ(page().copy_notice().toStdString(), "Budget dupliqué vers Avril 2025.");
+    EXPECT_EQ(page().copy_notice().toStdString(), "Budget dupliqué vers avril 2025.");
     EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
     EXPECT_EQ(stored_group_lines(),
               (std::vector<std::string>{"2025-3 Alimentation 40000 EUR", "2025-3 Logement 70000 EUR",
@@ -567,17 +567,18 @@ TEST_F(BudgetsControllerTest, DeleteAndCopyWithTheirMessages) {
 }
 
 // The figures follow the regional format whatever the language, and a month named inside
-// a sentence takes the language's case: "Dupliquer vers Avril", "Duplicar en abril".
+// a sentence is written as the language writes it there: "Dupliquer vers avril 2025",
+// "Duplicar en abril de 2025", "Copy to April 2025".
 TEST_F(BudgetsControllerTest, PercentsTakeTheRegionalMarkAndMonthsInASentenceTheLanguagesCase) {
     load();
     add_group_line(1, "1000,00");
     spend(courses, "2025-03-01", -85150);
     // language, percent under fr-FR, copy button's month, copy notice
     const std::vector<std::tuple<int, std::string, std::string, std::string>> cases{
-        {0, "85,1 %", "Avril 2025", "Budget dupliqué vers Avril 2025."},
+        {0, "85,1 %", "avril 2025", "Budget dupliqué vers avril 2025."},
         {1, "85,1 %", "April 2025", "Budget copied to April 2025."},
-        {2, "85,1 %", "abril 2025", "Presupuesto duplicado en abril 2025."},
-        {3, "85,1 %", "abril 2025", "Orçamento duplicado para abril 2025."},
+        {2, "85,1 %", "abril de 2025", "Presupuesto duplicado en abril de 2025."},
+        {3, "85,1 %", "abril de 2025", "Orçamento duplicado para abril de 2025."},
         {4, "85,1 %", "April 2025", "Budget kopiert nach April 2025."},
     };
     for (const auto& [language, percent, next_month, notice] : cases) {

@@ -134,6 +134,32 @@ TEST_F(CategoryChangesControllerTest, SavingTheEditorRenamesTheStoredCategory) {
     EXPECT_EQ(column("SELECT kind AS v FROM categories WHERE name = 'Logis'"), std::vector<std::string>{"expense"});
 }
 
+// A built-in category is stored under its French name and shown translated: saved with the
+// name its editor showed, it keeps that stored name, so every language still translates it;
+// another name is the user's.
+TEST_F(CategoryChangesControllerTest, SavingABuiltInCategoryUnchangedKeepsItsTranslations) {
+    make_household();
+    run_sql(
+        "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
+        "('d0000000-0000-4000-8000-000000000003', (SELECT id FROM households), "
+        "'Épicerie', 'expense', 'Alimentation', 'alimentation.epicerie')");
+    window().set_language_index(1);
+    load();
+    const QString id = QStringLiteral("d0000000-0000-4000-8000-000000000003");
+    window().check_category_in_use(id);
+    runner().run_until_idle();
+    ASSERT_EQ(window().get_category_editor_name().toStdString(), "Groceries");
+    window().save_category(window().get_category_editor_name(), 0);
+    run();
+    EXPECT_EQ(names(), std::vector<std::string>{"Épicerie"});
+
+    window().check_category_in_use(id);
+    runner().run_until_idle();
+    window().save_category("Food shop", 0);
+    run();
+    EXPECT_EQ(names(), std::vector<std::string>{"Food shop"});
+}
+
 // Each row of the list is a costly item: a write gives the list shown its new rows in place,
 // so that only the rows that changed are made again, never the whole list (a list of a
 // hundred categories took seconds to make again after each write).

@@ -101,7 +101,7 @@ TEST_F(CategoriesSectionTest, RowsComeInDisplayOrderWithTheirBlocksAndCounts) {
               (std::vector<std::string>{"Food \u00B7 Expense", "Maison \u00B7 Expense", "Primes \u00B7 Income"}));
     window().set_language_index(3);
     load();
-    EXPECT_EQ(parents().back(), "Primes \u00B7 Rendimento");
+    EXPECT_EQ(parents().back(), "Primes \u00B7 Receita");
 }
 
 TEST_F(CategoriesSectionTest, TheChosenParentFollowsItsGroupOrIsDropped) {
@@ -146,12 +146,12 @@ TEST_F(CategoriesSectionTest, TheEditorOpensOnTheStoredCategoryWithItsKindLockWh
     make_categories();
     window().set_language_index(1);
     load();
-    // A built-in category shows its stored French name in the field.
+    // A built-in category shows in the field the name the list shows.
     window().check_category_in_use(row_id("Groceries"));
     EXPECT_FALSE(window().get_category_editor_open());
     runner().run_until_idle();
     EXPECT_TRUE(window().get_category_editor_open());
-    EXPECT_EQ(window().get_category_editor_name().toStdString(), "Épicerie");
+    EXPECT_EQ(window().get_category_editor_name().toStdString(), "Groceries");
     EXPECT_EQ(window().get_category_editor_group_key().toStdString(), "Alimentation");
     EXPECT_EQ(window().get_category_editor_group_label().toStdString(), "Food");
     EXPECT_FALSE(window().get_category_editor_is_group_head());
@@ -179,6 +179,35 @@ TEST_F(CategoriesSectionTest, TheEditorOpensOnTheStoredCategoryWithItsKindLockWh
     EXPECT_EQ(window().get_category_editor_group_key().toStdString(), "Personnalisées");
     EXPECT_EQ(window().get_category_editor_group_label().toStdString(), "Custom");
     EXPECT_EQ(window().get_category_editor_kind_index(), 1);
+}
+
+// A panel left open while the language changes names its category in the new language, as
+// the list beside it does; a name being typed stays as typed.
+TEST_F(CategoriesSectionTest, AnOpenPanelFollowsAChangeOfLanguage) {
+    make_categories();
+    window().set_current_page(MainWindow::Page::settings);
+    window().set_language_index(3);
+    load();
+    window().check_category_in_use(row_id("Mercearia"));
+    runner().run_until_idle();
+    ASSERT_TRUE(window().get_category_editor_open());
+    EXPECT_EQ(window().get_category_editor_name().toStdString(), "Mercearia");
+    EXPECT_EQ(window().get_category_editor_group_label().toStdString(), "Alimentação");
+    window().set_category_delete_id(row_id("Mercearia"));
+    window().set_category_delete_name("Mercearia");
+    window().set_category_delete_open(true);
+
+    window().set_language_index(2);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_category_editor_name().toStdString(), "Comestibles");
+    EXPECT_EQ(window().get_category_editor_group_label().toStdString(), "Alimentación");
+    EXPECT_EQ(window().get_category_delete_name().toStdString(), "Comestibles");
+
+    window().set_category_editor_name("Mis compras");
+    window().set_language_index(1);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_category_editor_name().toStdString(), "Mis compras");
+    EXPECT_EQ(window().get_category_editor_group_label().toStdString(), "Food");
 }
 
 TEST_F(CategoriesSectionTest, AnUnlistedOrVanishedCategoryDoesNotOpen) {

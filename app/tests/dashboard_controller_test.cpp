@@ -151,6 +151,11 @@ TEST(DashboardRows, DistributionRing) {
     EXPECT_EQ(panel.slices[1].amount_text, QString::fromUtf8("−€7.00"));
     EXPECT_EQ(panel.slices[0].path.toStdString(), common::donut_segment_path(-90, 45));
     EXPECT_EQ(panel.note, "Distribution uses absolute balances. EUR only; other currencies excluded.");
+    // Each language puts the currency where it says "only".
+    EXPECT_EQ(rows::distribution_panel(split, DataLanguage::German, 1).note.toStdString(),
+              "Die Verteilung basiert auf den absoluten Kontosalden. Nur EUR; andere Währungen ausgeschlossen.");
+    EXPECT_EQ(rows::distribution_panel(split, DataLanguage::Spanish, 1).note.toStdString(),
+              "La distribución utiliza los saldos absolutos. Solo EUR; se excluyen otras monedas.");
     EXPECT_EQ(panel.total, QString::fromUtf8("−€6.00"));
     EXPECT_EQ(panel.currency, "EUR");
 
@@ -219,7 +224,9 @@ TEST(DashboardRows, CategoryBarsAreRelativeToTheFirstRow) {
         period("EUR", 0, 20000,
                {CategoryTotal{"Épicerie", eur(8000), std::string{"alimentation.epicerie"}, id_of(1)},
                 CategoryTotal{"Mes courses", eur(6000), std::string{"alimentation.restaurant"}, id_of(2)},
-                CategoryTotal{"Autres catégories", eur(2000), std::nullopt, std::nullopt}})};
+                CategoryTotal{"Non catégorisé", eur(4000), std::nullopt, std::nullopt},
+                CategoryTotal{"Autres catégories", eur(2000), std::nullopt, std::nullopt},
+                CategoryTotal{"Non catégorisé", eur(1000), std::nullopt, id_of(3)}})};
     const auto shown = rows::category_rows(periods, DataLanguage::English, 1);
     ASSERT_EQ(shown.size(), 1u);
     std::vector<std::tuple<QString, QString, int>> got;
@@ -227,9 +234,13 @@ TEST(DashboardRows, CategoryBarsAreRelativeToTheFirstRow) {
         const auto row = share.value<DashboardCategoryShareData>();
         got.emplace_back(row.label, row.amount, row.percent);
     }
-    // A renamed built-in category keeps the user's name.
-    const std::vector<std::tuple<QString, QString, int>> expected{
-        {"Groceries", "€80.00", 100}, {"Mes courses", "€60.00", 75}, {"Other categories", "€20.00", 25}};
+    // A renamed built-in category keeps the user's name, and so does a category the user
+    // called as the service calls the amounts without one.
+    const std::vector<std::tuple<QString, QString, int>> expected{{"Groceries", "€80.00", 100},
+                                                                  {"Mes courses", "€60.00", 75},
+                                                                  {"Uncategorized", "€40.00", 50},
+                                                                  {"Other categories", "€20.00", 25},
+                                                                  {"Non catégorisé", "€10.00", 12}};
     EXPECT_EQ(got, expected);
 }
 

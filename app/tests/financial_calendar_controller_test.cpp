@@ -197,7 +197,16 @@ TEST(CalendarCells, EventRowsAndTitles) {
     }
 
     EXPECT_EQ(fc::month_title(day("2026-03-01"), DataLanguage::French), "Mars 2026");
-    EXPECT_EQ(fc::long_date(day("2026-03-10"), DataLanguage::Portuguese), "Terça-feira 10 Março 2026");
+    // A heading's month keeps its capital; a date after its weekday is written as each
+    // language writes it.
+    const std::vector<std::pair<DataLanguage, std::string>> dates{
+        {DataLanguage::French, "Mardi 10 mars 2026"},
+        {DataLanguage::English, "Tuesday 10 March 2026"},
+        {DataLanguage::Spanish, "Martes 10 de marzo de 2026"},
+        {DataLanguage::Portuguese, "Terça-feira 10 de março de 2026"},
+        {DataLanguage::German, "Dienstag, 10. März 2026"},
+    };
+    for (const auto& [language, text] : dates) EXPECT_EQ(fc::long_date(day("2026-03-10"), language), text);
 }
 
 class FinancialCalendarControllerTest : public testing::ControllerTest {

@@ -3,8 +3,9 @@
 // Which texts of a window are still French in another language: a shown text that equals or
 // contains, as whole words, a French text that the language's catalogue or the backend
 // message table translates otherwise. The texts the household's user typed (French on
-// purpose) are named by the caller and taken out before the search. Shared by the
-// catalogue test and the driven program's "fit" step.
+// purpose) are named by the caller and taken out before the search. Also how a text breaks
+// the way its language writes (written_wrongly). Shared by the catalogue tests and the
+// driven program's "fit" step.
 
 #include <QtCore/qfile.h>
 #include <QtCore/qhash.h>
@@ -186,6 +187,88 @@ inline QStringList texts_in_french(QQuickWindow& window, const FrenchTexts& fren
         }
         const QString source = french.found_in(searched);
         if (!source.isEmpty()) found.append(QStringLiteral("%1 \"%2\": %3").arg(item_path(item), text, source));
+    });
+    return found;
+}
+
+// How `text` breaks the way `language` writes, or an empty string: French punctuation in
+// another language (a space before "?", "!", ":" or ";"), a Spanish question or exclamation
+// without its opening mark, or, in French, Spanish and Portuguese, a month named with a
+// capital inside a date or a phrase ("Mardi 29 Décembre 2026", "Dupliquer vers Janvier
+// 2027"); the month that opens a heading ("Janvier 2027") keeps its capital, and a month's
+// name away from any day or year ("Mars" the planet) is not a date.
+inline QString written_wrongly(const QString& text, DataLanguage language) {
+    if (language != DataLanguage::French) {
+        // One space, as French sets it; a sign that opens an item of a legend stands after
+        // a wider gap ("Cancelado  ? Verificar origem").
+        static const QRegularExpression spaced(QStringLiteral("\\S[ \\x{00A0}\\x{202F}]([?!:;])"));
+        if (const auto match = spaced.match(text); match.hasMatch()) {
+            return QStringLiteral("a space before \"%1\"").arg(match.captured(1));
+        }
+    }
+    if (language == DataLanguage::Spanish) {
+        // Each closing mark has its opening one since the end of the sentence before it. A
+        // mark after a space or at the start ends no sentence: it is a sign ("? Origen").
+        qsizetype sentence = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const bool ends_words = i > 0 && !text.at(i - 1).isSpace();
+            if (ends_words && (c == QLatin1Char('?') || c == QLatin1Char('!'))) {
+                const QChar opening = c == QLatin1Char('?') ? QChar(0x00BF) : QChar(0x00A1);
+                if (text.mid(sentence, i - sentence).lastIndexOf(opening) < 0) {
+                    return QStringLiteral("\"%1\" without \"%2\"").arg(c).arg(opening);
+                }
+            }
+            if (c == QLatin1Char('?') || c == QLatin1Char('!') || c == QLatin1Char('.') || c == QLatin1Char('\n')) {
+                sentence = i + 1;
+            }
+        }
+    }
+    static const QStringList french_months = QStringLiteral(
+                                                 "Janvier Février Mars Avril Mai Juin Juillet Août Septembre Octobre "
+                                                 "Novembre Décembre")
+                                                 .split(QLatin1Char(' '));
+    static const QStringList spanish_months = QStringLiteral(
+                                                  "Enero Febrero Marzo Abril Mayo Junio Julio Agosto Septiembre "
+                                                  "Octubre Noviembre Diciembre")
+                                                  .split(QLatin1Char(' '));
+    static const QStringList portuguese_months = QStringLiteral(
+                                                     "Janeiro Fevereiro Março Abril Maio Junho Julho Agosto Setembro "
+                                                     "Outubro Novembro Dezembro")
+                                                     .split(QLatin1Char(' '));
+    const QStringList* months = language == DataLanguage::French       ? &french_months
+                                : language == DataLanguage::Spanish    ? &spanish_months
+                                : language == DataLanguage::Portuguese ? &portuguese_months
+                                                                       : nullptr;
+    if (months == nullptr) return {};
+    const QStringList words = words_of(text);
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        if (!months->contains(words.at(i))) continue;
+        // A month beside a day or a year is a date, not a word that happens to be a month's.
+        const auto is_number = [](const QString& word) {
+            return std::ranges::all_of(word, [](QChar c) { return c.isDigit(); });
+        };
+        const bool dated = is_number(words.at(i - 1)) || (i + 1 < words.size() && is_number(words.at(i + 1))) ||
+                           (i >= 2 && is_number(words.at(i - 2)));
+        if (dated) return QStringLiteral("the month \"%1\" with a capital inside a phrase").arg(words.at(i));
+    }
+    return {};
+}
+
+// The texts of `window` that break the way `language` writes (written_wrongly): "path
+// "text": fault". Each of `own_texts` is taken out first, as for the French search.
+inline QStringList texts_written_wrongly(QQuickWindow& window, DataLanguage language, QStringList own_texts) {
+    QStringList found;
+    std::ranges::sort(own_texts, [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
+        const QString text = shown_text_of(item);
+        if (text.trimmed().isEmpty()) return;
+        QString searched = text;
+        for (const QString& own : own_texts) {
+            if (!own.isEmpty()) searched.replace(own, QStringLiteral("\n"));
+        }
+        const QString fault = written_wrongly(searched, language);
+        if (!fault.isEmpty()) found.append(QStringLiteral("%1 \"%2\": %3").arg(item_path(item), text, fault));
     });
     return found;
 }

@@ -249,7 +249,7 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
          "reconocidas",
          "1 fila · 1 válida · 1 omitida · 1 error · Ingresos +1 € · Gastos 2 € · Neto −1 € · 1 categoría no "
          "reconocida"},
-        {3, "12 transações importadas em Compte joint.", "1 transação importada em Compte joint.",
+        {3, "12 operações importadas em Compte joint.", "1 operação importada em Compte joint.",
          "2 linhas ainda contêm erros.", "1 linha ainda contém erros.",
          "7 linhas · 4 válidas · 2 ignoradas · 2 erros · Receitas +1 € · Despesas 2 € · Líquido −1 € · 3 categorias "
          "não reconhecidas",
@@ -304,7 +304,7 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
     EXPECT_EQ(texts::import_result_message(0, "Compte joint", DataLanguage::French),
               "0 transactions importées dans Compte joint.");
     EXPECT_EQ(texts::import_result_message(0, "Compte joint", DataLanguage::Portuguese),
-              "0 transações importadas em Compte joint.");
+              "0 operações importadas em Compte joint.");
     using Kind = ApplicationError::Kind;
     const std::vector<std::pair<Kind, std::string>> errors{
         {Kind::AccountNotInHousehold, "Compte invalide. Actualisez la liste."},

@@ -173,7 +173,7 @@ TEST_F(TransactionRowsTest, APlannedTransactionShowsWhereItComesFrom) {
     const std::vector<Case> cases{
         {"own", TransactionStatus::Planned, 0, "Prévue", false},
         {"linked", TransactionStatus::Planned, 1, "Linked plan", false},
-        {"unknown", TransactionStatus::Planned, 4, "Geplant ?", false},
+        {"unknown", TransactionStatus::Planned, 4, "Geplant?", false},
         {"posted", TransactionStatus::Posted, 3, "Contabilizada", true},
         {"other_language", TransactionStatus::Planned, 9, "Prévue ?", false},
     };

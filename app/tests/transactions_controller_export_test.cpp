@@ -423,8 +423,8 @@ TEST(ExportTexts, TheDoneMessageCountsInTheLanguagesAgreement) {
         {1, 0, "1 transaction exportée dans a.csv."},   {0, 0, "0 transactions exportées dans a.csv."},
         {2, 0, "2 transactions exportées dans a.csv."}, {1, 1, "1 transaction exported to a.csv."},
         {0, 1, "0 transactions exported to a.csv."},    {1, 2, "1 transacción exportada a a.csv."},
-        {3, 2, "3 transacciones exportadas a a.csv."},  {1, 3, "1 transação exportada para a.csv."},
-        {0, 3, "0 transações exportadas para a.csv."},  {1, 4, "1 Buchung nach a.csv exportiert."},
+        {3, 2, "3 transacciones exportadas a a.csv."},  {1, 3, "1 operação exportada para a.csv."},
+        {0, 3, "0 operações exportadas para a.csv."},   {1, 4, "1 Buchung nach a.csv exportiert."},
         {12, 4, "12 Buchungen nach a.csv exportiert."},
     };
     for (const auto& [count, language, message] : cases) {

@@ -433,8 +433,7 @@ Item {
             card_width_wanted: 420
             card_padding: 18
             card_least_height: 200
-            // The closing quotation mark and question mark read the same in every language.
-            title: qsTr("Supprimer le compte") + " \"" + screen.delete_target_name + "\" ?"
+            title: qsTr("Supprimer le compte \"%1\" ?").arg(screen.delete_target_name)
             message: qsTr("Le compte sera supprimé définitivement.")
             // Said before the press, so that a refusal comes as no surprise.
             note: qsTr("Seuls les comptes sans historique ni dépendance peuvent être supprimés.")

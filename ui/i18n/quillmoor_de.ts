@@ -149,6 +149,10 @@
 <context>
     <name>AccountsPage</name>
     <message>
+        <source>Supprimer le compte "%1" ?</source>
+        <translation>Konto "%1" löschen?</translation>
+    </message>
+    <message>
         <source>Comptes</source>
         <translation>Konten</translation>
     </message>
@@ -711,6 +715,18 @@
 </context>
 <context>
     <name>NetWorthDeleteConfirmHost</name>
+    <message>
+        <source>Supprimer le passif "%1" ?</source>
+        <translation>Verbindlichkeit "%1" löschen?</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier "%1" ?</source>
+        <translation>Immobilienkredit "%1" löschen?</translation>
+    </message>
+    <message>
+        <source>Supprimer l’actif "%1" ?</source>
+        <translation>Vermögenswert "%1" löschen?</translation>
+    </message>
     <message>
         <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>Dieser Vermögenswert hat Finanzbewegungen: Er kann nicht gelöscht werden. Sie können ihn archivieren: Er zählt dann nicht mehr zu den Summen und behält seinen Verlauf.</translation>
@@ -3694,7 +3710,7 @@
     </message>
     <message>
         <source>Barème mensuel (montants séparés par ;)</source>
-        <translation>Monatliche Staffel (Beträge durch ; getrennt)</translation>
+        <translation>Monatliche Staffel (Beträge durch Semikolon getrennt)</translation>
     </message>
     <message>
         <source>Barème évolutif</source>

@@ -149,6 +149,10 @@
 <context>
     <name>AccountsPage</name>
     <message>
+        <source>Supprimer le compte "%1" ?</source>
+        <translation>Delete account "%1"?</translation>
+    </message>
+    <message>
         <source>Comptes</source>
         <translation>Accounts</translation>
     </message>
@@ -711,6 +715,18 @@
 </context>
 <context>
     <name>NetWorthDeleteConfirmHost</name>
+    <message>
+        <source>Supprimer le passif "%1" ?</source>
+        <translation>Delete liability "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier "%1" ?</source>
+        <translation>Delete mortgage "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer l’actif "%1" ?</source>
+        <translation>Delete asset "%1"?</translation>
+    </message>
     <message>
         <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>This asset has financial movements: it cannot be deleted. You can archive it: it then leaves the totals and keeps its history.</translation>
@@ -1907,11 +1923,11 @@
     </message>
     <message>
         <source>Ordre supposé : jour puis mois (aucune date ne le précise).</source>
-        <translation>Guessed order: day before month (no date tells).</translation>
+        <translation>Assumed order: day before month (no date makes it clear).</translation>
     </message>
     <message>
         <source>Ordre supposé : mois puis jour (aucune date ne le précise).</source>
-        <translation>Guessed order: month before day (no date tells).</translation>
+        <translation>Assumed order: month before day (no date makes it clear).</translation>
     </message>
 </context>
 <context>
@@ -2863,7 +2879,7 @@
     </message>
     <message>
         <source>Montant mensuel (</source>
-        <translation>Monthly payment (</translation>
+        <translation>Monthly amount (</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -3694,7 +3710,7 @@
     </message>
     <message>
         <source>Barème mensuel (montants séparés par ;)</source>
-        <translation>Monthly schedule (amounts separated by ;)</translation>
+        <translation>Monthly schedule (amounts separated by semicolons)</translation>
     </message>
     <message>
         <source>Barème évolutif</source>

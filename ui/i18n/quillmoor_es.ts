@@ -149,6 +149,10 @@
 <context>
     <name>AccountsPage</name>
     <message>
+        <source>Supprimer le compte "%1" ?</source>
+        <translation>¿Eliminar la cuenta "%1"?</translation>
+    </message>
+    <message>
         <source>Comptes</source>
         <translation>Cuentas</translation>
     </message>
@@ -416,7 +420,7 @@
     </message>
     <message>
         <source>Commencer avec un nouveau fichier.</source>
-        <translation>Empieza con un archivo nuevo.</translation>
+        <translation>Empiece con un archivo nuevo.</translation>
     </message>
     <message>
         <source>Ouvrir une base existante</source>
@@ -424,7 +428,7 @@
     </message>
     <message>
         <source>Continuer avec un fichier existant.</source>
-        <translation>Continúa con un archivo existente.</translation>
+        <translation>Continúe con un archivo existente.</translation>
     </message>
     <message>
         <source>Importer une sauvegarde</source>
@@ -432,7 +436,7 @@
     </message>
     <message>
         <source>Restaurer un fichier .qmbackup.</source>
-        <translation>Restaura un archivo .qmbackup.</translation>
+        <translation>Restaure un archivo .qmbackup.</translation>
     </message>
 </context>
 <context>
@@ -711,6 +715,18 @@
 </context>
 <context>
     <name>NetWorthDeleteConfirmHost</name>
+    <message>
+        <source>Supprimer le passif "%1" ?</source>
+        <translation>¿Eliminar el pasivo "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier "%1" ?</source>
+        <translation>¿Eliminar la hipoteca "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer l’actif "%1" ?</source>
+        <translation>¿Eliminar el activo "%1"?</translation>
+    </message>
     <message>
         <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>Este activo tiene movimientos financieros: no se puede eliminar. Puede archivarlo: deja entonces de contar en los totales y conserva su historial.</translation>
@@ -1431,7 +1447,7 @@
     </message>
     <message>
         <source>Impossible d’ouvrir le navigateur. Réessayez.</source>
-        <translation>No se pudo abrir el navegador. Inténtalo de nuevo.</translation>
+        <translation>No se pudo abrir el navegador. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Informations</source>
@@ -2863,7 +2879,7 @@
     </message>
     <message>
         <source>Montant mensuel (</source>
-        <translation>Cuota mensual (</translation>
+        <translation>Importe mensual (</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -3694,7 +3710,7 @@
     </message>
     <message>
         <source>Barème mensuel (montants séparés par ;)</source>
-        <translation>Tabla mensual (importes separados por ;)</translation>
+        <translation>Tabla mensual (importes separados por punto y coma)</translation>
     </message>
     <message>
         <source>Barème évolutif</source>

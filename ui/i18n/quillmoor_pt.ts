@@ -149,6 +149,10 @@
 <context>
     <name>AccountsPage</name>
     <message>
+        <source>Supprimer le compte "%1" ?</source>
+        <translation>Eliminar a conta "%1"?</translation>
+    </message>
+    <message>
         <source>Comptes</source>
         <translation>Contas</translation>
     </message>
@@ -362,7 +366,7 @@
     </message>
     <message>
         <source>Transactions</source>
-        <translation>Movimentos</translation>
+        <translation>Operações</translation>
     </message>
     <message>
         <source>Comptes</source>
@@ -592,7 +596,7 @@
     <name>ExportFileChooserHost</name>
     <message>
         <source>Exporter les transactions</source>
-        <translation>Exportar transações</translation>
+        <translation>Exportar operações</translation>
     </message>
     <message>
         <source>Exporter</source>
@@ -711,6 +715,18 @@
 </context>
 <context>
     <name>NetWorthDeleteConfirmHost</name>
+    <message>
+        <source>Supprimer le passif "%1" ?</source>
+        <translation>Eliminar o passivo "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier "%1" ?</source>
+        <translation>Eliminar o crédito imobiliário "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer l’actif "%1" ?</source>
+        <translation>Eliminar o ativo "%1"?</translation>
+    </message>
     <message>
         <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>Este ativo tem movimentos financeiros: não pode ser eliminado. Pode arquivá-lo: deixa então de contar nos totais e mantém o seu histórico.</translation>
@@ -1007,7 +1023,7 @@
     <name>TransactionDeleteDialog</name>
     <message>
         <source>Supprimer cette transaction ?</source>
-        <translation>Eliminar este movimento?</translation>
+        <translation>Eliminar esta operação?</translation>
     </message>
     <message>
         <source>Le virement et ses deux mouvements seront supprimés.</source>
@@ -1030,7 +1046,7 @@
     <name>TransactionEditorDialog</name>
     <message>
         <source>Modifier la transaction</source>
-        <translation>Editar movimento</translation>
+        <translation>Editar operação</translation>
     </message>
     <message>
         <source>Nouvelle opération</source>
@@ -1050,7 +1066,7 @@
     </message>
     <message>
         <source>Cette transaction provient d&apos;une règle récurrente. La modification de sa date ou de son montant concerne uniquement cette opération. Les prochaines échéances restent inchangées.</source>
-        <translation>Esta transação provém de uma regra recorrente. Alterar a data ou o montante afeta apenas esta operação. Os próximos vencimentos permanecem inalterados.</translation>
+        <translation>Esta operação provém de uma regra recorrente. Alterar a data ou o montante afeta apenas esta operação. Os próximos vencimentos permanecem inalterados.</translation>
     </message>
     <message>
         <source>Cette opération liée nécessite un parcours de correction spécifique et reste protégée.</source>
@@ -1129,7 +1145,7 @@
     </message>
     <message>
         <source>Revenu</source>
-        <translation>Rendimento</translation>
+        <translation>Receita</translation>
     </message>
     <message>
         <source>Montant</source>
@@ -1176,23 +1192,23 @@
     <name>TransactionsPage</name>
     <message>
         <source>Transactions</source>
-        <translation>Movimentos</translation>
+        <translation>Operações</translation>
     </message>
     <message>
         <source>Transactions — </source>
-        <translation>Movimentos — </translation>
+        <translation>Operações — </translation>
     </message>
     <message>
         <source>Toutes les opérations du foyer.</source>
-        <translation>Todos os movimentos do agregado familiar.</translation>
+        <translation>Todas as operações do agregado familiar.</translation>
     </message>
     <message>
         <source>Opérations de ce compte.</source>
-        <translation>Movimentos desta conta.</translation>
+        <translation>Operações desta conta.</translation>
     </message>
     <message>
         <source>Transaction</source>
-        <translation>Movimento</translation>
+        <translation>Operação</translation>
     </message>
     <message>
         <source>Virement</source>
@@ -1220,11 +1236,11 @@
     </message>
     <message>
         <source>Aucune transaction enregistrée.</source>
-        <translation>Ainda não há transações registadas.</translation>
+        <translation>Ainda não há operações registadas.</translation>
     </message>
     <message>
         <source>Ajoutez votre première transaction pour commencer.</source>
-        <translation>Adicione a primeira transação para começar.</translation>
+        <translation>Adicione a primeira operação para começar.</translation>
     </message>
 </context>
 <context>
@@ -1780,7 +1796,7 @@
     <name>ImportsSection</name>
     <message>
         <source>Importer des transactions CSV</source>
-        <translation>Importar movimentos CSV</translation>
+        <translation>Importar operações CSV</translation>
     </message>
     <message>
         <source>Compte cible</source>
@@ -1946,11 +1962,11 @@
     </message>
     <message>
         <source>Importer 1 transaction</source>
-        <translation>Importar 1 movimento</translation>
+        <translation>Importar 1 operação</translation>
     </message>
     <message>
         <source>Importer %1 transactions</source>
-        <translation>Importar %1 movimentos</translation>
+        <translation>Importar %1 operações</translation>
     </message>
 </context>
 <context>
@@ -1961,7 +1977,7 @@
     </message>
     <message>
         <source> transactions seront importées.</source>
-        <translation> movimentos serão importados.</translation>
+        <translation> operações serão importadas.</translation>
     </message>
     <message>
         <source>Importer les lignes valides</source>
@@ -1969,7 +1985,7 @@
     </message>
     <message>
         <source>1 transaction sera importée.</source>
-        <translation>1 movimento será importado.</translation>
+        <translation>1 operação será importada.</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -1992,7 +2008,7 @@
     </message>
     <message>
         <source> revenus</source>
-        <translation> rendimentos</translation>
+        <translation> receitas</translation>
     </message>
     <message>
         <source>Ajouter / synchroniser les catégories par défaut</source>
@@ -2008,7 +2024,7 @@
     </message>
     <message>
         <source>Revenus</source>
-        <translation>Rendimentos</translation>
+        <translation>Receitas</translation>
     </message>
     <message>
         <source>Règles automatiques</source>
@@ -2032,7 +2048,7 @@
     </message>
     <message>
         <source> revenu</source>
-        <translation> rendimento</translation>
+        <translation> receita</translation>
     </message>
 </context>
 <context>
@@ -2105,7 +2121,7 @@
     </message>
     <message>
         <source>Revenu</source>
-        <translation>Rendimento</translation>
+        <translation>Receita</translation>
     </message>
 </context>
 <context>
@@ -2195,7 +2211,7 @@
     <name>DashboardIncomeCard</name>
     <message>
         <source>Revenus et dépenses · 31 jours</source>
-        <translation>Rendimentos e despesas · 31 dias</translation>
+        <translation>Receitas e despesas · 31 dias</translation>
     </message>
     <message>
         <source>Aucune opération comptabilisée.</source>
@@ -2210,7 +2226,7 @@
     <name>DashboardIncomeExpenseChart</name>
     <message>
         <source>Revenus</source>
-        <translation>Rendimentos</translation>
+        <translation>Receitas</translation>
     </message>
     <message>
         <source>Dépenses</source>
@@ -2285,7 +2301,7 @@
     </message>
     <message>
         <source>Revenus · 31 jours</source>
-        <translation>Rendimentos · 31 dias</translation>
+        <translation>Receitas · 31 dias</translation>
     </message>
     <message>
         <source>Hors virements</source>
@@ -2305,7 +2321,7 @@
     </message>
     <message>
         <source>Revenus moins dépenses</source>
-        <translation>Rendimentos menos despesas</translation>
+        <translation>Receitas menos despesas</translation>
     </message>
 </context>
 <context>
@@ -2316,7 +2332,7 @@
     </message>
     <message>
         <source>50 dernières opérations</source>
-        <translation>Últimos 50 movimentos</translation>
+        <translation>Últimas 50 operações</translation>
     </message>
     <message>
         <source>Chargement…</source>
@@ -2863,7 +2879,7 @@
     </message>
     <message>
         <source>Montant mensuel (</source>
-        <translation>Prestação mensal (</translation>
+        <translation>Valor mensal (</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -2950,7 +2966,7 @@
     </message>
     <message>
         <source>Les transactions et la catégorie ne seront pas supprimées.</source>
-        <translation>As transações e a categoria serão mantidas.</translation>
+        <translation>As operações e a categoria serão mantidas.</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -3206,7 +3222,7 @@
     </message>
     <message>
         <source>Revenu</source>
-        <translation>Rendimento</translation>
+        <translation>Receita</translation>
     </message>
     <message>
         <source>Catégorie (facultative)</source>
@@ -3297,7 +3313,7 @@
     </message>
     <message>
         <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
-        <translation>Os pagamentos já registados permanecem nas transações.</translation>
+        <translation>Os pagamentos já registados permanecem nas operações.</translation>
     </message>
     <message>
         <source>Supprimer la règle</source>
@@ -3502,7 +3518,7 @@
     </message>
     <message>
         <source>Revenus</source>
-        <translation>Rendimentos</translation>
+        <translation>Receitas</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +3710,7 @@
     </message>
     <message>
         <source>Barème mensuel (montants séparés par ;)</source>
-        <translation>Tabela mensal (valores separados por ;)</translation>
+        <translation>Tabela mensal (valores separados por ponto e vírgula)</translation>
     </message>
     <message>
         <source>Barème évolutif</source>

@@ -21,10 +21,10 @@ Item {
         objectName: "net_worth_delete_dialog"
         width: host.width
         height: host.height
-        // The closing quotation mark and question mark read the same in every language.
-        title: (host.is_asset ? qsTr("Supprimer l’actif")
-                : host.is_mortgage ? qsTr("Supprimer le crédit immobilier") : qsTr("Supprimer le passif"))
-               + " \"" + host.mw.net_worth_delete_name + "\" ?"
+        // Each language places the name and the question mark as it writes a question.
+        title: (host.is_asset ? qsTr("Supprimer l’actif \"%1\" ?")
+                : host.is_mortgage ? qsTr("Supprimer le crédit immobilier \"%1\" ?")
+                : qsTr("Supprimer le passif \"%1\" ?")).arg(host.mw.net_worth_delete_name)
         message: host.blocked
                  ? (host.is_asset
                     ? qsTr("Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.")

@@ -28,7 +28,7 @@ Item {
             width: 1280
             height: 800
             month_title: "Septembre 2026"
-            next_month_title: "Octobre 2026"
+            next_month_title: "octobre 2026"
             category_choices: ["Choisir une catégorie", "Logement"]
         }
     }
@@ -241,7 +241,7 @@ Item {
         function test_busy_actions() {
             const page = with_lines({})
             const copy = findChild(page, "copy_button")
-            compare(copy.text, "Dupliquer vers Octobre 2026")
+            compare(copy.text, "Dupliquer vers octobre 2026")
             verify(copy.enabled)
             verify(!shown(page, "refreshing_indicator"))
             page.copying = true

@@ -633,7 +633,7 @@ Item {
                 { tag: "de", code: "de", all: "Alle", rules: "Automatische Regeln", add: "Kategorie hinzufügen", counts: "0 Standardkategorien · 0 insgesamt · 0 Ausgaben · 0 Einnahmen", one: "1 Standardkategorie · 1 insgesamt · 1 Ausgabe · 1 Einnahme" },
                 { tag: "en", code: "en", all: "All", rules: "Automatic rules", add: "Add a category", counts: "0 default categories · 0 total · 0 expenses · 0 income", one: "1 default category · 1 total · 1 expense · 1 income" },
                 { tag: "es", code: "es", all: "Todas", rules: "Reglas automáticas", add: "Añadir una categoría", counts: "0 categorías predeterminadas · 0 en total · 0 gastos · 0 ingresos", one: "1 categoría predeterminada · 1 en total · 1 gasto · 1 ingreso" },
-                { tag: "pt", code: "pt", all: "Todas", rules: "Regras automáticas", add: "Adicionar uma categoria", counts: "0 categorias predefinidas · 0 no total · 0 despesas · 0 rendimentos", one: "1 categoria predefinida · 1 no total · 1 despesa · 1 rendimento" },
+                { tag: "pt", code: "pt", all: "Todas", rules: "Regras automáticas", add: "Adicionar uma categoria", counts: "0 categorias predefinidas · 0 no total · 0 despesas · 0 receitas", one: "1 categoria predefinida · 1 no total · 1 despesa · 1 receita" },
             ]
         }
 

@@ -551,7 +551,7 @@ Item {
                 { tag: "de", code: "de", title: "Buchungen", transfer: "Überweisung", retry: "Erneut versuchen", more: "Mehr laden", question: "Diese Buchung löschen?" },
                 { tag: "en", code: "en", title: "Transactions", transfer: "Transfer", retry: "Retry", more: "Load more", question: "Delete this transaction?" },
                 { tag: "es", code: "es", title: "Movimientos", transfer: "Transferencia", retry: "Reintentar", more: "Cargar más", question: "¿Eliminar este movimiento?" },
-                { tag: "pt", code: "pt", title: "Movimentos", transfer: "Transferência", retry: "Tentar novamente", more: "Carregar mais", question: "Eliminar este movimento?" },
+                { tag: "pt", code: "pt", title: "Operações", transfer: "Transferência", retry: "Tentar novamente", more: "Carregar mais", question: "Eliminar esta operação?" },
             ]
         }
 

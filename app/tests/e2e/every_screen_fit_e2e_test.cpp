@@ -417,8 +417,9 @@ TEST_P(EveryScreenFitTest, EveryTextIsShownWhole) {
 }
 
 // Each state checked, no text cut outside the places still being mended, outside French no
-// text the program shows in French (french_texts.hpp), and no figure written unlike the
-// others of its page (figure_formats.hpp).
+// text the program shows in French, in every language no text written otherwise than the
+// language writes it (french_texts.hpp), and no figure written unlike the others of its page
+// (figure_formats.hpp).
 void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines, int states) {
     std::vector<std::string> cut;
     std::vector<std::string> french;

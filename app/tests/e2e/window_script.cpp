@@ -551,9 +551,13 @@ private:
     }
 
     // The texts still in French while another language is shown, by the catalogues of the
-    // source tree and the backend message table.
+    // source tree and the backend message table, and the texts not written as the window's
+    // language writes them (French punctuation, a month's capital), French included.
     void report_french(const QString& label) {
         const UiLanguageSlot slot = ui_language_slot(TranslationContext::instance().current_ui_language());
+        for (const QString& line : testing::texts_written_wrongly(*view_, slot_language(slot), own_texts_)) {
+            report_(QStringLiteral("french|%1|%2").arg(label, line));
+        }
         if (slot_language(slot) == DataLanguage::French) return;
         const QString code = TranslationContext::instance().current_code();
         if (french_code_ != code) {

@@ -37,7 +37,9 @@
 //   fit <label>                  "cut|<label>|<path> "<text>": <why>" for each text not shown
 //                                whole (text_fit.hpp), then "fit|<label>|<count>"; outside
 //                                French also "french|<label>|<path> "<text>": <French text>"
-//                                for each text still in French (french_texts.hpp); with
+//                                for each text still in French, and in every language
+//                                "french|<label>|<path> "<text>": <fault>" for each text not
+//                                written as its language writes it (french_texts.hpp); with
 //                                QUILLMOOR_FIT_PICTURES=<folder> in the environment it also
 //                                writes the window's picture to <folder>/<label>.png (the
 //                                label's spaces as "_"), so every state the walk judges can

@@ -382,7 +382,7 @@ TEST_F(MainWindowViewTest, SideBarTextsInTheFiveLanguages) {
          {"Panel de control", "Movimientos", "Cuentas", "Presupuestos", "Vencimientos", "Patrimonio", "Análisis",
           "Ajustes", "Salir", "CUENTAS"}},
         {"pt",
-         {"Painel de controlo", "Movimentos", "Contas", "Orçamentos", "Pagamentos agendados", "Património", "Análise",
+         {"Painel de controlo", "Operações", "Contas", "Orçamentos", "Pagamentos agendados", "Património", "Análise",
           "Definições", "Sair", "CONTAS"}},
         // The empty code shows the French source texts.
         {"",

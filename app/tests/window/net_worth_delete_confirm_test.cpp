@@ -161,10 +161,10 @@ TEST_F(NetWorthDeleteConfirmTest, TitlesInTheFiveLanguages) {
     };
     const Language languages[] = {
         {"fr", "Supprimer l’actif \"\" ?", "Les transactions déjà comptabilisées ne seront pas supprimées."},
-        {"de", "Vermögenswert löschen \"\" ?", "Bereits gebuchte Buchungen werden nicht gelöscht."},
-        {"en", "Delete asset \"\" ?", "Previously posted transactions will not be deleted."},
-        {"es", "Eliminar el activo \"\" ?", "No se eliminarán las operaciones ya contabilizadas."},
-        {"pt", "Eliminar o ativo \"\" ?", "As operações já contabilizadas não serão eliminadas."},
+        {"de", "Vermögenswert \"\" löschen?", "Bereits gebuchte Buchungen werden nicht gelöscht."},
+        {"en", "Delete asset \"\"?", "Previously posted transactions will not be deleted."},
+        {"es", "¿Eliminar el activo \"\"?", "No se eliminarán las operaciones ya contabilizadas."},
+        {"pt", "Eliminar o ativo \"\"?", "As operações já contabilizadas não serão eliminadas."},
     };
     page().set_editor_item_name(QString());
     for (const Language& language : languages) {

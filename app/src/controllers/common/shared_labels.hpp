@@ -15,6 +15,13 @@
 // calendar and net-worth pages).
 namespace quillmoor::app::controllers::common {
 
+// What an amount without a category is called, wherever it is listed.
+inline constexpr LanguageTable uncategorised_label{.fr = "Non catégorisé",
+                                                   .en = "Uncategorized",
+                                                   .es = "Sin categoría",
+                                                   .pt = "Sem categoria",
+                                                   .de = "Nicht kategorisiert"};
+
 // "Courant (EUR)": the account's name, a space and its currency code in parentheses,
 // one per account in the list's order.
 [[nodiscard]] std::vector<std::string> account_choice_label_strings(const std::vector<domain::Account>& accounts);

@@ -59,13 +59,16 @@ constexpr LanguageTable absolute_balances_text{.fr = "Répartition calculée sur
                                                .es = "La distribución utiliza los saldos absolutos.",
                                                .pt = "A distribuição usa os saldos absolutos.",
                                                .de = "Die Verteilung basiert auf den absoluten Kontosalden."};
-constexpr LanguageTable other_currencies_text{.fr = "uniquement ; autres devises exclues.",
-                                              .en = "only; other currencies excluded.",
-                                              .es = "solamente; se excluyen otras monedas.",
-                                              .pt = "apenas; outras moedas excluídas.",
-                                              .de = "nur; andere Währungen ausgeschlossen."};
-// The remainder slice of the 31-day analysis, named in French by the service.
+// %1 the currency, which each language places where it says "only".
+constexpr LanguageTable other_currencies_text{.fr = "%1 uniquement ; autres devises exclues.",
+                                              .en = "%1 only; other currencies excluded.",
+                                              .es = "Solo %1; se excluyen otras monedas.",
+                                              .pt = "Apenas %1; outras moedas excluídas.",
+                                              .de = "Nur %1; andere Währungen ausgeschlossen."};
+// The remainder slice and the amounts without a category of the 31-day analysis, named in
+// French by the service.
 constexpr std::string_view other_categories_name = "Autres catégories";
+constexpr std::string_view uncategorised_name = "Non catégorisé";
 const QString no_figure = QStringLiteral("—");
 const QString joiner = QStringLiteral(" · ");
 
@@ -107,8 +110,10 @@ QString account_name(const domain::EntityId& id, std::span<const domain::Account
 int tone_of(std::int64_t amount) { return amount < 0 ? 2 : (amount > 0 ? 1 : 0); }
 
 QString category_total_label(const CategoryTotal& total, DataLanguage language) {
-    if (!total.preset_key && !total.category_id && total.name == other_categories_name) {
-        return pick(other_categories_text, language);
+    // Neither slice names a category: a category the user called so has its id.
+    if (!total.preset_key && !total.category_id) {
+        if (total.name == other_categories_name) return pick(other_categories_text, language);
+        if (total.name == uncategorised_name) return pick(common::uncategorised_label, language);
     }
     if (total.preset_key) {
         const auto translation =
@@ -247,7 +252,7 @@ DistributionPanel distribution_panel(const std::optional<application::BalanceDis
     QStringList notes;
     if (distribution->has_negative) notes.push_back(pick(absolute_balances_text, language));
     if (distribution->has_other_currency) {
-        notes.push_back(text_of(currency) + QLatin1Char(' ') + pick(other_currencies_text, language));
+        notes.push_back(pick(other_currencies_text, language).arg(text_of(currency)));
     }
     if (distribution->absolute_total == 0) notes.push_back(pick(no_balance_text, language));
     panel.note = notes.join(QLatin1Char(' '));

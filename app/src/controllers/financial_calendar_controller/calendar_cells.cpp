@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "calendar.hpp"
 #include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/transaction.hpp"
@@ -22,20 +23,6 @@ using domain::int128;
 
 namespace {
 
-constexpr std::array<LanguageTable, 12> month_names{{
-    {.fr = "Janvier", .en = "January", .es = "Enero", .pt = "Janeiro", .de = "Januar"},
-    {.fr = "Février", .en = "February", .es = "Febrero", .pt = "Fevereiro", .de = "Februar"},
-    {.fr = "Mars", .en = "March", .es = "Marzo", .pt = "Março", .de = "März"},
-    {.fr = "Avril", .en = "April", .es = "Abril", .pt = "Abril", .de = "April"},
-    {.fr = "Mai", .en = "May", .es = "Mayo", .pt = "Maio", .de = "Mai"},
-    {.fr = "Juin", .en = "June", .es = "Junio", .pt = "Junho", .de = "Juni"},
-    {.fr = "Juillet", .en = "July", .es = "Julio", .pt = "Julho", .de = "Juli"},
-    {.fr = "Août", .en = "August", .es = "Agosto", .pt = "Agosto", .de = "August"},
-    {.fr = "Septembre", .en = "September", .es = "Septiembre", .pt = "Setembro", .de = "September"},
-    {.fr = "Octobre", .en = "October", .es = "Octubre", .pt = "Outubro", .de = "Oktober"},
-    {.fr = "Novembre", .en = "November", .es = "Noviembre", .pt = "Novembro", .de = "November"},
-    {.fr = "Décembre", .en = "December", .es = "Diciembre", .pt = "Dezembro", .de = "Dezember"},
-}};
 constexpr std::array<LanguageTable, 7> weekday_names{{
     {.fr = "Lundi", .en = "Monday", .es = "Lunes", .pt = "Segunda-feira", .de = "Montag"},
     {.fr = "Mardi", .en = "Tuesday", .es = "Martes", .pt = "Terça-feira", .de = "Dienstag"},
@@ -79,7 +66,7 @@ constexpr std::array<LanguageTable, 6> status_labels{{
 constexpr LanguageTable opening_title{
     .fr = "Solde initial", .en = "Opening balance", .es = "Saldo inicial", .pt = "Saldo inicial", .de = "Anfangssaldo"};
 constexpr LanguageTable transaction_source{
-    .fr = "Transaction", .en = "Transaction", .es = "Transacción", .pt = "Transação", .de = "Buchung"};
+    .fr = "Transaction", .en = "Transaction", .es = "Transacción", .pt = "Operação", .de = "Buchung"};
 constexpr LanguageTable rule_source{.fr = "Règle", .en = "Rule", .es = "Regla", .pt = "Regra", .de = "Regel"};
 constexpr LanguageTable principal_label{
     .fr = "Capital", .en = "Principal", .es = "Capital", .pt = "Capital", .de = "Tilgung"};
@@ -268,13 +255,15 @@ EventRow event_row(const CalendarEvent& event, const std::unordered_map<domain::
 }
 
 std::string month_title(CalendarDate month, DataLanguage language) {
-    return std::string{pick_language(month_names[month.month() - 1], language)} + " " + std::to_string(month.year());
+    return calendar::month_view(month.year(), static_cast<std::int32_t>(month.month()), language).title;
 }
 
 std::string long_date(CalendarDate date, DataLanguage language) {
-    return std::string{pick_language(weekday_names[date.iso_weekday() - 1], language)} + " " +
-           std::to_string(date.day()) + " " + std::string{pick_language(month_names[date.month() - 1], language)} +
-           " " + std::to_string(date.year());
+    // German sets the weekday apart with a comma ("Dienstag, 29. Dezember 2026").
+    return std::string{pick_language(weekday_names[date.iso_weekday() - 1], language)} +
+           (language == DataLanguage::German ? ", " : " ") +
+           calendar::day_in_phrase(date.year(), static_cast<std::int32_t>(date.month()),
+                                   static_cast<std::int32_t>(date.day()), language);
 }
 
 FilterChoices filter_choices(const std::vector<domain::Account>& accounts, DataLanguage language) {

@@ -558,8 +558,16 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
         const Money& payment = schedule != nullptr ? schedule->payment : candidate.mortgage->details.monthly_payment();
         CompositionData row;
         row.label = QString::fromStdString(candidate.liability->name()) + QStringLiteral(" · ") + state;
-        row.detail = money_text(candidate.valuation->outstanding()) + QStringLiteral(" restant\nFin : ") + end_text;
-        row.text = money_text(payment) + QStringLiteral("/mois");
+        // "342 000,00 € restant", then "Fin : 11/2046", in the window's language.
+        row.detail = text_of(pick({.fr = "%1 restant\nFin : %2",
+                                   .en = "%1 remaining\nEnd: %2",
+                                   .es = "%1 pendiente\nFin: %2",
+                                   .pt = "%1 em dívida\nFim: %2",
+                                   .de = "%1 offen\nEnde: %2"},
+                                  language))
+                         .arg(money_text(candidate.valuation->outstanding()), end_text);
+        row.text = money_text(payment) +
+                   text_of(pick({.fr = "/mois", .en = "/month", .es = "/mes", .pt = "/mês", .de = "/Monat"}, language));
         row.percent = -1;
         row.flag = false;
         rows.push_back(std::move(row));

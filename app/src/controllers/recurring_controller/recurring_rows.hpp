@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "controllers/common/shared_labels.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/application/recurring_service.hpp"
@@ -21,11 +22,7 @@
 // totals. Nothing here knows the window; the controller copies the texts into its rows.
 namespace quillmoor::app::controllers::recurring_controller {
 
-inline constexpr LanguageTable uncategorised_texts{.fr = "Non catégorisé",
-                                                   .en = "Uncategorized",
-                                                   .es = "Sin categoría",
-                                                   .pt = "Sem categoria",
-                                                   .de = "Nicht kategorisiert"};
+inline constexpr const LanguageTable& uncategorised_texts = common::uncategorised_label;
 inline constexpr LanguageTable forecast_status_texts{
     .fr = "Prévision", .en = "Forecast", .es = "Previsión", .pt = "Previsão", .de = "Prognose"};
 inline constexpr LanguageTable paid_status_texts{

@@ -35,7 +35,7 @@ constexpr domain::PerLanguage<SummaryWords> words{
            "bytes"},
     .es = {"Creada el ", " a las ", "Fecha de creación no disponible", "cuenta", "cuentas", "transacción",
            "transacciones", "bytes"},
-    .pt = {"Criada em ", " às ", "Data de criação indisponível", "conta", "contas", "transação", "transações", "bytes"},
+    .pt = {"Criada em ", " às ", "Data de criação indisponível", "conta", "contas", "operação", "operações", "bytes"},
     .de = {"Erstellt am ", " um ", "Erstellungsdatum nicht verfügbar", "Konto", "Konten", "Buchung", "Buchungen",
            "Bytes"},
 };

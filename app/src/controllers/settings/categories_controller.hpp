@@ -149,6 +149,11 @@ private:
         std::vector<std::string> category_group_keys;
         // The category of each entry of `category_rule_choices`, same order.
         std::vector<domain::EntityId> rule_category_ids;
+        // The name the editor last showed for the category `editor_shown_id` (its display
+        // name): saved as it is, the category keeps its stored name, and so a built-in one
+        // its translations.
+        QString editor_shown_id;
+        QString editor_shown_name;
         // Loads are numbered: an older load answering after a newer one is not shown.
         std::uint64_t category_loads = 0;
         std::uint64_t rule_loads = 0;
@@ -167,6 +172,8 @@ private:
     [[nodiscard]] bool begin_write(MainWindow& window) const;
 
     void apply_categories(MainWindow& window, const application::Result<std::vector<domain::Category>>& loaded) const;
+    void follow_open_panels(MainWindow& window, const std::vector<domain::Category>& loaded,
+                            DataLanguage language) const;
     // Runs a category change on the runtime; on success `done` updates the window before
     // every screen showing categories reloads, on failure `refusal_text` words the refusal.
     // `concerns` tells, when the result arrives, whether the editor or panel still shows the

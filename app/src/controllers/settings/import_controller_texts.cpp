@@ -159,12 +159,12 @@ std::string import_result_message(std::size_t count, std::string_view account, D
     static constexpr LanguageTable one{.fr = " transaction importée dans ",
                                        .en = " transaction imported into ",
                                        .es = " transacción importada en ",
-                                       .pt = " transação importada em ",
+                                       .pt = " operação importada em ",
                                        .de = " Buchung in "};
     static constexpr LanguageTable many{.fr = " transactions importées dans ",
                                         .en = " transactions imported into ",
                                         .es = " transacciones importadas en ",
-                                        .pt = " transações importadas em ",
+                                        .pt = " operações importadas em ",
                                         .de = " Buchungen in "};
     static constexpr LanguageTable after{.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " importiert."};
     return number(count) + std::string(pick_language(takes_singular(count) ? one : many, language)) +

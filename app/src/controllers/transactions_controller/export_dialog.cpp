@@ -66,13 +66,13 @@ std::string export_done_text(std::size_t count, std::string_view name, DataLangu
     static constexpr Words one{{.fr = " transaction exportée dans ",
                                 .en = " transaction exported to ",
                                 .es = " transacción exportada a ",
-                                .pt = " transação exportada para ",
+                                .pt = " operação exportada para ",
                                 .de = " Buchung nach "},
                                {.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " exportiert."}};
     static constexpr Words many{{.fr = " transactions exportées dans ",
                                  .en = " transactions exported to ",
                                  .es = " transacciones exportadas a ",
-                                 .pt = " transações exportadas para ",
+                                 .pt = " operações exportadas para ",
                                  .de = " Buchungen nach "},
                                 {.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " exportiert."}};
     const Words& words = takes_singular(count) ? one : many;

@@ -20,11 +20,7 @@ using domain::EntityId;
 using domain::Money;
 using storage::transaction_page::PagedTransaction;
 
-constexpr LanguageTable kUncategorised{.fr = "Non catégorisé",
-                                       .en = "Uncategorized",
-                                       .es = "Sin categoría",
-                                       .pt = "Sem categoria",
-                                       .de = "Nicht kategorisiert"};
+constexpr const LanguageTable& kUncategorised = common::uncategorised_label;
 constexpr LanguageTable kCategories{
     .fr = "catégories", .en = "categories", .es = "categorías", .pt = "categorias", .de = "Kategorien"};
 constexpr LanguageTable kTransfer{
@@ -50,7 +46,7 @@ constexpr LanguageTable kPlanned{.fr = "Prévue", .en = "Planned", .es = "Previs
 constexpr LanguageTable kPlannedLinked{
     .fr = "Prévue liée", .en = "Linked plan", .es = "Prevista vinculada", .pt = "Prevista ligada", .de = "Verknüpft"};
 constexpr LanguageTable kPlannedUnknown{
-    .fr = "Prévue ?", .en = "Planned ?", .es = "Prevista ?", .pt = "Prevista ?", .de = "Geplant ?"};
+    .fr = "Prévue ?", .en = "Planned?", .es = "¿Prevista?", .pt = "Prevista?", .de = "Geplant?"};
 constexpr std::string_view kMinus = "\xE2\x88\x92";  // U+2212
 
 std::string word(const LanguageTable& words, DataLanguage language) {

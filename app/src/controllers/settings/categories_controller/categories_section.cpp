@@ -20,8 +20,7 @@ using domain::Category;
 
 std::string section_kind_label(domain::CategoryKind kind, DataLanguage language) {
     // fr, en, es, pt, de.
-    constexpr LanguageTable income{
-        .fr = "Revenu", .en = "Income", .es = "Ingreso", .pt = "Rendimento", .de = "Einnahme"};
+    constexpr LanguageTable income{.fr = "Revenu", .en = "Income", .es = "Ingreso", .pt = "Receita", .de = "Einnahme"};
     constexpr LanguageTable expense{.fr = "Dépense", .en = "Expense", .es = "Gasto", .pt = "Despesa", .de = "Ausgabe"};
     return std::string{pick_language(kind == domain::CategoryKind::Income ? income : expense, language)};
 }
@@ -133,6 +132,35 @@ void CategoriesController::apply_categories(MainWindow& window,
     window.set_category_group_choices(std::move(choices.labels));
     window.set_category_editor_parent_index(parent_index);
     window.set_categories_status_text(QString());
+    follow_open_panels(window, *loaded, language);
+}
+
+void CategoriesController::follow_open_panels(MainWindow& window, const std::vector<domain::Category>& loaded,
+                                              DataLanguage language) const {
+    // A panel left open names its category as the list now does (after a change of
+    // language, in the new one); a name the user is typing is left as typed.
+    const auto find = [&](const QString& id) {
+        return std::ranges::find_if(loaded,
+                                    [&](const domain::Category& c) { return text_of(c.id().to_string()) == id; });
+    };
+    if (window.get_category_editor_open() && !window.get_category_editor_id().isEmpty()) {
+        if (const auto found = find(window.get_category_editor_id()); found != loaded.end()) {
+            window.set_category_editor_group_label(
+                text_of(application::category_display::category_group_display_name(*found, loaded, language)));
+            if (window.get_category_editor_id() == state_->editor_shown_id &&
+                window.get_category_editor_name() == state_->editor_shown_name) {
+                state_->editor_shown_name =
+                    text_of(application::category_display::category_display_name(*found, language));
+                window.set_category_editor_name(state_->editor_shown_name);
+            }
+        }
+    }
+    if (window.get_category_delete_open()) {
+        if (const auto found = find(window.get_category_delete_id()); found != loaded.end()) {
+            window.set_category_delete_name(
+                text_of(application::category_display::category_display_name(*found, language)));
+        }
+    }
 }
 
 void CategoriesController::check_category_in_use(const QString& category_id) const {
@@ -153,7 +181,7 @@ void CategoriesController::check_category_in_use(const QString& category_id) con
     }
     context_.runner->spawn([self = *this, category = *category, listed = std::move(listed)] {
         auto in_use = application::category_service::category_in_use(self.database_, category.id());
-        self.context_.post([category, listed, in_use = std::move(in_use)](MainWindow& window) {
+        self.context_.post([self, category, listed, in_use = std::move(in_use)](MainWindow& window) {
             if (!in_use) {
                 window.set_categories_status_text(text_of(category_open_failed_text));
                 return;
@@ -162,7 +190,10 @@ void CategoriesController::check_category_in_use(const QString& category_id) con
             window.set_category_editor_new_subcategory(false);
             window.set_category_editor_is_group_head(category.is_group_root());
             window.set_category_editor_id(text_of(category.id().to_string()));
-            window.set_category_editor_name(text_of(category.name()));
+            self.state_->editor_shown_id = text_of(category.id().to_string());
+            self.state_->editor_shown_name =
+                text_of(application::category_display::category_display_name(category, language));
+            window.set_category_editor_name(self.state_->editor_shown_name);
             window.set_category_editor_group_key(category.group_name() ? text_of(*category.group_name())
                                                                        : text_of(custom_group_text));
             window.set_category_editor_group_label(

@@ -136,7 +136,12 @@ void CategoriesController::save_category(const QString& name, int kind_index) co
         }
         const auto found = std::ranges::find(state_->categories, *id, &domain::Category::id);
         const bool main = found != state_->categories.end() && found->is_group_root();
-        const application::category_service::CategoryUpdate update{*id, name.toStdString(), kind_of(kind_index)};
+        // The name left as the editor showed it is the category's own: a built-in
+        // category's stored French name, which every language translates, stays.
+        const bool unchanged = found != state_->categories.end() && editor_id == state_->editor_shown_id &&
+                               name == state_->editor_shown_name;
+        const application::category_service::CategoryUpdate update{*id, unchanged ? found->name() : name.toStdString(),
+                                                                   kind_of(kind_index)};
         change_categories(
             main ? category_change_error_text<CategoryChange::RenameMain>
                  : category_change_error_text<CategoryChange::RenameOther>,
