@@ -70,16 +70,21 @@ Window {
             height: card.height - 48
             spacing: 10
 
+            // The logo gives way in a short card (a window at a scale of 1.5): the field, its
+            // error line and the buttons always keep their room inside the card.
             Item {
+                id: logo_place
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 Layout.preferredHeight: 110
-                Layout.minimumHeight: 110
+                Layout.minimumHeight: 40
                 Layout.maximumHeight: 110
                 Image {
                     objectName: "logo"
-                    x: (parent.width - 110) / 2
-                    width: 110
-                    height: 110
+                    readonly property real side: Math.min(logo_place.height, 110)
+                    x: (parent.width - side) / 2
+                    width: side
+                    height: side
                     // A fixed picture: the Copper theme's, whatever the theme index.
                     source: "qrc:/qt/qml/Quillmoor/images/theme_copper.png"
                     sourceSize.width: 220
@@ -137,18 +142,36 @@ Window {
                 Component.onCompleted: PasswordFields.protect(password_field)
             }
 
-            Loader {
-                id: error_text
-                objectName: "error_text"
-                active: root.uw.error_kind !== 0
-                visible: error_text.active
+            // The error line's room is kept while there is no error: the buttons stay under
+            // the pointer when it comes or goes. A longer line shrinks to its room.
+            Item {
                 Layout.fillWidth: true
-                // qmllint disable unqualified
-                sourceComponent: UnlockErrorText {
-                    width: root.inner_width
-                    error_kind: root.uw.error_kind
+                Layout.preferredHeight: Math.ceil(error_metrics.height * 2)
+                Layout.minimumHeight: Layout.preferredHeight
+                Layout.maximumHeight: Layout.preferredHeight
+
+                FontMetrics {
+                    id: error_metrics
+                    font.pixelSize: 13
                 }
-                // qmllint enable unqualified
+                Loader {
+                    id: error_text
+                    objectName: "error_text"
+                    active: root.uw.error_kind !== 0
+                    visible: error_text.active
+                    width: parent.width
+                    height: parent.height
+                    // qmllint disable unqualified
+                    sourceComponent: UnlockErrorText {
+                        width: root.inner_width
+                        height: error_text.height
+                        font.pixelSize: 13
+                        minimumPixelSize: 9
+                        fontSizeMode: Text.Fit
+                        error_kind: root.uw.error_kind
+                    }
+                    // qmllint enable unqualified
+                }
             }
 
             Item { Layout.fillHeight: true }
