@@ -165,6 +165,10 @@ Item {
         id: spy_component
         SignalSpy {}
     }
+    Component {
+        id: budgets_component
+        BudgetsPage {}
+    }
 
 
     TestCase {
@@ -566,6 +570,24 @@ Item {
                           cancellation_dialog_open: true }, form: ["cancellation_dialog_loader"] },
                 { tag: "reconciliation", component: accounts_component, open: { reconciliation_open: true },
                   form: ["reconciliation_panel"] },
+                { tag: "account editor", component: accounts_component,
+                  open: { account_editor_open: true, account_editor_id: "a-1" }, form: ["editor_panel"] },
+                { tag: "mortgage payment", component: editor_page_component,
+                  open: { editor_mode: 1, editor_transaction_id: "t", editor_protection_kind: 2 },
+                  form: ["editor_loader"] },
+                { tag: "rule editor", component: scheduled_component, width: 1400, height: 800,
+                  open: { rule_editor_mode: true }, form: ["rule_editor"] },
+                { tag: "asset form", component: net_worth_editor_component, open: { editor_mode: 1 },
+                  form: ["net_worth_editor"] },
+                { tag: "valuation panel", component: net_worth_editor_component, open: { editor_mode: 2 },
+                  form: ["net_worth_editor"] },
+                { tag: "loan form", component: net_worth_editor_component, open: { editor_mode: 3 },
+                  form: ["net_worth_editor"] },
+                { tag: "net worth editor, mode 4", component: net_worth_editor_component, open: { editor_mode: 4 },
+                  form: ["net_worth_editor"] },
+                { tag: "budget line", component: budgets_component, open: { editor_open: true },
+                  form: ["line_editor"] },
+                { tag: "export", component: export_component, open: {}, form: [] },
             ]
         }
 
