@@ -487,7 +487,6 @@ Item {
                 if (pending === null) break
                 waitForItemPolished(pending)
             }
-            waitForRendering(root)
         }
 
         function open_form(data) {
@@ -591,20 +590,37 @@ Item {
             ]
         }
 
+        // Hides a shown text again; a loader's item is not destroyed under its layout: the
+        // form is made anew after it.
+        function hide_place(place, item) {
+            if (place.kind === "hidden") item.visible = false
+            else if (place.kind === "empty") item.text = ""
+            return place.kind !== "loader"
+        }
+        function places_of(opened) {
+            return page_controls(opened.page, null, []).map(place_of)
+        }
+
         function test_no_message_moves_a_control(data) {
-            const first = open_form(data)
-            const places = message_places(first.form, [], [])
-            first.page.destroy()
+            let opened = open_form(data)
+            const places = message_places(opened.form, [], [])
             verify(places.length > 0, "the form has message places")
+            const untouched = JSON.stringify(places_of(opened))
             const text = "Cette opération est protégée par un rapprochement confirmé. Son annulation est impossible."
             const faults = []
             for (const place of places) {
-                const opened = open_form(data)
                 const item = at_path(opened.form, place.path)
                 const moved = moved_by(opened, item, () => show_place(place, item, text))
                 if (moved !== "") faults.push(place.name + " (" + place.kind + ") moves " + moved)
-                opened.page.destroy()
+                // The next place is tried on the form as it was opened.
+                const hidden = hide_place(place, item)
+                if (hidden) settle_all(opened.page)
+                if (!hidden || JSON.stringify(places_of(opened)) !== untouched) {
+                    opened.page.destroy()
+                    opened = open_form(data)
+                }
             }
+            opened.page.destroy()
             for (const state of data.busy || []) {
                 const opened = open_form(data)
                 const moved = moved_by(opened, null, () => {
