@@ -192,7 +192,7 @@ struct Fixture {
         auto found = Executor{*database}.run(
             [](Connection& c) { return query_scalar<std::string>(c, "SELECT id FROM households LIMIT 1"); });
         must(found.has_value(), "household");
-        household = *storage::parse_uuid_text(*found);
+        household = *domain::EntityId::parse(*found);
     }
     ~Fixture() {
         if (database) std::move(*database).close();
@@ -263,7 +263,7 @@ void bm_account_history(benchmark::State& state) {
     auto account = Executor{*f.database}.run(
         [](Connection& c) { return query_scalar<std::string>(c, "SELECT id FROM accounts ORDER BY name LIMIT 1"); });
     must(account.has_value(), "account");
-    const EntityId id = *storage::parse_uuid_text(*account);
+    const EntityId id = *domain::EntityId::parse(*account);
     std::size_t points = 0;
     for (auto _ : state) {
         auto history = application::net_worth_service::account_history(*f.database, id, kToday);

@@ -221,7 +221,7 @@ void add_mortgages(const storage::Database& database, const Household& h) {
         const auto created = ms::create_mortgage(
             database,
             bench::new_detailed_mortgage(
-                "Prêt " + loan.first.to_iso(), *storage::parse_uuid_text(h.person), *storage::parse_uuid_text(h.main),
+                "Prêt " + loan.first.to_iso(), *domain::EntityId::parse(h.person), *domain::EntityId::parse(h.main),
                 bench::detailed_terms(loan.first, loan.payment_day, loan.principal, 360, loan.rate)));
         require(created, "create mortgage");
         const EntityId rule = *ms::load_mortgage(database, created->id()).value()->recurring_rule_id();

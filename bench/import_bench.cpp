@@ -57,7 +57,7 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
-#include "controllers/import_controller.hpp"
+#include "controllers/settings/import_controller.hpp"
 #include "main_window.hpp"
 #include "main_window_view.hpp"
 #endif
@@ -574,7 +574,7 @@ int main(int argc, char** argv) {
     }
 
     const std::string bytes = csv_file(csv_rows);
-    const auto account = *storage::parse_uuid_text(h.accounts[0]);
+    const auto account = *domain::EntityId::parse(h.accounts[0]);
     import_csv::CsvImportMapping mapping;
     mapping.label_column = 1;
     mapping.amount_column = 2;
@@ -651,7 +651,7 @@ int main(int argc, char** argv) {
             must(analysed.has_value(), "analyze_import");
             const storage::import_repository::ImportBatch batch{
                 domain::EntityId::generate(),
-                *storage::parse_uuid_text(h.home),
+                *domain::EntityId::parse(h.home),
                 account,
                 std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()),
                 analysed->source_filename,

@@ -91,7 +91,7 @@ double insert_ms(const fs::path& dir, int rows, Writes writes) {
                  "drop guards");
         }
         if (writes == Writes::ImportBatch || writes == Writes::ImportBatchUnguarded) {
-            const auto id = [](const std::string& text) { return *parse_uuid_text(text); };
+            const auto id = [](const std::string& text) { return *domain::EntityId::parse(text); };
             const domain::Currency euro = *domain::Currency::parse("EUR");
             std::vector<import_repository::CsvImportTransaction> items;
             items.reserve(static_cast<std::size_t>(rows));
@@ -198,7 +198,7 @@ int main() {
         must(found.has_value(), "household");
         return *found;
     }();
-    const auto home = *parse_uuid_text(home_text);
+    const auto home = *domain::EntityId::parse(home_text);
     auto accounts = account_repository::list_accounts(database, home);
     must(accounts.has_value() && !accounts->empty(), "accounts");
     const domain::Account& account = accounts->front();
@@ -267,7 +267,7 @@ int main() {
     }();
     const double page = median_ms([&] {
         transaction_page::TransactionPageQuery query{.household_id = home, .page_size = 200};
-        query.category = transaction_page::TransactionCategoryFilter::category(*parse_uuid_text(preset));
+        query.category = transaction_page::TransactionCategoryFilter::category(*domain::EntityId::parse(preset));
         auto result = transaction_page::load_page(database, query);
         must(result.has_value(), "page");
     });

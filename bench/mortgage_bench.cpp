@@ -56,7 +56,7 @@ struct Bench : bench::TemporaryDataFile {
             person);
     }
 
-    [[nodiscard]] EntityId id_of(const std::string& text) const { return *storage::parse_uuid_text(text); }
+    [[nodiscard]] EntityId id_of(const std::string& text) const { return *domain::EntityId::parse(text); }
 
     [[nodiscard]] ms::NewMortgage loan() const {
         return bench::new_detailed_mortgage("Loan", id_of(person), id_of(account),

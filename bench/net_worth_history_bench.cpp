@@ -52,8 +52,8 @@ struct Fixture : bench::TemporaryDataFile {
         must(tx.has_value(), "begin");
         const bench::ledger_history::Household h =
             bench::ledger_history::add_household(c, {.accounts = kAccounts, .owners = false});
-        household = *parse_uuid_text(h.home);
-        first_account = *parse_uuid_text(h.accounts[0]);
+        household = *domain::EntityId::parse(h.home);
+        first_account = *domain::EntityId::parse(h.accounts[0]);
         const std::string& home = h.home;
         const std::string& ann = h.person;
         const std::vector<std::string>& accounts = h.accounts;

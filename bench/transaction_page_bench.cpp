@@ -65,7 +65,7 @@ struct Fixture : bench::TemporaryDataFile {
                                                           .expense_categories = kCategories,
                                                           .group_size = 5,
                                                           .income_names = {"Salary"}});
-            household = *parse_uuid_text(h.home);
+            household = *domain::EntityId::parse(h.home);
             accounts = h.accounts;
             categories = h.expense;
             const int mortgage_payments = kYears * 12;
@@ -137,20 +137,20 @@ void BM_DeepPage(benchmark::State& state) {
 
 void BM_AccountFirstPage(benchmark::State& state) {
     auto query = base();
-    query.account_id = *parse_uuid_text(fixture().accounts[0]);
+    query.account_id = *domain::EntityId::parse(fixture().accounts[0]);
     load(state, query);
 }
 
 void BM_AccountDeepPage(benchmark::State& state) {
     auto query = base();
-    query.account_id = *parse_uuid_text(fixture().accounts[0]);
+    query.account_id = *domain::EntityId::parse(fixture().accounts[0]);
     query.cursor = fixture().deep_account_cursor;
     load(state, query);
 }
 
 void BM_CategoryFirstPage(benchmark::State& state) {
     auto query = base();
-    query.category = TransactionCategoryFilter::category(*parse_uuid_text(fixture().categories[3]));
+    query.category = TransactionCategoryFilter::category(*domain::EntityId::parse(fixture().categories[3]));
     load(state, query);
 }
 
@@ -164,7 +164,7 @@ void BM_GroupDeepPage(benchmark::State& state) {
 void BM_MortgageCategoryPage(benchmark::State& state) {
     // Only the 120 mortgage payments match: the whole list is read.
     auto query = base();
-    query.category = TransactionCategoryFilter::category(*parse_uuid_text(fixture().categories.back()));
+    query.category = TransactionCategoryFilter::category(*domain::EntityId::parse(fixture().categories.back()));
     load(state, query);
 }
 

@@ -16,19 +16,19 @@
 #include "appearance.hpp"
 #include "calendar_support.hpp"
 #include "controllers/accounts_controller.hpp"
-#include "controllers/backup_controller.hpp"
 #include "controllers/budgets_controller.hpp"
 #include "controllers/calendar_handlers.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/dashboard_controller.hpp"
 #include "controllers/financial_calendar_controller.hpp"
-#include "controllers/household_controller.hpp"
-#include "controllers/import_controller.hpp"
-#include "controllers/international_preferences_controller.hpp"
 #include "controllers/net_worth_controller.hpp"
-#include "controllers/open_password_controller.hpp"
 #include "controllers/recurring_controller.hpp"
+#include "controllers/settings/backup_controller.hpp"
 #include "controllers/settings/categories_controller.hpp"
+#include "controllers/settings/household_controller.hpp"
+#include "controllers/settings/import_controller.hpp"
+#include "controllers/settings/international_preferences_controller.hpp"
+#include "controllers/settings/open_password_controller.hpp"
 #include "controllers/shell_callbacks.hpp"
 #include "controllers/startup_progress.hpp"
 #include "controllers/startup_window_controller.hpp"
@@ -69,8 +69,6 @@ constexpr LanguageTable restored_prefixes{.fr = "Restauration terminée. Sauvega
                                           .pt = "Restauro concluído. Cópia de recuperação: ",
                                           .de = "Wiederherstellung abgeschlossen. Sicherheitskopie: "};
 
-QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 std::unexpected<std::string> toolkit_error(const QString& message) {
     return std::unexpected("Toolkit(\"" + message.toStdString() + "\")");
 }
@@ -104,13 +102,13 @@ void show_restore_outcome(MainWindow& window, const PendingRestoreOutcome& opene
     switch (opened.kind) {
     case Kind::Restored: {
         const std::string_view prefix = pick_language(restored_prefixes, window.language());
-        window.set_backup_success_text(qt_text(prefix) + QString::fromStdString(opened.recovery_snapshot
+        window.set_backup_success_text(text_of(prefix) + QString::fromStdString(opened.recovery_snapshot
                                                                                     ? opened.recovery_snapshot->string()
                                                                                     : std::string()));
         break;
     }
-    case Kind::RolledBack: window.set_backup_status_text(qt_text(rolled_back_text)); break;
-    case Kind::Abandoned: window.set_backup_status_text(qt_text(not_prepared_text)); break;
+    case Kind::RolledBack: window.set_backup_status_text(text_of(rolled_back_text)); break;
+    case Kind::Abandoned: window.set_backup_status_text(text_of(not_prepared_text)); break;
     case Kind::OpenedWithLegacyJournal: window.set_restore_journal_kept(true); break;
     case Kind::Opened: break;
     }

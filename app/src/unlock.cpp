@@ -8,7 +8,7 @@
 
 #include "app_state.hpp"
 #include "controllers/controller_context.hpp"
-#include "controllers/open_password_controller.hpp"
+#include "controllers/settings/open_password_controller.hpp"
 #include "desktop_window.hpp"
 #include "quillmoor/storage/open_password.hpp"
 #include "startup_window_view.hpp"
@@ -82,7 +82,7 @@ std::expected<UnlockOutcome, QString> run_unlock_window(std::shared_ptr<task_run
                                                         const WindowHooks& hooks) {
     const auto state = app_state::read(state_file);
     const std::string_view language = app_state::system_language(state ? *state : app_state::AppState{});
-    select_ui_language(QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())));
+    select_ui_language(text_of(language));
 
     UnlockWindow window;
     window.set_file_label(QString::fromStdString(data_file.filename().string()));

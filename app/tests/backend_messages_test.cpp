@@ -5,8 +5,8 @@
 
 #include "app_state.hpp"
 #include "backend_messages.hpp"
-#include "controllers/import_controller_texts.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
+#include "controllers/settings/import_controller_texts.hpp"
 
 namespace quillmoor::app {
 namespace {

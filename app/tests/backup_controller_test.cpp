@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/backup_controller.hpp"
-#include "controllers/backup_controller_texts.hpp"
+#include "controllers/settings/backup_controller.hpp"
+#include "controllers/settings/backup_controller_texts.hpp"
 #include "format.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/backup_restore.hpp"

@@ -102,7 +102,7 @@ constexpr const char* pharmacie = "c0000000-0000-4000-8000-000000000006";
 TEST(BudgetFigures, NewLinesOfferUnbudgetedExpenseGroupsByFoldedName) {
     const auto home = domain::EntityId::generate();
     const auto category = [&](const char* id, const char* name, domain::CategoryKind kind, const char* group) {
-        auto made = domain::Category::create(*storage::parse_uuid_text(id), home, name, kind);
+        auto made = domain::Category::create(*domain::EntityId::parse(id), home, name, kind);
         EXPECT_TRUE(made.has_value());
         return made->with_group_name(group);
     };
@@ -431,6 +431,38 @@ TEST_F(BudgetsControllerTest, SaveRefusalsKeepTheDialogOpen) {
     window().save_budget_line(1, "350");
     runner().run_until_idle();
     EXPECT_EQ(column("SELECT CAST(planned_minor AS TEXT) AS v FROM budget_lines"), std::vector<std::string>{"35000"});
+}
+
+// A refusal of the line dialog goes once the dialog mends it, and stays through an edit
+// that does not; the copy's, pressed beside the open dialog, goes as soon as the user goes
+// on with the line.
+TEST_F(BudgetsControllerTest, ARefusalGoesOnceMendedAndTheCopysOnceTheUserGoesOn) {
+    load();
+    window().new_budget_line();
+    window().set_budget_line_amount_text("400");
+    window().save_budget_line(0, "400");
+    ASSERT_EQ(status(), budgets::no_choice_text);
+    window().set_budget_line_amount_text("450");
+    EXPECT_EQ(status(), budgets::no_choice_text) << "the amount was not the fault";
+    window().set_budget_line_category_index(1);
+    EXPECT_EQ(status(), "");
+
+    const std::string amount_line = "Saisissez un montant positif ou nul, par exemple 500,00.";
+    window().set_budget_line_amount_text("-5");
+    window().save_budget_line(1, "-5");
+    ASSERT_EQ(status(), amount_line);
+    window().set_budget_line_amount_text("-");
+    EXPECT_EQ(status(), amount_line);
+    window().set_budget_line_amount_text("5");
+    EXPECT_EQ(status(), "");
+
+    window().copy_budget_month();
+    runner().run_until_idle();
+    ASSERT_EQ(status(), budgets::nothing_to_copy_text);
+    ASSERT_TRUE(window().get_budget_line_dialog_open());
+    window().set_budget_line_amount_text("50");
+    EXPECT_EQ(status(), "");
+    EXPECT_TRUE(stored_group_lines().empty()) << "no edit saves";
 }
 
 TEST_F(BudgetsControllerTest, AnEditedLineDeletedMeanwhileClosesItsDialogInsteadOfComingBack) {

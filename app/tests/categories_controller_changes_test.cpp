@@ -246,6 +246,56 @@ TEST_F(CategoryChangesControllerTest, ANewSubcategoryNeedsAParentOfTheLoadedChoi
     EXPECT_EQ(status(), texts::group_kinds_conflict_text);
 }
 
+// The editor's refusal of its name goes while a name it would take is typed, and stays
+// through typing that leaves the fault; a missing parent's goes when a parent is chosen.
+TEST_F(CategoryChangesControllerTest, TheEditorsRefusalGoesOnceItsCauseIsMended) {
+    make_household();
+    make_main("Épargne");
+    load();
+    const std::string name_line = "Saisissez un nom de catégorie de 1 à 100 caractères.";
+    struct Typed {
+        std::string name;
+        bool still_shown;
+    };
+    struct Case {
+        const char* label;
+        std::string refused;
+        std::string refusal;
+        std::vector<Typed> typed;
+    };
+    const std::vector<Case> cases{
+        {"an empty name", "", name_line, {{" ", true}, {"V", false}}},
+        {"a name too long", std::string(101, 'x'), name_line, {{std::string(102, 'x'), true}, {"Vacances", false}}},
+        {"a name taken",
+         "Épargne",
+         std::string{texts::main_category_exists_text},
+         {{" Épargne ", true}, {"Épargne 2", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        window().set_category_editor_open(true);
+        window().set_category_editor_name(QString::fromStdString(c.refused));
+        window().add_category(QString::fromStdString(c.refused), 0);
+        run();
+        ASSERT_EQ(status(), c.refusal);
+        for (const Typed& typed : c.typed) {
+            window().set_category_editor_name(QString::fromStdString(typed.name));
+            EXPECT_EQ(status(), typed.still_shown ? c.refusal : "") << typed.name;
+        }
+        window().set_category_editor_open(false);
+    }
+    // A new subcategory without its parent: choosing one answers the refusal.
+    window().set_category_editor_open(true);
+    window().set_category_editor_new_subcategory(true);
+    window().set_category_editor_parent_index(-1);
+    window().save_category("Jardin", 0);
+    ASSERT_EQ(status(), texts::choose_main_category_text);
+    window().set_category_editor_name("Jardin d'hiver");
+    EXPECT_EQ(status(), texts::choose_main_category_text) << "the name was not the fault";
+    window().set_category_editor_parent_index(parent_choice("Épargne \u00B7 Dépense"));
+    EXPECT_EQ(status(), "");
+}
+
 TEST_F(CategoryChangesControllerTest, DeletingTellsItsRefusalsApartAndClosesTheConfirmation) {
     make_household();
     const std::string maison = make_main("Maison");

@@ -157,6 +157,29 @@ TEST_F(CategoryRulesControllerTest, AddingChecksTheChoiceThenShowsTheServicesRef
     EXPECT_EQ(status(), texts::category_missing_text);
 }
 
+// Return again in the field its rule has just emptied says nothing; a field the user typed
+// in and emptied again is the user's own press, and refused.
+TEST_F(CategoryRulesControllerTest, ReturnAgainInTheFieldEmptiedByItsRuleSaysNothing) {
+    make_categories();
+    load();
+    const int rent = choice_of("Dépense \u00B7 Loyer");
+    window().set_category_rule_pattern("Agence");
+    window().add_category_rule("Agence", rent);
+    runner().run_until_idle();
+    ASSERT_EQ(rules(), (std::vector<std::string>{"AGENCE | Dépense \u00B7 Loyer"}));
+    ASSERT_EQ(window().get_category_rule_pattern(), QString());
+    for (const char* pressed : {"", "  "}) {
+        window().add_category_rule(QString::fromUtf8(pressed), rent);
+        EXPECT_TRUE(runner().jobs().empty());
+        EXPECT_EQ(status(), "");
+    }
+    window().set_category_rule_pattern("A");
+    window().set_category_rule_pattern("");
+    window().add_category_rule("", rent);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), texts::rule_too_short_text);
+}
+
 TEST_F(CategoryRulesControllerTest, DeletingARuleAlreadyGoneReloadsWithoutMessage) {
     make_categories();
     load();

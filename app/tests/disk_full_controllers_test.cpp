@@ -19,7 +19,7 @@
 #include "controllers/accounts_controller.hpp"
 #include "controllers/accounts_controller/accounts_view.hpp"
 #include "controllers/error_message.hpp"
-#include "controllers/international_preferences_controller.hpp"
+#include "controllers/settings/international_preferences_controller.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/international_preferences.hpp"
 #include "quillmoor/storage/sqlite.hpp"

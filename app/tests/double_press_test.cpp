@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/backup_controller.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
 #include "controllers/budgets_controller/budgets_view.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
-#include "controllers/open_password_controller.hpp"
 #include "controllers/refresh.hpp"
+#include "controllers/settings/backup_controller.hpp"
+#include "controllers/settings/open_password_controller.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -425,6 +425,16 @@ std::vector<PressCase> press_cases() {
                    },
                    [](T& t) { t.window().add_category(t.window().get_category_editor_name(), 0); },
                    [](T& t) { return t.count("categories WHERE name = 'Vacances'"); }, "1", categories_line, says("")});
+    // Return pressed twice in the rule field: the second press finds the field emptied by
+    // the rule the first one added.
+    all.push_back({"category rule added",
+                   [](T& t) {
+                       t.window().load_category_rules();
+                       t.settle();
+                       t.window().set_category_rule_pattern("Marché");
+                   },
+                   [](T& t) { t.window().add_category_rule(t.window().get_category_rule_pattern(), 0); },
+                   [](T& t) { return t.count("category_rules"); }, "1", categories_line, says("")});
     all.push_back({"category deleted",
                    [](T& t) {
                        t.window().load_categories();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/household_controller.hpp"
+#include "controllers/settings/household_controller.hpp"
 #include "quillmoor/application/household_service.hpp"
 
 namespace quillmoor::app {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/import_controller.hpp"
-#include "controllers/import_controller/import_view.hpp"
-#include "controllers/import_controller_texts.hpp"
+#include "controllers/settings/import_controller.hpp"
+#include "controllers/settings/import_controller/import_view.hpp"
+#include "controllers/settings/import_controller_texts.hpp"
 #include "format.hpp"
 #include "quillmoor/application/household_service.hpp"
 

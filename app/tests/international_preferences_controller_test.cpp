@@ -5,7 +5,7 @@
 
 #include "app_state.hpp"
 #include "controller_support.hpp"
-#include "controllers/international_preferences_controller.hpp"
+#include "controllers/settings/international_preferences_controller.hpp"
 #include "quillmoor/storage/international_preferences.hpp"
 
 namespace quillmoor::app {

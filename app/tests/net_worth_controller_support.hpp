@@ -66,7 +66,7 @@ protected:
                                                                   .acquisition_cost = std::nullopt,
                                                                   .valuation_date = day("2024-01-01"),
                                                                   .initial_value = domain::Money{eur_code(), value},
-                                                                  .owners = {*storage::parse_uuid_text(ann_)}});
+                                                                  .owners = {*domain::EntityId::parse(ann_)}});
         EXPECT_TRUE(asset) << asset.error().debug();
         return *asset;
     }

@@ -40,9 +40,9 @@ TEST_F(NetWorthControllerTest, AFundWhoseHistoryNoLongerReplaysIsNamedOnItsCurre
     stored_asset("Maison", domain::AssetKind::RealEstate, 25000000);
     const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
     ASSERT_TRUE(application::financial_asset_service::record_movement(
-        database(), {.household_id = *storage::parse_uuid_text(household_),
+        database(), {.household_id = *domain::EntityId::parse(household_),
                      .asset_id = fund.id(),
-                     .account_id = *storage::parse_uuid_text("a0000000-0000-4000-8000-000000000001"),
+                     .account_id = *domain::EntityId::parse("a0000000-0000-4000-8000-000000000001"),
                      .effective_date = day("2024-03-01"),
                      .amount = domain::Money{eur_code(), -50000},
                      .label = "Retrait",
@@ -91,7 +91,7 @@ TEST_F(NetWorthControllerTest, EachCurrencyRowLeadsWithTheMainCurrencyAndCountsI
         // clang-format on
         run_sql("INSERT INTO account_owners VALUES ('" + id + "', '" + ann_ + "', 0)");
     }
-    const auto ann = *storage::parse_uuid_text(ann_);
+    const auto ann = *domain::EntityId::parse(ann_);
     const auto asset = [&](std::string name, std::string_view code, std::optional<domain::CalendarDate> acquired) {
         const auto currency = *domain::Currency::parse(code);
         auto made =
@@ -179,9 +179,9 @@ TEST_F(NetWorthControllerTest, AFundsRowAndDetailShowItsDatesAndAReversalsSign) 
     const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
     const auto move = [&](const char* date, std::int64_t amount) {
         auto made = application::financial_asset_service::record_movement(
-            database(), {.household_id = *storage::parse_uuid_text(household_),
+            database(), {.household_id = *domain::EntityId::parse(household_),
                          .asset_id = fund.id(),
-                         .account_id = *storage::parse_uuid_text("a0000000-0000-4000-8000-000000000001"),
+                         .account_id = *domain::EntityId::parse("a0000000-0000-4000-8000-000000000001"),
                          .effective_date = day(date),
                          .amount = domain::Money{eur_code(), amount},
                          .label = "Mouvement",
@@ -419,9 +419,9 @@ TEST_F(NetWorthControllerTest, OnlyTheLastOpenedAssetsDetailIsShown) {
 TEST_F(NetWorthControllerTest, AMovementIsReversedOnceForADoubleConfirmation) {
     const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
     auto deposit = application::financial_asset_service::record_movement(
-        database(), {.household_id = *storage::parse_uuid_text(household_),
+        database(), {.household_id = *domain::EntityId::parse(household_),
                      .asset_id = fund.id(),
-                     .account_id = *storage::parse_uuid_text("a0000000-0000-4000-8000-000000000001"),
+                     .account_id = *domain::EntityId::parse("a0000000-0000-4000-8000-000000000001"),
                      .effective_date = day("2024-02-01"),
                      .amount = domain::Money{eur_code(), 5000},
                      .label = "Versement",
@@ -462,9 +462,9 @@ TEST_F(NetWorthControllerTest, TheDeleteQuestionKnowsAFundWithMovementsStays) {
     const auto empty_fund = stored_asset("Livret fonds", domain::AssetKind::FinancialAsset, 100);
     const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
     ASSERT_TRUE(application::financial_asset_service::record_movement(
-        database(), {.household_id = *storage::parse_uuid_text(household_),
+        database(), {.household_id = *domain::EntityId::parse(household_),
                      .asset_id = fund.id(),
-                     .account_id = *storage::parse_uuid_text("a0000000-0000-4000-8000-000000000001"),
+                     .account_id = *domain::EntityId::parse("a0000000-0000-4000-8000-000000000001"),
                      .effective_date = day("2024-02-01"),
                      .amount = domain::Money{eur_code(), 5000},
                      .label = "Versement",

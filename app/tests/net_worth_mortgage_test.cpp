@@ -109,7 +109,7 @@ protected:
         const domain::Currency currency = *domain::Currency::parse(code);
         auto created =
             mortgage_service::create_mortgage(database(), {.name = "Appartement",
-                                                           .owners = {*storage::parse_uuid_text(ann_)},
+                                                           .owners = {*domain::EntityId::parse(ann_)},
                                                            .linked_asset_id = std::nullopt,
                                                            .original_principal = domain::Money{currency, 15000000},
                                                            .outstanding_principal = domain::Money{currency, 12000000},
@@ -118,7 +118,7 @@ protected:
                                                            .start_date = day("2020-01-01"),
                                                            .duration_months = 240,
                                                            .payment_day = 10,
-                                                           .payment_account_id = *storage::parse_uuid_text(account),
+                                                           .payment_account_id = *domain::EntityId::parse(account),
                                                            .annual_interest_rate_bps = 330,
                                                            .lender = std::string{"Banque"},
                                                            .create_scheduled_payment = true,
@@ -154,7 +154,7 @@ TEST_F(NetWorthMortgageTest, TheDeleteQuestionKnowsALoanWithAPostedPaymentStays)
                                           .insurance = domain::FixedInsurance{domain::Money{eur, 2000}}};
     auto loan = mortgage_service::create_mortgage(
         database(), {.name = "Prêt maison",
-                     .owners = {*storage::parse_uuid_text(ann_)},
+                     .owners = {*domain::EntityId::parse(ann_)},
                      .linked_asset_id = std::nullopt,
                      .original_principal = terms.principal,
                      .outstanding_principal = terms.principal,
@@ -163,7 +163,7 @@ TEST_F(NetWorthMortgageTest, TheDeleteQuestionKnowsALoanWithAPostedPaymentStays)
                      .start_date = day("2025-01-05"),
                      .duration_months = terms.duration_months,
                      .payment_day = terms.payment_day,
-                     .payment_account_id = *storage::parse_uuid_text(checking_id),
+                     .payment_account_id = *domain::EntityId::parse(checking_id),
                      .annual_interest_rate_bps = 300,
                      .lender = std::nullopt,
                      .create_scheduled_payment = true,
@@ -820,7 +820,7 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
     ASSERT_TRUE(schedule);
     auto created =
         mortgage_service::create_mortgage(database(), {.name = "Maison",
-                                                       .owners = {*storage::parse_uuid_text(ann_)},
+                                                       .owners = {*domain::EntityId::parse(ann_)},
                                                        .linked_asset_id = std::nullopt,
                                                        .original_principal = terms.principal,
                                                        .outstanding_principal = terms.principal,
@@ -829,7 +829,7 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
                                                        .start_date = day("2022-06-01"),
                                                        .duration_months = 300,
                                                        .payment_day = 5,
-                                                       .payment_account_id = *storage::parse_uuid_text(checking_id),
+                                                       .payment_account_id = *domain::EntityId::parse(checking_id),
                                                        .annual_interest_rate_bps = 350,
                                                        .lender = std::nullopt,
                                                        .create_scheduled_payment = true,
@@ -926,9 +926,9 @@ TEST_F(NetWorthMortgageTest, AnotherAssetsMovementIsNeverReversedAndAHistoryOpen
     const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
     const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100000);
     auto deposit = application::financial_asset_service::record_movement(
-        database(), {.household_id = *storage::parse_uuid_text(household_),
+        database(), {.household_id = *domain::EntityId::parse(household_),
                      .asset_id = fund.id(),
-                     .account_id = *storage::parse_uuid_text(checking_id),
+                     .account_id = *domain::EntityId::parse(checking_id),
                      .effective_date = day("2024-02-01"),
                      .amount = domain::Money{eur_code(), 5000},
                      .label = "Versement",

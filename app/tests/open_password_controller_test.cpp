@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "controller_support.hpp"
-#include "controllers/open_password_controller.hpp"
+#include "controllers/settings/open_password_controller.hpp"
 #include "quillmoor/storage/open_password.hpp"
 
 namespace quillmoor::app {

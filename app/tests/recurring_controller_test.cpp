@@ -250,6 +250,8 @@ TEST(RuleEditorChecks, ComeInOrderWithTheirMessages) {
         {"end of spaces is none", [](auto& v) { v.end_date = "   "; }, "-12000 - 2026-03-15 - 1"},
         {"bad end", [](auto& v) { v.end_date = "31/02/2026"; }, std::string{rc::valid_end_date_text}},
         {"end date", [](auto& v) { v.end_date = "31/12/2026"; }, "-12000 - 2026-03-15 2026-12-31 1"},
+        {"end before the start", [](auto& v) { v.end_date = "14/03/2026"; }, std::string{rc::end_before_start_text}},
+        {"end on the start", [](auto& v) { v.end_date = "15/03/2026"; }, "-12000 - 2026-03-15 2026-03-15 1"},
         {"frequency 3", [](auto& v) { v.frequency_index = 3; }, std::string{rc::valid_frequency_text}},
         {"frequency -1", [](auto& v) { v.frequency_index = -1; }, std::string{rc::valid_frequency_text}},
         {"weekly", [](auto& v) { v.frequency_index = 0; }, "-12000 - 2026-03-15 - 0"},
@@ -802,6 +804,39 @@ TEST_F(RecurringControllerTest, ARefusalGoesWhenItsCauseIsMended) {
         window().set_rule_editor_mode(false);
     }
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_rules"), "0") << "no edit saves";
+}
+
+// An end before the start is refused by the check, so that retyping either date takes the
+// refusal away; a retyped end still before the start leaves it.
+TEST_F(RecurringControllerTest, AnEndBeforeTheStartGoesWhenEitherDateIsMended) {
+    load();
+    struct Case {
+        const char* name;
+        std::function<void(MainWindow&)> edit;
+        bool still_shown;
+    };
+    const std::vector<Case> cases{
+        {"the end retyped after the start",
+         [](MainWindow& w) { w.set_rule_editor_end_date(QStringLiteral("20/03/2026")); }, false},
+        {"the end retyped still before",
+         [](MainWindow& w) { w.set_rule_editor_end_date(QStringLiteral("10/03/2026")); }, true},
+        {"the start moved before the end",
+         [](MainWindow& w) { w.set_rule_editor_start_date(QStringLiteral("01/03/2026")); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_recurring_rule();
+        window().set_rule_editor_label(QStringLiteral("Eau"));
+        window().set_rule_editor_amount_text(QStringLiteral("30,00"));
+        window().set_rule_editor_start_date(QStringLiteral("15/03/2026"));
+        window().set_rule_editor_end_date(QStringLiteral("14/03/2026"));
+        save("Eau", "30,00", "15/03/2026", 0, 0, "14/03/2026");
+        EXPECT_TRUE(runner().jobs().empty()) << "refused before any write";
+        ASSERT_EQ(status(), rc::end_before_start_text);
+        c.edit(window());
+        EXPECT_EQ(status(), c.still_shown ? std::string{rc::end_before_start_text} : "");
+        window().set_rule_editor_mode(false);
+    }
 }
 
 TEST_F(RecurringControllerTest, AReloadKeepsTheEditorsAccountAndActiveBoxByIdentity) {

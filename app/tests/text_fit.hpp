@@ -168,7 +168,7 @@ inline QRectF scene_box(const QQuickItem& item) {
 }
 
 // Why the glyphs of `item` are drawn where they cannot all be seen: past the edge of the
-// control it labels, or cut by anything that clips.
+// control it labels, cut by anything that clips, or in a control that is.
 inline QString drawn_outside(const QQuickItem& item) {
     const QRectF drawn = drawn_glyphs(item);
     if (const QQuickItem* control = labelled_control(item)) {
@@ -176,6 +176,11 @@ inline QString drawn_outside(const QQuickItem& item) {
         if (drawn.left() < face.left() - 1.0 || drawn.right() > face.right() + 1.0 || drawn.top() < face.top() - 1.0 ||
             drawn.bottom() > face.bottom() + 1.0) {
             return QStringLiteral("past the edge of %1").arg(clipper_name(*control));
+        }
+        // A control half out of the window or its card is not there to be pressed, even
+        // where its label still shows.
+        if (const QString cut = cut_by_clipping(*control, face); !cut.isEmpty()) {
+            return QStringLiteral("its control %1").arg(cut);
         }
     }
     return cut_by_clipping(item, drawn);

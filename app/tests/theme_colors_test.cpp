@@ -190,7 +190,7 @@ TEST(ThemeTest, PushButtonConstants) {
         {1, "#059669", "#047857", "#065f46", "#fbe9e7", "#ffffff", "#202b3a", "#737f8e"},
         {2, "#7c3aed", "#6d28d9", "#5b21b6", "#fbe9e7", "#ffffff", "#202b3a", "#737f8e"},
         {3, "#c5652d", "#aa4e1f", "#873d1e", "#fbe9e7", "#ffffff", "#202b3a", "#737f8e"},
-        {4, "#1689f7", "#43a2ff", "#0871d7", "#432a2d", "#171a21", "#f5f7fa", "#8b96a6"},
+        {4, "#1668d1", "#1a73de", "#0f5dbf", "#432a2d", "#171a21", "#f5f7fa", "#8b96a6"},
         {9, "#2563eb", "#1d4ed8", "#1e40af", "#fbe9e7", "#ffffff", "#202b3a", "#737f8e"},
     };
     for (const Row& row : rows) {
@@ -339,6 +339,32 @@ TEST(ThemeTest, FieldFramesStandOutInDark) {
     // The light themes keep their frame, the border of fields and cards.
     for (int index = 0; index < dark_theme_index; ++index) {
         EXPECT_EQ(pick(theme_table.field_border, index), pick(theme_table.border, index)) << index;
+    }
+}
+
+// A selected tab's label reads at 4.5 : 1 on the selection fill in every theme; in Dark a
+// primary button's label does on its fill at rest, under the pointer and held down, and the
+// ring slices, whose legend dots stand on the cards, stand out by 3 : 1 from every card ground.
+TEST(ThemeTest, PrimaryLabelsAndSliceDotsStandOutInDark) {
+    for (int index = 0; index < theme_count; ++index) {
+        const double selected = contrast(pick(theme_table.selected_text, index), pick(theme_table.accent_soft, index));
+        EXPECT_GE(selected, 4.5) << index << ": selected " << selected << " : 1";
+    }
+    const std::uint32_t label = pick(theme_table.button_primary_label, dark_theme_index);
+    for (const ThemeRow* fill :
+         {&theme_table.button_primary, &theme_table.button_primary_hovered, &theme_table.button_primary_pressed}) {
+        const double ratio = contrast(label, pick(*fill, dark_theme_index));
+        EXPECT_GE(ratio, 4.5) << "primary: " << ratio << " : 1";
+    }
+    const ThemeRow* const slices[] = {&theme_table.slice_0, &theme_table.slice_1,  &theme_table.slice_2,
+                                      &theme_table.slice_3, &theme_table.slice_4,  &theme_table.slice_5,
+                                      &theme_table.slice_6, &theme_table.slice_7,  &theme_table.slice_8,
+                                      &theme_table.slice_9, &theme_table.slice_10, &theme_table.slice_other};
+    for (const ThemeRow* ground : {&theme_table.surface, &theme_table.surface_muted, &theme_table.breakdown_card}) {
+        for (std::size_t i = 0; i < std::size(slices); ++i) {
+            const double ratio = contrast(pick(*slices[i], dark_theme_index), pick(*ground, dark_theme_index));
+            EXPECT_GE(ratio, 3.0) << "slice " << i << ": " << ratio << " : 1";
+        }
     }
 }
 

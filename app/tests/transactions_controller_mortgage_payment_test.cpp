@@ -41,7 +41,7 @@ constexpr const char* kNotFound = "Paiement introuvable. Actualisez la liste.";
 constexpr const char* kChooseCategory = "Choisissez une catégorie de paiement valide.";
 constexpr const char* kBadSplit = "Ventilation incorrecte : saisissez trois montants non négatifs.";
 
-domain::EntityId id_of(const char* text) { return *storage::parse_uuid_text(text); }
+domain::EntityId id_of(const char* text) { return *domain::EntityId::parse(text); }
 domain::Money eur(std::int64_t minor) { return domain::Money{domain::Currency::default_currency(), minor}; }
 std::string money(std::int64_t minor) { return format::format_money(minor, "EUR", format::current_locale()); }
 std::string plain(std::int64_t minor) { return format::format_amount_plain(minor, "EUR"); }

@@ -89,7 +89,7 @@ protected:
 TEST(ProvenanceTexts, CandidateLabelsAndNoticesInEachLanguage) {
     format::set_current_locale(0);
     const domain::Currency eur = *domain::Currency::parse("EUR");
-    const domain::EntityId rule = *storage::parse_uuid_text("1a2b3c4d-0000-4000-8000-000000000001");
+    const domain::EntityId rule = *domain::EntityId::parse("1a2b3c4d-0000-4000-8000-000000000001");
     const std::vector<tc::OccurrenceCandidate> candidates{
         {"Loyer", domain::Money{eur, -65000}, date("2025-03-05"), rule},
         {"Salaire", domain::Money{eur, 250000}, date("2025-03-05"), rule},
@@ -319,6 +319,42 @@ TEST_F(ProvenanceTest, TheSearchChecksItsInputInOrderAndARefusalChangesNothing) 
         runner().run_until_idle();
         EXPECT_EQ(candidates().size(), 3U);
     }
+}
+
+// A search's refusal goes with the next search that passes its checks, which then answers
+// in its own place; a refusal of something else stays.
+TEST_F(ProvenanceTest, AValidSearchTakesAwayTheRefusalOfAnEarlierOne) {
+    arrange_schedule();
+    reload();
+    struct Case {
+        const char* name;
+        const char* refused_due;
+        int refused_account;  // -2: the main account
+        const char* shown_after;
+    };
+    const std::vector<Case> cases{
+        {"a due date retyped", "30/02/2025", -2, ""},
+        {"an account chosen", kDueDay.data(), -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_new_on("main", c.refused_due);
+        window().set_editor_account_index(c.refused_account == -2 ? account_index("main") : c.refused_account);
+        window().find_occurrences();
+        ASSERT_NE(status(), "");
+        window().set_editor_account_index(account_index("main"));
+        window().set_occurrence_due_date_text(QStringLiteral("15/03/2025"));
+        window().find_occurrences();
+        runner().run_until_idle();
+        EXPECT_EQ(status(), c.shown_after);
+        EXPECT_EQ(notice(), "Aucune échéance compatible à cette date.");
+    }
+    // The split's refusal is no answer of the search's: it stays.
+    open_new_on("main");
+    window().set_transactions_status_text(QStringLiteral("La ventilation doit correspondre au montant total."));
+    window().find_occurrences();
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "La ventilation doit correspondre au montant total.");
 }
 
 TEST_F(ProvenanceTest, OnlyTheLatestSearchOfTheSameEditorIsShown) {

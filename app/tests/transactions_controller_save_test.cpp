@@ -288,23 +288,28 @@ TEST_F(SaveTransactionTest, AFailedSaveKeepsTheEditorAsTyped) {
         Editor editor;
         int language;
         std::string message;
+        // Refused by the form itself, before any job: the page never turns busy.
+        bool by_the_form;
     };
     const std::vector<Case> cases{
-        {"an impossible date", Editor{.date = "31/02/2026"}, 1, "Enter a valid date."},
-        {"a date in no format", Editor{.date = "2026/03/01"}, 0, "Saisissez une date valide."},
-        {"no description", Editor{.description = "  "}, 1, "Saisissez un libellé de 1 à 200 caractères."},
+        {"an impossible date", Editor{.date = "31/02/2026"}, 1, "Enter a valid date.", true},
+        {"a date in no format", Editor{.date = "2026/03/01"}, 0, "Saisissez une date valide.", true},
+        {"no description", Editor{.description = "  "}, 1, "Saisissez un libellé de 1 à 200 caractères.", false},
         {"a description of 201 characters", Editor{.description = std::string(201, 'a')}, 0,
-         "Saisissez un libellé de 1 à 200 caractères."},
+         "Saisissez un libellé de 1 à 200 caractères.", false},
         {"a category of the other kind", Editor{.direction = 1, .category = 1}, 0,
-         "La catégorie ne correspond pas au type d'opération."},
+         "La catégorie ne correspond pas au type d'opération.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window().set_language_index(c.language);
         set_lines({});
         save(c.editor);
-        // The date is read off the UI thread: the page is busy until the answer.
-        EXPECT_TRUE(window().get_transactions_state());
+        // What the service refuses is refused off the UI thread: the page is busy until the answer.
+        EXPECT_EQ(window().get_transactions_state(), !c.by_the_form);
+        if (c.by_the_form) {
+            EXPECT_EQ(status(), c.message);
+        }
         runner().run_until_idle();
         EXPECT_FALSE(window().get_transactions_state());
         EXPECT_EQ(status(), c.message);

@@ -189,8 +189,8 @@ TEST_F(SplitLinesTest, TheLinesFollowTheirCategoriesWhenTheChoicesChange) {
 
 TEST_F(SplitLinesTest, BuildingTheSharesStopsAtTheFirstLineRefused) {
     const auto eur = domain::Currency::default_currency();
-    const auto food = *storage::parse_uuid_text(kFood);
-    const auto home = *storage::parse_uuid_text(kHome);
+    const auto food = *domain::EntityId::parse(kFood);
+    const auto home = *domain::EntityId::parse(kHome);
     const std::vector<domain::EntityId> ids{food, home};
     struct Case {
         const char* name;
@@ -216,6 +216,79 @@ TEST_F(SplitLinesTest, BuildingTheSharesStopsAtTheFirstLineRefused) {
     EXPECT_EQ(texts::build_splits(eur, {{"12,34", 2}, {"1", 1}, {"2.5", 2}}, ids, 0),
               (std::vector<SplitRequest>{{money(-1234), home}, {money(-100), food}, {money(-250), home}}));
     EXPECT_EQ(texts::build_splits(eur, {{"12,34", 2}}, ids, 1), (std::vector<SplitRequest>{{money(1234), home}}));
+}
+
+// A save refused for its lines: the refusal stays through an edit that leaves them refused,
+// and goes once they are what the save asks for, or gone.
+TEST_F(SplitLinesTest, ARefusalOfTheLinesGoesOnceTheyAreMended) {
+    const int food = choice("Personnalisées \u203A Food");
+    const int home = choice("Personnalisées \u203A Home");
+    struct Edit {
+        int row;
+        int category;
+        const char* amount;  // nullptr: the line is removed
+    };
+    struct Case {
+        const char* name;
+        std::vector<SplitLine> lines;
+        const char* refusal;
+        Edit kept;
+        Edit mended;
+    };
+    const std::vector<Case> cases{
+        {"the lines short of the total",
+         {{"10", food}, {"10", home}},
+         "La ventilation doit correspondre au montant total.",
+         {1, home, "15"},
+         {1, home, "20"}},
+        {"the lines past the total",
+         {{"10", food}, {"30", home}},
+         "La ventilation doit correspondre au montant total.",
+         {0, food, "5"},
+         {1, home, "25"}},
+        {"every line taken away",
+         {{"10", food}, {"10", home}},
+         "La ventilation doit correspondre au montant total.",
+         {1, home, "25"},
+         {0, 0, nullptr}},
+        {"a line without category",
+         {{"10", food}, {"20", 0}},
+         "Une catégorie est requise pour chaque ligne ventilée.",
+         {1, 0, "21"},
+         {1, home, "20"}},
+        {"a line of zero",
+         {{"30", food}, {"0,00", home}},
+         "Montant ventilé invalide.",
+         {1, home, "0"},
+         {1, 0, nullptr}},
+    };
+    const auto apply = [this](const Edit& edit) {
+        if (edit.amount != nullptr) {
+            window().refresh_picker_c(edit.row, edit.category, QString::fromUtf8(edit.amount));
+            return;
+        }
+        // Removed one by one, from the last: "every line" as the user takes them away.
+        const int count = window().get_category_picker_items()->count();
+        for (int row = count - 1; row >= edit.row; --row) window().refresh_picker_b(row);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().set_transactions_status_text(QString());
+        window().refresh_picker_d("30");
+        set_lines(c.lines);
+        window().save_transaction(0, "2024-03-12", 0, "30", "Shop", 0, 0, 0, -1);
+        ASSERT_EQ(status(), c.refusal);
+        apply(c.kept);
+        EXPECT_EQ(status(), c.refusal) << "still refused";
+        apply(c.mended);
+        EXPECT_EQ(status(), "") << "mended";
+    }
+    // Another refusal of the save is no answer of the lines': it stays.
+    window().refresh_picker_d("30");
+    set_lines({{"10", food}, {"10", home}});
+    window().set_transactions_status_text(QStringLiteral("Sélectionnez un compte."));
+    window().refresh_picker_c(1, home, "20");
+    EXPECT_EQ(status(), "Sélectionnez un compte.");
 }
 
 TEST_F(SplitLinesTest, AStoredTransactionOfSeveralSplitsOpensWithItsLinesAndANewOneWithout) {

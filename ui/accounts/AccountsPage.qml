@@ -98,7 +98,13 @@ Item {
     readonly property int total_count: ListModels.row_count(screen.account_totals)
     readonly property bool panel_open: screen.account_editor_open || screen.reconciliation_open
     readonly property real panel_width: 390
-    readonly property real content_width: Math.max(0, screen.width - 48 - (screen.panel_open ? screen.panel_width + 16 : 0))
+    // Beside an open panel the page keeps its width less the panel's and a 16 px gap, unless
+    // the table could not keep its currency, balance and actions there: the panel then lies
+    // over the whole page, under a shade.
+    readonly property bool panel_over_page: screen.panel_open
+        && screen.width - 48 - screen.panel_width - 16 - 2 < TableColumns.table_width(screen.table_columns, 0)
+    readonly property real content_width: Math.max(0, screen.width - 48
+        - (screen.panel_open && !screen.panel_over_page ? screen.panel_width + 16 : 0))
     // The names (bold, after their icon), the types and the owners take the room of the
     // longest one, up to a bound beyond which they wrap onto a second line; short of room the
     // owners, then the names, then the (short) types give way (two lines, then elided), never
@@ -374,6 +380,11 @@ Item {
     // qmllint disable unqualified
     // The side panels are the page's last cell: flush with its right edge, from its top to
     // its bottom, 16 px after the content column.
+    EditorShade {
+        visible: screen.panel_over_page
+        anchors.fill: parent
+    }
+
     Loader {
         objectName: "editor_panel"
         active: screen.account_editor_open

@@ -19,6 +19,14 @@ Rectangle {
 
     readonly property bool editing: root.line_id !== ""
 
+    // The field the panel opens in: the category of a new line, else the amount.
+    function first_field(): Item {
+        if (choice_box.enabled) {
+            return choice_box
+        }
+        return amount_field
+    }
+
     signal save(int choice, string amount)
     signal close()
     signal choice_picked(int choice)
@@ -135,9 +143,11 @@ Rectangle {
         }
     }
 
-    // Escape closes the panel as "Annuler" does; Return in its amount saves.
+    // Escape closes the panel as "Annuler" does; Return in its amount saves. It opens with
+    // the focus in its first field.
     FormKeys {
         modal: false
+        first_focus: root.first_field()
         enter_enabled: true
         onEscape_pressed: root.close()
         onEnter_pressed: if (save_button.enabled) save_button.clicked()

@@ -42,9 +42,14 @@ Item {
     readonly property bool busy: root.loading || root.saving || root.deleting || root.copying
     // The line editor is 360 px wide, narrower (down to 280) where the table beside it would
     // otherwise lose its figures, its state or its actions out of view.
-    readonly property real panel_width: root.no_budget_lines ? 360
+    readonly property real panel_width: root.no_budget_lines || root.editor_over_page ? 360
         : Math.max(280, Math.min(360, root.width - 16 - 48 - table.least_width))
-    readonly property real column_width: Math.max(0, root.width - (root.editor_open ? root.panel_width + 16 : 0))
+    // Where even at 280 px the table could not keep them (display scale 1.5 in the least
+    // window), the editor lies over the whole page, under a shade, and the page keeps its width.
+    readonly property bool editor_over_page: root.editor_open && !root.no_budget_lines
+        && root.width - 16 - 48 - 280 < table.least_width
+    readonly property real column_width: Math.max(0, root.width
+        - (root.editor_open && !root.editor_over_page ? root.panel_width + 16 : 0))
     readonly property real cards_row_width: Math.max(0, root.column_width - 48)
     readonly property real card_width: Math.max(0, (root.cards_row_width - 36) / 4)
 
@@ -96,13 +101,21 @@ Item {
         }
 
         // The navigation and the copy at the left, the indicator and "+ Catégorie" at the
-        // right; when both do not fit on one line, the right group goes to a second one.
+        // right; what does not fit on the first line goes to a second one (the right group),
+        // and in a narrow window (display scale 1.5) the copy goes first to the second line,
+        // the right group beside it or on a third.
         Item {
             id: month_row
             objectName: "month_row"
-            readonly property bool fits: left_group.width + 16 + right_group.width <= month_row.width
+            readonly property real copy_width: copy_button.visible ? copy_button.width + 8 : 0
+            readonly property bool copy_first: left_group.width + month_row.copy_width <= month_row.width
+            readonly property bool fits: month_row.copy_first
+                                         && left_group.width + month_row.copy_width + 16 + right_group.width <= month_row.width
+            readonly property bool right_beside_copy: month_row.copy_first
+                                                      || month_row.copy_width + 8 + right_group.width <= month_row.width
+            readonly property int lines: month_row.fits ? 1 : month_row.right_beside_copy ? 2 : 3
             width: parent.width
-            height: month_row.fits ? 34 : 34 + 8 + 34
+            height: 34 * month_row.lines + 8 * (month_row.lines - 1)
 
             Row {
                 id: left_group
@@ -115,6 +128,8 @@ Item {
                     horizontal_padding: 0
                     text: "‹"
                     accessible_label: qsTr("Mois précédent")
+                    // A double click moves one month, as a click does.
+                    presses_on_double_click: false
                     onClicked: root.previous_month()
                 }
                 Text {
@@ -137,6 +152,8 @@ Item {
                     horizontal_padding: 0
                     text: "›"
                     accessible_label: qsTr("Mois suivant")
+                    // A double click moves one month, as a click does.
+                    presses_on_double_click: false
                     onClicked: root.next_month()
                 }
                 Button {
@@ -145,20 +162,23 @@ Item {
                     text: qsTr("Mois courant")
                     onClicked: root.current_month()
                 }
-                Button {
-                    objectName: "copy_button"
-                    visible: !root.no_budget_lines
-                    height: 34
-                    enabled: !root.busy
-                    text: qsTr("Dupliquer vers ") + root.next_month_title
-                    onClicked: root.copy_to_next_month()
-                }
+            }
+            Button {
+                id: copy_button
+                objectName: "copy_button"
+                x: month_row.copy_first ? left_group.width + 8 : 0
+                y: month_row.copy_first ? 0 : 42
+                visible: !root.no_budget_lines
+                height: 34
+                enabled: !root.busy
+                text: qsTr("Dupliquer vers ") + root.next_month_title
+                onClicked: root.copy_to_next_month()
             }
 
             Row {
                 id: right_group
                 x: month_row.width - right_group.width
-                y: month_row.fits ? 0 : 42
+                y: (month_row.lines - 1) * 42
                 spacing: 8
                 height: 34
                 Text {
@@ -264,10 +284,15 @@ Item {
         }
     }
 
+    EditorShade {
+        visible: root.editor_over_page
+        anchors.fill: parent
+    }
+
     Loader {
         objectName: "line_editor"
         active: root.editor_open
-        x: root.column_width + 16
+        x: root.width - root.panel_width
         width: root.panel_width
         height: root.height
         // qmllint disable unqualified

@@ -72,7 +72,7 @@ Rectangle {
                         ? Math.max(9, Math.floor(14 * label.width / label_metrics.advanceWidth)) : 14
         font.weight: root.selected ? 600 : 500
         elide: Text.ElideRight
-        color: root.locked ? Theme.disabled_text : root.selected ? Theme.accent : Theme.text
+        color: root.locked ? Theme.disabled_text : root.selected ? Theme.selected_text : Theme.text
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignLeft
         Accessible.role: Accessible.StaticText

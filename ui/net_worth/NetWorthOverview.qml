@@ -36,7 +36,9 @@ Item {
         ? Math.max(Math.min(root.list_content_height, 220), root.available_height - 124 - root.chart_height - 4)
         : root.list_content_height
     readonly property real charts_card_height: root.wide ? root.chart_height : 326 + 14 + 326
-    readonly property real list_card_width: Math.max(0, (root.width - 28) / 3)
+    // Three cards side by side, or in a narrow page (display scale 1.5) one under the other.
+    readonly property bool stacked_lists: (root.width - 28) / 3 < 240
+    readonly property real list_card_width: root.stacked_lists ? root.width : Math.max(0, (root.width - 28) / 3)
 
     height: column.implicitHeight
 
@@ -108,7 +110,7 @@ Item {
         Item {
             objectName: "list_cards"
             width: root.width
-            height: root.list_card_height
+            height: root.stacked_lists ? 3 * root.list_card_height + 2 * 14 : root.list_card_height
 
             Repeater {
                 model: [
@@ -124,7 +126,8 @@ Item {
                     required property var modelData
                     required property int index
                     objectName: "list_card_" + modelData.name
-                    x: index * (root.list_card_width + 14)
+                    x: root.stacked_lists ? 0 : index * (root.list_card_width + 14)
+                    y: root.stacked_lists ? index * (root.list_card_height + 14) : 0
                     width: root.list_card_width
                     height: root.list_card_height
                     title: modelData.title + root.main_currency

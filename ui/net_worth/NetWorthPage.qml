@@ -169,6 +169,10 @@ Item {
 
     readonly property bool editor_open: screen.tab_index === 1 && screen.editor_mode !== 0
     readonly property real editor_width: screen.editor_open ? 390 : 0
+    // Where the tables beside the editor could not keep their figures and actions (display
+    // scale 1.5 in the least window), the editor lies over the whole page, under a shade.
+    readonly property bool editor_over_page: screen.editor_open
+        && screen.width - 48 - 390 - 16 - 18 < management.least_width
 
     function open_new_asset() {
         screen.open_editor()
@@ -267,7 +271,7 @@ Item {
         objectName: "net_worth_scroll"
         x: 24
         y: head.y + head.height + 16
-        width: screen.width - 48 - (screen.editor_open ? screen.editor_width + 16 : 0)
+        width: screen.width - 48 - (screen.editor_open && !screen.editor_over_page ? screen.editor_width + 16 : 0)
         height: screen.height - scroll.y - 16
         clip: true
         contentWidth: scroll.width - 18
@@ -292,6 +296,11 @@ Item {
 
     // The editor is a column of its own, 16 px right of the page's content, along the page's
     // right edge from top to bottom.
+    EditorShade {
+        visible: screen.editor_over_page
+        anchors.fill: parent
+    }
+
     NetWorthEditor {
         objectName: "net_worth_editor"
         visible: screen.editor_open

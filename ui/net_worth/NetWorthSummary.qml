@@ -3,7 +3,8 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/count_words.js" as CountWords
 
-// One currency's four key figures in a row of equal framed cards, 12 px apart, 96 px high:
+// One currency's four key figures in a row of equal framed cards, 12 px apart, 96 px high
+// (in a narrow page, display scale 1.5, two rows of two):
 // the net worth, the accounts, the assets (in the positive colour) and the liabilities (in
 // the danger colour). Each count is the currency's own: the items its figures add up.
 Item {
@@ -16,10 +17,11 @@ Item {
     readonly property int assets_count: root.summary ? root.summary.assets_count : 0
     readonly property int liabilities_count: root.summary ? root.summary.liabilities_count : 0
 
-    readonly property real card_width: Math.max(0, (root.width - 36) / 4)
+    readonly property int per_row: (root.width - 36) / 4 < 170 ? 2 : 4
+    readonly property real card_width: Math.max(0, (root.width - 12 * (root.per_row - 1)) / root.per_row)
     readonly property string currency: root.summary ? root.summary.currency : ""
 
-    height: 96
+    height: root.per_row === 4 ? 96 : 96 + 12 + 96
 
     Repeater {
         model: [
@@ -46,7 +48,8 @@ Item {
             required property int index
             objectName: modelData.name
             framed: true
-            x: index * (root.card_width + 12)
+            x: (index % root.per_row) * (root.card_width + 12)
+            y: Math.floor(index / root.per_row) * (96 + 12)
             width: root.card_width
             title: modelData.title
             caption: modelData.caption

@@ -89,6 +89,8 @@ Item {
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "balance_after"))),
                          root.column_title_room(qsTr("Solde après opération"))) }
     ]
+    // The card's least width: the columns that never give way at their least, and its frame.
+    readonly property real least_width: TableColumns.table_width(root.columns, 0) + 2
     readonly property var columns: TableColumns.with_title_floors(TableColumns.layout(root.column_records, 0),
                                                                   column_title_metrics)
     function column_title_room(title) {

@@ -40,6 +40,8 @@ Rectangle {
                                             badge_metrics.advanceWidth(qsTr("Inactive")))) + 8 + 8 + 2) }
     ]
     // The "✎ Modifier" button at its natural width and its margins.
+    // The card's least width: the columns that never give way at their least, and its frame.
+    readonly property real least_width: TableColumns.table_width(root.columns, 0) + 2
     readonly property var columns: TableColumns.with_title_floors(
         TableColumns.layout(root.column_records, Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)), {
             compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.least_actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))

@@ -74,7 +74,13 @@ Item {
     property bool delete_asked: false
 
     readonly property bool calendar_shown: page.view_index === 1
-    readonly property real editor_room: page.rule_editor_mode && !page.calendar_shown ? 376 : 0
+    // Beside the rule editor the tables keep the page less its 360 px and a 16 px gap, unless
+    // they could not keep their figures and actions there (display scale 1.5 in the least
+    // window): the editor then lies over the whole page, under a shade.
+    readonly property bool editor_over_page: page.rule_editor_mode && !page.calendar_shown
+        && page.width - 48 - 376 < Math.max(rules_card.least_width, payments_card.least_width,
+                                            forecast_panel.least_width)
+    readonly property real editor_room: page.rule_editor_mode && !page.calendar_shown && !page.editor_over_page ? 376 : 0
     readonly property bool wide: page.width - page.editor_room >= 1400
     readonly property real content_width: Math.max(page.width - 48 - page.editor_room, 0)
     // The list tab's column: the tables block and the forecast table card share what the
@@ -210,6 +216,7 @@ Item {
                 height: page.cells.tables
 
                 RecurringRulesCard {
+                    id: rules_card
                     objectName: "rules_card"
                     width: page.wide ? (parent.width - 22) / 2 : parent.width
                     height: page.table_height
@@ -219,6 +226,7 @@ Item {
                     onToggle_rule: (rule_id, active) => page.toggle_rule(rule_id, active)
                 }
                 UpcomingPaymentsCard {
+                    id: payments_card
                     objectName: "payments_card"
                     x: page.wide ? (parent.width + 22) / 2 : 0
                     y: page.wide ? 0 : page.table_height + 22
@@ -259,6 +267,11 @@ Item {
 
     // The loaded components reach the page by its id.
     // qmllint disable unqualified
+    EditorShade {
+        visible: page.editor_over_page
+        anchors.fill: parent
+    }
+
     Loader {
         objectName: "rule_editor"
         active: page.rule_editor_mode && !page.calendar_shown

@@ -35,7 +35,10 @@ Item {
     // has placed it.
     property Item shown_after_arranging: null
     readonly property bool automatic_backup_failing: root.auto_backup_status_text !== ""
-    readonly property real card_width: Math.max(0, (root.content_width - 16) / 2)
+    // Two cards side by side, or in a narrow page (display scale 1.5) one under the other, so
+    // that their buttons keep their labels whole.
+    readonly property bool stacked_cards: (root.content_width - 16) / 2 < 320
+    readonly property real card_width: root.stacked_cards ? root.content_width : Math.max(0, (root.content_width - 16) / 2)
 
     Flickable {
         id: scroller
@@ -177,13 +180,14 @@ Item {
             Item {
                 objectName: "cards_row"
                 width: content.width
-                height: Math.max(backup_card.content_height, restore_card.content_height)
+                height: root.stacked_cards ? backup_card.content_height + 16 + restore_card.content_height
+                                           : Math.max(backup_card.content_height, restore_card.content_height)
 
                 BackupCard {
                     id: backup_card
                     objectName: "backup_card"
                     width: root.card_width
-                    height: parent.height
+                    height: root.stacked_cards ? backup_card.content_height : parent.height
 
                     Text {
                         objectName: "backup_title"
@@ -228,9 +232,10 @@ Item {
                 BackupCard {
                     id: restore_card
                     objectName: "restore_card"
-                    x: root.card_width + 16
+                    x: root.stacked_cards ? 0 : root.card_width + 16
+                    y: root.stacked_cards ? backup_card.content_height + 16 : 0
                     width: root.card_width
-                    height: parent.height
+                    height: root.stacked_cards ? restore_card.content_height : parent.height
 
                     Text {
                         objectName: "restore_title"

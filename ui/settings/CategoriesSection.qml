@@ -70,11 +70,17 @@ Item {
         {}
     ], 142)
     readonly property real panels_width: (root.category_editor_open ? 356 : 0) + (root.category_delete_open ? 356 : 0)
-    readonly property real column_width: Math.max(0, root.width - root.panels_width)
-    // The least height of the section, which the settings page gives it at the least: the
-    // column's rows 12 px apart above a list (or rules panel) of at least 52 px, and the
-    // least height of each open side panel.
-    readonly property real minimum_height: Math.max(main_column.implicitHeight + 12 + 52,
+    // Beside the panels the column keeps what they leave, unless that is too narrow for its
+    // counts and buttons (display scale 1.5): the panels then lie over the section, under a
+    // shade, and the column keeps the whole width.
+    readonly property bool panels_over: root.panels_width > 0 && root.width - root.panels_width < 440
+    readonly property real column_width: Math.max(0, root.width - (root.panels_over ? 0 : root.panels_width))
+    readonly property real panels_x: root.width - root.panels_width + 16
+    readonly property real least_list_height: 260
+    // The least height of the section, which the settings page gives it at the least (and
+    // scrolls to in a short window): the column's rows 12 px apart above a list (or rules
+    // panel) of at least 260 px, and the least height of each open side panel.
+    readonly property real minimum_height: Math.max(main_column.implicitHeight + 12 + root.least_list_height,
                                                     (editor_loader.item as CategoryPanelFrame)?.minimum_height ?? 0,
                                                     (delete_loader.item as CategoryPanelFrame)?.minimum_height ?? 0)
 
@@ -238,7 +244,7 @@ Item {
         active: root.categories_tab_index !== 3
         y: main_column.height + 12
         width: root.column_width
-        height: Math.max(52, root.height - y)
+        height: Math.max(root.least_list_height, root.height - y)
         sourceComponent: CategoryList {
             categories_rows: root.categories_rows
             columns: root.categories_table_columns
@@ -259,7 +265,7 @@ Item {
         active: root.categories_tab_index === 3
         y: main_column.height + 12
         width: root.column_width
-        height: Math.max(52, root.height - y)
+        height: Math.max(root.least_list_height, root.height - y)
         sourceComponent: RulesPanel {
             id: rules
             category_rules: root.category_rules
@@ -275,11 +281,18 @@ Item {
         }
     }
 
+    EditorShade {
+        visible: root.panels_over
+        x: -24
+        width: root.width + 48
+        height: root.height
+    }
+
     Loader {
         id: editor_loader
         objectName: "editor_loader"
         active: root.category_editor_open
-        x: root.column_width + 16
+        x: root.panels_x
         width: 340
         height: root.height
         sourceComponent: CategoryEditorPanel {
@@ -310,7 +323,7 @@ Item {
         id: delete_loader
         objectName: "delete_loader"
         active: root.category_delete_open
-        x: root.column_width + (root.category_editor_open ? 356 : 0) + 16
+        x: root.panels_x + (root.category_editor_open ? 356 : 0)
         width: 340
         height: root.height
         sourceComponent: CategoryDeletePanel {

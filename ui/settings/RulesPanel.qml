@@ -45,148 +45,161 @@ Item {
         font.weight: 600
     }
 
-    Column {
-        id: column
-        width: root.width
-        spacing: 12
+    // In a short section (display scale 1.5) the explanation, the form and the table scroll
+    // together, the table keeping room for its header and three rules.
+    Flickable {
+        id: panel_scroll
+        objectName: "panel_scroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: rules_card.y + rules_card.height
+        clip: contentHeight > height
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
 
-        Text {
-            objectName: "explanation"
+        Column {
+            id: column
             width: root.width
-            text: qsTr("Une opération dont le libellé contient ce texte reçoit automatiquement la catégorie choisie, lors de la saisie comme de l’import CSV. Les règles passent avant l’historique.")
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: Theme.text_muted
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            spacing: 12
+
+            Text {
+                objectName: "explanation"
+                width: root.width
+                text: qsTr("Une opération dont le libellé contient ce texte reçoit automatiquement la catégorie choisie, lors de la saisie comme de l’import CSV. Les règles passent avant l’historique.")
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: Theme.text_muted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Item {
+                objectName: "form_row"
+                width: root.width
+                height: 34
+
+                FormTextField {
+                    id: pattern_field
+                    objectName: "pattern_field"
+                    width: root.form_share * 2 / 3
+                    height: 34
+                    placeholderText: qsTr("Le libellé contient… (ex. Carrefour)")
+                    text: root.category_rule_pattern
+                    onTextEdited: root.category_rule_pattern = pattern_field.text
+                    // Enter adds the rule as the button does (the controller ignores it while a
+                    // write runs).
+                    onAccepted: root.add_category_rule(root.category_rule_pattern, root.category_rule_choice_index)
+                    Accessible.name: placeholderText
+                }
+                ChoiceBox {
+                    id: picker
+                    objectName: "category_picker"
+                    x: pattern_field.width + 12
+                    width: root.form_share / 3
+                    height: 34
+                    model: root.category_rule_choices
+                    currentIndex: root.category_rule_choice_index
+                    onModelChanged: picker.currentIndex = Qt.binding(() => root.category_rule_choice_index)
+                    onActivated: (index) => root.category_rule_choice_index = index
+                    Accessible.name: picker.displayText
+                }
+                Button {
+                    id: add_button
+                    objectName: "add_rule_button"
+                    x: root.width - width
+                    height: 34
+                    primary: true
+                    text: qsTr("Ajouter la règle")
+                    // One rule at a time: a double press would report a duplicate after the success.
+                    enabled: !root.categories_busy
+                    onClicked: root.add_category_rule(root.category_rule_pattern, root.category_rule_choice_index)
+                }
+            }
+
+            // Under the rule's field, in lines kept while there is no refusal: the rules below
+            // stay where they are when it comes or goes.
+            MessageSlot {
+                name: "status_line"
+                width: root.width
+                text: root.categories_status_text
+            }
         }
 
         Item {
-            objectName: "form_row"
+            id: rules_card
+            y: column.height + 12
             width: root.width
-            height: 34
+            height: Math.max(38 + 3 * 44 + 2, root.height - y)
 
-            FormTextField {
-                id: pattern_field
-                objectName: "pattern_field"
-                width: root.form_share * 2 / 3
-                height: 34
-                placeholderText: qsTr("Le libellé contient… (ex. Carrefour)")
-                text: root.category_rule_pattern
-                onTextEdited: root.category_rule_pattern = pattern_field.text
-                // Enter adds the rule as the button does (the controller ignores it while a
-                // write runs).
-                onAccepted: root.add_category_rule(root.category_rule_pattern, root.category_rule_choice_index)
-                Accessible.name: placeholderText
+            CardShadow {
+                anchors.fill: rules_frame
+                radius: 12
+                blur: Theme.dark ? 18 : 14
+                offset_y: 2
+                color: Qt.rgba(Theme.card_shadow.r, Theme.card_shadow.g, Theme.card_shadow.b, (Theme.dark ? 102 : 20) / 255)
             }
-            ChoiceBox {
-                id: picker
-                objectName: "category_picker"
-                x: pattern_field.width + 12
-                width: root.form_share / 3
-                height: 34
-                model: root.category_rule_choices
-                currentIndex: root.category_rule_choice_index
-                onModelChanged: picker.currentIndex = Qt.binding(() => root.category_rule_choice_index)
-                onActivated: (index) => root.category_rule_choice_index = index
-                Accessible.name: picker.displayText
-            }
-            Button {
-                id: add_button
-                objectName: "add_rule_button"
-                x: root.width - width
-                height: 34
-                primary: true
-                text: qsTr("Ajouter la règle")
-                // One rule at a time: a double press would report a duplicate after the success.
-                enabled: !root.categories_busy
-                onClicked: root.add_category_rule(root.category_rule_pattern, root.category_rule_choice_index)
-            }
-        }
-
-        // Under the rule's field, in lines kept while there is no refusal: the rules below
-        // stay where they are when it comes or goes.
-        MessageSlot {
-            name: "status_line"
-            width: root.width
-            text: root.categories_status_text
-        }
-    }
-
-    Item {
-        id: rules_card
-        y: column.height + 12
-        width: root.width
-        height: Math.max(52, root.height - y)
-
-        CardShadow {
-            anchors.fill: rules_frame
-            radius: 12
-            blur: Theme.dark ? 18 : 14
-            offset_y: 2
-            color: Qt.rgba(Theme.card_shadow.r, Theme.card_shadow.g, Theme.card_shadow.b, (Theme.dark ? 102 : 20) / 255)
-        }
-        Rectangle {
-            id: rules_frame
-            objectName: "card"
-            anchors.fill: parent
-            radius: 12
-            color: Theme.surface
-            border.width: 1
-            border.color: Theme.separator
-            clip: true
-
-            ListView {
-                id: rules_list
-                objectName: "rules_list"
-                x: 1
-                y: 1
-                width: rules_frame.width - 2
-                height: Math.max(0, rules_frame.height - 2)
+            Rectangle {
+                id: rules_frame
+                objectName: "card"
+                anchors.fill: parent
+                radius: 12
+                color: Theme.surface
+                border.width: 1
+                border.color: Theme.separator
                 clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: root.category_rules
-                // Narrower than its columns need, the table scrolls sideways rather than cut them.
-                contentWidth: TableColumns.table_width(root.columns, rules_list.width)
-                flickableDirection: Flickable.AutoFlickDirection
-                QQC.ScrollBar.horizontal: QQC.ScrollBar {
-                    objectName: "horizontal_bar"
-                    policy: rules_list.contentWidth > rules_list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-                }
-                QQC.ScrollBar.vertical: QQC.ScrollBar {
-                    policy: rules_list.contentHeight > rules_list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-                }
-                // The header scrolls sideways with the rows, so titles stay over their columns.
-                // qmllint disable unqualified
-                header: TableHeader {
-                    objectName: "rules_header"
-                    width: rules_list.contentWidth
-                    height: 38
-                    columns: root.columns
-                }
-                delegate: TableRow {
-                    id: rule_row
-                    required property int index
-                    required property var model
-                    objectName: "rule_row_" + rule_row.index
-                    width: rules_list.contentWidth
-                    columns: root.columns
-                    source: rule_row.model
-                    show_delete: true
-                    onRemove: root.delete_category_rule(rule_row.model.id)
-                }
-                // qmllint enable unqualified
-            }
 
-            Text {
-                objectName: "rules_empty"
-                visible: !root.has_rules
-                x: 16
-                y: rules_list.y + 38 + 8
-                width: rules_frame.width - 32
-                text: qsTr("Aucune règle pour l’instant.")
-                textFormat: Text.PlainText
-                color: Theme.text_muted
+                ListView {
+                    id: rules_list
+                    objectName: "rules_list"
+                    x: 1
+                    y: 1
+                    width: rules_frame.width - 2
+                    height: Math.max(0, rules_frame.height - 2)
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: root.category_rules
+                    // Narrower than its columns need, the table scrolls sideways rather than cut them.
+                    contentWidth: TableColumns.table_width(root.columns, rules_list.width)
+                    flickableDirection: Flickable.AutoFlickDirection
+                    QQC.ScrollBar.horizontal: QQC.ScrollBar {
+                        objectName: "horizontal_bar"
+                        policy: rules_list.contentWidth > rules_list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+                    }
+                    QQC.ScrollBar.vertical: QQC.ScrollBar {
+                        policy: rules_list.contentHeight > rules_list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+                    }
+                    // The header scrolls sideways with the rows, so titles stay over their columns.
+                    // qmllint disable unqualified
+                    header: TableHeader {
+                        objectName: "rules_header"
+                        width: rules_list.contentWidth
+                        height: 38
+                        columns: root.columns
+                    }
+                    delegate: TableRow {
+                        id: rule_row
+                        required property int index
+                        required property var model
+                        objectName: "rule_row_" + rule_row.index
+                        width: rules_list.contentWidth
+                        columns: root.columns
+                        source: rule_row.model
+                        show_delete: true
+                        onRemove: root.delete_category_rule(rule_row.model.id)
+                    }
+                    // qmllint enable unqualified
+                }
+
+                Text {
+                    objectName: "rules_empty"
+                    visible: !root.has_rules
+                    x: 16
+                    y: rules_list.y + 38 + 8
+                    width: rules_frame.width - 32
+                    text: qsTr("Aucune règle pour l’instant.")
+                    textFormat: Text.PlainText
+                    color: Theme.text_muted
+                }
             }
         }
     }

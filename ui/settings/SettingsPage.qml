@@ -151,13 +151,32 @@ Rectangle {
         page.load_household_persons()
     }
 
-    // The frame: fixed heights, so the section always starts 167 px from the top.
+    // The frame: the section starts 17 px under the divider, 167 px from the top while the tabs
+    // take one line; where they need two (display scale 1.5), every part below moves down.
     readonly property real content_width: Math.max(page.width - 48, 0)
-    readonly property real section_top: 167
-    readonly property real section_height: Math.max(page.height - 191, 50)
+    readonly property real tabs_bottom: 100 + tab_strip.height
+    readonly property real section_top: page.tabs_bottom + 33
+    readonly property real section_height: Math.max(page.height - page.section_top - 24, 50)
     readonly property string first_user_text: qsTr("Ajoutez d’abord un utilisateur.")
     readonly property var tab_labels: [qsTr("Général"), qsTr("Utilisateurs"), qsTr("Catégories"), qsTr("Imports"),
                                        qsTr("Sauvegardes"), qsTr("Apparence"), qsTr("À propos")]
+    // A tab is 120 px unless its label needs more (the Spanish and Portuguese backups tab), a
+    // label being never cut; measured in the selected tab's bolder weight. Where seven such
+    // tabs do not fit the page's width, each is as wide as its label and the strip takes a
+    // second line if it must.
+    function tab_label_room(index) {
+        return Math.ceil(tab_metrics.advanceWidth(page.tab_labels[index])) + 26
+    }
+    readonly property bool roomy_tabs: {
+        let width = 6 * 10
+        for (let i = 0; i < page.tab_labels.length; ++i) width += Math.max(120, page.tab_label_room(i))
+        return width <= page.content_width
+    }
+    FontMetrics {
+        id: tab_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
 
     // A tab click: the section, then for the listing tabs their load, on every click.
     function select_section(section) {
@@ -188,16 +207,16 @@ Rectangle {
         x: 24
         y: 100
         width: tab_strip.width
-        height: 34
+        height: tab_strip.height
         enabled: page.persons_required
         onClicked: page.first_user_notice = true
     }
-    Row {
+    Flow {
         id: tab_strip
         objectName: "tab_strip"
         x: 24
         y: 100
-        height: 34
+        width: page.content_width
         spacing: 10
         Repeater {
             model: 7
@@ -205,16 +224,8 @@ Rectangle {
             TabButton {
                 required property int index
                 objectName: "settings_tab_" + index
-                // 120 px unless the label needs more (the Spanish and Portuguese backups tab): a
-                // label is never cut. Measured in the selected tab's bolder weight.
-                width: Math.max(120, Math.ceil(metrics.advanceWidth) + 26)
+                width: page.roomy_tabs ? Math.max(120, page.tab_label_room(index)) : page.tab_label_room(index)
                 text: page.tab_labels[index]
-                TextMetrics {
-                    id: metrics
-                    font.pixelSize: 14
-                    font.weight: 600
-                    text: page.tab_labels[index]
-                }
                 selected: page.settings_section === index
                 enabled: !page.persons_required || index === SettingsSections.users
                 Accessible.description: enabled ? "" : page.first_user_text
@@ -227,7 +238,7 @@ Rectangle {
         objectName: "first_user_notice"
         visible: page.first_user_notice && page.persons_required
         x: 24
-        y: 135
+        y: page.tabs_bottom + 1
         width: page.content_width
         height: 15
         text: page.first_user_text
@@ -242,7 +253,7 @@ Rectangle {
     Rectangle {
         objectName: "divider"
         x: 24
-        y: 150
+        y: page.tabs_bottom + 16
         width: page.content_width
         height: 1
         color: Theme.border_subtle
@@ -343,66 +354,84 @@ Rectangle {
             onLoad_household_persons: page.load_household_persons()
         }
     }
-    Loader {
-        id: categories_slot
-        objectName: "categories_slot"
-        active: page.settings_section === SettingsSections.categories
-        x: 24
+    // Never shorter than the section's own least height (a long message in a side panel, the
+    // list's least room in a short window): the page then scrolls down to the rest of it.
+    Flickable {
+        id: categories_scroll
+        objectName: "categories_scroll"
+        visible: categories_slot.active
         y: page.section_top
-        width: page.content_width
-        // Never shorter than the section's own least height (a long message in a side panel).
-        height: Math.max(page.section_height, (categories_slot.item as CategoriesSection)?.minimum_height ?? 0)
-        sourceComponent: CategoriesSection {
-            objectName: "categories_section"
-            categories_rows: page.categories_rows
-            categories_default_count: page.categories_default_count
-            categories_total_text: page.categories_total_text
-            categories_expense_count: page.categories_expense_count
-            categories_income_count: page.categories_income_count
-            categories_status_text: page.categories_status_text
-            category_editor_id: page.category_editor_id
-            category_editor_is_group_head: page.category_editor_is_group_head
-            category_editor_in_use: page.category_editor_in_use
-            category_editor_group_label: page.category_editor_group_label
-            category_editor_group_key: page.category_editor_group_key
-            category_group_choices: page.category_group_choices
-            category_rules: page.category_rules
-            category_rule_choices: page.category_rule_choices
-            categories_busy: page.categories_busy
-            Binding on categories_tab_index { value: page.categories_tab_index }
-            onCategories_tab_indexChanged: page.categories_tab_index = categories_tab_index
-            Binding on category_editor_open { value: page.category_editor_open }
-            onCategory_editor_openChanged: page.category_editor_open = category_editor_open
-            Binding on category_editor_name { value: page.category_editor_name }
-            onCategory_editor_nameChanged: page.category_editor_name = category_editor_name
-            Binding on category_editor_kind_index { value: page.category_editor_kind_index }
-            onCategory_editor_kind_indexChanged: page.category_editor_kind_index = category_editor_kind_index
-            Binding on category_editor_parent_index { value: page.category_editor_parent_index }
-            onCategory_editor_parent_indexChanged: page.category_editor_parent_index = category_editor_parent_index
-            Binding on category_editor_new_subcategory { value: page.category_editor_new_subcategory }
-            onCategory_editor_new_subcategoryChanged: page.category_editor_new_subcategory = category_editor_new_subcategory
-            Binding on category_delete_open { value: page.category_delete_open }
-            onCategory_delete_openChanged: page.category_delete_open = category_delete_open
-            Binding on category_delete_id { value: page.category_delete_id }
-            onCategory_delete_idChanged: page.category_delete_id = category_delete_id
-            Binding on category_delete_name { value: page.category_delete_name }
-            onCategory_delete_nameChanged: page.category_delete_name = category_delete_name
-            Binding on category_delete_is_subcategory { value: page.category_delete_is_subcategory }
-            onCategory_delete_is_subcategoryChanged: page.category_delete_is_subcategory = category_delete_is_subcategory
-            Binding on category_rule_choice_index { value: page.category_rule_choice_index }
-            onCategory_rule_choice_indexChanged: page.category_rule_choice_index = category_rule_choice_index
-            Binding on category_rule_pattern { value: page.category_rule_pattern }
-            onCategory_rule_patternChanged: page.category_rule_pattern = category_rule_pattern
-            onLoad_category_rules: page.load_category_rules()
-            onSync_default_categories: page.sync_default_categories()
-            onCheck_category_in_use: (category_id) => page.check_category_in_use(category_id)
-            onSave_category: (name, kind_index) => page.save_category(name, kind_index)
-            onAdd_category: (name, kind_index) => page.add_category(name, kind_index)
-            onDelete_category: (category_id) => page.delete_category(category_id)
-            onAdd_category_rule: (label_part, category_choice) => page.add_category_rule(label_part, category_choice)
-            onDelete_category_rule: (rule_id) => page.delete_category_rule(rule_id)
-            onNew_category: page.new_category()
-            onNew_subcategory: page.new_subcategory()
+        width: page.width
+        height: page.section_height + 24
+        contentWidth: width
+        contentHeight: categories_slot.height + 24
+        clip: contentHeight > height
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: categories_scroll.contentHeight > categories_scroll.height ? QQC.ScrollBar.AlwaysOn
+                                                                               : QQC.ScrollBar.AlwaysOff
+        }
+
+        Loader {
+            id: categories_slot
+            objectName: "categories_slot"
+            active: page.settings_section === SettingsSections.categories
+            x: 24
+            width: page.content_width
+            height: Math.max(page.section_height, (categories_slot.item as CategoriesSection)?.minimum_height ?? 0)
+            sourceComponent: CategoriesSection {
+                objectName: "categories_section"
+                categories_rows: page.categories_rows
+                categories_default_count: page.categories_default_count
+                categories_total_text: page.categories_total_text
+                categories_expense_count: page.categories_expense_count
+                categories_income_count: page.categories_income_count
+                categories_status_text: page.categories_status_text
+                category_editor_id: page.category_editor_id
+                category_editor_is_group_head: page.category_editor_is_group_head
+                category_editor_in_use: page.category_editor_in_use
+                category_editor_group_label: page.category_editor_group_label
+                category_editor_group_key: page.category_editor_group_key
+                category_group_choices: page.category_group_choices
+                category_rules: page.category_rules
+                category_rule_choices: page.category_rule_choices
+                categories_busy: page.categories_busy
+                Binding on categories_tab_index { value: page.categories_tab_index }
+                onCategories_tab_indexChanged: page.categories_tab_index = categories_tab_index
+                Binding on category_editor_open { value: page.category_editor_open }
+                onCategory_editor_openChanged: page.category_editor_open = category_editor_open
+                Binding on category_editor_name { value: page.category_editor_name }
+                onCategory_editor_nameChanged: page.category_editor_name = category_editor_name
+                Binding on category_editor_kind_index { value: page.category_editor_kind_index }
+                onCategory_editor_kind_indexChanged: page.category_editor_kind_index = category_editor_kind_index
+                Binding on category_editor_parent_index { value: page.category_editor_parent_index }
+                onCategory_editor_parent_indexChanged: page.category_editor_parent_index = category_editor_parent_index
+                Binding on category_editor_new_subcategory { value: page.category_editor_new_subcategory }
+                onCategory_editor_new_subcategoryChanged: page.category_editor_new_subcategory = category_editor_new_subcategory
+                Binding on category_delete_open { value: page.category_delete_open }
+                onCategory_delete_openChanged: page.category_delete_open = category_delete_open
+                Binding on category_delete_id { value: page.category_delete_id }
+                onCategory_delete_idChanged: page.category_delete_id = category_delete_id
+                Binding on category_delete_name { value: page.category_delete_name }
+                onCategory_delete_nameChanged: page.category_delete_name = category_delete_name
+                Binding on category_delete_is_subcategory { value: page.category_delete_is_subcategory }
+                onCategory_delete_is_subcategoryChanged: page.category_delete_is_subcategory = category_delete_is_subcategory
+                Binding on category_rule_choice_index { value: page.category_rule_choice_index }
+                onCategory_rule_choice_indexChanged: page.category_rule_choice_index = category_rule_choice_index
+                Binding on category_rule_pattern { value: page.category_rule_pattern }
+                onCategory_rule_patternChanged: page.category_rule_pattern = category_rule_pattern
+                onLoad_category_rules: page.load_category_rules()
+                onSync_default_categories: page.sync_default_categories()
+                onCheck_category_in_use: (category_id) => page.check_category_in_use(category_id)
+                onSave_category: (name, kind_index) => page.save_category(name, kind_index)
+                onAdd_category: (name, kind_index) => page.add_category(name, kind_index)
+                onDelete_category: (category_id) => page.delete_category(category_id)
+                onAdd_category_rule: (label_part, category_choice) => page.add_category_rule(label_part, category_choice)
+                onDelete_category_rule: (rule_id) => page.delete_category_rule(rule_id)
+                onNew_category: page.new_category()
+                onNew_subcategory: page.new_subcategory()
+            }
         }
     }
     Loader {

@@ -222,7 +222,9 @@ Item {
             return [
                 { tag: "wide", width: 1600, flag: "account_editor_open", panel: "editor_panel" },
                 { tag: "1200", width: 1200, flag: "account_editor_open", panel: "editor_panel" },
-                { tag: "narrow", width: 900, flag: "account_editor_open", panel: "editor_panel" },
+                // Too narrow for the table's currency, balance and actions beside the panel: it
+                // lies over the page, under a shade.
+                { tag: "narrow", width: 900, flag: "account_editor_open", panel: "editor_panel", over: true },
                 { tag: "reconciliation", width: 1200, flag: "reconciliation_open", panel: "reconciliation_panel" },
             ]
         }
@@ -236,7 +238,8 @@ Item {
             compare(panel.y, 0)
             compare(panel.width, 390)
             compare(panel.height, page.height)
-            compare(page.content_width, data.width - 48 - 390 - 16)
+            compare(page.content_width, data.width - 48 - (data.over ? 0 : 390 + 16))
+            compare(findChild(page, "editor_shade").visible, !!data.over)
         }
 
         function test_editor_texts_and_notices() {

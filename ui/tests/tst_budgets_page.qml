@@ -63,6 +63,35 @@ Item {
             given.no_budget_lines = false
             return make(given)
         }
+
+        // A double click on a month button asks for one month, as a click does.
+        function test_a_double_click_steps_one_month() {
+            const page = with_lines({})
+            const previous = createTemporaryObject(spy_component, scene, { target: page, signalName: "previous_month" })
+            const next = createTemporaryObject(spy_component, scene, { target: page, signalName: "next_month" })
+            mouseDoubleClickSequence(findChild(page, "next_month_button"))
+            mouseDoubleClickSequence(findChild(page, "previous_month_button"))
+            compare(next.count, 1)
+            compare(previous.count, 1)
+        }
+
+        // The panel opens with the focus in its first field: the category of a new line, the
+        // amount of a stored line (whose category is fixed); Tab goes on to the amount.
+        function test_the_panel_opens_in_its_first_field_data() {
+            return [{ tag: "new line", line_id: "", first: "category_choice" },
+                    { tag: "stored line", line_id: "l-1", first: "amount_field" }]
+        }
+        function test_the_panel_opens_in_its_first_field(data) {
+            const page = with_lines({ editor_line_id: data.line_id })
+            page.editor_open = true
+            const dialog = findChild(page, "line_editor").item
+            verify(dialog)
+            tryVerify(() => findChild(dialog, data.first).activeFocus, 1000, data.first + " has the focus")
+            if (data.first === "category_choice") {
+                keyClick(Qt.Key_Tab)
+                verify(findChild(dialog, "amount_field").activeFocus)
+            }
+        }
         function spy(target, signal_name) {
             return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
         }

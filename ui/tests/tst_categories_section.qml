@@ -135,7 +135,8 @@ Item {
                                                 + "existe déjà dans ce groupe, ou le fichier de données est en lecture "
                                                 + "seule. Choisissez un autre nom, puis enregistrez de nouveau."
 
-        // At its least height the column keeps its rows 12 px apart over a 52 px list.
+        // At its least height the column keeps its rows 12 px apart over a 260 px list: room for
+        // the header and a few rows (a short window scrolls the section to it).
         function test_least_height_of_the_column_data() {
             return [
                 { tag: "wide", width: 1052, status: "" },
@@ -150,7 +151,7 @@ Item {
             section.height = section.minimum_height
             const column = findChild(section, "main_column")
             const list = findChild(section, "list_loader")
-            compare(list.height, 52)
+            compare(list.height, 260)
             compare(list.y, column.height + 12)
             compare(list.y + list.height, section.height)
             const status = findChild(section, "status_row")
@@ -186,7 +187,7 @@ Item {
             waitForItemPolished(column)
             const cancel = findChild(panel, "cancel_button")
             section.height = section.minimum_height
-            compare(section.minimum_height, Math.max(panel.minimum_height, findChild(section, "main_column").height + 64))
+            compare(section.minimum_height, Math.max(panel.minimum_height, findChild(section, "main_column").height + 12 + 260))
             compare(panel.height, section.height)
             const rows = Array.from(column.children).filter(row => row.visible)
             const last = rows[rows.length - 1]
@@ -222,6 +223,25 @@ Item {
             compare(slot.height, data.slot >= 0 ? data.slot : section.minimum_height)
             compare(section.height, slot.height)
             verify(section.height > data.height - 191 || data.slot >= 0)
+            // Taller than the page has room for, the section scrolls.
+            compare(findChild(page, "categories_scroll").interactive, data.slot < 0)
+        }
+
+        // Beside the editor the column keeps what the panel leaves, unless that is too narrow
+        // for its counts and buttons: the panel then lies over the section, under a shade.
+        function test_the_editor_lies_over_a_narrow_section_data() {
+            return [
+                { tag: "wide", width: 1000, column: 1000 - 356, over: false },
+                { tag: "narrow", width: 600, column: 600, over: true },
+            ]
+        }
+
+        function test_the_editor_lies_over_a_narrow_section(data) {
+            const section = make({ width: data.width, category_editor_open: true })
+            compare(section.column_width, data.column)
+            compare(findChild(section, "main_column").width, data.column)
+            compare(findChild(section, "editor_loader").x, data.width - 356 + 16)
+            compare(findChild(section, "editor_shade").visible, data.over)
         }
 
         // The list scrolls sideways only once the table's columns (name 180, kind 112,

@@ -233,6 +233,25 @@ Item {
             compare(Math.max(...days_of(popup)), 31)
         }
 
+        // A double click on a month button moves one month, as a click does; two clicks
+        // apart move two.
+        function test_a_double_click_moves_one_month_data() {
+            return [{ tag: "next", button: "next_month", after: 7, later: 9 },
+                    { tag: "previous", button: "previous_month", after: 5, later: 3 }]
+        }
+        function test_a_double_click_moves_one_month(data) {
+            const field = make({}).field
+            const popup = open(field)
+            show_month(field, 2025, 6)
+            const button = findChild(popup.contentItem, data.button)
+            mouseDoubleClickSequence(button)
+            compare(field.displayed_month.month, data.after)
+            compare(field.displayed_month.year, 2025)
+            mouseClick(button)
+            mouseClick(button)
+            compare(field.displayed_month.month, data.later, "two clicks apart move two months")
+        }
+
         function test_picked_day_in_each_regional_format_data() {
             return [
                 { tag: "fr-FR", locale: 0, year: 2025, month: 3, day: 5, text: "05/03/2025" },

@@ -33,6 +33,8 @@ Item {
             // taken away takes the focus with it out of the panel.
             property int repeated_rows: 1
             property bool question_shown: true
+            // A choice box, a choice list and a date with its calendar inside the panel.
+            property bool with_lists: false
 
             Button {
                 objectName: "behind_before"
@@ -80,6 +82,42 @@ Item {
                         y: 50
                         width: 180
                         activeFocusOnTab: false
+                    }
+                }
+                Loader {
+                    objectName: "lists_loader"
+                    active: fixture.with_lists
+                    y: 150
+                    width: 400
+                    height: 250
+                    sourceComponent: Item {
+                        ChoiceBox {
+                            objectName: "choice_box"
+                            width: 120
+                            model: ["Un", "Deux", "Trois"]
+                        }
+                        SelectDropdown {
+                            objectName: "dropdown"
+                            x: 130
+                            width: 120
+                            labels: ["Aucune", "Alimentation"]
+                            items: ListModel {
+                                ListElement { text: "Alimentation"; value: 1; is_header: false }
+                            }
+                        }
+                        DateField {
+                            objectName: "date_field"
+                            y: 40
+                            width: 200
+                        }
+                        Tooltip {
+                            objectName: "tooltip"
+                            x: 260
+                            width: 100
+                            height: 30
+                            text: "Aide"
+                            show_delay: 0
+                        }
                     }
                 }
                 Loader {
@@ -310,6 +348,48 @@ Item {
             fixture.repeated_rows = 1
             wait(0)
             compare(focused_name(fixture), "panel")
+            keyClick(Qt.Key_Escape)
+            compare(fixture.escapes, 1)
+        }
+
+        // Escape in an open list or calendar closes only that; the next Escape is the panel's.
+        function test_escape_closes_an_open_list_first_data() {
+            return [
+                { tag: "choice box", open: (fixture) => mouseClick(findChild(fixture, "choice_box")),
+                  shown: (fixture) => findChild(fixture, "choice_box").popup.visible },
+                { tag: "choice box opened by the keyboard", open: (fixture) => {
+                      findChild(fixture, "choice_box").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Space)
+                  },
+                  shown: (fixture) => findChild(fixture, "choice_box").popup.visible },
+                { tag: "choice list", open: (fixture) => mouseClick(findChild(fixture, "dropdown")),
+                  shown: (fixture) => findChild(fixture, "dropdown").popup_id !== null },
+                { tag: "calendar", open: (fixture) => {
+                      mouseClick(findChild(fixture, "date_field"))
+                      mouseClick(findChild(fixture, "calendar_button"))
+                  },
+                  shown: (fixture) => findChild(fixture, "date_field").popup_handle !== null },
+            ]
+        }
+        function test_escape_closes_an_open_list_first(data) {
+            const fixture = make({ modal: false, with_lists: true })
+            data.open(fixture)
+            tryVerify(() => data.shown(fixture), 1000, "the list is open")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !data.shown(fixture), 1000, "the first Escape closes the list")
+            compare(fixture.escapes, 0, "the panel stays open")
+            keyClick(Qt.Key_Escape)
+            compare(fixture.escapes, 1, "the second Escape is the panel's")
+        }
+
+        // A hover bubble shown in the panel is no list: Escape still closes the panel.
+        function test_a_hover_bubble_leaves_escape_to_the_panel() {
+            const fixture = make({ modal: false, with_lists: true })
+            focus_target(fixture, "first_field").forceActiveFocus()
+            const tooltip = findChild(fixture, "tooltip")
+            mouseMove(tooltip, 10, 10)
+            mouseMove(tooltip, 12, 12)
+            tryVerify(() => tooltip.shown, 1000, "the bubble is shown")
             keyClick(Qt.Key_Escape)
             compare(fixture.escapes, 1)
         }

@@ -121,10 +121,11 @@ Item {
             verify(Qt.colorEqual(actual, colour), what + ": " + actual + " against " + colour)
         }
 
-        // Four cells of (content − 36) / 4, 12 apart: the badge from 200 px, 22-px figures from 230 px.
+        // Four cells of (content − 36) / 4, 12 apart, or two rows of two where four would be
+        // narrower than 170 px: the badge from 200 px, 22-px figures from 230 px.
         function test_the_key_figures_share_the_row_and_switch_badge_and_type_data() {
             return [
-                { tag: "436", width: 436, card: 100, badge: false, size: 20 },
+                { tag: "436", width: 436, card: 212, badge: true, size: 20, per_row: 2 },
                 { tag: "835", width: 835, card: 199.75, badge: false, size: 20 },
                 { tag: "836", width: 836, card: 200, badge: true, size: 20 },
                 { tag: "955", width: 955, card: 229.75, badge: true, size: 20 },
@@ -139,7 +140,9 @@ Item {
                 verify(card, names[k])
                 compare(card.width, data.card)
                 compare(card.height, 96)
-                compare(card.x, k * (data.card + 12))
+                const per_row = data.per_row || 4
+                compare(card.x, (k % per_row) * (data.card + 12))
+                compare(card.y, Math.floor(k / per_row) * (96 + 12))
                 compare(card.show_badge, data.badge)
                 compare(card.value_font_size, data.size)
             }

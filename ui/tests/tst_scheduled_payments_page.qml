@@ -515,6 +515,32 @@ Item {
             verify(!dropdown.parent.visible, "a transfer has no category")
         }
 
+        // In a body too low for the form, the field Tab gives the focus to is scrolled into
+        // view with its caption, down and back up.
+        function test_the_focused_field_is_scrolled_into_view() {
+            const page = make({ height: 500, rule_editor_mode: true })
+            const editor = findChild(page, "rule_editor").item
+            const flickable = findChild(editor, "editor_scroll").contentItem
+            const shown_whole = (name) => {
+                const row = findChild(editor, name).parent
+                const top = row.mapToItem(flickable, 0, 0).y
+                return top >= 0 && top + row.height <= flickable.height
+            }
+            // Scrolled by the wheel to the start date at the body's bottom, the end below it.
+            const start_row = findChild(editor, "editor_start").parent
+            flickable.contentY = start_row.mapToItem(flickable.contentItem, 0, 0).y + start_row.height
+                                 - flickable.height
+            verify(shown_whole("editor_start"))
+            verify(!shown_whole("editor_end"), "the end date lies below the fold")
+            findChild(findChild(editor, "editor_start"), "line_edit").forceActiveFocus(Qt.TabFocusReason)
+            verify(shown_whole("editor_start"))
+            keyClick(Qt.Key_Tab)
+            verify(findChild(findChild(editor, "editor_end"), "line_edit").activeFocus)
+            verify(shown_whole("editor_end"), "the end date scrolled into view")
+            findChild(editor, "editor_label").forceActiveFocus(Qt.BacktabFocusReason)
+            verify(shown_whole("editor_label"), "and the label back up")
+        }
+
         function test_colours_follow_the_theme_data() {
             return [
                 { tag: "blue", theme: 0 },

@@ -58,8 +58,8 @@ Item {
 
         function test_frame_geometry_data() {
             return [
-                { tag: "1180 wide", width: 1180, height: 800 },
-                { tag: "900 wide", width: 900, height: 700 },
+                { tag: "1180 wide", width: 1180, height: 800, roomy: true },
+                { tag: "900 wide", width: 900, height: 700, roomy: false },
             ]
         }
         function test_frame_geometry(data) {
@@ -68,16 +68,19 @@ Item {
             compare(header.y, 24)
             compare(header.width, data.width - 48)
             compare(findChild(page, "tab_strip").y, 100)
-            // Side by side, 10 px apart, 120 px each unless a label needs more on this font.
+            // Side by side, 10 px apart, 120 px each unless a label needs more on this font; where
+            // seven such tabs would run past the page's margin, each as wide as its label.
             let next_x = 0
             for (let i = 0; i < 7; ++i) {
                 const tab = findChild(page, "settings_tab_" + i)
                 compare(tab.x, next_x, "tab " + i)
-                verify(tab.width >= 120, "tab " + i)
+                compare(tab.y, 0, "tab " + i)
+                verify(data.roomy ? tab.width >= 120 : tab.width === page.tab_label_room(i), "tab " + i + " " + tab.width)
                 compare(tab.height, 34)
                 next_x += tab.width + 10
             }
-            compare(findChild(page, "settings_tab_0").width, 120)
+            verify(next_x - 10 <= data.width - 48, "the strip within the page's margins: " + (next_x - 10))
+            if (data.roomy) compare(findChild(page, "settings_tab_0").width, 120)
             const divider = findChild(page, "divider")
             compare(divider.y, 150)
             compare(divider.height, 1)
@@ -661,10 +664,12 @@ Item {
                 const label = findChild(general, name)
                 verify(label.implicitWidth <= label.width, name + " " + label.implicitWidth + " > " + label.width)
             }
-            // Every tab label fits, selected (bolder) or not: a tab wider than 120 px makes room.
+            // Every tab label fits, selected (bolder) or not, and the strip keeps within the
+            // page's margins (at 900 px each tab is as wide as its label).
+            const last = findChild(page, "settings_tab_6")
+            verify(last.x + last.width <= 900 - 48, "the strip within the margins: " + (last.x + last.width))
             for (let i = 0; i < 7; ++i) {
                 const tab = findChild(page, "settings_tab_" + i)
-                verify(tab.width >= 120, "tab " + i)
                 for (const selected of [false, true]) {
                     page.settings_section = selected ? i : 9
                     const label = findChild(tab, "label")

@@ -87,7 +87,7 @@ Item {
             same_colour(entry.color, Theme.accent_soft, "selection wins over hover")
             verify(findChild(entry, "selection_marker").active)
             const label = findChild(entry, "label")
-            same_colour(label.color, Theme.accent)
+            same_colour(label.color, Theme.selected_text)
             compare(label.font.weight, 600)
             mouseMove(scene, 590, 790)
             tryVerify(() => !entry.hovered)

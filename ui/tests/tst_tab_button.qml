@@ -80,7 +80,7 @@ Item {
             same_colour(plain.color, Theme.hover, "hovered")
             const chosen = make({ x: 300, selected: true }).tab
             same_colour(chosen.color, Theme.accent_soft, "selected")
-            same_colour(findChild(chosen, "label").color, Theme.accent)
+            same_colour(findChild(chosen, "label").color, Theme.selected_text)
             compare(findChild(chosen, "label").font.weight, 600)
             mouseMove(chosen, 30, 17)
             tryVerify(() => chosen.hovered)

@@ -97,7 +97,9 @@ Item {
                 { tag: "closed", mode: 0, page: 1000, column: 1000 },
                 { tag: "transaction editor", mode: 1, page: 1000, column: 594 },
                 { tag: "transfer editor", mode: 2, page: 1000, column: 594 },
-                { tag: "narrow page", mode: 1, page: 300, column: 0 },
+                // Too narrow to keep its table's dates, amounts and actions beside the editor, the
+                // list keeps the whole page and the editor lies over it under a shade.
+                { tag: "narrow page", mode: 1, page: 300, column: 300, over: true },
             ]
         }
 
@@ -107,6 +109,7 @@ Item {
             compare(findChild(page, "list_column").width, data.column)
             const editor = findChild(page, "editor_loader")
             compare(editor.active, data.mode !== 0)
+            compare(findChild(page, "editor_shade").visible, !!data.over)
             if (data.mode !== 0) {
                 compare(editor.x, data.page - 390)
                 compare(editor.width, 390)

@@ -96,7 +96,12 @@ Item {
     property bool delete_dialog_open: false
     property bool cancellation_dialog_open: false
 
-    readonly property real content_width: Math.max(0, screen.width - (screen.editor_mode !== 0 ? 406 : 0))
+    // Beside the open editor the list keeps the page less the editor's 390 px and a 16 px gap,
+    // unless its table could not keep its dates, amounts and actions there: the editor then
+    // lies over the whole page, under a shade.
+    readonly property bool editor_over_list: screen.editor_mode !== 0
+        && screen.width - 406 - 48 - 2 < TableColumns.table_width(screen.column_layout, 0)
+    readonly property real content_width: Math.max(0, screen.width - (screen.editor_mode !== 0 && !screen.editor_over_list ? 406 : 0))
     readonly property int row_count: ListModels.row_count(screen.transactions)
     readonly property real filter_share: (screen.content_width - 48) / 3 - 6
     // Where three filters of 120 px do not fit their row (beside the editor at display scale
@@ -505,6 +510,11 @@ Item {
                 Layout.fillHeight: true
             }
         }
+    }
+
+    EditorShade {
+        visible: screen.editor_over_list
+        anchors.fill: parent
     }
 
     Loader {

@@ -70,21 +70,20 @@ Window {
             height: card.height - 48
             spacing: 10
 
-            // The logo gives way in a short card (a window at a scale of 1.5): the field, its
-            // error line and the buttons always keep their room inside the card.
+            // The logo gives up height first: in a small window (display scale 1.5) a refusal's
+            // line would otherwise push the buttons off the card.
             Item {
-                id: logo_place
+                id: logo_cell
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: 110
-                Layout.minimumHeight: 40
+                Layout.minimumHeight: 48
                 Layout.maximumHeight: 110
                 Image {
                     objectName: "logo"
-                    readonly property real side: Math.min(logo_place.height, 110)
-                    x: (parent.width - side) / 2
-                    width: side
-                    height: side
+                    x: (parent.width - width) / 2
+                    width: logo_cell.height
+                    height: logo_cell.height
                     // A fixed picture: the Copper theme's, whatever the theme index.
                     source: "qrc:/qt/qml/Quillmoor/images/theme_copper.png"
                     sourceSize.width: 220

@@ -15,6 +15,9 @@ Rectangle {
     property bool danger: false
     property bool subtle: false
     property real horizontal_padding: 12
+    // Whether the second click of a double click presses the button again. A stepper (a
+    // month forward) turns it off: a double click there moves one step, as a click does.
+    property bool presses_on_double_click: true
     // What assistive technology reads for the button; its visible text unless a host names
     // the action more fully.
     property string accessible_label: root.text
@@ -101,6 +104,17 @@ Rectangle {
         enabled: root.enabled
         hoverEnabled: true
         onClicked: root.clicked()
+
+        // A double click answered by the area itself raises no second `clicked`.
+        Loader {
+            active: !root.presses_on_double_click
+            // qmllint disable unqualified
+            sourceComponent: Connections {
+                target: pointer
+                function onDoubleClicked() {}
+            }
+            // qmllint enable unqualified
+        }
     }
 
     // Zero-wide so that a click never gives the button focus: the ring shows only after

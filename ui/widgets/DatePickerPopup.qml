@@ -86,6 +86,7 @@ QQC.Popup {
                     text: "‹"
                     enabled: root.month_number > 1 || root.year_number > 1
                     accessible_label: qsTr("Mois précédent")
+                    presses_on_double_click: false
                     onClicked: root.step(-1)
                 }
 
@@ -112,6 +113,7 @@ QQC.Popup {
                     text: "›"
                     enabled: root.year_number < 9999 || root.month_number < 12
                     Accessible.name: qsTr("Mois suivant")
+                    presses_on_double_click: false
                     onClicked: root.step(1)
                 }
             }

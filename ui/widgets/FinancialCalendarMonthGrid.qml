@@ -5,7 +5,9 @@ import "list_models.js" as ListModels
 
 // The month view of the financial calendar: navigation, weekday header, six week rows of
 // day cells, the legend of the markers' symbols, and the selected day's card beside the
-// grid. It owns no data; navigation leaves it as three signals.
+// grid. Where the page is too narrow for both side by side (display scale 1.5), the grid
+// takes the whole width and the card follows under the legend, the view scrolling down to
+// it. It owns no data; navigation leaves it as three signals.
 Rectangle {
     id: root
 
@@ -17,10 +19,12 @@ Rectangle {
     property var days: null
     property var day_events: null
 
-    readonly property real column_width: (root.width - 48 - 14) * 0.67
-    readonly property real card_width: (root.width - 48) - root.column_width - 14
+    readonly property bool stacked: root.width < 960
+    readonly property real column_width: root.stacked ? root.width - 48 : (root.width - 48 - 14) * 0.67
+    readonly property real card_width: root.stacked ? root.column_width : (root.width - 48) - root.column_width - 14
     readonly property real cell_width: (root.column_width - 24) / 7
-    readonly property real frame_height: root.height - 60 - 46
+    // Stacked, the view scrolls: a week row keeps room for the day and two markers.
+    readonly property real frame_height: root.stacked ? Math.max(root.height - 60 - 46, 6 * 66 + 20) : root.height - 60 - 46
     readonly property real row_height: (root.frame_height - 20) / 6
     readonly property int day_count: ListModels.row_count(root.days)
 
@@ -61,6 +65,8 @@ Rectangle {
             horizontal_padding: 0
             text: "‹"
             accessible_label: qsTr("Mois précédent")
+            // A double click moves one month, as a click does.
+            presses_on_double_click: false
             onClicked: root.step_month(-1)
         }
 
@@ -88,6 +94,8 @@ Rectangle {
             horizontal_padding: 0
             text: "›"
             accessible_label: qsTr("Mois suivant")
+            // A double click moves one month, as a click does.
+            presses_on_double_click: false
             onClicked: root.step_month(1)
         }
 
@@ -119,12 +127,22 @@ Rectangle {
         }
     }
 
-    Item {
+    Flickable {
+        id: body
         objectName: "body"
         x: 24
         y: 52
-        width: root.width - 48
+        // Stacked, the view reaches 16 px into the right margin, where its scroll bar lies.
+        width: root.width - 48 + (root.stacked ? 16 : 0)
         height: root.height - 60
+        contentWidth: width
+        contentHeight: root.stacked ? day_detail.y + day_detail.height + 8 : height
+        clip: root.stacked
+        interactive: root.stacked
+        boundsBehavior: Flickable.StopAtBounds
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: body.contentHeight > body.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
 
         Item {
             width: root.column_width
@@ -187,25 +205,29 @@ Rectangle {
         }
 
         Text {
+            id: legend
             objectName: "legend"
             y: root.frame_height + 28
             width: root.column_width
-            height: 18
+            height: root.stacked ? implicitHeight : 18
+            wrapMode: root.stacked ? Text.WordWrap : Text.NoWrap
             text: qsTr("+ Recette") + "  " + qsTr("− Dépense") + "  " + qsTr("◆ Crédit") + "  " + qsTr("↔ Virement")
                   + "  " + qsTr("× Annulé") + "  " + qsTr("? Provenance à vérifier") + "  " + qsTr("¤ Plusieurs devises")
             font.pixelSize: 12
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            elide: root.stacked ? Text.ElideNone : Text.ElideRight
+            maximumLineCount: root.stacked ? 3 : 1
             color: Theme.text_muted
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
 
         CalendarDayDetail {
+            id: day_detail
             objectName: "day_detail"
-            x: root.column_width + 14
+            x: root.stacked ? 0 : root.column_width + 14
+            y: root.stacked ? legend.y + legend.height + 14 : 0
             width: root.card_width
-            height: root.height - 60
+            height: root.stacked ? Math.max(280, root.height - 60) : root.height - 60
             day_heading: root.day_heading
             day_events: root.day_events
             status_text: root.status_text

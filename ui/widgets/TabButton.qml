@@ -12,7 +12,7 @@ Rectangle {
 
     readonly property bool hovered: pointer.containsMouse
     readonly property bool focused: focus_scope.activeFocus
-    readonly property color foreground: root.selected ? Theme.accent : Theme.text_muted
+    readonly property color foreground: root.selected ? Theme.selected_text : Theme.text_muted
 
     signal clicked()
 

@@ -13,7 +13,7 @@
 #include "quillmoor/application/accounts_overview.hpp"
 #include "quillmoor/application/balance_query.hpp"
 #include "quillmoor/application/reconciliation_service.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -29,7 +29,7 @@ const QString no_figure = QStringLiteral("—");
 void show_busy(MainWindow& window, const State& state) { view(window).set_busy(state.list_loading || state.writing); }
 
 std::optional<domain::EntityId> parse_id(const QString& text) {
-    auto id = storage::parse_uuid_text(text.toStdString());
+    auto id = domain::EntityId::parse(text.toStdString());
     if (!id) return std::nullopt;
     return *id;
 }

@@ -11,7 +11,7 @@
 #include "format.hpp"
 #include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/application/category_display.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -120,7 +120,7 @@ void apply_empty_month(MainWindow& window, State& state) {
 }
 
 std::optional<domain::EntityId> parse_id(const QString& text) {
-    auto id = storage::parse_uuid_text(text.toStdString());
+    auto id = domain::EntityId::parse(text.toStdString());
     if (!id) return std::nullopt;
     return *id;
 }
@@ -165,6 +165,10 @@ void BudgetsController::register_callbacks() const {
     QObject::connect(window, &MainWindow::budget_line_dialog_open_changed, window, [window] {
         if (!window->get_budget_line_dialog_open()) window->set_budgets_status_text(QString());
     });
+    for (const auto changed :
+         {&MainWindow::budget_line_category_index_changed, &MainWindow::budget_line_amount_text_changed}) {
+        QObject::connect(window, changed, window, [self] { self.withdraw_mended_refusal(); });
+    }
     window->on_load_budget_month([self] { self.load_month(); });
     window->on_previous_budget_month([self] { self.step_month(-1); });
     window->on_next_budget_month([self] { self.step_month(1); });
@@ -174,6 +178,23 @@ void BudgetsController::register_callbacks() const {
     window->on_save_budget_line([self](int choice, const QString& amount) { self.save_line(choice, amount); });
     window->on_delete_budget_line([self](const QString& id) { self.delete_line(id); });
     window->on_copy_budget_month([self] { self.copy_month(); });
+}
+
+void BudgetsController::withdraw_mended_refusal() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || !state_->dialog || !window->get_budget_line_dialog_open()) return;
+    const QString shown = window->get_budgets_status_text();
+    if (shown.isEmpty()) return;
+    const LineDialog& dialog = *state_->dialog;
+    const auto is = [&shown](std::string_view text) { return shown == text_of(text); };
+    // The copy's refusal answers the copy button, pressed beside the dialog: the user going
+    // on with the line leaves it behind, rather than read it at the page's top meanwhile.
+    const bool copy_refusal = is(nothing_to_copy_text) || is(next_month_budgeted_text) || is(copy_failed_text);
+    const bool chosen = is(no_choice_text) && window->get_budget_line_category_index() >= 1;
+    const bool amount_mended = is(amount_refusal_text(dialog.currency, language_of(*window))) &&
+                               format::parse_user_amount(window->get_budget_line_amount_text().toStdString(),
+                                                         dialog.currency, format::AmountSign::zero_or_more);
+    if (copy_refusal || chosen || amount_mended) window->set_budgets_status_text(QString());
 }
 
 void BudgetsController::load_month() const {

@@ -117,6 +117,9 @@ public:
 
 private:
     [[nodiscard]] domain::BudgetMonth current_month() const;
+    // After an edit in the line dialog: a refusal it mends goes (no category chosen, an
+    // amount refused), and so does the copy's, which the user has left behind.
+    void withdraw_mended_refusal() const;
 
     ControllerContext context_;
     storage::Database database_;

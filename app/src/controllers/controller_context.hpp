@@ -7,16 +7,12 @@
 
 #include "main_window.hpp"
 #include "task_runtime/runner.hpp"
+#include "text_of.hpp"
 
 // What every controller holds besides its data: the window it serves (weakly), the
 // runtime its jobs run on, the way results get back to the UI thread, and which thread
 // that is. Cheap to copy into handlers and jobs.
 namespace quillmoor::app::controllers {
-
-// A back-end text (UTF-8) as the window shows it.
-[[nodiscard]] inline QString text_of(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct ControllerContext {
     MainWindowWeak window;

@@ -14,7 +14,7 @@
 #include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/application/liability_service.hpp"
 #include "quillmoor/application/net_worth_service.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 

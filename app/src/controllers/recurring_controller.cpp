@@ -16,7 +16,7 @@
 #include "format.hpp"
 #include "quillmoor/application/forecast_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -333,7 +333,7 @@ void RecurringController::new_rule() const {
 void RecurringController::edit_rule(const QString& rule_id) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const auto id = storage::parse_uuid_text(rule_id.toStdString());
+    const auto id = domain::EntityId::parse(rule_id.toStdString());
     if (!id) return;
     const State& state = *state_;
     const auto found = std::ranges::find_if(state.rules, [&](const domain::RecurringRule& r) { return r.id() == *id; });
@@ -546,7 +546,7 @@ void RecurringController::save_rule(const QString& label, int account_index, int
 void RecurringController::toggle_rule(const QString& rule_id, bool active) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const auto id = storage::parse_uuid_text(rule_id.toStdString());
+    const auto id = domain::EntityId::parse(rule_id.toStdString());
     if (!id || !begin_write(*window)) return;
     context_.runner->spawn([self = *this, id = *id, active, today = today_()] {
         auto switched = application::recurring_service::set_rule_active(self.database_, id, active, today);
@@ -565,7 +565,7 @@ void RecurringController::toggle_rule(const QString& rule_id, bool active) const
 void RecurringController::delete_rule(const QString& rule_id) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const auto id = storage::parse_uuid_text(rule_id.toStdString());
+    const auto id = domain::EntityId::parse(rule_id.toStdString());
     if (!id || state_->deleted_rule == *id || !begin_write(*window)) return;
     const std::uint64_t opening = state_->editor_openings;
     context_.runner->spawn([self = *this, id = *id, today = today_(), opening] {
@@ -598,7 +598,7 @@ void RecurringController::delete_rule(const QString& rule_id) const {
 // ---- Posting an occurrence ------------------------------------------------------------
 
 void RecurringController::open_post_occurrence(const QString& rule_id, const QString& date) const {
-    const auto id = storage::parse_uuid_text(rule_id.toStdString());
+    const auto id = domain::EntityId::parse(rule_id.toStdString());
     const auto day = CalendarDate::parse_iso(date.toStdString());
     if (!id || !day) return;
     open_preview(*id, *day, false);
@@ -671,7 +671,7 @@ void RecurringController::apply_preview(MainWindow& window, const Result<Preview
 void RecurringController::post_occurrence(const QString& rule_id, const QString& date) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_post_dialog_state() || !view(*window).post_dialog_open()) return;
-    const auto id = storage::parse_uuid_text(rule_id.toStdString());
+    const auto id = domain::EntityId::parse(rule_id.toStdString());
     const auto day = CalendarDate::parse_iso(date.toStdString());
     if (!id || !day || !state_->pending_preview) return;
     const Preview shown = *state_->pending_preview;

@@ -41,7 +41,6 @@ inline constexpr std::string_view toggle_failed_text = "Impossible de modifier c
 inline constexpr std::string_view delete_failed_text = "Impossible de supprimer cette règle.";
 inline constexpr std::string_view category_kind_text = "La catégorie ne correspond pas au type d'opération.";
 inline constexpr std::string_view save_failed_text = "Impossible d’enregistrer cette échéance. Vérifiez ses champs.";
-inline constexpr std::string_view end_before_start_text = "La date de fin ne peut pas précéder la date de début.";
 inline constexpr std::string_view mortgage_rule_text =
     "Cette échéance appartient à un crédit : modifiez-la depuis le crédit.";
 inline constexpr std::string_view forecast_ambiguous_text =

@@ -16,6 +16,7 @@
 #include "desktop_window.hpp"
 #include "startup_window.hpp"
 #include "startup_window_view.hpp"
+#include "text_of.hpp"
 #include "ui_language.hpp"
 
 namespace quillmoor::app::startup {
@@ -24,8 +25,6 @@ namespace {
 
 using storage::backup_restore::LongStep;
 using Opened = storage::BackupResult<storage::backup_restore::PendingRestoreOutcome>;
-
-QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The start-up window with one line, on screen while it lives.
 struct ProgressWindow {
@@ -37,11 +36,11 @@ std::unique_ptr<ProgressWindow> show_progress(const std::filesystem::path& state
                                               const WindowHooks& hooks) {
     const auto state = app_state::read(state_file);
     const std::string_view language = app_state::system_language(state ? *state : app_state::AppState{});
-    select_ui_language(qt_text(language));
+    select_ui_language(text_of(language));
     auto shown = std::make_unique<ProgressWindow>();
     shown->window.set_language_index(app_state::language_index(language));
     shown->window.set_busy(true);
-    shown->window.set_status_message(qt_text(long_step_line(step)));
+    shown->window.set_status_message(text_of(long_step_line(step)));
     desktop_window::size_fixed_window(shown->window);
     auto view = StartupWindowView::create(shown->window);
     // Without a window the opening goes on all the same; only its line is missing.

@@ -32,7 +32,6 @@ constexpr std::string_view choose_destination_text = "Choisissez où enregistrer
 constexpr std::string_view language_not_stored_text = "Impossible de mémoriser la langue.";
 constexpr auto default_file_name = "quillmoor.sqlite";
 
-QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string std_text(const QString& text) { return text.toUtf8().toStdString(); }
 std::filesystem::path path_of(const QString& text) { return std::filesystem::path(std_text(text)); }
 
@@ -94,7 +93,7 @@ void browse(const Context& context, file_browser::BrowseAction action, const QSt
             if (!file_browser::is_latest(*context.chooser, request) || !target.get_chooser_open()) return;
             target.set_busy(false);
             if (!result) {
-                target.set_status_message(qt_text(folder_unreadable_text));
+                target.set_status_message(text_of(folder_unreadable_text));
                 return;
             }
             apply_listing(target, *result, file_browser::commit_browse(*context.chooser, request, result->listing));
@@ -120,7 +119,7 @@ void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome
     }
         window.set_choice_kind(static_cast<int>(StartupChoice::RestoreLocation));
         window.set_entered_file_name(QString::fromLatin1(default_file_name));
-        window.set_status_message(qt_text(choose_destination_text));
+        window.set_status_message(text_of(choose_destination_text));
         window.set_chooser_open(true);
         break;
     }
@@ -130,7 +129,7 @@ void check_choice(const Context& context, int kind, std::filesystem::path path) 
     StartupWindow* const window = context.here();
     if (window == nullptr || window->get_busy()) return;
     window->set_busy(true);
-    window->set_status_message(qt_text(checking_text));
+    window->set_status_message(text_of(checking_text));
     std::optional<std::filesystem::path> backup;
     {
         std::lock_guard lock(*context.backup_mutex);
@@ -179,7 +178,7 @@ void submit_file_name(const Context& context, const QString& typed) {
     if (window == nullptr) return;
     std::string name(domain::trim_whitespace(std_text(typed)));
     if (!file_browser::is_valid_file_name(name)) {
-        window->set_status_message(qt_text(bad_file_name_text));
+        window->set_status_message(text_of(bad_file_name_text));
         return;
     }
     const auto dot = name.find('.', 1);
@@ -187,7 +186,7 @@ void submit_file_name(const Context& context, const QString& typed) {
     std::string extension = name.substr(name.rfind('.') + 1);
     for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (extension != "sqlite" && extension != "db") {
-        window->set_status_message(qt_text(bad_extension_text));
+        window->set_status_message(text_of(bad_extension_text));
         return;
     }
     check_choice(context, window->get_choice_kind(), path_of(window->get_folder_path()) / name);
@@ -199,9 +198,9 @@ void select_language(const Context& context, int index) {
     const auto code = app_state::language_code(index);
     if (!code) return;
     window->set_language_index(index);
-    select_ui_language(qt_text(*code));
+    select_ui_language(text_of(*code));
     if (!app_state::set_language(context.state_file, *code)) {
-        window->set_status_message(qt_text(language_not_stored_text));
+        window->set_status_message(text_of(language_not_stored_text));
     }
 }
 
@@ -250,7 +249,7 @@ std::expected<bool, QString> run_startup_window(std::shared_ptr<task_runtime::Ta
     const app_state::AppState known = state ? *state : app_state::AppState{};
     const std::string_view language = app_state::system_language(known);
     if (known.language != std::string(language)) (void)app_state::set_language(request.state_file, language);
-    select_ui_language(qt_text(language));
+    select_ui_language(text_of(language));
 
     StartupWindow window;
     window.set_language_index(app_state::language_index(language));

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 #include "message_translation.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app {
 
@@ -34,8 +35,7 @@ public:
         const QByteArray utf8 = message.toUtf8();
         const std::string_view text = quillmoor::app::translate_backend_message(
             std::string_view(utf8.constData(), utf8.size()), ui_language_slot(language_index));
-        return text.data() == utf8.constData() ? message
-                                               : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return text.data() == utf8.constData() ? message : text_of(text);
     }
 };
 

@@ -70,6 +70,13 @@ void FormKeys::set_enter_enabled(bool enter_enabled) {
     }
 }
 
+void FormKeys::set_first_focus(QQuickItem* item) {
+    if (first_focus_ != item) {
+        first_focus_ = item;
+        emit first_focus_changed();
+    }
+}
+
 void FormKeys::take_the_focus() {
     if (!take_focus_ || !isVisible() || parentItem() == nullptr) {
         return;
@@ -81,7 +88,13 @@ void FormKeys::take_the_focus() {
         return other != this && other->window_ == window_ && other->modal_ && other->isVisible() &&
                other->holds(focus) && !other->holds(parentItem());
     });
-    if (!held_above) {
+    if (held_above) {
+        return;
+    }
+    QQuickItem* const first = first_focus_.data();
+    if (first != nullptr && holds(first) && first->isVisible() && first->isEnabled()) {
+        first->forceActiveFocus(Qt::OtherFocusReason);
+    } else {
         parentItem()->forceActiveFocus(Qt::OtherFocusReason);
     }
 }
@@ -231,6 +244,31 @@ bool FormKeys::answers_for(const QQuickItem* focus) const {
     });
 }
 
+bool FormKeys::shows_a_list() const {
+    // The window's popups lie in its overlay, a child of the content item; each popup's item
+    // there has the popup as its QObject parent, whose `parent` is the item it opened from.
+    // A list or a calendar closes on Escape; a hover bubble does not, and leaves Escape to
+    // the form.
+    constexpr int close_on_escape = 0x10;  // Popup.CloseOnEscape
+    if (!window_) {
+        return false;
+    }
+    for (const QQuickItem* layer : window_->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay")) {
+            continue;
+        }
+        for (const QQuickItem* shown : layer->childItems()) {
+            const QObject* const popup = shown->parent();
+            if (shown->inherits("QQuickPopupItem") && shown->isVisible() && popup != nullptr &&
+                !popup->inherits("QQuickToolTip") && (popup->property("closePolicy").toInt() & close_on_escape) != 0 &&
+                reaches(shown)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void FormKeys::move_focus(bool forward) {
     QQuickItem* const start = window_->activeFocusItem();
     // The chain runs over the whole window and comes round to its start; the bound only
@@ -260,7 +298,8 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     switch (key->key()) {
     case Qt::Key_Escape:
-        if (modifiers != Qt::NoModifier) {
+        // An open choice list keeps the focus on its box, which closes the list on Escape.
+        if (modifiers != Qt::NoModifier || shows_a_list()) {
             return false;
         }
         emit escape_pressed();

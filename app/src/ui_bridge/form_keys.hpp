@@ -8,7 +8,8 @@ namespace quillmoor::app {
 
 // The keyboard of a dialog, side panel, editor or confirmation: the item it is placed in
 // (its parent). While the focus is inside that item:
-// - Escape raises `escape_pressed` (the surface closes without writing);
+// - Escape raises `escape_pressed` (the surface closes without writing), unless a list or a
+//   calendar opened from the surface is shown: that Escape is the list's, which closes alone;
 // - Return or Enter in one of its text fields raises `enter_pressed` when `enter_enabled`
 //   (the form runs its one main action); on a button the button answers as before, and so
 //   does a field that has an action of its own for Return (a search inside the form): it, or
@@ -19,7 +20,8 @@ namespace quillmoor::app {
 // A key pressed while the focus is in a popup, or in another such surface placed inside
 // this one (a confirmation over a panel), is left to that one. When `take_focus`, the item
 // takes the keyboard focus whenever it is shown (created shown, or made visible), so that
-// its keys answer at once.
+// its keys answer at once: at `first_focus` when that is set and can take it (the form's first
+// field), else at the item itself.
 // The focus leaves no surface for nowhere. While the surface stays shown, it takes the focus
 // back when the item holding it goes (a field rebuilt for another record) or when a popup
 // opened from it closes and leaves the focus to the window (a choice's list closed by a press
@@ -33,6 +35,7 @@ class FormKeys : public QQuickItem {
     Q_PROPERTY(bool modal READ modal WRITE set_modal NOTIFY modal_changed)
     Q_PROPERTY(bool take_focus READ take_focus WRITE set_take_focus NOTIFY take_focus_changed)
     Q_PROPERTY(bool enter_enabled READ enter_enabled WRITE set_enter_enabled NOTIFY enter_enabled_changed)
+    Q_PROPERTY(QQuickItem* first_focus READ first_focus WRITE set_first_focus NOTIFY first_focus_changed)
 
 public:
     explicit FormKeys(QQuickItem* parent = nullptr);
@@ -44,11 +47,14 @@ public:
     void set_take_focus(bool take_focus);
     bool enter_enabled() const { return enter_enabled_; }
     void set_enter_enabled(bool enter_enabled);
+    QQuickItem* first_focus() const { return first_focus_; }
+    void set_first_focus(QQuickItem* item);
 
 signals:
     void modal_changed();
     void take_focus_changed();
     void enter_enabled_changed();
+    void first_focus_changed();
     void escape_pressed();
     void enter_pressed();
 
@@ -63,6 +69,7 @@ private:
     bool holds(const QQuickItem* item) const;
     bool reaches(const QQuickItem* item) const;
     bool answers_for(const QQuickItem* focus) const;
+    bool shows_a_list() const;
     bool field_answers_return(const QQuickItem* focus) const;
     void move_focus(bool forward);
     QQuickItem* surface_holding(const QQuickItem* item) const;
@@ -78,6 +85,7 @@ private:
     QPointer<QQuickItem> came_from_;
     QPointer<QQuickItem> came_from_surface_;
     QPointer<QQuickItem> fell_to_;
+    QPointer<QQuickItem> first_focus_;
     bool fell_ = false;
     bool modal_ = true;
     bool take_focus_ = true;

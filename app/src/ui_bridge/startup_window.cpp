@@ -1,6 +1,7 @@
 #include "startup_window.hpp"
 
 #include "startup_status_texts.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app {
 
@@ -15,7 +16,7 @@ QString StartupWindow::status_text(const QString& message, int language_index) {
     const QByteArray utf8 = message.toUtf8();
     const std::string_view text =
         startup_status_text(std::string_view(utf8.constData(), utf8.size()), ui_language_slot(language_index));
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return text_of(text);
 }
 
 QUILLMOOR_STARTUP_PROPERTIES(QUILLMOOR_IFACE_DEFINE_VALUE, QUILLMOOR_IFACE_DEFINE_LIST)

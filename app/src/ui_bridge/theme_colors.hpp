@@ -57,6 +57,7 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     COLOUR(success, two_way(0x14805A, 0x54C99A))      /* positive amounts, success */                                  \
     COLOUR(accent, per_theme(0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7))        /* the theme's own colour */    \
     COLOUR(accent_soft, per_theme(0xEAF1FF, 0xE7F7F0, 0xF1EAFE, 0xFFF0E6, 0x17334D))   /* selection fill */            \
+    COLOUR(selected_text, per_theme(0x2563EB, 0x047857, 0x7C3AED, 0xAA4E1F, 0x5AAEFF)) /* a selected tab */            \
     COLOUR(surface, two_way(0xFFFFFF, 0x171A21))                                       /* cards and panels */          \
     COLOUR(surface_muted, per_theme(0xEEF3FB, 0xEDF7F1, 0xF4F0FB, 0xFAF1EB, 0x1E222B)) /* recessed panels */           \
     COLOUR(hover, per_theme(0xE7EEFB, 0xE5F4EB, 0xEEE6FA, 0xF7E9DF, 0x292F3A))         /* fill under the pointer */    \
@@ -69,23 +70,24 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     COLOUR(warning_soft, two_way(0xFDF1DD, 0x42331D))       /* fill behind a warning-tone badge */                     \
     COLOUR(backdrop, two_way(0x000000, 0x000000))           /* dimming layer of modal dialogs (drawn translucent) */   \
     COLOUR(card_shadow, two_way(0x1A2B45, 0x000000))        /* shadow under modal cards (drawn translucent) */         \
-    /* The slices of ring charts and their legend dots, by slice number, alike in every theme. */                      \
-    COLOUR(slice_0, two_way(0x345C91, 0x345C91))     /* first slice */                                                 \
+    /* The slices of ring charts and their legend dots, by slice number: in Dark a few are lighter, so that a legend   \
+     * dot stands out from its card by 3 : 1. */                                                                       \
+    COLOUR(slice_0, two_way(0x345C91, 0x5A84C4))     /* first slice */                                                 \
     COLOUR(slice_1, two_way(0x17845D, 0x17845D))     /* second slice */                                                \
     COLOUR(slice_2, two_way(0xC36A2D, 0xC36A2D))     /* third slice */                                                 \
-    COLOUR(slice_3, two_way(0x8054AE, 0x8054AE))     /* fourth slice */                                                \
+    COLOUR(slice_3, two_way(0x8054AE, 0x9A70CC))     /* fourth slice */                                                \
     COLOUR(slice_4, two_way(0x138F9B, 0x138F9B))     /* fifth slice */                                                 \
     COLOUR(slice_5, two_way(0xC64663, 0xC64663))     /* sixth slice */                                                 \
     COLOUR(slice_6, two_way(0x4B9ED6, 0x4B9ED6))     /* seventh slice */                                               \
     COLOUR(slice_7, two_way(0xAA771C, 0xAA771C))     /* eighth slice */                                                \
-    COLOUR(slice_8, two_way(0x5652A5, 0x5652A5))     /* ninth slice */                                                 \
+    COLOUR(slice_8, two_way(0x5652A5, 0x7F7BD0))     /* ninth slice */                                                 \
     COLOUR(slice_9, two_way(0x718532, 0x718532))     /* tenth slice */                                                 \
     COLOUR(slice_10, two_way(0xBB5C9A, 0xBB5C9A))    /* eleventh slice */                                              \
-    COLOUR(slice_other, two_way(0x26717D, 0x26717D)) /* every other slice number */                                    \
+    COLOUR(slice_other, two_way(0x26717D, 0x33909D)) /* every other slice number */                                    \
     /* The push button's own constants (not bound to the roles above even where the values agree). */                  \
-    COLOUR(button_primary, per_theme(0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1689F7))         /* primary fill */     \
-    COLOUR(button_primary_hovered, per_theme(0x1D4ED8, 0x047857, 0x6D28D9, 0xAA4E1F, 0x43A2FF)) /* its hover */        \
-    COLOUR(button_primary_pressed, per_theme(0x1E40AF, 0x065F46, 0x5B21B6, 0x873D1E, 0x0871D7)) /* its press */        \
+    COLOUR(button_primary, per_theme(0x2563EB, 0x059669, 0x7C3AED, 0xC5652D, 0x1668D1))         /* primary fill */     \
+    COLOUR(button_primary_hovered, per_theme(0x1D4ED8, 0x047857, 0x6D28D9, 0xAA4E1F, 0x1A73DE)) /* its hover */        \
+    COLOUR(button_primary_pressed, per_theme(0x1E40AF, 0x065F46, 0x5B21B6, 0x873D1E, 0x0F5DBF)) /* its press */        \
     COLOUR(button_primary_label, two_way(0xFFFFFF, 0xFFFFFF))  /* label, icon and focus ring on the primary fill */    \
     COLOUR(button_danger_fill, two_way(0xFBE9E7, 0x432A2D))    /* fill of a dangerous action */                        \
     COLOUR(button_secondary_fill, two_way(0xFFFFFF, 0x171A21)) /* fill of an ordinary button */                        \

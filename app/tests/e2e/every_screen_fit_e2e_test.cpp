@@ -196,9 +196,12 @@ std::string own_texts() {
                  kMortgage, kIncome, kSplit, "Revenu " + kIncome, "Revenu Pensions"});
 }
 
-// Each page and each of its editors, panels and dialogs, checked with "fit" under `at`.
-std::string every_screen_checked(const std::string& at) {
-    const auto fit = [&](const std::string& what) { return step({"fit", at + " " + what}); };
+// Each page and each of its editors, panels and dialogs, checked with "fit" under `at`, and
+// with "contrast" as well when `contrast` is set.
+std::string every_screen_checked(const std::string& at, bool contrast = false) {
+    const auto fit = [&](const std::string& what) {
+        return step({"fit", at + " " + what}) + (contrast ? step({"contrast", at + " " + what}) : std::string());
+    };
     return
         // Dashboard.
         step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + fit("dashboard") +
@@ -294,14 +297,23 @@ std::string every_screen_checked(const std::string& at) {
 // case. A mend removes its places.
 const std::set<std::string> kStillCut = {};
 
-// Tables in a window narrower than the program lays them out for (1280 x 720 at the least),
-// by a part of the state's label and the start of where the text stands: at display scale
-// 1.5 the window has 853 px to lay out, and beside the transaction editor the transactions
-// table keeps about 180 of them, less than its date, amounts and actions need alone; it
-// scrolls sideways there.
-const std::vector<std::pair<std::string, std::string>> kNarrowerThanTheLeastWindow = {
-    {"scale 1.5 transaction editor",
-     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/"},
+// Places still cut at display scale 1.5 in the least window (853 x 480 to lay out), by a
+// part of the state's label and the start of where the text stands, while their own mends
+// are under way: the budget and liability tables and the amortization schedule, which
+// scroll sideways there; the budget cards' caption drawn below the readable size; choices
+// that elide a long account or category name; the calendar's cell for a large amount in
+// another currency. A mend removes its entry; any other text cut at this scale fails the case.
+const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
+    {"scale 1.5", "budgets_host/budgets_page/main_column/budget_table/table_view/"},
+    {"scale 1.5", "budgets_host/budgets_page/main_column/cards_row/spent_card/figure_column/caption"},
+    {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/"},
+    {"scale 1.5 amortization schedule", "net_worth_host/net_worth_page/amortization_schedule_loader/"},
+    {"scale 1.5 category rules",
+     "settings_host/settings_page/categories_scroll/categories_slot/categories_section/rules_loader/panel_scroll/"
+     "form_row/category_picker/"},
+    {"scale 1.5 settings import", "settings_host/settings_page/imports_slot/imports_section/scroller/import_card/"},
+    {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_controls/"},
+    {"scale 1.5 calendar", "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/"},
 };
 
 // Where a text stands, without the window's own first step and with numbers of rows and
@@ -344,11 +356,11 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
     for (const auto& line : lines) {
         if (line.fields.size() >= 3 && line.fields[0] == "cut") {
             const std::string place = where(line.fields[2]);
-            const bool too_narrow = std::ranges::any_of(kNarrowerThanTheLeastWindow, [&](const auto& state_and_place) {
+            const bool mended_at_scale = std::ranges::any_of(kStillCutAtScale, [&](const auto& state_and_place) {
                 return line.fields[1].find(state_and_place.first) != std::string::npos &&
                        place.starts_with(state_and_place.second);
             });
-            if (kStillCut.contains(place) || too_narrow) {
+            if (kStillCut.contains(place) || mended_at_scale) {
                 still_cut.insert(place);
             } else {
                 cut.push_back(line.fields[1] + ": " + line.fields[2]);
@@ -370,37 +382,56 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
     EXPECT_TRUE(french.empty()) << french.size() << " texts in French:\n" << in_french;
 }
 
-// At display scale 1.5 a window of 1280 x 720 device pixels has 853 x 480 to lay out: the
-// dashboard and the transactions page with its editor, in each language, from one household.
-class EveryScreenFitAtScaleTest : public EveryScreenFitTest {};
+// At display scale 1.5 a window of 1280 x 720 device pixels, the least the program allows,
+// has 853 x 480 to lay out: every state in each language, one case a language so that they
+// run side by side. They run in Dark, where each state's texts and marks are also measured
+// against their ground.
+class EveryScreenFitAtScaleTest : public EveryScreenFitTest {
+protected:
+    static void expect_bright_enough(const std::vector<ReportLine>& lines, int states);
+};
 
-TEST_F(EveryScreenFitAtScaleTest, TheDashboardAndTransactionsAreShownWholeAtScaleOneAndAHalf) {
+TEST_P(EveryScreenFitAtScaleTest, EveryTextIsShownWholeAndBrightEnoughAtScaleOneAndAHalfInDark) {
+    const std::string language = GetParam();
+    const std::string at = language + " 1280x720 scale 1.5";
     // The household is made in a window as large as the screen allows at this scale.
-    std::string script = step({"resize", "1280", "800"}) + household_steps();
-    for (const char* const language : {"fr", "de", "en", "es", "pt"}) {
-        const std::string at = std::string(language) + " 1280x720 scale 1.5";
-        const auto fit = [&](const std::string& what) { return step({"fit", at + " " + what}); };
-        script += step({"language", language}) + own_texts() + step({"resize", "853", "480"}) +
-                  step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + fit("dashboard") +
-                  step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
-                  fit("transactions") + step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
-                  fit("transaction editor") + step({"click", "editor_panel/close_button"}) +
-                  step({"wait", "editor_mode", "0"});
-    }
-    // Each state's picture is written as the user sees it: 1280 x 720 device pixels.
-    const fs::path pictures = root() / "pictures";
-    expect_shown_whole(run_script(script, {"QT_SCALE_FACTOR=1.5", "QUILLMOOR_FIT_PICTURES=" + pictures.string()}),
-                       5 * 3);
-    for (const char* const language : {"fr", "de", "en", "es", "pt"}) {
-        for (const char* const state : {"dashboard", "transactions", "transaction_editor"}) {
-            const QImage image =
-                picture((pictures / (std::string(language) + "_1280x720_scale_1.5_" + state + ".png")).string());
-            EXPECT_EQ(image.size(), QSize(1280, 720)) << language << " " << state;
-        }
+    const std::string script =
+        step({"resize", "1280", "800"}) + household_steps() + step({"click", "nav_settings"}) +
+        step({"click", "settings_tab_5"}) + step({"wait_item", "appearance_section/theme_tile_4"}) +
+        step({"click", "appearance_section/theme_tile_4"}) + step({"wait", "theme_index", "4"}) +
+        step({"language", language}) + own_texts() + step({"resize", "853", "480"}) + every_screen_checked(at, true);
+    // Each state's picture is written as the user sees it, 1280 x 720 device pixels, where it
+    // stays to be looked at.
+    const fs::path pictures = screenshot_folder("every_screen_at_scale_1.5");
+    const std::vector<ReportLine> lines =
+        run_script(script, {"QT_SCALE_FACTOR=1.5", "QUILLMOOR_FIT_PICTURES=" + pictures.string()});
+    expect_shown_whole(lines, 38);
+    expect_bright_enough(lines, 38);
+    for (const char* const state : {"dashboard", "transaction_editor", "calendar", "settings_about"}) {
+        const QImage image = picture((pictures / (language + "_1280x720_scale_1.5_" + state + ".png")).string());
+        EXPECT_EQ(image.size(), QSize(1280, 720)) << state;
     }
 }
 
+// Each state measured, and no text or mark too faint on its ground.
+void EveryScreenFitAtScaleTest::expect_bright_enough(const std::vector<ReportLine>& lines, int states) {
+    int measured = 0;
+    std::string faint;
+    int count = 0;
+    for (const auto& line : lines) {
+        if (!line.fields.empty() && line.fields[0] == "contrast") ++measured;
+        if (line.fields.size() >= 3 && line.fields[0] == "faint") {
+            faint += line.fields[1] + ": " + line.fields[2] + "\n";
+            ++count;
+        }
+    }
+    EXPECT_EQ(measured, states) << "every state was measured";
+    EXPECT_EQ(count, 0) << count << " texts or marks too faint:\n" << faint;
+}
+
 INSTANTIATE_TEST_SUITE_P(FiveLanguages, EveryScreenFitTest, ::testing::Values("fr", "de", "en", "es", "pt"),
+                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(FiveLanguages, EveryScreenFitAtScaleTest, ::testing::Values("fr", "de", "en", "es", "pt"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -281,7 +281,7 @@ protected:
                                               .first_period = domain::OrdinaryFirstPeriod{},
                                               .insurance = domain::FixedInsurance{eur(2000)}};
         const ms::NewMortgage request{.name = "Prêt maison",
-                                      .owners = {*storage::parse_uuid_text(kAnn)},
+                                      .owners = {*domain::EntityId::parse(kAnn)},
                                       .linked_asset_id = std::nullopt,
                                       .original_principal = terms.principal,
                                       .outstanding_principal = terms.principal,
@@ -290,7 +290,7 @@ protected:
                                       .start_date = *domain::CalendarDate::parse_iso("2025-01-05"),
                                       .duration_months = terms.duration_months,
                                       .payment_day = terms.payment_day,
-                                      .payment_account_id = *storage::parse_uuid_text(kJoint),
+                                      .payment_account_id = *domain::EntityId::parse(kJoint),
                                       .annual_interest_rate_bps = 300,
                                       .lender = std::nullopt,
                                       .create_scheduled_payment = true,
@@ -308,7 +308,7 @@ protected:
             label = ms::scheduled_payment_label(loan->name());
             auto posted =
                 storage::testing::post_installment(*database, *loan, *(*details)->recurring_rule_id(), label,
-                                                   (*installments)[0], *storage::parse_uuid_text(kLoanPayment));
+                                                   (*installments)[0], *domain::EntityId::parse(kLoanPayment));
             ASSERT_TRUE(posted) << posted.error().debug();
         }();
         std::move(*database).close();

@@ -21,6 +21,7 @@
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
+#include "contrast_fit.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "french_texts.hpp"
 #include "main_window.hpp"
@@ -478,6 +479,14 @@ private:
             report_(QStringLiteral("fit|%1|%2").arg(field.value(1)).arg(cut.size()));
             report_french(field.value(1));
             return Outcome::done;
+        }
+        if (verb == QLatin1String("contrast")) {
+            // Reports each text or mark too faint on its ground, at rest and under the pointer.
+            lay_out(view);
+            const QStringList faint = testing::faint_texts_and_marks(view);
+            for (const QString& line : faint) report_(QStringLiteral("faint|%1|%2").arg(field.value(1), line));
+            report_(QStringLiteral("contrast|%1|%2").arg(field.value(1)).arg(faint.size()));
+            return acted();
         }
         if (verb == QLatin1String("own_texts")) {
             own_texts_ = field.mid(1);

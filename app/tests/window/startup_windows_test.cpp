@@ -711,6 +711,36 @@ TEST_F(UnlockWindowViewTest, AnErrorMovesNothingAndStaysInTheCard) {
     }
 }
 
+// At display scale 1.5 the window has 507 x 427 to lay out, 453 x 413 at its least: a
+// refusal keeps both buttons on the card, and every text whole, in each language.
+TEST_F(UnlockWindowViewTest, ARefusalKeepsItsButtonsOnTheCardAtScaleOneAndAHalf) {
+    for (const QSize size : {QSize(507, 427), QSize(453, 413)}) {
+        window().resize(size);
+        for (const char* code : {"fr", "de", "en", "es", "pt"}) {
+            ASSERT_TRUE(select_ui_language(QString::fromLatin1(code)));
+            for (const int kind : {1, 2}) {
+                uw_.set_error_kind(kind);
+                settle();
+                // Laid out as the next frame shows it.
+                testing::save_screenshot(view_->view().grab(), QStringLiteral("unlock_refused_%1_%2_%3x%4")
+                                                                   .arg(QLatin1String(code))
+                                                                   .arg(kind)
+                                                                   .arg(size.width())
+                                                                   .arg(size.height()));
+                const QRect card = scene_rect(*find("card"));
+                for (const char* name : {"unlock_button", "other_file_button", "error_line", "password_field"}) {
+                    const QRect box = scene_rect(*find(name));
+                    EXPECT_TRUE(card.adjusted(12, 12, -12, -12).contains(box))
+                        << code << " " << size.width() << "x" << size.height() << " " << name << " at y " << box.y()
+                        << ".." << box.bottom() << ", card " << card.y() << ".." << card.bottom();
+                }
+                const QStringList cut = testing::texts_not_shown_whole(window());
+                EXPECT_TRUE(cut.isEmpty()) << code << ": " << cut.join(QStringLiteral("; ")).toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(UnlockWindowViewTest, HidingTheWindowEndsItsRunAndWipesThePassword) {
     uw_.set_password(QStringLiteral("typed"));
     uw_.on_unlock([&](const QString&) { window().hide(); });

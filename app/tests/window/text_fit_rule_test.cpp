@@ -91,6 +91,14 @@ const Scene kScenes[] = {
     {"a footer button past the window's right edge",
      "Text { objectName: 'subject'; x: 340; text: 'Enregistrer la règle' }", "cut sideways by the window's edge"},
     {"a text in the window", "Text { objectName: 'subject'; x: 10; text: 'Enregistrer la règle' }", ""},
+    {"a button's label running past the window's right edge with its button",
+     "Rectangle { x: 300; width: 200; height: 30; signal clicked();"
+     " Text { objectName: 'subject'; x: 6; height: 30; text: 'Dupliquer vers Janvier 2027' } }",
+     "cut sideways by the window's edge"},
+    {"a button's face running past the window's right edge, its label still in the window",
+     "Rectangle { x: 300; width: 120; height: 30; signal clicked();"
+     " Text { objectName: 'subject'; x: 6; height: 30; text: 'Janvier' } }",
+     "its control cut sideways by the window's edge"},
     {"a button's label wider than its face",
      "Rectangle { objectName: 'save'; width: 60; height: 30; signal clicked();"
      " Text { objectName: 'subject'; x: 6; height: 30; verticalAlignment: Text.AlignVCenter; text: 'Enregistrer' } }",

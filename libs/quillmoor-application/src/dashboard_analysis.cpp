@@ -67,7 +67,7 @@ CategoryIndex index_categories_by_id(std::span<const Category> categories) {
 
 // The expense head of the group whose name is `group`, when the name is an id text.
 const Category* group_head(const CategoryIndex& index, const std::string& group) {
-    const auto id = storage::parse_uuid_text(group);
+    const auto id = domain::EntityId::parse(group);
     if (!id) return nullptr;
     const auto found = index.find(*id);
     if (found == index.end()) return nullptr;
@@ -85,7 +85,7 @@ ExpenseGroupKey group_key(const CategoryIndex& index, const std::optional<Entity
     if (category.kind() != CategoryKind::Expense) return uncategorised;
     if (!category.group_name()) return ExpenseGroupKey{ExpenseGroupKey::Type::Single, {}, category.id()};
     const std::string& group = *category.group_name();
-    if (!storage::parse_uuid_text(group))
+    if (!domain::EntityId::parse(group))
         return ExpenseGroupKey{ExpenseGroupKey::Type::Group, group, EntityId::from_bytes({})};
     const Category* head = group_head(index, group);
     if (head == nullptr || head->household_id() != category.household_id()) return uncategorised;

@@ -102,22 +102,19 @@ Result<StandardTransaction> build_transaction(storage::Executor executor, const 
 
         std::vector<TransactionSplit> splits;
         splits.reserve(request.splits.size());
-        for (const auto& split : request.splits) {
-            // Inside the caller's one read or write: every split meets the same stored categories.
+        if (!request.splits.empty()) {
+            // Read once, inside the caller's one read or write: every split meets the same
+            // stored categories.
             auto categories = storage::category_repository::list_categories(connection, household);
             if (!categories) return fail(std::move(categories.error()));
-            const domain::Category* category = nullptr;
-            for (const auto& candidate : *categories) {
-                if (candidate.id() == split.category_id) {
-                    category = &candidate;
-                    break;
+            for (const auto& split : request.splits) {
+                const auto category = std::ranges::find(*categories, split.category_id, &domain::Category::id);
+                if (category == categories->end()) return fail(Kind::CategoryNotInHousehold);
+                if (!sign_fits(category->kind(), split.amount.amount_minor)) {
+                    return fail(Kind::CategoryAmountMismatch);
                 }
+                splits.push_back(TransactionSplit{EntityId::generate(), entry_id, split.category_id, split.amount});
             }
-            if (category == nullptr) return fail(Kind::CategoryNotInHousehold);
-            if (!sign_fits(category->kind(), split.amount.amount_minor)) {
-                return fail(Kind::CategoryAmountMismatch);
-            }
-            splits.push_back(TransactionSplit{EntityId::generate(), entry_id, split.category_id, split.amount});
         }
 
         auto checked = domain::Transaction::check_standard(std::move(*header), std::move(entry), std::move(splits));

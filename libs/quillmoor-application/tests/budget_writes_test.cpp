@@ -159,7 +159,7 @@ TEST_F(BudgetWritesTest, CategorySaveRefusals) {
 TEST_F(BudgetWritesTest, AnEditOfALineDeletedMeanwhileWritesNothing) {
     legacy_line(100, kFood, 1000, march);
     ASSERT_EQ(outcome_of(budget_service::set_group_budget(*database, march, "maison", eur(300))), "ok");
-    const auto group_id = *storage::parse_uuid_text(group_line_id("maison"));
+    const auto group_id = *domain::EntityId::parse(group_line_id("maison"));
     // The edited lines still there take the new amounts.
     ASSERT_EQ(outcome_of(budget_service::set_group_budget(*database, march, "maison", eur(350), group_id)), "ok");
     ASSERT_EQ(outcome_of(budget_service::set_category_budget(*database, march, id(kFood), eur(1100), id(100))), "ok");
@@ -198,7 +198,7 @@ TEST_F(BudgetWritesTest, AnEditOfALineDeletedMeanwhileWritesNothing) {
 TEST_F(BudgetWritesTest, DeletesRemoveOneLineOfThatMonthOnly) {
     legacy_line(100, kFood, 1000, march);
     ASSERT_EQ(outcome_of(budget_service::set_group_budget(*database, march, "maison", eur(300))), "ok");
-    const auto group_id = *storage::parse_uuid_text(group_line_id("maison"));
+    const auto group_id = *domain::EntityId::parse(group_line_id("maison"));
 
     // Ids of another month, or that name no line, delete nothing.
     EXPECT_EQ(outcome_of(budget_service::delete_line(*database, month(2025, 4), id(100))), "BudgetLineNotFound");
@@ -226,9 +226,9 @@ TEST_F(BudgetWritesTest, ACopyTakesEveryLineToTheNextMonthWithNewIds) {
     ASSERT_EQ(outcome_of(budget_service::set_group_budget(*database, month(2026, 1), "maison", eur(5))), "ok");
     ASSERT_EQ(outcome_of(budget_service::delete_group_line(
                   *database, month(2026, 1),
-                  *storage::parse_uuid_text(raw->column("SELECT g.id FROM budget_group_lines g JOIN budgets b ON "
-                                                        "b.id = g.budget_id WHERE b.year = 2026")
-                                                .front()))),
+                  *domain::EntityId::parse(raw->column("SELECT g.id FROM budget_group_lines g JOIN budgets b ON "
+                                                       "b.id = g.budget_id WHERE b.year = 2026")
+                                               .front()))),
               "ok");
 
     auto copied = budget_service::duplicate_to_next_month(*database, december);

@@ -21,7 +21,7 @@ inline domain::Money eur(std::int64_t minor) { return domain::Money{cur("EUR"), 
 inline domain::EntityId n(int number) {
     char text[40];
     std::snprintf(text, sizeof text, "f0000000-0000-4000-8000-%012d", number);
-    return *storage::parse_uuid_text(text);
+    return *domain::EntityId::parse(text);
 }
 
 // A checking account of household n(1) unless told otherwise, owned by n(2).

@@ -68,7 +68,7 @@ std::vector<CategoryMonthTotal> plain_totals(Connection& connection, std::string
         const bool expense = sqlite3_column_int64(row, 1) != 0;
         std::optional<EntityId> category;
         if (sqlite3_column_type(row, 2) != SQLITE_NULL) {
-            category = parse_uuid_text(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)));
+            category = domain::EntityId::parse(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)));
         }
         const domain::int128 sum =
             static_cast<domain::int128>(sqlite3_column_int64(row, 3)) * (domain::int128{1} << 32) +

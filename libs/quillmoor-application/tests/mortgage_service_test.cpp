@@ -565,6 +565,18 @@ TEST_F(RevisedAfterPaymentsTest, APostingAfterARevisionPaysInterestOnWhatIsOwed)
     EXPECT_EQ(rows[0].row.principal, eur(1071561));
     EXPECT_EQ(rows[1].row.opening_principal, eur(8928439));
     EXPECT_EQ(rows[2].state, ms::LoanTableRow::State::Expected);
+
+    // February, the second revision's first installment, is posted as the stored plan
+    // has it, and "Restant dû" and the schedule still agree with the plan down to 0.00.
+    const auto february = post_through_program("2027-02-05").value_or(empty_preview());
+    ASSERT_TRUE(february.installment);
+    const auto plan = schedule(loan->id());
+    EXPECT_EQ(*february.installment, plan[2].row);
+    EXPECT_EQ(effective_debts(loan->id()).back(), plan[2].row.remaining_principal.amount_minor);
+    const auto after = table();
+    expect_one_story(after);
+    ASSERT_EQ(after.size(), plan.size());
+    for (std::size_t i = 3; i < plan.size(); ++i) EXPECT_EQ(after[i].row, plan[i].row) << "row " << i;
 }
 
 // A loan of 250 000.00 at 3.75 % over 300 months from 20 March 2026, tracked from its

@@ -62,4 +62,28 @@ TEST(EntityId, GeneratedIdentifiersAreVersionFourInCanonicalText) {
     }
 }
 
+TEST(EntityIdText, AcceptsEveryStandardFormInEitherCase) {
+    const auto expected = EntityId::parse("67e55044-10b1-426f-9247-bb680e5fe0c8");
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(expected->to_string(), "67e55044-10b1-426f-9247-bb680e5fe0c8");
+    for (const char* text : {"67E55044-10B1-426F-9247-BB680E5FE0C8", "67e5504410b1426f9247bb680e5fe0c8",
+                             "67E5504410B1426F9247BB680E5FE0C8", "{67e55044-10b1-426f-9247-bb680e5fe0c8}",
+                             "urn:uuid:67e55044-10b1-426f-9247-bb680e5fe0c8", "67e55044-10b1-426F-9247-bb680e5fe0C8"}) {
+        EXPECT_EQ(EntityId::parse(text), expected) << text;
+    }
+    // Version and variant are not checked.
+    EXPECT_TRUE(EntityId::parse("00000000-0000-0000-0000-000000000000"));
+}
+
+TEST(EntityIdText, RefusesEverythingElse) {
+    for (const char* text : {"", "67e55044-10b1-426f-9247-bb680e5fe0cg", "67e55044x10b1-426f-9247-bb680e5fe0c8",
+                             "67e5504-410b1-426f-9247-bb680e5fe0c8", "67e55044-10b1-426f-9247-bb680e5fe0c8 ",
+                             " 67e55044-10b1-426f-9247-bb680e5fe0c8", "{67e55044-10b1-426f-9247-bb680e5fe0c8",
+                             "[67e55044-10b1-426f-9247-bb680e5fe0c8]", "urn:uid:67e55044-10b1-426f-9247-bb680e5fe0c8",
+                             "{67e5504410b1426f9247bb680e5fe0c8}", "67e55044-10b1-426f-9247-bb680e5fe0c",
+                             "zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz"}) {
+        EXPECT_FALSE(EntityId::parse(text)) << text;
+    }
+}
+
 }  // namespace

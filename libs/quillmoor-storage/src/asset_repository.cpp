@@ -6,6 +6,7 @@
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/holding_columns.hpp"
 
 namespace quillmoor::storage::asset_repository {
 
@@ -85,19 +86,8 @@ constexpr std::string_view kAssetLinkedSql = "SELECT EXISTS(SELECT 1 FROM liabil
 constexpr std::string_view kDeleteValuationsSql = "DELETE FROM asset_valuations WHERE asset_id = ?1";
 constexpr std::string_view kDeleteAssetSql = "DELETE FROM assets WHERE id = ?1 AND household_id = ?2";
 
-Result<EntityId> owner_from_row(const Row& row) { return decode_id_column(row, "person_id"); }
-
-struct OwnerRow {
-    EntityId asset;
-    EntityId person;
-};
-
-Result<OwnerRow> owner_row_from_row(const Row& row) {
-    auto asset = decode_id_column(row, "asset_id");
-    if (!asset) return fail(std::move(asset.error()));
-    auto person = decode_id_column(row, "person_id");
-    if (!person) return fail(std::move(person.error()));
-    return OwnerRow{*asset, *person};
+Result<holding_columns::OwnerRow> owner_row_from_row(const Row& row) {
+    return holding_columns::read_owner(row, "asset_id");
 }
 
 Result<AssetValuation> asset_valuation_from_row(const Row& row,
@@ -126,29 +116,19 @@ Result<AssetValuation> asset_valuation_from_row(const Row& row,
 }  // namespace
 
 Result<Asset> asset_from_row(const Row& row, std::vector<EntityId> owners) {
-    auto kind_text = row.text("kind");
-    if (!kind_text) return fail(ApplicationError::Kind::Repository);
-    const auto kind = AssetKind::parse(*kind_text);
+    auto columns = holding_columns::read(row);
+    if (!columns) return fail(std::move(columns.error()));
+    const auto kind = AssetKind::parse(columns->kind);
     if (!kind) return fail(ApplicationError::Kind::Repository);
-    auto currency = decode_currency_column(row, "currency");
-    if (!currency) return fail(std::move(currency.error()));
     auto acquisition_date = decode_optional_date_column(row, "acquisition_date");
     if (!acquisition_date) return fail(std::move(acquisition_date.error()));
     auto acquisition_cost = row.optional_int64("acquisition_cost_minor");
     if (!acquisition_cost) return fail(ApplicationError::Kind::Repository);
-    auto archived = decode_flag_column(row, "archived");
-    if (!archived) return fail(std::move(archived.error()));
-    auto id = decode_id_column(row, "id");
-    if (!id) return fail(std::move(id.error()));
-    auto household = decode_id_column(row, "household_id");
-    if (!household) return fail(std::move(household.error()));
-    auto name = row.text("name");
-    if (!name) return fail(ApplicationError::Kind::Repository);
 
     std::optional<Money> cost;
-    if (*acquisition_cost) cost = Money{*currency, **acquisition_cost};
-    auto asset = Asset::create(*id, *household, *name, *kind, std::move(*currency), *acquisition_date, std::move(cost),
-                               *archived, std::move(owners));
+    if (*acquisition_cost) cost = Money{columns->currency, **acquisition_cost};
+    auto asset = Asset::create(columns->id, columns->household, columns->name, *kind, std::move(columns->currency),
+                               *acquisition_date, std::move(cost), columns->archived, std::move(owners));
     if (!asset) return fail(std::move(asset.error()));
     return std::move(*asset);
 }
@@ -238,7 +218,7 @@ Result<std::optional<Asset>> get_asset(Executor executor, const EntityId& househ
             auto found = statement->step();
             if (!found) return fail(repository_error(found.error()));
             if (!*found) return std::optional<Asset>{};
-            auto owners = query_all(c, kAssetOwnersSql, owner_from_row, asset_id);
+            auto owners = query_all(c, kAssetOwnersSql, holding_columns::read_owner_person, asset_id);
             if (!owners) return fail(std::move(owners.error()));
             auto decoded = asset_from_row(statement->row(), std::move(*owners));
             if (!decoded) return fail(std::move(decoded.error()));

@@ -6,6 +6,7 @@
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/holding_columns.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
 
 namespace quillmoor::storage::liability_repository {
@@ -66,19 +67,8 @@ std::optional<std::string> optional_date_text(const std::optional<CalendarDate>&
     return date ? std::optional<std::string>{stored_date_text(*date)} : std::nullopt;
 }
 
-Result<EntityId> owner_from_row(const Row& row) { return decode_id_column(row, "person_id"); }
-
-struct OwnerRow {
-    EntityId liability;
-    EntityId person;
-};
-
-Result<OwnerRow> owner_row_from_row(const Row& row) {
-    auto liability = decode_id_column(row, "liability_id");
-    if (!liability) return fail(std::move(liability.error()));
-    auto person = decode_id_column(row, "person_id");
-    if (!person) return fail(std::move(person.error()));
-    return OwnerRow{*liability, *person};
+Result<holding_columns::OwnerRow> owner_row_from_row(const Row& row) {
+    return holding_columns::read_owner(row, "liability_id");
 }
 
 Result<Liability> liability_with_owners_from_row(const Row& row,
@@ -116,7 +106,7 @@ Result<std::optional<Liability>> get_on(Connection& connection, const std::strin
     auto found = statement->step();
     if (!found) return fail(repository_error(found.error()));
     if (!*found) return std::optional<Liability>{};
-    auto owners = query_all(connection, kLiabilityOwnersSql, owner_from_row, liability);
+    auto owners = query_all(connection, kLiabilityOwnersSql, holding_columns::read_owner_person, liability);
     if (!owners) return fail(std::move(owners.error()));
     auto decoded = liability_from_row(statement->row(), std::move(*owners));
     if (!decoded) return fail(std::move(decoded.error()));
@@ -145,31 +135,22 @@ bool closing_rule_fits(const std::optional<std::string>& stored_rule, const std:
 }  // namespace
 
 Result<Liability> liability_from_row(const Row& row, std::vector<EntityId> owners) {
-    auto kind_text = row.text("kind");
-    if (!kind_text) return fail(ApplicationError::Kind::Repository);
-    const auto kind = LiabilityKind::parse(*kind_text);
+    auto columns = holding_columns::read(row);
+    if (!columns) return fail(std::move(columns.error()));
+    const auto kind = LiabilityKind::parse(columns->kind);
     if (!kind) return fail(ApplicationError::Kind::Repository);
-    auto currency = decode_currency_column(row, "currency");
-    if (!currency) return fail(std::move(currency.error()));
     auto start_date = decode_optional_date_column(row, "start_date");
     if (!start_date) return fail(std::move(start_date.error()));
     auto original_amount = row.optional_int64("original_amount_minor");
     if (!original_amount) return fail(ApplicationError::Kind::Repository);
     auto linked_asset = decode_optional_id_column(row, "linked_asset_id");
     if (!linked_asset) return fail(std::move(linked_asset.error()));
-    auto archived = decode_flag_column(row, "archived");
-    if (!archived) return fail(std::move(archived.error()));
-    auto id = decode_id_column(row, "id");
-    if (!id) return fail(std::move(id.error()));
-    auto household = decode_id_column(row, "household_id");
-    if (!household) return fail(std::move(household.error()));
-    auto name = row.text("name");
-    if (!name) return fail(ApplicationError::Kind::Repository);
 
     std::optional<Money> original;
-    if (*original_amount) original = Money{*currency, **original_amount};
-    auto liability = Liability::create(*id, *household, *name, *kind, std::move(*currency), std::move(original),
-                                       *start_date, *archived, std::move(owners), *linked_asset);
+    if (*original_amount) original = Money{columns->currency, **original_amount};
+    auto liability =
+        Liability::create(columns->id, columns->household, columns->name, *kind, std::move(columns->currency),
+                          std::move(original), *start_date, columns->archived, std::move(owners), *linked_asset);
     if (!liability) return fail(std::move(liability.error()));
     return std::move(*liability);
 }

@@ -240,7 +240,7 @@ constexpr std::int64_t kRoomAtMost = std::int64_t{1} << 26;
 using Bytes = domain::EntityId::Bytes;
 
 std::optional<Bytes> id_bytes(std::string_view text) noexcept {
-    const auto parsed = parse_uuid_text(text);
+    const auto parsed = domain::EntityId::parse(text);
     return parsed ? std::optional{parsed->bytes()} : std::nullopt;
 }
 

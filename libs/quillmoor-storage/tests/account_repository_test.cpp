@@ -22,7 +22,7 @@ struct Ids {
     static std::string text(int n) {
         return "a0000000-0000-4000-8000-" + std::string(9, '0') + std::to_string(100 + n);
     }
-    static EntityId id(int n) { return *parse_uuid_text(text(n)); }
+    static EntityId id(int n) { return *domain::EntityId::parse(text(n)); }
     static std::string sql(int n) { return "'" + text(n) + "'"; }
 };
 

@@ -104,35 +104,17 @@ TEST_F(RowTest, ColumnsAreFoundByNameInAnyOrderRunAfterRun) {
     }
 }
 
-TEST(UuidText, AcceptsEveryStandardFormInEitherCase) {
-    const auto expected = parse_uuid_text("67e55044-10b1-426f-9247-bb680e5fe0c8");
-    ASSERT_TRUE(expected);
-    EXPECT_EQ(expected->to_string(), "67e55044-10b1-426f-9247-bb680e5fe0c8");
-    for (const char* text : {"67E55044-10B1-426F-9247-BB680E5FE0C8", "67e5504410b1426f9247bb680e5fe0c8",
-                             "67E5504410B1426F9247BB680E5FE0C8", "{67e55044-10b1-426f-9247-bb680e5fe0c8}",
-                             "urn:uuid:67e55044-10b1-426f-9247-bb680e5fe0c8", "67e55044-10b1-426F-9247-bb680e5fe0C8"}) {
-        EXPECT_EQ(parse_uuid_text(text), expected) << text;
-    }
-    // Version and variant are not checked.
-    EXPECT_TRUE(parse_uuid_text("00000000-0000-0000-0000-000000000000"));
-}
-
-TEST(UuidText, RefusesEverythingElse) {
-    for (const char* text : {"", "67e55044-10b1-426f-9247-bb680e5fe0cg", "67e55044x10b1-426f-9247-bb680e5fe0c8",
-                             "67e5504-410b1-426f-9247-bb680e5fe0c8", "67e55044-10b1-426f-9247-bb680e5fe0c8 ",
-                             " 67e55044-10b1-426f-9247-bb680e5fe0c8", "{67e55044-10b1-426f-9247-bb680e5fe0c8",
-                             "[67e55044-10b1-426f-9247-bb680e5fe0c8]", "urn:uid:67e55044-10b1-426f-9247-bb680e5fe0c8",
-                             "{67e5504410b1426f9247bb680e5fe0c8}", "67e55044-10b1-426f-9247-bb680e5fe0c",
-                             "zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz"}) {
-        EXPECT_FALSE(parse_uuid_text(text)) << text;
-        EXPECT_EQ(parse_entity_id(text), std::unexpected(repository)) << text;
-    }
+TEST(UuidText, AnIdThatDoesNotParseIsARepositoryFailure) {
+    EXPECT_EQ(parse_entity_id("67e55044-10b1-426f-9247-bb680e5fe0cg"), std::unexpected(repository));
+    EXPECT_EQ(parse_entity_id("67E55044-10B1-426F-9247-BB680E5FE0C8"),
+              *domain::EntityId::parse("67e55044-10b1-426f-9247-bb680e5fe0c8"));
 }
 
 TEST_F(RowTest, IdentifierColumns) {
     with_row("SELECT '67E5504410B1426F9247BB680E5FE0C8' AS id, NULL AS parent_id, 'x' AS bad_id, 7 AS number_id",
              [](const Row& row) {
-                 EXPECT_EQ(decode_id_column(row, "id"), *parse_uuid_text("67e55044-10b1-426f-9247-bb680e5fe0c8"));
+                 EXPECT_EQ(decode_id_column(row, "id"),
+                           *domain::EntityId::parse("67e55044-10b1-426f-9247-bb680e5fe0c8"));
                  EXPECT_EQ(decode_id_column(row, "parent_id"), std::unexpected(repository));
                  EXPECT_EQ(decode_optional_id_column(row, "parent_id").value(), std::nullopt);
                  EXPECT_EQ(decode_id_column(row, "bad_id"), std::unexpected(repository));
@@ -173,7 +155,7 @@ TEST(SharedConversions, IdentifiersAndTexts) {
     const std::string first = id_text_or_new(std::nullopt);
     const std::string second = id_text_or_new(std::nullopt);
     EXPECT_EQ(first.size(), 36U);
-    EXPECT_TRUE(parse_uuid_text(first));
+    EXPECT_TRUE(domain::EntityId::parse(first));
     EXPECT_NE(first, second);
 
     EXPECT_EQ(optional_text_copy(std::nullopt), std::nullopt);

@@ -25,7 +25,7 @@ TEST_F(HouseholdRepositoryTest, EmptyTableIsNoHouseholdNotAnError) {
 
 TEST_F(HouseholdRepositoryTest, ReadsTheOneHouseholdOnThePoolOrTheCallersConnection) {
     arrange(std::string{"INSERT INTO households (id, name) VALUES ('"} + kHomeId + "', 'Maison Dupont')");
-    const auto expected = domain::Household::create(*parse_uuid_text(kHomeId), "Maison Dupont").value();
+    const auto expected = domain::Household::create(*domain::EntityId::parse(kHomeId), "Maison Dupont").value();
 
     auto from_pool = household_repository::current_household(*database);
     ASSERT_TRUE(from_pool) << from_pool.error().debug();

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         RepositoryTest::SetUp();
         arrange(std::string{"INSERT INTO households (id, name) VALUES ("} + kHome + ", 'Home')");
-        home = *parse_uuid_text("10000000-0000-4000-8000-000000000000");
+        home = *domain::EntityId::parse("10000000-0000-4000-8000-000000000000");
     }
     void add_person(int n, const std::string& name_sql) {
         // clang-format off

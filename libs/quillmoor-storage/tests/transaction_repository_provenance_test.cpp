@@ -109,7 +109,7 @@ TEST_F(PlannedProvenanceTest, RecordingWritesTheRowAndAnAuditFromUnknown) {
                     {uuid_text("m"), "linked", uuid_text("rule"), "2024-04-01"}}));
     EXPECT_EQ(audit_of("a"), (Rows{{"unknown", "independent", "NULL", "NULL"}}));
     EXPECT_EQ(audit_of("m"), (Rows{{"unknown", "linked", uuid_text("rule"), "2024-04-01"}}));
-    for (const auto& audit : audit_rows()) EXPECT_TRUE(parse_uuid_text(audit[0])) << audit[0];
+    for (const auto& audit : audit_rows()) EXPECT_TRUE(domain::EntityId::parse(audit[0])) << audit[0];
 
     // The row goes with its transaction; the audit stays.
     arrange_ids("DELETE FROM transaction_entries WHERE transaction_id = @a; DELETE FROM transactions WHERE id = @a;");

@@ -11,8 +11,8 @@
 #include "controllers/error_message.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/currency_order.hpp"
+#include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/text.hpp"
-#include "quillmoor/storage/decoding.hpp"
 
 namespace quillmoor::app::controllers::accounts_controller {
 
@@ -114,7 +114,7 @@ std::string reconciliation_error_text(const ApplicationError& error, DataLanguag
 std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input) {
     std::optional<domain::EntityId> account_id;
     if (!input.editor_id.isEmpty()) {
-        const auto id = storage::parse_uuid_text(input.editor_id.toStdString());
+        const auto id = domain::EntityId::parse(input.editor_id.toStdString());
         if (!id) return std::unexpected(invalid_account_text);
         account_id = *id;
     }

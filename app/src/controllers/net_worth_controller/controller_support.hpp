@@ -9,13 +9,12 @@
 #include "main_window.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
-#include "quillmoor/storage/decoding.hpp"
 
 // Small helpers the net-worth controller's handler files share.
 namespace quillmoor::app::controllers::net_worth_controller {
 
 [[nodiscard]] inline std::optional<domain::EntityId> id_of(const QString& text) {
-    auto parsed = storage::parse_uuid_text(text.trimmed().toStdString());
+    auto parsed = domain::EntityId::parse(text.trimmed().toStdString());
     if (!parsed) return std::nullopt;
     return *parsed;
 }

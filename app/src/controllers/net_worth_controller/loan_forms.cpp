@@ -25,9 +25,7 @@ namespace {
 
 ApplicationError invalid_details() { return domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails}; }
 
-std::string trimmed(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed().toStdString();
-}
+std::string trimmed(std::string_view text) { return text_of(text).trimmed().toStdString(); }
 
 Result<CalendarDate> date_of(std::string_view text) {
     auto date = format::parse_user_date_opt(trimmed(text));

@@ -306,7 +306,7 @@ std::optional<Money> parse_required_amount(std::string_view text, const domain::
 }
 
 OptionalPercent parse_percent(std::string_view text) {
-    QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    QString value = text_of(text).trimmed();
     while (value.endsWith(QLatin1Char('%'))) value.chop(1);
     value = value.trimmed();
     if (value.isEmpty()) return OptionalPercent{true, std::nullopt};

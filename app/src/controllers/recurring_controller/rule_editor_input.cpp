@@ -1,7 +1,7 @@
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 
 #include "format.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers::recurring_controller {
 
@@ -69,13 +69,14 @@ std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorVa
         const auto parsed = format::parse_user_date(end);
         if (!parsed) return refuse(valid_end_date_text);
         input.end_date = *parsed;
+        if (*parsed < input.start_date) return refuse(end_before_start_text);
     }
 
     if (values.frequency_index < 0 || values.frequency_index > 2) return refuse(valid_frequency_text);
     input.frequency = static_cast<domain::RecurringFrequency::Value>(values.frequency_index);
 
     if (!values.rule_id.empty()) {
-        const auto id = storage::parse_uuid_text(values.rule_id);
+        const auto id = domain::EntityId::parse(values.rule_id);
         if (!id) return refuse(invalid_rule_id_text);
         input.rule_id = *id;
         // The past is never rewritten: a moved start must lie today or later.

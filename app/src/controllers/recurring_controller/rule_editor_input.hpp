@@ -20,6 +20,7 @@ inline constexpr std::string_view choose_destination_text = "Choisissez un compt
 inline constexpr std::string_view choose_account_text = "Choisissez un compte.";
 inline constexpr std::string_view valid_amount_text = "Saisissez un montant valide.";
 inline constexpr std::string_view valid_end_date_text = "Saisissez une date de fin valide.";
+inline constexpr std::string_view end_before_start_text = "La date de fin ne peut pas précéder la date de début.";
 inline constexpr std::string_view valid_frequency_text = "Choisissez une fréquence valide.";
 inline constexpr std::string_view invalid_rule_id_text = "Identifiant de règle invalide.";
 // Worded per language by the controller: the window shows it as it is.
@@ -68,8 +69,8 @@ struct RuleEditorContext {
 
 // Checks in this order: destination (transfer only), account, amount (re-read in the
 // account's currency; the sign follows the kind and direction), category (out of range:
-// none), start date, end date, frequency, rule id, then a moved start date of an edit
-// before today. The failure is the page's line.
+// none), start date, end date (and that it does not precede the start), frequency, rule
+// id, then a moved start date of an edit before today. The failure is the page's line.
 [[nodiscard]] std::expected<application::recurring_service::RuleEditorInput, std::string> check_rule_editor(
     const RuleEditorValues& values, const RuleEditorContext& context);
 

@@ -1,6 +1,9 @@
 #include "controllers/settings/categories_controller.hpp"
 
+#include <string_view>
 #include <utility>
+
+#include "quillmoor/domain/household.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -23,7 +26,14 @@ void CategoriesController::register_callbacks() const {
     });
     QObject::connect(window, &MainWindow::category_delete_id_changed, window, forget_message);
     // A refusal of the rule form spoke of the text then typed: another text makes it stale.
-    QObject::connect(window, &MainWindow::category_rule_pattern_changed, window, forget_message);
+    QObject::connect(window, &MainWindow::category_rule_pattern_changed, window, [self, forget_message] {
+        self.state_->rule_form_emptied = false;
+        forget_message();
+    });
+    for (const auto changed :
+         {&MainWindow::category_editor_name_changed, &MainWindow::category_editor_parent_index_changed}) {
+        QObject::connect(window, changed, window, [self] { self.withdraw_mended_refusal(); });
+    }
     // The section's lists name the kinds and the built-in categories in the window's
     // language, and the page asks for them once per visit: a change of language made on
     // the settings page composes them again.
@@ -43,6 +53,23 @@ void CategoriesController::register_callbacks() const {
     window->on_add_category_rule(
         [self](const QString& pattern, int choice) { self.add_category_rule(pattern, choice); });
     window->on_delete_category_rule([self](const QString& id) { self.delete_category_rule(id); });
+}
+
+void CategoriesController::withdraw_mended_refusal() const {
+    using namespace categories_controller;
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || !window->get_category_editor_open()) return;
+    const QString shown = window->get_categories_status_text();
+    const QString name = window->get_category_editor_name();
+    const auto is = [&shown](std::string_view text) { return shown == text_of(text); };
+    const bool mended =
+        ((is(category_name_invalid_text) || is(subcategory_name_invalid_text) || is(category_name_length_text)) &&
+         domain::checked_name(name.toStdString(), domain::DomainError::Kind::InvalidCategoryName,
+                              domain::max_name_chars)) ||
+        ((is(main_category_exists_text) || is(subcategory_exists_text)) &&
+         name.trimmed() != state_->refused_name.trimmed()) ||
+        (is(choose_main_category_text) && window->get_category_editor_parent_index() >= 0);
+    if (mended) window->set_categories_status_text(QString());
 }
 
 bool CategoriesController::begin_write(MainWindow& window) const {

@@ -152,7 +152,15 @@ private:
         // Loads are numbered: an older load answering after a newer one is not shown.
         std::uint64_t category_loads = 0;
         std::uint64_t rule_loads = 0;
+        // The editor's name when a change of it was refused: a refusal of that name goes
+        // once another is typed.
+        QString refused_name;
+        // The rule form was just emptied by an added rule: Return there again says nothing.
+        bool rule_form_emptied = false;
     };
+
+    // The editor's refusal after an edit of it: it goes once what it refused is mended.
+    void withdraw_mended_refusal() const;
 
     // One categories or rules write at a time: true when this one may start (the window's
     // busy flag is then set until its result).

@@ -7,6 +7,7 @@
 #include "format.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/mortgage_payment_service.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -68,7 +69,7 @@ void show_payment_split(MainWindow& window, const MortgagePaymentRecord& payment
 // now clears it with its own result.
 void refuse(MainWindow* window, std::string_view text) {
     if (window != nullptr) {
-        window->set_transactions_status_text(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        window->set_transactions_status_text(text_of(text));
     }
 }
 
@@ -140,7 +141,7 @@ void MortgagePaymentCorrection::update_mortgage_split_total(const QString& princ
         window->set_transactions_status_text(QString());
     } else {
         window->set_payment_correction_total_text(QStringLiteral("\u2014"));
-        window->set_transactions_status_text(QString::fromUtf8(invalid_payment_split_text.data()));
+        window->set_transactions_status_text(text_of(invalid_payment_split_text));
     }
 }
 

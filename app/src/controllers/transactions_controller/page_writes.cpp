@@ -9,7 +9,8 @@
 #include "language_table.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transaction_service_cancellation.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -60,8 +61,17 @@ std::string service_error_text(const application::ApplicationError& error, DataL
     return "Impossible d'enregistrer cette opération. Vérifiez les champs.";
 }
 
-void show_error(MainWindow& window, std::string_view text) {
-    window.set_transactions_status_text(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void show_error(MainWindow& window, std::string_view text) { window.set_transactions_status_text(text_of(text)); }
+
+void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view> mended) {
+    const QString shown = window.get_transactions_status_text();
+    if (shown.isEmpty()) return;
+    for (const std::string_view text : mended) {
+        if (shown == QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+            window.set_transactions_status_text(QString());
+            return;
+        }
+    }
 }
 
 void show_service_error(MainWindow& window, const application::ApplicationError& error) {
@@ -98,10 +108,10 @@ void PageWrites::end_page_write(MainWindow& window) const {
 void PageWrites::run_page_write(const QString& transaction_id, PageWrite work, ErrorMessage* error_text,
                                 bool removes) const {
     MainWindow* const window = context_.window_here();
-    const auto id = storage::parse_uuid_text(transaction_id.toStdString());
+    const auto id = domain::EntityId::parse(transaction_id.toStdString());
     if (!id) {
         // The page may be busy with a load or a write of its own: its result clears that.
-        if (window != nullptr) window->set_transactions_status_text(QString::fromUtf8(operation_invalid_text.data()));
+        if (window != nullptr) window->set_transactions_status_text(text_of(operation_invalid_text));
         return;
     }
     // Deleted or cancelled by an earlier press: the second click of a double click landing

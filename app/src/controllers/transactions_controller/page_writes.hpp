@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ inline constexpr std::string_view select_account_text = "Sélectionnez un compte
 // the window). The page's busy state is left to the load or write that set it: a refusal
 // while a save runs must not give the footer back before the save's own answer.
 void show_error(MainWindow& window, std::string_view text);
+// Takes the page's refusal away when it is one of `mended`: what it refused is now right.
+void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view> mended);
 // The same for a service error, worded for the window's language.
 void show_service_error(MainWindow& window, const application::ApplicationError& error);
 

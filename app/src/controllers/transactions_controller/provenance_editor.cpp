@@ -3,7 +3,7 @@
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -54,7 +54,7 @@ void ProvenanceEditor::confirm_planned_origin() const {
     // Only a stored transaction has a provenance to confirm on its own.
     const QString id_text =
         window->get_editor_mode() == 1 ? window->get_editor_transaction_id() : window->get_transfer_id();
-    const auto transaction_id = storage::parse_uuid_text(id_text.toStdString());
+    const auto transaction_id = domain::EntityId::parse(id_text.toStdString());
     if (!transaction_id) {
         show_error(*window, operation_invalid_text);
         return;

@@ -7,7 +7,7 @@
 #include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 #include "language_table.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -84,7 +84,7 @@ void ProvenanceEditor::find_occurrences() const {
     const QString id_text = mode == 1 ? window->get_editor_transaction_id() : window->get_transfer_id();
     std::optional<domain::EntityId> transaction_id;
     if (!id_text.isEmpty()) {
-        transaction_id = storage::parse_uuid_text(id_text.toStdString());
+        transaction_id = domain::EntityId::parse(id_text.toStdString());
         if (!transaction_id) {
             show_error(*window, operation_invalid_text);
             return;
@@ -105,6 +105,9 @@ void ProvenanceEditor::find_occurrences() const {
         }
     }
 
+    // The search's own refusals of an earlier press are answered by this one.
+    withdraw_refusal(*window, {due_date_invalid_text, select_account_text});
+    if (mode == 2) withdraw_refusal(*window, {transfer_accounts_text});
     const std::uint64_t generation = ++page_->occurrence_generation;
     page_->occurrence_links.clear();
     window->set_occurrence_candidates(std::vector<QString>{});

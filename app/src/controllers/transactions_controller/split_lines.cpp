@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
@@ -88,6 +89,18 @@ void SplitLines::refresh_split_summary() const {
         summary.remaining ? QString::fromStdString(format_split_amount(*summary.remaining, currency)) : none);
     view(*window).set_split_complete(summary.complete);
     view(*window).set_split_problem(summary.message ? text_of(*summary.message) : QString());
+    // A save refused for the lines: the refusal goes once the lines are what the save asks
+    // for (or gone), and stays while they are not.
+    if (lines.empty() || summary.complete) withdraw_refusal(*window, {split_mismatch_text, split_overflow_text});
+    if (lines.empty() || (summary.complete && build_splits(currency, lines, page_->editor_category_ids, 0))) {
+        withdraw_refusal(*window, {split_amount_invalid_text, split_category_required_text});
+        std::vector<int> categories;
+        for (const SplitLine& line : lines) categories.push_back(line.category);
+        std::ranges::sort(categories);
+        if (std::ranges::adjacent_find(categories) == categories.end()) {
+            withdraw_refusal(*window, {split_category_repeated_text});
+        }
+    }
 }
 
 void SplitLines::load_split_lines(const domain::StandardTransaction& row, const std::vector<domain::EntityId>& ids,

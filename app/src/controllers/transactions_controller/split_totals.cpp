@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/text.hpp"
 
@@ -69,7 +70,7 @@ std::expected<std::vector<application::transaction_service::SplitRequest>, std::
         auto amount = format::parse_user_amount(line.amount.toStdString(), currency, format::AmountSign::positive);
         if (!amount) return std::unexpected(split_amount_invalid_text);
         // A parsed amount is positive, so its negation always fits.
-        if (direction == 0) amount->amount_minor = -amount->amount_minor;
+        if (direction == static_cast<int>(EditorDirection::expense)) amount->amount_minor = -amount->amount_minor;
         splits.push_back(
             {.amount = std::move(*amount), .category_id = category_ids[static_cast<std::size_t>(line.category - 1)]});
     }

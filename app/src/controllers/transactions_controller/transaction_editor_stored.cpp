@@ -8,7 +8,7 @@
 #include "format.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/stored_transaction.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -53,7 +53,7 @@ void show_not_found(MainWindow& window) { show_error(window, operation_not_found
 void TransactionEditor::edit_transaction(const QString& transaction_id) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const auto id = storage::parse_uuid_text(transaction_id.toStdString());
+    const auto id = domain::EntityId::parse(transaction_id.toStdString());
     if (!id) {
         show_not_found(*window);
         return;

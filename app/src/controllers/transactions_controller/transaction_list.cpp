@@ -11,6 +11,7 @@
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/transaction_list_load.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -251,7 +252,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     page_->list_loading = false;
     if (!result.loaded) {
         publish_busy(window);
-        window.set_transactions_notice_text(QString::fromUtf8(transactions_load_failed_text.data()));
+        window.set_transactions_notice_text(text_of(transactions_load_failed_text));
         return;
     }
     application::transaction_list_load::ListLoad& loaded = *result.loaded;

@@ -6,9 +6,10 @@
 
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 #include "quillmoor/application/transaction_service.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 
 namespace quillmoor::app::controllers {
@@ -20,9 +21,9 @@ using application::ApplicationError;
 
 // What the save hands to its task: owned copies, nothing shared with the window.
 struct TransactionSave::SaveTransactionRequest {
-    std::string date_text;
+    domain::CalendarDate date;
     std::string description;
-    int status = 0;
+    domain::TransactionStatus status = domain::TransactionStatus::Posted;
     // The stored transaction corrected, or the id a new one is stored under, drawn when
     // the editor opened.
     domain::EntityId transaction_id;
@@ -50,7 +51,7 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     if (window == nullptr || window->get_editor_mode() == 0) return;
     std::optional<domain::EntityId> stored_id;
     if (const QString id_text = window->get_editor_transaction_id(); !id_text.isEmpty()) {
-        stored_id = storage::parse_uuid_text(id_text.toStdString());
+        stored_id = domain::EntityId::parse(id_text.toStdString());
         if (!stored_id) return refuse(*window, operation_invalid_text);
         // The protection is still being read: what may be saved is not known yet.
         if (window->get_editor_transaction_kind() == protection_loading) return;
@@ -66,7 +67,12 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     auto signed_amount = format::parse_user_amount(amount.toStdString(), currency, format::AmountSign::positive);
     if (!signed_amount) return refuse(*window, amount_invalid_text);
     // A parsed amount is positive, so its negation always fits.
-    if (direction == 0) signed_amount->amount_minor = -signed_amount->amount_minor;
+    if (direction == static_cast<int>(EditorDirection::expense)) {
+        signed_amount->amount_minor = -signed_amount->amount_minor;
+    }
+    const auto day = format::parse_user_date(date.toStdString());
+    if (!day) return show_service_error(*window, ApplicationError{ApplicationError::Kind::InvalidTransactionDate});
+    const bool planned = status == static_cast<int>(EditorStatus::planned);
 
     std::vector<domain::EntityId> category_ids;
     category_ids = page_->editor_category_ids;
@@ -90,7 +96,7 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     }
 
     repository::PlannedProvenance provenance = repository::PlannedProvenance::unknown();
-    if (!stored_id && status == 1) {
+    if (!stored_id && planned) {
         auto chosen = part<ProvenanceEditor>().resolve_provenance_choice(provenance_choice, occurrence_index);
         if (!chosen) return refuse(*window, chosen.error());
         provenance = *chosen;
@@ -116,16 +122,17 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     if (!started) return;
     const std::uint64_t opening = *started;
     const bool correction = correction_version.has_value();
-    SaveTransactionRequest request{.date_text = date.toStdString(),
-                                   .description = description.toStdString(),
-                                   .status = status,
-                                   .transaction_id = transaction_id,
-                                   .stored = stored_id.has_value(),
-                                   .account_id = account->id(),
-                                   .amount = std::move(*signed_amount),
-                                   .splits = std::move(splits),
-                                   .provenance = provenance,
-                                   .correction_version = correction_version};
+    SaveTransactionRequest request{
+        .date = *day,
+        .description = description.toStdString(),
+        .status = planned ? domain::TransactionStatus::Planned : domain::TransactionStatus::Posted,
+        .transaction_id = transaction_id,
+        .stored = stored_id.has_value(),
+        .account_id = account->id(),
+        .amount = std::move(*signed_amount),
+        .splits = std::move(splits),
+        .provenance = provenance,
+        .correction_version = correction_version};
     context_.runner->spawn([self = *this, request = std::move(request), correction, opening] {
         application::Result<void> outcome = save_transaction_task(self.database_, request);
         self.context_.post([self, correction, opening, outcome = std::move(outcome)](MainWindow& target) {
@@ -136,17 +143,13 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
 
 application::Result<void> TransactionSave::save_transaction_task(const storage::Database& database,
                                                                  const SaveTransactionRequest& request) {
-    const auto date = format::parse_user_date(request.date_text);
-    if (!date) return application::fail(ApplicationError::Kind::InvalidTransactionDate);
-    const domain::TransactionStatus status =
-        request.status == 1 ? domain::TransactionStatus::Planned : domain::TransactionStatus::Posted;
     service::StandardTransactionRequest content{.label = request.description,
                                                 .amount = request.amount,
                                                 .splits = request.splits,
                                                 .transaction_id = request.transaction_id,
                                                 .account_id = request.account_id,
-                                                .date = *date,
-                                                .status = status};
+                                                .date = request.date,
+                                                .status = request.status};
     if (request.stored) {
         auto updated = service::update_transaction(
             database, service::UpdateTransactionRequest{.expected_version = request.correction_version,

@@ -19,9 +19,13 @@ class TransactionSave : public PagePart {
 public:
     using PagePart::PagePart;
 
-    // Checks the editor's content in a fixed order and refuses with the first problem;
-    // otherwise stores the transaction off the UI thread. A new transaction is stored
-    // under the id drawn when the editor opened; one write of the page at a time.
+    // Checks the editor's content in a fixed order and refuses with the first problem, every
+    // refusal before a job starts; otherwise stores the transaction off the UI thread. A new
+    // transaction is stored under the id drawn when the editor opened; one write of the page
+    // at a time. The save trusts the nine values the page sends with the click (what its
+    // fields show then: `direction` an EditorDirection, `status` an EditorStatus); of the
+    // window's editor members it reads only which opening is shown (its mode, the stored
+    // transaction's id and protection), never the fields' copies.
     void save_transaction(int account_choice, const QString& date, int direction, const QString& amount,
                           const QString& description, int category_choice, int status, int provenance_choice,
                           int occurrence_index) const;

@@ -14,6 +14,11 @@
 // code writes `view(window).set_split_remaining(...)`, never the generic name.
 namespace quillmoor::app::controllers::transactions_controller {
 
+// The editor's direction (its "editor_is_credit") and status (its "editor_status_index"), as
+// the page sends them with a save.
+enum class EditorDirection : int { expense = 0, income = 1 };
+enum class EditorStatus : int { posted = 0, planned = 1 };
+
 class TransactionsView {
 public:
     explicit TransactionsView(MainWindow& window) : window_(window) {}

@@ -10,8 +10,8 @@
 #include "platform/local_time.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/application/transfer_service.hpp"
+#include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/text.hpp"
-#include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 
 namespace quillmoor::app::controllers {
@@ -201,7 +201,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     if (page_->writing || window->get_editor_mode() == 0) return;
     std::optional<domain::EntityId> transfer_id;
     if (const QString stored = window->get_transfer_id(); !stored.isEmpty()) {
-        transfer_id = storage::parse_uuid_text(stored.toStdString());
+        transfer_id = domain::EntityId::parse(stored.toStdString());
         if (!transfer_id) return show_error(*window, transfer_invalid_text);
     }
     const std::vector<domain::Account> accounts = page_->accounts;
@@ -227,7 +227,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
         return show_error(*window, service_error_text(application::ApplicationError::Kind::InvalidTransactionDate,
                                                       window->language()));
     }
-    const bool planned = status == 1;
+    const bool planned = status == static_cast<int>(EditorStatus::planned);
     std::optional<repository::PlannedProvenance> provenance;
     if (!transfer_id && planned) {
         auto chosen = part<ProvenanceEditor>().resolve_provenance_choice(provenance_choice, occurrence_index);

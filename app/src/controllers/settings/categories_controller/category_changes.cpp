@@ -5,7 +5,7 @@
 #include "controllers/refresh.hpp"
 #include "controllers/settings/categories_controller.hpp"
 #include "quillmoor/application/category_service.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -96,6 +96,7 @@ void CategoriesController::change_categories(ErrorMessage* refusal_text,
                 const bool shown = concerns(window);
                 if (!outcome) {
                     if (shown) {
+                        self.state_->refused_name = window.get_category_editor_name();
                         window.set_categories_status_text(text_of(refusal_text(outcome.error(), window.language())));
                     }
                     return;
@@ -128,7 +129,7 @@ void CategoriesController::save_category(const QString& name, int kind_index) co
     if (window == nullptr) return;
     const QString editor_id = window->get_category_editor_id();
     if (!editor_id.isEmpty()) {
-        const auto id = storage::parse_uuid_text(editor_id.toStdString());
+        const auto id = domain::EntityId::parse(editor_id.toStdString());
         if (!id) {
             window->set_categories_status_text(text_of(category_invalid_text));
             return;
@@ -193,7 +194,7 @@ void CategoriesController::add_category(const QString& name, int kind_index) con
 }
 
 void CategoriesController::delete_category(const QString& category_id) const {
-    const auto id = storage::parse_uuid_text(category_id.toStdString());
+    const auto id = domain::EntityId::parse(category_id.toStdString());
     if (!id) {
         if (MainWindow* const window = context_.window_here()) {
             window->set_categories_status_text(text_of(category_invalid_text));

@@ -7,7 +7,7 @@
 #include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -115,6 +115,8 @@ void CategoriesController::add_category_rule(const QString& pattern, int categor
     if (category_choice >= 0 && static_cast<std::size_t>(category_choice) < state_->rule_category_ids.size()) {
         category_id = state_->rule_category_ids[static_cast<std::size_t>(category_choice)];
     }
+    // Return pressed again in the form just emptied by the rule it added: nothing to say.
+    if (state_->rule_form_emptied && pattern.trimmed().isEmpty()) return;
     if (!category_id) {
         window->set_categories_status_text(text_of(choose_category_text));
         return;
@@ -132,7 +134,7 @@ void CategoriesController::add_category_rule(const QString& pattern, int categor
 }
 
 void CategoriesController::delete_category_rule(const QString& rule_id) const {
-    const auto id = storage::parse_uuid_text(rule_id.toStdString());
+    const auto id = domain::EntityId::parse(rule_id.toStdString());
     MainWindow* const window = context_.window_here();
     if (!id || window == nullptr || !begin_write(*window)) return;
     context_.runner->spawn([self = *this, id = *id] {
@@ -155,6 +157,7 @@ void CategoriesController::apply_rule_changed(MainWindow& window, const applicat
     }
     if (added) {
         window.set_category_rule_pattern(QString());
+        state_->rule_form_emptied = true;
     } else {
         window.set_categories_status_text(QString());
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ public:
 
     [[nodiscard]] static EntityId generate() noexcept;
     [[nodiscard]] static constexpr EntityId from_bytes(const Bytes& bytes) noexcept { return EntityId{bytes}; }
+    // UUID text in any standard form: 36 characters hyphenated 8-4-4-4-12, 32 plain
+    // hexadecimal digits, the hyphenated form in braces, or "urn:uuid:" followed by it;
+    // either letter case; version and variant are not checked. The one parser of ids,
+    // for the stored columns and for the ids the screens send back alike.
+    [[nodiscard]] static std::optional<EntityId> parse(std::string_view text) noexcept;
 
     [[nodiscard]] constexpr const Bytes& bytes() const noexcept { return bytes_; }
     // Appends the 36-character text form to `sink`.

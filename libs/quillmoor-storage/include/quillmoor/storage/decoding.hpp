@@ -21,11 +21,7 @@ namespace quillmoor::storage {
 using application::fail;
 using application::Result;
 
-// UUID text in any standard form: 36 characters hyphenated 8-4-4-4-12, 32 plain
-// hexadecimal digits, the hyphenated form in braces, or "urn:uuid:" followed by
-// it; either letter case; version and variant are not checked.
-[[nodiscard]] std::optional<domain::EntityId> parse_uuid_text(std::string_view text) noexcept;
-
+// Ids are read with domain::EntityId::parse.
 [[nodiscard]] Result<domain::EntityId> decode_id_column(const Row& row, std::string_view column);
 // NULL gives none; text is parsed as in decode_id_column.
 [[nodiscard]] Result<std::optional<domain::EntityId>> decode_optional_id_column(const Row& row,

@@ -33,7 +33,7 @@ inline std::string id_text(int n) {
     std::snprintf(buffer, sizeof buffer, "a0000000-0000-4000-8000-%012d", n);
     return buffer;
 }
-inline EntityId id(int n) { return *parse_uuid_text(id_text(n)); }
+inline EntityId id(int n) { return *domain::EntityId::parse(id_text(n)); }
 inline std::string q(int n) { return "'" + id_text(n) + "'"; }
 inline CalendarDate date(std::string_view text) { return *CalendarDate::parse_iso(text); }
 

@@ -33,7 +33,7 @@ inline std::string uuid_text(std::string_view name) {
     return buffer;
 }
 
-inline domain::EntityId id(std::string_view name) { return *parse_uuid_text(uuid_text(name)); }
+inline domain::EntityId id(std::string_view name) { return *domain::EntityId::parse(uuid_text(name)); }
 
 // The one reader of "@name" in a script: every "@" followed by letters, digits
 // and "_" is replaced by what `replace(name)` gives for that name.

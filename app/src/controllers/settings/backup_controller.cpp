@@ -1,12 +1,13 @@
-#include "controllers/backup_controller.hpp"
+#include "controllers/settings/backup_controller.hpp"
 
 #include <string>
 #include <utility>
 
-#include "controllers/backup_controller_texts.hpp"
+#include "controllers/settings/backup_controller_texts.hpp"
 #include "file_browser_records.hpp"
 #include "quillmoor/application/backup_service.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -40,7 +41,6 @@ namespace {
 
 std::string std_text(const QString& text) { return text.toUtf8().toStdString(); }
 fs::path path_of(const QString& text) { return fs::path(std_text(text)); }
-QString qt_text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString error_text(storage::BackupErrorKind kind) { return text_of(storage::message(kind)); }
 
 }  // namespace
@@ -48,8 +48,8 @@ QString error_text(storage::BackupErrorKind kind) { return text_of(storage::mess
 void show_automatic_backup_report(const ControllerContext& context,
                                   const storage::automatic_backup::ScheduleReport& report) {
     context.post([shown = automatic_backup_texts(report)](MainWindow& window) {
-        window.set_auto_backup_detail_text(qt_text(shown.detail));
-        window.set_auto_backup_status_text(qt_text(shown.status));
+        window.set_auto_backup_detail_text(text_of(shown.detail));
+        window.set_auto_backup_status_text(text_of(shown.status));
     });
 }
 
@@ -96,7 +96,7 @@ void BackupController::open_file_chooser(bool create) const {
     window->set_backup_dialog_open(true);
     window->set_restore_confirm_open(false);
     if (create) {
-        window->set_backup_file_name(qt_text(storage::timestamped_name("quillmoor")));
+        window->set_backup_file_name(text_of(storage::timestamped_name("quillmoor")));
     } else {
         window->set_backup_selected_summary(QString());
         window->set_backup_selected_path(QString());
@@ -125,7 +125,7 @@ void BackupController::browse(BrowseAction action, const QString& path) const {
                 return;
             }
             (void)file_browser::commit_browse(shared->chooser, request, result->listing);
-            window.set_backup_folder_path(qt_text(result->listing.folder.string()));
+            window.set_backup_folder_path(text_of(result->listing.folder.string()));
             window.set_backup_entries(file_browser::entry_records(result->listing.entries));
             window.set_backup_places(file_browser::place_records(result->places));
             window.set_backup_path_parts(file_browser::segment_records(result->segments));
@@ -159,7 +159,7 @@ void BackupController::choose_entry(const QString& path, bool is_folder) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     if (window->get_backup_chooser_mode()) {
-        window->set_backup_file_name(qt_text(path_of(path).filename().string()));
+        window->set_backup_file_name(text_of(path_of(path).filename().string()));
     } else {
         inspect_selected(path);
     }
@@ -196,8 +196,8 @@ void BackupController::inspect_selected(const QString& path) const {
                 window.set_backup_status_text(error_text(inspected.error()));
                 return;
             }
-            window.set_backup_selected_summary(qt_text(format_backup_summary(*inspected, window.language())));
-            window.set_backup_selected_path(qt_text(inspected->path.string()));
+            window.set_backup_selected_summary(text_of(format_backup_summary(*inspected, window.language())));
+            window.set_backup_selected_path(text_of(inspected->path.string()));
             shared->selected = *inspected;
         });
     });
@@ -231,7 +231,7 @@ void BackupController::create(const QString& file_name) const {
                 return;
             }
             window.set_backup_dialog_open(false);
-            window.set_backup_summary_text(qt_text(format_backup_summary(*created, window.language())));
+            window.set_backup_summary_text(text_of(format_backup_summary(*created, window.language())));
             window.set_backup_success_text(text_of(created_text));
         });
     });

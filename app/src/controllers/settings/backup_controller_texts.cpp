@@ -1,4 +1,4 @@
-#include "controllers/backup_controller_texts.hpp"
+#include "controllers/settings/backup_controller_texts.hpp"
 
 #include <time.h>
 
@@ -11,6 +11,7 @@
 #include "format.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/text.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers::backup_controller {
 
@@ -83,7 +84,7 @@ std::string format_backup_summary(const storage::BackupInspection& backup, DataL
     const SummaryWords& w = words_for(language);
     // Bytes that are not UTF-8 are shown as U+FFFD.
     const std::string raw = backup.path.filename().string();
-    const std::string name = QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size())).toStdString();
+    const std::string name = text_of(raw).toStdString();
     const std::string created =
         backup.created_at ? std::string(w.created_prefix) + local_date_and_time(*backup.created_at, w.created_between)
                           : std::string(w.created_unknown);

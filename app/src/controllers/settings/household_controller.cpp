@@ -1,10 +1,10 @@
-#include "controllers/household_controller.hpp"
+#include "controllers/settings/household_controller.hpp"
 
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 
 #include "quillmoor/application/household_service.hpp"
-#include "quillmoor/storage/decoding.hpp"
+#include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -155,7 +155,7 @@ void HouseholdController::add_person(const QString& display_name) const {
 }
 
 void HouseholdController::delete_person(const QString& person_id) const {
-    const auto id = storage::parse_uuid_text(person_id.toStdString());
+    const auto id = domain::EntityId::parse(person_id.toStdString());
     if (!id) {
         // A malformed identifier never reaches the data file, and the busy flag stays.
         if (MainWindow* const window = context_.window_here()) window->set_persons_status_text(text_of(not_found_text));

@@ -1,4 +1,4 @@
-#include "controllers/open_password_controller.hpp"
+#include "controllers/settings/open_password_controller.hpp"
 
 #include <string.h>
 

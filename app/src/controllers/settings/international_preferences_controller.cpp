@@ -1,9 +1,10 @@
-#include "controllers/international_preferences_controller.hpp"
+#include "controllers/settings/international_preferences_controller.hpp"
 
 #include <QtCore/QString>
 
 #include "app_state.hpp"
 #include "quillmoor/application/international_preferences_service.hpp"
+#include "text_of.hpp"
 #include "ui_language.hpp"
 
 namespace quillmoor::app::controllers {
@@ -21,9 +22,7 @@ std::optional<storage::InternationalPreferences> from_indexes(int language, int 
 }
 
 UiHooks program_hooks() {
-    return UiHooks{[](std::string_view code) {
-        (void)select_ui_language(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
-    }};
+    return UiHooks{[](std::string_view code) { (void)select_ui_language(text_of(code)); }};
 }
 
 }  // namespace international_preferences
@@ -82,8 +81,7 @@ void InternationalPreferencesController::save(int language_index, int locale_ind
                 window.set_preferences_error_text(QString());
                 return;
             }
-            window.set_preferences_error_text(
-                QString::fromUtf8(save_failed_text.data(), static_cast<qsizetype>(save_failed_text.size())));
+            window.set_preferences_error_text(text_of(save_failed_text));
             if (!outcome.stored) return;
             // What the file holds applies whole, the catalogue of its language included, so
             // the texts the controllers build and the translated interface never differ.

@@ -1,4 +1,4 @@
-#include "controllers/import_controller.hpp"
+#include "controllers/settings/import_controller.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <expected>
 #include <utility>
 
-#include "controllers/import_controller/import_view.hpp"
-#include "controllers/import_controller_texts.hpp"
 #include "controllers/refresh.hpp"
+#include "controllers/settings/import_controller/import_view.hpp"
+#include "controllers/settings/import_controller_texts.hpp"
 #include "file_browser_records.hpp"
 #include "format.hpp"
 #include "platform/data_folder.hpp"

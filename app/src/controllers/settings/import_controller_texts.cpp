@@ -1,4 +1,4 @@
-#include "controllers/import_controller_texts.hpp"
+#include "controllers/settings/import_controller_texts.hpp"
 
 #include <array>
 
