@@ -165,6 +165,8 @@ Rectangle {
             }
             Text {
                 objectName: "currency_locked_notice"
+                // Says how the account opened stands: laid out at the opening.
+                readonly property bool form_section: true
                 visible: root.page.account_editor_currency_locked
                 width: parent.width
                 text: root.page.account_editor_lock_cause === 2
@@ -209,6 +211,7 @@ Rectangle {
             // recalculates (an existing account), or the import hint (a new one).
             Text {
                 objectName: "opening_locked_notice"
+                readonly property bool form_section: true
                 visible: root.page.account_editor_id !== "" && root.page.account_editor_opening_locked
                 width: parent.width
                 text: qsTr("Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.")
@@ -221,6 +224,7 @@ Rectangle {
             }
             Text {
                 objectName: "opening_recalculation_notice"
+                readonly property bool form_section: true
                 visible: root.page.account_editor_id !== "" && !root.page.account_editor_opening_locked
                 width: parent.width
                 // The date arrives in the user's format and is shown as it is.
@@ -236,6 +240,7 @@ Rectangle {
             }
             Text {
                 objectName: "opening_import_hint"
+                readonly property bool form_section: true
                 visible: root.page.account_editor_id === ""
                 width: parent.width
                 text: qsTr("Si vous prévoyez d'importer tout l'historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.")

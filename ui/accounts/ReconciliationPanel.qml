@@ -47,11 +47,16 @@ Rectangle {
         onClicked: root.page.reconciliation_open = false
     }
 
+    // The room between the title and the footer.
+    readonly property real body_room: Math.max(0, root.height - 56 - footer.height)
+
     Flickable {
         id: body
         y: 56
         width: root.width
-        height: Math.max(0, root.height - 56 - error_line.height - footer.height)
+        // The form keeps its top whatever the refusal does: it gives up its bottom to the
+        // refusal only where the refusal cannot stand under the figures.
+        height: Math.max(0, Math.min(root.body_room, error_line.y - 56))
         contentWidth: width
         contentHeight: form.height + 20
         clip: true
@@ -177,11 +182,12 @@ Rectangle {
         }
     }
 
-    // A refusal stays in view above "Confirmer", however far the form is scrolled.
+    // A refusal stands right under the figures it is about, or just above "Confirmer"
+    // where the form is taller than the panel: in view, however far the form is scrolled.
     EditorFooterMessage {
         id: error_line
         objectName: "reconciliation_error"
-        y: footer.y - error_line.height
+        y: Math.min(56 + form.height + 20, footer.y - error_line.height)
         width: root.width
         text: root.page.reconciliation_error
     }

@@ -292,8 +292,7 @@ Item {
                         ListView {
                             id: listing
                             objectName: "listing"
-                            // An empty listing gives its room to the notice, which then sits in
-                            // the middle of the box.
+                            // An empty listing hides under the folder's notice.
                             visible: dialog.entries_count > 0
                             Layout.fillWidth: true
                             Layout.fillHeight: true
@@ -324,19 +323,23 @@ Item {
                             }
                             // qmllint enable unqualified
                         }
-                        Loader {
-                            id: folder_notice
-                            objectName: "folder_notice"
-                            active: dialog.entries_count === 0
-                            visible: folder_notice.active
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            // qmllint disable unqualified
-                            sourceComponent: FolderStateNotice {
-                                busy: dialog.busy
-                            }
-                            // qmllint enable unqualified
+                    }
+                    // An empty or unreadable folder's notice lies over the listing's room, in
+                    // the middle of the box, in place of the rows.
+                    Loader {
+                        id: folder_notice
+                        objectName: "folder_notice"
+                        active: dialog.entries_count === 0
+                        visible: folder_notice.active
+                        x: 4
+                        y: 4
+                        width: listing_panel.width - 8
+                        height: listing_panel.height - 8
+                        // qmllint disable unqualified
+                        sourceComponent: FolderStateNotice {
+                            busy: dialog.busy
                         }
+                        // qmllint enable unqualified
                     }
                 }
             }
@@ -358,14 +361,12 @@ Item {
                 // qmllint enable unqualified
             }
 
-            // In save mode the band is kept while no message shows, so that the name field
-            // above it does not move under the pointer when one appears or goes; in open mode
-            // only the listing's bottom gives way.
+            // The band is kept while no message shows, so that the listing and the name field
+            // above it do not move or shrink under the pointer when one appears or goes.
             Loader {
                 id: status_view
                 objectName: "status_view"
                 active: dialog.status_text !== ""
-                visible: status_view.active || dialog.save_mode
                 Layout.fillWidth: true
                 Layout.minimumWidth: 50
                 Layout.preferredHeight: 42

@@ -205,18 +205,22 @@ Column {
     }
     ReadOnlyLine {
         objectName: "reference_principal_line"
+        // A stored loan's figures: laid out at the opening.
+        readonly property bool form_section: true
         visible: form.revision_mode
         caption: qsTr("Capital initial ou de référence")
         value: form.reference_principal_money
     }
     ReadOnlyLine {
         objectName: "outstanding_principal_line"
+        readonly property bool form_section: true
         visible: form.revision_mode
         caption: qsTr("Capital restant dû")
         value: form.outstanding_money
     }
     ReadOnlyLine {
         objectName: "next_installment_line"
+        readonly property bool form_section: true
         visible: form.revision_mode
         caption: qsTr("Prochaine échéance")
         value: form.first_installment_date_text
@@ -393,6 +397,7 @@ Column {
 
     Text {
         objectName: "previous_terms"
+        readonly property bool form_section: true
         visible: form.revision_mode && form.previous_terms_text !== ""
         width: form.width
         text: qsTr("Anciennes conditions") + "\n" + form.previous_terms_text
@@ -400,17 +405,19 @@ Column {
         wrapMode: Text.Wrap
         color: Theme.text_muted
     }
-    Text {
-        objectName: "invalid_terms_notice"
-        visible: form.terms_invalid
+    // Its line is kept while the terms hold together: what is below stays under the
+    // pointer while the user types the terms.
+    MessageSlot {
+        name: "invalid_terms_notice"
+        shown: form.terms_invalid
         width: form.width
+        lines: 1
         text: qsTr("Paramètres du crédit invalides ou incohérents.")
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: Theme.error
     }
     Column {
         objectName: "calculated_summary"
+        // The figures computed from complete terms: a part of the form, not a message.
+        readonly property bool form_section: true
         visible: form.summary_available
         width: form.width
         spacing: 4
@@ -461,6 +468,7 @@ Column {
     }
     Text {
         objectName: "terms_history"
+        readonly property bool form_section: true
         visible: form.revision_mode && form.terms_history_text !== ""
         width: form.width
         text: qsTr("Historique des conditions") + "\n" + qsTr("● Courante · ○ Autre révision") + "\n"

@@ -18,13 +18,14 @@ Column {
 
     spacing: 12
 
-    Text {
-        objectName: "mortgage_busy_line"
-        visible: root.busy
+    // The busy line keeps its room while nothing runs: the terms below stay where they are
+    // when a save starts or ends.
+    MessageSlot {
+        name: "mortgage_busy_line"
+        shown: root.busy
         width: root.width
+        lines: 1
         text: qsTr("Chargement / enregistrement…")
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
         color: Theme.text_muted
     }
     LinkedLoanParameters {

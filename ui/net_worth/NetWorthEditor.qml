@@ -227,6 +227,8 @@ Rectangle {
                 // A financial asset's value replayed from its movements, then the latest one observed.
                 Text {
                     objectName: "tracked_value"
+                    // The asset's own figures: laid out at the opening.
+                    readonly property bool form_section: true
                     visible: root.page.asset_is_financial
                     width: parent.width
                     // "label : value" with the language's punctuation (only French spaces the colon).
@@ -239,6 +241,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "latest_valuation"
+                    readonly property bool form_section: true
                     visible: root.page.asset_is_financial
                     width: parent.width
                     text: qsTr("%1 : %2").arg(qsTr("Dernière valorisation constatée")).arg(root.page.latest_valuation_text)

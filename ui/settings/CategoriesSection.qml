@@ -225,17 +225,14 @@ Item {
             }
         }
 
-        Text {
-            objectName: "status_row"
-            visible: root.categories_tab_index !== 3 && root.categories_status_text !== ""
-                     && !root.category_editor_open && !root.category_delete_open
+        // Over the list, in lines kept while there is no message, so that the list stays
+        // under the pointer; the rules tab answers under its own field and keeps none here.
+        MessageSlot {
+            name: "status_row"
+            shown: root.categories_tab_index !== 3 && !root.category_editor_open && !root.category_delete_open
             width: main_column.width
+            lines: root.categories_tab_index === 3 ? 0 : 2
             text: root.categories_status_text
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: Theme.error
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 

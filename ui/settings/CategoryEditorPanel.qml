@@ -71,6 +71,7 @@ CategoryPanelFrame {
 
     Column {
         objectName: "parent_row"
+        readonly property bool form_section: true
         visible: root.edit_subcategory
         width: root.inner_width
         spacing: 4

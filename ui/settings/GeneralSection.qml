@@ -134,13 +134,11 @@ Item {
                 chosen: section.currency_index
                 onPicked: (index) => section.choose(2, index)
             }
-            SettingsText {
-                objectName: "preferences_error"
-                visible: section.preferences_error_text !== ""
+            MessageSlot {
+                name: "preferences_error"
                 width: column.width
+                lines: 1
                 text: section.preferences_error_text
-                color: Theme.error
-                wrapMode: Text.WordWrap
             }
             SettingsText {
                 objectName: "data_file_heading"
@@ -198,14 +196,6 @@ Item {
                 color: Theme.text_muted
                 wrapMode: Text.WordWrap
             }
-            SettingsText {
-                objectName: "password_notice"
-                visible: section.open_password_notice !== 0
-                width: column.width
-                text: section.notice_text(section.open_password_notice)
-                color: Theme.success
-                wrapMode: Text.WordWrap
-            }
             Button {
                 objectName: "password_retry_button"
                 visible: section.open_password_state_failed
@@ -214,6 +204,8 @@ Item {
             }
             Row {
                 objectName: "password_actions"
+                // The actions give way to the form they open.
+                readonly property bool form_section: true
                 spacing: 10
                 visible: section.open_password_mode === 0 && section.open_password_state_known
                 Button {
@@ -233,6 +225,18 @@ Item {
                     visible: section.open_password_enabled
                     text: qsTr("Supprimer le mot de passe")
                     onClicked: section.open_form(2)
+                }
+                // What the last change did, beside the buttons that made it: nothing moves
+                // when it appears or goes.
+                MessageSlot {
+                    name: "password_notice"
+                    shown: section.open_password_notice !== 0
+                    width: Math.max(0, column.width - x)
+                    height: 34
+                    lines: 1
+                    vertical_alignment: Text.AlignVCenter
+                    text: section.notice_text(section.open_password_notice)
+                    color: Theme.success
                 }
             }
             Loader {

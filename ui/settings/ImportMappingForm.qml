@@ -40,11 +40,11 @@ Column {
             { base: delimiter_choice.implicitWidth, fill: true, shown: true },
             { base: header_box.implicitWidth, fill: false, shown: true },
             { base: date_format_choice.implicitWidth, fill: true, shown: true },
-            // Room for the guessed order's note in two lines or so.
-            { base: guessed_order_note.visible ? 260 : 0, fill: true, shown: true }], 12)
+            // The guessed order's note has its room whether or not it shows, so that the
+            // boxes before it keep their places and widths when an analysis brings it.
+            { base: 260, fill: true, shown: true }], 12)
         width: root.width
-        height: Math.max(delimiter_choice.implicitHeight, header_box.implicitHeight, date_format_choice.implicitHeight,
-                         guessed_order_note.visible ? guessed_order_note.y + guessed_order_note.implicitHeight : 0)
+        height: Math.max(delimiter_choice.implicitHeight, header_box.implicitHeight, date_format_choice.implicitHeight)
 
         ImportChoice {
             id: delimiter_choice
@@ -91,6 +91,10 @@ Column {
             x: first_row.cells[3].x
             y: date_format_choice.box.y
             width: first_row.cells[3].width
+            // Beside the box, in its height: a longer note shrinks rather than push the rows.
+            height: Math.max(0, first_row.height - date_format_choice.box.y)
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
             text: root.import_guessed_date_order === 2
                   ? qsTr("Ordre supposé : mois puis jour (aucune date ne le précise).")
                   : qsTr("Ordre supposé : jour puis mois (aucune date ne le précise).")
@@ -195,7 +199,11 @@ Column {
             { base: category_column_choice.implicitWidth, fill: true, shown: true },
             { base: reference_column_choice.implicitWidth, fill: true, shown: true },
             { base: 0, fill: true, shown: true },
-            { base: analyze_button.implicitWidth, fill: false, shown: true }], 12)
+            // As wide as the wider of its two labels: "Analyse…" during an analysis leaves
+            // the boxes beside it as they were.
+            { base: Math.max(analyze_button.implicitWidth, 2 * analyze_button.horizontal_padding + 2
+                             + Math.ceil(Math.max(idle_label.advanceWidth, busy_label.advanceWidth))),
+              fill: false, shown: true }], 12)
         width: root.width
         height: Math.max(category_column_choice.implicitHeight, analyze_button.height)
 
@@ -228,8 +236,20 @@ Column {
             width: third_row.cells[3].width
             height: 34
             primary: true
-            text: root.import_busy ? qsTr("Analyse…") : qsTr("Analyser le fichier")
+            text: root.import_busy ? busy_label.text : idle_label.text
             onClicked: root.analyze_csv()
+        }
+        TextMetrics {
+            id: idle_label
+            font.pixelSize: 14
+            font.weight: 600
+            text: qsTr("Analyser le fichier")
+        }
+        TextMetrics {
+            id: busy_label
+            font.pixelSize: 14
+            font.weight: 600
+            text: qsTr("Analyse…")
         }
     }
 }

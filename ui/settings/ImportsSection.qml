@@ -61,6 +61,15 @@ Rectangle {
     // A form or message that appeared below the fold, scrolled into view once the column
     // has placed it.
     property Item shown_after_arranging: null
+
+    // A message in its kept place is shown at once (nothing is arranged again for it), and
+    // once more after an arrangement that the same change brings.
+    function show_message(slot, shown) {
+        if (shown && slot.text !== "") {
+            root.shown_after_arranging = slot
+            ScrollIntoView.show(scroller.contentItem as Flickable, slot)
+        }
+    }
     readonly property bool has_preview: root.import_preview_rows !== null && root.import_preview_rows.count > 0
     readonly property bool has_history: root.import_history !== null && root.import_history.count > 0
 
@@ -196,34 +205,32 @@ Rectangle {
                     onOptions_changed: root.confirm_import_valid_rows()
                 }
 
-                Text {
-                    id: status_line
-                    objectName: "status_line"
-                    // Below the mapping's buttons: scrolled into view when it appears or changes.
-                    onTextChanged: root.shown_after_arranging = status_line
-                    visible: root.import_status_text !== ""
+                // Below the mapping's buttons, the refusal or else the result, in lines kept
+                // while there is neither: the preview below stays where it is when one comes
+                // or goes. Scrolled into view when it appears or changes.
+                Item {
+                    objectName: "message_place"
                     width: import_card.inner_width
-                    text: root.import_status_text
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    color: Theme.error
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
+                    height: status_line.implicitHeight
 
-                Text {
-                    id: result_line
-                    objectName: "result_line"
-                    // Below the mapping's buttons: scrolled into view when it appears or changes.
-                    onTextChanged: root.shown_after_arranging = result_line
-                    visible: root.import_file_message !== ""
-                    width: import_card.inner_width
-                    text: root.import_file_message
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    color: Theme.success
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    MessageSlot {
+                        id: status_line
+                        name: "status_line"
+                        width: parent.width
+                        height: parent.height
+                        text: root.import_status_text
+                        onTextChanged: root.show_message(status_line, true)
+                    }
+                    MessageSlot {
+                        id: result_line
+                        name: "result_line"
+                        shown: root.import_status_text === ""
+                        width: parent.width
+                        height: parent.height
+                        text: root.import_file_message
+                        color: Theme.success
+                        onTextChanged: root.show_message(result_line, root.import_status_text === "")
+                    }
                 }
             }
 

@@ -81,6 +81,7 @@ Item {
         }
         SettingsText {
             objectName: "hint"
+            readonly property bool form_section: true
             visible: root.edit_mode
             width: column.width
             text: qsTr("4 caractères minimum.")
@@ -89,13 +90,13 @@ Item {
             maximumLineCount: 1
             elide: Text.ElideRight
         }
-        SettingsText {
-            objectName: "error_row"
-            visible: root.host.open_password_error !== 0
+        // The refusal's place is kept while there is none: the fields above and the
+        // buttons below stay under the pointer when it appears or goes.
+        MessageSlot {
+            name: "error_row"
+            shown: root.host.open_password_error !== 0
             width: column.width
             text: root.error_text(root.host.open_password_error)
-            color: Theme.error
-            wrapMode: Text.WordWrap
         }
         Row {
             objectName: "action_row"

@@ -116,16 +116,12 @@ Item {
                 }
             }
 
-            Text {
-                objectName: "status_line"
-                visible: root.categories_status_text !== ""
+            // Under the rule's field, in lines kept while there is no refusal: the rules below
+            // stay where they are when it comes or goes.
+            MessageSlot {
+                name: "status_line"
                 width: root.width
                 text: root.categories_status_text
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                color: Theme.error
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
 

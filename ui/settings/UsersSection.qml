@@ -43,11 +43,13 @@ Item {
         Item {
             objectName: "note_row"
             width: column.width
-            height: Math.max(note.implicitHeight, refreshing.visible ? refreshing.implicitHeight : 0)
+            height: Math.max(note.implicitHeight, refreshing.implicitHeight)
+            // "Actualisation…" has its room at the right while no reload runs: the note keeps
+            // its lines and the list below its place when one starts.
             SettingsText {
                 id: note
                 objectName: "note"
-                width: Math.max(column.width - (refreshing.visible ? refreshing.implicitWidth + 10 : 0), 0)
+                width: Math.max(column.width - refreshing.implicitWidth - 10, 0)
                 text: qsTr("Quillmoor nécessite au moins un utilisateur.")
                 color: Theme.text_muted
                 wrapMode: Text.WordWrap
@@ -62,13 +64,21 @@ Item {
                 color: Theme.text_muted
             }
         }
-        UsersStatusBanner {
-            objectName: "status_banner"
-            // While the add form shows, its refusals are the form's own.
-            visible: section.persons_status_text !== "" && !section.panel_shown
+        // The banner's place is kept while there is no message: the list below stays under
+        // the pointer when a refusal comes or goes.
+        Item {
             width: column.width
-            text: section.persons_status_text
-            onRetry: section.load_household_persons()
+            height: banner.implicitHeight
+
+            UsersStatusBanner {
+                id: banner
+                objectName: "status_banner"
+                // While the add form shows, its refusals are the form's own.
+                visible: section.persons_status_text !== "" && !section.panel_shown
+                width: parent.width
+                text: section.persons_status_text
+                onRetry: section.load_household_persons()
+            }
         }
         Loader {
             objectName: "first_user_form"

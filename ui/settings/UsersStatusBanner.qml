@@ -11,15 +11,16 @@ Item {
 
     signal retry()
 
-    implicitHeight: Math.max(message.implicitHeight, retry_button.height, 32)
+    // Two lines of message whatever its length, so that its holder can keep its place.
+    implicitHeight: Math.max(message.implicitHeight, 32)
 
-    SettingsText {
+    MessageSlot {
         id: message
-        objectName: "message"
-        width: Math.max(root.width - retry_button.width, 0)
+        name: "message"
+        width: Math.max(root.width - retry_button.width - 10, 0)
+        height: root.height
+        pixel_size: 14
         text: root.text
-        color: Theme.error
-        wrapMode: Text.WordWrap
     }
     Button {
         id: retry_button

@@ -156,7 +156,7 @@ Item {
             compare(list.y + list.height, section.height)
             const status = findChild(section, "status_row")
             compare(status.visible, data.status !== "")
-            if (data.status !== "") compare(status.y + status.height + 12, list.y)
+            if (data.status !== "") compare(status.mapToItem(column, 0, 0).y + status.height + 12, list.y)
         }
 
         // An open side panel is never cut: at the section's least height its last row, the
@@ -170,8 +170,9 @@ Item {
                           category_editor_group_label: "Food" } },
                 { tag: "editor with a long message", loader: "editor_loader", open: { category_editor_open: true },
                   status: long_message },
-                // The refusal of a delete asked for.
-                { tag: "delete with a long message", loader: "delete_loader", status: long_message,
+                // The refusal of a delete asked for, long enough to make the panel taller than
+                // the column with its kept status lines.
+                { tag: "delete with a long message", loader: "delete_loader", status: long_message + " " + long_message,
                   open: { category_delete_open: true, category_delete_id: "misc", category_delete_name: "Misc" } },
             ]
         }

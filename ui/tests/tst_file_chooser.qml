@@ -127,8 +127,8 @@ Item {
             compare(card.y, 12)
             const places = findChild(dialog, "places_list")
             compare(places.width, 176)
-            // 520 - 36 padding - 3 spacings - header 34 - path 35 - bottom 34.
-            compare(findChild(dialog, "listing_panel").height, 345)
+            // 520 - 36 padding - 4 spacings - header 34 - path 35 - status band 42 - bottom 34.
+            compare(findChild(dialog, "listing_panel").height, 291)
             compare(findChild(dialog, "cancel_button").width, 110)
             compare(findChild(dialog, "open_button").width, 120)
             dialog.save_mode = true

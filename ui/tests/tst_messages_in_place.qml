@@ -109,6 +109,68 @@ Item {
         }
     }
 
+    // The forms every message place is looked for in, each filled as a user finds it.
+    ListModel {
+        id: person_rows
+        Component.onCompleted: {
+            person_rows.append({ id: "p-1", name: "Ann" })
+            person_rows.append({ id: "p-2", name: "Bob" })
+        }
+    }
+    ListModel {
+        id: split_lines
+        Component.onCompleted: {
+            split_lines.append({ text: "30,00", value: 1, is_header: false })
+            split_lines.append({ text: "60,00", value: 1, is_header: false })
+        }
+    }
+    ListModel {
+        id: import_rows
+        Component.onCompleted: import_rows.append({ row_text: "2", date_text: "05/03/2025", label: "Boulangerie",
+                                                    category_text: "Alimentation", amount_text: "−3,20",
+                                                    status_text: "Nouvelle", status: 0 })
+    }
+    ListModel {
+        id: chooser_entries
+        Component.onCompleted: {
+            chooser_entries.append({ name: "Documents", path: "/home/ana/Documents", kind: 0, is_folder: true })
+            chooser_entries.append({ name: "releve.csv", path: "/home/ana/releve.csv", kind: 3, is_folder: false })
+        }
+    }
+    Component {
+        id: settings_component
+        SettingsPage {
+            persons: person_rows
+            import_accounts: ["Courant (EUR)"]
+            import_column_choices_a: ["Colonne 1", "Colonne 2", "Colonne 3", "Colonne 4"]
+            import_column_choices_b: ["Aucune", "Colonne 1", "Colonne 2", "Colonne 3"]
+            category_rule_choices: ["Alimentation", "Logement"]
+        }
+    }
+    Component {
+        id: csv_chooser_component
+        FileChooserDialog {
+            title: "Choisir un fichier CSV"
+            extension_hint: ".csv"
+            confirm_label: "Ouvrir"
+            current_folder: "/home/ana"
+            entries: chooser_entries
+        }
+    }
+    Component {
+        id: lines_component
+        ListModel {}
+    }
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+    Component {
+        id: budgets_component
+        BudgetsPage {}
+    }
+
+
     TestCase {
         name: "MessagesInPlace"
         when: windowShown
@@ -298,6 +360,379 @@ Item {
                    "the message fits: " + line.contentWidth + " × " + line.contentHeight + " in "
                    + line.width + " × " + line.height)
             verify(!line.truncated)
+        }
+            // ---- Every message place of every form, found from the form itself ----
+        //
+        // A message place is a text that appears or goes on its own: a hidden text (or a
+        // hidden item holding texts and perhaps the button that answers them, but no field),
+        // an inactive loader whose item holds no field, or a shown text that is empty. What
+        // appears with its fields (a section of the form) is no message, nor what says it is
+        // a `form_section`: shown or hidden by what the form was opened on or by the user's
+        // own choice (a split's lines), never as an answer. Each place is made to show a long message in a fresh form; no
+        // control of the page (a field, a choice, a button, a list, any named item) may move,
+        // widen or shrink. A busy state of the form is held to the same.
+
+        function is_input(item) {
+            return item.cursorPosition !== undefined || item.checked !== undefined || item.currentIndex !== undefined
+                   || item.current_index !== undefined || is_list(item)
+        }
+        function is_control(item) {
+            return is_input(item) || typeof item.clicked === "function"
+        }
+        function is_list(item) {
+            return item.model !== undefined && item.contentY !== undefined
+        }
+        function is_text(item) {
+            return item.elide !== undefined && item.lineCount !== undefined && item.cursorPosition === undefined
+        }
+        function is_loader(item) {
+            return item.sourceComponent !== undefined && item.active !== undefined && item.status !== undefined
+        }
+        function holds_input(item) {
+            if (is_input(item)) return true
+            for (let i = 0; i < item.children.length; ++i) {
+                if (holds_input(item.children[i])) return true
+            }
+            return false
+        }
+        // A text of its own, not the label of a button.
+        function holds_text(item) {
+            if (is_text(item)) return true
+            if (is_control(item)) return false
+            for (let i = 0; i < item.children.length; ++i) {
+                if (holds_text(item.children[i])) return true
+            }
+            return false
+        }
+        function is_message(item) {
+            return !is_control(item) && !holds_input(item) && holds_text(item)
+        }
+        function item_name(item) {
+            return item.objectName !== "" ? item.objectName : String(item).split("(")[0]
+        }
+
+        // The message places under `item`, each with the path of child indices to it.
+        function message_places(item, path, found) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                const at = path.concat([i])
+                if (child.form_section === true && (!child.visible || (is_loader(child) && !child.active))) {
+                    continue
+                } else if (is_loader(child) && !child.active) {
+                    found.push({ path: at, kind: "loader", name: item_name(child) })
+                } else if (!child.visible) {
+                    if (is_message(child)) found.push({ path: at, kind: "hidden", name: item_name(child) })
+                } else if (is_text(child)) {
+                    if (child.text === "") found.push({ path: at, kind: "empty", name: item_name(child) })
+                } else if (!is_control(child)) {
+                    message_places(child, at, found)
+                }
+            }
+            return found
+        }
+        function at_path(root, path) {
+            let item = root
+            for (const index of path) item = item.children[index]
+            return item
+        }
+
+        // The controls of `item` that show (not what is inside them), but the message and
+        // what it holds.
+        function page_controls(item, message, found) {
+            if (item === message || !item.visible) return found
+            if (is_control(item) || item.objectName !== "") found.push(item)
+            if (!is_control(item)) {
+                for (let i = 0; i < item.children.length; ++i) page_controls(item.children[i], message, found)
+            }
+            return found
+        }
+        function place_of(item) {
+            const at = item.mapToItem(scene, 0, 0)
+            // A field, a choice or a list keeps its width too, and a list its height.
+            return { x: Math.round(at.x * 2) / 2, y: Math.round(at.y * 2) / 2,
+                     width: is_input(item) ? Math.round(item.width * 2) / 2 : 0,
+                     height: is_list(item) ? Math.round(item.height * 2) / 2 : 0 }
+        }
+        function fill_texts(item, text) {
+            if (is_text(item) && item.text === "") item.text = text
+            for (let i = 0; i < item.children.length; ++i) fill_texts(item.children[i], text)
+        }
+        // Shows the message place: its own text if it has one, else `text`. False when the
+        // loaded item turns out to be a section rather than a message.
+        function show_place(place, item, text) {
+            if (place.kind === "loader") {
+                item.active = true
+                item.visible = true
+                if (item.item === null || !is_message(item.item)) return false
+                fill_texts(item.item, text)
+            } else if (place.kind === "hidden") {
+                item.visible = true
+                fill_texts(item, text)
+            } else {
+                item.text = text
+            }
+            return true
+        }
+        function polish_pending(item) {
+            if (isPolishScheduled(item)) return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const pending = polish_pending(item.children[i])
+                if (pending !== null) return pending
+            }
+            return null
+        }
+        function settle_all(root) {
+            for (let round = 0; round < 20; ++round) {
+                const pending = polish_pending(root)
+                if (pending === null) break
+                waitForItemPolished(pending)
+            }
+        }
+
+        function open_form(data) {
+            const page = data.component.createObject(scene, Object.assign({ width: data.width || 1280,
+                                                                             height: data.height || 720 }, data.open))
+            verify(page)
+            settle_all(page)
+            let form = page
+            for (const name of data.form) {
+                form = findChild(form, name)
+                verify(form, "the form " + data.form.join(" › "))
+                if (is_loader(form)) {
+                    const loader = form
+                    tryVerify(() => loader.item !== null, 5000, "the form " + data.form.join(" › ") + " is loaded")
+                    form = loader.item
+                }
+            }
+            return { page: page, form: form }
+        }
+        // The first control that `change` moves, widens or shrinks, or "".
+        function moved_by(opened, message, change) {
+            const controls = page_controls(opened.page, message, [])
+            const before = controls.map(place_of)
+            if (!change()) return ""
+            settle_all(opened.page)
+            for (let i = 0; i < controls.length; ++i) {
+                const now = place_of(controls[i])
+                if (JSON.stringify(now) !== JSON.stringify(before[i])) {
+                    return item_name(controls[i]) + " from " + JSON.stringify(before[i]) + " to " + JSON.stringify(now)
+                }
+            }
+            return ""
+        }
+
+        function test_no_message_moves_a_control_data() {
+            const splits = { editor_mode: 1, editor_split_lines: split_lines, editor_amount_display: "100,00",
+                             splits_total_text: "100,00", splits_allocated_text: "90,00",
+                             splits_remaining_text: "−10,00" }
+            return [
+                { tag: "general, new password", component: settings_component,
+                  open: { settings_section: SettingsSections.general, open_password_state_known: true,
+                          open_password_mode: 1 },
+                  form: ["general_slot"], busy: [{ open_password_busy: true }] },
+                { tag: "general, changed password", component: settings_component,
+                  open: { settings_section: SettingsSections.general, open_password_state_known: true,
+                          open_password_enabled: true, open_password_mode: 1 },
+                  form: ["general_slot"] },
+                { tag: "general, password removed", component: settings_component,
+                  open: { settings_section: SettingsSections.general, open_password_state_known: true,
+                          open_password_enabled: true, open_password_mode: 2 },
+                  form: ["general_slot"] },
+                { tag: "imports", component: settings_component,
+                  open: { settings_section: SettingsSections.imports, import_file_name: "releve.csv",
+                          import_preview_rows: import_rows },
+                  form: ["imports_slot"], busy: [{ import_busy: true }] },
+                { tag: "categories", component: settings_component,
+                  open: { settings_section: SettingsSections.categories }, form: ["categories_slot"] },
+                { tag: "category rules", component: settings_component,
+                  open: { settings_section: SettingsSections.categories, categories_tab_index: 3 },
+                  form: ["categories_slot", "rules_loader"] },
+                { tag: "category editor", component: settings_component,
+                  open: { settings_section: SettingsSections.categories, category_editor_open: true },
+                  form: ["categories_slot", "editor_loader"] },
+                { tag: "users", component: settings_component, open: { settings_section: SettingsSections.users },
+                  form: ["users_slot"], busy: [{ persons_state: true }] },
+                { tag: "users, adding one", component: settings_component,
+                  open: { settings_section: SettingsSections.users, add_person_form_open: true },
+                  form: ["users_slot", "add_user_form"] },
+                { tag: "csv chooser", component: csv_chooser_component, open: {}, form: [] },
+                { tag: "new transaction", component: editor_page_component, open: { editor_mode: 1 },
+                  form: ["editor_loader"] },
+                { tag: "planned transaction linked to a payment", component: editor_page_component,
+                  open: { editor_mode: 1, editor_transaction_id: "t-1", editor_status_index: 1,
+                          planned_provenance_choice: 2 }, form: ["editor_loader"] },
+                { tag: "split transaction", component: editor_page_component, open: splits, form: ["editor_loader"] },
+                { tag: "transfer", component: editor_page_component, open: { editor_mode: 2 },
+                  form: ["editor_loader"] },
+                { tag: "cancellation", component: editor_page_component,
+                  open: { editor_mode: 1, editor_transaction_id: "t-1", editor_protection_kind: 1,
+                          cancellation_dialog_open: true }, form: ["cancellation_dialog_loader"] },
+                { tag: "reconciliation", component: accounts_component, open: { reconciliation_open: true },
+                  form: ["reconciliation_panel"] },
+                { tag: "account editor", component: accounts_component,
+                  open: { account_editor_open: true, account_editor_id: "a-1" }, form: ["editor_panel"] },
+                { tag: "mortgage payment", component: editor_page_component,
+                  open: { editor_mode: 1, editor_transaction_id: "t", editor_protection_kind: 2 },
+                  form: ["editor_loader"] },
+                { tag: "rule editor", component: scheduled_component, width: 1400, height: 800,
+                  open: { rule_editor_mode: true }, form: ["rule_editor"] },
+                { tag: "asset form", component: net_worth_editor_component, open: { editor_mode: 1 },
+                  form: ["net_worth_editor"] },
+                { tag: "valuation panel", component: net_worth_editor_component, open: { editor_mode: 2 },
+                  form: ["net_worth_editor"] },
+                { tag: "loan form", component: net_worth_editor_component, open: { editor_mode: 3 },
+                  form: ["net_worth_editor"] },
+                { tag: "net worth editor, mode 4", component: net_worth_editor_component, open: { editor_mode: 4 },
+                  form: ["net_worth_editor"] },
+                { tag: "budget line", component: budgets_component, open: { editor_open: true },
+                  form: ["line_editor"] },
+                { tag: "export", component: export_component, open: {}, form: [] },
+            ]
+        }
+
+        // Hides a shown text again; a loader's item is not destroyed under its layout: the
+        // form is made anew after it.
+        function hide_place(place, item) {
+            if (place.kind === "hidden") item.visible = false
+            else if (place.kind === "empty") item.text = ""
+            return place.kind !== "loader"
+        }
+        function places_of(opened) {
+            return page_controls(opened.page, null, []).map(place_of)
+        }
+
+        function test_no_message_moves_a_control(data) {
+            let opened = open_form(data)
+            const places = message_places(opened.form, [], [])
+            verify(places.length > 0, "the form has message places")
+            const untouched = JSON.stringify(places_of(opened))
+            const text = "Cette opération est protégée par un rapprochement confirmé. Son annulation est impossible."
+            const faults = []
+            for (const place of places) {
+                const item = at_path(opened.form, place.path)
+                const moved = moved_by(opened, item, () => show_place(place, item, text))
+                if (moved !== "") faults.push(place.name + " (" + place.kind + ") moves " + moved)
+                // The next place is tried on the form as it was opened.
+                const hidden = hide_place(place, item)
+                if (hidden) settle_all(opened.page)
+                if (!hidden || JSON.stringify(places_of(opened)) !== untouched) {
+                    opened.page.destroy()
+                    opened = open_form(data)
+                }
+            }
+            opened.page.destroy()
+            for (const state of data.busy || []) {
+                const opened = open_form(data)
+                const moved = moved_by(opened, null, () => {
+                    for (const key in state) opened.page[key] = state[key]
+                    return true
+                })
+                if (moved !== "") faults.push(JSON.stringify(state) + " moves " + moved)
+                opened.page.destroy()
+            }
+            for (const fault of faults) console.log(data.tag + ": " + fault)
+            verify(faults.length === 0, faults.length + " message places move a control:\n" + faults.join("\n"))
+        }
+
+        // A refusal never hides what explains it: the split's refusal shows with the split's
+        // remainder in view, the reconciliation's right under the figures it is about.
+        function in_view(item, view) {
+            const top = item.mapToItem(view, 0, 0).y
+            return item.visible && top >= 0 && top + item.height <= view.height + 0.5
+        }
+
+        function test_a_split_refusal_shows_with_the_remainder_data() {
+            return [
+                { tag: "two lines, 1280 × 720", lines: 2, width: 1280, height: 720 },
+                { tag: "five lines, 1280 × 720", lines: 5, width: 1280, height: 720 },
+                { tag: "two lines, 1920 × 1080", lines: 2, width: 1920, height: 1080 },
+            ]
+        }
+
+        function test_a_split_refusal_shows_with_the_remainder(data) {
+            const lines = createTemporaryObject(lines_component, scene)
+            for (let i = 0; i < data.lines; ++i) lines.append({ text: "10,00", value: 1, is_header: false })
+            const page = make(editor_page_component, { width: data.width, height: data.height, editor_mode: 1,
+                                                       editor_split_lines: lines, splits_total_text: "100,00",
+                                                       splits_allocated_text: "110,00",
+                                                       splits_remaining_text: "−10,00" })
+            settle_all(page)
+            const dialog = findChild(page, "editor_loader").item
+            const form = findChild(dialog, "section_loader").item
+            // The user was typing the label at the top of the form when the save refused.
+            form.contentY = 0
+            page.transactions_status_text = "La ventilation doit correspondre au montant total."
+            settle_all(page)
+            verify(in_view(findChild(dialog, "status_notice"), dialog), "the refusal shows")
+            verify(in_view(findChild(form, "remaining_line"), form), "the remainder is in view with the refusal")
+        }
+
+        function test_a_reconciliation_refusal_stands_under_its_figures_data() {
+            return [
+                { tag: "1280 × 720", height: 720 },
+                { tag: "1920 × 1080", height: 1080 },
+            ]
+        }
+
+        function test_a_reconciliation_refusal_stands_under_its_figures(data) {
+            const page = make(accounts_component, { width: 1280, height: data.height, reconciliation_open: true })
+            const panel = findChild(page, "reconciliation_panel").item
+            page.reconciliation_error = "Saisissez un solde valide."
+            settle_all(page)
+            const error = findChild(panel, "reconciliation_error")
+            const summary = findChild(panel, "summary")
+            verify(error.visible)
+            const gap = error.mapToItem(panel, 0, 0).y - (summary.mapToItem(panel, 0, 0).y + summary.height)
+            verify(gap >= 0 && gap <= 40, "the refusal stands " + gap + " px under the figures")
+            verify(in_view(findChild(panel, "statement_balance"), panel), "the balance field is in view")
+        }
+            // As the user meets it: a click aimed at a field before a message came lands in that
+        // field after it, and what is typed goes there.
+        function centre_of(item) {
+            return item.mapToItem(scene, item.width / 2, item.height / 2)
+        }
+
+        function test_the_next_click_lands_in_the_field_aimed_at() {
+            const page = make(settings_component, { width: 1280, height: 720,
+                                                    settings_section: SettingsSections.general,
+                                                    open_password_state_known: true })
+            const general = findChild(page, "general_slot").item
+            mouseClick(findChild(general, "set_password_button"))
+            settle_all(page)
+            const panel = findChild(general, "password_panel").item
+            const saves = createTemporaryObject(spy_component, scene, { target: page, signalName: "set_open_password" })
+            mouseClick(findChild(findChild(panel, "new_field").item, "input"))
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            keyClick(Qt.Key_C)
+            const aimed = centre_of(findChild(findChild(panel, "confirm_field").item, "input"))
+            keyClick(Qt.Key_Return)
+            compare(saves.count, 1)
+            page.open_password_error = 1
+            settle_all(page)
+            verify(findChild(panel, "error_row").visible, "the refusal shows")
+            mouseClick(scene, aimed.x, aimed.y)
+            keyClick(Qt.Key_D)
+            compare(page.open_password_confirm_text, "d", "the retyped password went into the confirmation")
+            compare(page.open_password_new_text, "abc")
+        }
+
+        function test_the_next_click_lands_in_the_transfer_amount() {
+            const page = make(editor_page_component, { width: 1280, height: 720, editor_mode: 2,
+                                                       editor_account_labels: ["Courant", "Épargne", "Compte US"],
+                                                       transfer_destination_accounts: ["Épargne"] })
+            settle_all(page)
+            const dialog = findChild(page, "editor_loader").item
+            const amount = findChild(dialog, "transfer_amount_field")
+            const aimed = centre_of(amount)
+            // The source picked has no other account in its currency: the controller says so.
+            page.transfer_destination_accounts = []
+            settle_all(page)
+            verify(findChild(dialog, "no_account_note").visible, "the note shows")
+            mouseClick(scene, aimed.x, aimed.y)
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_2)
+            compare(page.transfer_amount, "12", "the amount went into the amount field")
         }
     }
 }

@@ -70,16 +70,13 @@ ColumnLayout {
         }
     }
 
-    Text {
-        objectName: "occurrence_note"
-        visible: root.page.occurrence_message !== ""
+    // The search's answer has its two lines kept: "Confirmer la provenance" below stays
+    // under the pointer when it comes or goes.
+    MessageSlot {
+        name: "occurrence_note"
         Layout.preferredWidth: 340
         text: root.page.occurrence_message
-        textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
         color: Theme.warning
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 
     PlainTextButton {

@@ -32,6 +32,7 @@ ConfirmDialog {
           ? qsTr("Cette action annulera uniquement le paiement comptabilisé. Le contrat et les prochaines échéances resteront inchangés.")
           : qsTr("L'opération ne comptera plus dans le solde ni les dépenses ou revenus. Son historique restera conservé et l'échéance ne sera pas recréée.")
     status_text: root.page ? root.page.transactions_status_text : ""
+    status_lines: 2
     confirm_text: qsTr("Confirmer l'annulation")
 
     onCancel: {

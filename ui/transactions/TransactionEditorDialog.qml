@@ -112,6 +112,7 @@ Rectangle {
         // unprotected, so that the form does not move under the pointer when it arrives.
         Item {
             objectName: "loading_line"
+            readonly property bool form_section: true
             visible: root.transaction_mode && root.existing && (root.protection === 5 || root.protection === 0)
             Layout.preferredWidth: 358
             Layout.preferredHeight: loading_notice.implicitHeight
@@ -124,24 +125,30 @@ Rectangle {
                 text: qsTr("Chargement…")
             }
         }
+        // The notices above the form depend on what the editor was opened on: they are laid
+        // out when it opens and stay while it is used.
         // The dates typed here are read in the running regional format until the restart.
         EditorNotice {
             objectName: "regional_format_notice"
+            readonly property bool form_section: true
             visible: root.page.regional_format_pending
             text: qsTr("Le format régional choisi s’applique au prochain démarrage.")
         }
         EditorNotice {
             objectName: "recurring_notice"
+            readonly property bool form_section: true
             visible: root.transaction_mode && root.protection === 1
             text: qsTr("Cette transaction provient d'une règle récurrente. La modification de sa date ou de son montant concerne uniquement cette opération. Les prochaines échéances restent inchangées.")
         }
         EditorNotice {
             objectName: "linked_notice"
+            readonly property bool form_section: true
             visible: root.transaction_mode && root.protection === 3
             text: qsTr("Cette opération liée nécessite un parcours de correction spécifique et reste protégée.")
         }
         EditorNotice {
             objectName: "reconciled_notice"
+            readonly property bool form_section: true
             visible: root.transaction_mode && root.protection === 4
             text: qsTr("Cette opération est protégée par un rapprochement confirmé. La correction directe est impossible.")
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "labelled_text.js" as LabelledText
 
 // The form of a standard transaction: account, date, type, amount, label, category and
@@ -18,6 +19,20 @@ Flickable {
     // kept, and the save waits for the protection.
     readonly property bool editable: root.protection === 0 || root.protection === 5
     readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
+    // A refusal that comes while the split does not add up is about the split: its figures
+    // ("Reste") are brought into view with it, and kept there while the refusal takes its
+    // room from the form's bottom.
+    readonly property bool refused_split: root.has_splits && !root.page.splits_balanced
+                                          && root.page.transactions_status_text !== ""
+
+    function show_split_figures() {
+        if (root.refused_split) {
+            ScrollIntoView.show(root, splits_totals)
+        }
+    }
+
+    onRefused_splitChanged: root.show_split_figures()
+    onHeightChanged: root.show_split_figures()
 
     contentWidth: 340
     contentHeight: Math.max(root.height, column.implicitHeight)
@@ -50,6 +65,7 @@ Flickable {
 
         Text {
             objectName: "original_date_row"
+            readonly property bool form_section: true
             visible: root.protection === 1
             Layout.preferredWidth: 340
             text: LabelledText.labelled(qsTr("Échéance initialement prévue"), root.page.editor_scheduled_due_date, UiLanguage.index)
@@ -134,19 +150,19 @@ Flickable {
                 Binding on current_index { value: root.page.editor_category_index }
                 onSelected: (index) => root.page.editor_category_index = index
             }
-        }
 
-        Text {
-            objectName: "suggestion_note"
-            visible: root.page.editor_suggested_category_index > 0
-                     && root.page.editor_suggested_category_index === root.page.editor_category_index
-            Layout.preferredWidth: 340
-            text: qsTr("Suggérée d’après vos règles et opérations précédentes.")
-            wrapMode: Text.WordWrap
-            font.pixelSize: 12
-            color: Theme.text_muted
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            // Its line is kept while the typed label suggests nothing: "Statut" below stays
+            // where it was as the suggestion comes and goes with each letter.
+            MessageSlot {
+                name: "suggestion_note"
+                shown: root.page.editor_suggested_category_index > 0
+                       && root.page.editor_suggested_category_index === root.page.editor_category_index
+                Layout.preferredWidth: 340
+                lines: 1
+                pixel_size: 12
+                text: qsTr("Suggérée d’après vos règles et opérations précédentes.")
+                color: Theme.text_muted
+            }
         }
 
         EditorField {
@@ -176,18 +192,6 @@ Flickable {
             // qmllint enable unqualified
         }
 
-        Text {
-            objectName: "splits_heading"
-            visible: root.has_splits
-            Layout.preferredWidth: 340
-            text: qsTr("Ventilations")
-            font.pixelSize: 14
-            font.weight: 600
-            color: Theme.text
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-
         // One row per split line. A line being typed is updated in its slot, so its row
         // and the field that has the focus stay. The rows stand in a positioner, not in the
         // form's layout: every new list of lines rebuilds them, and Qt 6.4's layouts can
@@ -195,6 +199,8 @@ Flickable {
         Column {
             id: split_rows_column
             objectName: "split_rows_column"
+            // The lines the user added, under their heading: no message.
+            readonly property bool form_section: true
             visible: root.has_splits
             Layout.preferredWidth: 340
             spacing: 12
@@ -213,6 +219,18 @@ Flickable {
                 const needs = split_rows_column.amount_needs.slice()
                 needs[index] = need
                 split_rows_column.amount_needs = needs
+            }
+
+            // The heading comes and goes with the lines it stands over.
+            Text {
+                objectName: "splits_heading"
+                width: 340
+                text: qsTr("Ventilations")
+                font.pixelSize: 14
+                font.weight: 600
+                color: Theme.text
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Repeater {
@@ -242,6 +260,7 @@ Flickable {
         }
 
         SplitsTotals {
+            id: splits_totals
             objectName: "splits_totals"
             visible: root.has_splits
             page: root.page

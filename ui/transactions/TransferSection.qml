@@ -68,6 +68,18 @@ Flickable {
                 chosen: root.page.transfer_destination_index
                 onPicked: (index) => root.page.transfer_destination_index = index
             }
+
+            // Under the choice it explains, in a line kept while every source has a
+            // destination: the date, amount and label below stay where they are when
+            // another source is picked.
+            MessageSlot {
+                name: "no_account_note"
+                shown: ListModels.row_count(root.page.editor_account_labels) > 1
+                       && ListModels.row_count(root.page.transfer_destination_accounts) === 0
+                Layout.preferredWidth: 340
+                lines: 1
+                text: qsTr("Aucun autre compte de même devise disponible.")
+            }
         }
 
         EditorField {
@@ -81,29 +93,17 @@ Flickable {
                 chosen: root.page.transfer_asset_index
                 onPicked: (index) => root.page.transfer_asset_index = index
             }
-        }
 
-        Text {
-            objectName: "asset_note"
-            visible: !root.between_accounts
-            Layout.preferredWidth: 340
-            text: qsTr("Utilisez uniquement un actif distinct des comptes déjà suivis.")
-            wrapMode: Text.WordWrap
-            color: Theme.text_muted
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-
-        Text {
-            objectName: "no_account_note"
-            visible: root.between_accounts && ListModels.row_count(root.page.editor_account_labels) > 1
-                     && ListModels.row_count(root.page.transfer_destination_accounts) === 0
-            Layout.preferredWidth: 340
-            text: qsTr("Aucun autre compte de même devise disponible.")
-            wrapMode: Text.WordWrap
-            color: Theme.error
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            // The asset picker's own note: it shows and hides with the picker.
+            Text {
+                objectName: "asset_note"
+                Layout.preferredWidth: 340
+                text: qsTr("Utilisez uniquement un actif distinct des comptes déjà suivis.")
+                wrapMode: Text.WordWrap
+                color: Theme.text_muted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
         }
 
         EditorField {

@@ -141,18 +141,36 @@ Window {
                 Component.onCompleted: PasswordFields.protect(password_field)
             }
 
-            Loader {
-                id: error_text
-                objectName: "error_text"
-                active: root.uw.error_kind !== 0
-                visible: error_text.active
+            // The error line's room is kept while there is no error: the buttons stay under
+            // the pointer when it comes or goes. A longer line shrinks to its room.
+            Item {
                 Layout.fillWidth: true
-                // qmllint disable unqualified
-                sourceComponent: UnlockErrorText {
-                    width: root.inner_width
-                    error_kind: root.uw.error_kind
+                Layout.preferredHeight: Math.ceil(error_metrics.height * 2)
+                Layout.minimumHeight: Layout.preferredHeight
+                Layout.maximumHeight: Layout.preferredHeight
+
+                FontMetrics {
+                    id: error_metrics
+                    font.pixelSize: 13
                 }
-                // qmllint enable unqualified
+                Loader {
+                    id: error_text
+                    objectName: "error_text"
+                    active: root.uw.error_kind !== 0
+                    visible: error_text.active
+                    width: parent.width
+                    height: parent.height
+                    // qmllint disable unqualified
+                    sourceComponent: UnlockErrorText {
+                        width: root.inner_width
+                        height: error_text.height
+                        font.pixelSize: 13
+                        minimumPixelSize: 9
+                        fontSizeMode: Text.Fit
+                        error_kind: root.uw.error_kind
+                    }
+                    // qmllint enable unqualified
+                }
             }
 
             Item { Layout.fillHeight: true }

@@ -14,6 +14,10 @@ Item {
     property string message: ""
     property string note: ""
     property string status_text: ""
+    // The lines kept for the status line while it is empty, for a question that stays open
+    // and answers there: its buttons then stay under the pointer when a refusal comes.
+    // With none, the line takes room only while it has a text.
+    property int status_lines: 0
     property string confirm_text: qsTr("Supprimer définitivement")
 
     // A host whose question has a size of its own sets it: the width, the margin inside the
@@ -126,19 +130,11 @@ Item {
 
             Loader {
                 objectName: "status_line"
-                active: root.status_text !== ""
+                active: root.status_lines > 0 || root.status_text !== ""
                 visible: active
                 width: root.inner_width
                 // qmllint disable unqualified
-                sourceComponent: Text {
-                    width: root.inner_width
-                    text: root.status_text
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Theme.error
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: root.status_text
-                }
+                sourceComponent: root.status_lines > 0 ? kept_status : growing_status
                 // qmllint enable unqualified
             }
 
@@ -176,6 +172,29 @@ Item {
             }
         }
     }
+
+    // qmllint disable unqualified
+    Component {
+        id: growing_status
+        Text {
+            width: root.inner_width
+            text: root.status_text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.error
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.status_text
+        }
+    }
+    Component {
+        id: kept_status
+        MessageSlot {
+            width: root.inner_width
+            lines: root.status_lines
+            text: root.status_text
+        }
+    }
+    // qmllint enable unqualified
 
     // The dialog holds the focus here, where no other key does anything.
     FocusScope {

@@ -672,6 +672,45 @@ TEST_F(UnlockWindowViewTest, LabelsFitInTheFiveLanguages) {
     }
 }
 
+// The error line has its place in the card: at the window's usual size and at the size
+// it opens at on a screen scaled by 1.5, in the languages with the longest lines, neither
+// error moves the field or the buttons, and everything stays inside the card.
+TEST_F(UnlockWindowViewTest, AnErrorMovesNothingAndStaysInTheCard) {
+    const std::pair<int, int> sizes[] = {
+        {static_cast<int>(desktop_window::fixed_width), static_cast<int>(desktop_window::fixed_height)},
+        {static_cast<int>(desktop_window::fixed_width / 1.5), static_cast<int>(desktop_window::fixed_height / 1.5)},
+    };
+    for (const auto& [width, height] : sizes) {
+        for (const char* code : {"fr", "es", "de"}) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + code);
+            ASSERT_TRUE(select_ui_language(QString::fromLatin1(code)));
+            uw_.set_error_kind(0);
+            window().resize(width, height);
+            settle();
+            const QRect card = scene_rect(*find("card"));
+            std::vector<std::pair<const char*, QRect>> places;
+            for (const char* name : {"password_field", "unlock_button", "other_file_button"}) {
+                places.emplace_back(name, scene_rect(*find(name)));
+                EXPECT_TRUE(card.contains(places.back().second)) << name << " lies outside the card";
+            }
+            for (const int kind : {1, 2}) {
+                uw_.set_error_kind(kind);
+                settle();
+                for (const auto& [name, place] : places) {
+                    EXPECT_EQ(scene_rect(*find(name)), place) << name << " with the error " << kind;
+                }
+                const QRect line = scene_rect(*find("error_line"));
+                EXPECT_TRUE(card.contains(line)) << "the error line lies outside the card";
+                EXPECT_LE(line.bottom(), scene_rect(*find("unlock_button")).top()) << "the error runs under the button";
+            }
+            testing::save_screenshot(view_->view().grab(), QStringLiteral("unlock_window_rejected_%1x%2_%3")
+                                                               .arg(width)
+                                                               .arg(height)
+                                                               .arg(QString::fromLatin1(code)));
+        }
+    }
+}
+
 // At display scale 1.5 the window has 507 x 427 to lay out, 453 x 413 at its least: a
 // refusal keeps both buttons on the card, and every text whole, in each language.
 TEST_F(UnlockWindowViewTest, ARefusalKeepsItsButtonsOnTheCardAtScaleOneAndAHalf) {

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+
+// The reserved place of a message under or beside a field: the slot keeps the height of
+// `lines` lines whether or not a message shows, so that the message appearing or going
+// never moves what is around it, and the user's next click lands where it was aimed. A
+// message longer than the slot wraps, then shrinks to fit inside it rather than be cut.
+Item {
+    id: root
+
+    // The message's own name, for whoever looks for it (the slot itself is anonymous).
+    property alias name: message.objectName
+    property alias text: message.text
+    // Whether the message shows: by default while it has a text.
+    property bool shown: message.text !== ""
+    property alias color: message.color
+    property alias pixel_size: message.font.pixelSize
+    property alias horizontal_alignment: message.horizontalAlignment
+    property alias vertical_alignment: message.verticalAlignment
+    property int lines: 2
+
+    implicitWidth: message.implicitWidth
+    implicitHeight: Math.ceil(metrics.height * root.lines)
+
+    FontMetrics {
+        id: metrics
+        font.pixelSize: message.font.pixelSize
+    }
+
+    Text {
+        id: message
+        objectName: "message"
+        visible: root.shown && message.text !== ""
+        width: root.width
+        height: root.height
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        minimumPixelSize: 9
+        fontSizeMode: Text.Fit
+        wrapMode: Text.Wrap
+        verticalAlignment: Text.AlignTop
+        color: Theme.error
+        Accessible.role: Accessible.StaticText
+        Accessible.name: message.text
+    }
+}
