@@ -314,17 +314,18 @@ inline qreal room_to_spare(const QQuickItem& table, const QJSValue& columns, int
                 judge(child->width() - need);
             }
             if (child->objectName() != cell_name || !child->isVisible() || child->width() <= 0) continue;
-            // A text on a badge keeps 8 px on either side: the badge's own margin inside the cell
-            // and its text's inside the badge.
-            bool on_badge = false;
+            // A text on a badge keeps the badge's margin inside the cell and its own inside the
+            // badge: 4 and 4 px on either side on a status badge, 4 and 8 on a state's tone badge.
+            qreal badge_margins = -1;
             for (const QQuickItem* part : child->childItems()) {
-                on_badge = on_badge || ((part->objectName() == QLatin1String("tone_badge") ||
-                                         part->objectName() == QLatin1String("status_badge")) &&
-                                        part->property("active").toBool());
+                if (!part->property("active").toBool()) continue;
+                if (part->objectName() == QLatin1String("status_badge")) badge_margins = 16;
+                if (part->objectName() == QLatin1String("tone_badge")) badge_margins = 24;
             }
             for_each_shown_item(child, [&](QQuickItem& text) {
                 if (!text.inherits("QQuickText") || text.property("text").toString().trimmed().isEmpty()) return;
-                judge(on_badge ? child->width() - 16 - text.implicitWidth() : text.width() - text.implicitWidth());
+                judge(badge_margins >= 0 ? child->width() - badge_margins - text.implicitWidth()
+                                         : text.width() - text.implicitWidth());
             });
         }
     });

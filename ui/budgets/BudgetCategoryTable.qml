@@ -55,23 +55,27 @@ Item {
             root.figure_column_room("spent", qsTr("Dépensé")),
             root.figure_column_room("remaining", qsTr("Restant")),
             root.figure_column_room("percent_text", qsTr("Progression")),
-            Math.max(root.title_room(qsTr("État")),
-                     ...root.shown_states().map(text => TableColumns.text_room(state_metrics.advanceWidth(text)) + 16))],
+            root.state_column_room()],
             [TableColumns.word_room(name_metrics, ListModels.longest_text(root.lines, "name")), 0, 0, 0, 0, 0])
         fitted.give_way = [0]
         fitted.leasts = [TableColumns.least_shown_room(name_metrics, ListModels.texts(root.lines, "name")), 0, 0, 0, 0, 0]
         // Short of room, a long title ("Fortschritt") over the percentages shrinks before an
         // amount does.
-        // Shorter still, a state goes onto two lines on its badge.
+        // A state keeps its words on one line on its badge ("À surveiller", never "À" over
+        // "surveiller"): its floor is the room it needs.
         fitted.floors = [0, 0, 0, 0, Math.max(root.figure_column_room("percent_text", ""),
                                               TableColumns.least_title_room(title_metrics, qsTr("Progression"))),
-                         Math.max(root.title_room(qsTr("État")), ...root.shown_states().map(
-                             text => TableColumns.two_line_text_room(state_metrics, text) + 8))]
+                         root.state_column_room()]
         fitted.min_widths[0] = root.name_column_width
         fitted.actions_width = Math.max(TableColumns.actions_width(root.columns),
                                         TableColumns.actions_room(root.edit_label_room, false, true))
         fitted.compact_actions_width = Math.max(TableColumns.actions_room(22, false, true), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         return TableColumns.with_title_floors(fitted, title_metrics)
+    }
+    // The room of the states the month's lines show, each on one line on its badge.
+    function state_column_room() {
+        return Math.max(root.title_room(qsTr("État")), ...root.shown_states().map(
+            text => TableColumns.text_room(state_metrics.advanceWidth(text)) + 16))
     }
     // The states the month's lines show (the column takes their room, not that of states no
     // line is in).

@@ -37,10 +37,12 @@ Item {
         font.weight: Font.DemiBold
         text: root.item ? root.item.text : ""
     }
+    // A detail on several lines (a loan's) needs the room of its longest line.
     TextMetrics {
         id: detail_metrics
         font.pixelSize: 12
-        text: root.item ? root.item.detail : ""
+        text: root.item ? String(root.item.detail).split("\n").reduce((a, b) => b.length > a.length ? b : a, "")
+                        : ""
     }
 
     width: root.list_width
@@ -107,7 +109,8 @@ Item {
         font.pixelSize: 12
         color: Theme.text_muted
         wrapMode: root.wrapped_detail ? Text.WordWrap : Text.NoWrap
-        fontSizeMode: Text.HorizontalFit
+        // A detail that wraps takes a further line of its row before it shrinks.
+        fontSizeMode: root.wrapped_detail ? Text.Fit : Text.HorizontalFit
         minimumPixelSize: 9
         Accessible.role: Accessible.StaticText
         Accessible.name: text

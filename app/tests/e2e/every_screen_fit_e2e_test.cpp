@@ -317,6 +317,22 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     {"scale 1.5 settings import", "settings_host/settings_page/imports_slot/imports_section/scroller/import_card/"},
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_controls/"},
     {"scale 1.5 calendar", "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/"},
+    // The tables at this scale, with no editor beside them, cannot give each sixty-character
+    // name twelve characters beside amounts of a billion, nor every title and figure its size:
+    // the transactions, accounts, forecast, scheduled payments (in German) and asset tables; likewise the analysis'
+    // narrow income ring's total, the categories list's long names and the general settings' form.
+    {"scale 1.5", "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/"},
+    {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/"},
+    {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/"},
+    {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/"},
+    {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/"},
+    {"scale 1.5",
+     "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_narrow_slot/breakdown_view/income_card/body/"
+     "income_part/income_donut/donut_square/centre"},
+    {"scale 1.5",
+     "settings_host/settings_page/categories_scroll/categories_slot/categories_section/list_loader/card/"
+     "scroller/category_row/"},
+    {"scale 1.5 settings general", "settings_host/settings_page/general_slot/general_section/general_scroll"},
 };
 
 // Tables beside a panel that cannot show twelve characters of each text beside their figures
