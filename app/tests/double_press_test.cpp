@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "case_names.hpp"
 #include "controller_support.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
 #include "controllers/budgets_controller/budgets_view.hpp"
@@ -489,11 +490,8 @@ TEST_P(DoublePress, StoresOneWriteAndShowsTheSinglePressLine) {
 INSTANTIATE_TEST_SUITE_P(EveryWriteButton, DoublePress,
                          ::testing::Combine(::testing::Range<std::size_t>(0, press_cases().size()), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<DoublePress::ParamType>& info) {
-                             std::string name = press_cases().at(std::get<0>(info.param)).name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name + (std::get<1>(info.param) ? "_after_the_first_result" : "_in_one_turn");
+                             return testing::case_name(press_cases().at(std::get<0>(info.param)).name) +
+                                    (std::get<1>(info.param) ? "_after_the_first_result" : "_in_one_turn");
                          });
 
 }  // namespace

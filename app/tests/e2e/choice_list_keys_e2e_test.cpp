@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.hpp"
 #include "e2e/end_to_end_support.hpp"
 
 namespace quillmoor::app {
@@ -114,11 +115,7 @@ TEST_P(ChoiceListKeysTest, TheFirstEscapeClosesTheListTheSecondTheForm) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfList, ChoiceListKeysTest, ::testing::ValuesIn(list_cases()),
                          [](const ::testing::TestParamInfo<ListCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
+                             return testing::case_name(info.param.name);
                          });
 
 }  // namespace

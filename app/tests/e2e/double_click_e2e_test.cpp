@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -180,11 +181,7 @@ TEST_P(DoubleClickTest, TheSecondClickDoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(ClosingButtons, DoubleClickTest, ::testing::ValuesIn(double_click_cases()),
                          [](const ::testing::TestParamInfo<DoubleClickCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
+                             return testing::case_name(info.param.name);
                          });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_names.hpp"
 #include "ui_module.hpp"
 #include "window_test_support.hpp"
 
@@ -349,11 +350,8 @@ TEST(TextFitRuleRowTest, ToleratesTheLabelOfATableRowThatGivesWay) {
     testing::settle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TextFitRuleTest, ::testing::ValuesIn(kScenes), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Scenes, TextFitRuleTest, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return testing::case_name(info.param.what); });
 
 }  // namespace
 }  // namespace quillmoor::app
