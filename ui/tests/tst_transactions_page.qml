@@ -365,9 +365,11 @@ Item {
             ]
         }
         function test_the_editor_keeps_its_keys_when_its_list_closes(data) {
+            // Wide enough for the table to stand beside the editor (narrower, the editor lies
+            // over it under a shade).
             const page = make({ transactions: two_rows, editor_mode: 1, editor_transaction_id: "t-1",
                                 editor_category_labels: ["Aucune catégorie", "Alimentation"],
-                                editor_category_items: one_category })
+                                editor_category_items: one_category, width: 1500 })
             waitForRendering(page)
             // As the controller does, a row opens its record in the editor already open.
             page.edit_transaction.connect((id) => page.editor_transaction_id = id)

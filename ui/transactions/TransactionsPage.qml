@@ -97,10 +97,11 @@ Item {
     property bool cancellation_dialog_open: false
 
     // Beside the open editor the list keeps the page less the editor's 390 px and a 16 px gap,
-    // unless its table could not keep its dates, amounts and actions there: the editor then
-    // lies over the whole page, under a shade.
+    // unless its table could not keep there its dates, amounts and actions with twelve
+    // characters of each label, category and account: the editor then lies over the whole
+    // page, under a shade.
     readonly property bool editor_over_list: screen.editor_mode !== 0
-        && screen.width - 406 - 48 - 2 < TableColumns.table_width(screen.column_layout, 0)
+        && !TableColumns.holds_at_least(screen.column_layout, screen.width - 406 - 48 - 2)
     readonly property real content_width: Math.max(0, screen.width - (screen.editor_mode !== 0 && !screen.editor_over_list ? 406 : 0))
     readonly property int row_count: ListModels.row_count(screen.transactions)
     readonly property real filter_share: (screen.content_width - 48) / 3 - 6
