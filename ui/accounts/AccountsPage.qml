@@ -101,10 +101,10 @@ Item {
     readonly property bool panel_open: screen.account_editor_open || screen.reconciliation_open
     readonly property real panel_width: 390
     // Beside an open panel the page keeps its width less the panel's and a 16 px gap, unless
-    // the table could not keep its currency, balance and actions there: the panel then lies
-    // over the whole page, under a shade.
+    // the table could not keep there its currency, balance and actions with twelve characters
+    // of each name, type and owner: the panel then lies over the whole page, under a shade.
     readonly property bool panel_over_page: screen.panel_open
-        && screen.width - 48 - screen.panel_width - 16 - 2 < TableColumns.table_width(screen.table_columns, 0)
+        && !TableColumns.holds_at_least(screen.table_columns, screen.width - 48 - screen.panel_width - 16 - 2)
     readonly property real content_width: Math.max(0, screen.width - 48
         - (screen.panel_open && !screen.panel_over_page ? screen.panel_width + 16 : 0))
     // The names (bold, after their icon), the types and the owners take the room of the

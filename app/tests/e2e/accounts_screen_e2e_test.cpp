@@ -413,7 +413,9 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
                 fit("long delete card") + step({"shot", shot(at + "-delete-long")}) +
                 step({"geometry", "delete_card/card"}) + step({"click", "delete_card/cancel_button"}) +
                 step({"gone", "delete_card/card"}) +
-                // The short one's question has the card's own size.
+                // The short one's question has the card's own size (the editor closed first: where
+                // it lies over the table, the table is not pressed through its shade).
+                step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"}) +
                 step({"click", "accounts_table/account_row_1"}) + step({"wait", "account_editor_name", "Livret"}) +
                 step({"click", "editor_panel/delete_account_button"}) + step({"wait_item", "delete_card/card"}) +
                 fit("delete card") + step({"shot", shot(at + "-delete")}) + step({"geometry", "delete_card/card"}) +
@@ -473,7 +475,13 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
         EXPECT_EQ(editors[i], cell);
         EXPECT_EQ(panels[i], cell);
         EXPECT_EQ(tables[2 * i].right(), page.right() - 24);
-        EXPECT_EQ(tables[2 * i + 1].right(), cell.left() - 16 - 24 - 1);
+        // At 1280 px the table cannot give the long names twelve characters beside the editor,
+        // which then lies over it; at 1920 px the table stands beside it.
+        if (page.width() < 1500) {
+            EXPECT_EQ(tables[2 * i + 1].right(), page.right() - 24) << "the editor over the table";
+        } else {
+            EXPECT_EQ(tables[2 * i + 1].right(), cell.left() - 16 - 24 - 1) << "the table beside the editor";
+        }
         const QRect long_card = cards[2 * i];
         const QRect card = cards[2 * i + 1];
         EXPECT_EQ(card, QRect(page.left() + page.width() / 2 - 210, page.top() + page.height() / 2 - 100, 420, 200));
