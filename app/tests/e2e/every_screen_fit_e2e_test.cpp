@@ -459,6 +459,7 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
                 line.fields[2].find("\": drawn at ") != std::string::npos && kStillDrawnSmaller.contains(place);
             if (kStillCut.contains(place) || mended_at_scale || short_of_room || drawn_smaller) {
                 still_cut.insert(place);
+                std::cout << "tolerated: " << line.fields[1] << ": " << line.fields[2] << "\n";
             } else {
                 cut.push_back(line.fields[1] + ": " + line.fields[2]);
             }
