@@ -1,0 +1,182 @@
+#include "controllers/recurring_controller/rule_writes.hpp"
+
+#include <optional>
+#include <utility>
+
+#include "controllers/error_message.hpp"
+#include "controllers/recurring_controller/recurring_view.hpp"
+#include "controllers/refresh.hpp"
+#include "text_of.hpp"
+
+namespace quillmoor::app::controllers::recurring_controller {
+
+using application::Result;
+using domain::CalendarDate;
+using Kind = application::ApplicationError::Kind;
+
+std::string save_error_text(const application::ApplicationError& error, DataLanguage /*language*/) {
+    if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
+    if (error.kind() == Kind::RecurringRuleManagedByMortgage) return std::string{mortgage_rule_text};
+    if (const auto* domain_error = error.domain_error(); error.kind() == Kind::Domain && domain_error != nullptr) {
+        switch (domain_error->kind()) {
+        case domain::DomainError::Kind::RecurringCategoryKindMismatch: return std::string{category_kind_text};
+        case domain::DomainError::Kind::InvalidRecurringDateRange: return std::string{end_before_start_text};
+        default: break;
+        }
+    }
+    return std::string{save_failed_text};
+}
+
+bool RuleWrites::begin_write(MainWindow& window) const {
+    if (page_->writing) return false;
+    page_->writing = true;
+    window.set_recurring_state(true);
+    window.set_recurring_status_text(QString());
+    return true;
+}
+
+std::expected<application::recurring_service::RuleEditorInput, std::string> RuleWrites::check_editor(
+    MainWindow& window, const RuleEditorValues& values) const {
+    std::optional<CalendarDate> stored_start;
+    for (const auto& rule : page_->rules) {
+        if (rule.id().to_string() == values.rule_id) stored_start = rule.start_date();
+    }
+    return check_rule_editor(values, RuleEditorContext{page_->accounts, page_->category_choice_ids, stored_start,
+                                                       today_(), window.language()});
+}
+
+void RuleWrites::withdraw_mended_refusal() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || !page_->check_refusal) return;
+    if (window->get_recurring_status_text() != *page_->check_refusal || !view(*window).editor_open()) {
+        page_->check_refusal.reset();
+        return;
+    }
+    const RuleEditorValues values{window->get_rule_editor_label().toStdString(),
+                                  window->get_recurring_editor_choice(),
+                                  window->get_rule_editor_direction(),
+                                  window->get_rule_editor_amount_text().toStdString(),
+                                  window->get_rule_editor_category_index(),
+                                  window->get_rule_editor_frequency_index(),
+                                  window->get_rule_editor_start_date().toStdString(),
+                                  window->get_rule_editor_end_date().toStdString(),
+                                  window->get_rule_editor_kind(),
+                                  window->get_rule_editor_destination_index(),
+                                  view(*window).rule_active(),
+                                  window->get_rule_editor_id().toStdString()};
+    const auto checked = check_editor(*window, values);
+    if (checked || text_of(checked.error()) != *page_->check_refusal) {
+        page_->check_refusal.reset();
+        window->set_recurring_status_text(QString());
+    }
+}
+
+void RuleWrites::save_rule(const QString& label, int account_index, int direction, const QString& amount,
+                           int category_index, int frequency_index, const QString& start_date,
+                           const QString& end_date) const {
+    MainWindow* const window = context_.window_here();
+    // A closed editor saves nothing: the first click's result may have closed it.
+    if (window == nullptr || page_->writing || !view(*window).editor_open()) return;
+    const RuleEditorValues values{label.toStdString(),
+                                  account_index,
+                                  direction,
+                                  amount.toStdString(),
+                                  category_index,
+                                  frequency_index,
+                                  start_date.toStdString(),
+                                  end_date.toStdString(),
+                                  window->get_rule_editor_kind(),
+                                  window->get_rule_editor_destination_index(),
+                                  view(*window).rule_active(),
+                                  window->get_rule_editor_id().toStdString()};
+    const CalendarDate today = today_();
+    auto input = check_editor(*window, values);
+    if (!input) {
+        page_->check_refusal = text_of(input.error());
+        window->set_recurring_status_text(*page_->check_refusal);
+        return;
+    }
+    page_->check_refusal.reset();
+    if (!begin_write(*window)) return;
+    const std::uint64_t opening = page_->editor_openings;
+    context_.runner->spawn([self = *this, input = std::move(*input), today, opening] {
+        namespace service = application::recurring_service;
+        const bool transfer = input.destination_account_id.has_value();
+        Result<domain::RecurringRule> saved =
+            !input.rule_id ? (transfer ? service::create_transfer_rule(self.database_, input)
+                                       : service::create_rule(self.database_, input))
+                           : (transfer ? service::update_transfer_rule(self.database_, input, today)
+                                       : service::update_rule(self.database_, input, today));
+        self.context_.post([self, saved = std::move(saved), opening](MainWindow& window) {
+            self.page_->writing = false;
+            window.set_recurring_state(false);
+            if (!saved) {
+                // A refusal belongs to the opening it was pressed in, not to a rule opened since.
+                if (self.page_->editor_openings == opening) {
+                    window.set_recurring_status_text(text_of(save_error_text(saved.error(), window.language())));
+                }
+                return;
+            }
+            // A newer opening of the editor keeps what the user is typing there.
+            if (self.page_->editor_openings == opening) {
+                view(window).set_editor_open(false);
+                window.set_rule_editor_id(QString());
+            }
+            refresh::after_change(window, refresh::Change::schedules);
+        });
+    });
+}
+
+void RuleWrites::toggle_rule(const QString& rule_id, bool active) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const auto id = domain::EntityId::parse(rule_id.toStdString());
+    if (!id || !begin_write(*window)) return;
+    context_.runner->spawn([self = *this, id = *id, active, today = today_()] {
+        auto switched = application::recurring_service::set_rule_active(self.database_, id, active, today);
+        self.context_.post([self, switched = std::move(switched)](MainWindow& window) {
+            self.page_->writing = false;
+            window.set_recurring_state(false);
+            if (!switched) {
+                window.set_recurring_status_text(text_of(save_failure_text(switched.error(), toggle_failed_text)));
+                return;
+            }
+            refresh::after_change(window, refresh::Change::schedules);
+        });
+    });
+}
+
+void RuleWrites::delete_rule(const QString& rule_id) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const auto id = domain::EntityId::parse(rule_id.toStdString());
+    if (!id || page_->deleted_rule == *id || !begin_write(*window)) return;
+    const std::uint64_t opening = page_->editor_openings;
+    context_.runner->spawn([self = *this, id = *id, today = today_(), opening] {
+        auto removed = application::recurring_service::delete_rule(self.database_, id, today);
+        self.context_.post([self, removed = std::move(removed), opening, id](MainWindow& window) {
+            self.page_->writing = false;
+            window.set_recurring_state(false);
+            const bool same_opening = self.page_->editor_openings == opening;
+            if (!removed) {
+                if (same_opening) {
+                    window.set_recurring_status_text(text_of(save_failure_text(removed.error(), delete_failed_text)));
+                }
+                return;
+            }
+            self.page_->deleted_rule = id;
+            if (same_opening) {
+                view(window).set_editor_open(false);
+                window.set_rule_editor_id(QString());
+            }
+            // The loan's notice is about the rule this editor showed: another rule opened since
+            // would show it as its own.
+            if (same_opening && *removed == application::recurring_service::RuleRemovalOutcome::Deactivated) {
+                self.page_->pending_notice = std::string{pick_language(mortgage_notice_texts, window.language())};
+            }
+            refresh::after_change(window, refresh::Change::schedules);
+        });
+    });
+}
+
+}  // namespace quillmoor::app::controllers::recurring_controller
