@@ -11,6 +11,8 @@
 
 #include "controllers/controller_context.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
@@ -21,7 +23,11 @@
 
 // The net-worth page: the figures per currency, the asset and liability lists, the
 // editor's asset and liability actions, an asset's valuations and a financial asset's
-// movements with their reversal.
+// movements with their reversal. The handlers are written by editor: the page's load and
+// the editor's opening here, then in net_worth_controller/ the assets
+// (asset_handlers.cpp), a financial asset's detail and reversals
+// (financial_asset_handlers.cpp), the debts (liability_handlers.cpp) and the loan forms
+// (mortgage_handlers.cpp).
 //
 // One load runs at a time; a load asked for meanwhile runs once after it. Each write
 // kind runs one request at a time (a double press is ignored). Results that close or
@@ -130,8 +136,21 @@ private:
     };
 
     void start_load() const;
+    // The job of a mortgage load: reads the liability's loan view and posts it to
+    // `show_mortgage`, which fills the loan forms while the editor still shows `shown_id`
+    // and the load is the newest.
+    void read_mortgage(const domain::EntityId& id, const QString& shown_id, std::uint64_t load) const;
+    void show_mortgage(MainWindow& window, application::Result<application::mortgage_service::EditorView> view,
+                       const QString& shown_id, std::uint64_t load, domain::CalendarDate today) const;
     // The projection of the detailed loan form, opening the schedule once it lands when asked.
     void project_loan_form(bool open_schedule) const;
+    // What a form that projects nothing leaves of the last projection's schedule: its rows
+    // stay on view only for a change of terms without the loan or the debit account to
+    // start from; every other failure empties them.
+    enum class ProjectionRows : std::uint8_t { cleared, kept_for_unanchored_change };
+    // No projection of the detailed loan form: the summary is withdrawn, the form says its
+    // terms do not hold, and a schedule waiting for the projection does not open.
+    void refuse_projection(MainWindow& window, ProjectionRows rows) const;
     // A change of terms read from the form covers the installments left from its own first
     // one; false when none is left.
     [[nodiscard]] bool cover_from_change(domain::AmortizationTerms& terms) const;

@@ -78,6 +78,34 @@ std::string_view no_account_text(std::span<const domain::Account> offered) {
     return offered.empty() ? account_currency_text : household_account_text;
 }
 
+// The loaded plan's insurance in the detailed form; a schedule of amounts keeps those of
+// the `left` installments a change would cover.
+void show_insurance(MainWindow& window, const domain::InsuranceTerms& terms, std::size_t left) {
+    std::visit(
+        [&](const auto& insurance) {
+            using T = std::decay_t<decltype(insurance)>;
+            if constexpr (std::is_same_v<T, domain::NoInsurance>) {
+                window.set_detailed_loan_insurance_kind(0);
+            } else if constexpr (std::is_same_v<T, domain::FixedInsurance>) {
+                window.set_detailed_loan_insurance_kind(1);
+                window.set_detailed_loan_insurance_value_text(plain(insurance.amount));
+            } else if constexpr (std::is_same_v<T, domain::InitialRateInsurance>) {
+                window.set_detailed_loan_insurance_kind(2);
+                window.set_detailed_loan_insurance_value_text(rate_text(insurance.rate_bps));
+            } else if constexpr (std::is_same_v<T, domain::OutstandingRateInsurance>) {
+                window.set_detailed_loan_insurance_kind(3);
+                window.set_detailed_loan_insurance_value_text(rate_text(insurance.rate_bps));
+            } else {
+                QStringList amounts;
+                const std::size_t skipped = insurance.amounts.size() - std::min(left, insurance.amounts.size());
+                for (std::size_t i = skipped; i < insurance.amounts.size(); ++i) amounts << plain(insurance.amounts[i]);
+                window.set_detailed_loan_insurance_kind(4);
+                loan_editor_view(window).set_insurance_schedule(amounts.join(QLatin1Char(';')));
+            }
+        },
+        terms);
+}
+
 std::vector<EntityId> account_ids(std::span<const domain::Account> accounts) {
     std::vector<EntityId> ids;
     ids.reserve(accounts.size());
@@ -174,117 +202,99 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
     show_busy(*window);
     loan_editor_view(*window).set_terms_loaded(false);
     window->set_net_worth_status_text(QString());
-    context_.runner->spawn([self = *this, id = *id, text, load] {
-        const CalendarDate today = self.today_();
-        auto view = mortgage_service::editor_view(self.database_, id, today);
-        self.context_.post([self, view = std::move(view), text, load, today](MainWindow& window) mutable {
-            State& state = *self.state_;
-            if (load != state.latest_mortgage_load) return;
-            state.mortgage_loading = false;
-            self.show_busy(window);
-            const NetWorthView page{window};
-            const LoanEditorView loan{window};
-            if (page.editor_liability_id() != text) return;
-            if (!view) {
-                window.set_net_worth_status_text(text_of(mortgage_error_message(view.error(), window.language())));
-                return;
-            }
-            const auto& liability = view->liability;
-            const auto& mortgage = view->mortgage;
-            const DataLanguage language = window.language();
-            // The delete confirmation names what the editor shows, however it was opened.
-            page.set_editor_item_name(QString::fromStdString(liability.name()));
-            page.set_editor_item_is_mortgage(mortgage.has_value());
-            page.set_editor_item_blocked(view->has_posted_payments);
-            loan.set_archived(liability.archived());
-            loan.set_terms_detailed(!view->revisions.empty());
-            window.set_loan_projection_valid(false);
-            loan.set_terms_invalid(false);
-            loan.set_valuation_history(valuation_history_text(view->valuations, language));
-            loan.set_counted_installments(QString());
-            window.set_outstanding_principal_date(today_text(today));
-            self.publish_choices(window, std::move(view->accounts));
-            if (!mortgage) return;
-            loan.set_terms_loaded(true);
-            loan.set_name(QString::fromStdString(liability.name()));
-            // The loan's currency: the debit account is one of the accounts in it.
-            window.set_liability_form_currency(QString::fromStdString(liability.currency().code()));
-            const auto accounts = account_ids(self.state_->loan_accounts);
-            loan.set_principal(plain(mortgage->original_principal()));
-            loan.set_start_date(today_text(mortgage->start_date()));
-            loan.set_lender(QString::fromStdString(mortgage->lender().value_or(std::string{})));
-            loan.set_outstanding(plain(mortgage->outstanding_principal()));
-            loan.set_stored_principals(money_line(mortgage->original_principal()),
-                                       money_line(mortgage->outstanding_principal()));
-            loan.set_valuation_date(today_text(today));
-            window.set_loan_form_duration_text(QString::number(mortgage->duration_months()));
-            loan.set_monthly_payment(plain(mortgage->monthly_payment()));
-            window.set_loan_form_payment_day_text(QString::number(mortgage->payment_day()));
-            const auto rate = mortgage->annual_interest_rate_bps();
-            window.set_loan_form_rate_text(rate ? rate_text(*rate) : QString());
-            const auto end = mortgage->end_date();
-            loan.set_expected_end(end ? today_text(*end) : QString());
-            loan.set_payment_status(
-                payment_status_text(view->status, mortgage->outstanding_principal().amount_minor == 0, language));
-            loan.set_linked_payment(view->status == mortgage_service::PaymentStatus::Active);
-            loan.set_account_index(position_of(accounts, mortgage->payment_account_id()).value_or(-1));
-            if (view->revisions.empty()) return;
-            const auto& last = view->revisions.back();
-            const auto& terms = last.terms;
-            // The next installment and the installments left from it. A change runs from the
-            // first installment after the last revision's month, which is the next one unless
-            // that revision has not begun yet; the installments before the change keep their
-            // terms and are taken off the remaining duration when the form is read, so a
-            // change of rate alone keeps the end date.
-            const auto next = next_installment_date(view->installments, today);
-            const auto change = first_change_date(view->installments, last.effective_from, today);
-            const std::size_t left = next ? installments_from(view->installments, *next) : terms.duration_months;
-            self.state_->loaded_installments.clear();
-            for (const auto& installment : view->installments)
-                self.state_->loaded_installments.push_back(installment.row.date);
-            self.state_->loaded_next_installment = next;
-            window.set_loan_form_rate_text(rate_text(terms.annual_rate_bps));
-            window.set_loan_form_duration_text(QString::number(left));
-            loan.set_duration_unit(0);
-            window.set_loan_form_payment_day_text(QString::number(terms.payment_day));
-            loan.set_account_index(position_of(accounts, last.payment_account_id).value_or(-1));
-            loan.set_first_installment_date(next ? today_text(*next) : QString());
-            loan.set_change_effective_date(change ? today_text(*change) : QString());
-            std::visit(
-                [&](const auto& insurance) {
-                    using T = std::decay_t<decltype(insurance)>;
-                    if constexpr (std::is_same_v<T, domain::NoInsurance>) {
-                        window.set_detailed_loan_insurance_kind(0);
-                    } else if constexpr (std::is_same_v<T, domain::FixedInsurance>) {
-                        window.set_detailed_loan_insurance_kind(1);
-                        window.set_detailed_loan_insurance_value_text(plain(insurance.amount));
-                    } else if constexpr (std::is_same_v<T, domain::InitialRateInsurance>) {
-                        window.set_detailed_loan_insurance_kind(2);
-                        window.set_detailed_loan_insurance_value_text(rate_text(insurance.rate_bps));
-                    } else if constexpr (std::is_same_v<T, domain::OutstandingRateInsurance>) {
-                        window.set_detailed_loan_insurance_kind(3);
-                        window.set_detailed_loan_insurance_value_text(rate_text(insurance.rate_bps));
-                    } else {
-                        // The amounts of the installments the change would cover.
-                        QStringList amounts;
-                        const std::size_t skipped = insurance.amounts.size() - std::min(left, insurance.amounts.size());
-                        for (std::size_t i = skipped; i < insurance.amounts.size(); ++i)
-                            amounts << plain(insurance.amounts[i]);
-                        window.set_detailed_loan_insurance_kind(4);
-                        loan.set_insurance_schedule(amounts.join(QLatin1Char(';')));
-                    }
-                },
-                terms.insurance);
-            window.set_detailed_loan_first_period_kind(0);
-            loan.set_previous_terms(terms_summary_text(last, language));
-            loan.set_terms_history(terms_history_text(view->revisions, today, language));
-            if (auto table = mortgage_service::loan_table(view->installments, view->payments, view->valuations)) {
-                loan.set_counted_installments(
-                    counted_installments_text(mortgage_service::counted_as_planned(*table), language));
-            }
-            self.preview_mortgage_plan();
-        });
+    context_.runner->spawn([self = *this, id = *id, text, load] { self.read_mortgage(id, text, load); });
+}
+
+void NetWorthController::read_mortgage(const EntityId& id, const QString& shown_id, std::uint64_t load) const {
+    const CalendarDate today = today_();
+    auto view = mortgage_service::editor_view(database_, id, today);
+    context_.post([self = *this, view = std::move(view), shown_id, load, today](MainWindow& window) mutable {
+        self.show_mortgage(window, std::move(view), shown_id, load, today);
     });
+}
+
+void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_service::EditorView> view,
+                                       const QString& shown_id, std::uint64_t load, CalendarDate today) const {
+    State& state = *state_;
+    if (load != state.latest_mortgage_load) return;
+    state.mortgage_loading = false;
+    show_busy(window);
+    const NetWorthView page{window};
+    const LoanEditorView loan{window};
+    if (page.editor_liability_id() != shown_id) return;
+    if (!view) {
+        window.set_net_worth_status_text(text_of(mortgage_error_message(view.error(), window.language())));
+        return;
+    }
+    const auto& liability = view->liability;
+    const auto& mortgage = view->mortgage;
+    const DataLanguage language = window.language();
+    // The delete confirmation names what the editor shows, however it was opened.
+    page.set_editor_item_name(QString::fromStdString(liability.name()));
+    page.set_editor_item_is_mortgage(mortgage.has_value());
+    page.set_editor_item_blocked(view->has_posted_payments);
+    loan.set_archived(liability.archived());
+    loan.set_terms_detailed(!view->revisions.empty());
+    window.set_loan_projection_valid(false);
+    loan.set_terms_invalid(false);
+    loan.set_valuation_history(valuation_history_text(view->valuations, language));
+    loan.set_counted_installments(QString());
+    window.set_outstanding_principal_date(today_text(today));
+    publish_choices(window, std::move(view->accounts));
+    if (!mortgage) return;
+    loan.set_terms_loaded(true);
+    loan.set_name(QString::fromStdString(liability.name()));
+    // The loan's currency: the debit account is one of the accounts in it.
+    window.set_liability_form_currency(QString::fromStdString(liability.currency().code()));
+    const auto accounts = account_ids(state.loan_accounts);
+    loan.set_principal(plain(mortgage->original_principal()));
+    loan.set_start_date(today_text(mortgage->start_date()));
+    loan.set_lender(QString::fromStdString(mortgage->lender().value_or(std::string{})));
+    loan.set_outstanding(plain(mortgage->outstanding_principal()));
+    loan.set_stored_principals(money_line(mortgage->original_principal()),
+                               money_line(mortgage->outstanding_principal()));
+    loan.set_valuation_date(today_text(today));
+    window.set_loan_form_duration_text(QString::number(mortgage->duration_months()));
+    loan.set_monthly_payment(plain(mortgage->monthly_payment()));
+    window.set_loan_form_payment_day_text(QString::number(mortgage->payment_day()));
+    const auto rate = mortgage->annual_interest_rate_bps();
+    window.set_loan_form_rate_text(rate ? rate_text(*rate) : QString());
+    const auto end = mortgage->end_date();
+    loan.set_expected_end(end ? today_text(*end) : QString());
+    loan.set_payment_status(
+        payment_status_text(view->status, mortgage->outstanding_principal().amount_minor == 0, language));
+    loan.set_linked_payment(view->status == mortgage_service::PaymentStatus::Active);
+    loan.set_account_index(position_of(accounts, mortgage->payment_account_id()).value_or(-1));
+    if (view->revisions.empty()) return;
+    const auto& last = view->revisions.back();
+    const auto& terms = last.terms;
+    // The next installment and the installments left from it. A change runs from the
+    // first installment after the last revision's month, which is the next one unless
+    // that revision has not begun yet; the installments before the change keep their
+    // terms and are taken off the remaining duration when the form is read, so a
+    // change of rate alone keeps the end date.
+    const auto next = next_installment_date(view->installments, today);
+    const auto change = first_change_date(view->installments, last.effective_from, today);
+    const std::size_t left = next ? installments_from(view->installments, *next) : terms.duration_months;
+    state.loaded_installments.clear();
+    for (const auto& installment : view->installments) state.loaded_installments.push_back(installment.row.date);
+    state.loaded_next_installment = next;
+    window.set_loan_form_rate_text(rate_text(terms.annual_rate_bps));
+    window.set_loan_form_duration_text(QString::number(left));
+    loan.set_duration_unit(0);
+    window.set_loan_form_payment_day_text(QString::number(terms.payment_day));
+    loan.set_account_index(position_of(accounts, last.payment_account_id).value_or(-1));
+    loan.set_first_installment_date(next ? today_text(*next) : QString());
+    loan.set_change_effective_date(change ? today_text(*change) : QString());
+    show_insurance(window, terms.insurance, left);
+    window.set_detailed_loan_first_period_kind(0);
+    loan.set_previous_terms(terms_summary_text(last, language));
+    loan.set_terms_history(terms_history_text(view->revisions, today, language));
+    if (auto table = mortgage_service::loan_table(view->installments, view->payments, view->valuations)) {
+        loan.set_counted_installments(
+            counted_installments_text(mortgage_service::counted_as_planned(*table), language));
+    }
+    preview_mortgage_plan();
 }
 
 void NetWorthController::save_simple_mortgage() const {
@@ -406,6 +416,13 @@ void NetWorthController::finish_schedule(MainWindow& window, bool projected) con
     if (open) window.set_amortization_schedule_open(true);
 }
 
+void NetWorthController::refuse_projection(MainWindow& window, ProjectionRows rows) const {
+    window.set_loan_projection_valid(false);
+    loan_editor_view(window).set_terms_invalid(true);
+    if (rows == ProjectionRows::cleared) window.set_amortization_rows(std::vector<AmortizationData>{});
+    finish_schedule(window, false);
+}
+
 void NetWorthController::project_loan_form(bool open_schedule) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
@@ -416,15 +433,9 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         state.schedule_session = state.editor_session;
         show_busy(*window);
     }
-    const auto invalid = [&] {
-        window->set_loan_projection_valid(false);
-        loan.set_terms_invalid(true);
-        window->set_amortization_rows(std::vector<AmortizationData>{});
-        finish_schedule(*window, false);
-    };
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
-    if (!terms) return invalid();
+    if (!terms) return refuse_projection(*window, ProjectionRows::cleared);
     const bool change = form.change_of_terms();
     // A fault of one field the form can name goes on the status line, in place of the
     // notice that only says the terms do not hold.
@@ -435,10 +446,10 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         window->set_net_worth_status_text(text_of(text));
         finish_schedule(*window, false);
     };
-    if (change && !cover_from_change(*terms)) return invalid();
+    if (change && !cover_from_change(*terms)) return refuse_projection(*window, ProjectionRows::cleared);
     if (!change) {
         const auto reference = read_loan_reference_date(form);
-        if (!reference) return invalid();
+        if (!reference) return refuse_projection(*window, ProjectionRows::cleared);
         if (!(*reference < terms->first_payment_date)) return named_fault(reference_date_order_text);
     }
     if (const auto problem = payment_day_problem(*terms, change)) return named_fault(*problem);
@@ -449,12 +460,7 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
     }
     const auto id = id_of(view(*window).editor_liability_id());
     const auto account = account_at(state.loan_accounts, loan.account_index());
-    if (change && (!id || !account)) {
-        window->set_loan_projection_valid(false);
-        loan.set_terms_invalid(true);
-        finish_schedule(*window, false);
-        return;
-    }
+    if (change && (!id || !account)) return refuse_projection(*window, ProjectionRows::kept_for_unanchored_change);
     loan.set_terms_invalid(false);
     window->set_loan_projection_valid(false);
     context_.runner->spawn([self = *this, terms = std::move(*terms), change, id, account, generation, open_schedule] {
@@ -492,14 +498,8 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         self.context_.post([self, texts = std::move(texts), generation](MainWindow& window) mutable {
             // A newer projection answers a schedule asked for meanwhile.
             if (generation != self.state_->latest_projection) return;
+            if (!texts) return self.refuse_projection(window, ProjectionRows::cleared);
             const LoanEditorView loan{window};
-            if (!texts) {
-                window.set_loan_projection_valid(false);
-                loan.set_terms_invalid(true);
-                window.set_amortization_rows(std::vector<AmortizationData>{});
-                self.finish_schedule(window, false);
-                return;
-            }
             loan.set_summary_reference_principal(texts->reference_principal);
             loan.set_summary_monthly_payment(texts->payment);
             if (texts->installment_insurance) loan.set_summary_installment_insurance(*texts->installment_insurance);
@@ -592,6 +592,16 @@ void NetWorthController::create_detailed_mortgage() const {
             self.finish_mortgage_write(window, error, id, session);
         });
     });
+}
+
+void NetWorthController::update_loan_end_date(const QString& start_date, const QString& duration) const {
+    QString text;
+    const auto start = date_of(start_date);
+    const auto months = parse_count(duration.toStdString(), 65535);
+    if (start && months && *months >= 1 && *months <= domain::max_mortgage_duration_months) {
+        if (const auto end = start->add_months(*months)) text = QString::fromStdString(format::format_date(*end));
+    }
+    if (MainWindow* const window = context_.window_here()) loan_editor_view(*window).set_expected_end(text);
 }
 
 }  // namespace quillmoor::app::controllers

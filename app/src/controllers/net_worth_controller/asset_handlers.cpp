@@ -1,0 +1,210 @@
+// The net-worth controller's asset handlers: creating an asset, archiving and deleting it,
+// recording a valuation and opening its value history.
+
+#include <optional>
+#include <utility>
+
+#include "controllers/error_message.hpp"
+#include "controllers/net_worth_controller.hpp"
+#include "controllers/net_worth_controller/controller_support.hpp"
+#include "controllers/net_worth_controller/net_worth_view.hpp"
+#include "controllers/refresh.hpp"
+#include "quillmoor/application/asset_service.hpp"
+#include "quillmoor/application/net_worth_service.hpp"
+#include "quillmoor/domain/money.hpp"
+
+namespace quillmoor::app::controllers {
+
+using namespace net_worth_controller;
+using application::ApplicationError;
+using domain::CalendarDate;
+using domain::EntityId;
+
+void NetWorthController::create_asset(const QString& name, int kind_index, const QString& currency_code,
+                                      const QString& acquisition_date, const QString& acquisition_cost,
+                                      const QString& valuation_date, const QString& initial_value) const {
+    State& state = *state_;
+    if (state.creating_asset || state.created_in_session == state.editor_session) return;
+    auto currency = domain::Currency::parse(currency_code.trimmed().toStdString());
+    if (!currency) return show_status(invalid_currency_text);
+    std::optional<CalendarDate> acquired;
+    if (!acquisition_date.trimmed().isEmpty()) {
+        acquired = date_of(acquisition_date);
+        if (!acquired) return show_status(invalid_acquisition_date_text);
+    }
+    const auto cost = parse_optional_amount(acquisition_cost.toStdString(), *currency);
+    if (!cost.valid) return show_status(invalid_acquisition_cost_text);
+    std::optional<CalendarDate> valued;
+    std::optional<domain::Money> value;
+    if (!valuation_date.trimmed().isEmpty() || !initial_value.trimmed().isEmpty()) {
+        valued = date_of(valuation_date);
+        if (!valued) return show_status(invalid_valuation_date_text);
+        value = parse_required_amount(initial_value.toStdString(), *currency);
+        if (!value) return show_status(invalid_initial_value_text);
+    }
+    application::asset_service::NewAsset request{.name = name.toStdString(),
+                                                 .kind = asset_kind_of_index(kind_index),
+                                                 .currency = *currency,
+                                                 .acquisition_date = acquired,
+                                                 .acquisition_cost = cost.amount,
+                                                 .valuation_date = valued,
+                                                 .initial_value = value,
+                                                 .owners = state.asset_owners};
+    state.creating_asset = true;
+    show_busy_here();
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, request = std::move(request), session] {
+        auto created = application::asset_service::create_asset(self.database_, request);
+        self.context_.post([self, failure = failure_of(created), session](MainWindow& window) {
+            State& state = *self.state_;
+            state.creating_asset = false;
+            self.show_busy(window);
+            if (failure) {
+                window.set_net_worth_status_text(text_of(save_failure_text(*failure, create_asset_failed_text)));
+                return;
+            }
+            state.created_in_session = session;
+            state.asset_owners.clear();
+            window.set_asset_owner_choices(owner_choices(state.persons, state.asset_owners));
+            window.set_asset_form_name(QString());
+            window.set_asset_form_acquisition_date(QString());
+            window.set_asset_form_acquisition_cost(QString());
+            window.set_asset_form_valuation_date(QString());
+            window.set_asset_form_current_value(QString());
+            if (session == state.editor_session && view(window).editor_mode() == EditorMode::new_asset) {
+                view(window).set_editor_mode(EditorMode::closed);
+            }
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::archive_asset(const QString& asset_id) const {
+    const auto id = id_of(asset_id);
+    if (!id || state_->archiving_asset || state_->archived_asset == *id) return;
+    state_->archiving_asset = true;
+    show_busy_here();
+    const std::uint64_t session = state_->editor_session;
+    context_.runner->spawn([self = *this, id = *id, session] {
+        auto archived = application::asset_service::archive_asset(self.database_, id);
+        self.context_.post([self, failure = failure_of(archived), id, session](MainWindow& window) {
+            State& state = *self.state_;
+            state.archiving_asset = false;
+            self.show_busy(window);
+            if (failure) {
+                window.set_net_worth_status_text(text_of(save_failure_text(*failure, archive_asset_failed_text)));
+                return;
+            }
+            state.archived_asset = id;
+            // An archived asset takes no more valuations: its editor closes.
+            if (session == state.editor_session) close_editor_on(window, id_text(id), true);
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::delete_asset(const QString& asset_id) const {
+    const auto id = id_of(asset_id);
+    if (!id || state_->deleting_asset || state_->deleted_asset == *id) return;
+    state_->deleting_asset = true;
+    show_busy_here();
+    context_.runner->spawn([self = *this, id = *id] {
+        auto deleted = application::asset_service::delete_asset(self.database_, id);
+        const std::optional<ApplicationError> error = failure_of(deleted);
+        self.context_.post([self, error, id](MainWindow& window) {
+            State& state = *self.state_;
+            state.deleting_asset = false;
+            self.show_busy(window);
+            if (error) {
+                window.set_net_worth_status_text(text_of(error->kind() == ApplicationError::Kind::AssetInUse
+                                                             ? asset_in_use_text
+                                                             : save_failure_text(*error, delete_asset_failed_text)));
+                return;
+            }
+            state.deleted_asset = id;
+            // Whatever the editor shows now, it no longer shows this asset.
+            close_editor_on(window, id_text(id), true);
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::add_asset_valuation(const QString& asset_id, const QString& date, const QString& value) const {
+    State& state = *state_;
+    if (state.valuing_asset) return;
+    // The value the last valuation emptied, not typed again: the same press once more.
+    if (state.asset_valued_in_session == state.editor_session && value.trimmed().isEmpty()) return;
+    const auto id = id_of(asset_id);
+    const auto day = date_of(date);
+    if (!id || !day) return show_status(asset_valuation_input_text);
+    const domain::Asset* const asset = cached_asset(*id);
+    if (asset == nullptr) return show_status(asset_not_found_text);
+    const auto amount = parse_required_amount(value.toStdString(), asset->currency());
+    if (!amount) return show_status(invalid_valuation_value_text);
+    state.valuing_asset = true;
+    state.asset_valued_in_session.reset();
+    show_busy_here();
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, id = *id, day = *day, amount = *amount, session] {
+        auto added = application::asset_service::add_valuation(self.database_, id, day, amount);
+        const std::optional<ApplicationError> error = failure_of(added);
+        self.context_.post([self, error, session](MainWindow& window) {
+            self.state_->valuing_asset = false;
+            self.show_busy(window);
+            if (error) {
+                window.set_net_worth_status_text(text_of(asset_valuation_error_text(*error, window.language())));
+                return;
+            }
+            self.state_->asset_valued_in_session = session;
+            window.set_asset_valuation_amount(QString());
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+void NetWorthController::open_asset_history(const QString& asset_id) const {
+    const auto id = id_of(asset_id);
+    if (!id) return;
+    const domain::Asset* const asset = cached_asset(*id);
+    MainWindow* const window = context_.window_here();
+    if (asset == nullptr || window == nullptr) return;
+    const std::uint64_t history = ++state_->latest_history;
+    window->set_asset_history_open(true);
+    view(*window).set_history_loading(true);
+    window->set_asset_history_status_text(QString());
+    // The badge of a previous, partial history must not show over this one while it loads.
+    view(*window).set_history_partial(false);
+    window->set_asset_history_point_count(0);
+    window->set_asset_history_asset_name(QString::fromStdString(asset->name()));
+    window->set_asset_history_kind_label(text_of(asset_kind_label(asset->kind(), window->language())));
+    window->set_asset_history_is_financial(asset->kind() == domain::AssetKind::FinancialAsset);
+    view(*window).set_history_currency(QString::fromStdString(asset->currency().code()));
+    context_.runner->spawn([self = *this, id = *id, history] {
+        auto loaded = application::net_worth_service::asset_history(self.database_, id, self.today_());
+        std::optional<AssetHistoryView> view;
+        if (loaded) view = asset_history_view(*loaded);
+        self.context_.post([self, view = std::move(view), history](MainWindow& window) {
+            if (history != self.state_->latest_history || !window.get_asset_history_open()) return;
+            const NetWorthView page{window};
+            page.set_history_loading(false);
+            if (!view) {
+                window.set_asset_history_status_text(text_of(history_failed_text));
+                return;
+            }
+            page.set_history_partial(view->partial);
+            window.set_asset_history_point_count(view->point_count);
+            if (view->point_count == 0) return;
+            window.set_asset_history_first_date(view->first_date);
+            window.set_asset_history_last_date(view->last_date);
+            window.set_asset_history_first_value(view->first_value);
+            window.set_asset_history_last_value(view->last_value);
+            window.set_asset_history_change_text(view->change_text);
+            page.set_history_change_percent(view->change_percent_text);
+            page.set_history_axis(view->axis_top, view->axis_middle, view->axis_bottom);
+            window.set_asset_history_axis_width(view->axis_width);
+            window.set_asset_history_rows(view->rows);
+        });
+    });
+}
+
+}  // namespace quillmoor::app::controllers

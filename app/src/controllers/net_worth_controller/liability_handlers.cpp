@@ -1,0 +1,168 @@
+// The net-worth controller's liability handlers: creating a debt other than a mortgage,
+// recording an outstanding amount, archiving and deleting a liability.
+
+#include <optional>
+#include <utility>
+
+#include "controllers/error_message.hpp"
+#include "controllers/net_worth_controller.hpp"
+#include "controllers/net_worth_controller/controller_support.hpp"
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/net_worth_view.hpp"
+#include "controllers/refresh.hpp"
+#include "quillmoor/application/liability_service.hpp"
+
+namespace quillmoor::app::controllers {
+
+using namespace net_worth_controller;
+using application::ApplicationError;
+using domain::CalendarDate;
+using domain::EntityId;
+
+void NetWorthController::create_liability(const QString& name, int kind_index, const QString& currency_code,
+                                          const QString& initial_amount, const QString& start_date,
+                                          int linked_asset_index) const {
+    State& state = *state_;
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    if (state.created_in_session == state.editor_session) return;
+    // A mortgage is stored with the terms of the detailed loan form, the ones its preview
+    // showed; the simple fields this callback also carries would drop the unit of the
+    // duration, the insurance and the first period.
+    if (liability_kind_of_index(kind_index) == domain::LiabilityKind::Mortgage) return create_detailed_mortgage();
+    auto currency = domain::Currency::parse(currency_code.trimmed().toStdString());
+    if (!currency) return show_status(invalid_currency_text);
+    std::optional<CalendarDate> start;
+    if (!start_date.trimmed().isEmpty()) {
+        start = date_of(start_date);
+        if (!start) return show_status(invalid_start_date_text);
+    }
+    const auto amount = parse_optional_amount(initial_amount.toStdString(), *currency);
+    if (!amount.valid || (amount.amount && amount.amount->amount_minor == 0)) {
+        return show_status(invalid_initial_amount_text);
+    }
+    // Only an entry of the list the form shows can be the linked asset.
+    const auto linked = linked_choice(state.linked_choices, linked_asset_index);
+    if (!linked) return show_status(create_liability_failed_text);
+    application::liability_service::NewLiability request{.name = name.toStdString(),
+                                                         .kind = liability_kind_of_index(kind_index),
+                                                         .currency = *currency,
+                                                         .original_amount = amount.amount,
+                                                         .start_date = start,
+                                                         .linked_asset_id = *linked,
+                                                         .owners = state.liability_owners};
+    state.liability_write = true;
+    show_busy(*window);
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, request = std::move(request), session] {
+        auto created = application::liability_service::create_liability(self.database_, request);
+        std::optional<QString> id;
+        if (created) id = id_text(created->id());
+        self.context_.post([self, id, failure = failure_of(created), session](MainWindow& window) {
+            State& state = *self.state_;
+            state.liability_write = false;
+            self.show_busy(window);
+            if (failure) {
+                window.set_net_worth_status_text(text_of(save_failure_text(*failure, create_liability_failed_text)));
+                return;
+            }
+            state.created_in_session = session;
+            state.liability_owners.clear();
+            window.set_liability_owner_choices(owner_choices(state.persons, state.liability_owners));
+            loan_editor_view(window).set_name(QString());
+            loan_editor_view(window).set_principal(QString());
+            loan_editor_view(window).set_start_date(QString());
+            refresh::after_change(window, refresh::Change::net_worth);
+            if (session == state.editor_session && view(window).editor_mode() == EditorMode::new_liability) {
+                view(window).set_editor_liability_id(*id);
+                view(window).set_editor_mode(EditorMode::closed);
+                self.load_mortgage(*id);
+            }
+        });
+    });
+}
+
+void NetWorthController::add_liability_valuation(const QString& liability_id, const QString& date,
+                                                 const QString& amount) const {
+    State& state = *state_;
+    if (state.valuing_liability) return;
+    if (state.liability_valued_in_session == state.editor_session && amount.trimmed().isEmpty()) return;
+    const auto id = id_of(liability_id);
+    const auto day = date_of(date);
+    if (!id || !day) return show_status(liability_valuation_input_text);
+    const domain::Liability* const liability = cached_liability(*id);
+    if (liability == nullptr) return show_status(liability_not_found_text);
+    const auto outstanding = parse_required_amount(amount.toStdString(), liability->currency());
+    if (!outstanding) return show_status(invalid_outstanding_text);
+    state.valuing_liability = true;
+    state.liability_valued_in_session.reset();
+    show_busy_here();
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, id = *id, day = *day, outstanding = *outstanding, session] {
+        auto added = application::liability_service::add_valuation(self.database_, id, day, outstanding);
+        self.context_.post([self, failure = failure_of(added), id, session](MainWindow& window) {
+            State& state = *self.state_;
+            state.valuing_liability = false;
+            self.show_busy(window);
+            if (failure) {
+                window.set_net_worth_status_text(text_of(save_failure_text(*failure, add_valuation_failed_text)));
+                return;
+            }
+            state.liability_valued_in_session = session;
+            refresh::after_change(window, refresh::Change::net_worth);
+            // The editor shows the new valuation only while it still shows this liability.
+            if (session == state.editor_session && view(window).editor_liability_id() == id_text(id)) {
+                window.set_outstanding_principal_amount(QString());
+                self.load_mortgage(id_text(id));
+            }
+        });
+    });
+}
+
+void NetWorthController::archive_liability(const QString& liability_id) const {
+    const auto id = id_of(liability_id);
+    MainWindow* const window = context_.window_here();
+    if (!id || window == nullptr || state_->liability_write || state_->mortgage_loading) return;
+    if (state_->archived_liability == *id) return;
+    state_->liability_write = true;
+    show_busy(*window);
+    const std::uint64_t session = state_->editor_session;
+    context_.runner->spawn([self = *this, id = *id, session] {
+        auto archived = application::liability_service::archive_liability(self.database_, id, self.today_());
+        const std::optional<ApplicationError> error = failure_of(archived);
+        self.context_.post([self, error, id, session](MainWindow& window) {
+            if (!error) self.state_->archived_liability = id;
+            if (!error && session == self.state_->editor_session) close_editor_on(window, id_text(id), false);
+            // An archived mortgage's monthly payment ends with it: the reload covers the schedules.
+            self.finish_mortgage_write(window, error, std::nullopt, session);
+        });
+    });
+}
+
+void NetWorthController::delete_liability(const QString& liability_id) const {
+    const auto id = id_of(liability_id);
+    MainWindow* const window = context_.window_here();
+    if (!id || window == nullptr || state_->liability_write || state_->mortgage_loading) return;
+    if (state_->deleted_liability == *id) return;
+    state_->liability_write = true;
+    show_busy(*window);
+    context_.runner->spawn([self = *this, id = *id] {
+        auto deleted = application::liability_service::delete_liability(self.database_, id, self.today_());
+        self.context_.post([self, failure = failure_of(deleted), mortgage = deleted.value_or(false),
+                            id](MainWindow& window) {
+            self.state_->liability_write = false;
+            self.show_busy(window);
+            if (failure) {
+                window.set_net_worth_status_text(text_of(save_failure_text(*failure, delete_liability_failed_text)));
+                return;
+            }
+            self.state_->deleted_liability = id;
+            close_editor_on(window, id_text(id), false);
+            if (mortgage) refresh::after_change(window, refresh::Change::schedules);
+            refresh::after_change(window, refresh::Change::net_worth);
+        });
+    });
+}
+
+}  // namespace quillmoor::app::controllers
