@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/accounts_controller.hpp"
 #include "controllers/accounts_controller/accounts_view.hpp"
 #include "controllers/accounts_controller/balance_chart.hpp"

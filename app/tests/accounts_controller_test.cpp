@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "backend_messages.hpp"
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/accounts_controller.hpp"
 #include "controllers/accounts_controller/account_history.hpp"
 #include "controllers/accounts_controller/account_rows.hpp"

@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/settings/backup_controller.hpp"
 #include "controllers/settings/backup_controller_texts.hpp"
 #include "format.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "backend_messages.hpp"
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/budgets_controller.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
 #include "controllers/budgets_controller/budgets_view.hpp"

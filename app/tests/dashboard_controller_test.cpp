@@ -2,7 +2,7 @@
 #include <tuple>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/common/donut_segment.hpp"
 #include "controllers/dashboard_controller.hpp"
 #include "controllers/dashboard_controller/dashboard_view.hpp"

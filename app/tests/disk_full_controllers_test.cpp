@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app_state.hpp"
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/accounts_controller.hpp"
 #include "controllers/accounts_controller/accounts_view.hpp"
 #include "controllers/error_message.hpp"

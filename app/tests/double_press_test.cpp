@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "case_names.hpp"
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
 #include "controllers/budgets_controller/budgets_view.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"

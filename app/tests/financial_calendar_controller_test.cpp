@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/financial_calendar_controller.hpp"
 #include "controllers/financial_calendar_controller/calendar_cells.hpp"
 #include "format.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/net_worth_controller.hpp"
 #include "ledger_history.hpp"
 #include "quillmoor/domain/calendar_date.hpp"

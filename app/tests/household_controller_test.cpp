@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/settings/household_controller.hpp"
 #include "quillmoor/application/household_service.hpp"
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/settings/import_controller.hpp"
 #include "controllers/settings/import_controller/import_view.hpp"
 #include "controllers/settings/import_controller_texts.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app_state.hpp"
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/settings/international_preferences_controller.hpp"
 #include "quillmoor/storage/international_preferences.hpp"
 

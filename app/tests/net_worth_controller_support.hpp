@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/net_worth_controller.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"

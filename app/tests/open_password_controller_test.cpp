@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/settings/open_password_controller.hpp"
 #include "quillmoor/storage/open_password.hpp"
 

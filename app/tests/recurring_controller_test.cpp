@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "backend_messages.hpp"
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/recurring_controller.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"

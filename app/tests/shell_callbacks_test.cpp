@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/shell_callbacks.hpp"
 
 namespace quillmoor::app {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/statistics_controller/statistics_analysis_controller.hpp"
 #include "controllers/statistics_controller/statistics_view.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controller_support.hpp"
+#include "controller_fixture.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "quillmoor/application/household_service.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "controllers/net_worth_controller/controller_support.hpp"
+#include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "format.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controllers/net_worth_controller.hpp"
-#include "controllers/net_worth_controller/controller_support.hpp"
+#include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
 #include "format.hpp"

@@ -6,7 +6,7 @@
 
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller.hpp"
-#include "controllers/net_worth_controller/controller_support.hpp"
+#include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
