@@ -81,7 +81,7 @@ void NetWorthController::register_callbacks() const {
     window->on_preview_mortgage_plan([self] { self.preview_mortgage_plan(); });
     window->on_preview_amortization_schedule([self] { self.preview_amortization_schedule(); });
     window->on_create_detailed_mortgage([self] { self.create_detailed_mortgage(); });
-    const QString today = QString::fromStdString(format::format_date(today_()));
+    const QString today = text_of(format::format_date(today_()));
     loan_editor_view(*window).set_valuation_date(today);
     loan_editor_view(*window).set_start_date(today);
 }
@@ -178,7 +178,7 @@ void NetWorthController::open_editor() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     ++state_->editor_session;
-    const QString today = QString::fromStdString(format::format_date(today_()));
+    const QString today = text_of(format::format_date(today_()));
     const LoanEditorView loan{*window};
     window->set_net_worth_status_text(QString());
     view(*window).set_editor_asset_id(QString());

@@ -175,10 +175,10 @@ void NetWorthController::open_asset_history(const QString& asset_id) const {
     // The badge of a previous, partial history must not show over this one while it loads.
     view(*window).set_history_partial(false);
     window->set_asset_history_point_count(0);
-    window->set_asset_history_asset_name(QString::fromStdString(asset->name()));
+    window->set_asset_history_asset_name(text_of(asset->name()));
     window->set_asset_history_kind_label(text_of(asset_kind_label(asset->kind(), window->language())));
     window->set_asset_history_is_financial(asset->kind() == domain::AssetKind::FinancialAsset);
-    view(*window).set_history_currency(QString::fromStdString(asset->currency().code()));
+    view(*window).set_history_currency(text_of(asset->currency().code()));
     context_.runner->spawn([self = *this, id = *id, history] {
         auto loaded = application::net_worth_service::asset_history(self.database_, id, self.today_());
         std::optional<AssetHistoryView> view;

@@ -53,12 +53,12 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
         window->set_financial_asset_movements(std::vector<MovementData>{});
         window->set_financial_asset_tracked_value_text(QString());
         window->set_financial_asset_last_valuation_text(QString());
-        window->set_asset_valuation_date(QString::fromStdString(format::format_date(today_())));
+        window->set_asset_valuation_date(text_of(format::format_date(today_())));
         window->set_asset_valuation_amount(QString());
         window->set_net_worth_status_text(QString());
     }
     view(*window).set_editor_asset_id(id_text(*id));
-    view(*window).set_editor_item_name(QString::fromStdString(cached->name()));
+    view(*window).set_editor_item_name(text_of(cached->name()));
     view(*window).set_editor_item_is_mortgage(false);
     view(*window).set_asset_is_financial(cached->kind() == domain::AssetKind::FinancialAsset);
     view(*window).set_editor_mode(EditorMode::asset);
@@ -79,11 +79,11 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
             shown.financial = true;
             shown.valuations = valuation_rows(loaded->events);
             shown.movements = movement_rows(loaded->movements, accounts, language);
-            shown.tracked_text = loaded->tracked_value
-                                     ? QString::fromStdString(format::format_money(
-                                           loaded->tracked_value->amount_minor, loaded->tracked_value->currency.code(),
-                                           format::current_locale()))
-                                     : QStringLiteral("—");
+            shown.tracked_text =
+                loaded->tracked_value
+                    ? text_of(format::format_money(loaded->tracked_value->amount_minor,
+                                                   loaded->tracked_value->currency.code(), format::current_locale()))
+                    : QStringLiteral("—");
             shown.latest_text = latest_valuation_text(loaded->events, today);
             return shown;
         }();

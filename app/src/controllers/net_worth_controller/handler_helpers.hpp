@@ -19,7 +19,7 @@ namespace quillmoor::app::controllers::net_worth_controller {
     return *parsed;
 }
 
-[[nodiscard]] inline QString id_text(const domain::EntityId& id) { return QString::fromStdString(id.to_string()); }
+[[nodiscard]] inline QString id_text(const domain::EntityId& id) { return text_of(id.to_string()); }
 
 [[nodiscard]] inline std::optional<domain::CalendarDate> date_of(const QString& text) {
     return format::parse_user_date_opt(text.trimmed().toStdString());

@@ -41,11 +41,10 @@ Result<std::uint32_t> rate_of(std::string_view text) {
 
 // An amount as every screen shows money: these lines and tables only show it.
 QString money(const Money& amount) {
-    return QString::fromStdString(
-        format::format_money(amount.amount_minor, amount.currency.code(), format::current_locale()));
+    return text_of(format::format_money(amount.amount_minor, amount.currency.code(), format::current_locale()));
 }
 
-QString date_text(CalendarDate date) { return QString::fromStdString(format::format_date(date)); }
+QString date_text(CalendarDate date) { return text_of(format::format_date(date)); }
 
 QString revision_payment(const MortgagePlanRevision& revision, bool zero_when_refused) {
     auto schedule = domain::amortization_schedule(revision.terms.schedule_terms());
@@ -139,7 +138,7 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
         break;
     }
     case 4: {
-        const QStringList pieces = QString::fromStdString(form.insurance_schedule).split(QLatin1Char(';'));
+        const QStringList pieces = text_of(form.insurance_schedule).split(QLatin1Char(';'));
         if (static_cast<std::size_t>(pieces.size()) > max_schedule_pieces) {
             return application::fail(invalid_details());
         }

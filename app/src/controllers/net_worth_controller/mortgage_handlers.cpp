@@ -61,15 +61,14 @@ std::optional<std::string> lender_of(const QString& text) {
     return text.toStdString();
 }
 
-QString today_text(CalendarDate today) { return QString::fromStdString(format::format_date(today)); }
+QString today_text(CalendarDate today) { return text_of(format::format_date(today)); }
 
 QString plain(const domain::Money& money) {
-    return QString::fromStdString(format::format_amount_for_field(money.amount_minor, money.currency.code()));
+    return text_of(format::format_amount_for_field(money.amount_minor, money.currency.code()));
 }
 
 QString money_line(const domain::Money& money) {
-    return QString::fromStdString(
-        format::format_money(money.amount_minor, money.currency.code(), format::current_locale()));
+    return text_of(format::format_money(money.amount_minor, money.currency.code(), format::current_locale()));
 }
 
 // The line of a save without a debit account: with none in the loan's currency to choose
@@ -153,7 +152,7 @@ void NetWorthController::publish_choices(MainWindow& window, std::vector<domain:
     for (const auto& asset : state.assets) {
         if (asset.archived()) continue;
         state.linked_choices.emplace_back(asset.id());
-        linked.push_back(QString::fromStdString(asset.name()));
+        linked.push_back(text_of(asset.name()));
     }
     loan.set_linked_asset_choices(std::move(linked));
     if (chosen_link && *chosen_link) {
@@ -230,7 +229,7 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     const auto& mortgage = view->mortgage;
     const DataLanguage language = window.language();
     // The delete confirmation names what the editor shows, however it was opened.
-    page.set_editor_item_name(QString::fromStdString(liability.name()));
+    page.set_editor_item_name(text_of(liability.name()));
     page.set_editor_item_is_mortgage(mortgage.has_value());
     page.set_editor_item_blocked(view->has_posted_payments);
     loan.set_archived(liability.archived());
@@ -243,13 +242,13 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     publish_choices(window, std::move(view->accounts));
     if (!mortgage) return;
     loan.set_terms_loaded(true);
-    loan.set_name(QString::fromStdString(liability.name()));
+    loan.set_name(text_of(liability.name()));
     // The loan's currency: the debit account is one of the accounts in it.
-    window.set_liability_form_currency(QString::fromStdString(liability.currency().code()));
+    window.set_liability_form_currency(text_of(liability.currency().code()));
     const auto accounts = account_ids(state.loan_accounts);
     loan.set_principal(plain(mortgage->original_principal()));
     loan.set_start_date(today_text(mortgage->start_date()));
-    loan.set_lender(QString::fromStdString(mortgage->lender().value_or(std::string{})));
+    loan.set_lender(text_of(mortgage->lender().value_or(std::string{})));
     loan.set_outstanding(plain(mortgage->outstanding_principal()));
     loan.set_stored_principals(money_line(mortgage->original_principal()),
                                money_line(mortgage->outstanding_principal()));
@@ -599,7 +598,7 @@ void NetWorthController::update_loan_end_date(const QString& start_date, const Q
     const auto start = date_of(start_date);
     const auto months = parse_count(duration.toStdString(), 65535);
     if (start && months && *months >= 1 && *months <= domain::max_mortgage_duration_months) {
-        if (const auto end = start->add_months(*months)) text = QString::fromStdString(format::format_date(*end));
+        if (const auto end = start->add_months(*months)) text = text_of(format::format_date(*end));
     }
     if (MainWindow* const window = context_.window_here()) loan_editor_view(*window).set_expected_end(text);
 }

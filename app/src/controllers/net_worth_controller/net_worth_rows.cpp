@@ -38,17 +38,17 @@ std::string_view pick(const LanguageTable& labels, DataLanguage language) noexce
 }
 
 QString money_text(int128 amount, const domain::Currency& currency) {
-    return QString::fromStdString(format::format_money(amount, currency.code(), format::current_locale()));
+    return text_of(format::format_money(amount, currency.code(), format::current_locale()));
 }
 QString money_text(const Money& money) { return money_text(money.amount_minor, money.currency); }
-QString date_text(CalendarDate date) { return QString::fromStdString(format::format_date(date)); }
-QString id_text(const EntityId& id) { return QString::fromStdString(id.to_string()); }
+QString date_text(CalendarDate date) { return text_of(format::format_date(date)); }
+QString id_text(const EntityId& id) { return text_of(id.to_string()); }
 
 QString owners_text(std::span<const EntityId> owners, std::span<const domain::Person> persons) {
     QStringList names;
     for (const EntityId& owner : owners) {
         const auto found = std::ranges::find_if(persons, [&](const auto& person) { return person.id() == owner; });
-        if (found != persons.end()) names.push_back(QString::fromStdString(found->display_name()));
+        if (found != persons.end()) names.push_back(text_of(found->display_name()));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -133,7 +133,7 @@ QString unreadable_asset_note(std::string_view name, DataLanguage language) {
                                         .es = "Historial de «%1» incoherente: no contabilizado.",
                                         .pt = "Histórico de «%1» incoerente: não contabilizado.",
                                         .de = "Verlauf von „%1“ widersprüchlich: nicht gezählt."};
-    return text_of(pick(note, language)).arg(QString::fromStdString(std::string{name}));
+    return text_of(pick(note, language)).arg(text_of(name));
 }
 
 namespace {
@@ -338,7 +338,7 @@ std::vector<OwnerChoiceData> owner_choices(std::span<const domain::Person> perso
     std::vector<OwnerChoiceData> rows;
     rows.reserve(persons.size());
     for (const auto& person : persons) {
-        rows.push_back(OwnerChoiceData{id_text(person.id()), QString::fromStdString(person.display_name()),
+        rows.push_back(OwnerChoiceData{id_text(person.id()), text_of(person.display_name()),
                                        std::ranges::find(selected, person.id()) != selected.end()});
     }
     return rows;
@@ -363,17 +363,17 @@ std::vector<EntityId> still_persons(std::span<const EntityId> selected, std::spa
 
 QString donut_segment_path(double start, double sweep) {
     // The same ring as the dashboard's: one drawing of a slice for both screens.
-    return QString::fromStdString(common::donut_segment_path(start, sweep));
+    return text_of(common::donut_segment_path(start, sweep));
 }
 
 AssetData asset_row(const domain::Asset& asset, const std::optional<domain::AssetValuation>& current,
                     std::optional<CalendarDate> latest_recorded, std::span<const domain::Person> persons,
                     DataLanguage language) {
     AssetData row;
-    row.currency = QString::fromStdString(asset.currency().code());
+    row.currency = text_of(asset.currency().code());
     row.id = id_text(asset.id());
     row.kind = text_of(asset_kind_label(asset.kind(), language));
-    row.name = QString::fromStdString(asset.name());
+    row.name = text_of(asset.name());
     row.owners = owners_text(asset.owners(), persons);
     row.archived = asset.archived();
     row.value = text_of(dash);
@@ -395,17 +395,17 @@ LiabilityData liability_row(const domain::Liability& liability,
                             const application::mortgage_service::MortgageSummary* mortgage,
                             const application::mortgage_service::LoanScheduleInfo* schedule, DataLanguage language) {
     LiabilityData row;
-    row.currency = QString::fromStdString(liability.currency().code());
+    row.currency = text_of(liability.currency().code());
     row.id = id_text(liability.id());
     row.kind = text_of(liability_kind_label(liability.kind(), language));
-    row.name = QString::fromStdString(liability.name());
+    row.name = text_of(liability.name());
     row.owners = owners_text(liability.owners(), persons);
     row.archived = liability.archived();
     row.is_mortgage = liability.kind() == domain::LiabilityKind::Mortgage;
     row.linked_asset = text_of(dash);
     if (const auto& linked = liability.linked_asset_id()) {
         const auto found = std::ranges::find_if(assets, [&](const auto& asset) { return asset.id() == *linked; });
-        if (found != assets.end()) row.linked_asset = QString::fromStdString(found->name());
+        if (found != assets.end()) row.linked_asset = text_of(found->name());
     }
     row.outstanding = valuation ? money_text(valuation->outstanding()) : text_of(dash);
     row.valuation_date = valuation ? date_text(valuation->valuation_date()) : text_of(dash);
@@ -478,7 +478,7 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
     }
 
     NetWorthItemData card;
-    card.currency = QString::fromStdString(currency.code());
+    card.currency = text_of(currency.code());
     card.zero_y = static_cast<int>(top * 1000 / span);
     const int steps = count > 1 ? static_cast<int>(count - 1) : 1;
     for (std::size_t j = 0; j < count; ++j) {
@@ -557,7 +557,7 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
             end ? QStringLiteral("%1/%2").arg(end->month(), 2, 10, QLatin1Char('0')).arg(end->year()) : text_of(dash);
         const Money& payment = schedule != nullptr ? schedule->payment : candidate.mortgage->details.monthly_payment();
         CompositionData row;
-        row.label = QString::fromStdString(candidate.liability->name()) + QStringLiteral(" · ") + state;
+        row.label = text_of(candidate.liability->name()) + QStringLiteral(" · ") + state;
         // "342 000,00 € restant", then "Fin : 11/2046", in the window's language.
         row.detail = text_of(pick({.fr = "%1 restant\nFin : %2",
                                    .en = "%1 remaining\nEnd: %2",
@@ -588,10 +588,10 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
         const auto counted = screen.totals.counts.find(total.currency.code());
         const application::net_worth_service::ItemCounts counts =
             counted == screen.totals.counts.end() ? application::net_worth_service::ItemCounts{} : counted->second;
-        rows.summaries.push_back(NetWorthSummaryData{
-            money_text(total.accounts), money_text(total.assets), QString::fromStdString(total.currency.code()),
-            money_text(total.liabilities), money_text(total.net_worth), count_of(counts.accounts),
-            count_of(counts.assets), count_of(counts.liabilities)});
+        rows.summaries.push_back(NetWorthSummaryData{money_text(total.accounts), money_text(total.assets),
+                                                     text_of(total.currency.code()), money_text(total.liabilities),
+                                                     money_text(total.net_worth), count_of(counts.accounts),
+                                                     count_of(counts.assets), count_of(counts.liabilities)});
         auto gross = dashboard::gross_account_holdings(screen.rows, total, screen.today);
         if (!gross) return std::unexpected(std::move(gross.error()));
         auto composition = dashboard::asset_class_groups(total, *gross, screen.assets, screen.asset_values);
@@ -615,16 +615,16 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
     }
     if (primary == nullptr && !totals.empty()) primary = &totals.front();
     if (primary != nullptr) {
-        rows.primary_currency = QString::fromStdString(primary->currency.code());
+        rows.primary_currency = text_of(primary->currency.code());
         for (const auto& top : dashboard::top_assets(screen.assets, screen.asset_values, *primary)) {
             rows.top_assets.push_back(CompositionData{money_text(top.value),
                                                       text_of(asset_kind_label(top.entity->kind(), language)),
-                                                      QString::fromStdString(top.entity->name()), -1, false});
+                                                      text_of(top.entity->name()), -1, false});
         }
         for (const auto& top : dashboard::top_liabilities(screen.liabilities, screen.liability_values, *primary)) {
             rows.top_liabilities.push_back(CompositionData{money_text(top.value),
                                                            text_of(liability_kind_label(top.entity->kind(), language)),
-                                                           QString::fromStdString(top.entity->name()), -1, true});
+                                                           text_of(top.entity->name()), -1, true});
         }
         rows.loans = loan_rows(screen.liabilities, screen.liability_values, screen.mortgages, primary->currency.code(),
                                language);
@@ -706,7 +706,7 @@ std::vector<MovementData> movement_rows(std::span<const application::financial_a
         // way, so it keeps its sign.
         const std::int64_t amount = movement.amount().amount_minor;
         const int128 shown = movement.correction_of() || amount >= 0 ? int128{amount} : -int128{amount};
-        rows.push_back(MovementData{account == accounts.end() ? text_of(dash) : QString::fromStdString(account->name()),
+        rows.push_back(MovementData{account == accounts.end() ? text_of(dash) : text_of(account->name()),
                                     money_text(shown, movement.amount().currency), date_text(movement.effective_date()),
                                     id_text(movement.id()), text_of(movement_kind_label(movement, language)),
                                     line.reversible});
