@@ -25,6 +25,7 @@
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/application/import_csv.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -226,7 +227,7 @@ void ImportController::browse(file_browser::BrowseAction action, const QString& 
                 return;
             }
             (void)file_browser::commit_browse(*chooser, request, result->listing);
-            window.set_csv_chooser_folder_path(QString::fromStdString(result->listing.folder.string()));
+            window.set_csv_chooser_folder_path(text_of(result->listing.folder.string()));
             window.set_import_entries(file_browser::entry_records(result->listing.entries));
             window.set_import_places(file_browser::place_records(result->places));
             window.set_import_path_parts(file_browser::segment_records(result->segments));
