@@ -57,7 +57,7 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
-#include "controllers/settings/import_controller.hpp"
+#include "controllers/settings/import_controller/import_preview.hpp"
 #include "main_window.hpp"
 #include "main_window_view.hpp"
 #endif

@@ -48,6 +48,7 @@
 #include "quillmoor/storage/international_preferences.hpp"
 #include "quillmoor/storage/open_password.hpp"
 #include "startup.hpp"
+#include "text_of.hpp"
 #include "ui_language.hpp"
 #include "unlock.hpp"
 #include "window_globals.hpp"
@@ -102,9 +103,8 @@ void show_restore_outcome(MainWindow& window, const PendingRestoreOutcome& opene
     switch (opened.kind) {
     case Kind::Restored: {
         const std::string_view prefix = pick_language(restored_prefixes, window.language());
-        window.set_backup_success_text(text_of(prefix) + QString::fromStdString(opened.recovery_snapshot
-                                                                                    ? opened.recovery_snapshot->string()
-                                                                                    : std::string()));
+        window.set_backup_success_text(
+            text_of(prefix) + text_of(opened.recovery_snapshot ? opened.recovery_snapshot->string() : std::string()));
         break;
     }
     case Kind::RolledBack: window.set_backup_status_text(text_of(rolled_back_text)); break;
@@ -160,7 +160,7 @@ std::expected<Next, std::string> run_main_window(const Start& start, const std::
             preferences = std::move(*replaced);
         }
     }
-    if (!select_ui_language(QString::fromStdString(preferences->language()))) {
+    if (!select_ui_language(text_of(preferences->language()))) {
         return std::unexpected("Io { kind: InvalidInput, message: \"unsupported language\" }");
     }
     namespace prefs = controllers::international_preferences;
@@ -169,7 +169,7 @@ std::expected<Next, std::string> run_main_window(const Start& start, const std::
     format::set_current_locale(static_cast<std::uint8_t>(locale_index));
     window.set_language_index(app_state::language_index(preferences->language()));
     window.set_currency_index(prefs::index_of(prefs::main_currency_codes, currency));
-    window.set_main_currency(QString::fromStdString(currency));
+    window.set_main_currency(text_of(currency));
 
     auto view = MainWindowView::create(window);
     if (!view) return toolkit_error(view.error());
@@ -183,17 +183,17 @@ std::expected<Next, std::string> run_main_window(const Start& start, const std::
     const std::filesystem::path appearance_file = appearance::appearance_path_for(chosen);
     const auto theme = appearance::theme_at_start(appearance_file);
     window.set_theme_index(theme.theme_index);
-    if (!theme.notice.empty()) window.set_theme_error(QString::fromStdString(theme.notice));
+    if (!theme.notice.empty()) window.set_theme_error(text_of(theme.notice));
     const auto stored_geometry = appearance::load_window_geometry(appearance_file);
     controllers::shell::install_window_callbacks(context, appearance_file, controllers::shell::program_hooks());
     calendar::install_month_view_handlers(*WindowGlobals::of(&shown->engine())->calendar_support(), &window);
 
     window.set_app_version(QString::fromLatin1(program_version));
-    window.set_data_file_path(QString::fromStdString(chosen.string()));
+    window.set_data_file_path(text_of(chosen.string()));
     auto restart_with_chooser = std::make_shared<std::atomic<bool>>(false);
     controllers::shell::install_exit_callbacks(window, restart_with_chooser, [] { QCoreApplication::quit(); });
     const auto folder = chosen.parent_path();
-    window.set_data_folder_path(folder.empty() ? QStringLiteral(".") : QString::fromStdString(folder.string()));
+    window.set_data_folder_path(folder.empty() ? QStringLiteral(".") : text_of(folder.string()));
     show_restore_outcome(window, opened);
     if (*persons == 0) {
         window.set_persons_required(true);

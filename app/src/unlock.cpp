@@ -12,6 +12,7 @@
 #include "desktop_window.hpp"
 #include "quillmoor/storage/open_password.hpp"
 #include "startup_window_view.hpp"
+#include "text_of.hpp"
 #include "ui_language.hpp"
 #include "unlock_window.hpp"
 
@@ -85,7 +86,7 @@ std::expected<UnlockOutcome, QString> run_unlock_window(std::shared_ptr<task_run
     select_ui_language(text_of(language));
 
     UnlockWindow window;
-    window.set_file_label(QString::fromStdString(data_file.filename().string()));
+    window.set_file_label(text_of(data_file.filename().string()));
     desktop_window::size_fixed_window(window);
 
     auto view = UnlockWindowView::create(window);

@@ -6,7 +6,7 @@
 #include "app_state.hpp"
 #include "backend_messages.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
-#include "controllers/settings/import_controller_texts.hpp"
+#include "controllers/settings/import_controller/import_texts.hpp"
 
 namespace quillmoor::app {
 namespace {

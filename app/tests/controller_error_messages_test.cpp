@@ -20,7 +20,7 @@
 #include "controllers/recurring_controller.hpp"
 #include "controllers/settings/categories_controller.hpp"
 #include "controllers/settings/household_controller.hpp"
-#include "controllers/settings/import_controller_texts.hpp"
+#include "controllers/settings/import_controller/import_texts.hpp"
 #include "controllers/transactions_controller/mortgage_correction.hpp"
 #include "controllers/transactions_controller/page_writes.hpp"
 #include "controllers/transactions_controller/transfer_editor.hpp"

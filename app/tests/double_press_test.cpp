@@ -24,6 +24,7 @@
 #include "controllers/refresh.hpp"
 #include "controllers/settings/backup_controller.hpp"
 #include "controllers/settings/open_password_controller.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -406,7 +407,8 @@ std::vector<PressCase> press_cases() {
                        t.window().set_transfer_amount_text("50,00");
                    },
                    [](T& t) {
-                       t.window().save_transfer(t.window().get_transfer_choice_b(), t.window().get_transfer_choice_a(),
+                       const auto transfer = controllers::transactions_controller::view(t.window());
+                       t.window().save_transfer(transfer.transfer_source_index(), transfer.transfer_destination_index(),
                                                 t.window().get_transfer_date(), t.window().get_transfer_amount_text(),
                                                 t.window().get_transfer_label(), t.window().get_transfer_status_index(),
                                                 1, -1);

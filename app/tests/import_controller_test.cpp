@@ -8,8 +8,11 @@
 
 #include "controller_fixture.hpp"
 #include "controllers/settings/import_controller.hpp"
+#include "controllers/settings/import_controller/import_form.hpp"
+#include "controllers/settings/import_controller/import_history.hpp"
+#include "controllers/settings/import_controller/import_texts.hpp"
 #include "controllers/settings/import_controller/import_view.hpp"
-#include "controllers/settings/import_controller_texts.hpp"
+#include "controllers/settings/import_controller/shown_text.hpp"
 #include "format.hpp"
 #include "quillmoor/application/household_service.hpp"
 

@@ -579,7 +579,7 @@ TEST_F(RecurringControllerTest, AnOccurrenceALinkedPlannedTransactionStandsForIs
     // Offered anyway (an old list), the posting is refused and writes nothing.
     window().open_post_occurrence(q(rent), "2026-02-05");
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_post_dialog_flag_a());
+    EXPECT_FALSE(page().post_dialog_open());
     EXPECT_EQ(status(), "Cette échéance n'est pas encore échue ou n'existe plus.");
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "0");
 }

@@ -49,10 +49,10 @@ protected:
     }
     // Replaces the editor's split lines through the window's callbacks.
     void set_lines(const std::vector<controllers::transactions_controller::SplitLine>& lines) {
-        while (window().get_category_picker_items()->count() > 0) window().refresh_picker_b(0);
+        while (page().split_line_rows()->count() > 0) page().split_line_removed(0);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            window().refresh_picker_a();
-            window().refresh_picker_c(static_cast<int>(i), lines[i].category, lines[i].amount);
+            page().split_line_added();
+            page().split_line_changed(static_cast<int>(i), lines[i].category, lines[i].amount);
         }
     }
     std::string status() { return window().get_transactions_status_text().toStdString(); }

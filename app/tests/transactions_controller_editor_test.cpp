@@ -104,7 +104,7 @@ TEST_F(TransactionEditorTest, ANewTransactionOpensEmptyOnTheFilteredAccount) {
     }
     window().set_editor_transaction_id("a0000000-0000-4000-8000-000000000001");
     window().set_editor_transaction_kind(3);
-    window().set_transaction_editor_text_b("old");
+    page().set_editor_label("old");
     window().set_editor_is_credit(1);
     window().set_editor_category_index(1);
     window().set_editor_suggestion_index(1);
@@ -121,7 +121,7 @@ TEST_F(TransactionEditorTest, ANewTransactionOpensEmptyOnTheFilteredAccount) {
     EXPECT_EQ(window().get_editor_date(), today);
     EXPECT_EQ(window().get_occurrence_due_date_text(), today);
     EXPECT_EQ(window().get_editor_is_credit(), 0);
-    EXPECT_EQ(window().get_transaction_editor_text_b(), QString());
+    EXPECT_EQ(page().editor_label(), QString());
     EXPECT_EQ(window().get_editor_category_index(), 0);
     EXPECT_EQ(window().get_editor_suggestion_index(), -1);
     EXPECT_EQ(window().get_occurrence_choice_index(), -1);
@@ -167,12 +167,16 @@ TEST_F(TransactionEditorTest, ASuggestionNeverReplacesAChoiceMadeByHand) {
         int chosen;
         int suggested;
     };
+    // clang-format off
     const std::vector<Case> cases = {
-        {"Corner bakery", 0, -1, 2, 2},                                 // the rule's category
-        {"Corner bakery", 2, 2, 2, 2},   {"Corner", 2, 2, 0, -1},       // the earlier suggestion no longer applies
-        {"Corner bakery", 3, -1, 3, -1},                                // chosen by hand
-        {"Corner", 3, -1, 3, -1},        {"Bakeryshop", 0, -1, 0, -1},  // a rule matches whole words only
+        {"Corner bakery", 0, -1, 2, 2},   // the rule's category
+        {"Corner bakery", 2, 2, 2, 2},
+        {"Corner", 2, 2, 0, -1},          // the earlier suggestion no longer applies
+        {"Corner bakery", 3, -1, 3, -1},  // chosen by hand
+        {"Corner", 3, -1, 3, -1},
+        {"Bakeryshop", 0, -1, 0, -1},     // a rule matches whole words only
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description + std::string{" "} + std::to_string(c.chosen_before));
         window().set_editor_category_index(c.chosen_before);
@@ -200,7 +204,7 @@ TEST_F(TransactionEditorTest, ADuplicateIsANewPostedCopyDatedToday) {
     window().set_editor_payment_date("01/03/2024");
     window().set_editor_status_index(1);
     window().set_editor_date("01/03/2024");
-    window().set_transaction_editor_text_b("Rent");
+    page().set_editor_label("Rent");
     window().set_editor_category_index(2);
     window().set_occurrence_choice_index(3);
     window().duplicate_transaction();
@@ -211,7 +215,7 @@ TEST_F(TransactionEditorTest, ADuplicateIsANewPostedCopyDatedToday) {
     EXPECT_EQ(window().get_editor_status_index(), 0);
     EXPECT_EQ(window().get_editor_date().toStdString(), format::format_date(platform::local_today()));
     EXPECT_EQ(window().get_occurrence_choice_index(), -1);
-    EXPECT_EQ(window().get_transaction_editor_text_b(), QStringLiteral("Rent"));
+    EXPECT_EQ(page().editor_label(), QStringLiteral("Rent"));
     EXPECT_EQ(window().get_editor_category_index(), 2);
 
     // Nothing stored to copy, or a mortgage payment, a locked or a reconciled transaction.
@@ -248,8 +252,8 @@ TEST_F(TransactionEditorTest, MakeRecurringOpensTheRuleEditorAMonthLater) {
         window().set_editor_account_index(1);
         window().set_editor_category_index(category);
         window().set_editor_date(QString::fromStdString(date));
-        window().set_transaction_editor_text_a("12,50");
-        window().set_transaction_editor_text_b("Bread");
+        page().set_editor_amount("12,50");
+        page().set_editor_label("Bread");
         window().make_recurring_from_transaction();
     };
     const auto day = [](const char* iso) { return format::format_date(*domain::CalendarDate::parse_iso(iso)); };

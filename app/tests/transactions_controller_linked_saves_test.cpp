@@ -55,9 +55,9 @@ protected:
         if (mode.editor == 1) return open_new_on("main");
         const int main = account_index("main");
         window().new_transfer();
-        window().set_transfer_choice_b(main);
+        page().set_transfer_source_index(main);
         window().refresh_split_lines(main);
-        window().set_transfer_choice_a(position_of(window().get_split_lines(), "savings"));
+        page().set_transfer_destination_index(position_of(page().transfer_destinations(), "savings"));
         window().set_occurrence_due_date_text(
             QString::fromUtf8(kDueDay.data(), static_cast<qsizetype>(kDueDay.size())));
     }
@@ -80,7 +80,7 @@ protected:
             window().save_transaction(window().get_editor_account_index(), QStringLiteral("04/03/2025"), 0,
                                       QStringLiteral("650"), text, 0, 1, 2, entry);
         } else {
-            window().save_transfer(window().get_transfer_choice_b(), window().get_transfer_choice_a(),
+            window().save_transfer(page().transfer_source_index(), page().transfer_destination_index(),
                                    QStringLiteral("04/03/2025"), QStringLiteral("100"), text, 1, 2, entry);
         }
     }
@@ -171,9 +171,9 @@ TEST_F(LinkedSavesTest, TheTransferSearchOffersTheSchedulesOfItsSourceAndDestina
 
     // From savings to main: the other way's schedule.
     const int savings = account_index("savings");
-    window().set_transfer_choice_b(savings);
+    page().set_transfer_source_index(savings);
     window().refresh_split_lines(savings);
-    window().set_transfer_choice_a(position_of(window().get_split_lines(), "main"));
+    page().set_transfer_destination_index(position_of(page().transfer_destinations(), "main"));
     search();
     EXPECT_EQ(candidates(),
               std::vector<std::string>{"05/03/2025 · back · +100,00 € · " + uuid_text("back").substr(0, 8)});

@@ -87,13 +87,13 @@ TEST_F(TransactionListTest, TheFirstPageShowsTheRowsAndTheChoices) {
     EXPECT_FALSE(window().get_transactions_total_count());
     EXPECT_EQ(texts_of(window().get_transaction_filter_accounts()),
               (std::vector<std::string>{"Tous les comptes", "Main", "Savings"}));
-    EXPECT_EQ(texts_of(window().get_transaction_filter_categories()), (std::vector<std::string>{"Main", "Savings"}));
+    EXPECT_EQ(texts_of(page().editor_accounts()), (std::vector<std::string>{"Main", "Savings"}));
 
     window().set_language_index(4);
     window().refresh_transactions();
     runner().run_until_idle();
     EXPECT_EQ(texts_of(window().get_transaction_filter_accounts())[0], "Alle Konten");
-    EXPECT_EQ(texts_of(window().get_transaction_filter_a()), (std::vector<std::string>{"Alle Kategorien"}));
+    EXPECT_EQ(texts_of(page().category_filter_entries()), (std::vector<std::string>{"Alle Kategorien"}));
 }
 
 TEST_F(TransactionListTest, AFileWithoutHouseholdListsNothingAndSaysNothing) {
@@ -226,12 +226,12 @@ TEST_F(TransactionListTest, AReloadKeepsTheEditorOnTheAccountsItChose) {
     window().reload_transactions();
     runner().run_until_idle();
     window().set_editor_account_index(1);  // Savings
-    window().set_transfer_choice_b(0);     // Main
+    page().set_transfer_source_index(0);   // Main
     add_account("b0000000-0000-4000-8000-000000000004", "Above");
     window().reload_transactions();
     runner().run_until_idle();
     EXPECT_EQ(window().get_editor_account_index(), 2);
-    EXPECT_EQ(window().get_transfer_choice_b(), 1);
+    EXPECT_EQ(page().transfer_source_index(), 1);
 }
 
 TEST_F(TransactionListTest, CategoryFiltersByGroupOrSubcategoryInTheDisplayOrder) {
@@ -250,20 +250,20 @@ TEST_F(TransactionListTest, CategoryFiltersByGroupOrSubcategoryInTheDisplayOrder
     // clang-format on
     window().reload_transactions();
     runner().run_until_idle();
-    EXPECT_EQ(texts_of(window().get_transaction_filter_a()),
+    EXPECT_EQ(texts_of(page().category_filter_entries()),
               (std::vector<std::string>{"Toutes les catégories", "Afrika", "Ägypten", "Food", "Salary"}));
     window().set_language_index(4);
     window().reload_transactions();
     runner().run_until_idle();
     // In German Ä sorts as ae.
-    EXPECT_EQ(texts_of(window().get_transaction_filter_a()),
+    EXPECT_EQ(texts_of(page().category_filter_entries()),
               (std::vector<std::string>{"Alle Kategorien", "Ägypten", "Afrika", "Food", "Salary"}));
     window().set_language_index(0);
 
-    window().set_transaction_filter_b_index(4);
+    page().set_subcategory_filter_index(4);
     window().set_transactions_filter(3);  // the Food group: its subcategories show at once
-    EXPECT_EQ(window().get_transaction_filter_b_index(), 0);
-    EXPECT_EQ(texts_of(window().get_transaction_filter_b()),
+    EXPECT_EQ(page().subcategory_filter_index(), 0);
+    EXPECT_EQ(texts_of(page().subcategory_filter_entries()),
               (std::vector<std::string>{"Toutes les sous-catégories", "Bakery"}));
     runner().run_until_idle();
     EXPECT_EQ(labels(), (std::vector<std::string>{"Paid 1"}));
@@ -284,12 +284,12 @@ TEST_F(TransactionListTest, CategoryFiltersByGroupOrSubcategoryInTheDisplayOrder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.category) + "/" + std::to_string(c.subcategory));
-        window().set_transaction_filter_a_index(c.category);
-        window().set_transaction_filter_b_index(c.subcategory);
+        page().set_category_filter_index(c.category);
+        page().set_subcategory_filter_index(c.subcategory);
         window().reload_transactions();
         runner().run_until_idle();
-        EXPECT_EQ(window().get_transaction_filter_a_index(), c.shown_category);
-        EXPECT_EQ(window().get_transaction_filter_b_index(), c.shown_subcategory);
+        EXPECT_EQ(page().category_filter_index(), c.shown_category);
+        EXPECT_EQ(page().subcategory_filter_index(), c.shown_subcategory);
         EXPECT_EQ(labels(), c.rows);
     }
 
@@ -300,7 +300,7 @@ TEST_F(TransactionListTest, CategoryFiltersByGroupOrSubcategoryInTheDisplayOrder
     // clang-format on
     window().reload_transactions();
     runner().run_until_idle();
-    EXPECT_EQ(texts_of(window().get_transaction_filter_a()),
+    EXPECT_EQ(texts_of(page().category_filter_entries()),
               (std::vector<std::string>{"Toutes les catégories", "Afrika", "Ägypten", "Salary"}));
 }
 

@@ -113,6 +113,7 @@ TEST(ProvenanceTexts, CandidateLabelsAndNoticesInEachLanguage) {
         const char* text;
     };
     using enum tc::ProvenanceNotice;
+    // clang-format off
     const std::vector<Case> cases{
         {LoadFailed, 0, "Impossible de charger les échéances ou la provenance."},
         {LoadFailed, 4, "Termine oder Herkunft konnten nicht geladen werden."},
@@ -123,11 +124,10 @@ TEST(ProvenanceTexts, CandidateLabelsAndNoticesInEachLanguage) {
         {LinkFailed, 4, "Verknüpfung nicht möglich: Termin prüfen und Liste aktualisieren."},
         {Unknown, 1, "Unknown origin: confirm independence or link an occurrence before relying on the forecast."},
         // Outside 0 to 4: French.
-        {Unknown, 5,
-         "Provenance inconnue : confirmez l\u2019indépendance ou associez une échéance avant de vous fier à la "
-         "prévision."},
+        {Unknown, 5, "Provenance inconnue : confirmez l\u2019indépendance ou associez une échéance avant de vous fier à la prévision."},
         {LinkFailed, -1, "Liaison impossible : vérifiez l\u2019échéance et actualisez la liste."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(tc::provenance_notice_text(c.notice, data_language(c.language)), c.text) << c.language;
     }
@@ -145,12 +145,20 @@ TEST(ProvenanceTexts, TheEditorsChoiceResolvesAgainstTheLastCandidates) {
     };
     const std::string choose_occurrence = "Sélectionnez une échéance à associer.";
     const std::string choose_provenance = "Choisissez la provenance de cette opération prévue.";
+    // clang-format off
     const std::vector<Case> cases{
-        {1, -1, false, "independent"},    {1, 7, true, "independent"},     {2, 0, true, "linked rent"},
-        {2, 1, true, "linked gym"},       {2, 2, true, choose_occurrence}, {2, -1, true, choose_occurrence},
-        {2, 0, false, choose_occurrence}, {0, 0, true, choose_provenance}, {3, 0, true, choose_provenance},
+        {1, -1, false, "independent"},
+        {1, 7, true, "independent"},
+        {2, 0, true, "linked rent"},
+        {2, 1, true, "linked gym"},
+        {2, 2, true, choose_occurrence},
+        {2, -1, true, choose_occurrence},
+        {2, 0, false, choose_occurrence},
+        {0, 0, true, choose_provenance},
+        {3, 0, true, choose_provenance},
         {-1, 0, true, choose_provenance},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto chosen =
             tc::resolve_provenance_choice(c.choice, c.index, c.with_links ? links : std::vector<tc::OccurrenceLink>{});
@@ -274,6 +282,7 @@ TEST_F(ProvenanceTest, TheSearchChecksItsInputInOrderAndARefusalChangesNothing) 
         const char* message;
     };
     const std::string valid = uuid_text("anything");
+    // clang-format off
     const std::vector<Case> cases{
         {"empty due date", "", 1, "nonsense", "", 99, "Saisissez une date d’échéance valide."},
         {"impossible date", "30/02/2025", 1, "nonsense", "", 99, "Saisissez une date d’échéance valide."},
@@ -283,9 +292,9 @@ TEST_F(ProvenanceTest, TheSearchChecksItsInputInOrderAndARefusalChangesNothing) 
         {"account beyond the list", kDueDay.data(), 1, "", "nonsense", 3, "Sélectionnez un compte."},
         {"no account", kDueDay.data(), 1, valid.c_str(), "", -1, "Sélectionnez un compte."},
         {"transfer source", kDueDay.data(), 2, "", "", 3, "Sélectionnez un compte."},
-        {"transfer destination", kDueDay.data(), 2, "nonsense", valid.c_str(), -2,
-         "Sélectionnez des comptes compatibles."},
+        {"transfer destination", kDueDay.data(), 2, "nonsense", valid.c_str(), -2, "Sélectionnez des comptes compatibles."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window().set_transactions_state(true);
@@ -296,8 +305,8 @@ TEST_F(ProvenanceTest, TheSearchChecksItsInputInOrderAndARefusalChangesNothing) 
         window().set_transfer_id(QString::fromUtf8(c.transfer_id));
         const int account = c.account == -2 ? account_index("main") : c.account;
         window().set_editor_account_index(c.mode == 1 ? account : account_index("main"));
-        window().set_transfer_choice_b(c.mode == 1 ? account_index("main") : account);
-        window().set_transfer_choice_a(0);
+        page().set_transfer_source_index(c.mode == 1 ? account_index("main") : account);
+        page().set_transfer_destination_index(0);
         window().find_occurrences();
         EXPECT_TRUE(runner().jobs().empty());
         // The page stays busy for whatever made it so: a refusal gives nothing back.

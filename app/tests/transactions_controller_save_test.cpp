@@ -61,7 +61,7 @@ protected:
                                   QString::fromStdString(e.amount), QString::fromStdString(e.description), e.category,
                                   e.status, e.provenance, e.occurrence);
     }
-    int line_count() { return window().get_category_picker_items()->count(); }
+    int line_count() { return page().split_line_rows()->count(); }
     // "amount currency" of each stored entry labelled `label`.
     std::vector<std::string> entries(const std::string& label) {
         // clang-format off
@@ -116,13 +116,9 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
         int protection;
         std::string refusal;
     };
+    // clang-format off
     const std::vector<Case> cases{
-        {"an id that does not parse",
-         "a0000000",
-         Editor{.account = -1},
-         {},
-         0,
-         "Opération invalide. Actualisez la liste."},
+        {"an id that does not parse", "a0000000", Editor{.account = -1}, {}, 0, "Opération invalide. Actualisez la liste."},
         {"no account", "", Editor{.account = -1, .amount = "0"}, {}, 0, "Sélectionnez un compte."},
         {"an account past the list", "", Editor{.account = 2, .amount = "0"}, {}, 0, "Sélectionnez un compte."},
         {"zero", "", Editor{.amount = "0", .category = -1}, {}, 0, "Montant invalide."},
@@ -135,47 +131,18 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
         {"decimals in yen", "", Editor{.account = 1, .amount = "100,5"}, {}, 0, "Montant invalide."},
         {"a negative category", "", Editor{.category = -1}, {}, 0, "Catégorie invalide."},
         {"a category past the list", "", Editor{.category = 3}, {}, 0, "Catégorie invalide."},
-        {"lines short of the amount",
-         "",
-         Editor{.amount = "100,00", .category = -1},
-         {{"60,00", 1}, {"30,00", 2}},
-         0,
-         "La ventilation doit correspondre au montant total."},
-        {"a line the summary refuses",
-         "",
-         Editor{.amount = "100"},
-         {{"100", 1}, {"abc", 2}},
-         0,
-         "Montant ventilé invalide."},
-        {"a blank line with a category",
-         "",
-         Editor{.amount = "100"},
-         {{"100", 1}, {" ", 2}},
-         0,
-         "Montant ventilé invalide."},
-        {"a line without category",
-         "",
-         Editor{.amount = "100"},
-         {{"40", 1}, {"60", 0}},
-         0,
-         "Une catégorie est requise pour chaque ligne ventilée."},
+        {"lines short of the amount", "", Editor{.amount = "100,00", .category = -1}, {{"60,00", 1}, {"30,00", 2}}, 0, "La ventilation doit correspondre au montant total."},
+        {"a line the summary refuses", "", Editor{.amount = "100"}, {{"100", 1}, {"abc", 2}}, 0, "Montant ventilé invalide."},
+        {"a blank line with a category", "", Editor{.amount = "100"}, {{"100", 1}, {" ", 2}}, 0, "Montant ventilé invalide."},
+        {"a line without category", "", Editor{.amount = "100"}, {{"40", 1}, {"60", 0}}, 0, "Une catégorie est requise pour chaque ligne ventilée."},
         {"a line's category past the list", "", Editor{.amount = "100"}, {{"100", 3}}, 0, "Catégorie invalide."},
-        {"a new planned one without provenance",
-         "",
-         Editor{.status = 1},
-         {},
-         0,
-         "Choisissez la provenance de cette opération prévue."},
-        {"a link to no occurrence",
-         "",
-         Editor{.status = 1, .provenance = 2, .occurrence = 0},
-         {},
-         0,
-         "Sélectionnez une échéance à associer."},
+        {"a new planned one without provenance", "", Editor{.status = 1}, {}, 0, "Choisissez la provenance de cette opération prévue."},
+        {"a link to no occurrence", "", Editor{.status = 1, .provenance = 2, .occurrence = 0}, {}, 0, "Sélectionnez une échéance à associer."},
         {"a locked stored one", kPaid, Editor{.status = 1}, {}, 3, kLocked},
         {"a correctable one without its context", kPaid, Editor{}, {}, 1, kLocked},
         {"a reconciled one", kPaid, Editor{}, {}, 4, kLocked},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window().new_transaction();
@@ -203,26 +170,20 @@ TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScr
         std::vector<std::string> entries;
         std::vector<std::string> splits;
     };
+    // clang-format off
     const std::vector<Case> cases{
         {"expense", Editor{.amount = "12,34"}, {}, {"-1234 EUR posted"}, {}},
         {"income", Editor{.direction = 1, .amount = "12,34"}, {}, {"1234 EUR posted"}, {}},
         {"a point and no decimals", Editor{.amount = "12.", .category = 1}, {}, {"-1200 EUR posted"}, {"Food -1200"}},
         {"one decimal", Editor{.amount = "12,5", .category = 2}, {}, {"-1250 EUR posted"}, {"Home -1250"}},
         {"yen", Editor{.account = 1, .amount = "100"}, {}, {"-100 JPY posted"}, {}},
-        {"split",
-         Editor{.amount = "100,00", .category = 1},
-         {{"60,00", 2}, {"40", 1}},
-         {"-10000 EUR posted"},
-         {"Home -6000", "Food -4000"}},
+        {"split", Editor{.amount = "100,00", .category = 1}, {{"60,00", 2}, {"40", 1}}, {"-10000 EUR posted"}, {"Home -6000", "Food -4000"}},
         // Grouped as every screen shows amounts, with a no-break space too.
         {"grouped", Editor{.direction = 1, .amount = "2 100,00"}, {}, {"210000 EUR posted"}, {}},
-        {"grouped split",
-         Editor{.amount = "8 000,00", .category = 1},
-         {{"7\u00A0900,00", 2}, {"100", 1}},
-         {"-800000 EUR posted"},
-         {"Home -790000", "Food -10000"}},
+        {"grouped split", Editor{.amount = "8 000,00", .category = 1}, {{"7\u00A0900,00", 2}, {"100", 1}}, {"-800000 EUR posted"}, {"Home -790000", "Food -10000"}},
         {"planned", Editor{.amount = "5", .status = 1, .provenance = 1}, {}, {"-500 EUR planned"}, {}},
     };
+    // clang-format on
     int listed = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -291,15 +252,15 @@ TEST_F(SaveTransactionTest, AFailedSaveKeepsTheEditorAsTyped) {
         // Refused by the form itself, before any job: the page never turns busy.
         bool by_the_form;
     };
+    // clang-format off
     const std::vector<Case> cases{
         {"an impossible date", Editor{.date = "31/02/2026"}, 1, "Enter a valid date.", true},
         {"a date in no format", Editor{.date = "2026/03/01"}, 0, "Saisissez une date valide.", true},
         {"no description", Editor{.description = "  "}, 1, "Saisissez un libellé de 1 à 200 caractères.", false},
-        {"a description of 201 characters", Editor{.description = std::string(201, 'a')}, 0,
-         "Saisissez un libellé de 1 à 200 caractères.", false},
-        {"a category of the other kind", Editor{.direction = 1, .category = 1}, 0,
-         "La catégorie ne correspond pas au type d'opération.", false},
+        {"a description of 201 characters", Editor{.description = std::string(201, 'a')}, 0, "Saisissez un libellé de 1 à 200 caractères.", false},
+        {"a category of the other kind", Editor{.direction = 1, .category = 1}, 0, "La catégorie ne correspond pas au type d'opération.", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window().set_language_index(c.language);
@@ -344,30 +305,14 @@ TEST_F(SaveTransactionTest, ARefusalOfTheSplitLinesNamesTheLines) {
     };
     const std::string_view bad_line = "Montant ventilé invalide.";
     const std::string_view repeated = "Chaque ligne ventilée doit avoir une catégorie différente.";
+    // clang-format off
     const Case cases[] = {
-        {"a negative line",
-         {{"20,00", 1}, {"-7,66", 2}},
-         bad_line,
-         "Ungültiger aufgeteilter Betrag.",
-         "Montante repartido inválido."},
-        {"a zero line",
-         {{"12,34", 1}, {"0", 2}},
-         bad_line,
-         "Ungültiger aufgeteilter Betrag.",
-         "Montante repartido inválido."},
-        {"three lines on one category",
-         {{"4", 1}, {"4", 1}, {"4,34", 1}},
-         repeated,
-         "Jede aufgeteilte Zeile muss eine andere Kategorie haben.",
-         "Cada linha repartida deve ter uma categoria "
-         "diferente."},
-        {"two of three lines on one category",
-         {{"4", 1}, {"4", 2}, {"4,34", 1}},
-         repeated,
-         "Jede aufgeteilte Zeile muss eine andere Kategorie haben.",
-         "Cada linha repartida deve ter uma categoria "
-         "diferente."},
+        {"a negative line", {{"20,00", 1}, {"-7,66", 2}}, bad_line, "Ungültiger aufgeteilter Betrag.", "Montante repartido inválido."},
+        {"a zero line", {{"12,34", 1}, {"0", 2}}, bad_line, "Ungültiger aufgeteilter Betrag.", "Montante repartido inválido."},
+        {"three lines on one category", {{"4", 1}, {"4", 1}, {"4,34", 1}}, repeated, "Jede aufgeteilte Zeile muss eine andere Kategorie haben.", "Cada linha repartida deve ter uma categoria diferente."},
+        {"two of three lines on one category", {{"4", 1}, {"4", 2}, {"4,34", 1}}, repeated, "Jede aufgeteilte Zeile muss eine andere Kategorie haben.", "Cada linha repartida deve ter uma categoria diferente."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open_new();
@@ -480,13 +425,13 @@ TEST_F(SaveTransactionTest, AResultLeavesAnEditorOpenedAgainSinceTheSaveStarted)
         save(Editor{.date = c.succeeds ? "2024-03-12" : "2024-13-01", .description = c.name});
         // The user opens a new transaction and starts splitting it before the answer.
         window().new_transaction();
-        window().refresh_picker_a();
-        window().set_transaction_editor_text_b("typed meanwhile");
+        page().split_line_added();
+        page().set_editor_label("typed meanwhile");
         runner().run_until_idle();
         EXPECT_EQ(entries(c.name).size(), c.succeeds ? 1U : 0U);
         EXPECT_EQ(window().get_editor_mode(), 1);
         EXPECT_EQ(line_count(), 1);
-        EXPECT_EQ(window().get_transaction_editor_text_b().toStdString(), "typed meanwhile");
+        EXPECT_EQ(page().editor_label().toStdString(), "typed meanwhile");
         open_new();
     }
     // The stale success still reloaded the screens.

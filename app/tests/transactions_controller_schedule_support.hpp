@@ -100,9 +100,7 @@ protected:
         window().reload_transactions();
         runner().run_until_idle();
     }
-    int account_index(const std::string& name) {
-        return position_of(window().get_transaction_filter_categories(), name);
-    }
+    int account_index(const std::string& name) { return position_of(page().editor_accounts(), name); }
     // The editor of a new transaction on `account`, its search on `due`.
     void open_new_on(const std::string& account, std::string_view due = kDueDay) {
         window().new_transaction();

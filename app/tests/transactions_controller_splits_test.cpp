@@ -34,7 +34,7 @@ protected:
     int choice(const std::string& name) { return position_of(window().get_editor_category_labels(), name); }
     std::vector<SplitLine> shown_lines() {
         std::vector<SplitLine> out;
-        const RecordListModel* model = window().get_category_picker_items();
+        const RecordListModel* model = page().split_line_rows();
         for (int i = 0; model != nullptr && i < model->count(); ++i) {
             const auto row = model->row<ChoiceData>(i);
             out.push_back(SplitLine{row.text, row.value});
@@ -43,8 +43,8 @@ protected:
     }
     // Total, allocated, remaining, message.
     std::vector<std::string> summary() {
-        return {window().get_picker_text_b().toStdString(), window().get_picker_text_c().toStdString(),
-                window().get_picker_text_d().toStdString(), window().get_picker_text_a().toStdString()};
+        return {page().split_total().toStdString(), page().split_allocated().toStdString(),
+                page().split_remaining().toStdString(), page().split_problem().toStdString()};
     }
 };
 
@@ -57,48 +57,30 @@ TEST_F(SplitLinesTest, TheSummaryComparesTheLinesWithTheAmountInTheAccountsCurre
         std::vector<std::string> shown;  // total, allocated, remaining, message
         bool complete;
     };
+    // clang-format off
     const std::vector<Case> cases{
         {"exact", 0, "100,00", {"60,00", "40,00"}, {"100,00 €", "100,00 €", "0,00 €", ""}, true},
         {"beyond the total", 0, "100", {"60", "50.00"}, {"100,00 €", "110,00 €", kMinus + "10,00 €", ""}, false},
         {"short of the total", 0, "100,00", {"60,00", "30,00"}, {"100,00 €", "90,00 €", "10,00 €", ""}, false},
         {"no amount typed", 0, "", {"10,00"}, {kDash, "10,00 €", kDash, "Montant invalide."}, false},
-        {"a blank line counts for nothing",
-         0,
-         "100,00",
-         {"60,00", " \t", "40,00"},
-         {"100,00 €", "100,00 €", "0,00 €", ""},
-         true},
-        {"a zero line",
-         0,
-         "100,00",
-         {"0", "100,00"},
-         {"100,00 €", "100,00 €", "0,00 €", "Montant ventilé invalide."},
-         false},
-        {"a signed line",
-         0,
-         "100,00",
-         {"-100"},
-         {"100,00 €", "0,00 €", "100,00 €", "Montant ventilé invalide."},
-         false},
-        {"no decimals in yen",
-         1,
-         "100",
-         {"10,5", "100"},
-         {"100 ¥", "100 ¥", "0 ¥", "Montant ventilé invalide."},
-         false},
+        {"a blank line counts for nothing", 0, "100,00", {"60,00", " \t", "40,00"}, {"100,00 €", "100,00 €", "0,00 €", ""}, true},
+        {"a zero line", 0, "100,00", {"0", "100,00"}, {"100,00 €", "100,00 €", "0,00 €", "Montant ventilé invalide."}, false},
+        {"a signed line", 0, "100,00", {"-100"}, {"100,00 €", "0,00 €", "100,00 €", "Montant ventilé invalide."}, false},
+        {"no decimals in yen", 1, "100", {"10,5", "100"}, {"100 ¥", "100 ¥", "0 ¥", "Montant ventilé invalide."}, false},
         {"yen", 1, "1000", {"400", "600"}, {"1 000 ¥", "1 000 ¥", "0 ¥", ""}, true},
         {"no account chosen reads euros", -1, "1000", {"999,99"}, {"1 000,00 €", "999,99 €", "0,01 €", ""}, false},
         {"an account past the list reads euros", 7, "10,5", {"10,50"}, {"10,50 €", "10,50 €", "0,00 €", ""}, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window().set_editor_account_index(c.account);
         std::vector<SplitLine> lines;
         for (const char* amount : c.amounts) lines.push_back(SplitLine{amount, choice("Personnalisées \u203A Food")});
         set_lines(lines);
-        window().refresh_picker_d(c.total);
+        page().split_total_typed(c.total);
         EXPECT_EQ(summary(), c.shown);
-        EXPECT_EQ(window().get_picker_flag(), c.complete);
+        EXPECT_EQ(page().split_complete(), c.complete);
     }
 }
 
@@ -138,30 +120,30 @@ TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
 TEST_F(SplitLinesTest, TheHandlersChangeOnlyRowsThatExistAndAlwaysRefreshTheSummary) {
     const int food = choice("Personnalisées \u203A Food");
     const int home = choice("Personnalisées \u203A Home");
-    window().refresh_picker_d("30");
+    page().split_total_typed("30");
     set_lines({{"10", food}, {"20", home}, {"5", food}});
-    window().refresh_picker_b(1);
+    page().split_line_removed(1);
     EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"10", food}, {"5", food}}));
     EXPECT_EQ(summary(), (std::vector<std::string>{"30,00 €", "15,00 €", "15,00 €", ""}));
     for (int row : {-1, 2, 99}) {
         SCOPED_TRACE(row);
-        window().set_picker_text_c("stale");
-        window().refresh_picker_b(row);
-        window().set_picker_text_d("stale");
-        window().refresh_picker_c(row, home, "1");
+        page().set_split_allocated("stale");
+        page().split_line_removed(row);
+        page().set_split_remaining("stale");
+        page().split_line_changed(row, home, "1");
         EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"10", food}, {"5", food}}));
         EXPECT_EQ(summary(), (std::vector<std::string>{"30,00 €", "15,00 €", "15,00 €", ""}));
     }
     // Any choice is kept; only the save judges it.
-    window().refresh_picker_c(1, -4, "20");
+    page().split_line_changed(1, -4, "20");
     EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"10", food}, {"20", -4}}));
-    EXPECT_TRUE(window().get_picker_flag());
+    EXPECT_TRUE(page().split_complete());
 }
 
 TEST_F(SplitLinesTest, TypingInALineUpdatesItsRowInPlace) {
     const int food = choice("Personnalisées \u203A Food");
     set_lines({{"1", food}, {"", 0}});
-    RecordListModel* const shown = window().get_category_picker_items();
+    RecordListModel* const shown = page().split_line_rows();
     const QObject watching;  // disconnects the counters below when the test ends
     int replaced = 0;
     QObject::connect(&window(), &MainWindow::category_picker_items_changed, &watching, [&] { ++replaced; });
@@ -170,21 +152,21 @@ TEST_F(SplitLinesTest, TypingInALineUpdatesItsRowInPlace) {
     QObject::connect(shown, &QAbstractItemModel::modelReset, &watching, [&] { ++resets; });
     QObject::connect(shown, &QAbstractItemModel::dataChanged, &watching,
                      [&](const QModelIndex& first, const QModelIndex&) { changed_rows.push_back(first.row()); });
-    for (const char* typed : {"4", "42", "42,"}) window().refresh_picker_c(1, food, typed);
-    window().refresh_picker_c(0, 0, "1");
+    for (const char* typed : {"4", "42", "42,"}) page().split_line_changed(1, food, typed);
+    page().split_line_changed(0, 0, "1");
     EXPECT_EQ(replaced, 0);
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(changed_rows, (std::vector<int>{1, 1, 1, 0}));
     EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"1", 0}, {"42,", food}}));
     // Adding or removing a line shows a new list.
-    window().refresh_picker_a();
+    page().split_line_added();
     EXPECT_EQ(replaced, 1);
 }
 
 TEST_F(SplitLinesTest, TheLinesFollowTheirCategoriesWhenTheChoicesChange) {
     const int home = choice("Personnalisées \u203A Home");
     set_lines({{"10", home}, {"5", 0}, {"1", 17}});
-    window().refresh_picker_d("16");
+    page().split_total_typed("16");
     // A category sorted before Home moves it; a reload of the same categories keeps the rows.
     add_category("c0000000-0000-4000-8000-000000000004", "Garden", "expense");
     reload();
@@ -196,7 +178,7 @@ TEST_F(SplitLinesTest, TheLinesFollowTheirCategoriesWhenTheChoicesChange) {
     QObject::connect(&window(), &MainWindow::category_picker_items_changed, &watching, [&] { ++replaced; });
     reload();
     EXPECT_EQ(replaced, 0);
-    EXPECT_TRUE(window().get_picker_flag());
+    EXPECT_TRUE(page().split_complete());
     // An income offers no expense category: the lines lose theirs and keep their amounts.
     window().transaction_kind_changed(1);
     EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"10", 0}, {"5", 0}, {"1", 0}}));
@@ -250,46 +232,28 @@ TEST_F(SplitLinesTest, ARefusalOfTheLinesGoesOnceTheyAreMended) {
         Edit kept;
         Edit mended;
     };
+    // clang-format off
     const std::vector<Case> cases{
-        {"the lines short of the total",
-         {{"10", food}, {"10", home}},
-         "La ventilation doit correspondre au montant total.",
-         {1, home, "15"},
-         {1, home, "20"}},
-        {"the lines past the total",
-         {{"10", food}, {"30", home}},
-         "La ventilation doit correspondre au montant total.",
-         {0, food, "5"},
-         {1, home, "25"}},
-        {"every line taken away",
-         {{"10", food}, {"10", home}},
-         "La ventilation doit correspondre au montant total.",
-         {1, home, "25"},
-         {0, 0, nullptr}},
-        {"a line without category",
-         {{"10", food}, {"20", 0}},
-         "Une catégorie est requise pour chaque ligne ventilée.",
-         {1, 0, "21"},
-         {1, home, "20"}},
-        {"a line of zero",
-         {{"30", food}, {"0,00", home}},
-         "Montant ventilé invalide.",
-         {1, home, "0"},
-         {1, 0, nullptr}},
+        {"the lines short of the total", {{"10", food}, {"10", home}}, "La ventilation doit correspondre au montant total.", {1, home, "15"}, {1, home, "20"}},
+        {"the lines past the total", {{"10", food}, {"30", home}}, "La ventilation doit correspondre au montant total.", {0, food, "5"}, {1, home, "25"}},
+        {"every line taken away", {{"10", food}, {"10", home}}, "La ventilation doit correspondre au montant total.", {1, home, "25"}, {0, 0, nullptr}},
+        {"a line without category", {{"10", food}, {"20", 0}}, "Une catégorie est requise pour chaque ligne ventilée.", {1, 0, "21"}, {1, home, "20"}},
+        {"a line of zero", {{"30", food}, {"0,00", home}}, "Montant ventilé invalide.", {1, home, "0"}, {1, 0, nullptr}},
     };
+    // clang-format on
     const auto apply = [this](const Edit& edit) {
         if (edit.amount != nullptr) {
-            window().refresh_picker_c(edit.row, edit.category, QString::fromUtf8(edit.amount));
+            page().split_line_changed(edit.row, edit.category, QString::fromUtf8(edit.amount));
             return;
         }
         // Removed one by one, from the last: "every line" as the user takes them away.
-        const int count = window().get_category_picker_items()->count();
-        for (int row = count - 1; row >= edit.row; --row) window().refresh_picker_b(row);
+        const int count = page().split_line_rows()->count();
+        for (int row = count - 1; row >= edit.row; --row) page().split_line_removed(row);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window().set_transactions_status_text(QString());
-        window().refresh_picker_d("30");
+        page().split_total_typed("30");
         set_lines(c.lines);
         window().save_transaction(0, "2024-03-12", 0, "30", "Shop", 0, 0, 0, -1);
         ASSERT_EQ(status(), c.refusal);
@@ -299,10 +263,10 @@ TEST_F(SplitLinesTest, ARefusalOfTheLinesGoesOnceTheyAreMended) {
         EXPECT_EQ(status(), "") << "mended";
     }
     // Another refusal of the save is no answer of the lines': it stays.
-    window().refresh_picker_d("30");
+    page().split_total_typed("30");
     set_lines({{"10", food}, {"10", home}});
     window().set_transactions_status_text(QStringLiteral("Sélectionnez un compte."));
-    window().refresh_picker_c(1, home, "20");
+    page().split_line_changed(1, home, "20");
     EXPECT_EQ(status(), "Sélectionnez un compte.");
 }
 
@@ -327,7 +291,7 @@ TEST_F(SplitLinesTest, AStoredTransactionOfSeveralSplitsOpensWithItsLinesAndANew
     EXPECT_EQ(shown_lines(), (std::vector<SplitLine>{{"40,50", choice("Personnalisées \u203A Home")},
                                                      {"49,50", choice("Personnalisées \u203A Food")}}));
     EXPECT_EQ(summary(), (std::vector<std::string>{"90,00 €", "90,00 €", "0,00 €", ""}));
-    EXPECT_TRUE(window().get_picker_flag());
+    EXPECT_TRUE(page().split_complete());
 
     // One split is the transaction's category, not a split.
     run_sql("DELETE FROM transaction_splits WHERE category_id = '" + std::string{kFood} + "'");
@@ -336,14 +300,14 @@ TEST_F(SplitLinesTest, AStoredTransactionOfSeveralSplitsOpensWithItsLinesAndANew
     window().edit_transaction(kPaid);
     EXPECT_EQ(window().get_editor_category_index(), choice("Personnalisées \u203A Home"));
     EXPECT_EQ(shown_lines(), std::vector<SplitLine>{});
-    EXPECT_EQ(window().get_picker_text_b().toStdString(), "90,00 €");
+    EXPECT_EQ(page().split_total().toStdString(), "90,00 €");
 
     set_lines({{"3", 1}});
-    window().refresh_picker_d("3");
+    page().split_total_typed("3");
     window().new_transaction();
     EXPECT_EQ(shown_lines(), std::vector<SplitLine>{});
     EXPECT_EQ(summary(), (std::vector<std::string>{kDash, "0,00 €", kDash, "Montant invalide."}));
-    EXPECT_FALSE(window().get_picker_flag());
+    EXPECT_FALSE(page().split_complete());
 }
 
 TEST_F(SplitLinesTest, ASplitEditorTakesNoSuggestionAndMakesNoRule) {
@@ -354,10 +318,10 @@ TEST_F(SplitLinesTest, ASplitEditorTakesNoSuggestionAndMakesNoRule) {
     reload();
     window().new_transaction();
     runner().run_until_idle();
-    window().refresh_picker_a();
+    page().split_line_added();
     window().apply_category_suggestion("Loyer mars");
     EXPECT_EQ(window().get_editor_category_index(), 0);
-    window().refresh_picker_b(0);
+    page().split_line_removed(0);
     window().apply_category_suggestion("Loyer mars");
     EXPECT_EQ(window().get_editor_category_index(), choice("Personnalisées \u203A Home"));
 
@@ -366,7 +330,7 @@ TEST_F(SplitLinesTest, ASplitEditorTakesNoSuggestionAndMakesNoRule) {
         [&](const QString&, int, const QString&, const QString&, const QString&, const QString&) { asked = true; });
     window().set_editor_transaction_id(kPaid);
     window().set_editor_mode(1);
-    window().refresh_picker_a();
+    page().split_line_added();
     window().make_recurring_from_transaction();
     EXPECT_FALSE(asked);
     EXPECT_EQ(window().get_editor_mode(), 1);

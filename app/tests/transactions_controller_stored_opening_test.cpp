@@ -124,8 +124,8 @@ TEST_F(StoredOpeningTest, AListedTransactionFillsTheEditorThenItsProtectionArriv
         EXPECT_EQ(window().get_editor_signed_amount_text().toStdString(), c.signed_amount);
         EXPECT_EQ(window().get_editor_date().toStdString(), format::format_date(platform::local_today()));
         EXPECT_EQ(window().get_editor_is_credit(), c.credit);
-        EXPECT_EQ(window().get_transaction_editor_text_a().toStdString(), c.amount_text);
-        EXPECT_EQ(window().get_transaction_editor_text_b().toStdString(), "Shop");
+        EXPECT_EQ(page().editor_amount().toStdString(), c.amount_text);
+        EXPECT_EQ(page().editor_label().toStdString(), "Shop");
         EXPECT_EQ(window().get_editor_category_index(), c.category_index);
         EXPECT_EQ(window().get_editor_status_index(), c.status_index);
         runner().run_until_idle();
@@ -140,8 +140,8 @@ TEST_F(StoredOpeningTest, WhatIsTypedWhileTheProtectionLoadsIsKeptAndTheSaveWait
     window().edit_transaction(kPaid);
     ASSERT_EQ(window().get_editor_transaction_kind(), texts::protection_loading);
     // The user types before the check lands, as the form writes it to the window.
-    window().set_transaction_editor_text_a(QStringLiteral("99,00"));
-    window().set_transaction_editor_text_b(QStringLiteral("Typed"));
+    page().set_editor_amount(QStringLiteral("99,00"));
+    page().set_editor_label(QStringLiteral("Typed"));
     const std::size_t waiting = runner().jobs().size();
     window().save_transaction(0, window().get_editor_date(), 0, QStringLiteral("99,00"), QStringLiteral("Typed"), 1, 0,
                               0, -1);
@@ -149,8 +149,8 @@ TEST_F(StoredOpeningTest, WhatIsTypedWhileTheProtectionLoadsIsKeptAndTheSaveWait
     EXPECT_EQ(status(), "");
     runner().run_until_idle();
     EXPECT_EQ(window().get_editor_transaction_kind(), 0);
-    EXPECT_EQ(window().get_transaction_editor_text_a().toStdString(), "99,00");
-    EXPECT_EQ(window().get_transaction_editor_text_b().toStdString(), "Typed");
+    EXPECT_EQ(page().editor_amount().toStdString(), "99,00");
+    EXPECT_EQ(page().editor_label().toStdString(), "Typed");
     EXPECT_EQ(column("SELECT label AS v FROM transactions"), std::vector<std::string>{"Shop"});
 }
 
@@ -205,7 +205,7 @@ TEST_F(StoredOpeningTest, ARowNotListedIsReadByItsId) {
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
     runner().run_until_idle();
     EXPECT_EQ(window().get_editor_transaction_id().toStdString(), kPaid);
-    EXPECT_EQ(window().get_transaction_editor_text_a().toStdString(), "12,34");
+    EXPECT_EQ(page().editor_amount().toStdString(), "12,34");
     EXPECT_EQ(window().get_editor_account_index(), 1);
     EXPECT_EQ(window().get_editor_category_index(), 2);
     EXPECT_EQ(window().get_editor_transaction_kind(), 0);
@@ -230,14 +230,14 @@ TEST_F(StoredOpeningTest, WhatCannotBeFoundOrReadIsSaid) {
         int kind;
         const char* message;
     };
+    // clang-format off
     const std::vector<Case> cases{
         {"not a row id", "nonsense", nullptr, false, 0, "Opération introuvable. Actualisez la liste."},
         {"not stored", kOther, nullptr, false, 0, "Opération introuvable. Actualisez la liste."},
-        {"read fails", kOther, "households", false, 0,
-         "Impossible de charger cette opération. Ouvrez-la de nouveau pour réessayer."},
-        {"protection load fails", kPaid, "account_reconciliations", true, 3,
-         "Impossible de charger cette opération. Ouvrez-la de nouveau pour réessayer."},
+        {"read fails", kOther, "households", false, 0, "Impossible de charger cette opération. Ouvrez-la de nouveau pour réessayer."},
+        {"protection load fails", kPaid, "account_reconciliations", true, 3, "Impossible de charger cette opération. Ouvrez-la de nouveau pour réessayer."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window().set_editor_mode(0);

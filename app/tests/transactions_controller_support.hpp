@@ -8,6 +8,7 @@
 
 #include "controller_fixture.hpp"
 #include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "quillmoor/application/household_service.hpp"
 
 namespace quillmoor::app::testing {
@@ -29,6 +30,11 @@ protected:
         window().new_transaction();
         runner().run_until_idle();
         window().set_editor_mode(0);
+    }
+
+    // The page's members under the names the controller gives them.
+    controllers::transactions_controller::TransactionsView page() {
+        return controllers::transactions_controller::view(window());
     }
 
     std::optional<controllers::TransactionsController> controller_;

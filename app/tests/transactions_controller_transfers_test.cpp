@@ -151,8 +151,8 @@ TEST_F(TransfersTest, TheChoicesFitTheSourceAccountAndStartAtTheirFirstEntry) {
         page().set_transfer_destination_index(1);
         page().set_transfer_asset_index(1);
         window().refresh_split_lines(c.source);
-        EXPECT_EQ(texts_of(window().get_split_lines()), c.destinations);
-        EXPECT_EQ(texts_of(window().get_split_choices()), c.assets);
+        EXPECT_EQ(texts_of(page().transfer_destinations()), c.destinations);
+        EXPECT_EQ(texts_of(page().transfer_assets()), c.assets);
         EXPECT_EQ(page().transfer_destination_index(), 0);
         EXPECT_EQ(page().transfer_asset_index(), 0);
     }
@@ -173,7 +173,7 @@ TEST_F(TransfersTest, ANewTransferOpensEmptyOnTheFirstAccount) {
     EXPECT_EQ(window().get_transfer_id(), QString());
     EXPECT_EQ(page().transfer_kind(), 0);
     EXPECT_EQ(page().transfer_source_index(), 0);
-    EXPECT_EQ(texts_of(window().get_split_lines()), (Names{"Savings", "Savings"}));
+    EXPECT_EQ(texts_of(page().transfer_destinations()), (Names{"Savings", "Savings"}));
     EXPECT_EQ(window().get_transfer_date().toStdString(), today());
     EXPECT_EQ(window().get_transfer_amount_text(), QString());
     EXPECT_EQ(window().get_transfer_label(), QString());
@@ -285,7 +285,7 @@ TEST_F(TransfersTest, AStoredTransferOpensFilledAndIsCorrectedInPlace) {
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
     EXPECT_EQ(window().get_transfer_id().toStdString(), kMove);
     EXPECT_EQ(page().transfer_source_index(), 0);
-    EXPECT_EQ(texts_of(window().get_split_lines()), (Names{"Savings", "Savings"}));
+    EXPECT_EQ(texts_of(page().transfer_destinations()), (Names{"Savings", "Savings"}));
     EXPECT_EQ(page().transfer_destination_index(), 0);
     EXPECT_EQ(window().get_transfer_date(), QStringLiteral("20/03/2024"));
     EXPECT_EQ(window().get_transfer_amount_text(), QStringLiteral("1,00"));
@@ -383,8 +383,8 @@ TEST_F(TransfersTest, AReloadKeepsTheTransferOnTheAccountsAndAssetItChose) {
     window().new_transfer();
     page().set_transfer_source_index(1);  // Savings
     window().refresh_split_lines(1);
-    EXPECT_EQ(texts_of(window().get_split_lines()), (Names{"Current", "Savings"}));
-    EXPECT_EQ(texts_of(window().get_split_choices()), (Names{"Bonds", "Fund"}));
+    EXPECT_EQ(texts_of(page().transfer_destinations()), (Names{"Current", "Savings"}));
+    EXPECT_EQ(texts_of(page().transfer_assets()), (Names{"Bonds", "Fund"}));
     page().set_transfer_destination_index(1);  // the other Savings
     page().set_transfer_asset_index(1);        // Fund
     // An account and an asset that sort first move every position.
@@ -392,9 +392,9 @@ TEST_F(TransfersTest, AReloadKeepsTheTransferOnTheAccountsAndAssetItChose) {
     add_asset("d0000000-0000-4000-8000-000000000006", "Aardvark", "financial_asset", "EUR", false);
     reload();
     EXPECT_EQ(page().transfer_source_index(), 2);
-    EXPECT_EQ(texts_of(window().get_split_lines()), (Names{"Aaa", "Current", "Savings"}));
+    EXPECT_EQ(texts_of(page().transfer_destinations()), (Names{"Aaa", "Current", "Savings"}));
     EXPECT_EQ(page().transfer_destination_index(), 2);
-    EXPECT_EQ(texts_of(window().get_split_choices()), (Names{"Aardvark", "Bonds", "Fund"}));
+    EXPECT_EQ(texts_of(page().transfer_assets()), (Names{"Aardvark", "Bonds", "Fund"}));
     EXPECT_EQ(page().transfer_asset_index(), 2);
     window().set_transfer_amount_text("6");
     save_editor();

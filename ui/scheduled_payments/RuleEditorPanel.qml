@@ -152,7 +152,7 @@ Rectangle {
             RuleField {
                 visible: !root.transfer
                 label: qsTr("Catégorie (facultative)")
-                SelectDropdown {
+                CategoryChoiceField {
                     objectName: "editor_category"
                     Layout.preferredWidth: 310
                     Layout.preferredHeight: 38

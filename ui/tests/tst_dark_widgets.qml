@@ -98,14 +98,14 @@ Item {
         }
     }
     Component {
-        id: dropdown_panel_component
+        id: category_field_panel_component
         Rectangle {
             width: 360
             height: 60
             color: Theme.surface
-            property Item input: dropdown
-            SelectDropdown {
-                id: dropdown
+            property Item input: category_field
+            CategoryChoiceField {
+                id: category_field
                 x: 10
                 y: 11
                 width: 300
@@ -175,7 +175,7 @@ Item {
                 { tag: "Dark date field", theme: 4, component: date_field_component },
                 { tag: "Dark owner check box", theme: 4, component: owner_box_component },
                 { tag: "Dark choice box", theme: 4, component: choice_panel_component },
-                { tag: "Dark category choice", theme: 4, component: dropdown_panel_component },
+                { tag: "Dark category choice", theme: 4, component: category_field_panel_component },
             ]
         }
 

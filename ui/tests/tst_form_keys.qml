@@ -96,8 +96,8 @@ Item {
                             width: 120
                             model: ["Un", "Deux", "Trois"]
                         }
-                        SelectDropdown {
-                            objectName: "dropdown"
+                        CategoryChoiceField {
+                            objectName: "category_field"
                             x: 130
                             width: 120
                             labels: ["Aucune", "Alimentation"]
@@ -362,8 +362,8 @@ Item {
                       keyClick(Qt.Key_Space)
                   },
                   shown: (fixture) => findChild(fixture, "choice_box").popup.visible },
-                { tag: "choice list", open: (fixture) => mouseClick(findChild(fixture, "dropdown")),
-                  shown: (fixture) => findChild(fixture, "dropdown").popup_id !== null },
+                { tag: "choice list", open: (fixture) => mouseClick(findChild(fixture, "category_field")),
+                  shown: (fixture) => findChild(fixture, "category_field").popup_id !== null },
                 { tag: "calendar", open: (fixture) => {
                       mouseClick(findChild(fixture, "date_field"))
                       mouseClick(findChild(fixture, "calendar_button"))

@@ -479,11 +479,11 @@ Item {
             const page = make({ rule_editor_mode: true, rule_editor_category_index: 2 })
             waitForRendering(page)
             const editor = findChild(page, "rule_editor").item
-            const dropdown = findChild(editor, "editor_category")
-            compare(dropdown.full_label, "Loyer")
-            mouseClick(findChild(dropdown, "field_button"))
-            tryVerify(() => dropdown.popup_id !== null && dropdown.popup_id.opened)
-            const popup = dropdown.popup_id
+            const category_field = findChild(editor, "editor_category")
+            compare(category_field.full_label, "Loyer")
+            mouseClick(findChild(category_field, "field_button"))
+            tryVerify(() => category_field.popup_id !== null && category_field.popup_id.opened)
+            const popup = category_field.popup_id
             compare(findChild(popup.contentItem, "first_entry").text, "Aucune catégorie")
             const list = findChild(popup.contentItem, "list")
             const rows = []
@@ -502,17 +502,17 @@ Item {
             verify(top_left.y >= body.y && top_left.y + popup.height <= body.y + body.height,
                    "list from y " + top_left.y + ", " + popup.height + " high")
             // With room above, it opens upwards, over the fields already filled in.
-            verify(top_left.y + popup.height <= dropdown.mapToItem(editor, 0, 0).y, "the list opens above the field")
+            verify(top_left.y + popup.height <= category_field.mapToItem(editor, 0, 0).y, "the list opens above the field")
             // A pick gives the category's entry number, not its place in the list.
             mouseClick(findChild(rows[4], "option_button").item)
             compare(page.rule_editor_category_index, 3)
-            compare(dropdown.full_label, "Épicerie")
-            compare(dropdown.popup_id, null)
+            compare(category_field.full_label, "Épicerie")
+            compare(category_field.popup_id, null)
             // The controller's value still shows after a pick (a new direction, another rule).
             page.rule_editor_category_index = 0
-            compare(dropdown.full_label, "Aucune catégorie")
+            compare(category_field.full_label, "Aucune catégorie")
             page.rule_editor_kind = 1
-            verify(!dropdown.parent.visible, "a transfer has no category")
+            verify(!category_field.parent.visible, "a transfer has no category")
         }
 
         // In a body too low for the form, the field Tab gives the focus to is scrolled into

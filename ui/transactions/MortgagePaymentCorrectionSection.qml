@@ -80,7 +80,7 @@ Flickable {
         EditorField {
             label: qsTr("Catégorie du paiement")
 
-            SelectDropdown {
+            CategoryChoiceField {
                 objectName: "payment_category_field"
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38

@@ -40,7 +40,7 @@ RowLayout {
     objectName: "split_row_" + root.index
     spacing: 6
 
-    SelectDropdown {
+    CategoryChoiceField {
         id: category_field
         objectName: "split_category"
         Layout.preferredWidth: root.shared_width - root.amount_width

@@ -137,7 +137,7 @@ Flickable {
         EditorField {
             label: qsTr("Catégorie")
 
-            SelectDropdown {
+            CategoryChoiceField {
                 objectName: "category_field"
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38

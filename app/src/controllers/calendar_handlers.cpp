@@ -6,6 +6,7 @@
 
 #include "calendar_support.hpp"
 #include "platform/local_time.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::calendar {
 
@@ -13,7 +14,7 @@ QVariantMap to_variant(const MonthViewData& view) {
     QVariantList days;
     days.reserve(static_cast<qsizetype>(view.days.size()));
     for (const int day : view.days) days.append(day);
-    return {{QStringLiteral("title"), QString::fromStdString(view.title)},
+    return {{QStringLiteral("title"), text_of(view.title)},
             {QStringLiteral("days"), days},
             {QStringLiteral("month"), view.month},
             {QStringLiteral("year"), view.year}};

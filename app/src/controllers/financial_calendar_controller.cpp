@@ -13,24 +13,23 @@
 #include "quillmoor/application/financial_calendar.hpp"
 #include "quillmoor/domain/checked.hpp"
 #include "record_list_model.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
 namespace financial_calendar_controller {
 namespace {
 
-QString qtext(std::string_view text) { return text_of(text); }
-
 CalendarDayData day_data(const DayCell& cell) {
     QVariantList markers;
     for (const auto& marker : cell.markers) {
         markers.push_back(QVariant::fromValue(
-            CalendarMarkerData{qtext(marker.short_text), qtext(marker.full_text), marker.kind, marker.wide}));
+            CalendarMarkerData{text_of(marker.short_text), text_of(marker.full_text), marker.kind, marker.wide}));
     }
     return CalendarDayData{
-        markers,           qtext(cell.date_key), cell.cancelled_count, cell.event_count, cell.expense_count,
-        cell.income_count, cell.hidden_count,    cell.mortgage_count,  cell.day_number,  cell.transfer_count,
-        cell.in_month,     cell.multi_currency,  cell.selected,        cell.today,       cell.needs_source_check,
+        markers,           text_of(cell.date_key), cell.cancelled_count, cell.event_count, cell.expense_count,
+        cell.income_count, cell.hidden_count,      cell.mortgage_count,  cell.day_number,  cell.transfer_count,
+        cell.in_month,     cell.multi_currency,    cell.selected,        cell.today,       cell.needs_source_check,
         cell.weekend};
 }
 
@@ -67,8 +66,8 @@ std::vector<CalendarLegendData> month_totals(const std::vector<domain::Account>&
             (amount >= 1 ? income : expense) += amount;
         }
         rows.push_back(CalendarLegendData{
-            qtext(currency), qtext(format::format_money(income, currency, format::current_locale())),
-            qtext(format::format_money(expense, currency, format::current_locale())), count, verify});
+            text_of(currency), text_of(format::format_money(income, currency, format::current_locale())),
+            text_of(format::format_money(expense, currency, format::current_locale())), count, verify});
     }
     return rows;
 }
@@ -82,10 +81,10 @@ std::vector<CalendarEventData> day_rows(const State& state, domain::CalendarDate
     for (const auto& event : *state.loaded) {
         if (event.date != day) continue;
         const EventRow row = event_row(event, names, language);
-        rows.push_back(CalendarEventData{qtext(row.accounts_text), qtext(row.amount_text), qtext(row.split_text),
-                                         qtext(row.date_text), qtext(row.reference_text), qtext(row.kind_label),
-                                         qtext(row.title), qtext(row.second_date_text), qtext(row.source_label),
-                                         qtext(row.status_label), row.sign, row.verify, row.cancelled});
+        rows.push_back(CalendarEventData{text_of(row.accounts_text), text_of(row.amount_text), text_of(row.split_text),
+                                         text_of(row.date_text), text_of(row.reference_text), text_of(row.kind_label),
+                                         text_of(row.title), text_of(row.second_date_text), text_of(row.source_label),
+                                         text_of(row.status_label), row.sign, row.verify, row.cancelled});
     }
     return rows;
 }
@@ -165,8 +164,8 @@ void FinancialCalendarController::select_date(const QString& date) const {
             update_model_row(*days, i, row);
         }
         const auto language = window->language();
-        window->set_calendar_selected_date_text(qtext(format::format_date(*day)));
-        window->set_calendar_day_summary_text(qtext(long_date(*day, language)));
+        window->set_calendar_selected_date_text(text_of(format::format_date(*day)));
+        window->set_calendar_day_summary_text(text_of(long_date(*day, language)));
         window->set_calendar_day_events(day_rows(state, *day, language));
         return;
     }
@@ -185,8 +184,8 @@ void FinancialCalendarController::load_month() const {
     const auto language = window->language();
     window->set_calendar_state(true);
     window->set_calendar_status_text(QString());
-    window->set_calendar_month_title(qtext(month_title(state.displayed_month, language)));
-    window->set_calendar_day_summary_text(qtext(long_date(state.selected, language)));
+    window->set_calendar_month_title(text_of(month_title(state.displayed_month, language)));
+    window->set_calendar_day_summary_text(text_of(long_date(state.selected, language)));
     window->set_calendar_days(days_data(calendar_cells(state.displayed_month, state.selected, today_(), {})));
     window->set_calendar_day_events(std::vector<CalendarEventData>{});
     window->set_calendar_legend(std::vector<CalendarLegendData>{});
@@ -200,7 +199,7 @@ void FinancialCalendarController::load_month() const {
             window.set_calendar_state(false);
             if (!read) {
                 state.loaded.reset();
-                window.set_calendar_status_text(qtext(load_failed_text));
+                window.set_calendar_status_text(text_of(load_failed_text));
                 return;
             }
             state.accounts = std::move(read->accounts);
@@ -217,9 +216,9 @@ void FinancialCalendarController::load_month() const {
 void FinancialCalendarController::apply_day(MainWindow& window) const {
     const State& state = *state_;
     const auto language = window.language();
-    window.set_calendar_month_title(qtext(month_title(state.displayed_month, language)));
-    window.set_calendar_selected_date_text(qtext(format::format_date(state.selected)));
-    window.set_calendar_day_summary_text(qtext(long_date(state.selected, language)));
+    window.set_calendar_month_title(text_of(month_title(state.displayed_month, language)));
+    window.set_calendar_selected_date_text(text_of(format::format_date(state.selected)));
+    window.set_calendar_day_summary_text(text_of(long_date(state.selected, language)));
     if (!state.loaded) return;
     window.set_calendar_status_text(QString());
     window.set_calendar_legend(month_totals(state.accounts, *state.loaded));
@@ -227,7 +226,7 @@ void FinancialCalendarController::apply_day(MainWindow& window) const {
     const auto to_texts = [](const std::vector<std::string>& texts) {
         std::vector<QString> out;
         out.reserve(texts.size());
-        for (const auto& text : texts) out.push_back(qtext(text));
+        for (const auto& text : texts) out.push_back(text_of(text));
         return out;
     };
     const FilterChoices choices = filter_choices(state.accounts, language);

@@ -9,6 +9,7 @@
 
 #include "appearance.hpp"
 #include "platform/process.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers::shell {
 
@@ -64,7 +65,7 @@ void install_window_callbacks(const ControllerContext& context, std::filesystem:
                 if (notice.empty()) saves->stored = request;
             }
             context.post([saves, request, notice = std::move(notice)](MainWindow& target) {
-                if (request == saves->asked) target.set_theme_error(QString::fromStdString(notice));
+                if (request == saves->asked) target.set_theme_error(text_of(notice));
             });
         });
     });

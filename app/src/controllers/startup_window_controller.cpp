@@ -18,6 +18,7 @@
 #include "startup_choice.hpp"
 #include "startup_window.hpp"
 #include "startup_window_view.hpp"
+#include "text_of.hpp"
 #include "ui_language.hpp"
 
 namespace quillmoor::app::startup {
@@ -67,7 +68,7 @@ void apply_listing(StartupWindow& window, const file_browser::BrowseResult& resu
     window.set_entries(file_browser::entry_records(result.listing.entries));
     window.set_places(file_browser::place_records(result.places));
     window.set_path_segments(file_browser::segment_records(result.segments));
-    window.set_folder_path(QString::fromStdString(result.listing.folder.string()));
+    window.set_folder_path(text_of(result.listing.folder.string()));
     window.set_can_go_back(flags.can_go_back);
     window.set_can_go_forward(flags.can_go_forward);
     window.set_folder_is_favorite(flags.folder_is_favorite);
@@ -106,7 +107,7 @@ void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome
     switch (outcome.kind) {
     case StartupOutcome::Kind::Failed:
         window.set_chooser_open(true);
-        window.set_status_message(QString::fromStdString(outcome.message));
+        window.set_status_message(text_of(outcome.message));
         break;
     case StartupOutcome::Kind::Ready:
         context.relaunch_requested->store(true);
@@ -170,7 +171,7 @@ void choose_entry(const Context& context, const QString& path, bool is_folder) {
         check_choice(context, kind, path_of(path));
         return;
     }
-    window->set_entered_file_name(QString::fromStdString(path_of(path).filename().string()));
+    window->set_entered_file_name(text_of(path_of(path).filename().string()));
 }
 
 void submit_file_name(const Context& context, const QString& typed) {
@@ -253,9 +254,9 @@ std::expected<bool, QString> run_startup_window(std::shared_ptr<task_runtime::Ta
 
     StartupWindow window;
     window.set_language_index(app_state::language_index(language));
-    window.set_status_message(QString::fromStdString(request.message));
+    window.set_status_message(text_of(request.message));
     window.set_can_return(request.chooser_requested);
-    window.set_folder_path(QString::fromStdString(request.first_folder.string()));
+    window.set_folder_path(text_of(request.first_folder.string()));
 
     Context context;
     context.runtime = std::move(runtime);

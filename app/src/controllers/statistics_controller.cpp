@@ -12,6 +12,7 @@
 #include "quillmoor/application/historical_statistics.hpp"
 #include "quillmoor/application/statistics_analysis.hpp"
 #include "quillmoor/application/statistics_periods.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -285,7 +286,7 @@ void StatisticsController::load(bool force) const {
                                       target.get_main_currency().toStdString());
             }
             std::vector<QString> codes;
-            for (const auto& code : state.currencies) codes.push_back(QString::fromStdString(code));
+            for (const auto& code : state.currencies) codes.push_back(text_of(code));
             view(target).set_currencies(std::move(codes));
             view(target).set_currency_index(
                 wanted_at == state.currencies.end() ? 0 : static_cast<int>(wanted_at - state.currencies.begin()));

@@ -19,7 +19,7 @@ using namespace e2e;
 
 // What a shown list or calendar is made of, by the kind of field that opened it.
 constexpr const char* choice_box_list = "entry_text";
-constexpr const char* dropdown_list = "scroller";
+constexpr const char* category_list = "scroller";
 constexpr const char* calendar = "weekday_cells";
 
 struct ListCase {
@@ -76,13 +76,13 @@ std::vector<ListCase> list_cases() {
         {"the transaction's account", transaction_editor(), "editor_panel/label_field", "Marché",
          "editor_panel/account_field", choice_box_list, "editor_mode", "1", "0"},
         {"the transaction's category", transaction_editor(), "editor_panel/label_field", "Marché",
-         "editor_panel/category_field/field_button", dropdown_list, "editor_mode", "1", "0"},
+         "editor_panel/category_field/field_button", category_list, "editor_mode", "1", "0"},
         {"the transaction's date", transaction_editor(), "editor_panel/label_field", "Marché",
          "editor_panel/date_field/calendar_button", calendar, "editor_mode", "1", "0"},
         {"the rule's frequency", rule_editor(), "rule_editor/editor_label", "Loyer", "rule_editor/editor_frequency",
          choice_box_list, "rule_editor_mode", "true", "false"},
         {"the rule's category", rule_editor(), "rule_editor/editor_label", "Loyer",
-         "rule_editor/editor_category/field_button", dropdown_list, "rule_editor_mode", "true", "false"},
+         "rule_editor/editor_category/field_button", category_list, "rule_editor_mode", "true", "false"},
         {"the rule's end date", rule_editor(), "rule_editor/editor_label", "Loyer",
          "rule_editor/editor_end/calendar_button", calendar, "rule_editor_mode", "true", "false"},
         {"the budget line's category", budget_line_panel(), "line_editor/amount_field", "50",

@@ -1,6 +1,6 @@
 // The Scheduled payments screen of the real program, from a new data file: the first
 // user on Settings › Users, two accounts on the Accounts page, then a rule (its category
-// from the grouped dropdown, its start date from the calendar) and a recurring transfer
+// from the grouped category choice, its start date from the calendar) and a recurring transfer
 // made in the rule editor, an edit, a switch off and on, the posting of both due
 // occurrences, the forecast, two calendar months, a rule opened from a transaction of
 // the Transactions editor and a deletion; and a mortgage made in the net-worth page's

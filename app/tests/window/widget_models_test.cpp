@@ -164,24 +164,24 @@ TEST_F(WidgetModelsTest, ADayRecordChangedInPlaceMovesTheSelectionFrame) {
     }
 }
 
-TEST_F(WidgetModelsTest, DropdownReadsTheWindowsLabelsAndChoices) {
+TEST_F(WidgetModelsTest, CategoryChoiceFieldReadsTheWindowsLabelsAndChoices) {
     std::unique_ptr<RecordListModel> labels = make_model(std::vector<QString>{
         QStringLiteral("Aucune catégorie"), QStringLiteral("Alimentation"), QStringLiteral("Loyer")});
     std::unique_ptr<RecordListModel> items =
         make_model(std::vector<ChoiceData>{{QStringLiteral("Dépenses"), -1, true},
                                            {QStringLiteral("Alimentation"), 1, false},
                                            {QStringLiteral("Loyer"), 2, false}});
-    QQuickItem* const dropdown = create("qrc:/qt/qml/Quillmoor/widgets/SelectDropdown.qml",
-                                        {{QStringLiteral("width"), 340},
-                                         {QStringLiteral("current_index"), 2},
-                                         {QStringLiteral("labels"), QVariant::fromValue(labels.get())},
-                                         {QStringLiteral("items"), QVariant::fromValue(items.get())}});
-    ASSERT_NE(dropdown, nullptr);
-    EXPECT_EQ(dropdown->property("item_count").toInt(), 3);
-    EXPECT_EQ(dropdown->property("popup_height").toDouble(), 34 * 3 + 40);
-    EXPECT_EQ(text_of(dropdown, "field_button"), QStringLiteral("Loyer"));
-    dropdown->setProperty("current_index", 3);
-    EXPECT_EQ(text_of(dropdown, "field_button"), QString()) << "past the labels";
+    QQuickItem* const category_field = create("qrc:/qt/qml/Quillmoor/widgets/CategoryChoiceField.qml",
+                                              {{QStringLiteral("width"), 340},
+                                               {QStringLiteral("current_index"), 2},
+                                               {QStringLiteral("labels"), QVariant::fromValue(labels.get())},
+                                               {QStringLiteral("items"), QVariant::fromValue(items.get())}});
+    ASSERT_NE(category_field, nullptr);
+    EXPECT_EQ(category_field->property("item_count").toInt(), 3);
+    EXPECT_EQ(category_field->property("popup_height").toDouble(), 34 * 3 + 40);
+    EXPECT_EQ(text_of(category_field, "field_button"), QStringLiteral("Loyer"));
+    category_field->setProperty("current_index", 3);
+    EXPECT_EQ(text_of(category_field, "field_button"), QString()) << "past the labels";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "quillmoor/domain/currency_order.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/text.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers::accounts_controller {
 
@@ -143,8 +144,7 @@ std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input
 QString statement_line_text(const QString& balance_text, const domain::Currency& currency) {
     const auto balance = format::parse_user_amount(balance_text.toStdString(), currency, format::AmountSign::any);
     if (!balance) return balance_text;
-    return QString::fromStdString(
-        format::format_money(balance->amount_minor, currency.code(), format::current_locale()));
+    return text_of(format::format_money(balance->amount_minor, currency.code(), format::current_locale()));
 }
 
 std::expected<StatementRequest, std::string> statement_request(const QString& date_text, const QString& balance_text,

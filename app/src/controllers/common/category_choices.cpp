@@ -6,6 +6,7 @@
 
 #include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers::common {
 
@@ -54,7 +55,7 @@ std::vector<ChoiceData> category_choice_labels(const std::vector<domain::Categor
         ++number;
         if (!group || *group != category.group_name()) {
             const QString heading =
-                QString::fromStdString(display::category_group_display_name(category, categories, language)).toUpper();
+                text_of(display::category_group_display_name(category, categories, language)).toUpper();
             out.push_back(ChoiceData{heading, -1, true});
             group = category.group_name();
         }
@@ -63,8 +64,7 @@ std::vector<ChoiceData> category_choice_labels(const std::vector<domain::Categor
                                   return other.id() != category.id() && other.group_name() == category.group_name();
                               });
         if (shadowed) continue;
-        out.push_back(
-            ChoiceData{QString::fromStdString(display::category_display_name(category, language)), number, false});
+        out.push_back(ChoiceData{text_of(display::category_display_name(category, language)), number, false});
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "controllers/common/shared_labels.hpp"
 
 #include "quillmoor/application/mortgage_service.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers::common {
 
@@ -52,7 +53,7 @@ std::vector<std::string> account_choice_label_strings(const std::vector<domain::
 std::vector<QString> account_choice_labels(const std::vector<domain::Account>& accounts) {
     std::vector<QString> labels;
     labels.reserve(accounts.size());
-    for (const auto& label : account_choice_label_strings(accounts)) labels.push_back(QString::fromStdString(label));
+    for (const auto& label : account_choice_label_strings(accounts)) labels.push_back(text_of(label));
     return labels;
 }
 

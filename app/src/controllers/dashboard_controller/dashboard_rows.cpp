@@ -10,6 +10,7 @@
 #include "format.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/currency_order.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers::dashboard_rows {
 
@@ -239,7 +240,7 @@ DistributionPanel distribution_panel(const std::optional<application::BalanceDis
         panel.slices.push_back(DashboardBudgetData{
             .amount_text = money_text(share.balance, currency, locale),
             .label = text_of(share.name),
-            .path = sweep == 0.0 ? QString() : QString::fromStdString(common::donut_segment_path(start, sweep)),
+            .path = sweep == 0.0 ? QString() : text_of(common::donut_segment_path(start, sweep)),
             .percent_text = QString::number(share.share) + QStringLiteral(" %"),
             .color_index = index % 12,
             .start_angle = static_cast<float>(start),

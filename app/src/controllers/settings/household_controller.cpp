@@ -5,6 +5,7 @@
 
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -34,8 +35,7 @@ void show_persons(MainWindow& window, const std::vector<domain::Person>& persons
     std::vector<PersonData> rows;
     rows.reserve(persons.size());
     for (const auto& person : persons) {
-        rows.push_back(
-            PersonData{QString::fromStdString(person.id().to_string()), QString::fromStdString(person.display_name())});
+        rows.push_back(PersonData{text_of(person.id().to_string()), text_of(person.display_name())});
     }
     window.set_persons(std::move(rows));
     window.set_persons_required(persons.empty());

@@ -2,21 +2,30 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <expected>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "controllers/refresh.hpp"
-#include "controllers/settings/import_controller/import_view.hpp"
-#include "controllers/settings/import_controller_texts.hpp"
+#include "controllers/settings/import_controller/column_choices.hpp"
+#include "controllers/settings/import_controller/import_form.hpp"
+#include "controllers/settings/import_controller/import_history.hpp"
+#include "controllers/settings/import_controller/import_preview.hpp"
+#include "controllers/settings/import_controller/import_texts.hpp"
+#include "controllers/settings/import_controller/shown_text.hpp"
 #include "file_browser_records.hpp"
 #include "format.hpp"
 #include "platform/data_folder.hpp"
-#include "platform/local_time.hpp"
 #include "quillmoor/application/account_service.hpp"
-#include "quillmoor/application/category_display.hpp"
+#include "quillmoor/application/category_suggestion.hpp"
+#include "quillmoor/application/import_csv.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -25,218 +34,6 @@ namespace texts = import_texts;
 using application::ApplicationError;
 using application::Result;
 using application::category_suggestion::CategorySuggestionIndex;
-
-namespace import_controller {
-
-FormChoices read_form(const MainWindow& window) {
-    FormChoices form;
-    form.account_index = window.get_import_account_index();
-    form.date_column = window.get_import_date_column();
-    form.label_column = window.get_import_label_column();
-    form.amount_type_index = window.get_import_amount_type_index();
-    form.amount_column = window.get_import_amount_column();
-    form.debit_column = window.get_import_debit_column();
-    form.credit_column = window.get_import_credit_column();
-    form.category_column = window.get_import_category_column();
-    form.reference_column = window.get_import_reference_column();
-    form.delimiter_index = window.get_import_delimiter_index();
-    form.date_format_index = window.get_import_date_format_index();
-    form.has_header = window.get_import_has_header();
-    form.month_first_region = format::current_locale() == 1;
-    return form;
-}
-
-csv::CsvDelimiter delimiter_of(int delimiter_index) {
-    return delimiter_index == 1   ? csv::CsvDelimiter::Comma
-           : delimiter_index == 2 ? csv::CsvDelimiter::Tab
-                                  : csv::CsvDelimiter::Semicolon;
-}
-
-FormChoices guessed_choices(const csv::CsvColumnGuess& guess) {
-    FormChoices form;
-    const auto chosen = [](std::optional<std::size_t> found, int otherwise) {
-        return found ? static_cast<int>(*found) : otherwise;
-    };
-    form.amount_type_index = guess.amount_column ? 0 : 1;
-    form.date_column = static_cast<int>(guess.date_column);
-    form.label_column = static_cast<int>(guess.label_column);
-    form.amount_column = chosen(guess.amount_column, form.amount_column);
-    form.debit_column = chosen(guess.debit_column, form.debit_column);
-    form.credit_column = chosen(guess.credit_column, form.credit_column);
-    // Choice 0 is "Aucune"; choice n is column n - 1.
-    form.category_column = chosen(guess.category_column, -1) + 1;
-    form.reference_column = chosen(guess.reference_column, -1) + 1;
-    return form;
-}
-
-namespace {
-
-std::optional<std::size_t> column(int index) {
-    if (index < 0) return std::nullopt;
-    return static_cast<std::size_t>(index);
-}
-
-// Choice 0 is "Aucune"; choice n is column n - 1.
-std::optional<std::size_t> optional_choice(int choice) {
-    if (choice <= 0) return std::nullopt;
-    return static_cast<std::size_t>(choice - 1);
-}
-
-}  // namespace
-
-std::optional<ImportOptions> import_options(const FormChoices& form, std::span<const domain::EntityId> targets) {
-    if (form.account_index < 0 || static_cast<std::size_t>(form.account_index) >= targets.size()) return std::nullopt;
-    if (form.date_column < 0 || form.label_column < 0) return std::nullopt;
-    csv::CsvImportMapping mapping;
-    mapping.date_column = static_cast<std::size_t>(form.date_column);
-    mapping.label_column = static_cast<std::size_t>(form.label_column);
-    if (form.amount_type_index == 0) {
-        mapping.amount_column = column(form.amount_column);
-    } else {
-        mapping.debit_column = column(form.debit_column);
-        mapping.credit_column = column(form.credit_column);
-    }
-    mapping.category_column = optional_choice(form.category_column);
-    mapping.reference_column = optional_choice(form.reference_column);
-    mapping.has_header = form.has_header;
-    mapping.delimiter = delimiter_of(form.delimiter_index);
-    mapping.date_format = form.date_format_index >= 0 && form.date_format_index <= 5
-                              ? static_cast<csv::CsvDateFormat>(form.date_format_index)
-                              : csv::CsvDateFormat::Auto;
-    mapping.ambiguous_order =
-        form.month_first_region ? csv::AmbiguousDateOrder::MonthFirst : csv::AmbiguousDateOrder::DayFirst;
-    return ImportOptions{targets[static_cast<std::size_t>(form.account_index)], std::move(mapping)};
-}
-
-QString shown_cell(std::string_view text, qsizetype limit) {
-    // A huge cell would otherwise be laid out whole on the UI thread. The bytes kept hold
-    // at least `limit` whole characters, so the cut never falls inside the first ones.
-    const std::size_t byte_limit = static_cast<std::size_t>(limit) * 4;
-    const bool longer = text.size() > byte_limit;
-    const QString shown = text_of(text.substr(0, std::min(text.size(), byte_limit)));
-    if (!longer && shown.size() <= limit) return shown;
-    qsizetype cut = std::min(limit, shown.size());
-    if (cut > 0 && shown.at(cut - 1).isHighSurrogate()) --cut;
-    return shown.left(cut) + QStringLiteral("…");
-}
-
-std::string shown_file_name(const std::filesystem::path& path) {
-    const std::string name = path.filename().string();
-    const QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));
-    if (name.empty() || QString::fromUtf8(bytes).toUtf8() != bytes) return std::string(texts::unknown_file_name);
-    return name;
-}
-
-namespace {
-
-std::string category_text(const csv::ImportPreviewRow& row, DataLanguage language) {
-    std::string name = row.category_name;
-    if (!row.category_preset_key && name == csv::uncategorised_name) {
-        name = std::string(pick_language(texts::uncategorised_word, language));
-    }
-    if (row.category_preset_key) {
-        // A built-in category is shown in the language while it keeps its French name.
-        const auto preset =
-            application::category_display::preset_category_translation(*row.category_preset_key, language);
-        if (preset && preset->french == name) name = std::string(preset->localized);
-    }
-    if (row.category_suggested && !name.empty()) {
-        name += " · ";
-        name += pick_language(texts::suggested_word, language);
-    }
-    return name;
-}
-
-ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage language, std::uint8_t locale) {
-    ImportPreviewData record;
-    record.row_text = QString::number(row.line);
-    if (row.date) record.date_text = text_of(format::format_date(*row.date));
-    record.label = shown_cell(row.label);
-    record.category_text = shown_cell(category_text(row, language));
-    if (row.amount) {
-        record.amount_text =
-            text_of(format::format_money(row.amount->amount_minor, row.amount->currency.code(), locale));
-    }
-    if (row.error) {
-        record.status_text = shown_cell(texts::row_error_text(*row.error, row.line, language));
-    } else if (row.ignored) {
-        record.status_text = text_of(pick_language(texts::skipped_word, language));
-    } else if (!row.note) {
-        record.status_text = text_of(pick_language(texts::valid_word, language));
-    } else {
-        record.status_text = text_of(pick_language(texts::review_word, language));
-    }
-    record.status = row.ignored ? 1 : (!row.note && !row.error ? 0 : 2);
-    return record;
-}
-
-int guessed_order_choice(const csv::ImportAnalysis& analysis) {
-    if (!analysis.guessed_date_order) return 0;
-    return *analysis.guessed_date_order == csv::AmbiguousDateOrder::MonthFirst ? 2 : 1;
-}
-
-}  // namespace
-
-PreviewTexts preview_texts(const csv::ImportAnalysis& analysis, DataLanguage language, std::uint8_t locale) {
-    PreviewTexts shown;
-    shown.rows.reserve(analysis.rows.size());
-    for (const csv::ImportPreviewRow& row : analysis.rows) shown.rows.push_back(preview_record(row, language, locale));
-    const std::string code = analysis.currency.code();
-    const std::size_t errors = analysis.error_count();
-    shown.importable_rows = analysis.transactions.size();
-    shown.summary = text_of(texts::import_preview_summary_message(
-        analysis.rows.size(), shown.importable_rows, analysis.ignored_count(), errors,
-        format::format_money(analysis.total_credits.amount_minor, code, locale),
-        format::format_money(analysis.total_debits.amount_minor, code, locale),
-        format::format_money(analysis.net_amount.amount_minor, code, locale), analysis.warning_count, language));
-    // The reason that blocks the import comes first; the rows in error do not block it.
-    if (analysis.possible_duplicate_count > 0) {
-        std::string notice = texts::posted_matches_message(language);
-        if (errors > 0) notice += " " + texts::import_remaining_errors_message(errors, language);
-        shown.notice = text_of(notice);
-    } else if (errors > 0) {
-        shown.notice = text_of(texts::import_remaining_errors_message(errors, language));
-    } else if (shown.importable_rows == 0) {
-        shown.notice = text_of(texts::nothing_valid_text);
-    }
-    shown.importable = shown.importable_rows > 0 && analysis.possible_duplicate_count == 0;
-    shown.guessed_order = guessed_order_choice(analysis);
-    return shown;
-}
-
-QString account_label(const domain::Account& account) {
-    return text_of(account.name() + " (" + account.currency().code() + ")");
-}
-
-std::vector<ImportHistoryData> history_rows(std::span<const csv::ImportHistoryEntry> entries) {
-    std::vector<ImportHistoryData> rows;
-    rows.reserve(entries.size());
-    for (const csv::ImportHistoryEntry& entry : entries) {
-        // The user's day: an import at 00:30 local time belongs to that local day.
-        const auto seconds = std::chrono::floor<std::chrono::seconds>(entry.imported_at).time_since_epoch().count();
-        const domain::CalendarDate day = platform::local_date_time(static_cast<std::time_t>(seconds)).date;
-        rows.push_back(ImportHistoryData{shown_cell(entry.account_name), QString::number(entry.row_count),
-                                         text_of(format::format_date(day)), shown_cell(entry.source_filename)});
-    }
-    return rows;
-}
-
-int default_target_index(std::span<const domain::EntityId> targets,
-                         std::span<const csv::ImportHistoryEntry> newest_first) {
-    if (!newest_first.empty()) {
-        const auto found = std::ranges::find(targets, newest_first.front().account_id);
-        if (found != targets.end()) return static_cast<int>(found - targets.begin());
-    }
-    return 0;
-}
-
-int remapped_index(std::span<const domain::EntityId> before, int index, std::span<const domain::EntityId> after) {
-    if (index < 0 || static_cast<std::size_t>(index) >= before.size()) return index;
-    const auto found = std::ranges::find(after, before[static_cast<std::size_t>(index)]);
-    return found == after.end() ? -1 : static_cast<int>(found - after.begin());
-}
-
-}  // namespace import_controller
 
 using namespace import_controller;
 
@@ -295,44 +92,6 @@ void clear_preview(MainWindow& window) {
     window.set_import_preview_rows(std::vector<ImportPreviewData>{});
     window.set_import_summary_text(QString());
     window.set_import_guessed_date_order(0);
-}
-
-// The column choices of a file in `language`, one per field of its first record: with a
-// header line the record's texts, without one "Colonne 1", "Colonne 2"…; then the same
-// after "Aucune".
-void show_column_names(MainWindow& window, std::span<const std::string> first_record, bool header,
-                       DataLanguage language) {
-    std::vector<QString> names;
-    names.reserve(first_record.size());
-    const std::string column{pick_language(texts::column_word, language)};
-    for (std::size_t i = 0; i < first_record.size(); ++i) {
-        names.push_back(header ? shown_cell(first_record[i], 200) : text_of(column + std::to_string(i + 1)));
-    }
-    std::vector<QString> with_none{text_of(pick_language(texts::no_column_word, language))};
-    with_none.insert(with_none.end(), names.begin(), names.end());
-    import_controller::view(window).set_column_names(std::move(names), std::move(with_none));
-}
-
-// Writes the column choices of the form, the amount type with them; the column lists are
-// the window's already.
-void set_column_choices(MainWindow& window, const FormChoices& form) {
-    window.set_import_amount_type_index(form.amount_type_index);
-    window.set_import_date_column(form.date_column);
-    window.set_import_label_column(form.label_column);
-    window.set_import_amount_column(form.amount_column);
-    window.set_import_debit_column(form.debit_column);
-    window.set_import_credit_column(form.credit_column);
-    window.set_import_category_column(form.category_column);
-    window.set_import_reference_column(form.reference_column);
-}
-
-void apply_columns(MainWindow& window, const csv::CsvFileLayout& layout) {
-    window.set_import_delimiter_index(static_cast<int>(layout.delimiter));
-    window.set_import_has_header(layout.has_header);
-    window.set_import_date_format_index(0);
-    // The models first, so the choices' indexes below fall on the new lists.
-    show_column_names(window, layout.first_record, layout.has_header, window.language());
-    set_column_choices(window, guessed_choices(layout));
 }
 
 struct ReadFile {
@@ -468,7 +227,7 @@ void ImportController::browse(file_browser::BrowseAction action, const QString& 
                 return;
             }
             (void)file_browser::commit_browse(*chooser, request, result->listing);
-            window.set_csv_chooser_folder_path(QString::fromStdString(result->listing.folder.string()));
+            window.set_csv_chooser_folder_path(text_of(result->listing.folder.string()));
             window.set_import_entries(file_browser::entry_records(result->listing.entries));
             window.set_import_places(file_browser::place_records(result->places));
             window.set_import_path_parts(file_browser::segment_records(result->segments));

@@ -77,7 +77,7 @@ void InternationalPreferencesController::save(int language_index, int locale_ind
             if (outcome.saved) {
                 // The indexes already show the choice; the regional format waits for the next start.
                 if (hooks.select_ui_language) hooks.select_ui_language(outcome.requested.language());
-                window.set_main_currency(QString::fromStdString(outcome.requested.main_currency().code()));
+                window.set_main_currency(text_of(outcome.requested.main_currency().code()));
                 window.set_preferences_error_text(QString());
                 return;
             }
@@ -88,7 +88,7 @@ void InternationalPreferencesController::save(int language_index, int locale_ind
             window.set_language_index(app_state::language_index(outcome.stored->language()));
             window.set_regional_format_choice(index_of(locale_codes, outcome.stored->locale()));
             window.set_currency_index(index_of(main_currency_codes, outcome.stored->main_currency().code()));
-            window.set_main_currency(QString::fromStdString(outcome.stored->main_currency().code()));
+            window.set_main_currency(text_of(outcome.stored->main_currency().code()));
             if (hooks.select_ui_language) hooks.select_ui_language(outcome.stored->language());
         });
     });

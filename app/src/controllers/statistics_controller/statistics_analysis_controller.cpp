@@ -8,6 +8,7 @@
 #include "language_table.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/statistics_periods.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -19,7 +20,7 @@ using domain::int128;
 using statistics_controller::view;
 
 QString money_text(int128 amount, const domain::Currency& currency, std::uint8_t locale) {
-    return QString::fromStdString(format::format_money(amount, currency.code(), locale));
+    return text_of(format::format_money(amount, currency.code(), locale));
 }
 
 QString month_year(domain::CalendarDate date) {
@@ -155,7 +156,7 @@ application::Result<Found> find(const storage::Database& database, const Analysi
     for (const auto& account : *accounts) {
         if (account.currency() != request.currency) continue;
         kept.push_back(account.id());
-        found.account_names.push_back(QString::fromStdString(account.name()));
+        found.account_names.push_back(text_of(account.name()));
     }
     found.account_ids = kept;
     std::optional<domain::EntityId> chosen;

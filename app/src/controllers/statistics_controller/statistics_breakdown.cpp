@@ -1,6 +1,7 @@
 #include "controllers/statistics_controller/statistics_breakdown.hpp"
 
 #include "format.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers::statistics_breakdown {
 
@@ -10,8 +11,8 @@ BreakdownView breakdown_view(BreakdownFacts facts, DataLanguage language, std::u
     const auto& start = facts.history_start;
     view.partial_history = !start || facts.range.start < *start;
     view.donut_unavailable = facts.income.donut_unavailable;
-    view.donut_centre = QString::fromStdString(
-        format::format_money(facts.income_total.amount_minor, facts.income_total.currency.code(), locale));
+    view.donut_centre =
+        text_of(format::format_money(facts.income_total.amount_minor, facts.income_total.currency.code(), locale));
     // A period wholly before the known history has nothing to say but that.
     const bool unknown = !start || facts.range.end < *start;
     const auto note = [&](bool empty, charts::Note kind) {

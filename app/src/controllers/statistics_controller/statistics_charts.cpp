@@ -11,6 +11,7 @@
 #include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/checked.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers::statistics_charts {
 
@@ -20,7 +21,7 @@ using domain::int128;
 namespace display = application::category_display;
 
 QString money_text(int128 amount, const domain::Currency& currency, std::uint8_t locale) {
-    return QString::fromStdString(format::format_money(amount, currency.code(), locale));
+    return text_of(format::format_money(amount, currency.code(), locale));
 }
 
 QString month_year(domain::CalendarDate date) {
@@ -271,8 +272,7 @@ QString history_note(const ChartSeries& chart, bool has_amounts, DataLanguage la
 QString trend_note(const ChartSeries& chart, const TrendFacts& facts, DataLanguage language) {
     if (chart.has_data) return {};
     if (facts.other_currencies) {
-        return note_text(Note::OtherCurrency, language) + QLatin1Char(' ') +
-               QString::fromStdString(*facts.other_currencies);
+        return note_text(Note::OtherCurrency, language) + QLatin1Char(' ') + text_of(*facts.other_currencies);
     }
     if (const auto gap = history_gap_note(chart)) return note_text(*gap, language);
     if (facts.has_kind_categories) return note_text(facts.expenses ? Note::NoExpense : Note::NoIncome, language);
@@ -367,8 +367,8 @@ application::Result<Breakdown> breakdown_rows(const application::StatisticsPerio
                                  : 0.0;
         StatisticsMortgageData data;
         data.amount_text = money_text(amount, summary.currency, locale);
-        data.label = QString::fromStdString(row.label);
-        data.slice_path = sweep > 0 ? QString::fromStdString(common::donut_segment_path(start, sweep)) : QString();
+        data.label = text_of(row.label);
+        data.slice_path = sweep > 0 ? text_of(common::donut_segment_path(start, sweep)) : QString();
         if (positive_total) {
             const int128 magnitude = ratio < 0 ? -ratio : ratio;
             data.share_text = QStringLiteral("%1%2%3%4 %")

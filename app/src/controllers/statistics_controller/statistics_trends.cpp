@@ -5,6 +5,7 @@
 #include <string>
 
 #include "quillmoor/application/category_display.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers::statistics_trends {
 
@@ -45,7 +46,7 @@ std::vector<Choice> category_choices(std::span<const domain::Category> categorie
             name = display::category_display_name(category, language);
             choice.filter = {application::CategorySelection::Category{category.id()}};
         }
-        choice.label = QString::fromStdString(name);
+        choice.label = text_of(name);
         named.emplace_back(display::display_sort_key(name, language), std::move(choice));
     }
     std::ranges::stable_sort(named, {}, &std::pair<std::string, Choice>::first);
@@ -62,7 +63,7 @@ std::vector<Choice> subcategory_choices(std::span<const domain::Category> catego
     if (group == nullptr) return out;
     for (const auto& category : in_display_order(categories, language)) {
         if (category.kind() != kind || category.group_name() != group->group_key || category.is_group_root()) continue;
-        out.push_back({QString::fromStdString(display::category_display_name(category, language)),
+        out.push_back({text_of(display::category_display_name(category, language)),
                        {application::CategorySelection::Category{category.id()}}});
     }
     return out;

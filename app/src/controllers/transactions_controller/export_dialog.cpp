@@ -19,6 +19,7 @@
 #include "quillmoor/application/transaction_list_load.hpp"
 #include "quillmoor/application/transaction_service_queries.hpp"
 #include "quillmoor/domain/text.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -203,8 +204,7 @@ void ExportDialog::open_transactions_export() const {
     if (window == nullptr) return;
     window->set_export_status_text(QString());
     window->set_export_message(QString());
-    window->set_export_file_name(
-        QString::fromStdString("quillmoor-transactions-" + platform::local_today().to_iso() + ".csv"));
+    window->set_export_file_name(text_of("quillmoor-transactions-" + platform::local_today().to_iso() + ".csv"));
     window->set_export_dialog_open(true);
     // The folder last listed, taken from the state itself so a name that is not UTF-8 survives.
     browse_export_folder(static_cast<int>(file_browser::BrowseAction::Refresh), QString());
@@ -228,7 +228,7 @@ void ExportDialog::browse_export_folder(int code, const QString& path) const {
                 return;
             }
             (void)file_browser::commit_browse(self.page_->export_chooser, request, listed->listing);
-            target.set_export_folder_path(QString::fromStdString(listed->listing.folder.native()));
+            target.set_export_folder_path(text_of(listed->listing.folder.native()));
             target.set_export_entries(file_browser::entry_records(listed->listing.entries));
             target.set_export_places(file_browser::place_records(listed->places));
             target.set_export_path_parts(file_browser::segment_records(listed->segments));

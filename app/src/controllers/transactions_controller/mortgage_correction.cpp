@@ -49,12 +49,11 @@ namespace {
 using storage::MortgagePaymentRecord;
 
 QString amount_text(const domain::Money& amount) {
-    return QString::fromStdString(format::format_amount_for_field(amount.amount_minor, amount.currency.code()));
+    return text_of(format::format_amount_for_field(amount.amount_minor, amount.currency.code()));
 }
 
 QString money_text(const domain::Money& amount) {
-    return QString::fromStdString(
-        format::format_money(amount.amount_minor, amount.currency.code(), format::current_locale()));
+    return text_of(format::format_money(amount.amount_minor, amount.currency.code(), format::current_locale()));
 }
 
 // The section's three parts and total as the payment has them.
@@ -80,7 +79,7 @@ void MortgagePaymentCorrection::forget_mortgage_payment() const { page_->mortgag
 std::optional<MortgagePaymentRecord> MortgagePaymentCorrection::mortgage_payment_named(
     const QString& transaction_id) const {
     const auto& payment = page_->mortgage_correction;
-    if (!payment || QString::fromStdString(payment->transaction_id.to_string()) != transaction_id) return std::nullopt;
+    if (!payment || text_of(payment->transaction_id.to_string()) != transaction_id) return std::nullopt;
     return payment;
 }
 
@@ -111,14 +110,14 @@ void MortgagePaymentCorrection::apply_mortgage_payment(MainWindow& window,
         const auto at = std::ranges::find(items.ids, *preselected);
         if (at != items.ids.end()) choice = 1 + static_cast<int>(at - items.ids.begin());
     }
-    std::vector<QString> labels{QString::fromStdString(common::no_category_label(language))};
-    for (const auto& label : items.labels) labels.push_back(QString::fromStdString(label));
+    std::vector<QString> labels{text_of(common::no_category_label(language))};
+    for (const auto& label : items.labels) labels.push_back(text_of(label));
     page_->mortgage_category_ids = std::move(items.ids);
     window.set_mortgage_payment_category_labels(std::move(labels));
     window.set_mortgage_payment_categories(common::category_choice_labels(categories, true, language));
     window.set_payment_correction_category_index(choice);
 
-    window.set_payment_correction_loan_text(QString::fromStdString(payment.liability_name));
+    window.set_payment_correction_loan_text(text_of(payment.liability_name));
     show_payment_split(window, payment);
     window.set_payment_correction_original_principal(amount_text(payment.principal));
     window.set_payment_correction_original_interest(amount_text(payment.interest));

@@ -67,7 +67,7 @@ void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view
     const QString shown = window.get_transactions_status_text();
     if (shown.isEmpty()) return;
     for (const std::string_view text : mended) {
-        if (shown == QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+        if (shown == text_of(text)) {
             window.set_transactions_status_text(QString());
             return;
         }
@@ -75,7 +75,7 @@ void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view
 }
 
 void show_service_error(MainWindow& window, const application::ApplicationError& error) {
-    window.set_transactions_status_text(QString::fromStdString(service_error_text(error, window.language())));
+    window.set_transactions_status_text(text_of(service_error_text(error, window.language())));
 }
 
 std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language) {
@@ -129,7 +129,7 @@ void PageWrites::run_page_write(const QString& transaction_id, PageWrite work, E
             }
             if (removes) self.page_->removed_from_list = id;
             // The editor closes when it showed what changed and was not opened again since.
-            const QString changed = QString::fromStdString(id.to_string());
+            const QString changed = text_of(id.to_string());
             if (self.page_->editor_opening == opening &&
                 (target.get_editor_transaction_id() == changed || target.get_transfer_id() == changed)) {
                 target.set_editor_mode(0);

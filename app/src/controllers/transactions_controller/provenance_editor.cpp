@@ -4,6 +4,7 @@
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -28,7 +29,7 @@ using storage::transaction_repository::PlannedProvenanceMap;
 namespace {
 
 void show_notice(MainWindow& window, ProvenanceNotice notice) {
-    window.set_occurrence_message(QString::fromStdString(provenance_notice_text(notice, window.language())));
+    window.set_occurrence_message(text_of(provenance_notice_text(notice, window.language())));
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ void ProvenanceEditor::load_provenance_task(const domain::EntityId& transaction_
 void ProvenanceEditor::apply_provenance(MainWindow& window, const application::Result<PlannedProvenanceMap>& loaded,
                                         std::uint64_t generation, const domain::EntityId& transaction_id) const {
     if (page_->occurrence_generation != generation) return;
-    const QString id_text = QString::fromStdString(transaction_id.to_string());
+    const QString id_text = text_of(transaction_id.to_string());
     if (window.get_editor_transaction_id() != id_text && window.get_transfer_id() != id_text) return;
     if (!loaded) {
         // The choice keeps what the opening gave it.
@@ -120,7 +121,7 @@ void ProvenanceEditor::apply_provenance(MainWindow& window, const application::R
     if (const auto* link = stored.linked_occurrence()) {
         // The picker stays empty: a search on this date offers the current link again.
         window.set_planned_origin_choice(2);
-        window.set_occurrence_due_date_text(QString::fromStdString(format::format_date(link->occurrence_date)));
+        window.set_occurrence_due_date_text(text_of(format::format_date(link->occurrence_date)));
     } else if (stored.is_independent()) {
         window.set_planned_origin_choice(1);
     } else {

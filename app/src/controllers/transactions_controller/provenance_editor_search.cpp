@@ -8,6 +8,7 @@
 #include "format.hpp"
 #include "language_table.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -143,13 +144,11 @@ void ProvenanceEditor::apply_occurrences(MainWindow& window, const Candidates& f
     if (page_->occurrence_generation != generation || window.get_editor_mode() != mode) return;
     const DataLanguage language = window.language();
     if (!found) {
-        window.set_occurrence_message(
-            QString::fromStdString(provenance_notice_text(ProvenanceNotice::LoadFailed, language)));
+        window.set_occurrence_message(text_of(provenance_notice_text(ProvenanceNotice::LoadFailed, language)));
         return;
     }
     std::vector<QString> labels;
-    for (const std::string& label : occurrence_candidate_labels(*found))
-        labels.push_back(QString::fromStdString(label));
+    for (const std::string& label : occurrence_candidate_labels(*found)) labels.push_back(text_of(label));
     page_->occurrence_links.clear();
     for (const OccurrenceCandidate& candidate : *found) {
         page_->occurrence_links.push_back({candidate.occurrence_date, candidate.recurring_rule_id});
@@ -158,7 +157,7 @@ void ProvenanceEditor::apply_occurrences(MainWindow& window, const Candidates& f
     window.set_occurrence_choice_index(found->empty() ? -1 : 0);
     if (found->empty()) {
         window.set_occurrence_message(
-            QString::fromStdString(provenance_notice_text(ProvenanceNotice::NoCompatibleOccurrence, language)));
+            text_of(provenance_notice_text(ProvenanceNotice::NoCompatibleOccurrence, language)));
     }
 }
 

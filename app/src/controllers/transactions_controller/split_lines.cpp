@@ -5,6 +5,7 @@
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -82,11 +83,10 @@ void SplitLines::refresh_split_summary() const {
     }
     const SplitSummary summary = compute_split_summary(total_text.toStdString(), lines, currency);
     const QString none = QStringLiteral("\u2014");
-    view(*window).set_split_total(summary.total ? QString::fromStdString(format_split_amount(*summary.total, currency))
-                                                : none);
-    view(*window).set_split_allocated(QString::fromStdString(format_split_amount(summary.allocated, currency)));
-    view(*window).set_split_remaining(
-        summary.remaining ? QString::fromStdString(format_split_amount(*summary.remaining, currency)) : none);
+    view(*window).set_split_total(summary.total ? text_of(format_split_amount(*summary.total, currency)) : none);
+    view(*window).set_split_allocated(text_of(format_split_amount(summary.allocated, currency)));
+    view(*window).set_split_remaining(summary.remaining ? text_of(format_split_amount(*summary.remaining, currency))
+                                                        : none);
     view(*window).set_split_complete(summary.complete);
     view(*window).set_split_problem(summary.message ? text_of(*summary.message) : QString());
     // A save refused for the lines: the refusal goes once the lines are what the save asks
@@ -111,8 +111,8 @@ void SplitLines::load_split_lines(const domain::StandardTransaction& row, const 
     if (row.splits().size() >= 2) {
         for (const domain::TransactionSplit& split : row.splits()) {
             const auto at = std::ranges::find(ids, split.category_id);
-            lines.push_back(SplitLine{.amount = QString::fromStdString(format::format_amount_for_field(
-                                          split.amount.amount_minor, split.amount.currency.code())),
+            lines.push_back(SplitLine{.amount = text_of(format::format_amount_for_field(split.amount.amount_minor,
+                                                                                        split.amount.currency.code())),
                                       .category = at == ids.end() ? 0 : 1 + static_cast<int>(at - ids.begin())});
         }
     }

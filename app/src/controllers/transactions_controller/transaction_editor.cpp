@@ -6,6 +6,7 @@
 #include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -42,7 +43,7 @@ void TransactionEditor::new_transaction() const {
     part<SplitLines>().reset_splits();
     begin_new_opening();
     if (MainWindow* const window = context_.window_here()) {
-        const QString today = QString::fromStdString(format::format_date(platform::local_today()));
+        const QString today = text_of(format::format_date(platform::local_today()));
         window->set_editor_transaction_id(QString());
         // The editor's item is a transaction now: a delete must not reach a transfer shown before.
         window->set_transfer_id(QString());
@@ -72,7 +73,7 @@ void TransactionEditor::duplicate_transaction() const {
     if (window == nullptr) return;
     if (window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() > 1) return;
     begin_new_opening();
-    const QString today = QString::fromStdString(format::format_date(platform::local_today()));
+    const QString today = text_of(format::format_date(platform::local_today()));
     window->set_editor_transaction_id(QString());
     window->set_editor_transaction_kind(0);
     window->set_editor_payment_date(QString());
@@ -103,11 +104,10 @@ void TransactionEditor::make_recurring_from_transaction() const {
         format::parse_user_date_opt(window->get_editor_date().toStdString()).value_or(platform::local_today());
     const domain::CalendarDate first = day.add_months(1).value_or(day);
     window->set_editor_mode(0);
-    window->invoke_open_rule_from_transaction(QString::fromStdString(account->id().to_string()),
-                                              window->get_editor_is_credit(), view(*window).editor_amount(),
-                                              view(*window).editor_label(),
-                                              category ? QString::fromStdString(category->to_string()) : QString(),
-                                              QString::fromStdString(format::format_date(first)));
+    window->invoke_open_rule_from_transaction(text_of(account->id().to_string()), window->get_editor_is_credit(),
+                                              view(*window).editor_amount(), view(*window).editor_label(),
+                                              category ? text_of(category->to_string()) : QString(),
+                                              text_of(format::format_date(first)));
 }
 
 void TransactionEditor::apply_category_suggestion(const QString& description) const {
@@ -161,8 +161,8 @@ void TransactionEditor::rebuild_editor_categories(int direction) const {
     }
     part<SplitLines>().remap_split_lines(old_ids, items.ids);
     page_->editor_category_ids = std::move(items.ids);
-    std::vector<QString> labels{QString::fromStdString(common::no_category_label(language))};
-    for (const auto& label : items.labels) labels.push_back(QString::fromStdString(label));
+    std::vector<QString> labels{text_of(common::no_category_label(language))};
+    for (const auto& label : items.labels) labels.push_back(text_of(label));
     window->set_editor_category_labels(std::move(labels));
     window->set_editor_category_items(common::category_choice_labels(categories, expense, language));
     window->set_editor_category_index(index);

@@ -9,6 +9,7 @@
 #include "language_table.hpp"
 #include "quillmoor/application/stored_transaction.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -103,18 +104,18 @@ void TransactionEditor::open_stored_transaction(MainWindow& window, const domain
         page_->accounts, [&](const domain::Account& account) { return account.id() == row.entry().account_id; });
     if (at != page_->accounts.end()) {
         account_index = static_cast<int>(at - page_->accounts.begin());
-        account_name = QString::fromStdString(at->name());
+        account_name = text_of(at->name());
     }
-    const QString id_text = QString::fromStdString(row.header().id().to_string());
+    const QString id_text = text_of(row.header().id().to_string());
     window.set_editor_transaction_id(id_text);
     window.set_editor_account_index(account_index);
     window.set_editor_account_name(account_name);
-    window.set_editor_signed_amount_text(QString::fromStdString(format_signed_amount(amount)));
-    window.set_editor_date(QString::fromStdString(format::format_date(row.header().transaction_date())));
+    window.set_editor_signed_amount_text(text_of(format_signed_amount(amount)));
+    window.set_editor_date(text_of(format::format_date(row.header().transaction_date())));
     window.set_editor_is_credit(credit ? 1 : 0);
-    view(window).set_editor_amount(QString::fromStdString(
+    view(window).set_editor_amount(text_of(
         format::format_amount_for_field(credit ? amount.amount_minor : -amount.amount_minor, amount.currency.code())));
-    view(window).set_editor_label(QString::fromStdString(row.header().label()));
+    view(window).set_editor_label(text_of(row.header().label()));
     window.set_editor_category_index(row.splits().size() == 1 ? choice_of(ids, row.splits().front().category_id) : 0);
     window.set_editor_status_index(row.header().status() == domain::TransactionStatus::Planned ? 1 : 0);
     part<SplitLines>().load_split_lines(row, ids, view(window).editor_amount());
@@ -124,8 +125,8 @@ void TransactionEditor::open_stored_transaction(MainWindow& window, const domain
     const std::uint64_t opening = page_->editor_opening;
     context_.runner->spawn([self = *this, row, opening] {
         auto load = application::stored_transaction::read_protection(self.database_, row);
-        self.context_.post([self, row, id_text = QString::fromStdString(row.header().id().to_string()),
-                            load = std::move(load), opening](MainWindow& target) {
+        self.context_.post([self, row, id_text = text_of(row.header().id().to_string()), load = std::move(load),
+                            opening](MainWindow& target) {
             // The editor was opened again or shows another transaction: this answer is not its own.
             if (self.page_->editor_opening != opening || target.get_editor_transaction_id() != id_text) return;
             target.set_editor_transaction_kind(protection_of(load));
@@ -145,7 +146,7 @@ void TransactionEditor::open_stored_transaction(MainWindow& window, const domain
                 return;
             }
             const auto& correction = **load->correction;
-            target.set_editor_payment_date(QString::fromStdString(format::format_date(correction.occurrence_date)));
+            target.set_editor_payment_date(text_of(format::format_date(correction.occurrence_date)));
             self.page_->loaded_transaction = LoadedTransaction{.transaction_id = row.header().id(),
                                                                .save_value = correction.version,
                                                                .recurring_rule_id = correction.recurring_rule_id,

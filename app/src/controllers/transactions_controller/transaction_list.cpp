@@ -41,16 +41,16 @@ void sort_by_label(std::vector<FilterOption>& options, DataLanguage language) {
 std::vector<QString> qtexts(std::string first, const std::vector<FilterOption>& options) {
     std::vector<QString> out;
     out.reserve(options.size() + 1);
-    out.push_back(QString::fromStdString(first));
-    for (const auto& option : options) out.push_back(QString::fromStdString(option.label));
+    out.push_back(text_of(first));
+    for (const auto& option : options) out.push_back(text_of(option.label));
     return out;
 }
 
 std::vector<QString> account_names(const std::vector<domain::Account>& accounts, std::optional<std::string> first) {
     std::vector<QString> out;
     out.reserve(accounts.size() + 1);
-    if (first) out.push_back(QString::fromStdString(*first));
-    for (const auto& account : accounts) out.push_back(QString::fromStdString(account.name()));
+    if (first) out.push_back(text_of(*first));
+    for (const auto& account : accounts) out.push_back(text_of(account.name()));
     return out;
 }
 
@@ -276,8 +276,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     view(window).set_editor_accounts(account_names(loaded.accounts, std::nullopt));
     window.set_transaction_filter_accounts(account_names(loaded.accounts, all_accounts_label(language)));
     window.set_account_filter_active(loaded.account ? static_cast<int>(*loaded.account) + 1 : 0);
-    window.set_account_filter_name(loaded.account ? QString::fromStdString(loaded.accounts[*loaded.account].name())
-                                                  : QString());
+    window.set_account_filter_name(loaded.account ? text_of(loaded.accounts[*loaded.account].name()) : QString());
     remap_account_choices(window, previous, loaded.accounts);
     part<TransactionEditor>().rebuild_editor_categories(window.get_editor_is_credit());
 
@@ -343,9 +342,9 @@ void TransactionList::set_account_filter(int entry) const {
             }
         }
         window->set_account_filter_active(std::max(entry, 0));
-        window->set_account_filter_name(chosen ? QString::fromStdString(chosen->name()) : QString());
+        window->set_account_filter_name(chosen ? text_of(chosen->name()) : QString());
         // By id: two accounts may share a name.
-        window->set_account_filter_id(chosen ? QString::fromStdString(chosen->id().to_string()) : QString());
+        window->set_account_filter_id(chosen ? text_of(chosen->id().to_string()) : QString());
     }
     load_page(false);
 }
@@ -365,7 +364,7 @@ void TransactionList::show_account_transactions(const QString& account_id) const
     }
     window->set_account_filter_active(position);
     window->set_account_filter_id(account_id);
-    window->set_account_filter_name(chosen ? QString::fromStdString(chosen->name()) : QString());
+    window->set_account_filter_name(chosen ? text_of(chosen->name()) : QString());
     // The page loads as it is shown, under the filter just set.
     refresh::show_page(*window, MainWindow::Page::transactions);
 }

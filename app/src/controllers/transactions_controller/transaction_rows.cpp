@@ -12,6 +12,7 @@
 #include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/text.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers::transactions_controller {
 namespace {
@@ -277,7 +278,7 @@ std::vector<application::TransactionExportRow> export_rows_in_list_order(std::sp
 }
 
 TransactionData to_transaction_data(const TransactionRow& row) {
-    const auto text = [](const std::string& value) { return QString::fromStdString(value); };
+    const auto text = [](const std::string& value) { return text_of(value); };
     return TransactionData{text(row.account), text(row.amount), text(row.category), text(row.credit),
                            text(row.date),    text(row.debit),  text(row.id),       text(row.label),
                            text(row.status),  row.direction,    row.is_transfer,    row.is_posted};

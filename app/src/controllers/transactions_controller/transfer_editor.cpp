@@ -13,6 +13,7 @@
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -88,7 +89,7 @@ int position_of(const std::vector<Record>& records, const domain::EntityId& id) 
 std::vector<QString> names_of(const auto& records) {
     std::vector<QString> names;
     names.reserve(records.size());
-    for (const auto& record : records) names.push_back(QString::fromStdString(record.name()));
+    for (const auto& record : records) names.push_back(text_of(record.name()));
     return names;
 }
 
@@ -152,7 +153,7 @@ void TransferEditor::new_transfer() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     publish_transfer_choices(*window, 0, std::nullopt, std::nullopt);
-    const QString today = QString::fromStdString(format::format_date(platform::local_today()));
+    const QString today = text_of(format::format_date(platform::local_today()));
     // The editor's item is a transfer now: a delete must not reach the transaction shown before.
     window->set_editor_transaction_id(QString());
     window->set_transfer_id(QString());
@@ -176,18 +177,18 @@ void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Tran
     publish_transfer_choices(window, source, transfer.destination_entry().account_id, std::nullopt);
     const domain::Transaction& header = transfer.header();
     const domain::Money& amount = transfer.destination_entry().amount;
-    window.set_transfer_id(QString::fromStdString(header.id().to_string()));
-    window.set_transfer_date(QString::fromStdString(format::format_date(header.transaction_date())));
+    window.set_transfer_id(text_of(header.id().to_string()));
+    window.set_transfer_date(text_of(format::format_date(header.transaction_date())));
     window.set_transfer_amount_text(
-        QString::fromStdString(format::format_amount_for_field(amount.amount_minor, amount.currency.code())));
-    window.set_transfer_label(QString::fromStdString(header.label()));
+        text_of(format::format_amount_for_field(amount.amount_minor, amount.currency.code())));
+    window.set_transfer_label(text_of(header.label()));
     const bool planned = header.status() == domain::TransactionStatus::Planned;
     window.set_transfer_status_index(planned ? 1 : 0);
     if (planned) part<ProvenanceEditor>().start_provenance_load(header.id());
 }
 
 void TransferEditor::open_asset_transfer(MainWindow& window, const storage::transaction_page::PagedAssetTransfer& row) {
-    net_worth_controller::view(window).open_asset(QString::fromStdString(row.asset_id.to_string()));
+    net_worth_controller::view(window).open_asset(text_of(row.asset_id.to_string()));
     refresh::show_page(window, MainWindow::Page::net_worth);
 }
 
@@ -279,7 +280,7 @@ void TransferEditor::apply_transfer_result(MainWindow& window, const application
         window.set_transfer_id(QString());
         publish_transfer_choices(window, 0, std::nullopt, std::nullopt);
         // The next transfer opens on today, whatever day this one was booked on.
-        window.set_transfer_date(QString::fromStdString(format::format_date(platform::local_today())));
+        window.set_transfer_date(text_of(format::format_date(platform::local_today())));
         window.set_transfer_amount_text(QString());
         window.set_transfer_label(QString());
         window.set_transfer_status_index(0);

@@ -8,6 +8,7 @@
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -43,11 +44,10 @@ std::vector<CategoryRuleData> rule_rows(const std::vector<domain::CategoryRule>&
     std::vector<CategoryRuleData> rows;
     rows.reserve(rules.size());
     for (const auto& rule : rules) {
-        CategoryRuleData row{QString(), QString::fromStdString(rule.id().to_string()),
-                             QString::fromStdString(rule.pattern()), false};
+        CategoryRuleData row{QString(), text_of(rule.id().to_string()), text_of(rule.pattern()), false};
         for (const auto& category : categories) {
             if (category.id() != rule.category_id()) continue;
-            row.category_label = QString::fromStdString(category_kind_label(category, categories, language));
+            row.category_label = text_of(category_kind_label(category, categories, language));
             row.is_income = category.kind() == domain::CategoryKind::Income;
             break;
         }
@@ -93,7 +93,7 @@ void CategoriesController::apply_rules(MainWindow& window, const application::Re
     labels.reserve(loaded->categories.size());
     for (const auto& category : loaded->categories) {
         ids.push_back(category.id());
-        labels.push_back(QString::fromStdString(category_kind_label(category, loaded->categories, language)));
+        labels.push_back(text_of(category_kind_label(category, loaded->categories, language)));
     }
     // The picked category follows its id: a reload must not move the choice onto another.
     const int chosen = window.get_category_rule_choice_index();

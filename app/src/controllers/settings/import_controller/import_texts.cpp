@@ -1,4 +1,4 @@
-#include "controllers/settings/import_controller_texts.hpp"
+#include "controllers/settings/import_controller/import_texts.hpp"
 
 #include <array>
 

@@ -39,8 +39,8 @@ Item {
     }
 
     Component {
-        id: dropdown_component
-        SelectDropdown {
+        id: category_field_component
+        CategoryChoiceField {
             x: 40
             y: 300
             width: 340
@@ -56,7 +56,7 @@ Item {
     }
 
     TestCase {
-        name: "SelectDropdown"
+        name: "CategoryChoiceField"
         when: windowShown
 
         function same_colour(actual, expected, message) {
@@ -64,16 +64,16 @@ Item {
         }
 
         function make(properties) {
-            const dropdown = createTemporaryObject(dropdown_component, scene, properties || {})
-            verify(dropdown)
-            const spy = createTemporaryObject(spy_component, scene, { target: dropdown })
-            return { dropdown: dropdown, spy: spy }
+            const category_field = createTemporaryObject(category_field_component, scene, properties || {})
+            verify(category_field)
+            const spy = createTemporaryObject(spy_component, scene, { target: category_field })
+            return { category_field: category_field, spy: spy }
         }
 
-        function open(dropdown) {
-            mouseClick(findChild(dropdown, "field_button"))
-            tryVerify(() => dropdown.popup_id !== null && dropdown.popup_id.opened)
-            return dropdown.popup_id
+        function open(category_field) {
+            mouseClick(findChild(category_field, "field_button"))
+            tryVerify(() => category_field.popup_id !== null && category_field.popup_id.opened)
+            return category_field.popup_id
         }
 
         function rows_of(popup) {
@@ -93,17 +93,17 @@ Item {
         }
 
         function test_field_shows_the_chosen_label() {
-            const dropdown = make({ current_index: 2 }).dropdown
-            compare(dropdown.height, 38)
-            const field = findChild(dropdown, "field_button")
+            const category_field = make({ current_index: 2 }).category_field
+            compare(category_field.height, 38)
+            const field = findChild(category_field, "field_button")
             compare(field.text, "Transport")
             compare(field.width, 340)
             compare(field.height, 38)
-            dropdown.current_index = -1
+            category_field.current_index = -1
             compare(field.text, "")
-            dropdown.current_index = 6
+            category_field.current_index = 6
             compare(field.text, "", "an index past the labels shows nothing and is kept")
-            compare(dropdown.current_index, 6)
+            compare(category_field.current_index, 6)
         }
 
         function test_popup_geometry_data() {
@@ -119,8 +119,8 @@ Item {
         }
 
         function test_popup_geometry(data) {
-            const dropdown = make({ items: data.items, width: data.width, open_upwards: data.upwards }).dropdown
-            const popup = open(dropdown)
+            const category_field = make({ items: data.items, width: data.width, open_upwards: data.upwards }).category_field
+            const popup = open(category_field)
             compare(popup.width, data.popup_width)
             compare(popup.height, data.height)
             compare(popup.x, 0)
@@ -133,15 +133,15 @@ Item {
             for (let i = 0; i < 11; ++i) {
                 many.append({ text: "Catégorie " + i, value: i + 1, is_header: false })
             }
-            const dropdown = make({ items: many }).dropdown
-            const popup = open(dropdown)
+            const category_field = make({ items: many }).category_field
+            const popup = open(category_field)
             compare(popup.height, 400)
             compare(findChild(popup.contentItem, "list").height, 36 * 12)
         }
 
         function test_rows_stack_by_kind() {
-            const dropdown = make({ items: grouped }).dropdown
-            const rows = rows_of(open(dropdown))
+            const category_field = make({ items: grouped }).category_field
+            const rows = rows_of(open(category_field))
             compare(rows.length, 2)
             compare(rows[0].y, 36)
             compare(rows[0].height, 32)
@@ -160,68 +160,68 @@ Item {
 
         function test_choosing_an_option_writes_raises_and_closes() {
             const made = make({ items: five_options })
-            const popup = open(made.dropdown)
+            const popup = open(made.category_field)
             const option = findChild(rows_of(popup)[2], "option_button").item
             mouseClick(option)
-            compare(made.dropdown.current_index, 3)
+            compare(made.category_field.current_index, 3)
             compare(made.spy.count, 1)
             compare(made.spy.signalArguments[0][0], 3)
-            tryVerify(() => made.dropdown.popup_id === null)
-            compare(findChild(made.dropdown, "field_button").text, "Logement")
+            tryVerify(() => made.category_field.popup_id === null)
+            compare(findChild(made.category_field, "field_button").text, "Logement")
         }
 
         function test_first_entry_and_the_same_choice_again() {
             const made = make({ items: five_options, current_index: 0 })
-            let popup = open(made.dropdown)
+            let popup = open(made.category_field)
             compare(findChild(popup.contentItem, "first_entry").text, "Aucune catégorie")
             mouseClick(findChild(popup.contentItem, "first_entry"))
             compare(made.spy.count, 1)
             compare(made.spy.signalArguments[0][0], 0)
-            compare(made.dropdown.popup_id, null)
+            compare(made.category_field.popup_id, null)
         }
 
         function test_empty_labels_still_choose_zero() {
             const made = make({ labels: [], current_index: 4 })
-            compare(findChild(made.dropdown, "field_button").text, "")
-            const popup = open(made.dropdown)
+            compare(findChild(made.category_field, "field_button").text, "")
+            const popup = open(made.category_field)
             const first = findChild(popup.contentItem, "first_entry")
             compare(first.text, "")
             mouseClick(first)
-            compare(made.dropdown.current_index, 0)
+            compare(made.category_field.current_index, 0)
             compare(made.spy.count, 1)
         }
 
         function test_header_click_changes_nothing() {
             const made = make({ items: grouped, current_index: 1 })
-            const popup = open(made.dropdown)
+            const popup = open(made.category_field)
             mouseClick(rows_of(popup)[0], 40, 16)
-            compare(made.dropdown.current_index, 1)
+            compare(made.category_field.current_index, 1)
             compare(made.spy.count, 0)
             verify(popup.opened)
         }
 
         function test_host_change_raises_nothing_and_disabled_does_not_open() {
             const made = make({ items: five_options })
-            made.dropdown.current_index = 2
+            made.category_field.current_index = 2
             compare(made.spy.count, 0)
-            const popup = open(made.dropdown)
-            made.dropdown.enabled = false
+            const popup = open(made.category_field)
+            made.category_field.enabled = false
             mouseClick(findChild(rows_of(popup)[0], "option_button").item)
-            compare(made.dropdown.current_index, 1, "a list already open stays usable")
+            compare(made.category_field.current_index, 1, "a list already open stays usable")
             compare(made.spy.count, 1)
-            mouseClick(findChild(made.dropdown, "field_button"))
-            compare(made.dropdown.popup_id, null)
+            mouseClick(findChild(made.category_field, "field_button"))
+            compare(made.category_field.popup_id, null)
         }
 
         function test_reopening_replaces_the_popup_and_outside_press_closes() {
             const made = make({ items: five_options })
-            const first = open(made.dropdown)
+            const first = open(made.category_field)
             mouseClick(scene, 700, 650)
             tryVerify(() => !first.opened || first === null)
-            const second = open(made.dropdown)
+            const second = open(made.category_field)
             verify(second !== first)
-            mouseClick(findChild(made.dropdown, "field_button"))
-            tryVerify(() => made.dropdown.popup_id !== null && made.dropdown.popup_id !== second)
+            mouseClick(findChild(made.category_field, "field_button"))
+            tryVerify(() => made.category_field.popup_id !== null && made.category_field.popup_id !== second)
         }
 
         function test_the_list_stays_within_its_bounds_data() {
@@ -239,11 +239,11 @@ Item {
             for (let i = 0; i < data.entries; ++i) {
                 many.append({ text: "Catégorie " + i, value: i + 1, is_header: false })
             }
-            const dropdown = make({ items: many, open_upwards: data.upwards, bounds: form_area }).dropdown
-            const popup = open(dropdown)
+            const category_field = make({ items: many, open_upwards: data.upwards, bounds: form_area }).category_field
+            const popup = open(category_field)
             compare(popup.height, data.height)
             compare(popup.y, data.y)
-            const top = dropdown.mapToItem(form_area, 0, popup.y).y
+            const top = category_field.mapToItem(form_area, 0, popup.y).y
             verify(top >= 0, "top " + top)
             verify(top + popup.height <= form_area.height, "bottom " + (top + popup.height))
         }
@@ -258,17 +258,17 @@ Item {
         function test_a_long_group_is_cut_before_its_subcategory(data) {
             const labels = ["Aucune catégorie", "Abonnements et factures du foyer › Internet",
                             "Abonnements et factures du foyer › Téléphone mobile", "Courses"]
-            const dropdown = make({ labels: labels, width: 220, current_index: data.index }).dropdown
-            const field = findChild(dropdown, "field_button")
+            const category_field = make({ labels: labels, width: 220, current_index: data.index }).category_field
+            const field = findChild(category_field, "field_button")
             verify(field.text.endsWith(data.tail), field.text)
             verify(field.text.indexOf("…") > 0, field.text)
             verify(findChild(field, "label").implicitWidth <= field.availableWidth + 1, field.text)
             compare(field.Accessible.name, labels[data.index])
             // A label that fits, or names no group, is shown whole.
-            dropdown.current_index = 3
+            category_field.current_index = 3
             compare(field.text, "Courses")
-            dropdown.width = 600
-            dropdown.current_index = data.index
+            category_field.width = 600
+            category_field.current_index = data.index
             compare(field.text, labels[data.index])
         }
 
@@ -283,11 +283,11 @@ Item {
 
         function test_a_group_with_no_room_is_left_out(data) {
             const labels = ["Aucune catégorie", "Maison et jardin › Bricolage / Ferramentas"]
-            const dropdown = make({ labels: labels, width: 600, current_index: 1 }).dropdown
-            const field = findChild(dropdown, "field_button")
+            const category_field = make({ labels: labels, width: 600, current_index: 1 }).category_field
+            const field = findChild(category_field, "field_button")
             probe.font = field.font
             probe.text = " › Bricolage / Ferramentas"
-            dropdown.width = dropdown.width - field.availableWidth + Math.ceil(probe.advanceWidth) + data.spare
+            category_field.width = category_field.width - field.availableWidth + Math.ceil(probe.advanceWidth) + data.spare
             if (data.shown) {
                 compare(field.text, data.shown)
             } else {
@@ -300,8 +300,8 @@ Item {
         // A field that grows shows the whole label on its lines, its group included.
         function test_a_growing_field_shows_the_group() {
             const labels = ["Aucune catégorie", "Abonnements et factures du foyer › Téléphone mobile"]
-            const dropdown = make({ labels: labels, width: 220, current_index: 1, grows: true }).dropdown
-            const field = findChild(dropdown, "field_button")
+            const category_field = make({ labels: labels, width: 220, current_index: 1, grows: true }).category_field
+            const field = findChild(category_field, "field_button")
             compare(field.text, labels[1])
             const label = findChild(field, "label")
             verify(!label.truncated, label.text)
@@ -321,8 +321,8 @@ Item {
         // A name wider than the field on its own loses nothing: it takes two lines, smaller, and a
         // subcategory that long is shown without its group.
         function test_a_label_too_long_for_the_field_is_shown_whole(data) {
-            const dropdown = make({ labels: ["Aucune catégorie", data.label], width: 340, current_index: 1 }).dropdown
-            const field = findChild(dropdown, "field_button")
+            const category_field = make({ labels: ["Aucune catégorie", data.label], width: 340, current_index: 1 }).category_field
+            const field = findChild(category_field, "field_button")
             compare(field.text, data.shown)
             compare(field.Accessible.name, data.label)
             const label = findChild(field, "label")
@@ -333,10 +333,10 @@ Item {
 
         function test_escape_closes_the_list_without_a_change() {
             const made = make({ items: five_options, current_index: 2 })
-            const popup = open(made.dropdown)
+            const popup = open(made.category_field)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => made.dropdown.popup_id === null || !made.dropdown.popup_id.opened)
-            compare(made.dropdown.current_index, 2)
+            tryVerify(() => made.category_field.popup_id === null || !made.category_field.popup_id.opened)
+            compare(made.category_field.current_index, 2)
             compare(made.spy.count, 0)
         }
 
@@ -345,10 +345,10 @@ Item {
         }
 
         function test_colours_follow_the_theme(data) {
-            const dropdown = make({ items: grouped }).dropdown
-            const popup = open(dropdown)
+            const category_field = make({ items: grouped }).category_field
+            const popup = open(category_field)
             Theme.theme_index = data.index
-            const frame = findChild(dropdown, "frame")
+            const frame = findChild(category_field, "frame")
             same_colour(frame.color, Theme.surface, "field")
             same_colour(frame.border.color, Theme.field_border, "field border")
             same_colour(popup.background.color, Theme.surface, "popup")
@@ -362,12 +362,12 @@ Item {
         // Category names come from the data file: a name written as markup is shown as
         // typed, never rendered (the toolkit's own label would try to load the picture).
         function test_names_are_shown_as_they_are() {
-            const dropdown = make({ items: markup, labels: ["<i>Aucune</i>", "<img src='file:///nowhere/picture.png'>"],
-                                    current_index: 1 }).dropdown
-            const field_label = findChild(findChild(dropdown, "field_button"), "label")
+            const category_field = make({ items: markup, labels: ["<i>Aucune</i>", "<img src='file:///nowhere/picture.png'>"],
+                                    current_index: 1 }).category_field
+            const field_label = findChild(findChild(category_field, "field_button"), "label")
             compare(field_label.textFormat, Text.PlainText)
             compare(field_label.text, "<img src='file:///nowhere/picture.png'>")
-            const popup = open(dropdown)
+            const popup = open(category_field)
             compare(findChild(findChild(popup.contentItem, "first_entry"), "label").textFormat, Text.PlainText)
             const rows = rows_of(popup)
             compare(findChild(findChild(rows[0], "option_button").item, "label").textFormat, Text.PlainText)
@@ -375,9 +375,9 @@ Item {
         }
 
         function test_accessibility() {
-            const dropdown = make({ items: five_options, current_index: 1 }).dropdown
-            compare(findChild(dropdown, "field_button").Accessible.name, "Alimentation")
-            const popup = open(dropdown)
+            const category_field = make({ items: five_options, current_index: 1 }).category_field
+            compare(findChild(category_field, "field_button").Accessible.name, "Alimentation")
+            const popup = open(category_field)
             compare(findChild(rows_of(popup)[1], "option_button").item.Accessible.name, "Transport")
         }
     }

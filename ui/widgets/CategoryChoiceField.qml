@@ -186,7 +186,7 @@ Item {
         // qmllint disable unqualified
         QQC.Popup {
             id: popup
-            objectName: "dropdown_popup"
+            objectName: "category_list"
             x: 0
             y: root.popup_y
             width: root.popup_width
@@ -236,7 +236,7 @@ Item {
                         Repeater {
                             objectName: "rows"
                             model: root.items
-                            delegate: SelectDropdownRow {
+                            delegate: CategoryChoiceRow {
                                 list_width: root.popup_width
                                 onChosen: (value) => root.choose(value)
                             }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "main_window.hpp"
+#include "quillmoor/application/import_csv.hpp"
+#include "quillmoor/domain/account.hpp"
+
+// The CSV import's mapping form: what the window holds of it, the choices proposed for a
+// file's split, and the options an analysis and an import work on.
+namespace quillmoor::app::controllers::import_controller {
+
+// The mapping form as the window holds it.
+struct FormChoices {
+    int account_index = 0;
+    int date_column = 0;
+    int label_column = 1;
+    int amount_type_index = 0;  // 0 one signed amount column, 1 debit and credit columns
+    int amount_column = 2;
+    int debit_column = 2;
+    int credit_column = 3;
+    int category_column = 0;   // 0 none, else column + 1
+    int reference_column = 0;  // 0 none, else column + 1
+    int delimiter_index = 0;
+    int date_format_index = 0;
+    bool has_header = true;
+    // The regional format reads dates month first (en-US): how Auto reads a date
+    // column whose values fit both orders.
+    bool month_first_region = false;
+};
+
+// The window's choices, with the regional format in force.
+[[nodiscard]] FormChoices read_form(const MainWindow& window);
+
+// The delimiter of a choice of the form; an unknown choice reads as semicolon.
+[[nodiscard]] application::import_csv::CsvDelimiter delimiter_of(int delimiter_index);
+
+// The column choices the form proposes for the guess of a split (the amount type, every
+// column role): a role the guess leaves open takes the form's default column.
+[[nodiscard]] FormChoices guessed_choices(const application::import_csv::CsvColumnGuess& guess);
+
+// What an analysis and an import work on: the target account and the mapping.
+struct ImportOptions {
+    domain::EntityId account_id;
+    application::import_csv::CsvImportMapping mapping;
+
+    friend bool operator==(const ImportOptions&, const ImportOptions&) = default;
+};
+
+// The options of the form, with `targets` the ids of the account choices in their
+// order; none without a target account or without date and label columns. An unknown
+// delimiter reads as semicolon, an unknown date format as automatic.
+[[nodiscard]] std::optional<ImportOptions> import_options(const FormChoices& form,
+                                                          std::span<const domain::EntityId> targets);
+
+}  // namespace quillmoor::app::controllers::import_controller

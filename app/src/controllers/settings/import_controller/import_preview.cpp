@@ -1,0 +1,93 @@
+#include "controllers/settings/import_controller/import_preview.hpp"
+
+#include <string>
+
+#include "controllers/settings/import_controller/import_texts.hpp"
+#include "controllers/settings/import_controller/shown_text.hpp"
+#include "format.hpp"
+#include "quillmoor/application/category_display.hpp"
+#include "text_of.hpp"
+
+namespace quillmoor::app::controllers::import_controller {
+
+namespace csv = application::import_csv;
+namespace texts = import_texts;
+
+namespace {
+
+std::string category_text(const csv::ImportPreviewRow& row, DataLanguage language) {
+    std::string name = row.category_name;
+    if (!row.category_preset_key && name == csv::uncategorised_name) {
+        name = std::string(pick_language(texts::uncategorised_word, language));
+    }
+    if (row.category_preset_key) {
+        // A built-in category is shown in the language while it keeps its French name.
+        const auto preset =
+            application::category_display::preset_category_translation(*row.category_preset_key, language);
+        if (preset && preset->french == name) name = std::string(preset->localized);
+    }
+    if (row.category_suggested && !name.empty()) {
+        name += " · ";
+        name += pick_language(texts::suggested_word, language);
+    }
+    return name;
+}
+
+ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage language, std::uint8_t locale) {
+    ImportPreviewData record;
+    record.row_text = QString::number(row.line);
+    if (row.date) record.date_text = text_of(format::format_date(*row.date));
+    record.label = shown_cell(row.label);
+    record.category_text = shown_cell(category_text(row, language));
+    if (row.amount) {
+        record.amount_text =
+            text_of(format::format_money(row.amount->amount_minor, row.amount->currency.code(), locale));
+    }
+    if (row.error) {
+        record.status_text = shown_cell(texts::row_error_text(*row.error, row.line, language));
+    } else if (row.ignored) {
+        record.status_text = text_of(pick_language(texts::skipped_word, language));
+    } else if (!row.note) {
+        record.status_text = text_of(pick_language(texts::valid_word, language));
+    } else {
+        record.status_text = text_of(pick_language(texts::review_word, language));
+    }
+    record.status = row.ignored ? 1 : (!row.note && !row.error ? 0 : 2);
+    return record;
+}
+
+int guessed_order_choice(const csv::ImportAnalysis& analysis) {
+    if (!analysis.guessed_date_order) return 0;
+    return *analysis.guessed_date_order == csv::AmbiguousDateOrder::MonthFirst ? 2 : 1;
+}
+
+}  // namespace
+
+PreviewTexts preview_texts(const csv::ImportAnalysis& analysis, DataLanguage language, std::uint8_t locale) {
+    PreviewTexts shown;
+    shown.rows.reserve(analysis.rows.size());
+    for (const csv::ImportPreviewRow& row : analysis.rows) shown.rows.push_back(preview_record(row, language, locale));
+    const std::string code = analysis.currency.code();
+    const std::size_t errors = analysis.error_count();
+    shown.importable_rows = analysis.transactions.size();
+    shown.summary = text_of(texts::import_preview_summary_message(
+        analysis.rows.size(), shown.importable_rows, analysis.ignored_count(), errors,
+        format::format_money(analysis.total_credits.amount_minor, code, locale),
+        format::format_money(analysis.total_debits.amount_minor, code, locale),
+        format::format_money(analysis.net_amount.amount_minor, code, locale), analysis.warning_count, language));
+    // The reason that blocks the import comes first; the rows in error do not block it.
+    if (analysis.possible_duplicate_count > 0) {
+        std::string notice = texts::posted_matches_message(language);
+        if (errors > 0) notice += " " + texts::import_remaining_errors_message(errors, language);
+        shown.notice = text_of(notice);
+    } else if (errors > 0) {
+        shown.notice = text_of(texts::import_remaining_errors_message(errors, language));
+    } else if (shown.importable_rows == 0) {
+        shown.notice = text_of(texts::nothing_valid_text);
+    }
+    shown.importable = shown.importable_rows > 0 && analysis.possible_duplicate_count == 0;
+    shown.guessed_order = guessed_order_choice(analysis);
+    return shown;
+}
+
+}  // namespace quillmoor::app::controllers::import_controller
