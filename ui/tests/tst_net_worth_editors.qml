@@ -17,6 +17,21 @@ Item {
             loan_account_choices: ["Courant", "Épargne"]
         }
     }
+    // The page right of a 220-px side bar in an 853 x 480 window, as at display scale 1.5.
+    Component {
+        id: page_holder_component
+        Item {
+            width: 853
+            height: 480
+            NetWorthPage {
+                objectName: "held_page"
+                x: 220
+                width: 633
+                height: 480
+                tab_index: 1
+            }
+        }
+    }
     Component {
         id: schedule_component
         AmortizationScheduleDialog {}
@@ -614,6 +629,32 @@ Item {
             const panel = findChild(dialog, "schedule_panel")
             compare([panel.x, panel.y, panel.width, panel.height], data.card)
             compare(findChild(dialog, "schedule_list").width, data.card[2] - 32)
+        }
+
+        // The schedule lies over the whole window, the side bar left of the page included: at
+        // display scale 1.5 (a 633-px page in an 853-px window) its eight columns hold there.
+        function test_the_schedule_lies_over_the_whole_window_data() {
+            return [{ tag: "fr", language: "fr" }, { tag: "de", language: "de" }]
+        }
+        function test_the_schedule_lies_over_the_whole_window(data) {
+            UiLanguage.select(data.language)
+            const holder = createTemporaryObject(page_holder_component, scene)
+            const page = findChild(holder, "held_page")
+            page.amortization_rows = [{ number: "240", date: "01/11/2046", opening: "342 000,00 €",
+                                        principal: "1 001,73 €", interest: "1 026,00 €", insurance: "0,00 €",
+                                        total: "2 001,08 €", closing: "341 024,92 €" }]
+            page.amortization_schedule_open = true
+            const dialog = findChild(page, "amortization_schedule")
+            verify(dialog)
+            const left = dialog.mapToItem(holder, 0, 0)
+            compare([left.x, left.y], [0, 0])
+            compare([dialog.width, dialog.height], [holder.width, holder.height])
+            const list = findChild(dialog, "schedule_list")
+            for (let i = 0; i < 8; ++i) {
+                const title = findChild(dialog, "schedule_header_" + i)
+                verify(title.contentWidth <= title.width + 0.5, title.text + " whole")
+            }
+            verify(dialog.column_x[7].x + dialog.column_x[7].width <= list.width + 0.5, "the last column in view")
         }
 
         // The totals line names its four figures in every language.
