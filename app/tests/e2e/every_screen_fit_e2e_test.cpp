@@ -390,8 +390,6 @@ const std::set<std::string> kStillDrawnSmaller = {
     "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
     "list_card_list/list_row_#/list_row_title",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_EUR/composition_card/card_face/"
-    "composition_body/donut_ring/donut_value",
     "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/day_detail/card/entry_list/list/title",
     "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/week_#/day_#",
     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/cell_#/"
