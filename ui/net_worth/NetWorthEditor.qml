@@ -634,8 +634,10 @@ Rectangle {
 
     // Escape closes the editor as "Fermer" does; Return in a field runs the footer's action
     // (creates the item, adds the valuation, saves the loan).
+    // Lying over the shaded page, the editor keeps Tab among its own controls: none of the
+    // page's under the shade takes the keys.
     FormKeys {
-        modal: false
+        modal: root.page.editor_over_page
         enter_enabled: true
         onEscape_pressed: root.page.editor_mode = 0
         onEnter_pressed: if (editor_action.visible && editor_action.enabled) editor_action.clicked()

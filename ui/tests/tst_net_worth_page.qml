@@ -137,6 +137,33 @@ Item {
             compare(scroll.width, page.width - 48)
         }
 
+        // Lying over the shaded page, the editor keeps Tab among its own controls; beside the
+        // tables, Tab goes on to the page.
+        function test_tab_stays_in_the_editor_while_it_lies_over_the_page_data() {
+            return [{ tag: "over the page", width: 1060, over: true }, { tag: "beside", width: 1700, over: false }]
+        }
+        function test_tab_stays_in_the_editor_while_it_lies_over_the_page(data) {
+            const lengthy = "Maison de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
+            const page = make({ tab_index: 1, editor_mode: 1,
+                                assets: [{ id: "a-1", name: lengthy, kind: "Immobilier", owners: lengthy,
+                                           currency: "EUR", valuation_date: "01/01/2024", value: "250 000,00 €",
+                                           archived: false }] })
+            page.width = data.width
+            compare(page.editor_over_page, data.over)
+            const editor = findChild(page, "net_worth_editor")
+            findChild(page, "asset_name_field").forceActiveFocus()
+            let left = false
+            for (let step = 0; step < 40 && !left; ++step) {
+                keyClick(Qt.Key_Tab)
+                let inside = false
+                for (let item = scene.Window.activeFocusItem; item; item = item.parent) {
+                    inside = inside || item === editor
+                }
+                left = !inside
+            }
+            compare(left, !data.over)
+        }
+
         function test_the_overview_tab_closes_the_editor() {
             const page = make({ tab_index: 1, editor_mode: 2 })
             verify(findChild(page, "net_worth_editor").visible)
