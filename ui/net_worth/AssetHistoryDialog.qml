@@ -226,9 +226,10 @@ FocusScope {
                 component AxisLabel: Text {
                     height: 18
                     textFormat: Text.PlainText
-                    // An amount is never cut: a long one shrinks to its column.
+                    // An amount is never cut: a long one shrinks to its column, a step at the most
+                    // (the column is as wide as the longest label needs).
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 7
+                    minimumPixelSize: 9
                     font.pixelSize: 11
                     color: Theme.text_muted
                 }

@@ -15,10 +15,53 @@ Rectangle {
     readonly property int mode: root.page.editor_mode
     readonly property int movement_count: ListModels.row_count(root.page.movements)
     readonly property int valuation_count: ListModels.row_count(root.page.valuations)
-    // The columns of a movement row, 322 px wide with 5 px between them: date 76, type 65,
-    // the account taking the rest, the amount its 80.
-    readonly property var movement_columns: [{ x: 8, width: 76 }, { x: 89, width: 65 }, { x: 159, width: 70 },
-                                             { x: 234, width: 80 }]
+    // The columns of a movement row, 322 px wide with 8 px margins and 5 px between them: the
+    // date 76, the type 65 and the amount 80, each wider where its longest text (or its title)
+    // needs it at its size, and the account, elided, in what is left. Where that leaves an
+    // account name fewer than twelve characters, the account takes a second line from under the
+    // type, and so does the amount, at its right end, where the first line cannot hold it beside
+    // the date and the type (`y` and `height` place a cell on its line).
+    readonly property var movement_columns: root.movement_layout(root.page.movements)
+
+    function movement_layout(model) {
+        const room = (metrics, field, title, least) => Math.max(least,
+            Math.ceil(metrics.advanceWidth(ListModels.longest_text(model, field))) + 2,
+            Math.ceil(movement_title_metrics.advanceWidth(title)) + 2)
+        const date = room(movement_metrics, "date_text", qsTr("Date"), 76)
+        const kind = room(movement_metrics, "kind_label", qsTr("Type"), 65)
+        const amount = room(movement_amount_metrics, "amount_text", qsTr("Montant"), 80)
+        const kind_x = 8 + date + 5
+        const beside = 314 - amount - 5 - (kind_x + kind + 5)
+        const name = ListModels.longest_text(model, "account_name")
+        const account_room = Math.ceil(movement_metrics.advanceWidth(
+            name.length > 12 ? name.substring(0, 12) + "\u2026" : name)) + 2
+        if (beside >= account_room) {
+            const line = { y: 0, height: 42 }
+            return [Object.assign({ x: 8, width: date }, line), Object.assign({ x: kind_x, width: kind }, line),
+                    Object.assign({ x: kind_x + kind + 5, width: beside }, line),
+                    Object.assign({ x: 314 - amount, width: amount }, line)]
+        }
+        const first = { y: 4, height: 17 }
+        const second = { y: 21, height: 17 }
+        const amount_below = beside < 0
+        const account_width = 314 - kind_x - (amount_below ? amount + 5 : 0)
+        return [Object.assign({ x: 8, width: date }, first), Object.assign({ x: kind_x, width: kind }, first),
+                Object.assign({ x: kind_x, width: account_width, stacked: true }, second),
+                Object.assign({ x: 314 - amount, width: amount }, amount_below ? second : first)]
+    }
+    FontMetrics {
+        id: movement_metrics
+        font.pixelSize: 12
+    }
+    FontMetrics {
+        id: movement_amount_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
+    FontMetrics {
+        id: movement_title_metrics
+        font.pixelSize: 12
+    }
 
     // Docked along the page's right edge, from its top to its bottom: square corners.
     color: Theme.surface
@@ -403,13 +446,14 @@ Rectangle {
                         delegate: Text {
                             required property int index
                             required property string modelData
+                            // An account on a line of its own under the type needs no title.
+                            visible: !root.movement_columns[index].stacked
                             x: root.movement_columns[index].x
                             width: root.movement_columns[index].width
                             horizontalAlignment: index === 3 ? Text.AlignRight : Text.AlignLeft
                             text: modelData
                             textFormat: Text.PlainText
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 9
+                            elide: Text.ElideRight
                             font.pixelSize: 12
                             color: Theme.text_muted
                         }
@@ -446,31 +490,28 @@ Rectangle {
                         radius: 6
                         color: Theme.surface_muted
                         component Cell: Text {
-                            property var column: ({ x: 0, width: 0 })
+                            property var column: ({ x: 0, width: 0, y: 0, height: 42 })
                             x: column.x
+                            y: column.y
                             width: column.width
-                            height: 42
+                            height: column.height
                             verticalAlignment: Text.AlignVCenter
                             textFormat: Text.PlainText
                             font.pixelSize: 12
                             color: Theme.text
                         }
-                        // The date, the type and the amount shrink to their column rather than
-                        // overlap the next one; a long account name is elided.
+                        // The date, the type and the amount have their columns' room; a long
+                        // account name is elided.
                         Cell {
                             objectName: "date"
                             column: root.movement_columns[0]
                             text: movement.model.date_text
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 8
                             color: Theme.text_muted
                         }
                         Cell {
                             objectName: "kind"
                             column: root.movement_columns[1]
                             text: movement.model.kind_label
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 8
                         }
                         Cell {
                             objectName: "account"
@@ -483,8 +524,6 @@ Rectangle {
                             column: root.movement_columns[3]
                             horizontalAlignment: Text.AlignRight
                             text: movement.model.amount_text
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 8
                             font.weight: 600
                         }
                         Button {
@@ -595,8 +634,10 @@ Rectangle {
 
     // Escape closes the editor as "Fermer" does; Return in a field runs the footer's action
     // (creates the item, adds the valuation, saves the loan).
+    // Lying over the shaded page, the editor keeps Tab among its own controls: none of the
+    // page's under the shade takes the keys.
     FormKeys {
-        modal: false
+        modal: root.page.editor_over_page
         enter_enabled: true
         onEscape_pressed: root.page.editor_mode = 0
         onEnter_pressed: if (editor_action.visible && editor_action.enabled) editor_action.clicked()

@@ -70,9 +70,6 @@ Item {
         { title: qsTr("Échéance"), role: "status", width: 95, flex: 1, align: "center",
           need: Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance"))) }
     ]
-    // The least width of the two tables: the columns that never give way at their least.
-    readonly property real least_width: Math.max(TableColumns.table_width(root.asset_columns, 0),
-                                                 TableColumns.table_width(root.liability_columns, 0))
     readonly property var liability_columns: TableColumns.with_title_floors(TableColumns.layout(root.liability_records,
         Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)), {
             compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))

@@ -5,7 +5,8 @@ import "../widgets/list_models.js" as ListModels
 
 // The overview tab, one column 14 px apart: a line while there is no figure at all, per
 // currency its four key figures and its chart card (the twelve-month trend and the
-// composition ring, side by side 2 : 1 from 1400 px of content, else stacked 326 px each),
+// composition ring, side by side 2 : 1 from 1400 px of content, else stacked 326 px each;
+// the ring's card taller where a large total needs a larger ring),
 // then the largest assets, the largest liabilities and the loans side by side, and, with
 // several currencies, a note saying which one the lists are in. The height is computed
 // from the inputs only: the lists' row counts and, when wide, the page's visible height.
@@ -85,22 +86,27 @@ Item {
                 required property int index
                 readonly property var chart: ListModels.row_at(root.page.chart_cards, charts.index)
                 readonly property real trend_width: root.wide ? (root.width - 14) * 2 / 3 : root.width
+                // The composition card grows where its ring grows for a large total; side by
+                // side, the trend card takes its height.
+                readonly property real composition_height: Math.max(root.wide ? root.chart_height : 326,
+                                                                    composition.needed_height)
                 objectName: "chart_card_" + (charts.chart ? charts.chart.currency : charts.index)
                 width: root.width
-                height: root.charts_card_height
+                height: root.wide ? charts.composition_height : 326 + 14 + charts.composition_height
 
                 NetWorthTrendCard {
                     objectName: "trend_card"
                     width: charts.trend_width
-                    height: root.wide ? root.chart_height : 326
+                    height: root.wide ? charts.composition_height : 326
                     chart: charts.chart
                 }
                 NetWorthCompositionCard {
+                    id: composition
                     objectName: "composition_card"
                     x: root.wide ? charts.trend_width + 14 : 0
                     y: root.wide ? 0 : 326 + 14
                     width: root.wide ? root.width - 14 - charts.trend_width : root.width
-                    height: root.wide ? root.chart_height : 326
+                    height: charts.composition_height
                     chart: charts.chart
                 }
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
 
 // The household's worth: header "Patrimoine", the tabs "Vue d’ensemble" and "Gestion",
 // the status line, the overview or the management tables, the editor docked at the
@@ -172,10 +173,14 @@ Item {
 
     readonly property bool editor_open: screen.tab_index === 1 && screen.editor_mode !== 0
     readonly property real editor_width: screen.editor_open ? 390 : 0
-    // Where the tables beside the editor could not keep their figures and actions (display
-    // scale 1.5 in the least window), the editor lies over the whole page, under a shade.
+    // Beside the open editor the tables keep the page less the editor's 390 px, a 16 px gap and
+    // the scroll bar's 18, unless either could not keep there its dates, amounts and actions
+    // with twelve characters of each name, type and owner: the editor then lies over the whole
+    // page, under a shade.
+    readonly property real width_beside_editor: screen.width - 48 - 390 - 16 - 18
     readonly property bool editor_over_page: screen.editor_open
-        && screen.width - 48 - 390 - 16 - 18 < management.least_width
+        && (!TableColumns.holds_at_least(management.asset_columns, screen.width_beside_editor)
+            || !TableColumns.holds_at_least(management.liability_columns, screen.width_beside_editor))
 
     function open_new_asset() {
         screen.open_editor()
@@ -391,10 +396,15 @@ Item {
             }
         }
     }
-    // Each opening builds the dialog anew: the schedule starts at its first installment.
+    // Each opening builds the dialog anew: the schedule starts at its first installment. It
+    // lies over the whole window, the side bar included, as the window's own dialogs do: its
+    // eight columns take the room (at display scale 1.5 the page alone cannot hold them).
     Loader {
         objectName: "amortization_schedule_loader"
-        anchors.fill: parent
+        x: active ? -screen.mapToItem(null, 0, 0).x : 0
+        y: 0
+        width: screen.width - x
+        height: screen.height
         active: screen.amortization_schedule_open
         // qmllint disable unqualified
         sourceComponent: AmortizationScheduleDialog {

@@ -45,8 +45,9 @@ DashboardCard {
         y: 14
         width: Math.max(0, root.width - 28)
         text: qsTr("Évolution de la valeur nette · 12 mois")
+        // A title shrinks a step at the most, then is elided.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 11
+        minimumPixelSize: 15
     }
     Text {
         id: subtitle
@@ -59,7 +60,7 @@ DashboardCard {
         font.pixelSize: 12
         color: Theme.text_muted
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9
+        minimumPixelSize: 10
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -105,7 +106,7 @@ DashboardCard {
                 horizontalAlignment: Text.AlignRight
                 // An amount shrinks rather than loses digits.
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 7
+                minimumPixelSize: 9
                 color: Theme.text_muted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -168,7 +169,7 @@ DashboardCard {
                 font.weight: 700
                 horizontalAlignment: Text.AlignHCenter
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 7
+                minimumPixelSize: 9
                 color: Theme.text_muted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

@@ -223,6 +223,28 @@ Item {
             compare(legend.itemAtIndex(1).height, 46)
         }
 
+        // A ring of `whole_chart_size` shows its total under its caption no more than two pixels
+        // below the total's own size (16 px large, 14 otherwise), whole inside the hole; the
+        // least readable ring (`readable_chart_size`) is smaller and shrinks a long total further.
+        function test_the_whole_ring_shows_the_total_at_its_size_data() {
+            return [
+                { tag: "a billion, large", value: "1 234 567 890,00 €", large: true, size: 16 },
+                { tag: "a billion", value: "−1 134 567 890,13 €", large: false, size: 14 },
+                { tag: "a short total", value: "12,00 €", large: true, size: 16 },
+            ]
+        }
+        function test_the_whole_ring_shows_the_total_at_its_size(data) {
+            const chart = make({ center_caption: "Actifs bruts", center_value: data.value, large_text: data.large,
+                                 width: 700 })
+            chart.chart_size = chart.whole_chart_size
+            const value = findChild(chart, "donut_value")
+            verify(value.fontInfo.pixelSize >= data.size - 2, "drawn at " + value.fontInfo.pixelSize + " px")
+            verify(value.contentWidth <= value.width + 0.5, "whole in the hole")
+            if (data.value.length > 12) {
+                verify(chart.readable_chart_size < chart.whole_chart_size)
+            }
+        }
+
         function test_an_empty_model_shows_the_bare_track_in_each_theme_data() {
             return [{ tag: "blue", theme: 0 }, { tag: "dark", theme: 4 }]
         }

@@ -17,6 +17,21 @@ Item {
             loan_account_choices: ["Courant", "Épargne"]
         }
     }
+    // The page right of a 220-px side bar in an 853 x 480 window, as at display scale 1.5.
+    Component {
+        id: page_holder_component
+        Item {
+            width: 853
+            height: 480
+            NetWorthPage {
+                objectName: "held_page"
+                x: 220
+                width: 633
+                height: 480
+                tab_index: 1
+            }
+        }
+    }
     Component {
         id: schedule_component
         AmortizationScheduleDialog {}
@@ -500,15 +515,70 @@ Item {
             compare([reversible.width, reversible.height], [322, 84])
             compare(findChild(page, "movement_1").height, 42)
             const account = findChild(reversible, "account")
-            verify(account.truncated, "a long account name is elided")
+            // Beside a type as long as "Levantamento" it has a line of its own, and is whole there.
+            verify(!account.truncated && account.y >= findChild(reversible, "kind").y + 17,
+                   "a long account name on a line of its own")
             for (const name of ["date", "kind", "amount"]) {
                 const cell = findChild(reversible, name)
                 verify(cell.contentWidth <= cell.width + 0.5, name + " " + cell.contentWidth + " > " + cell.width)
             }
-            // The columns stand side by side without overlapping.
+            // The columns of a line stand side by side without overlapping.
             const cells = ["date", "kind", "account", "amount"].map(name => findChild(reversible, name))
             for (let i = 1; i < cells.length; ++i) {
-                verify(cells[i].x >= cells[i - 1].x + cells[i - 1].width, "column " + i)
+                if (cells[i].y === cells[i - 1].y) {
+                    verify(cells[i].x >= cells[i - 1].x + cells[i - 1].width, "column " + i)
+                }
+            }
+        }
+
+        // A movement's date, type and amount are drawn whole at the rows' 12 px, their columns
+        // as wide as their longest text needs; the account name is elided in what is left, or on
+        // a line of its own where that leaves it fewer than twelve characters.
+        function test_movement_columns_give_each_figure_its_room_data() {
+            return [
+                { tag: "short", amount: "10,00 €", kind: "Apport", name: "Courant", account: "line" },
+                { tag: "a billion", amount: "−1 234 567 890,00 €", kind: "Retrait", account: "below" },
+                { tag: "a long type", amount: "10,00 €", kind: "Levantamento", account: "below" },
+                { tag: "both", amount: "−1 234 567 890,00 €", kind: "Levantamento", account: "below",
+                  amount_below: true },
+            ]
+        }
+        function test_movement_columns_give_each_figure_its_room(data) {
+            const model = movements([false, false])
+            model.set(0, { kind_label: data.kind, amount_text: data.amount,
+                           account_name: data.name || "Compte joint de la famille Martin" })
+            const page = make({ editor_mode: 2, asset_is_financial: true, movements: model })
+            for (const row of ["movement_0", "movement_1"]) {
+                const cells = ["date", "kind", "account", "amount"].map(name => findChild(findChild(page, row), name))
+                for (const cell of cells) {
+                    compare(cell.fontInfo.pixelSize, 12, row + " " + cell.objectName)
+                    if (cell.objectName !== "account") {
+                        verify(cell.contentWidth <= cell.width + 0.5, row + " " + cell.objectName + " whole")
+                    }
+                }
+                // On one line side by side; the account on a line of its own from under the type
+                // where they leave it less than twelve characters, and the amount beside it where
+                // the date and the type leave it no room.
+                const [date, kind, account, amount] = cells
+                verify(kind.x >= date.x + date.width, row + " date and type side by side")
+                if (data.account === "below") {
+                    compare(account.x, kind.x)
+                    verify(account.y >= kind.y + kind.height, row + " the account under the type")
+                    compare(amount.y, data.amount_below ? account.y : kind.y)
+                    if (data.amount_below) {
+                        verify(amount.x >= account.x + account.width, row + " the amount beside the account")
+                    } else {
+                        compare(account.x + account.width, 314)
+                        verify(amount.x >= kind.x + kind.width, row + " the amount beside the type")
+                    }
+                } else {
+                    verify(account.x >= kind.x + kind.width && amount.x >= account.x + account.width, row)
+                    verify(!account.truncated, row + " the account whole")
+                }
+                compare(amount.x + amount.width, 314)
+                for (const cell of cells) {
+                    verify(cell.y >= 0 && cell.y + cell.height <= 42, row + " " + cell.objectName + " inside its row")
+                }
             }
         }
 
@@ -614,6 +684,32 @@ Item {
             const panel = findChild(dialog, "schedule_panel")
             compare([panel.x, panel.y, panel.width, panel.height], data.card)
             compare(findChild(dialog, "schedule_list").width, data.card[2] - 32)
+        }
+
+        // The schedule lies over the whole window, the side bar left of the page included: at
+        // display scale 1.5 (a 633-px page in an 853-px window) its eight columns hold there.
+        function test_the_schedule_lies_over_the_whole_window_data() {
+            return [{ tag: "fr", language: "fr" }, { tag: "de", language: "de" }]
+        }
+        function test_the_schedule_lies_over_the_whole_window(data) {
+            UiLanguage.select(data.language)
+            const holder = createTemporaryObject(page_holder_component, scene)
+            const page = findChild(holder, "held_page")
+            page.amortization_rows = [{ number: "240", date: "01/11/2046", opening: "342 000,00 €",
+                                        principal: "1 001,73 €", interest: "1 026,00 €", insurance: "0,00 €",
+                                        total: "2 001,08 €", closing: "341 024,92 €" }]
+            page.amortization_schedule_open = true
+            const dialog = findChild(page, "amortization_schedule")
+            verify(dialog)
+            const left = dialog.mapToItem(holder, 0, 0)
+            compare([left.x, left.y], [0, 0])
+            compare([dialog.width, dialog.height], [holder.width, holder.height])
+            const list = findChild(dialog, "schedule_list")
+            for (let i = 0; i < 8; ++i) {
+                const title = findChild(dialog, "schedule_header_" + i)
+                verify(title.contentWidth <= title.width + 0.5, title.text + " whole")
+            }
+            verify(dialog.column_x[7].x + dialog.column_x[7].width <= list.width + 0.5, "the last column in view")
         }
 
         // The totals line names its four figures in every language.

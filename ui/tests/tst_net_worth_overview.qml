@@ -194,6 +194,75 @@ Item {
             fuzzyCompare(charts.height, data.width >= 1400 ? data.x : 666, 0.001)
         }
 
+        // A gross total of a billion in the ring's hole is drawn under its caption at its kind's
+        // size (16 px, 14 at the least): the ring grows for it, the composition card with it (the
+        // trend card beside it too), its title, ring, note and footer inside; a small total keeps
+        // the 210-px ring in the 326-px card. Narrow, the liabilities and the net worth take two
+        // lines rather than shrink.
+        function test_the_ring_grows_to_show_a_large_total_at_its_size_data() {
+            return [
+                { tag: "small narrow", width: 994, gross: "600,00 €", ring: 210, card: 326 },
+                { tag: "billion narrow", width: 994, gross: "1 234 567 890,00 €", grown: true },
+                { tag: "billion at scale 1.5", width: 567, gross: "1 234 567 890,00 €", grown: true },
+                { tag: "small wide", width: 1634, visible: 950, gross: "600,00 €", ring: 210 },
+                { tag: "billion wide", width: 1634, visible: 950, gross: "1 234 567 890,00 €", grown: true },
+            ]
+        }
+        function test_the_ring_grows_to_show_a_large_total_at_its_size(data) {
+            const chart = Object.assign({}, scene.chart_eur, { gross_text: data.gross,
+                                                               liabilities_text: "987 996 321,00 €",
+                                                               net_text: "−887 996 321,13 €" })
+            const made = overview({ summaries: one_summary, chart_cards: [chart] }, data.width, data.visible || 0)
+            const card = findChild(made, "composition_card")
+            const body = findChild(card, "composition_body")
+            const value = findChild(body, "donut_value")
+            compare(value.text, data.gross)
+            verify(value.fontInfo.pixelSize >= 14, "the total drawn at " + value.fontInfo.pixelSize + " px")
+            verify(value.contentWidth <= value.width + 0.5, "the total whole in the hole")
+            if (data.grown) {
+                verify(body.chart_size > 210, "the ring grows: " + body.chart_size)
+            } else {
+                compare(body.chart_size, data.ring)
+            }
+            if (data.card !== undefined) {
+                compare(card.height, data.card)
+            }
+            verify(card.height >= card.needed_height - 0.5, card.height + " < " + card.needed_height)
+            const footer = findChild(card, "composition_footer")
+            verify(footer.y >= body.y + body.content_height + 8 - 0.5, "the footer under the ring and its note")
+            if (made.wide) {
+                compare(findChild(made, "trend_card").height, card.height)
+            }
+            for (const name of ["liabilities_total", "net_total"]) {
+                const total = findChild(footer, name)
+                compare(total.fontInfo.pixelSize, 13)
+                verify(total.contentWidth <= total.width + 0.5, name + " whole")
+            }
+        }
+        function test_the_footer_takes_two_lines_where_one_cannot_hold_both_data() {
+            return [
+                { tag: "wide card", width: 600, stacked: false },
+                { tag: "narrow card", width: 320, stacked: true },
+            ]
+        }
+        function test_the_footer_takes_two_lines_where_one_cannot_hold_both(data) {
+            const chart = Object.assign({}, scene.chart_eur, { liabilities_text: "987 996 321,00 €",
+                                                               net_text: "−887 996 321,13 €" })
+            const made = overview({ summaries: one_summary, chart_cards: [chart] }, 1600, 900)
+            const card = findChild(made, "composition_card")
+            card.width = data.width
+            const footer = findChild(card, "composition_footer")
+            const liabilities = findChild(footer, "liabilities_total")
+            const net = findChild(footer, "net_total")
+            compare(footer.stacked, data.stacked)
+            compare(net.y > liabilities.y, data.stacked)
+            compare(net.x + net.width, footer.width)
+            for (const total of [liabilities, net]) {
+                compare(total.fontInfo.pixelSize, 13)
+                verify(total.contentWidth <= total.width + 0.5, total.objectName + " whole")
+            }
+        }
+
         // Five top assets are five 42-px rows under the title: all of them are shown.
         function test_the_top_assets_card_shows_its_five_rows() {
             const made = overview({ summaries: one_summary, top_assets: list_rows(5) }, 1012)

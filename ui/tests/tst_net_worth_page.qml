@@ -94,6 +94,76 @@ Item {
             verify(!findChild(page, "asset_name_field").visible)
         }
 
+        // Beside the open editor the tables keep the page less the editor and its gap while each
+        // keeps its dates, amounts and actions with twelve characters of every name, type and
+        // owner at their sizes; where either cannot, the editor lies over the whole page under a
+        // shade.
+        function test_the_editor_lies_over_tables_that_cannot_hold_beside_it_data() {
+            const lengthy = "Maison de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
+            return [
+                { tag: "short names 1100", width: 1100, name: "Maison", owners: "Ann", over: false },
+                // The title "Propriétaire(s)" alone takes 114 px at its size: at 1060 px the assets
+                // need 616 px beside the editor, which leaves them 588.
+                { tag: "short names 1060", width: 1060, name: "Maison", owners: "Ann", over: true },
+                { tag: "long names 1060", width: 1060, name: lengthy, owners: lengthy, over: true },
+                { tag: "long names 1700", width: 1700, name: lengthy, owners: lengthy, over: false },
+                { tag: "amounts of a billion 1100", width: 1100, name: "Maison", owners: "Ann", billion: true,
+                  over: true },
+                { tag: "amounts of a billion 1300", width: 1300, name: "Maison", owners: "Ann", billion: true,
+                  over: false },
+            ]
+        }
+        function test_the_editor_lies_over_tables_that_cannot_hold_beside_it(data) {
+            const assets = [{ id: "a-1", name: data.name, kind: "Immobilier", owners: data.owners, currency: "EUR",
+                              valuation_date: "01/01/2024", value: data.billion ? "1 234 567 890,00 €" : "250 000,00 €",
+                              archived: false }]
+            // A car loan, or with amounts of a billion a running mortgage.
+            const liabilities = [data.billion
+                ? { id: "l-1", name: "Prêt", kind: "Crédit immobilier", monthly_payment: "2 001,08 €",
+                    end_date: "01/11/2046", outstanding: "987 654 321,00 €", currency: "EUR",
+                    status: "Active · 3,60 % · 01/01/2027", archived: false, is_mortgage: true, paid_off: false }
+                : { id: "l-1", name: data.loan || "Voiture", kind: "Crédit auto", monthly_payment: "—", end_date: "—",
+                    outstanding: "12 000,00 €", currency: "EUR", status: "—", archived: false, is_mortgage: false,
+                    paid_off: false }]
+            const page = make({ tab_index: 1, editor_mode: 1, assets: assets, liabilities: liabilities })
+            page.width = data.width
+            compare(page.editor_over_page, data.over)
+            compare(findChild(page, "editor_shade").visible, data.over)
+            const scroll = findChild(page, "net_worth_scroll")
+            compare(scroll.width, data.over ? page.width - 48 : page.width - 48 - 390 - 16)
+            compare(findChild(page, "net_worth_editor").x, page.width - 390)
+            page.editor_mode = 0
+            verify(!page.editor_over_page, "no shade once the editor closes")
+            compare(scroll.width, page.width - 48)
+        }
+
+        // Lying over the shaded page, the editor keeps Tab among its own controls; beside the
+        // tables, Tab goes on to the page.
+        function test_tab_stays_in_the_editor_while_it_lies_over_the_page_data() {
+            return [{ tag: "over the page", width: 1060, over: true }, { tag: "beside", width: 1700, over: false }]
+        }
+        function test_tab_stays_in_the_editor_while_it_lies_over_the_page(data) {
+            const lengthy = "Maison de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
+            const page = make({ tab_index: 1, editor_mode: 1,
+                                assets: [{ id: "a-1", name: lengthy, kind: "Immobilier", owners: lengthy,
+                                           currency: "EUR", valuation_date: "01/01/2024", value: "250 000,00 €",
+                                           archived: false }] })
+            page.width = data.width
+            compare(page.editor_over_page, data.over)
+            const editor = findChild(page, "net_worth_editor")
+            findChild(page, "asset_name_field").forceActiveFocus()
+            let left = false
+            for (let step = 0; step < 40 && !left; ++step) {
+                keyClick(Qt.Key_Tab)
+                let inside = false
+                for (let item = scene.Window.activeFocusItem; item; item = item.parent) {
+                    inside = inside || item === editor
+                }
+                left = !inside
+            }
+            compare(left, !data.over)
+        }
+
         function test_the_overview_tab_closes_the_editor() {
             const page = make({ tab_index: 1, editor_mode: 2 })
             verify(findChild(page, "net_worth_editor").visible)

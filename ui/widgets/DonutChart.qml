@@ -46,6 +46,9 @@ Item {
     readonly property real minimum_width: root.chart_size + 14 + 140
     // The ring whose hole shows the total on one line at a readable size.
     readonly property real readable_chart_size: Math.ceil(hole.readable_radius * 120 / 32)
+    // The ring whose hole shows the total under its caption at its kind's size (shrunk two
+    // pixels at the most).
+    readonly property real whole_chart_size: Math.ceil(hole.whole_radius * 120 / 32)
 
     implicitWidth: root.minimum_width
     implicitHeight: root.content_height

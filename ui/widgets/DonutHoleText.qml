@@ -30,6 +30,19 @@ Item {
         const reach = half_width + Math.max(2, bare * 0.07)
         return Math.ceil(Math.sqrt(reach * reach + half_height * half_height)) + 1
     }
+    // The hole radius in which the value, under its caption, is drawn whole no more than two
+    // pixels below its own size (a text of its kind shrinks no further): its line's chord at the
+    // band's farther edge, less the margins, holds it at that size.
+    readonly property real whole_radius: {
+        const reach = (root.caption_height + root.gap + value_metrics.height) / 2
+        const width = whole_metrics.advanceWidth
+        // 2 * sqrt(r² - reach²) - 2 * 0.06 r = width, solved for r; at least a 2 px margin.
+        const a = 4 - 0.0144
+        const proportional = (0.24 * width + Math.sqrt(0.0576 * width * width
+                                                       + 4 * a * (width * width + 4 * reach * reach))) / (2 * a)
+        const fixed = Math.sqrt((width / 2 + 2) * (width / 2 + 2) + reach * reach)
+        return Math.ceil(proportional * 0.06 >= 2 ? proportional : fixed) + 1
+    }
     // Room kept between a line's ends and the ring.
     readonly property real margin: Math.max(2, root.radius * 0.06)
     readonly property real caption_height: root.caption === "" ? 0 : caption_metrics.height
@@ -56,6 +69,12 @@ Item {
     TextMetrics {
         id: readable_metrics
         font.pixelSize: root.readable_pixel_size
+        font.bold: true
+        text: root.value
+    }
+    TextMetrics {
+        id: whole_metrics
+        font.pixelSize: Math.max(root.readable_pixel_size, root.value_pixel_size - 2)
         font.bold: true
         text: root.value
     }

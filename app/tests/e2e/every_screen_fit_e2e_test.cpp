@@ -302,15 +302,17 @@ const std::set<std::string> kStillCut = {};
 
 // Places still cut at display scale 1.5 in the least window (853 x 480 to lay out), by a
 // part of the state's label and the start of where the text stands, while their own mends
-// are under way: the budget and liability tables and the amortization schedule, which
-// scroll sideways there; the budget cards' caption drawn below the readable size; choices
-// that elide a long account or category name; the calendar's cell for a large amount in
-// another currency. A mend removes its entry; any other text cut at this scale fails the case.
+// are under way: the budget and liability tables, which scroll sideways there; the budget
+// cards' caption drawn below the readable size; choices that elide a long account or category
+// name; the calendar's cell for a large amount in another currency. A mend removes its entry;
+// any other text cut at this scale fails the case.
 const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     {"scale 1.5", "budgets_host/budgets_page/main_column/budget_table/table_view/"},
     {"scale 1.5", "budgets_host/budgets_page/main_column/cards_row/spent_card/figure_column/caption"},
+    // With each column at its least (twelve characters of each name and type, the amounts at their
+    // size, the pencil alone), the liabilities need 656 to 736 px by the language; the page gives
+    // them 567.
     {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/"},
-    {"scale 1.5 amortization schedule", "net_worth_host/net_worth_page/amortization_schedule_loader/"},
     {"scale 1.5 category rules",
      "settings_host/settings_page/categories_scroll/categories_slot/categories_section/rules_loader/panel_scroll/"
      "form_row/category_picker/"},
@@ -325,6 +327,7 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/"},
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/"},
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/"},
+    // The assets at their least need 656 to 699 px by the language, of the 567 the page gives them.
     {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/"},
     {"scale 1.5",
      "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_narrow_slot/breakdown_view/income_card/body/"
@@ -337,8 +340,8 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
 
 // Tables beside a panel that cannot show twelve characters of each text beside their figures
 // and actions, by a pattern of the states' labels and the start of where the text stands:
-// beside an editor at 1280 x 720 (and beside the transaction editor, the budget line panel, or
-// the net worth editors with the German titles, at 1400 x 800) the household's
+// beside an editor at 1280 x 720 (and beside the transaction editor or the budget line panel
+// at 1400 x 800) the household's
 // sixty-character names and amounts of a billion need
 // more than the table has even once every other column has given its room, and at display
 // scale 1.5 the transactions table has that little with no editor open. There the panel is to
@@ -350,8 +353,6 @@ const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel 
      "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/"},
     {"1280x720 (account editor|stored account|reconciliation)", "accounts_host/accounts_page/body/accounts_table/"},
     {"(1280x720|1400x800) (budget line|stored budget line)", "budgets_host/budgets_page/main_column/budget_table/"},
-    {"(1280x720|de 1400x800) (asset editor|asset valuations|loan form|mortgage form|stored mortgage|amortization)",
-     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/"},
     {"de 1280x720 (rule editor|stored rule editor)",
      "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/"},
 };
@@ -389,12 +390,6 @@ const std::set<std::string> kStillDrawnSmaller = {
     "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
     "list_card_list/list_row_#/list_row_title",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/asset_sideways/title_#",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/"
-    "liability_row_#/cell_#/cell_text/text",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/title_#",
-    "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_EUR/composition_card/card_face/"
-    "composition_body/donut_ring/donut_value",
     "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/day_detail/card/entry_list/list/title",
     "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/week_#/day_#",
     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/cell_#/"
