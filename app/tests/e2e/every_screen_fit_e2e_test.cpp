@@ -321,9 +321,14 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     // column at its least (dates and amounts of a billion at their size, the pencil alone, twelve
     // characters of each sixty-character text, titles at the least readable size), the
     // transactions table needs 720 to 741 px by the language and its rows have 565; the accounts
-    // table needs 685 to 703 px and has 583. Their text columns, titles and figures give up more.
-    {"scale 1.5", "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/"},
-    {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/"},
+    // table needs 685 to 703 px and has 583. Their rows' text columns, titles and figures give
+    // up more; their totals, buttons and panels are whole.
+    {"scale 1.5",
+     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/"
+     "transaction_row_"},
+    {"scale 1.5", "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/"},
+    {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/sideways/account_row_"},
+    {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/sideways/table_header/"},
     // The tables at this scale, with no editor beside them, cannot give each sixty-character
     // name twelve characters beside amounts of a billion, nor every title and figure its size:
     // the forecast, scheduled payments (in German) and asset tables; likewise the analysis'
