@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as QQC
-import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
@@ -115,20 +114,20 @@ Item {
         // The name keeps room for its icon (and every column for its title).
         { title: qsTranslate("AccountsTable", "Compte"), role: "name", emphasis: true, icon: screen.account_icon,
           width: 120, flex: 3, gives_way: 1, floor: 60,
-          need: TableColumns.figure_room(name_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "name")) + 20),
-          word: TableColumns.word_room(name_metrics, ListModels.longest_text(screen.accounts, "name")) + 20,
+          need: TableColumns.figure_room(ListModels.widest_advance(name_metrics, screen.accounts, "name") + 20),
+          word: TableColumns.word_room(name_metrics, ListModels.texts(screen.accounts, "name").join(" ")) + 20,
           least: TableColumns.least_shown_room(name_metrics, ListModels.texts(screen.accounts, "name")) + 20 },
         { title: qsTranslate("AccountsTable", "Type"), role: "type_label", width: 100, flex: 1, gives_way: 2,
-          need: Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "type_label"))),
+          need: Math.max(TableColumns.figure_room(ListModels.widest_advance(owner_metrics, screen.accounts, "type_label")),
                          screen.title_room(qsTranslate("AccountsTable", "Type"))),
-          word: TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "type_label")),
+          word: TableColumns.word_room(owner_metrics, ListModels.texts(screen.accounts, "type_label").join(" ")),
           least: TableColumns.least_shown_room(owner_metrics, ListModels.texts(screen.accounts, "type_label")) },
         { title: qsTranslate("AccountsTable", "Titulaires"), role: "owners_text", width: 120, flex: 3, gives_way: 0,
-          need: TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "owners_text"))),
-          word: TableColumns.word_room(owner_metrics, ListModels.longest_text(screen.accounts, "owners_text")),
+          need: TableColumns.figure_room(ListModels.widest_advance(owner_metrics, screen.accounts, "owners_text")),
+          word: TableColumns.word_room(owner_metrics, ListModels.texts(screen.accounts, "owners_text").join(" ")),
           least: TableColumns.least_shown_room(owner_metrics, ListModels.texts(screen.accounts, "owners_text")) },
         { title: qsTranslate("AccountsTable", "Devise"), role: "currency", width: 70, align: "right",
-          need: Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "currency"))),
+          need: Math.max(TableColumns.figure_room(ListModels.widest_advance(owner_metrics, screen.accounts, "currency")),
                          screen.title_room(qsTranslate("AccountsTable", "Devise"))) },
         // Short of room the long reconciliation title over its badges shrinks before an amount does.
         // A badge while the account has a reconciliation gap, nothing otherwise.
@@ -139,7 +138,7 @@ Item {
                           TableColumns.least_title_room(title_metrics, qsTranslate("AccountsTable", "Rapprochement"))),
           need: Math.max(screen.title_room(qsTranslate("AccountsTable", "Rapprochement")), screen.gap_badge_room()) },
         { title: qsTranslate("AccountsTable", "Solde"), role: "balance_money", colour: "signed", width: 144, align: "right",
-          need: Math.max(TableColumns.figure_room(owner_metrics.advanceWidth(ListModels.longest_text(screen.accounts, "balance_money"))),
+          need: Math.max(TableColumns.figure_room(ListModels.widest_advance(owner_metrics, screen.accounts, "balance_money")),
                          screen.title_room(qsTranslate("AccountsTable", "Solde"))) }
     ]
     readonly property var table_columns: TableColumns.with_title_floors(TableColumns.layout(screen.column_records,
@@ -238,24 +237,29 @@ Item {
         subtitle: qsTr("Comptes financiers et soldes du foyer.")
     }
 
-    // The page's actions under its title, as on the other pages. The reload notice has its
-    // place at the row's right end: appearing and going with every reload, it never moves
-    // the table under the pointer.
-    RowLayout {
+    // The page's actions under its title, as on the other pages. Where a panel lies over the
+    // page, they stay above its shade in the room the panel leaves (16 px short of it), each
+    // on a line of its own when both do not fit one: "Rapprocher" stays within reach of the
+    // account editor, as it is beside it in a wider window. Placed by x, so that each button
+    // is where it shows from the first frame.
+    Item {
         id: actions
         objectName: "actions_row"
+        readonly property real room: screen.panel_over_page ? screen.width - 24 - screen.panel_width - 16
+                                                            : screen.content_width
+        readonly property bool stacked: new_account_button.width + 10 + reconcile_button.width > actions.room
         x: 24
         y: header.y + header.height + 14
-        width: screen.content_width
-        height: 34
-        spacing: 10
+        z: screen.panel_over_page ? 1 : 0
+        width: Math.max(0, actions.room)
+        height: actions.stacked ? 34 + 8 + 34 : 34
 
         Button {
+            id: new_account_button
             objectName: "new_account_button"
-            Layout.preferredWidth: implicitWidth
-            Layout.minimumWidth: implicitWidth
-            Layout.minimumHeight: 34
-            Layout.maximumHeight: 34
+            // In whole pixels, as a layout places it.
+            width: Math.ceil(implicitWidth)
+            height: 34
             text: qsTr("Nouveau compte")
             primary: true
             onClicked: screen.new_account()
@@ -263,11 +267,12 @@ Item {
         // It names the account to reconcile: with none listed, or while the list reloads,
         // there is none to name.
         Button {
+            id: reconcile_button
             objectName: "reconcile_button"
-            Layout.preferredWidth: implicitWidth
-            Layout.minimumWidth: implicitWidth
-            Layout.minimumHeight: 34
-            Layout.maximumHeight: 34
+            x: actions.stacked ? 0 : new_account_button.width + 10
+            y: actions.stacked ? 34 + 8 : 0
+            width: Math.ceil(implicitWidth)
+            height: 34
             text: qsTr("Rapprocher")
             enabled: screen.row_count > 0 && !screen.accounts_state
             onClicked: {
@@ -277,23 +282,23 @@ Item {
                 }
             }
         }
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-        }
-        Text {
-            objectName: "refreshing_text"
-            visible: screen.accounts_state
-            Layout.fillHeight: true
-            Layout.minimumWidth: implicitWidth
-            text: qsTr("Actualisation…")
-            textFormat: Text.PlainText
-            font.pixelSize: 13
-            color: Theme.text_muted
-            verticalAlignment: Text.AlignVCenter
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+    }
+
+    // The reload notice has its place at the right end of the actions' line: appearing and
+    // going with every reload, it never moves the table under the pointer.
+    Text {
+        objectName: "refreshing_text"
+        visible: screen.accounts_state
+        x: 24 + screen.content_width - width
+        y: actions.y
+        height: 34
+        text: qsTr("Actualisation…")
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        color: Theme.text_muted
+        verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     Flickable {

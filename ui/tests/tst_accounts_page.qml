@@ -37,6 +37,20 @@ Item {
                                    reconciliation_gap_date: "" })
         }
     }
+    // Two balances of one length whose currencies differ in width, the narrower first.
+    ListModel {
+        id: two_currencies
+        Component.onCompleted: {
+            two_currencies.append({ id: "a-4", name: "Joint", balance_text: "−1 134 567 890,13",
+                                    balance_money: "−1 134 567 890,13 €", currency: "EUR", balance_sign: -1,
+                                    account_type: 0, type_label: "Courant", owners_text: "Ann",
+                                    reconciliation_gap_date: "" })
+            two_currencies.append({ id: "a-5", name: "Swiss", balance_text: "−987 654 321,98",
+                                    balance_money: "−987 654 321,98 CHF", currency: "CHF", balance_sign: -1,
+                                    account_type: 1, type_label: "Épargne", owners_text: "Bob",
+                                    reconciliation_gap_date: "" })
+        }
+    }
     ListModel {
         id: two_totals
         ListElement { amount_text: "0,00 CHF"; count_text: "1"; currency: "CHF"; sign: 0; plural: false }
@@ -184,6 +198,26 @@ Item {
             verify(edit.x + edit.item.width <= row.width, "the edit button in the row: " + edit.x)
             verify(findChild(row, "history_action").x >= findChild(row, "cell_5").x + findChild(row, "cell_5").width,
                    "the history button after the balance")
+        }
+
+        function test_one_size_for_every_balance_data() {
+            return [
+                { tag: "1700", width: 1700 },
+                { tag: "1060", width: 1060 },
+                { tag: "1060, German", width: 1060, language: "de" },
+            ]
+        }
+        // The balance column is as wide as its widest figure, not its longest: balances in
+        // francs and in euros are drawn whole at the body size, one size for the column.
+        function test_one_size_for_every_balance(data) {
+            verify(UiLanguage.select(data.language || ""))
+            const page = make({ accounts: two_currencies, width: data.width })
+            waitForRendering(page)
+            for (const index of [0, 1]) {
+                const balance = findChild(findChild(findChild(page, "account_row_" + index), "cell_5"), "text")
+                compare(balance.fontInfo.pixelSize, 14, balance.text)
+                verify(balance.paintedWidth <= balance.width + 0.5, balance.text + ": " + balance.paintedWidth)
+            }
         }
 
         function test_rows_and_totals() {
@@ -500,6 +534,41 @@ Item {
             const opened = spy(page, "open_reconciliation")
             mouseClick(findChild(page, "reconcile_button"))
             compare(opened.signalArguments[0][0], "a-3")
+        }
+
+        function test_rapprocher_stays_within_reach_of_a_panel_over_the_page_data() {
+            // 633: the page at display scale 1.5 in the least window; 1060 and 1600: beside
+            // the side bar at 1280 and 1820 px.
+            return [
+                { tag: "633, editor, French", width: 633, flag: "account_editor_open", language: "" },
+                { tag: "633, editor, German", width: 633, flag: "account_editor_open", language: "de" },
+                { tag: "633, reconciliation, Portuguese", width: 633, flag: "reconciliation_open", language: "pt" },
+                { tag: "1060, editor", width: 1060, flag: "account_editor_open", language: "" },
+                { tag: "1600, editor", width: 1600, flag: "account_editor_open", language: "es" },
+            ]
+        }
+        // Whether the panel lies over the page or stands beside the table, both buttons are
+        // whole, left of the panel and above any shade, and "Rapprocher" answers a click.
+        function test_rapprocher_stays_within_reach_of_a_panel_over_the_page(data) {
+            verify(UiLanguage.select(data.language))
+            const properties = { width: data.width, accounts: long_accounts }
+            properties[data.flag] = true
+            const page = make(properties)
+            waitForRendering(page)
+            const panel = findChild(page, data.flag === "account_editor_open" ? "editor_panel" : "reconciliation_panel")
+            const shade = findChild(page, "editor_shade")
+            for (const name of ["new_account_button", "reconcile_button"]) {
+                const button = findChild(page, name)
+                const box = button.mapToItem(page, 0, 0, button.width, button.height)
+                verify(box.x >= 24 && box.x + box.width <= panel.x - 16 + 0.5,
+                       name + " left of the panel: " + box.x + " + " + box.width + " > " + panel.x)
+                compare(button.width, Math.ceil(button.implicitWidth), name + " whole")
+                verify(page.childAt(box.x + box.width / 2, box.y + box.height / 2) !== shade, name + " above the shade")
+            }
+            const opened = spy(page, "open_reconciliation")
+            mouseClick(findChild(page, "reconcile_button"))
+            compare(opened.count, 1)
+            compare(opened.signalArguments[0][0], "a-7")
         }
 
         function test_labels_fit_in_every_language_data() {

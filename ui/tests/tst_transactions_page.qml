@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
 
 Item {
     id: scene
@@ -30,6 +31,11 @@ Item {
     FontMetrics {
         id: body_metrics
         font.pixelSize: 14
+    }
+    FontMetrics {
+        id: label_metrics
+        font.pixelSize: 14
+        font.weight: 600
     }
     ListModel {
         id: long_rows
@@ -221,6 +227,35 @@ Item {
             }
             const edit = findChild(row, "edit_action")
             verify(edit.mapToItem(table, edit.item.width, 0).x <= table.width, "the edit button in view")
+        }
+
+        function test_beside_the_editor_each_text_keeps_twelve_characters_data() {
+            return [{ tag: "French", language: "" }, { tag: "Spanish", language: "es" },
+                    { tag: "German", language: "de" }]
+        }
+
+        // Page widths around those of the 1280, 1400 and 1600 px windows: where the editor
+        // stands beside the list, each sixty-character label, category and account still shows
+        // at least twelve characters in its cell; where it cannot, the editor lies over the list.
+        function test_beside_the_editor_each_text_keeps_twelve_characters(data) {
+            verify(UiLanguage.select(data.language))
+            let beside = 0
+            for (let width = 1060; width <= 1420; width += 8) {
+                const page = make({ width: width, editor_mode: 1, transactions: long_rows })
+                waitForRendering(page)
+                if (page.editor_over_list) {
+                    continue
+                }
+                ++beside
+                const row = findChild(page, "transaction_row_0")
+                for (const i of [1, 2, 3]) {
+                    const text = findChild(findChild(row, "cell_" + i), "text")
+                    const metrics = i === 1 ? label_metrics : body_metrics
+                    const shown = TableColumns.two_line_shown(metrics, text.text.split(/\s+/), text.width)
+                    verify(shown >= 12, width + ": " + text.text + " shows " + shown + " characters")
+                }
+            }
+            verify(beside > 0, "the editor stands beside the list at some of these widths")
         }
 
         function test_title_follows_the_account_filter() {

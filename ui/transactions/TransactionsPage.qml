@@ -99,9 +99,10 @@ Item {
     // Beside the open editor the list keeps the page less the editor's 390 px and a 16 px gap,
     // unless its table could not keep there its dates, amounts and actions with twelve
     // characters of each label, category and account: the editor then lies over the whole
-    // page, under a shade.
+    // page, under a shade. The rows have the card less its borders and the vertical scroll
+    // bar's 18 px (TransactionsTable), and are judged at that width.
     readonly property bool editor_over_list: screen.editor_mode !== 0
-        && !TableColumns.holds_at_least(screen.column_layout, screen.width - 406 - 48 - 2)
+        && !TableColumns.holds_at_least(screen.column_layout, screen.width - 406 - 48 - 2 - 18)
     readonly property real content_width: Math.max(0, screen.width - (screen.editor_mode !== 0 && !screen.editor_over_list ? 406 : 0))
     readonly property int row_count: ListModels.row_count(screen.transactions)
     readonly property real filter_share: (screen.content_width - 48) / 3 - 6
@@ -114,21 +115,21 @@ Item {
     // the room of its longest figure at the body size; a label leaves room for the transfer icon.
     readonly property var column_records: [
         { title: qsTranslate("TransactionsTable", "Date"), role: "date", width: 96,
-          need: Math.ceil(cell_metrics.advanceWidth(ListModels.longest_text(screen.transactions, "date"))) + 12 },
+          need: Math.ceil(ListModels.widest_advance(cell_metrics, screen.transactions, "date")) + 12 },
         // The label keeps room for the transfer icon (and every column for its title).
         { title: qsTranslate("TransactionsTable", "Libellé"), role: "label", emphasis: true,
           icon: row => row.is_transfer ? "qrc:/qt/qml/Quillmoor/icons/transfer.svg" : "",
           width: 150, flex: 3, gives_way: 2, floor: 60,
-          need: screen.text_column_room("label", qsTranslate("TransactionsTable", "Libellé"), 20),
-          word: screen.word_room("label") + 20,
+          need: screen.text_column_room(label_metrics, "label", qsTranslate("TransactionsTable", "Libellé"), 20),
+          word: screen.word_room(label_metrics, "label") + 20,
           least: screen.least_label_room() },
         { title: qsTranslate("TransactionsTable", "Catégorie"), role: "category", width: 110, flex: 2, gives_way: 1,
-          need: screen.text_column_room("category", qsTranslate("TransactionsTable", "Catégorie"), 0),
-          word: screen.word_room("category"),
+          need: screen.text_column_room(cell_metrics, "category", qsTranslate("TransactionsTable", "Catégorie"), 0),
+          word: screen.word_room(cell_metrics, "category"),
           least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(screen.transactions, "category")) },
         { title: qsTranslate("TransactionsTable", "Compte"), role: "account", width: 110, flex: 2, gives_way: 0,
-          need: screen.text_column_room("account", qsTranslate("TransactionsTable", "Compte"), 0),
-          word: screen.word_room("account"),
+          need: screen.text_column_room(cell_metrics, "account", qsTranslate("TransactionsTable", "Compte"), 0),
+          word: screen.word_room(cell_metrics, "account"),
           least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(screen.transactions, "account")) },
         { title: qsTranslate("TransactionsTable", "Crédit"), role: "credit", colour: "credit", width: 144, align: "right",
           need: screen.figure_column_room("credit", qsTranslate("TransactionsTable", "Crédit")) },
@@ -141,8 +142,9 @@ Item {
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
     }
-    function text_column_room(field, title, icon_room) {
-        const text = cell_metrics.advanceWidth(ListModels.longest_text(screen.transactions, field)) + icon_room
+    // A column's texts at their own weight (`metrics`: the labels are emphasised).
+    function text_column_room(metrics, field, title, icon_room) {
+        const text = ListModels.widest_advance(metrics, screen.transactions, field) + icon_room
         return Math.max(TableColumns.figure_room(text), screen.title_room(title))
     }
     // Twelve characters of each label, a transfer's beside its icon.
@@ -158,11 +160,12 @@ Item {
         const beside_icon = TableColumns.least_shown_room(label_metrics, transfers)
         return Math.max(TableColumns.least_shown_room(label_metrics, plain), beside_icon > 0 ? beside_icon + 20 : 0)
     }
-    function word_room(field) {
-        return TableColumns.word_room(cell_metrics, ListModels.longest_text(screen.transactions, field))
+    // The longest word of any of a column's texts.
+    function word_room(metrics, field) {
+        return TableColumns.word_room(metrics, ListModels.texts(screen.transactions, field).join(" "))
     }
     function figure_column_room(field, title) {
-        const figure = cell_metrics.advanceWidth(ListModels.longest_text(screen.transactions, field))
+        const figure = ListModels.widest_advance(cell_metrics, screen.transactions, field)
         return Math.max(TableColumns.figure_room(figure), screen.title_room(title))
     }
     // The rows' "✎ Modifier" at its natural width in the language shown (never cut), and the

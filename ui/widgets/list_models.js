@@ -35,6 +35,17 @@ function longest_text(model, field) {
     return longest
 }
 
+// The widest of one field's texts over the rows as `metrics` (a font metrics) draws them, in
+// pixels; 0 for no rows. Texts of one length differ in width ("CHF" beside "€"): a column
+// measured by its longest text by characters may still cut or shrink a wider one.
+function widest_advance(metrics, model, field) {
+    let widest = 0
+    for (const text of texts(model, field)) {
+        widest = Math.max(widest, metrics.advanceWidth(text))
+    }
+    return widest
+}
+
 // The texts of one field over the rows, "" where a row has none.
 function texts(model, field) {
     const result = []

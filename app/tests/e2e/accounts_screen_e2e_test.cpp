@@ -392,7 +392,11 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
         step({"click", "accounts_table/account_row_1"}) + step({"wait", "account_editor_name", "Livret"}) +
         step({"click", "editor_panel/delete_account_button"}) + step({"wait_item", "delete_card/card"}) +
         step({"key", "Escape"}) + step({"gone", "delete_card/card"}) + step({"report", "account_editor_mode"}) +
-        step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"});
+        // In the least window the editor lies over the table; "Rapprocher" stays above its
+        // shade, and a double click on it turns the editor into the reconciliation, once.
+        step({"resize", "1280", "720"}) + step({"double_click", "reconcile_button", "reconciliation_dialog_mode"}) +
+        step({"wait_item", "reconciliation_panel/panel_cancel"}) + step({"report", "account_editor_mode"}) +
+        step({"click", "reconciliation_panel/panel_cancel"}) + step({"wait", "reconciliation_dialog_mode", "false"});
     const std::vector<std::pair<int, int>> sizes{{1280, 720}, {1920, 1080}};
     const std::vector<std::string> languages{"fr", "de", "en", "es", "pt"};
     for (const auto& [width, height] : sizes) {
@@ -435,6 +439,7 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
     EXPECT_EQ(reported(lines, "accounts"), "0") << "Escape saves nothing";
     EXPECT_EQ(reported(lines, "reconciliation_panel/compute_button.focused"), "true");
     EXPECT_EQ(reported(lines, "account_editor_mode", 1), "true") << "Escape on the card leaves the editor open";
+    EXPECT_EQ(reported(lines, "account_editor_mode", 2), "false") << "\"Rapprocher\" over the editor closes it";
     EXPECT_EQ(stored("SELECT count(*) FROM accounts"), std::vector<std::string>{"2"});
 
     // Each state reported its geometry in this order, once per language and size.

@@ -319,12 +319,22 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     {"scale 1.5 settings import", "settings_host/settings_page/imports_slot/imports_section/scroller/import_card/"},
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_controls/"},
     {"scale 1.5 calendar", "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/"},
+    // The transactions and accounts tables at this scale, with no editor beside them: with every
+    // column at its least (dates and amounts of a billion at their size, the pencil alone, twelve
+    // characters of each sixty-character text, titles at the least readable size), the
+    // transactions table needs 720 to 741 px by the language and its rows have 565; the accounts
+    // table needs 685 to 703 px and has 583. Their rows' text columns, titles and figures give
+    // up more; their totals, buttons and panels are whole.
+    {"scale 1.5",
+     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/"
+     "transaction_row_"},
+    {"scale 1.5", "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/"},
+    {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/sideways/account_row_"},
+    {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/sideways/table_header/"},
     // The tables at this scale, with no editor beside them, cannot give each sixty-character
     // name twelve characters beside amounts of a billion, nor every title and figure its size:
-    // the transactions, accounts, forecast, scheduled payments (in German) and asset tables; likewise the analysis'
+    // the forecast, scheduled payments (in German) and asset tables; likewise the analysis'
     // narrow income ring's total, the categories list's long names and the general settings' form.
-    {"scale 1.5", "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/"},
-    {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/"},
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/"},
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/"},
     // The assets at their least need 656 to 699 px by the language, of the 567 the page gives them.
@@ -340,18 +350,12 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
 
 // Tables beside a panel that cannot show twelve characters of each text beside their figures
 // and actions, by a pattern of the states' labels and the start of where the text stands:
-// beside an editor at 1280 x 720 (and beside the transaction editor or the budget line panel
-// at 1400 x 800) the household's
-// sixty-character names and amounts of a billion need
-// more than the table has even once every other column has given its room, and at display
-// scale 1.5 the transactions table has that little with no editor open. There the panel is to
-// lie over the table instead (TableColumns.holds_at_least tells where); until it does, a text
-// elided there below twelve characters is tolerated, and nothing else.
+// beside an editor at 1280 x 720 (and beside the budget line panel at 1400 x 800) the
+// household's sixty-character names and amounts of a billion need more than the table has
+// even once every other column has given its room. There the panel is to lie over the table
+// instead (TableColumns.holds_at_least tells where); until it does, a text elided there below
+// twelve characters is tolerated, and nothing else.
 const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel = {
-    {"(1280x720|1400x800) (transaction editor|transfer editor|stored transaction|split transaction)|"
-     "1280x720 scale 1.5 transactions",
-     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/"},
-    {"1280x720 (account editor|stored account|reconciliation)", "accounts_host/accounts_page/body/accounts_table/"},
     {"(1280x720|1400x800) (budget line|stored budget line)", "budgets_host/budgets_page/main_column/budget_table/"},
     {"de 1280x720 (rule editor|stored rule editor)",
      "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/"},
@@ -362,8 +366,6 @@ const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel 
 // their tables take room in their order, the rings' totals and the calendar's cells get
 // their room. A mend removes its places.
 const std::set<std::string> kStillDrawnSmaller = {
-    "accounts_host/accounts_page/body/accounts_table/sideways/account_row_#/cell_#/cell_text/text",
-    "accounts_host/accounts_page/body/accounts_table/sideways/table_header/title_#",
     "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/income_card/body/"
     "income_part/income_donut/donut_square/centre",
     "budgets_host/budgets_page/main_column/budget_table/table_view/budget_row_#/cell_#/cell_text/text",
@@ -392,9 +394,6 @@ const std::set<std::string> kStillDrawnSmaller = {
     "list_card_list/list_row_#/list_row_title",
     "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/day_detail/card/entry_list/list/title",
     "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/week_#/day_#",
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/cell_#/"
-    "cell_text/text",
-    "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/title_#",
 };
 
 // Where a text stands, without the window's own first step and with numbers of rows and
