@@ -12,17 +12,6 @@ Item {
     id: root
 
     property var lines: null
-    // The category takes the free width; the budget, spent and remaining amounts stand at the
-    // right of their columns, the progress and the state in the middle of theirs. An overspent
-    // line's remaining amount is in the error colour; the state is on a badge of its tone.
-    readonly property var columns: TableColumns.layout([
-        { title: qsTr("Catégorie"), role: "name", emphasis: true, width: 150, flex: 1 },
-        { title: qsTr("Budget"), role: "planned", width: 120, align: "right" },
-        { title: qsTr("Dépensé"), role: "spent", width: 120, align: "right" },
-        { title: qsTr("Restant"), role: "remaining", danger: true, width: 120, align: "right" },
-        { title: qsTr("Progression"), role: "percent_text", progress: true, width: 140, align: "center" },
-        { title: qsTr("État"), role: root.state_text, tone: true, width: 150, align: "center" }
-    ], 132)
     property bool actions_enabled: true
     // The most height the page can give the table.
     property real available_height: 600
@@ -41,36 +30,41 @@ Item {
         }
         return Math.ceil(longest) + 13
     }
-    readonly property real name_column_width: {
-        const base = TableColumns.entry(root.columns ? root.columns.min_widths : null, 0)
-        return Math.max(base, Math.min(root.longest_name_column, root.name_line_room))
-    }
+    readonly property real name_column_width: Math.max(150, Math.min(root.longest_name_column, root.name_line_room))
+    // The category takes the free width; the budget, spent and remaining amounts stand at the
+    // right of their columns, the progress and the state in the middle of theirs. An overspent
+    // line's remaining amount is in the error colour; the state is on a badge of its tone.
     // Short of room the name gives way (two lines, then elided); the figures keep the room of
-    // their longest text at the body size, the progress its title, the state its words on one
+    // their widest text at the body size, the progress its title, the state its words on one
     // line on its badge, the actions the edit button's natural label.
-    readonly property var table_columns: {
-        const fitted = TableColumns.with_least_widths(root.columns, [
-            root.name_line_room,
-            root.figure_column_room("planned", qsTr("Budget")),
-            root.figure_column_room("spent", qsTr("Dépensé")),
-            root.figure_column_room("remaining", qsTr("Restant")),
-            root.figure_column_room("percent_text", qsTr("Progression")),
-            root.state_column_room()],
-            [TableColumns.word_room(name_metrics, ListModels.longest_text(root.lines, "name")), 0, 0, 0, 0, 0])
-        fitted.give_way = [0]
-        fitted.leasts = [TableColumns.least_shown_room(name_metrics, ListModels.texts(root.lines, "name")), 0, 0, 0, 0, 0]
+    readonly property var column_records: TableColumns.measured([
+        { title: qsTr("Catégorie"), role: "name", emphasis: true, width: root.name_column_width, flex: 1,
+          gives_way: 0, metrics: name_metrics },
+        { title: qsTr("Budget"), role: "planned", width: 120, align: "right", metrics: figure_metrics },
+        { title: qsTr("Dépensé"), role: "spent", width: 120, align: "right", metrics: figure_metrics },
+        { title: qsTr("Restant"), role: "remaining", danger: true, width: 120, align: "right", metrics: figure_metrics },
         // Short of room, a long title ("Fortschritt") over the percentages shrinks before an
         // amount does.
+        { title: qsTr("Progression"), role: "percent_text", progress: true, width: 140, align: "center",
+          metrics: figure_metrics,
+          floor: Math.max(root.percent_room, TableColumns.least_title_room(title_metrics, qsTr("Progression"))) },
         // A state keeps its words on one line on its badge ("À surveiller", never "À" over
         // "surveiller"): its floor is the room it needs.
-        fitted.floors = [0, 0, 0, 0, Math.max(root.figure_column_room("percent_text", ""),
-                                              TableColumns.least_title_room(title_metrics, qsTr("Progression"))),
-                         root.state_column_room()]
-        fitted.min_widths[0] = root.name_column_width
-        fitted.actions_width = Math.max(TableColumns.actions_width(root.columns),
-                                        TableColumns.actions_room(root.edit_label_room, false, true))
-        fitted.compact_actions_width = Math.max(TableColumns.actions_room(22, false, true), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        return TableColumns.with_title_floors(fitted, title_metrics)
+        { title: qsTr("État"), role: root.state_text, tone: true, width: 150, align: "center",
+          need: root.state_column_room(), floor: root.state_column_room() }
+    ], root.lines, title_metrics)
+    readonly property var table_columns: TableColumns.with_title_floors(TableColumns.layout(root.column_records,
+        Math.max(132, TableColumns.actions_room(root.edit_label_room, false, true)), {
+            compact_actions_width: Math.max(TableColumns.actions_room(22, false, true),
+                                            TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+        }), title_metrics)
+    // The room of the widest percentage at the body size.
+    readonly property real percent_room: {
+        let widest = 0
+        for (const text of ListModels.texts(root.lines, "percent_text")) {
+            widest = Math.max(widest, figure_metrics.advanceWidth(text))
+        }
+        return Math.max(TableColumns.figure_room(widest), root.title_room(""))
     }
     // The room of the states the month's lines show, each on one line on its badge.
     function state_column_room() {
@@ -98,17 +92,6 @@ Item {
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
-    }
-    function figure_column_room(field, title) {
-        let longest = ""
-        for (let i = 0; i < ListModels.row_count(root.lines); ++i) {
-            const line = ListModels.row_at(root.lines, i)
-            const text = line && line[field] !== undefined ? String(line[field]) : ""
-            if (text.length > longest.length) {
-                longest = text
-            }
-        }
-        return Math.max(TableColumns.figure_room(figure_metrics.advanceWidth(longest)), root.title_room(title))
     }
     readonly property real visible_width: Math.max(root.width - 32, 50)
     readonly property real rows_width: TableColumns.table_width(root.table_columns, root.visible_width - 18)
