@@ -37,27 +37,48 @@ Item {
     // Short of room the name gives way (two lines, then elided); the figures keep the room of
     // their widest text at the body size, the progress its title, the state its words on one
     // line on its badge, the actions the edit button's natural label.
-    readonly property var column_records: TableColumns.measured([
-        { title: qsTr("Catégorie"), role: "name", emphasis: true, width: root.name_column_width, flex: 1,
-          gives_way: 0, metrics: name_metrics },
+    readonly property var name_record: ({ title: qsTr("Catégorie"), role: "name", emphasis: true,
+                                          width: root.name_column_width, flex: 1, gives_way: 0, metrics: name_metrics })
+    readonly property var figure_records: [
         { title: qsTr("Budget"), role: "planned", width: 120, align: "right", metrics: figure_metrics },
         { title: qsTr("Dépensé"), role: "spent", width: 120, align: "right", metrics: figure_metrics },
-        { title: qsTr("Restant"), role: "remaining", danger: true, width: 120, align: "right", metrics: figure_metrics },
-        // Short of room, a long title ("Fortschritt") over the percentages shrinks before an
-        // amount does.
-        { title: qsTr("Progression"), role: "percent_text", progress: true, width: 140, align: "center",
-          metrics: figure_metrics,
-          floor: Math.max(root.percent_room, TableColumns.least_title_room(title_metrics, qsTr("Progression"))) },
-        // A state keeps its words on one line on its badge ("À surveiller", never "À" over
-        // "surveiller"): its floor is the room it needs.
-        { title: qsTr("État"), role: root.state_text, tone: true, width: 150, align: "center",
-          need: root.state_column_room(), floor: root.state_column_room() }
-    ], root.lines, title_metrics)
-    readonly property var table_columns: TableColumns.with_title_floors(TableColumns.layout(root.column_records,
-        Math.max(132, TableColumns.actions_room(root.edit_label_room, false, true)), {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, false, true),
-                                            TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        }), title_metrics)
+        { title: qsTr("Restant"), role: "remaining", danger: true, width: 120, align: "right", metrics: figure_metrics }
+    ]
+    // Short of room, a long title ("Fortschritt") over the percentages shrinks before an amount
+    // does.
+    readonly property var progress_record: ({
+        title: qsTr("Progression"), role: "percent_text", progress: true, width: 140, align: "center",
+        metrics: figure_metrics,
+        floor: Math.max(root.percent_room, TableColumns.least_title_room(title_metrics, qsTr("Progression"))) })
+    // A state keeps its words on one line on its badge ("À surveiller", never "À" over
+    // "surveiller"): its floor is the room it needs.
+    readonly property var state_record: ({ title: qsTr("État"), role: root.state_text, tone: true, width: 150,
+                                           align: "center", need: root.state_column_room(),
+                                           floor: root.state_column_room() })
+    readonly property real actions_room: Math.max(132, TableColumns.actions_room(root.edit_label_room, false, true))
+    readonly property var compact_actions: ({
+        compact_actions_width: Math.max(TableColumns.actions_room(22, false, true),
+                                        TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+    })
+    // One row a line: the name, the three figures, the progress, the state and the actions.
+    readonly property var table_columns: root.fitted([root.name_record, ...root.figure_records, root.progress_record,
+                                                      root.state_record], root.actions_room, root.compact_actions)
+    // Where the table cannot hold its lines on one row each with twelve characters of each name
+    // (display scale 1.5 in the least window: the figures of a billion alone take most of the
+    // card), each line takes two rows rather than hide its actions out of view: its name, its
+    // progress, its state and its actions over its three figures, which share the row.
+    readonly property bool stacked: !TableColumns.holds_at_least(root.table_columns, root.visible_width - 18)
+    readonly property var upper_columns: root.fitted([root.name_record, root.progress_record, root.state_record],
+                                                     root.actions_room, root.compact_actions)
+    readonly property var lower_columns: root.fitted(root.figure_records.map(record => Object.assign({ flex: 1 }, record)), 0)
+    // The columns of a line's first row.
+    readonly property var shown_columns: root.stacked ? root.upper_columns : root.table_columns
+    // The layout of `records`, measured on the month's lines, each column no narrower than its
+    // title at the least readable size.
+    function fitted(records, actions, extra) {
+        return TableColumns.with_title_floors(TableColumns.layout(TableColumns.measured(records, root.lines, title_metrics),
+                                                                  actions, extra), title_metrics)
+    }
     // The room of the widest percentage at the body size.
     readonly property real percent_room: {
         let widest = 0
@@ -94,16 +115,21 @@ Item {
         return TableColumns.title_room(title_metrics, title)
     }
     readonly property real visible_width: Math.max(root.width - 32, 50)
-    readonly property real rows_width: TableColumns.table_width(root.table_columns, root.visible_width - 18)
+    readonly property real rows_width: root.stacked
+        ? Math.max(TableColumns.table_width(root.upper_columns, root.visible_width - 18),
+                   TableColumns.table_width(root.lower_columns, root.visible_width - 18))
+        : TableColumns.table_width(root.table_columns, root.visible_width - 18)
     readonly property real content_height: table_column.height
-    // The card's least width: its rows at their least (the names at their least, the figures
-    // shrunk, the edit button the pencil alone), its paddings and the scroll bar's room.
-    readonly property real least_width: TableColumns.table_width(root.table_columns, 0) + 32 + 18
+    // The card's least width in which every name still shows twelve characters beside the
+    // figures at their size, the state and the actions (the edit button the pencil alone).
+    readonly property real least_held_width: TableColumns.least_held_width(root.table_columns) + 32 + 18
 
     signal edit_line(string line_id)
     signal delete_line(string line_id)
 
-    height: Math.min(94 + root.content_height, Math.max(root.available_height, 174))
+    // At the least, the heading, the titles and a whole line (two rows where they are stacked):
+    // a short window scrolls the page to them.
+    height: Math.min(94 + root.content_height, Math.max(root.available_height, root.stacked ? 94 + 76 + 84 : 174))
 
     // The type of the name column's cells (the emphasised column of the rows).
     FontMetrics {
@@ -182,31 +208,56 @@ Item {
                 objectName: "table_header"
                 width: root.rows_width
                 height: 38
-                columns: root.table_columns
+                columns: root.shown_columns
+            }
+            // Two rows a line: the figures' titles under the first row's.
+            TableHeader {
+                objectName: "figures_header"
+                visible: root.stacked
+                width: root.rows_width
+                height: root.stacked ? 38 : 0
+                columns: root.lower_columns
             }
             Repeater {
                 model: root.lines
                 // The delegate reads the table by id, which qmllint cannot see.
                 // qmllint disable unqualified
-                delegate: TableRow {
-                    id: row
+                delegate: Column {
+                    id: line
                     required property int index
                     // The row's record by role (a role named "id" cannot be a property).
                     required property var model
-                    objectName: "budget_row_" + row.index
-                    width: root.rows_width
-                    columns: root.table_columns
-                    source: row.model
-                    progress_percent: row.model.progress
-                    progress_warning: row.model.percent >= 75
-                    progress_over: row.model.percent >= 100
-                    status_tone: row.model.percent >= 100 ? 2 : row.model.percent >= 80 ? 1 : 0
-                    danger: row.model.overspent
-                    show_edit: true
-                    show_delete: true
-                    enabled: root.actions_enabled
-                    onEdit: root.edit_line(row.model.id)
-                    onRemove: root.delete_line(row.model.id)
+                    TableRow {
+                        objectName: "budget_row_" + line.index
+                        width: root.rows_width
+                        columns: root.shown_columns
+                        source: line.model
+                        progress_percent: line.model.progress
+                        progress_warning: line.model.percent >= 75
+                        progress_over: line.model.percent >= 100
+                        status_tone: line.model.percent >= 100 ? 2 : line.model.percent >= 80 ? 1 : 0
+                        danger: line.model.overspent
+                        // Its figures' row under it closes the line.
+                        separated: !root.stacked
+                        show_edit: true
+                        show_delete: true
+                        enabled: root.actions_enabled
+                        onEdit: root.edit_line(line.model.id)
+                        onRemove: root.delete_line(line.model.id)
+                    }
+                    Loader {
+                        active: root.stacked
+                        visible: root.stacked
+                        sourceComponent: TableRow {
+                            objectName: "budget_figures_" + line.index
+                            width: root.rows_width
+                            columns: root.lower_columns
+                            source: line.model
+                            danger: line.model.overspent
+                            enabled: root.actions_enabled
+                            onEdit: root.edit_line(line.model.id)
+                        }
+                    }
                 }
                 // qmllint enable unqualified
             }

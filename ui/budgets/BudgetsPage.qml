@@ -41,13 +41,15 @@ Item {
 
     readonly property bool busy: root.loading || root.saving || root.deleting || root.copying
     // The line editor is 360 px wide, narrower (down to 280) where the table beside it would
-    // otherwise lose its figures, its state or its actions out of view.
+    // otherwise have to give some name fewer than twelve characters, or lose its figures, its
+    // state or its actions out of view.
     readonly property real panel_width: root.no_budget_lines || root.editor_over_page ? 360
-        : Math.max(280, Math.min(360, root.width - 16 - 48 - table.least_width))
-    // Where even at 280 px the table could not keep them (display scale 1.5 in the least
-    // window), the editor lies over the whole page, under a shade, and the page keeps its width.
+        : Math.max(280, Math.min(360, root.width - 16 - 48 - table.least_held_width))
+    // Where even at 280 px the table could not keep them (the long names and large amounts at
+    // 1280 x 720, display scale 1.5 in the least window), the editor lies over the whole page,
+    // under a shade, and the page keeps its width.
     readonly property bool editor_over_page: root.editor_open && !root.no_budget_lines
-        && root.width - 16 - 48 - 280 < table.least_width
+        && root.width - 16 - 48 - 280 < table.least_held_width
     readonly property real column_width: Math.max(0, root.width
         - (root.editor_open && !root.editor_over_page ? root.panel_width + 16 : 0))
     readonly property real cards_row_width: Math.max(0, root.column_width - 48)
@@ -85,6 +87,7 @@ Item {
     // is taller than the page and scrolls; otherwise it fits and stands still.
     Flickable {
         id: page_scroll
+        objectName: "page_scroll"
         width: root.column_width
         height: root.height
         clip: true

@@ -384,11 +384,10 @@ function fitted_widths(layout, available) {
     return widths
 }
 
-// Whether a table `available` px wide holds every column with the edit button as the pencil
+// The least width in which a table holds every column with the edit button as the pencil
 // alone, each text column at its least (twelve characters of its texts), its titles no smaller
-// than the least readable size and its figures at their size. A table that does not is better
-// covered by the panel beside it than squeezed.
-function holds_at_least(layout, available) {
+// than the least readable size and its figures at their size.
+function least_held_width(layout) {
     const least_layout = compact_layout(layout)
     let least = actions_width(least_layout) + 24
     const order = give_way(least_layout)
@@ -400,7 +399,13 @@ function holds_at_least(layout, available) {
                : floor > 0 && !flag(least_layout.right_aligned, i) ? Math.min(base, floor)
                : need > 0 ? Math.min(base, need) : base
     }
-    return least <= available + 0.5
+    return least
+}
+
+// Whether a table `available` px wide holds every column at its least (least_held_width). A
+// table that does not is better covered by the panel beside it than squeezed.
+function holds_at_least(layout, available) {
+    return least_held_width(layout) <= available + 0.5
 }
 
 // The actions column with its edit button drawn as the pencil alone, when the layout offers

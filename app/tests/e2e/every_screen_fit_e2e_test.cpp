@@ -302,13 +302,11 @@ const std::set<std::string> kStillCut = {};
 
 // Places still cut at display scale 1.5 in the least window (853 x 480 to lay out), by a
 // part of the state's label and the start of where the text stands, while their own mends
-// are under way: the budget and liability tables and the amortization schedule, which
-// scroll sideways there; the budget cards' caption drawn below the readable size; choices
+// are under way: the liability table and the amortization schedule, which
+// scroll sideways there; choices
 // that elide a long account or category name; the calendar's cell for a large amount in
 // another currency. A mend removes its entry; any other text cut at this scale fails the case.
 const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
-    {"scale 1.5", "budgets_host/budgets_page/main_column/budget_table/table_view/"},
-    {"scale 1.5", "budgets_host/budgets_page/main_column/cards_row/spent_card/figure_column/caption"},
     {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/"},
     {"scale 1.5 amortization schedule", "net_worth_host/net_worth_page/amortization_schedule_loader/"},
     {"scale 1.5 category rules",
@@ -337,7 +335,7 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
 
 // Tables beside a panel that cannot show twelve characters of each text beside their figures
 // and actions, by a pattern of the states' labels and the start of where the text stands:
-// beside an editor at 1280 x 720 (and beside the transaction editor, the budget line panel, or
+// beside an editor at 1280 x 720 (and beside the transaction editor or
 // the net worth editors with the German titles, at 1400 x 800) the household's
 // sixty-character names and amounts of a billion need
 // more than the table has even once every other column has given its room, and at display
@@ -349,7 +347,6 @@ const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel 
      "1280x720 scale 1.5 transactions",
      "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/"},
     {"1280x720 (account editor|stored account|reconciliation)", "accounts_host/accounts_page/body/accounts_table/"},
-    {"(1280x720|1400x800) (budget line|stored budget line)", "budgets_host/budgets_page/main_column/budget_table/"},
     {"(1280x720|de 1400x800) (asset editor|asset valuations|loan form|mortgage form|stored mortgage|amortization)",
      "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/"},
     {"de 1280x720 (rule editor|stored rule editor)",
@@ -365,8 +362,6 @@ const std::set<std::string> kStillDrawnSmaller = {
     "accounts_host/accounts_page/body/accounts_table/sideways/table_header/title_#",
     "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/income_card/body/"
     "income_part/income_donut/donut_square/centre",
-    "budgets_host/budgets_page/main_column/budget_table/table_view/budget_row_#/cell_#/cell_text/text",
-    "budgets_host/budgets_page/main_column/budget_table/table_view/table_header/title_#",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_row_#/"
     "category_amount",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_row_#/"
