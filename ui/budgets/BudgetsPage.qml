@@ -240,8 +240,8 @@ Item {
                 }
             }
 
-            // Beside the line panel at 1280 px the cards are about 145 px wide: their captions
-            // may shrink further than the dashboard's.
+            // Beside the line panel at 1280 px the cards are about 160 px wide: their captions
+            // shrink no further than the dashboard's, to 10 px.
             Grid {
                 objectName: "cards_row"
                 width: root.cards_row_width
@@ -251,7 +251,6 @@ Item {
                     objectName: "planned_card"
                     width: root.card_width
                     framed: true
-                    caption_minimum_size: 8
                     icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                     title: qsTr("Budget")
                     value: root.planned_text
@@ -261,7 +260,6 @@ Item {
                     objectName: "spent_card"
                     width: root.card_width
                     framed: true
-                    caption_minimum_size: 8
                     icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                     title: qsTr("Dépensé")
                     value: root.spent_text
@@ -271,7 +269,6 @@ Item {
                     objectName: "remaining_card"
                     width: root.card_width
                     framed: true
-                    caption_minimum_size: 8
                     icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                     title: qsTr("Restant")
                     value: root.remaining_text
@@ -282,7 +279,6 @@ Item {
                     objectName: "used_card"
                     width: root.card_width
                     framed: true
-                    caption_minimum_size: 8
                     icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                     title: qsTr("Utilisé")
                     value: root.used_percent_text

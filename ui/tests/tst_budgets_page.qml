@@ -141,6 +141,31 @@ Item {
             }
         }
 
+        // Beside the editor (or under it, where the table cannot stand beside it) the cards take
+        // fewer to a row rather than draw their titles or captions below the least size of a
+        // key figure's words or cut them, in every language and at every page width from a
+        // 1280 px window's up.
+        function test_card_words_keep_a_readable_size_data() {
+            return ["fr", "de", "en", "es", "pt"].map(language => ({ tag: language, language: language }))
+        }
+
+        function test_card_words_keep_a_readable_size(data) {
+            verify(UiLanguage.select(data.language))
+            const page = with_lines({ width: 1060, editor_open: true })
+            for (let width = 1060; width <= 1500; width += 10) {
+                page.width = width
+                for (const name of ["planned_card", "spent_card", "remaining_card", "used_card"]) {
+                    const card = findChild(page, name)
+                    for (const part of ["title", "caption"]) {
+                        const text = findChild(card, part)
+                        const at = width + " " + name + " " + part + " " + text.text
+                        verify(text.fontInfo.pixelSize >= 10, at + ": " + text.fontInfo.pixelSize + " px")
+                        verify(!text.truncated && text.paintedWidth <= text.width + 0.5, at + " whole")
+                    }
+                }
+            }
+        }
+
         function test_a_very_narrow_page_gives_no_negative_widths() {
             const page = make({ width: 420, editor_open: true })
             compare(page.cards_row_width, 0)
