@@ -166,6 +166,41 @@ Item {
             }
         }
 
+        // Where the editor lies over the page, the key figures stay whole beside it: the cards
+        // take the room it leaves, fewer to a row, each figure at a key figure's size.
+        function test_key_figures_whole_beside_the_editor_over_the_page_data() {
+            return [
+                { tag: "display scale 1.5 in the least window", width: 633, height: 480, columns: 1 },
+                { tag: "a 1280 px window", width: 1060, height: 720, columns: 2 },
+                { tag: "a 1400 px window", width: 1180, height: 800, columns: 2 },
+            ]
+        }
+
+        function test_key_figures_whole_beside_the_editor_over_the_page(data) {
+            verify(UiLanguage.select("de"))
+            const model = createTemporaryObject(lines_component, scene)
+            model.append({ id: "l-1", key: "Dépenses", name: "Dépenses de la famille Lefèvre-Dubois-Martinez",
+                           planned: "123 456 789,00 €", spent: "2 469 134 890,12 €",
+                           remaining: "−2 345 678 101,12 €", percent_text: "999,9 %", percent: 999.9,
+                           progress: 100, overspent: true })
+            const page = make({ width: data.width, height: data.height, editor_open: true, budget_lines: model,
+                                no_budget_lines: false, planned_text: "123 456 789,00 €",
+                                spent_text: "2 469 134 890,12 €", remaining_text: "−2 345 678 101,12 €",
+                                used_percent_text: "999,9 %" })
+            compare(findChild(page, "editor_shade").visible, true)
+            const panel = findChild(page, "line_editor")
+            compare(page.card_columns, data.columns)
+            for (const name of ["planned_card", "spent_card", "remaining_card", "used_card"]) {
+                const card = findChild(page, name)
+                verify(card.mapToItem(page, card.width, 0).x <= panel.x - 16 + 0.5, name + " beside the editor")
+                const value = findChild(card, "value")
+                verify(value.fontInfo.pixelSize >= 20, name + ": " + value.fontInfo.pixelSize + " px")
+                verify(value.paintedWidth <= value.width + 0.5, name + " whole: " + value.paintedWidth + " > " + value.width)
+            }
+            const table = findChild(page, "budget_table")
+            compare(table.width, page.width - 48, "the table keeps the page's width under the editor")
+        }
+
         function test_a_very_narrow_page_gives_no_negative_widths() {
             const page = make({ width: 420, editor_open: true })
             compare(page.cards_row_width, 0)
