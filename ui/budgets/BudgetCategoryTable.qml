@@ -227,8 +227,13 @@ Item {
                     required property int index
                     // The row's record by role (a role named "id" cannot be a property).
                     required property var model
+                    // The pointer over either row of a line lights the whole line.
+                    readonly property bool hovered: first_row.hovered || (root.stacked && line.figures_hovered)
+                    property bool figures_hovered: false
                     TableRow {
+                        id: first_row
                         objectName: "budget_row_" + line.index
+                        color: line.hovered ? Theme.hover : Theme.surface
                         width: root.rows_width
                         columns: root.shown_columns
                         source: line.model
@@ -249,13 +254,21 @@ Item {
                         active: root.stacked
                         visible: root.stacked
                         sourceComponent: TableRow {
+                            id: figures
                             objectName: "budget_figures_" + line.index
                             width: root.rows_width
                             columns: root.lower_columns
+                            color: line.hovered ? Theme.hover : Theme.surface
                             source: line.model
                             danger: line.model.overspent
                             enabled: root.actions_enabled
                             onEdit: root.edit_line(line.model.id)
+
+                            Binding {
+                                target: line
+                                property: "figures_hovered"
+                                value: figures.hovered
+                            }
                         }
                     }
                 }

@@ -469,6 +469,10 @@ Item {
             mouseClick(figure_row, 20, 20)
             compare(edits.count, 1)
             compare(edits.signalArguments[0][0], "l-1")
+            // The pointer over the figures lights the whole line.
+            mouseMove(figure_row, 30, 20)
+            tryCompare(row, "color", Theme.hover)
+            compare(figure_row.color, Theme.hover)
         }
 
         function test_rows_tones_data() {
