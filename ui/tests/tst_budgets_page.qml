@@ -82,14 +82,18 @@ Item {
         }
 
         // The panel opens with the focus in its first field: the category of a new line, the
-        // amount of a stored line (whose category is fixed); Tab goes on to the amount.
+        // amount of a stored line (whose category is fixed); Tab goes on to the amount, Escape
+        // closes it, beside the table or lying over the page.
         function test_the_panel_opens_in_its_first_field_data() {
-            return [{ tag: "new line", line_id: "", first: "category_choice" },
-                    { tag: "stored line", line_id: "l-1", first: "amount_field" }]
+            return [{ tag: "new line", line_id: "", first: "category_choice", width: 1280, over: false },
+                    { tag: "stored line", line_id: "l-1", first: "amount_field", width: 1280, over: false },
+                    { tag: "new line over the page", line_id: "", first: "category_choice", width: 633, over: true },
+                    { tag: "stored line over the page", line_id: "l-1", first: "amount_field", width: 633, over: true }]
         }
         function test_the_panel_opens_in_its_first_field(data) {
-            const page = with_lines({ editor_line_id: data.line_id })
+            const page = with_lines({ editor_line_id: data.line_id, width: data.width })
             page.editor_open = true
+            compare(page.editor_over_page, data.over)
             const dialog = findChild(page, "line_editor").item
             verify(dialog)
             tryVerify(() => findChild(dialog, data.first).activeFocus, 1000, data.first + " has the focus")
@@ -97,6 +101,9 @@ Item {
                 keyClick(Qt.Key_Tab)
                 verify(findChild(dialog, "amount_field").activeFocus)
             }
+            keyClick(Qt.Key_Escape)
+            compare(page.editor_open, false, "Escape closes the panel")
+            compare(findChild(page, "editor_shade").visible, false)
         }
         function spy(target, signal_name) {
             return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
