@@ -12,17 +12,6 @@ Item {
     id: root
 
     property var lines: null
-    // The category takes the free width; the budget, spent and remaining amounts stand at the
-    // right of their columns, the progress and the state in the middle of theirs. An overspent
-    // line's remaining amount is in the error colour; the state is on a badge of its tone.
-    readonly property var columns: TableColumns.layout([
-        { title: qsTr("Catégorie"), role: "name", emphasis: true, width: 150, flex: 1 },
-        { title: qsTr("Budget"), role: "planned", width: 120, align: "right" },
-        { title: qsTr("Dépensé"), role: "spent", width: 120, align: "right" },
-        { title: qsTr("Restant"), role: "remaining", danger: true, width: 120, align: "right" },
-        { title: qsTr("Progression"), role: "percent_text", progress: true, width: 140, align: "center" },
-        { title: qsTr("État"), role: root.state_text, tone: true, width: 150, align: "center" }
-    ], 132)
     property bool actions_enabled: true
     // The most height the page can give the table.
     property real available_height: 600
@@ -41,36 +30,62 @@ Item {
         }
         return Math.ceil(longest) + 13
     }
-    readonly property real name_column_width: {
-        const base = TableColumns.entry(root.columns ? root.columns.min_widths : null, 0)
-        return Math.max(base, Math.min(root.longest_name_column, root.name_line_room))
-    }
+    readonly property real name_column_width: Math.max(150, Math.min(root.longest_name_column, root.name_line_room))
+    // The category takes the free width; the budget, spent and remaining amounts stand at the
+    // right of their columns, the progress and the state in the middle of theirs. An overspent
+    // line's remaining amount is in the error colour; the state is on a badge of its tone.
     // Short of room the name gives way (two lines, then elided); the figures keep the room of
-    // their longest text at the body size, the progress its title, the state its words on one
+    // their widest text at the body size, the progress its title, the state its words on one
     // line on its badge, the actions the edit button's natural label.
-    readonly property var table_columns: {
-        const fitted = TableColumns.with_least_widths(root.columns, [
-            root.name_line_room,
-            root.figure_column_room("planned", qsTr("Budget")),
-            root.figure_column_room("spent", qsTr("Dépensé")),
-            root.figure_column_room("remaining", qsTr("Restant")),
-            root.figure_column_room("percent_text", qsTr("Progression")),
-            root.state_column_room()],
-            [TableColumns.word_room(name_metrics, ListModels.longest_text(root.lines, "name")), 0, 0, 0, 0, 0])
-        fitted.give_way = [0]
-        fitted.leasts = [TableColumns.least_shown_room(name_metrics, ListModels.texts(root.lines, "name")), 0, 0, 0, 0, 0]
-        // Short of room, a long title ("Fortschritt") over the percentages shrinks before an
-        // amount does.
-        // A state keeps its words on one line on its badge ("À surveiller", never "À" over
-        // "surveiller"): its floor is the room it needs.
-        fitted.floors = [0, 0, 0, 0, Math.max(root.figure_column_room("percent_text", ""),
-                                              TableColumns.least_title_room(title_metrics, qsTr("Progression"))),
-                         root.state_column_room()]
-        fitted.min_widths[0] = root.name_column_width
-        fitted.actions_width = Math.max(TableColumns.actions_width(root.columns),
-                                        TableColumns.actions_room(root.edit_label_room, false, true))
-        fitted.compact_actions_width = Math.max(TableColumns.actions_room(22, false, true), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        return TableColumns.with_title_floors(fitted, title_metrics)
+    readonly property var name_record: ({ title: qsTr("Catégorie"), role: "name", emphasis: true,
+                                          width: root.name_column_width, flex: 1, gives_way: 0, metrics: name_metrics })
+    readonly property var figure_records: [
+        { title: qsTr("Budget"), role: "planned", width: 120, align: "right", metrics: figure_metrics },
+        { title: qsTr("Dépensé"), role: "spent", width: 120, align: "right", metrics: figure_metrics },
+        { title: qsTr("Restant"), role: "remaining", danger: true, width: 120, align: "right", metrics: figure_metrics }
+    ]
+    // Short of room, a long title ("Fortschritt") over the percentages shrinks before an amount
+    // does.
+    readonly property var progress_record: ({
+        title: qsTr("Progression"), role: "percent_text", progress: true, width: 140, align: "center",
+        metrics: figure_metrics,
+        floor: Math.max(root.percent_room, TableColumns.least_title_room(title_metrics, qsTr("Progression"))) })
+    // A state keeps its words on one line on its badge ("À surveiller", never "À" over
+    // "surveiller"): its floor is the room it needs.
+    readonly property var state_record: ({ title: qsTr("État"), role: root.state_text, tone: true, width: 150,
+                                           align: "center", need: root.state_column_room(),
+                                           floor: root.state_column_room() })
+    readonly property real actions_room: Math.max(132, TableColumns.actions_room(root.edit_label_room, false, true))
+    readonly property var compact_actions: ({
+        compact_actions_width: Math.max(TableColumns.actions_room(22, false, true),
+                                        TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+    })
+    // One row a line: the name, the three figures, the progress, the state and the actions.
+    readonly property var table_columns: root.fitted([root.name_record, ...root.figure_records, root.progress_record,
+                                                      root.state_record], root.actions_room, root.compact_actions)
+    // Where the table cannot hold its lines on one row each with twelve characters of each name
+    // (display scale 1.5 in the least window: the figures of a billion alone take most of the
+    // card), each line takes two rows rather than hide its actions out of view: its name, its
+    // progress, its state and its actions over its three figures, which share the row.
+    readonly property bool stacked: !TableColumns.holds_at_least(root.table_columns, root.visible_width - 18)
+    readonly property var upper_columns: root.fitted([root.name_record, root.progress_record, root.state_record],
+                                                     root.actions_room, root.compact_actions)
+    readonly property var lower_columns: root.fitted(root.figure_records.map(record => Object.assign({ flex: 1 }, record)), 0)
+    // The columns of a line's first row.
+    readonly property var shown_columns: root.stacked ? root.upper_columns : root.table_columns
+    // The layout of `records`, measured on the month's lines, each column no narrower than its
+    // title at the least readable size.
+    function fitted(records, actions, extra) {
+        return TableColumns.with_title_floors(TableColumns.layout(TableColumns.measured(records, root.lines, title_metrics),
+                                                                  actions, extra), title_metrics)
+    }
+    // The room of the widest percentage at the body size.
+    readonly property real percent_room: {
+        let widest = 0
+        for (const text of ListModels.texts(root.lines, "percent_text")) {
+            widest = Math.max(widest, figure_metrics.advanceWidth(text))
+        }
+        return Math.max(TableColumns.figure_room(widest), root.title_room(""))
     }
     // The room of the states the month's lines show, each on one line on its badge.
     function state_column_room() {
@@ -99,28 +114,22 @@ Item {
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
     }
-    function figure_column_room(field, title) {
-        let longest = ""
-        for (let i = 0; i < ListModels.row_count(root.lines); ++i) {
-            const line = ListModels.row_at(root.lines, i)
-            const text = line && line[field] !== undefined ? String(line[field]) : ""
-            if (text.length > longest.length) {
-                longest = text
-            }
-        }
-        return Math.max(TableColumns.figure_room(figure_metrics.advanceWidth(longest)), root.title_room(title))
-    }
     readonly property real visible_width: Math.max(root.width - 32, 50)
-    readonly property real rows_width: TableColumns.table_width(root.table_columns, root.visible_width - 18)
+    readonly property real rows_width: root.stacked
+        ? Math.max(TableColumns.table_width(root.upper_columns, root.visible_width - 18),
+                   TableColumns.table_width(root.lower_columns, root.visible_width - 18))
+        : TableColumns.table_width(root.table_columns, root.visible_width - 18)
     readonly property real content_height: table_column.height
-    // The card's least width: its rows at their least (the names at their least, the figures
-    // shrunk, the edit button the pencil alone), its paddings and the scroll bar's room.
-    readonly property real least_width: TableColumns.table_width(root.table_columns, 0) + 32 + 18
+    // The card's least width in which every name still shows twelve characters beside the
+    // figures at their size, the state and the actions (the edit button the pencil alone).
+    readonly property real least_held_width: TableColumns.least_held_width(root.table_columns) + 32 + 18
 
     signal edit_line(string line_id)
     signal delete_line(string line_id)
 
-    height: Math.min(94 + root.content_height, Math.max(root.available_height, 174))
+    // At the least, the heading, the titles and a whole line (two rows where they are stacked):
+    // a short window scrolls the page to them.
+    height: Math.min(94 + root.content_height, Math.max(root.available_height, root.stacked ? 94 + 76 + 84 : 174))
 
     // The type of the name column's cells (the emphasised column of the rows).
     FontMetrics {
@@ -199,31 +208,69 @@ Item {
                 objectName: "table_header"
                 width: root.rows_width
                 height: 38
-                columns: root.table_columns
+                columns: root.shown_columns
+            }
+            // Two rows a line: the figures' titles under the first row's.
+            TableHeader {
+                objectName: "figures_header"
+                visible: root.stacked
+                width: root.rows_width
+                height: root.stacked ? 38 : 0
+                columns: root.lower_columns
             }
             Repeater {
                 model: root.lines
                 // The delegate reads the table by id, which qmllint cannot see.
                 // qmllint disable unqualified
-                delegate: TableRow {
-                    id: row
+                delegate: Column {
+                    id: line
                     required property int index
                     // The row's record by role (a role named "id" cannot be a property).
                     required property var model
-                    objectName: "budget_row_" + row.index
-                    width: root.rows_width
-                    columns: root.table_columns
-                    source: row.model
-                    progress_percent: row.model.progress
-                    progress_warning: row.model.percent >= 75
-                    progress_over: row.model.percent >= 100
-                    status_tone: row.model.percent >= 100 ? 2 : row.model.percent >= 80 ? 1 : 0
-                    danger: row.model.overspent
-                    show_edit: true
-                    show_delete: true
-                    enabled: root.actions_enabled
-                    onEdit: root.edit_line(row.model.id)
-                    onRemove: root.delete_line(row.model.id)
+                    // The pointer over either row of a line lights the whole line.
+                    readonly property bool hovered: first_row.hovered || (root.stacked && line.figures_hovered)
+                    property bool figures_hovered: false
+                    TableRow {
+                        id: first_row
+                        objectName: "budget_row_" + line.index
+                        color: line.hovered ? Theme.hover : Theme.surface
+                        width: root.rows_width
+                        columns: root.shown_columns
+                        source: line.model
+                        progress_percent: line.model.progress
+                        progress_warning: line.model.percent >= 75
+                        progress_over: line.model.percent >= 100
+                        status_tone: line.model.percent >= 100 ? 2 : line.model.percent >= 80 ? 1 : 0
+                        danger: line.model.overspent
+                        // Its figures' row under it closes the line.
+                        separated: !root.stacked
+                        show_edit: true
+                        show_delete: true
+                        enabled: root.actions_enabled
+                        onEdit: root.edit_line(line.model.id)
+                        onRemove: root.delete_line(line.model.id)
+                    }
+                    Loader {
+                        active: root.stacked
+                        visible: root.stacked
+                        sourceComponent: TableRow {
+                            id: figures
+                            objectName: "budget_figures_" + line.index
+                            width: root.rows_width
+                            columns: root.lower_columns
+                            color: line.hovered ? Theme.hover : Theme.surface
+                            source: line.model
+                            danger: line.model.overspent
+                            enabled: root.actions_enabled
+                            onEdit: root.edit_line(line.model.id)
+
+                            Binding {
+                                target: line
+                                property: "figures_hovered"
+                                value: figures.hovered
+                            }
+                        }
+                    }
                 }
                 // qmllint enable unqualified
             }

@@ -41,29 +41,41 @@ Item {
 
     readonly property bool busy: root.loading || root.saving || root.deleting || root.copying
     // The line editor is 360 px wide, narrower (down to 280) where the table beside it would
-    // otherwise lose its figures, its state or its actions out of view.
-    readonly property real panel_width: root.no_budget_lines || root.editor_over_page ? 360
-        : Math.max(280, Math.min(360, root.width - 16 - 48 - table.least_width))
-    // Where even at 280 px the table could not keep them (display scale 1.5 in the least
-    // window), the editor lies over the whole page, under a shade, and the page keeps its width.
+    // otherwise have to give some name fewer than twelve characters, or lose its figures, its
+    // state or its actions out of view.
+    readonly property real panel_width: root.no_budget_lines ? 360
+        : Math.max(280, Math.min(360, root.width - 16 - 48
+                                      - (root.editor_over_page ? root.least_card_width : table.least_held_width)))
+    // Where even at 280 px the table could not keep them (the long names and large amounts at
+    // 1280 x 720, display scale 1.5 in the least window), the editor lies over the whole page,
+    // under a shade, and the page keeps its width.
     readonly property bool editor_over_page: root.editor_open && !root.no_budget_lines
-        && root.width - 16 - 48 - 280 < table.least_width
+        && root.width - 16 - 48 - 280 < table.least_held_width
     readonly property real column_width: Math.max(0, root.width
         - (root.editor_open && !root.editor_over_page ? root.panel_width + 16 : 0))
     readonly property real cards_row_width: Math.max(0, root.column_width - 48)
+    // The key figures stay whole beside the editor lying over the page: their cards take the
+    // room it leaves, one to a row there (the editor giving up some of its width for that, down
+    // to 280 px), while the table under it keeps the page's width.
+    readonly property real figures_row_width: root.editor_over_page
+        ? Math.max(0, root.width - root.panel_width - 16 - 48) : root.cards_row_width
+    readonly property var figures: [root.planned_text, root.spent_text, root.remaining_text, root.used_percent_text]
+    // A card whose figure is whole at the least size of a key figure.
+    // (Read through the metrics' font, so the width follows it once it is set.)
+    readonly property real least_card_width: least_figure_metrics.font.pixelSize > 0
+        ? Math.max(...root.figures.map(figure => least_figure_metrics.advanceWidth(figure) + 1)) + 26 : 0
     // The four summary cards in a row, or two rows of two (or one card to a row) where a
     // figure would not fit its card at the least size of a key figure.
     readonly property int card_columns: {
-        const figures = [root.planned_text, root.spent_text, root.remaining_text, root.used_percent_text]
         for (const columns of [4, 2]) {
-            const room = (root.cards_row_width - (columns - 1) * 12) / columns - 26
+            const room = (root.figures_row_width - (columns - 1) * 12) / columns - 26
             // (Read through the metrics' font, so the choice follows it once it is set.)
             if (least_figure_metrics.font.pixelSize > 0
-                && figures.every(figure => least_figure_metrics.advanceWidth(figure) + 1 <= room)) return columns
+                && root.figures.every(figure => least_figure_metrics.advanceWidth(figure) + 1 <= room)) return columns
         }
         return 1
     }
-    readonly property real card_width: Math.max(0, (root.cards_row_width - (root.card_columns - 1) * 12)
+    readonly property real card_width: Math.max(0, (root.figures_row_width - (root.card_columns - 1) * 12)
                                                    / root.card_columns)
 
     FontMetrics {
@@ -85,6 +97,7 @@ Item {
     // is taller than the page and scrolls; otherwise it fits and stands still.
     Flickable {
         id: page_scroll
+        objectName: "page_scroll"
         width: root.column_width
         height: root.height
         clip: true
@@ -237,18 +250,17 @@ Item {
                 }
             }
 
-            // Beside the line panel at 1280 px the cards are about 145 px wide: their captions
-            // may shrink further than the dashboard's.
+            // Beside the line panel at 1280 px the cards are about 160 px wide: their captions
+            // shrink no further than the dashboard's, to 10 px.
             Grid {
                 objectName: "cards_row"
-                width: root.cards_row_width
+                width: root.figures_row_width
                 columns: root.card_columns
                 spacing: 12
                 KeyFigureCard {
                     objectName: "planned_card"
                     width: root.card_width
                     framed: true
-                    caption_minimum_size: 8
                     icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                     title: qsTr("Budget")
                     value: root.planned_text
@@ -258,7 +270,6 @@ Item {
                     objectName: "spent_card"
                     width: root.card_width
                     framed: true
-                    caption_minimum_size: 8
                     icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                     title: qsTr("Dépensé")
                     value: root.spent_text
@@ -268,7 +279,6 @@ Item {
                     objectName: "remaining_card"
                     width: root.card_width
                     framed: true
-                    caption_minimum_size: 8
                     icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                     title: qsTr("Restant")
                     value: root.remaining_text
@@ -279,7 +289,6 @@ Item {
                     objectName: "used_card"
                     width: root.card_width
                     framed: true
-                    caption_minimum_size: 8
                     icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
                     title: qsTr("Utilisé")
                     value: root.used_percent_text

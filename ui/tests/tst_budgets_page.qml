@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 
 Item {
     id: scene
@@ -36,6 +37,11 @@ Item {
     FontMetrics {
         id: figure_metrics
         font.pixelSize: 14
+    }
+    FontMetrics {
+        id: name_metrics
+        font.pixelSize: 14
+        font.weight: 600
     }
 
     Component {
@@ -76,14 +82,18 @@ Item {
         }
 
         // The panel opens with the focus in its first field: the category of a new line, the
-        // amount of a stored line (whose category is fixed); Tab goes on to the amount.
+        // amount of a stored line (whose category is fixed); Tab goes on to the amount, Escape
+        // closes it, beside the table or lying over the page.
         function test_the_panel_opens_in_its_first_field_data() {
-            return [{ tag: "new line", line_id: "", first: "category_choice" },
-                    { tag: "stored line", line_id: "l-1", first: "amount_field" }]
+            return [{ tag: "new line", line_id: "", first: "category_choice", width: 1280, over: false },
+                    { tag: "stored line", line_id: "l-1", first: "amount_field", width: 1280, over: false },
+                    { tag: "new line over the page", line_id: "", first: "category_choice", width: 633, over: true },
+                    { tag: "stored line over the page", line_id: "l-1", first: "amount_field", width: 633, over: true }]
         }
         function test_the_panel_opens_in_its_first_field(data) {
-            const page = with_lines({ editor_line_id: data.line_id })
+            const page = with_lines({ editor_line_id: data.line_id, width: data.width })
             page.editor_open = true
+            compare(page.editor_over_page, data.over)
             const dialog = findChild(page, "line_editor").item
             verify(dialog)
             tryVerify(() => findChild(dialog, data.first).activeFocus, 1000, data.first + " has the focus")
@@ -91,6 +101,9 @@ Item {
                 keyClick(Qt.Key_Tab)
                 verify(findChild(dialog, "amount_field").activeFocus)
             }
+            keyClick(Qt.Key_Escape)
+            compare(page.editor_open, false, "Escape closes the panel")
+            compare(findChild(page, "editor_shade").visible, false)
         }
         function spy(target, signal_name) {
             return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
@@ -133,6 +146,66 @@ Item {
                 compare(editor.item.width, 360)
                 compare(editor.item.height, 800)
             }
+        }
+
+        // Beside the editor (or under it, where the table cannot stand beside it) the cards take
+        // fewer to a row rather than draw their titles or captions below the least size of a
+        // key figure's words or cut them, in every language and at every page width from a
+        // 1280 px window's up.
+        function test_card_words_keep_a_readable_size_data() {
+            return ["fr", "de", "en", "es", "pt"].map(language => ({ tag: language, language: language }))
+        }
+
+        function test_card_words_keep_a_readable_size(data) {
+            verify(UiLanguage.select(data.language))
+            const page = with_lines({ width: 1060, editor_open: true })
+            for (let width = 1060; width <= 1500; width += 10) {
+                page.width = width
+                for (const name of ["planned_card", "spent_card", "remaining_card", "used_card"]) {
+                    const card = findChild(page, name)
+                    for (const part of ["title", "caption"]) {
+                        const text = findChild(card, part)
+                        const at = width + " " + name + " " + part + " " + text.text
+                        verify(text.fontInfo.pixelSize >= 10, at + ": " + text.fontInfo.pixelSize + " px")
+                        verify(!text.truncated && text.paintedWidth <= text.width + 0.5, at + " whole")
+                    }
+                }
+            }
+        }
+
+        // Where the editor lies over the page, the key figures stay whole beside it: the cards
+        // take the room it leaves, fewer to a row, each figure at a key figure's size.
+        function test_key_figures_whole_beside_the_editor_over_the_page_data() {
+            return [
+                { tag: "display scale 1.5 in the least window", width: 633, height: 480, columns: 1 },
+                { tag: "a 1280 px window", width: 1060, height: 720, columns: 2 },
+                { tag: "a 1400 px window", width: 1180, height: 800, columns: 2 },
+            ]
+        }
+
+        function test_key_figures_whole_beside_the_editor_over_the_page(data) {
+            verify(UiLanguage.select("de"))
+            const model = createTemporaryObject(lines_component, scene)
+            model.append({ id: "l-1", key: "Dépenses", name: "Dépenses de la famille Lefèvre-Dubois-Martinez",
+                           planned: "123 456 789,00 €", spent: "2 469 134 890,12 €",
+                           remaining: "−2 345 678 101,12 €", percent_text: "999,9 %", percent: 999.9,
+                           progress: 100, overspent: true })
+            const page = make({ width: data.width, height: data.height, editor_open: true, budget_lines: model,
+                                no_budget_lines: false, planned_text: "123 456 789,00 €",
+                                spent_text: "2 469 134 890,12 €", remaining_text: "−2 345 678 101,12 €",
+                                used_percent_text: "999,9 %" })
+            compare(findChild(page, "editor_shade").visible, true)
+            const panel = findChild(page, "line_editor")
+            compare(page.card_columns, data.columns)
+            for (const name of ["planned_card", "spent_card", "remaining_card", "used_card"]) {
+                const card = findChild(page, name)
+                verify(card.mapToItem(page, card.width, 0).x <= panel.x - 16 + 0.5, name + " beside the editor")
+                const value = findChild(card, "value")
+                verify(value.fontInfo.pixelSize >= 20, name + ": " + value.fontInfo.pixelSize + " px")
+                verify(value.paintedWidth <= value.width + 0.5, name + " whole: " + value.paintedWidth + " > " + value.width)
+            }
+            const table = findChild(page, "budget_table")
+            compare(table.width, page.width - 48, "the table keeps the page's width under the editor")
         }
 
         function test_a_very_narrow_page_gives_no_negative_widths() {
@@ -299,13 +372,16 @@ Item {
             verify(status.x + status.width <= row.actions_start + 0.5)
         }
 
-        // A line of ten-digit figures in German beside the editor of a 1280 px window: the
-        // panel gives up some of its width, down to 280, so that the table keeps its figures,
-        // its state and both actions in view; with room, the panel keeps its 360.
+        // A line of ten-digit figures and a long name in German: with room, the editor stands
+        // beside the table at its 360 px; a little short of room, it gives up some of its
+        // width, down to 280, so that the table keeps its figures, its state, both actions and
+        // twelve characters of the name in view; shorter still (the page of a 1280 px window),
+        // it lies over the whole page under a shade and the table keeps the page's width.
         function test_panel_narrows_for_a_table_short_of_room_data() {
             return [
-                { tag: "1060", width: 1060, narrower: true },
-                { tag: "1700", width: 1700, narrower: false },
+                { tag: "1060", width: 1060, over: true },
+                { tag: "1230", width: 1230, narrower: true },
+                { tag: "1700", width: 1700 },
             ]
         }
 
@@ -324,7 +400,9 @@ Item {
                 compare(panel.width, 360)
             }
             compare(panel.x + panel.width, page.width, "along the page's right edge")
+            compare(findChild(page, "editor_shade").visible, !!data.over)
             const table = findChild(page, "budget_table")
+            compare(table.width, page.width - 48 - (data.over ? 0 : panel.width + 16))
             const view = findChild(table, "table_view")
             compare(view.contentWidth, view.width, "no sideways scrolling")
             const row = findChild(table, "budget_row_0")
@@ -332,10 +410,76 @@ Item {
             verify(remove.x + remove.item.width <= row.width, "the delete button in the row")
             for (const index of [1, 2, 3, 4]) {
                 const text = findChild(findChild(row, "cell_" + index), "text")
-                verify(text.paintedWidth <= text.width + 0.5 && text.fontInfo.pixelSize >= 9, text.text)
+                verify(text.paintedWidth <= text.width + 0.5, text.text)
+                if (index < 4) {
+                    compare(text.fontInfo.pixelSize, 14, text.text + " at its size")
+                }
             }
+            const name = findChild(findChild(row, "cell_0"), "text")
+            verify(TableColumns.two_line_shown(name_metrics, name.text.split(" "), name.width) >= 12,
+                   "twelve characters of the name")
             const amount = findChild(panel.item, "amount_field")
             verify(amount.width <= panel.width - 32 + 0.5, "the amount field inside the panel: " + amount.width)
+        }
+
+        // Where a line cannot keep its figures of a billion, its state, its actions and
+        // twelve characters of its name on one row (the page at display scale 1.5 in the least
+        // window), it takes two: its name, progress, state and actions over its three figures,
+        // every text at its size and all in view, with no sideways scrolling.
+        function test_a_line_short_of_room_takes_two_rows_data() {
+            return [
+                { tag: "the page at scale 1.5", width: 633, height: 480, stacked: true },
+                { tag: "the page of a 1280 px window", width: 1060, height: 720, stacked: false },
+            ]
+        }
+
+        function test_a_line_short_of_room_takes_two_rows(data) {
+            const model = createTemporaryObject(lines_component, scene)
+            model.append({ id: "l-1", key: "Dépenses", name: "Dépenses de la famille Lefèvre-Dubois-Martinez",
+                           planned: "123 456 789,00 €", spent: "2 469 134 890,12 €",
+                           remaining: "−2 345 678 101,12 €", percent_text: "999,9 %", percent: 999.9,
+                           progress: 100, overspent: true })
+            const page = make({ width: data.width, height: data.height, budget_lines: model, no_budget_lines: false })
+            const table = findChild(page, "budget_table")
+            const view = findChild(table, "table_view")
+            compare(view.contentWidth, view.width, "no sideways scrolling")
+            compare(table.stacked, data.stacked)
+            const row = findChild(table, "budget_row_0")
+            const figures = findChild(table, "budget_figures_0")
+            compare(!!figures && figures.visible, data.stacked, "the figures' own row")
+            compare(findChild(table, "figures_header").visible, data.stacked, "their titles")
+            compare(findChild(row, "separator").visible, !data.stacked, "one line, one separator")
+            const figure_row = data.stacked ? figures : row
+            for (const index of data.stacked ? [0, 1, 2] : [1, 2, 3]) {
+                const text = findChild(findChild(figure_row, "cell_" + index), "text")
+                compare(text.fontInfo.pixelSize, 14, text.text + " at its size")
+                verify(text.paintedWidth <= text.width + 0.5, text.text + ": " + text.paintedWidth + " > " + text.width)
+            }
+            if (data.stacked) {
+                compare(figures.cells, ["123 456 789,00 €", "2 469 134 890,12 €", "−2 345 678 101,12 €", "", "", ""])
+                compare(row.cells.slice(0, 3), ["Dépenses de la famille Lefèvre-Dubois-Martinez", "999,9 %", "Dépassé"])
+                compare(figures.mapToItem(table, 0, 0).y, row.mapToItem(table, 0, row.height).y, "right under its first row")
+            }
+            const name = findChild(findChild(row, "cell_0"), "text")
+            verify(TableColumns.two_line_shown(name_metrics, name.text.split(" "), name.width) >= 12,
+                   "twelve characters of the name")
+            const remove = findChild(row, "delete_action")
+            verify(remove.x + remove.item.width <= view.width, "the delete button in view")
+            const actions = findChild(findChild(table, "table_header"), "actions_title")
+            verify(actions.x + actions.width <= view.width && actions.contentWidth <= actions.width + 0.5,
+                   "the actions' title in view")
+            // A click on either row opens the line (the page scrolled to it).
+            const scroll = findChild(page, "page_scroll")
+            scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+            waitForRendering(page)
+            const edits = createTemporaryObject(spy_component, scene, { target: table, signalName: "edit_line" })
+            mouseClick(figure_row, 20, 20)
+            compare(edits.count, 1)
+            compare(edits.signalArguments[0][0], "l-1")
+            // The pointer over the figures lights the whole line.
+            mouseMove(figure_row, 30, 20)
+            tryCompare(row, "color", Theme.hover)
+            compare(figure_row.color, Theme.hover)
         }
 
         function test_rows_tones_data() {

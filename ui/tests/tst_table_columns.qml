@@ -188,4 +188,56 @@ TestCase {
             compare(TableColumns.column_widths(built, width), TableColumns.column_widths(by_hand, width), "at " + width)
         }
     }
+
+    FontMetrics {
+        id: figure_metrics
+        font.pixelSize: 14
+    }
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
+
+    // A record with its cells' metrics takes its rooms from the texts its role shows: a name
+    // that gives way its widest text, longest word and twelve characters of each; a figure its
+    // widest text, or its title's room where that is more; what a record gives itself stays.
+    function test_rooms_measured_from_the_role_data() {
+        const rows = [{ name: "Courses", amount: "1 250,00 €", state: "Dans les limites" },
+                      { name: "Abonnement de la famille", amount: "−8,10 €", state: "Dépassé" }]
+        const widest = (field, metrics) => Math.max(...rows.map(row => metrics.advanceWidth(row[field])))
+        return [
+            { tag: "a name that gives way", rows: rows,
+              record: { title: "Catégorie", role: "name", gives_way: 0, metrics: cell_metrics },
+              need: TableColumns.figure_room(widest("name", cell_metrics)),
+              word: TableColumns.word_room(cell_metrics, "Abonnement"),
+              least: TableColumns.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]) },
+            { tag: "a figure, wider than its title", rows: rows,
+              record: { title: "Solde", role: "amount", align: "right", metrics: figure_metrics },
+              need: TableColumns.figure_room(widest("amount", figure_metrics)) },
+            { tag: "a figure under a title wider than its texts", rows: [{ amount: "1 €" }],
+              record: { title: "Remboursement", role: "amount", align: "right", metrics: figure_metrics },
+              need: TableColumns.title_room(title_metrics, "Remboursement") },
+            { tag: "a name whose record gives its own rooms", rows: rows,
+              record: { role: "name", gives_way: 0, metrics: cell_metrics, need: 90, word: 50, least: 70 },
+              need: 90, word: 50, least: 70 },
+            { tag: "no rows: a name that gives way leaves its title to its floor", rows: [],
+              record: { title: "Catégorie", role: "name", gives_way: 0, metrics: cell_metrics },
+              need: TableColumns.figure_room(0), word: TableColumns.word_room(cell_metrics, ""), least: 0 },
+            { tag: "a column its page measures", rows: rows,
+              record: { title: "État", role: "state", need: 120 }, need: 120 },
+            { tag: "a role that is a function", rows: rows,
+              record: { title: "État", role: (row) => row.state, metrics: cell_metrics } }
+        ]
+    }
+
+    function test_rooms_measured_from_the_role(data) {
+        const given = Object.assign({}, data.record)
+        const [record] = TableColumns.measured([data.record], data.rows, title_metrics)
+        compare(record.need, data.need, "need")
+        compare(record.word, data.word, "word")
+        compare(record.least, data.least, "least")
+        compare(record.role, data.record.role, "the rest of the record kept")
+        compare(data.record, given, "the record given unchanged")
+    }
 }

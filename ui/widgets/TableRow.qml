@@ -19,6 +19,8 @@ Rectangle {
     // Whether the columns that say so show their text in the error colour.
     property bool danger: false
     property bool compact: false
+    // Whether its separator closes the row (a row continued by another row of its line has none).
+    property bool separated: true
     property string history_label: qsTr("Historique de valorisation")
     property var columns: TableColumns.default_layout()
     property bool progress_warning: false
@@ -332,6 +334,7 @@ Rectangle {
 
     Rectangle {
         objectName: "separator"
+        visible: root.separated
         y: root.row_height - 1
         width: root.width
         height: 1

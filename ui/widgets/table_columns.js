@@ -1,21 +1,11 @@
 .pragma library
+.import "list_models.js" as ListModels
 
-// The column rule shared by table headers and table rows. A column layout is an object
-// with four lists of six entries (centered, flex, min_widths, right_aligned) and an
-// actions_width; a missing list or entry counts as 0 or false.
-
-function default_layout() {
-    return {
-        centered: [false, false, false, false, false, false],
-        flex: [1, 3, 1, 1, 1, 2],
-        min_widths: [0, 0, 0, 0, 0, 120],
-        right_aligned: [false, false, false, false, false, true],
-        actions_width: 0
-    }
-}
-
-// A table described one record per column, in the order the columns are drawn (six at most;
-// an empty record `{}` keeps a slot free):
+// The column rule shared by table headers and table rows.
+//
+// A table is described one record per column, in the order the columns are drawn (at most
+// `column_count`; an empty record `{}` keeps a slot free). A record says how its column takes
+// room:
 //   title      the column's title over it
 //   width      its base width (0: it takes only its share of the free width)
 //   flex       its share of the free width
@@ -26,8 +16,10 @@ function default_layout() {
 //   least      for a column that gives way, the room in which each of its texts shows at least
 //              its first twelve characters (least_shown_room), below which it gives way only
 //              when nothing else is left to give
-//   need, word the room of its texts on one line and of their longest word, as the page
-//              measures them; with either set, the column is at least its texts' room
+//   need, word the room of its texts on one line and of their longest word; with either set,
+//              the column is at least its texts' room
+//   metrics    the font metrics of its cells: `measured` then takes its need, word and least
+//              from the texts its role shows of the table's rows, where the record gives none
 // and what its cells show of a row's `source` (a model row, or any object; see TableRow):
 //   role       the source's member the cell shows, or a function of the source giving its text
 //   emphasis   its text in the emphasised weight (the row's name)
@@ -39,9 +31,30 @@ function default_layout() {
 //              amount_sign says which side holds it, muted when none; "signed": in the colour
 //              of the row's amount_sign
 //   danger     its text in the error colour while the row is in danger
-// `actions_width` is the room of the actions column (0 for none); `extra` adds other members
-// of the layout as they are (compact_actions_width). The result is the layout the rule,
-// TableHeader and TableRow take; it keeps the records as `records`.
+//
+// `layout` turns the records into the column layout that the rule, TableHeader and TableRow
+// take: an object with lists of `column_count` entries (centered, flex, min_widths,
+// right_aligned; a missing list or entry counts as 0 or false), the actions column's
+// actions_width, the give-way order, floors, leasts, needs and words where the records give
+// them, and the records themselves as `records`.
+
+// The most columns a table has beside its actions.
+var column_count = 6
+
+// The layout of a table that describes no columns of its own: the rule's defaults.
+function default_layout() {
+    return {
+        centered: [false, false, false, false, false, false],
+        flex: [1, 3, 1, 1, 1, 2],
+        min_widths: [0, 0, 0, 0, 0, 120],
+        right_aligned: [false, false, false, false, false, true],
+        actions_width: 0
+    }
+}
+
+// The layout of a table described by `columns` (see the records above). `actions_width` is
+// the room of the actions column (0 for none); `extra` adds other members of the layout as
+// they are (compact_actions_width).
 function layout(columns, actions_width, extra) {
     const result = {
         centered: [],
@@ -57,7 +70,7 @@ function layout(columns, actions_width, extra) {
     const needs = []
     const words = []
     let measured = false
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         const column = columns && i < columns.length && columns[i] ? columns[i] : {}
         result.centered.push(column.align === "center")
         result.flex.push(column.flex || 0)
@@ -88,17 +101,51 @@ function layout(columns, actions_width, extra) {
     return measured ? with_least_widths(result, needs, words) : result
 }
 
+// The records `columns` with the rooms each record that has `metrics` and names a member as its
+// role does not give itself, measured on the texts that role shows of `rows` (a list model or
+// an array): `need`, its widest text on one line with the cell's padding (given
+// `title_metrics`, at the header's size, a column that keeps its width is no narrower than its
+// title's room); and where it gives way `word`, the longest word of its texts, and `least`,
+// the room of twelve characters of each. The records given are unchanged.
+function measured(columns, rows, title_metrics) {
+    return (columns || []).map(column => {
+        if (!column || !column.metrics || typeof column.role !== "string") {
+            return column
+        }
+        const texts = ListModels.texts(rows, column.role)
+        const gives = column.gives_way !== undefined && column.gives_way >= 0
+        const copy = Object.assign({}, column)
+        if (copy.need === undefined) {
+            let widest = 0
+            for (const text of texts) {
+                widest = Math.max(widest, column.metrics.advanceWidth(text))
+            }
+            copy.need = figure_room(widest)
+            if (title_metrics && !gives && column.title !== undefined) {
+                copy.need = Math.max(copy.need, title_room(title_metrics, column.title))
+            }
+        }
+        if (gives && copy.word === undefined) {
+            copy.word = word_room(column.metrics, texts.join(" "))
+        }
+        if (gives && copy.least === undefined) {
+            copy.least = least_shown_room(column.metrics, texts)
+        }
+        return copy
+    })
+}
+
 // The record of column `index` of a layout built by `layout`, {} where it has none.
 function record(layout, index) {
     const records = layout && Array.isArray(layout.records) ? layout.records : []
     return index < records.length && records[index] ? records[index] : {}
 }
 
-// The six texts a row shows of `source` (see layout's `role`), "" where a column has no role
-// or the source has no such member.
+// The texts a row shows of `source`, one a column (see the records' `role`), "" where a column
+// has no role or the source has no such member.
 function cell_texts(layout, source) {
     const result = []
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         const role = record(layout, i).role
         const value = !source || role === undefined ? undefined
                     : typeof role === "function" ? role(source) : source[role]
@@ -107,16 +154,16 @@ function cell_texts(layout, source) {
     return result
 }
 
-// The six titles of a layout built by `layout`.
+// The titles of a layout built by `layout`, one a column.
 function titles_of_layout(layout) {
     return titles(layout ? layout.records : [])
 }
 
-// The six titles of a table described one record per column (see layout), "" where a column
+// The titles of a table described one record per column, one a column, "" where a column
 // has none.
 function titles(columns) {
     const result = []
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         const column = columns && i < columns.length && columns[i] ? columns[i] : {}
         result.push(column.title !== undefined ? String(column.title) : "")
     }
@@ -143,7 +190,7 @@ function actions_width(layout) {
 // and every base width.
 function table_columns_metric_total(layout) {
     let sum = actions_width(layout) + 24
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         sum += entry(layout ? layout.min_widths : null, i)
     }
     return sum
@@ -202,7 +249,7 @@ function lend_spare_room(layout, widths) {
         wanting += Math.max(0, entry(layout ? layout.needs : null, i) - widths[i])
     }
     let spare = 0
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         const need = entry(layout ? layout.needs : null, i)
         if (order.indexOf(i) < 0 && need > 0) {
             spare += Math.max(0, widths[i] - need)
@@ -212,7 +259,7 @@ function lend_spare_room(layout, widths) {
     if (lent <= 0) {
         return
     }
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         const need = entry(layout.needs, i)
         if (order.indexOf(i) < 0 && need > 0) {
             widths[i] -= Math.max(0, widths[i] - need) * lent / spare
@@ -228,7 +275,7 @@ function texts_cut(layout, widths) {
     return give_way(layout).some(i => entry(layout.needs, i) > 0 && widths[i] + 0.5 < two_line_room(layout, widths, i))
 }
 
-// The widths of the six columns in `available` px. With room to spare every column has its
+// The widths of the columns in `available` px. With room to spare every column has its
 // base width and a share of the rest by its flex; a text column still narrower than its texts
 // then takes what the others have beyond theirs (lend_spare_room). Short of room, first every measured column
 // comes down to its texts' one-line room (nothing changes on screen; an empty column to its
@@ -242,18 +289,18 @@ function texts_cut(layout, widths) {
 // enough the table is wider than its view. States and actions never give way.
 function fitted_widths(layout, available) {
     const widths = []
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         widths.push(entry(layout ? layout.min_widths : null, i))
     }
     const total = table_columns_metric_total(layout)
     if (total <= available) {
         let flex_sum = 0
-        for (let i = 0; i < 6; ++i) {
+        for (let i = 0; i < column_count; ++i) {
             flex_sum += entry(layout ? layout.flex : null, i)
         }
         // The free width is shared out as a single-precision length.
         const free = Math.fround(available - total)
-        for (let i = 0; i < 6; ++i) {
+        for (let i = 0; i < column_count; ++i) {
             widths[i] += entry(layout ? layout.flex : null, i) * free / Math.max(flex_sum, 1)
         }
         lend_spare_room(layout, widths)
@@ -268,7 +315,7 @@ function fitted_widths(layout, available) {
     }
     let excess = 0
     const targets = []
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         const need = entry(layout ? layout.needs : null, i)
         const floor = order.indexOf(i) >= 0 ? floor_width(layout, i) : 0
         targets.push(need > 0 ? Math.min(widths[i], Math.max(need, floor)) : widths[i])
@@ -276,7 +323,7 @@ function fitted_widths(layout, available) {
     }
     if (excess > 0) {
         const share = Math.min(short, excess) / excess
-        for (let i = 0; i < 6; ++i) {
+        for (let i = 0; i < column_count; ++i) {
             widths[i] -= (widths[i] - targets[i]) * share
         }
         short -= Math.min(short, excess)
@@ -296,7 +343,7 @@ function fitted_widths(layout, available) {
     // Then a column that neither gives way nor holds figures, whose title is longer than its
     // texts, comes down to its floor (the title's room at the least readable size, or its
     // texts'): the title shrinks.
-    for (let i = 0; i < 6 && short > 0; ++i) {
+    for (let i = 0; i < column_count && short > 0; ++i) {
         if (order.indexOf(i) < 0 && !flag(layout ? layout.right_aligned : null, i)
                 && entry(layout ? layout.floors : null, i) > 0) {
             short = take(widths, i, entry(layout.floors, i), short)
@@ -321,14 +368,14 @@ function fitted_widths(layout, available) {
     const least_figure = (i) => Math.max(12 + Math.ceil(2 * (entry(layout.needs, i) - 12) / 3),
                                          entry(layout.floors, i))
     let spare = 0
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         if (flag(layout ? layout.right_aligned : null, i) && entry(layout ? layout.needs : null, i) > 12) {
             spare += Math.max(0, widths[i] - least_figure(i))
         }
     }
     if (short > 0 && spare > 0) {
         const share = Math.min(short, spare) / spare
-        for (let i = 0; i < 6; ++i) {
+        for (let i = 0; i < column_count; ++i) {
             if (flag(layout.right_aligned, i) && entry(layout.needs, i) > 12) {
                 widths[i] -= Math.max(0, widths[i] - least_figure(i)) * share
             }
@@ -337,15 +384,14 @@ function fitted_widths(layout, available) {
     return widths
 }
 
-// Whether a table `available` px wide holds every column with the edit button as the pencil
+// The least width in which a table holds every column with the edit button as the pencil
 // alone, each text column at its least (twelve characters of its texts), its titles no smaller
-// than the least readable size and its figures at their size. A table that does not is better
-// covered by the panel beside it than squeezed.
-function holds_at_least(layout, available) {
+// than the least readable size and its figures at their size.
+function least_held_width(layout) {
     const least_layout = compact_layout(layout)
     let least = actions_width(least_layout) + 24
     const order = give_way(least_layout)
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         const need = entry(least_layout ? least_layout.needs : null, i)
         const base = entry(least_layout ? least_layout.min_widths : null, i)
         const floor = entry(least_layout ? least_layout.floors : null, i)
@@ -353,7 +399,13 @@ function holds_at_least(layout, available) {
                : floor > 0 && !flag(least_layout.right_aligned, i) ? Math.min(base, floor)
                : need > 0 ? Math.min(base, need) : base
     }
-    return least <= available + 0.5
+    return least
+}
+
+// Whether a table `available` px wide holds every column at its least (least_held_width). A
+// table that does not is better covered by the panel beside it than squeezed.
+function holds_at_least(layout, available) {
+    return least_held_width(layout) <= available + 0.5
 }
 
 // The actions column with its edit button drawn as the pencil alone, when the layout offers
@@ -386,7 +438,7 @@ function shown_actions_width(layout, available) {
     return actions_width(actions_compact(layout, available) ? compact_layout(layout) : layout)
 }
 
-// The widths of the six columns in `available` px (see fitted_widths), beside the actions
+// The widths of the columns in `available` px (see fitted_widths), beside the actions
 // column as wide as it is shown.
 function column_widths(layout, available) {
     return fitted_widths(actions_compact(layout, available) ? compact_layout(layout) : layout, available)
@@ -398,7 +450,7 @@ function table_width(layout, visible) {
     const least_layout = compact_layout(layout)
     const widths = fitted_widths(least_layout, 0)
     let least = actions_width(least_layout) + 24
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         least += widths[i]
     }
     return Math.max(visible, least)
@@ -437,7 +489,7 @@ function with_least_widths(layout, least, words) {
     copy.min_widths = []
     copy.needs = []
     copy.words = []
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         // A column grows to at most 320 px for its texts; a longer text wraps there.
         const room = Math.min(entry(least, i), 320)
         copy.min_widths.push(Math.max(entry(layout ? layout.min_widths : null, i), room))
@@ -499,7 +551,7 @@ function least_title_room(metrics, title) {
 }
 
 // A copy of `layout` in which a column that gives way or whose figures shrink never comes down
-// below the room of its title (`given_titles`, the six, else its records', at the header's
+// below the room of its title (`given_titles`, one a column, else its records', at the header's
 // size: `metrics`) at the least
 // readable size: its cells may be elided, whole in a tooltip, or shrunk, the title over them is
 // read whole. The record it was given is unchanged.
@@ -511,7 +563,7 @@ function with_title_floors(layout, metrics, given_titles) {
     // A column that gives way comes down to its title's room at the header's size before any
     // comes down to the least.
     copy.title_floors = []
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < column_count; ++i) {
         const own = entry(layout ? layout.floors : null, i)
         const title = titles && i < titles.length ? String(titles[i]) : ""
         const narrows = gives_way(layout, i) || flag(layout ? layout.right_aligned : null, i)

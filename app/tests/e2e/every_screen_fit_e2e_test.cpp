@@ -302,13 +302,10 @@ const std::set<std::string> kStillCut = {};
 
 // Places still cut at display scale 1.5 in the least window (853 x 480 to lay out), by a
 // part of the state's label and the start of where the text stands, while their own mends
-// are under way: the budget and liability tables, which scroll sideways there; the budget
-// cards' caption drawn below the readable size; choices that elide a long account or category
-// name; the calendar's cell for a large amount in another currency. A mend removes its entry;
-// any other text cut at this scale fails the case.
+// are under way: the liability table, which scrolls sideways there; choices that elide a
+// long account or category name; the calendar's cell for a large amount in another currency.
+// A mend removes its entry; any other text cut at this scale fails the case.
 const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
-    {"scale 1.5", "budgets_host/budgets_page/main_column/budget_table/table_view/"},
-    {"scale 1.5", "budgets_host/budgets_page/main_column/cards_row/spent_card/figure_column/caption"},
     // With each column at its least (twelve characters of each name and type, the amounts at their
     // size, the pencil alone), the liabilities need 656 to 736 px by the language; the page gives
     // them 567.
@@ -350,13 +347,11 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
 
 // Tables beside a panel that cannot show twelve characters of each text beside their figures
 // and actions, by a pattern of the states' labels and the start of where the text stands:
-// beside an editor at 1280 x 720 (and beside the budget line panel at 1400 x 800) the
-// household's sixty-character names and amounts of a billion need more than the table has
-// even once every other column has given its room. There the panel is to lie over the table
-// instead (TableColumns.holds_at_least tells where); until it does, a text elided there below
-// twelve characters is tolerated, and nothing else.
+// beside an editor at 1280 x 720 the household's sixty-character names and amounts of a
+// billion need more than the table has even once every other column has given its room.
+// There the panel is to lie over the table instead (TableColumns.holds_at_least tells where);
+// until it does, a text elided there below twelve characters is tolerated, and nothing else.
 const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel = {
-    {"(1280x720|1400x800) (budget line|stored budget line)", "budgets_host/budgets_page/main_column/budget_table/"},
     {"de 1280x720 (rule editor|stored rule editor)",
      "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/"},
 };
@@ -368,8 +363,6 @@ const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel 
 const std::set<std::string> kStillDrawnSmaller = {
     "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/income_card/body/"
     "income_part/income_donut/donut_square/centre",
-    "budgets_host/budgets_page/main_column/budget_table/table_view/budget_row_#/cell_#/cell_text/text",
-    "budgets_host/budgets_page/main_column/budget_table/table_view/table_header/title_#",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_row_#/"
     "category_amount",
     "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_row_#/"
