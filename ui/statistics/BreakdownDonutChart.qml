@@ -125,7 +125,11 @@ Item {
             x: root.donut_size / 2 - radius
             y: root.donut_size / 2 - radius
             value: root.centre_text
-            value_pixel_size: Math.max(root.donut_size / 14, 15)
+            // 15 px, and larger in a larger ring while the total still fits its hole at that
+            // size (the hole that holds it at the readable 13 px, scaled).
+            readable_pixel_size: 13
+            value_pixel_size: Math.max(15, Math.min(root.donut_size / 14,
+                                                    Math.floor(13 * hole.radius / Math.max(1, hole.readable_radius))))
             value_name: "centre"
         }
         MouseArea {
