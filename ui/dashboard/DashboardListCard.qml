@@ -20,7 +20,8 @@ DashboardCard {
 
     signal action_clicked()
 
-    // The lines a row's title takes beside the row's percentage, broken between words.
+    // The lines a row's title takes beside the row's percentage, broken as the text breaks
+    // them: after a space or a hyphen.
     function title_lines(row) {
         if (!row) {
             return 1
@@ -29,13 +30,12 @@ DashboardCard {
         const room = root.line_width - percent_room
         let lines = 1
         let line = ""
-        for (const word of String(row.label).split(" ")) {
-            const longer = line === "" ? word : line + " " + word
-            if (line !== "" && title_metrics.advanceWidth(longer) > room) {
+        for (const part of String(row.label).replace(/([ -])/g, "$1\n").split("\n")) {
+            if (line !== "" && title_metrics.advanceWidth((line + part).replace(/\s+$/, "")) > room) {
                 lines += 1
-                line = word
+                line = part
             } else {
-                line = longer
+                line += part
             }
         }
         return lines

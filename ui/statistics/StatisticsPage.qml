@@ -325,7 +325,7 @@ Item {
             StatisticsBreakdownRow {
                 objectName: page.breakdown_wide ? "breakdown_wide_slot" : "breakdown_narrow_slot"
                 width: page.column_width
-                height: page.breakdown_height
+                height: Math.max(page.breakdown_height, implicitHeight)
                 statistics_page: page
                 wide: page.breakdown_wide
             }

@@ -244,12 +244,13 @@ Item {
             compare(findChild(section, "editor_shade").visible, data.over)
         }
 
-        // The list scrolls sideways only once the table's columns (name 180, kind 112,
-        // actions 142 and both margins) no longer fit; the rows keep the visible width.
+        // The list scrolls sideways only once the table's columns (name 180, the kind as wide
+        // as its badges and title, actions 142 and both margins) no longer fit; the rows keep
+        // the visible width.
         function test_list_width_follows_the_column_record_data() {
             return [
-                { tag: "wide", width: 1400, content: 1400 - 2 },
-                { tag: "narrow", width: 400, content: 142 + 24 + 180 + 112 + 18 },
+                { tag: "wide", width: 1400, content: (kind) => 1400 - 2 },
+                { tag: "narrow", width: 400, content: (kind) => 142 + 24 + 180 + kind + 18 },
             ]
         }
 
@@ -258,11 +259,24 @@ Item {
             waitForRendering(section)
             const list = findChild(section, "list_loader").item
             const scroller = findChild(list, "scroller")
-            compare(scroller.contentWidth, data.content)
+            const kind = section.kind_column_room
+            compare(scroller.contentWidth, data.content(kind))
             const header = findChild(list, "table_header")
             compare(header.width, data.width - 2 - 18)
             compare(header.columns.actions_width, 142)
-            compare(header.columns.min_widths, [180, 0, 0, 0, 112, 0])
+            compare(header.columns.min_widths, [180, 0, 0, 0, kind, 0])
+            // The kind's column gives the name what its badges leave, 112 px at the most, and
+            // each badge still shows its kind whole at its size.
+            verify(kind < 112, kind)
+            let badges = 0
+            for (const group of groups(section)) {
+                const badge = findChild(findChild(group, "category_row"), "status_badge_text")
+                if (!badge || !badge.visible) continue
+                verify(badge.implicitWidth <= badge.width, badge.text + ": " + badge.implicitWidth + " > " + badge.width)
+                compare(badge.fontInfo.pixelSize, badge.font.pixelSize)
+                ++badges
+            }
+            verify(badges > 0, "badges looked at")
             compare(findChild(groups(section)[1], "category_row").columns, header.columns)
         }
 

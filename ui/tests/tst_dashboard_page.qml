@@ -382,13 +382,14 @@ Item {
         }
 
         // A long title takes a second line and the row grows with it; the status and the
-        // amount share their line, each whole. The card still shows every row.
+        // amount share their line, each whole at its size, or the amount takes a line of its
+        // own where they cannot. The card still shows every row.
         function test_list_rows_show_long_texts_whole_data() {
             const long_label = "Dépenses de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-"
             return [
                 { tag: "long budget", width: 1280 - 240, card: "budgets_card",
                   rows: [{ text: "1 234 567,89 € / 2 000 000,00 €", detail: "Proche de la limite", label: long_label,
-                           percent: 61, flag: false }], height: 52 + 16 },
+                           percent: 61, flag: false }], height: 52 + 16 + 18 },
                 { tag: "short budget", width: 1280 - 240, card: "budgets_card",
                   rows: [{ text: "10,00 € / 100,00 €", detail: "Budget mensuel", label: "Santé", percent: 10,
                            flag: false }], height: 52 },
@@ -411,8 +412,13 @@ Item {
                 verify(!text.truncated, name)
                 verify(text.x >= 0 && text.x + text.width <= row.line_width + 0.5, name + " within its line")
             }
-            verify(findChild(row, "list_row_detail").x + findChild(row, "list_row_detail").width
-                   <= findChild(row, "list_row_amount").x, "detail and amount apart")
+            const detail = findChild(row, "list_row_detail")
+            const amount = findChild(row, "list_row_amount")
+            verify(detail.x + detail.width <= amount.x || detail.y >= amount.y + amount.height,
+                   "detail and amount apart")
+            compare(detail.fontInfo.pixelSize, detail.font.pixelSize)
+            compare(amount.fontInfo.pixelSize, amount.font.pixelSize)
+            compare(findChild(row, "list_row_title").fontInfo.pixelSize, findChild(row, "list_row_title").font.pixelSize)
             if (data.card === "budgets_card") {
                 compare(card.height, card.body_y + data.height + 18)
                 verify(findChild(row, "list_row_track").y >= findChild(row, "list_row_amount").y + 17)
