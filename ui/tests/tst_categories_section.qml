@@ -544,6 +544,37 @@ Item {
                     data.content > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff)
         }
 
+        // The chosen category is shown whole in its closed box (on its two lines, at its size):
+        // the box takes a third of the form, more for a long choice while the looked-for text
+        // keeps 160 px, or the form takes two rows, the box and the button under the text.
+        function test_the_rule_form_shows_its_category_whole_data() {
+            const long_choice = "Dépense · Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy"
+            return [
+                { tag: "short, wide", width: 1052, choices: ["Alimentation", "Logement"], stacked: false },
+                { tag: "long, wide", width: 1052, choices: ["Alimentation", long_choice], stacked: false },
+                { tag: "long, display scale 1.5", width: 585, choices: ["Alimentation", long_choice], stacked: true },
+            ]
+        }
+        function test_the_rule_form_shows_its_category_whole(data) {
+            const panel = rules_panel({ width: data.width, category_rules: rules, category_rule_choices: data.choices,
+                                        category_rule_choice_index: data.choices.length - 1 })
+            const picker = findChild(panel, "category_picker")
+            const pattern = findChild(panel, "pattern_field")
+            const add = findChild(panel, "add_rule_button")
+            const text = findChild(picker, "choice_text")
+            compare(text.text, data.choices[data.choices.length - 1])
+            verify(!text.truncated, "the category whole")
+            compare(text.fontInfo.pixelSize, text.font.pixelSize)
+            compare(picker.y > pattern.y, data.stacked)
+            verify(pattern.width >= 160, "the looked-for text keeps its room")
+            verify(data.stacked || pattern.x + pattern.width + 12 <= picker.x + 0.5, "text and box apart")
+            verify(picker.x + picker.width + 12 <= add.x + 0.5, "box and button apart")
+            compare(add.y, picker.y)
+            verify(add.x + add.width <= data.width + 0.5, "the button inside the panel")
+            // The rules' table starts under the form.
+            verify(findChild(panel, "card").mapToItem(panel, 0, 0).y >= picker.mapToItem(panel, 0, picker.height).y)
+        }
+
         // Why a text is not drawn whole on one line at its own size; "" when it is.
         function not_whole(text) {
             if (text.lineCount !== 1 || text.truncated) {
