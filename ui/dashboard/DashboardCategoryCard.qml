@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/table_columns.js" as TableColumns
 
 // "Dépenses par catégorie · 31 jours": one 30-px row per category of the first currency,
 // packed at the top 8 px apart, a note when other currencies are left out, or an empty state.
@@ -31,6 +32,37 @@ DashboardCard {
                                       ? Math.max(30, Math.min(38, (root.height - 18 - root.body_y - 30)
                                                                   / (root.share_count - 1)))
                                       : 38
+
+    // Every row's name and amount: the amounts as wide as the widest one at its size, the
+    // names as wide as the longest needs to hold on two lines (at least 145 px, so that short
+    // names keep the bars in line), the bars taking the rest down to 40 px.
+    readonly property real row_room: Math.max(0, root.inner_width - 16)
+    readonly property real amount_room: {
+        let widest = 0
+        for (let i = 0; i < root.share_count; ++i) {
+            const share = ListModels.row_at(root.shares, i)
+            if (share) widest = Math.max(widest, amount_metrics.advanceWidth(String(share.amount)))
+        }
+        return Math.min(Math.ceil(widest) + 1, root.row_room)
+    }
+    readonly property real label_room: {
+        let widest = 0
+        for (let i = 0; i < root.share_count; ++i) {
+            const share = ListModels.row_at(root.shares, i)
+            if (share) widest = Math.max(widest, TableColumns.least_two_line_room(label_metrics, String(share.label)) - 12)
+        }
+        const base = Math.min(145, root.row_room / 2)
+        return Math.max(0, Math.min(Math.max(base, widest), root.row_room - root.amount_room - 40))
+    }
+    FontMetrics {
+        id: label_metrics
+        font.pixelSize: 12
+    }
+    FontMetrics {
+        id: amount_metrics
+        font.pixelSize: 13
+        font.bold: true
+    }
 
     height: 276
 
@@ -70,6 +102,8 @@ DashboardCard {
             x: 18
             y: root.body_y + index * root.row_pitch
             width: root.inner_width
+            label_width: root.label_room
+            amount_width: root.amount_room
             record: ListModels.row_at(root.shares, index)
         }
     }

@@ -3,16 +3,18 @@ import QtQuick.Controls as QQC
 import Quillmoor
 
 // One expense category of the last 31 days: its name (on two lines when long), a bar
-// relative to the largest category, and its amount (which shrinks to fit, never cut). 30 px high; used by both
-// layouts of the dashboard.
+// relative to the largest category, and its amount. The card gives every row the same
+// name and amount widths, measured over all its rows, so that each name and each amount is
+// drawn at its own size and the bars line up; the bar takes what is left. 30 px high.
 Item {
     id: root
 
     // One DashboardCategoryShareData record: amount, label, percent (0 to 100).
     property var record: null
+    // The room of the names and of the amounts (the card measures them).
+    property real label_width: Math.min(145, Math.max(0, (root.width - 16) / 2))
+    property real amount_width: Math.min(120, Math.max(0, root.width - 16 - root.label_width))
 
-    readonly property real label_width: Math.min(145, Math.max(0, (root.width - 16) / 2))
-    readonly property real amount_width: Math.min(120, Math.max(0, root.width - 16 - root.label_width))
     readonly property real bar_width: Math.max(0, root.width - 16 - root.label_width - root.amount_width)
 
     height: 30
@@ -27,10 +29,11 @@ Item {
         font.pixelSize: 12
         color: Theme.text
         verticalAlignment: Text.AlignVCenter
-        // A long name takes a second line, in a smaller size when it needs it, never cut.
+        // A long name takes a second line; only in a card too narrow for its room does it
+        // shrink, never cut.
         wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
-        minimumPixelSize: 8
+        minimumPixelSize: 9
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -65,7 +68,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
+        minimumPixelSize: 9
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

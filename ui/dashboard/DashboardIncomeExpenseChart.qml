@@ -66,16 +66,32 @@ Item {
         Accessible.name: text
     }
 
-    // An amount: shrinks to fit its box rather than losing digits.
+    // The two totals are as wide as the longer one at its size, each centred under its bar
+    // (at 32 and 70 % of the plot) within its half of the plot; only where a half is narrower
+    // does an amount shrink to fit rather than lose digits.
+    readonly property real total_width: Math.min(Math.ceil(Math.max(total_metrics.advanceWidth(root.income_text),
+                                                                     total_metrics.advanceWidth(root.expenses_text))) + 2,
+                                                 Math.max(0, root.plot_width / 2 - 4))
+    readonly property string income_text: root.record ? root.record.income_text : ""
+    readonly property string expenses_text: root.record ? root.record.expenses_text : ""
+    function total_x(centre, from, to) {
+        return Math.max(from, Math.min(to - root.total_width, root.plot_width * centre / 100 - root.total_width / 2))
+    }
+    FontMetrics {
+        id: total_metrics
+        font.pixelSize: 13
+        font.bold: true
+    }
+
     component Total: Text {
-        width: root.plot_width * 36 / 100
+        width: root.total_width
         height: 20
         y: root.height - 21
         textFormat: Text.PlainText
         font.pixelSize: 13
         font.bold: true
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
+        minimumPixelSize: 9
         horizontalAlignment: Text.AlignHCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -155,8 +171,8 @@ Item {
         }
         Total {
             objectName: "income_total"
-            x: root.plot_width * 14 / 100
-            text: root.record ? root.record.income_text : ""
+            x: root.total_x(32, 0, root.plot_width / 2 - 4)
+            text: root.income_text
             color: Theme.success
         }
         Caption {
@@ -166,8 +182,8 @@ Item {
         }
         Total {
             objectName: "expense_total"
-            x: root.plot_width * 52 / 100
-            text: root.record ? root.record.expenses_text : ""
+            x: root.total_x(70, root.plot_width / 2 + 4, root.plot_width)
+            text: root.expenses_text
             color: Theme.error
         }
     }

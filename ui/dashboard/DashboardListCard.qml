@@ -20,16 +20,37 @@ DashboardCard {
 
     signal action_clicked()
 
-    // Whether a row's title is longer than its line (beside the row's percentage).
-    function two_line_title(row) {
+    // The lines a row's title takes beside the row's percentage, broken as the text breaks
+    // them: after a space or a hyphen.
+    function title_lines(row) {
+        if (!row) {
+            return 1
+        }
+        const percent_room = row.percent >= 0 ? percent_metrics.advanceWidth(row.percent + " %") : 0
+        const room = root.line_width - percent_room
+        let lines = 1
+        let line = ""
+        for (const part of String(row.label).replace(/([ -])/g, "$1\n").split("\n")) {
+            if (line !== "" && title_metrics.advanceWidth((line + part).replace(/\s+$/, "")) > room) {
+                lines += 1
+                line = part
+            } else {
+                line += part
+            }
+        }
+        return lines
+    }
+    // Whether a row's amount and detail cannot share their line at their sizes (the longest
+    // line of a detail that wraps).
+    function amount_below(row) {
         if (!row) {
             return false
         }
-        const percent_room = row.percent >= 0 ? percent_metrics.advanceWidth(row.percent + " %") : 0
-        return title_metrics.advanceWidth(String(row.label)) > root.line_width - percent_room
+        const detail = String(row.detail).split("\n").reduce((a, b) => b.length > a.length ? b : a, "")
+        return amount_metrics.advanceWidth(String(row.text)) + 8 + detail_metrics.advanceWidth(detail) > root.line_width
     }
 
-    // The types of a row's title and percentage.
+    // The types of a row's title, percentage, amount and detail.
     FontMetrics {
         id: title_metrics
         font.pixelSize: 13
@@ -37,6 +58,15 @@ DashboardCard {
     }
     FontMetrics {
         id: percent_metrics
+        font.pixelSize: 12
+    }
+    FontMetrics {
+        id: amount_metrics
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+    }
+    FontMetrics {
+        id: detail_metrics
         font.pixelSize: 12
     }
 
@@ -61,7 +91,8 @@ DashboardCard {
     }
     readonly property real line_width: Math.max(0, root.inner_width - 18)
     // The height that shows every row without scrolling: the header, the rows (42 px, 52
-    // with a bar, 70 for a wrapped detail, 16 more with a two-line title) and the bottom padding.
+    // with a bar, 70 for a wrapped detail, 16 more for each further line of a title, 18 for
+    // an amount on its own line) and the bottom padding.
     readonly property real rows_height: root.leading_rows_height(root.row_count)
     readonly property real natural_height: root.body_y + root.rows_height + 18
     // The room the rows have, and the height of as many leading rows as it holds whole: the
@@ -79,7 +110,8 @@ DashboardCard {
     }
 
     function row_height(row) {
-        return (row && row.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + (root.two_line_title(row) ? 16 : 0)
+        return (row && row.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + (root.title_lines(row) - 1) * 16
+               + (root.amount_below(row) ? 18 : 0)
     }
     // The height of the first `count` rows.
     function leading_rows_height(count) {
@@ -144,7 +176,8 @@ DashboardCard {
             list_width: list.width
             wrapped_detail: root.wrapped_detail
             item: ListModels.row_at(root.rows, index)
-            two_line_title: root.two_line_title(item)
+            title_lines: root.title_lines(item)
+            amount_below: root.amount_below(item)
         }
     }
 }

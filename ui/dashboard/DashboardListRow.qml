@@ -6,30 +6,33 @@ import Quillmoor
 // then a detail on the left and an amount on the right; a row with a percentage has a
 // 5-px bar under them (red when alerting, amber above 79 %, else green). 42 or 52 px; a row
 // whose detail wraps (a loan: its outstanding amount, then its end) is 70 px without a bar;
-// 16 more when the title takes two lines.
+// 16 more for each further line of its title, and 18 more when the amount and the detail
+// cannot share a line at their sizes (the amount then takes its own line, above the detail).
 Item {
     id: root
 
     // One CompositionData record: text (amount), detail, label (title), percent (−1: none), flag (alert).
     property var item: null
     property real list_width: 0
-    // A title longer than its line goes on two (the card decides, as it sums the heights).
-    property bool two_line_title: false
+    // A title longer than its line goes on as many as it needs, and an amount too long to
+    // stand beside its detail goes on its own line (the card decides, as it sums the heights).
+    property int title_lines: 1
+    property bool amount_below: false
     property bool wrapped_detail: false
 
     readonly property int percent: root.item ? root.item.percent : -1
     readonly property bool alert: root.item ? root.item.flag : false
     readonly property real line_width: Math.max(0, root.list_width - 18)
-    readonly property real title_extra: root.two_line_title ? 16 : 0
-    // The amount and the detail share their line: the amount keeps its own width while the
-    // detail, shrunk to its least size, still has room; it has 110 px at the least, the detail
-    // the rest; each shrinks to its part. Both are measured at their own sizes (a shrunk text
-    // reports its shrunk width).
-    readonly property real amount_width: Math.max(Math.min(110, root.line_width),
-                                                  Math.min(Math.ceil(amount_metrics.advanceWidth),
-                                                           root.line_width - 8
-                                                           - Math.min(Math.ceil(detail_metrics.advanceWidth) * 9 / 12,
-                                                                      root.line_width / 2)))
+    readonly property real title_extra: Math.max(0, root.title_lines - 1) * 16
+    readonly property real amount_extra: root.amount_below ? 18 : 0
+    // The amount and the detail share their line, each at its own width (the amount at
+    // least 110 px while the detail leaves them); on its own line the amount has the row's
+    // width. Both are measured at their own sizes.
+    readonly property real amount_width: root.amount_below
+                                         ? root.line_width
+                                         : Math.max(Math.min(Math.ceil(amount_metrics.advanceWidth) + 1, root.line_width),
+                                                    Math.min(110, root.line_width - 8
+                                                                  - Math.ceil(detail_metrics.advanceWidth)))
 
     TextMetrics {
         id: amount_metrics
@@ -46,7 +49,7 @@ Item {
     }
 
     width: root.list_width
-    height: (root.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + root.title_extra
+    height: (root.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + root.title_extra + root.amount_extra
 
     Text {
         id: percent_label
@@ -67,15 +70,15 @@ Item {
         x: 0
         y: 0
         width: Math.max(0, root.line_width - (root.percent >= 0 ? percent_label.implicitWidth : 0))
-        height: root.two_line_title ? 32 : implicitHeight
+        height: root.title_lines > 1 ? 16 * root.title_lines : implicitHeight
         text: root.item ? root.item.label : ""
         textFormat: Text.PlainText
         font.pixelSize: 13
         font.weight: Font.DemiBold
         color: Theme.text
-        // A long name takes its second line, and shrinks there rather than lose its end.
-        wrapMode: root.two_line_title ? Text.WordWrap : Text.NoWrap
-        fontSizeMode: root.two_line_title ? Text.Fit : Text.HorizontalFit
+        // A long name takes the lines it needs, at the size of the other rows' names.
+        wrapMode: root.title_lines > 1 ? Text.WordWrap : Text.NoWrap
+        fontSizeMode: root.title_lines > 1 ? Text.Fit : Text.HorizontalFit
         minimumPixelSize: 9
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -101,9 +104,10 @@ Item {
         id: detail
         objectName: "list_row_detail"
         x: 0
-        y: 20 + root.title_extra
-        width: Math.max(0, root.line_width - amount.width - 8)
-        height: root.wrapped_detail && root.percent < 0 ? root.height - 20 - 6 - root.title_extra : implicitHeight
+        y: 20 + root.title_extra + root.amount_extra
+        width: root.amount_below ? root.line_width : Math.max(0, root.line_width - amount.width - 8)
+        height: root.wrapped_detail && root.percent < 0
+                ? root.height - 20 - 6 - root.title_extra - root.amount_extra : implicitHeight
         text: root.item ? root.item.detail : ""
         textFormat: Text.PlainText
         font.pixelSize: 12
@@ -119,7 +123,7 @@ Item {
         objectName: "list_row_track"
         visible: root.percent >= 0
         x: 0
-        y: 41 + root.title_extra
+        y: 41 + root.title_extra + root.amount_extra
         width: root.line_width
         height: 5
         radius: 3

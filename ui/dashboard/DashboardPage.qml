@@ -80,7 +80,11 @@ Item {
     // charts stand one under the other, so that their titles and notes stay whole.
     readonly property bool stacked_charts: !page.wide && (page.content_width - 14) / 2 < 360
     readonly property real narrow_charts_height: page.stacked_charts ? 2 * 276 + 14 : 276
-    readonly property real charts_height: page.wide ? 276 : page.narrow_charts_height + 14 + narrow_distribution.height
+    // The wide row's three cards are as high as the ring's card needs (a ring large enough
+    // for its total, and its note), 276 px at the least.
+    readonly property real wide_charts_height: Math.max(276, wide_charts.implicitHeight)
+    readonly property real charts_height: page.wide ? page.wide_charts_height
+                                                    : page.narrow_charts_height + 14 + narrow_distribution.height
     readonly property real lower_y: page.charts_y + page.charts_height + 18
     readonly property real viewport_height: Math.max(page.page_height, page.wide ? 840 : 1080)
     readonly property real base_lower_height: Math.max(290, page.viewport_height - 24 - page.lower_y)
@@ -192,29 +196,35 @@ Item {
             }
 
             Loader {
+                id: wide_charts
                 objectName: "charts_wide"
                 active: page.wide
                 x: 24
                 y: page.charts_y
                 width: page.content_width
-                height: 276
+                height: page.wide_charts_height
                 sourceComponent: Item {
+                    implicitHeight: wide_distribution.content_height
+
                     DashboardIncomeCard {
                         x: 0
                         width: page.chart_card_width
+                        height: page.wide_charts_height
                         series: page.income_expense_series
                         loading: page.figures_loading
                     }
                     DashboardCategoryCard {
                         x: page.chart_card_width + 14
                         width: page.chart_card_width
+                        height: page.wide_charts_height
                         series: page.category_series
                         loading: page.figures_loading
                     }
                     DashboardDistributionCard {
+                        id: wide_distribution
                         x: 2 * (page.chart_card_width + 14)
                         width: page.chart_card_width
-                        minimum_height: 276
+                        minimum_height: page.wide_charts_height
                         slices: page.distribution
                         currency: page.distribution_currency_text
                         total_text: page.distribution_total_text

@@ -33,11 +33,20 @@ DashboardCard {
         {},
         { title: qsTr("Compte"), role: "account", width: 90, flex: 1, gives_way: 0 },
         {},
-        // In the colour of its tone: red out, green in, plain for a transfer.
-        { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right" }
+        // In the colour of its tone: red out, green in, plain for a transfer; as wide as the
+        // widest amount listed, so that every amount of the column keeps its size.
+        { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right",
+          need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rows, "amount"))) }
     ]
     readonly property var columns: TableColumns.layout(root.column_records, 0)
     readonly property real body_y: 18 + heading.height + 10
+
+    // The cells' type, in which the amounts are measured.
+    FontMetrics {
+        id: cell_metrics
+        font.pixelSize: 14
+        font.weight: 400
+    }
 
     DashboardCardTitle {
         id: heading

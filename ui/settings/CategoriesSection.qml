@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 
 // The Categories tab: the counts, the add and sync buttons, the four tabs (all, expenses,
@@ -58,17 +59,32 @@ Item {
     // The settings page is 48 px wider than the section (24 px on each side).
     readonly property bool wide: root.width + 48 >= 1100
     // The categories table's columns: the name (a subcategory's indented under its group)
-    // takes the free width, the kind badge a centred 112 px column, the actions 142 px. A row's
-    // source is its CategoryRowGroup.
+    // takes the free width, the kind badge a centred column as wide as its longest badge and
+    // its title (112 px at the most), the actions 142 px. A row's source is its CategoryRowGroup.
     readonly property var categories_table_columns: TableColumns.layout([
         { title: qsTranslate("CategoryList", "Catégorie"), emphasis: true, width: 180, flex: 1,
           role: category => (category.group_label !== "" ? "    " : "") + category.name },
         {},
         {},
         {},
-        { title: qsTranslate("CategoryList", "Type"), role: "kind_label", badge: true, width: 112, align: "center" },
+        { title: qsTranslate("CategoryList", "Type"), role: "kind_label", badge: true, width: root.kind_column_room,
+          align: "center" },
         {}
     ], 142)
+    // A kind's badge: its text with the badge's 4 px and the cell's 4 px on either side, and a
+    // letter to spare.
+    readonly property real kind_column_room: Math.min(112, Math.max(
+        TableColumns.title_room(kind_title_metrics, qsTranslate("CategoryList", "Type")),
+        Math.ceil(kind_metrics.advanceWidth(ListModels.longest_text(root.categories_rows, "kind_label"))) + 16 + 8))
+    FontMetrics {
+        id: kind_metrics
+        font.pixelSize: 12
+    }
+    FontMetrics {
+        id: kind_title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
     readonly property real panels_width: (root.category_editor_open ? 356 : 0) + (root.category_delete_open ? 356 : 0)
     // Beside the panels the column keeps what they leave, unless that is too narrow for its
     // counts and buttons (display scale 1.5): the panels then lie over the section, under a

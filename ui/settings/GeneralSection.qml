@@ -69,10 +69,27 @@ Item {
         return qsTr("Mot de passe supprimé.")
     }
 
+    // A section shorter than its form (display scale 1.5) ends its view under the last row it
+    // holds whole, so that no row shows cut in half above the free room at the page's foot;
+    // the rest scrolls into view. A first row taller than half the view keeps the whole height.
+    readonly property real view_height: {
+        const room = section.height
+        if (column.implicitHeight <= room + 0.5) return room
+        let bottom = 0
+        for (let i = 0; i < column.children.length; ++i) {
+            const row = column.children[i]
+            if (!row.visible || row.height <= 0) continue
+            if (row.y + row.height > room + 0.5) break
+            bottom = row.y + row.height
+        }
+        return bottom > room / 2 ? bottom : room
+    }
+
     QQC.ScrollView {
         id: scroll
         objectName: "general_scroll"
-        anchors.fill: parent
+        width: section.width
+        height: section.view_height
         contentWidth: section.content_width
         contentHeight: column.implicitHeight
         QQC.ScrollBar.horizontal.policy: QQC.ScrollBar.AlwaysOff

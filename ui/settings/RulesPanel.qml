@@ -32,6 +32,28 @@ Item {
     readonly property var columns: TableColumns.layout(root.column_records, 64)
     readonly property bool has_rules: root.category_rules !== null && root.category_rules.count > 0
     readonly property real form_share: Math.max(0, root.width - add_button.width - 24)
+    // The category's box holds its longest choice on two lines beside its arrow; it takes a
+    // third of the form, more where that choice needs it while the looked-for text keeps
+    // 160 px. Where the row cannot hold both, the text takes the whole row and the box and
+    // the button go under it.
+    readonly property real picker_need: {
+        let longest = ""
+        const count = ListModels.row_count(root.category_rule_choices)
+        for (let i = 0; i < count; ++i) {
+            const choice = String(ListModels.row_at(root.category_rule_choices, i) ?? "")
+            if (choice.length > longest.length) longest = choice
+        }
+        return longest === "" ? 0 : TableColumns.least_two_line_room(choice_metrics, longest) - 12 + 8 + 2
+                                    + picker.leftPadding + picker.rightPadding
+    }
+    readonly property bool form_stacked: root.picker_need > root.form_share / 3
+                                         && root.form_share - 12 - root.picker_need < 160
+    readonly property real picker_width: root.form_stacked ? Math.max(0, root.width - add_button.width - 12)
+                                                           : Math.max(root.form_share / 3, root.picker_need)
+    FontMetrics {
+        id: choice_metrics
+        font: picker.font
+    }
 
     // A row sets its pattern (the emphasised column) in the heavier weight.
     FontMetrics {
@@ -76,12 +98,12 @@ Item {
             Item {
                 objectName: "form_row"
                 width: root.width
-                height: 34
+                height: root.form_stacked ? 34 + 12 + 34 : 34
 
                 FormTextField {
                     id: pattern_field
                     objectName: "pattern_field"
-                    width: root.form_share * 2 / 3
+                    width: root.form_stacked ? root.width : root.form_share - root.picker_width
                     height: 34
                     placeholderText: qsTr("Le libellé contient… (ex. Carrefour)")
                     text: root.category_rule_pattern
@@ -94,8 +116,9 @@ Item {
                 ChoiceBox {
                     id: picker
                     objectName: "category_picker"
-                    x: pattern_field.width + 12
-                    width: root.form_share / 3
+                    x: root.form_stacked ? 0 : pattern_field.width + 12
+                    y: root.form_stacked ? 34 + 12 : 0
+                    width: root.picker_width
                     height: 34
                     model: root.category_rule_choices
                     currentIndex: root.category_rule_choice_index
@@ -107,6 +130,7 @@ Item {
                     id: add_button
                     objectName: "add_rule_button"
                     x: root.width - width
+                    y: root.form_stacked ? 34 + 12 : 0
                     height: 34
                     primary: true
                     text: qsTr("Ajouter la règle")

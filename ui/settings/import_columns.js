@@ -31,11 +31,20 @@ function history_widths(total) {
 }
 
 // The target account and the file share a row 1 : 2 after a 12 px gap; the account's
-// box is never narrower than 160.
-function field_widths(total) {
+// box is never narrower than 160, and wider where its longest choice needs it
+// (`account_need`, its two lines) while the file keeps its own room (`file_need`, the
+// button and the file's name). Where the row cannot hold both, the account takes the
+// whole row and the file goes under it (`stacked`), each as wide as the row.
+function field_widths(total, account_need, file_need) {
     const share = Math.max(0, total - 12)
-    const account = Math.min(share, Math.max(160, share / 3))
-    return { account: account, file_x: account + 12, file: Math.max(0, share - account) }
+    const base = Math.min(share, Math.max(160, share / 3))
+    const needed = account_need || 0
+    const kept = file_need || 0
+    if (needed > base && needed + kept > share) {
+        return { account: total, file_x: 0, file: total, stacked: true }
+    }
+    const account = Math.min(share, Math.max(base, needed))
+    return { account: account, file_x: account + 12, file: Math.max(0, share - account), stacked: false }
 }
 
 // The cells of one row of the mapping form, left to right, `spacing` apart: each cell is

@@ -7,7 +7,8 @@ import "../widgets/list_models.js" as ListModels
 
 // The income card's donut: one ring slice per category (outlines drawn in a 120-unit frame,
 // scaled to the square), the income total in the hole, a tooltip for the slice under the
-// pointer, and the legend beside the ring, centred in the height the card gives.
+// pointer, and the legend beside the ring, centred in the height the card gives, or under
+// the ring where the ring that holds the total leaves the legend too little room beside it.
 // The delegates read this file's ids, which qmllint cannot see.
 // qmllint disable unqualified
 Item {
@@ -34,10 +35,27 @@ Item {
     readonly property var columns: BoxLayout.solve([BoxLayout.cell(root.chart_column_minimum, 0, undefined, 1),
                                                     BoxLayout.cell(0, measure.implicitWidth, undefined, 1)],
                                                    root.width, { spacing: 16 })
-    readonly property real chart_column_width: root.columns[0].size
-    readonly property real legend_x: root.columns[1].pos
-    readonly property real legend_width: root.columns[1].size
-    readonly property real donut_size: Math.max(0, Math.min(root.chart_column_width, root.height))
+    // Where that ring leaves the legend too little room beside it for a name of 120 px
+    // beside its figures, the legend goes under the ring, as wide as the chart.
+    readonly property real legend_least_width: {
+        let least = 0
+        for (let i = 0; i < measure.children.length; ++i) {
+            const row = measure.children[i]
+            if (row.preferred_width === undefined) continue
+            least = Math.max(least, row.preferred_width - row.name_width + Math.min(row.name_width, 120))
+        }
+        return least
+    }
+    readonly property bool legend_under: root.width - 16 - root.readable_column < root.legend_least_width
+    // The height the chart needs: the ring that holds its total, and the legend under it.
+    readonly property real needed_height: root.legend_under ? root.under_donut_size + 12 + root.legend_height
+                                                            : root.readable_column
+    readonly property real under_donut_size: Math.min(root.readable_column, root.width)
+    readonly property real chart_column_width: root.legend_under ? root.width : root.columns[0].size
+    readonly property real legend_x: root.legend_under ? 0 : root.columns[1].pos
+    readonly property real legend_width: root.legend_under ? root.width : root.columns[1].size
+    readonly property real donut_size: root.legend_under ? root.under_donut_size
+                                                         : Math.max(0, Math.min(root.chart_column_width, root.height))
     // Rows of 26 px (more for a name that wraps), 4 apart, the block in the middle of the
     // height; from the top when it does not fit.
     // Each legend row reports its height as it is made and as it changes.
@@ -54,8 +72,9 @@ Item {
         heights[index] = height
         root.reported_row_heights = heights
     }
-    readonly property var legend_cells: BoxLayout.solve(root.legend_row_heights.map((h) => BoxLayout.fixed(h)),
-                                                        root.height, { spacing: 4, align: 0.5 })
+    readonly property var legend_cells: root.legend_under
+        ? BoxLayout.solve(root.legend_row_heights.map((h) => BoxLayout.fixed(h)), root.legend_height, { spacing: 4 })
+        : BoxLayout.solve(root.legend_row_heights.map((h) => BoxLayout.fixed(h)), root.height, { spacing: 4, align: 0.5 })
     readonly property real legend_height: BoxLayout.summary(root.legend_row_heights.map((h) => BoxLayout.fixed(h)),
                                                             { spacing: 4 }).pref
 
@@ -89,7 +108,7 @@ Item {
         id: square
         objectName: "donut_square"
         x: (root.chart_column_width - root.donut_size) / 2
-        y: (root.height - root.donut_size) / 2
+        y: root.legend_under ? 0 : (root.height - root.donut_size) / 2
         width: root.donut_size
         height: root.donut_size
 
@@ -125,7 +144,11 @@ Item {
             x: root.donut_size / 2 - radius
             y: root.donut_size / 2 - radius
             value: root.centre_text
-            value_pixel_size: Math.max(root.donut_size / 14, 15)
+            // 15 px, and larger in a larger ring while the total still fits its hole at that
+            // size (the hole that holds it at the readable 13 px, scaled).
+            readable_pixel_size: 13
+            value_pixel_size: Math.max(15, Math.min(root.donut_size / 14,
+                                                    Math.floor(13 * hole.radius / Math.max(1, hole.readable_radius))))
             value_name: "centre"
         }
         MouseArea {
@@ -163,7 +186,8 @@ Item {
             onRow_heightChanged: root.report_row_height(index, row_height)
             Component.onCompleted: root.report_row_height(index, row_height)
             x: root.legend_x
-            y: index < root.legend_cells.length ? root.legend_cells[index].pos : 0
+            y: (root.legend_under ? root.donut_size + 12 : 0)
+               + (index < root.legend_cells.length ? root.legend_cells[index].pos : 0)
             width: root.legend_width
             label: root.field(index, "label", "")
             amount_text: root.field(index, "amount_text", "")

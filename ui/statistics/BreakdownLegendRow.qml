@@ -18,7 +18,8 @@ Item {
     readonly property color slice_color: Theme.category_color(root.color_index, Theme.theme_index)
     readonly property real amount_width: Math.ceil(amount_metrics.advanceWidth)
     // What the row asks for when nothing is cut.
-    readonly property real preferred_width: 10 + Math.ceil(name_metrics.advanceWidth) + root.amount_width + 56 + 3 * 7
+    readonly property real name_width: Math.ceil(name_metrics.advanceWidth)
+    readonly property real preferred_width: 10 + root.name_width + root.amount_width + 56 + 3 * 7
     readonly property var cells: BoxLayout.solve([BoxLayout.fixed(10),
                                                   BoxLayout.cell(0, name_metrics.advanceWidth, undefined, 1),
                                                   BoxLayout.fixed(root.amount_width), BoxLayout.fixed(56)],

@@ -7,7 +7,7 @@ import "../widgets/box_layout.js" as BoxLayout
 // and the income card (a note, the donut, or the warning with plain rows when the donut
 // cannot be drawn). Side by side while `wide`, each starting at its preferred width and
 // sharing the rest equally, 12 px apart, never narrower than its heading; otherwise stacked, 12 px apart, each as wide as the
-// view. Both cards are `card_height` high.
+// view. Both cards are `card_height` high, or as high as the income ring needs.
 // The parts read this file's ids, which qmllint cannot see; what each card's part asks for is
 // read from the loaded part, whose type qmllint does not know.
 // qmllint disable unqualified type
@@ -23,13 +23,19 @@ Item {
     property string total_text: ""
     property bool donut_unavailable: false
 
+    // Both cards are as high as the income ring needs (one that holds its total at its size,
+    // and its legend), `card_height` at the least.
+    readonly property real shown_card_height: Math.max(root.card_height,
+        income_part.item && income_part.item.needed_height !== undefined
+        ? income_part.item.needed_height + income_card.body_y + 12 : 0)
+
     readonly property var cards: root.wide
         ? BoxLayout.solve([BoxLayout.cell(expense_card.preferred_width, expense_card.preferred_part_width, undefined, 1),
                            BoxLayout.cell(income_card.preferred_width, income_card.preferred_part_width, undefined, 1)],
                           root.width, { spacing: 12 })
         : [{ pos: 0, size: root.width }, { pos: 0, size: root.width }]
 
-    height: root.wide ? root.card_height : 2 * root.card_height + 12
+    height: root.wide ? root.shown_card_height : 2 * root.shown_card_height + 12
 
     BreakdownCard {
         id: expense_card
@@ -40,7 +46,7 @@ Item {
         x: root.cards[0].pos
         y: 0
         width: root.cards[0].size
-        height: root.card_height
+        height: root.shown_card_height
         title: qsTr("Répartition des dépenses")
         icon: "qrc:/qt/qml/Quillmoor/icons/account_card.svg"
         icon_color: Theme.expense_accent
@@ -59,9 +65,9 @@ Item {
         readonly property real preferred_part_width: Math.max(preferred_width,
                                                               (income_part.item ? income_part.item.preferred : 0) + 24)
         x: root.cards[1].pos
-        y: root.wide ? 0 : root.card_height + 12
+        y: root.wide ? 0 : root.shown_card_height + 12
         width: root.cards[1].size
-        height: root.card_height
+        height: root.shown_card_height
         title: qsTr("Répartition des revenus")
         icon: "qrc:/qt/qml/Quillmoor/icons/account_cash.svg"
         icon_color: Theme.teal

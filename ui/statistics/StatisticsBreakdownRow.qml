@@ -2,16 +2,20 @@ import QtQuick
 import Quillmoor
 
 // The category breakdown of the analysis page: the expenses and income cards, side by side
-// while `wide`, stacked otherwise. It reads its data from `statistics_page` and takes the size the
-// page gives it (the page computes the breakdown's height from the row counts).
+// while `wide`, stacked otherwise. It reads its data from `statistics_page`; the page computes
+// the cards' height from the row counts, and the row is as high as its cards (taller where
+// the income ring needs it).
 Item {
     id: root
+
+    implicitHeight: view.height
 
     // The StatisticsPage whose breakdown properties the cards show (read by name).
     property var statistics_page: null
     property bool wide: true
 
     CategoryBreakdownView {
+        id: view
         objectName: "breakdown_view"
         width: root.width
         wide: root.wide

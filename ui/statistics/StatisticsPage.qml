@@ -325,7 +325,7 @@ Item {
             StatisticsBreakdownRow {
                 objectName: page.breakdown_wide ? "breakdown_wide_slot" : "breakdown_narrow_slot"
                 width: page.column_width
-                height: page.breakdown_height
+                height: Math.max(page.breakdown_height, implicitHeight)
                 statistics_page: page
                 wide: page.breakdown_wide
             }
@@ -379,11 +379,13 @@ Item {
 
                 readonly property bool notice_shown: page.cash_loading || page.cash_status_text !== ""
                 readonly property bool summary_shown: page.cash_opening_text !== "" || page.cash_partial
-                // The body: the notice or the chart takes what the 18 px summary leaves.
+                // The summary's lines: one of 18 px, or a line per figure on a narrow card.
+                readonly property real summary_height: Math.max(18, cash_summary_slot.implicitHeight)
+                // The body: the notice or the chart takes what the summary leaves.
                 readonly property var slots: {
                     const cells = [BoxLayout.cell(cash_notice.visible ? cash_notice_measure.height : 0, 0, undefined, 1)]
                     if (cash_card.summary_shown) {
-                        cells.push(BoxLayout.fixed(18))
+                        cells.push(BoxLayout.fixed(cash_card.summary_height))
                     }
                     return BoxLayout.solve(cells, 290, { spacing: 8, start: 14, end: 12 })
                 }
@@ -431,13 +433,14 @@ Item {
                     // qmllint enable unqualified
                 }
                 Loader {
+                    id: cash_summary_slot
                     objectName: "cash_summary_slot"
                     active: cash_card.summary_shown
                     visible: active
                     // The slots may lag a change of the condition by one evaluation.
                     y: cash_card.slots.length > 1 ? cash_card.slots[1].pos : 0
                     width: cash_card.content_width
-                    height: 18
+                    height: cash_card.summary_height
                     // The section reads the page by id (the bound-component pragma breaks Loader on
                     // Qt 6.4), which qmllint cannot see.
                     // qmllint disable unqualified

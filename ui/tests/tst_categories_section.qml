@@ -244,12 +244,13 @@ Item {
             compare(findChild(section, "editor_shade").visible, data.over)
         }
 
-        // The list scrolls sideways only once the table's columns (name 180, kind 112,
-        // actions 142 and both margins) no longer fit; the rows keep the visible width.
+        // The list scrolls sideways only once the table's columns (name 180, the kind as wide
+        // as its badges and title, actions 142 and both margins) no longer fit; the rows keep
+        // the visible width.
         function test_list_width_follows_the_column_record_data() {
             return [
-                { tag: "wide", width: 1400, content: 1400 - 2 },
-                { tag: "narrow", width: 400, content: 142 + 24 + 180 + 112 + 18 },
+                { tag: "wide", width: 1400, content: (kind) => 1400 - 2 },
+                { tag: "narrow", width: 400, content: (kind) => 142 + 24 + 180 + kind + 18 },
             ]
         }
 
@@ -258,11 +259,24 @@ Item {
             waitForRendering(section)
             const list = findChild(section, "list_loader").item
             const scroller = findChild(list, "scroller")
-            compare(scroller.contentWidth, data.content)
+            const kind = section.kind_column_room
+            compare(scroller.contentWidth, data.content(kind))
             const header = findChild(list, "table_header")
             compare(header.width, data.width - 2 - 18)
             compare(header.columns.actions_width, 142)
-            compare(header.columns.min_widths, [180, 0, 0, 0, 112, 0])
+            compare(header.columns.min_widths, [180, 0, 0, 0, kind, 0])
+            // The kind's column gives the name what its badges leave, 112 px at the most, and
+            // each badge still shows its kind whole at its size.
+            verify(kind < 112, kind)
+            let badges = 0
+            for (const group of groups(section)) {
+                const badge = findChild(findChild(group, "category_row"), "status_badge_text")
+                if (!badge || !badge.visible) continue
+                verify(badge.implicitWidth <= badge.width, badge.text + ": " + badge.implicitWidth + " > " + badge.width)
+                compare(badge.fontInfo.pixelSize, badge.font.pixelSize)
+                ++badges
+            }
+            verify(badges > 0, "badges looked at")
             compare(findChild(groups(section)[1], "category_row").columns, header.columns)
         }
 
@@ -528,6 +542,37 @@ Item {
                    remove.x + " in " + row.actions_start)
             compare(findChild(list, "horizontal_bar").policy,
                     data.content > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff)
+        }
+
+        // The chosen category is shown whole in its closed box (on its two lines, at its size):
+        // the box takes a third of the form, more for a long choice while the looked-for text
+        // keeps 160 px, or the form takes two rows, the box and the button under the text.
+        function test_the_rule_form_shows_its_category_whole_data() {
+            const long_choice = "Dépense · Abonnement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy"
+            return [
+                { tag: "short, wide", width: 1052, choices: ["Alimentation", "Logement"], stacked: false },
+                { tag: "long, wide", width: 1052, choices: ["Alimentation", long_choice], stacked: false },
+                { tag: "long, display scale 1.5", width: 585, choices: ["Alimentation", long_choice], stacked: true },
+            ]
+        }
+        function test_the_rule_form_shows_its_category_whole(data) {
+            const panel = rules_panel({ width: data.width, category_rules: rules, category_rule_choices: data.choices,
+                                        category_rule_choice_index: data.choices.length - 1 })
+            const picker = findChild(panel, "category_picker")
+            const pattern = findChild(panel, "pattern_field")
+            const add = findChild(panel, "add_rule_button")
+            const text = findChild(picker, "choice_text")
+            compare(text.text, data.choices[data.choices.length - 1])
+            verify(!text.truncated, "the category whole")
+            compare(text.fontInfo.pixelSize, text.font.pixelSize)
+            compare(picker.y > pattern.y, data.stacked)
+            verify(pattern.width >= 160, "the looked-for text keeps its room")
+            verify(data.stacked || pattern.x + pattern.width + 12 <= picker.x + 0.5, "text and box apart")
+            verify(picker.x + picker.width + 12 <= add.x + 0.5, "box and button apart")
+            compare(add.y, picker.y)
+            verify(add.x + add.width <= data.width + 0.5, "the button inside the panel")
+            // The rules' table starts under the form.
+            verify(findChild(panel, "card").mapToItem(panel, 0, 0).y >= picker.mapToItem(panel, 0, picker.height).y)
         }
 
         // Why a text is not drawn whole on one line at its own size; "" when it is.

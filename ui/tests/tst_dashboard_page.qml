@@ -36,6 +36,34 @@ Item {
         { date: "14/03/2026", label: "Boulangerie", account: "Courant", amount: "−12,50 €", status: "Comptabilisée",
           tone: 2, planned: false },
     ]
+    // The largest figures and longest names a household may show.
+    readonly property string long_name: "Dépenses de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-"
+    readonly property var large_series: [
+        { currency: "EUR", income_text: "99 999 999,99 €", expenses_text: "2 469 135 780,24 €", income_percent: 4,
+          expenses_percent: 99,
+          scale: [{ text: "2 500 000 000,00 €", position: 100 }, { text: "0,00 €", position: 0 }] },
+    ]
+    readonly property var large_categories: [
+        { currency: "EUR", shares: [{ amount: "2 469 134 890,12 €", label: scene.long_name, percent: 100 },
+                                    { amount: "890,12 €", label: "Habillement", percent: 1 }] },
+    ]
+    readonly property var large_budgets: [
+        { text: "2 469 134 890,12 € / 123 456 789,00 €", detail: "Überschritten", label: scene.long_name,
+          percent: 100, flag: true },
+    ]
+    readonly property var large_upcoming: [
+        { text: "−1 234 567 890,12 €", detail: "29/12", label: "Loyer de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-",
+          percent: -1, flag: true },
+        { text: "−2 001,08 €", detail: "01/01",
+          label: "Crédit immobilier · Prêt de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-P", percent: -1,
+          flag: true },
+    ]
+    readonly property var large_recent: [
+        { date: "29/12/2026", label: "Revenu Pensions", account: "Courant", amount: "+1 234 567,89 €", status: "",
+          tone: 1, planned: false },
+        { date: "29/12/2026", label: scene.long_name, account: scene.long_name, amount: "−1 234 567 890,12 €",
+          status: "", tone: 2, planned: false },
+    ]
 
     Component {
         id: page_component
@@ -382,13 +410,14 @@ Item {
         }
 
         // A long title takes a second line and the row grows with it; the status and the
-        // amount share their line, each whole. The card still shows every row.
+        // amount share their line, each whole at its size, or the amount takes a line of its
+        // own where they cannot. The card still shows every row.
         function test_list_rows_show_long_texts_whole_data() {
             const long_label = "Dépenses de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-"
             return [
                 { tag: "long budget", width: 1280 - 240, card: "budgets_card",
                   rows: [{ text: "1 234 567,89 € / 2 000 000,00 €", detail: "Proche de la limite", label: long_label,
-                           percent: 61, flag: false }], height: 52 + 16 },
+                           percent: 61, flag: false }], height: 52 + 16 + 18 },
                 { tag: "short budget", width: 1280 - 240, card: "budgets_card",
                   rows: [{ text: "10,00 € / 100,00 €", detail: "Budget mensuel", label: "Santé", percent: 10,
                            flag: false }], height: 52 },
@@ -411,8 +440,13 @@ Item {
                 verify(!text.truncated, name)
                 verify(text.x >= 0 && text.x + text.width <= row.line_width + 0.5, name + " within its line")
             }
-            verify(findChild(row, "list_row_detail").x + findChild(row, "list_row_detail").width
-                   <= findChild(row, "list_row_amount").x, "detail and amount apart")
+            const detail = findChild(row, "list_row_detail")
+            const amount = findChild(row, "list_row_amount")
+            verify(detail.x + detail.width <= amount.x || detail.y >= amount.y + amount.height,
+                   "detail and amount apart")
+            compare(detail.fontInfo.pixelSize, detail.font.pixelSize)
+            compare(amount.fontInfo.pixelSize, amount.font.pixelSize)
+            compare(findChild(row, "list_row_title").fontInfo.pixelSize, findChild(row, "list_row_title").font.pixelSize)
             if (data.card === "budgets_card") {
                 compare(card.height, card.body_y + data.height + 18)
                 verify(findChild(row, "list_row_track").y >= findChild(row, "list_row_amount").y + 17)
@@ -657,6 +691,56 @@ Item {
             } else {
                 tryVerify(() => list.contentY > list_before, 2000, "the list scrolls: " + list.contentY)
                 compare(flick.contentY, page_before)
+            }
+        }
+
+        // Every name and figure of the charts and lower cards is drawn at its own size beside
+        // the largest amounts and longest names, narrow, wide and at display scale 1.5: each
+        // column of figures is as wide as its widest, a long name takes the lines it needs, a
+        // ring is large enough for its total (a step below its size at the least).
+        function test_large_figures_keep_their_size_data() {
+            return [
+                { tag: "1280", width: 1280 - 220 },
+                { tag: "1920", width: 1920 - 220 },
+                { tag: "scale 1.5", width: 853 - 220 },
+            ]
+        }
+        function test_large_figures_keep_their_size(data) {
+            const page = make({ width: data.width, height: 1000, income_expense_series: scene.large_series,
+                                category_series: scene.large_categories, budget_lines: scene.large_budgets,
+                                upcoming_payments: scene.large_upcoming, recent_operations: scene.large_recent,
+                                distribution_total_text: "\u22121 134 567 890,13 €" })
+            waitForRendering(page)
+            const exact = ["category_label", "category_amount", "income_total", "expense_total", "list_row_title",
+                           "list_row_detail", "cell_text"]
+            // A budget's two amounts on a line of their own, and a ring's total, may take the
+            // step below their size that their kind allows.
+            const within_a_step = ["donut_value", "list_row_amount"]
+            const found = {}
+            const visit = (item) => {
+                if (!item.visible) return
+                const name = String(item.objectName)
+                if (item.text !== undefined && item.fontInfo !== undefined && String(item.text).trim() !== "") {
+                    const own = item.font.pixelSize
+                    const drawn = item.fontInfo.pixelSize
+                    if (exact.indexOf(name) >= 0 || (name === "text" && String(item.parent.objectName) === "cell_text")) {
+                        compare(drawn, own, name + " \"" + item.text + "\"")
+                        found[name] = true
+                    }
+                    if (within_a_step.indexOf(name) >= 0) {
+                        verify(drawn >= own - 2, name + " \"" + item.text + "\" drawn at " + drawn + ", its size " + own)
+                        found[name] = true
+                    }
+                }
+                for (let i = 0; i < item.children.length; ++i) visit(item.children[i])
+                if (item.contentItem !== undefined && item.contentItem && item.contentItem.parent === item) {
+                    visit(item.contentItem)
+                }
+            }
+            visit(page)
+            for (const name of ["category_label", "category_amount", "expense_total", "list_row_title", "list_row_amount",
+                                "donut_value"]) {
+                verify(found[name], name + " looked at")
             }
         }
 

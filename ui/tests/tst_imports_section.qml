@@ -107,6 +107,37 @@ Item {
             compare(findChild(section, "mapping_form").visible, false)
         }
 
+        // A long account name is shown whole in the closed box (on its two lines): the box
+        // widens for it while the file keeps its room beside it, or, where the row cannot hold
+        // both, takes the row and the file goes under it; the file's name is never elided.
+        function test_a_long_account_is_shown_whole_in_its_box_data() {
+            const long_account = "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en (EUR)"
+            return [
+                { tag: "short names, 1180", width: 1180, accounts: ["Courant (EUR)", "Livret (EUR)"], stacked: false },
+                { tag: "long name, 1180", width: 1180, accounts: ["Courant (EUR)", long_account], stacked: false },
+                { tag: "long name, display scale 1.5", width: 585, accounts: [long_account], stacked: true },
+            ]
+        }
+        function test_a_long_account_is_shown_whole_in_its_box(data) {
+            const section = make({ width: data.width, import_accounts: data.accounts, import_account_index: data.accounts.length - 1 })
+            waitForRendering(section)
+            const account = findChild(section, "account_choice")
+            const text = findChild(account, "choice_text")
+            const file_name = findChild(section, "file_name")
+            const choose = findChild(section, "choose_button")
+            compare(text.text, data.accounts[data.accounts.length - 1])
+            verify(!text.truncated, "the account's name whole")
+            compare(text.fontInfo.pixelSize, text.font.pixelSize)
+            verify(!file_name.truncated, "the file's name whole")
+            const file_top = file_name.mapToItem(section, 0, 0).y
+            const box_bottom = account.mapToItem(section, 0, account.height).y
+            compare(file_top >= box_bottom, data.stacked)
+            if (!data.stacked) {
+                verify(account.x + account.width + 12 <= file_name.mapToItem(account.parent, 0, 0).x + 0.5)
+            }
+            verify(choose.mapToItem(section, choose.width, 0).x <= data.width - 18 + 0.5, "the button inside the card")
+        }
+
         function test_preview_columns_line_up_with_the_header_data() {
             return [
                 { tag: "1180", width: 1180 },

@@ -233,6 +233,34 @@ Item {
             }
         }
 
+        // A section shorter than its form ends its view under the last row it holds whole,
+        // so that no row shows cut in half above the page's foot; the rest scrolls into view.
+        function test_the_general_form_cuts_no_row_in_half_data() {
+            return [
+                { tag: "display scale 1.5", width: 633, height: 480 },
+                { tag: "short window", width: 1060, height: 560 },
+                { tag: "room for all", width: 1180, height: 1000 },
+            ]
+        }
+        function test_the_general_form_cuts_no_row_in_half(data) {
+            const page = make({ width: data.width, height: data.height, settings_section: 0,
+                                open_password_state_known: true })
+            const general = section(page, "general")
+            waitForRendering(general)
+            const scroll = findChild(general, "general_scroll")
+            const column = scroll.contentItem.contentItem.children[0]
+            verify(scroll.height <= general.height + 0.5, "the view inside its section")
+            let cut = 0
+            for (let i = 0; i < column.children.length; ++i) {
+                const row = column.children[i]
+                if (!row.visible || row.height <= 0 || row.height > scroll.height / 2) continue
+                const top = row.mapToItem(scroll, 0, 0).y
+                if (top < scroll.height - 0.5 && top + row.height > scroll.height + 0.5) ++cut
+            }
+            compare(cut, 0, "rows cut at the view's foot")
+            compare(scroll.height > general.height - 60, true, "the view keeps the section's height but a row")
+        }
+
         // The form opens below the fold of a window 800 or 810 px high: its message and its
         // buttons are scrolled into view, on opening and when a refusal shows.
         function test_password_panel_is_scrolled_into_view_data() {

@@ -315,8 +315,20 @@ Item {
             const radius = donut.donut_size * 32 / 120
             compare(DrawnText.outside_circle(centre, square, Qt.point(donut.donut_size / 2, donut.donut_size / 2),
                                              radius), "")
-            // The ring is large enough for the total at a readable size, not shrunk to dots.
+            // The ring is large enough for the total at a readable size, not shrunk to dots: a
+            // step below its own size at the least.
             verify(radius >= centre.parent.readable_radius - 0.5, radius + " < " + centre.parent.readable_radius)
+            verify(centre.fontInfo.pixelSize >= centre.font.pixelSize - 2,
+                   "drawn at " + centre.fontInfo.pixelSize + ", its size " + centre.font.pixelSize)
+            // The legend keeps 120 px for a name beside its figures, beside the ring or under
+            // it, and the card holds both.
+            for (let i = 0; i < donut.row_count; ++i) {
+                const row = findChild(donut, "legend_row_" + i)
+                const label = findChild(row, "label")
+                verify(label.width >= Math.min(label.implicitWidth, 120) - 0.5, "name room " + label.width)
+                verify(row.x >= square.x + square.width || row.y >= square.y + square.height, "legend clear of the ring")
+                verify(row.y + row.height <= donut.height + 0.5, "legend row " + i + " inside the card")
+            }
         }
 
         function test_the_ring_is_hovered_from_30_to_58_units_data() {

@@ -372,20 +372,38 @@ Item {
             }
         }
 
-        function test_a_narrow_summary_shrinks_the_figures_not_the_note() {
-            const page = cash({ width: 420, cash_partial: true,
+        // On a card too narrow for the line, each figure takes a line of its own and the note
+        // the next, all at their size and whole; the chart gives the summary their room.
+        function test_a_narrow_summary_puts_each_figure_on_its_line_data() {
+            return [
+                { tag: "with the note", partial: true, lines: 4 },
+                { tag: "without the note", partial: false, lines: 3 },
+            ]
+        }
+        function test_a_narrow_summary_puts_each_figure_on_its_line(data) {
+            const page = cash({ width: 420, cash_partial: data.partial,
                                 cash_opening_text: "−1 234 567,89 €", cash_closing_text: "−2 345 678,90 €",
                                 cash_change_text: "−1 111 111,01 €" })
-            const summary = findChild(page, "cash_summary_slot").item
+            const slot = findChild(page, "cash_summary_slot")
+            const summary = slot.item
             const figures = findChild(summary, "cash_summary_figures")
             const note = findChild(summary, "cash_partial_note")
-            verify(figures.width < figures.implicitWidth)
-            compare(note.width, note.implicitWidth)
-            compare(note.x, figures.width + 8)
-            verify(note.x + note.width <= summary.width)
-            // The line is shrunk, not elided: every amount stays whole.
-            compare(figures.elide, Text.ElideNone)
-            verify(figures.fontInfo.pixelSize < 12)
+            compare(figures.lineCount, 3)
+            compare(figures.text.split("\n")[0], "Solde initial : −1 234 567,89 €")
+            compare(figures.fontInfo.pixelSize, 12)
+            verify(figures.implicitWidth <= figures.width, "every figure whole on its line")
+            verify(!figures.truncated)
+            compare(slot.height, data.lines * 18)
+            if (data.partial) {
+                compare(note.x, 0)
+                compare(note.y, figures.y + figures.height)
+                verify(note.y + note.height <= slot.height)
+            }
+            // The summary stays inside the card, under the chart.
+            const card = findChild(page, "cash_card")
+            verify(slot.mapToItem(card, 0, slot.height).y <= card.height, "inside the card")
+            const chart = findChild(page, "cash_chart_slot")
+            if (chart) verify(chart.y + chart.height <= slot.y, "under the chart")
         }
 
         function test_card_header_data() {

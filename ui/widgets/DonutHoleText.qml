@@ -20,9 +20,10 @@ Item {
     property string caption_name: "donut_caption"
     property string value_name: "donut_value"
 
-    // The least size a value may shrink to and still be read, and the hole radius that shows
-    // the value on one line at that size: a chart sizes its ring from it.
-    property int readable_pixel_size: 9
+    // The least size a value may shrink to and still read as its kind (a step below its own
+    // size), and the hole radius that shows the value on one line at that size: a chart sizes
+    // its ring from it.
+    property int readable_pixel_size: Math.max(9, root.value_pixel_size - 2)
     readonly property real readable_radius: {
         const half_width = readable_metrics.advanceWidth / 2
         const half_height = readable_metrics.height / 2

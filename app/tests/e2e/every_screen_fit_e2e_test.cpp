@@ -302,18 +302,14 @@ const std::set<std::string> kStillCut = {};
 
 // Places still cut at display scale 1.5 in the least window (853 x 480 to lay out), by a
 // part of the state's label and the start of where the text stands, while their own mends
-// are under way: the liability table, which scrolls sideways there; choices that elide a
-// long account or category name; the calendar's cell for a large amount in another currency.
+// are under way: the liability table, which scrolls sideways there; the calendar's cell for
+// a large amount in another currency.
 // A mend removes its entry; any other text cut at this scale fails the case.
 const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     // With each column at its least (twelve characters of each name and type, the amounts at their
     // size, the pencil alone), the liabilities need 656 to 736 px by the language; the page gives
     // them 567.
     {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/"},
-    {"scale 1.5 category rules",
-     "settings_host/settings_page/categories_scroll/categories_slot/categories_section/rules_loader/panel_scroll/"
-     "form_row/category_picker/"},
-    {"scale 1.5 settings import", "settings_host/settings_page/imports_slot/imports_section/scroller/import_card/"},
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_controls/"},
     {"scale 1.5 calendar", "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/"},
     // The transactions and accounts tables at this scale, with no editor beside them: with every
@@ -330,19 +326,11 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/sideways/table_header/"},
     // The tables at this scale, with no editor beside them, cannot give each sixty-character
     // name twelve characters beside amounts of a billion, nor every title and figure its size:
-    // the forecast, scheduled payments (in German) and asset tables; likewise the analysis'
-    // narrow income ring's total, the categories list's long names and the general settings' form.
+    // the forecast, scheduled payments (in German) and asset tables.
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/"},
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/"},
     // The assets at their least need 656 to 699 px by the language, of the 567 the page gives them.
     {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/"},
-    {"scale 1.5",
-     "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_narrow_slot/breakdown_view/income_card/body/"
-     "income_part/income_donut/donut_square/centre"},
-    {"scale 1.5",
-     "settings_host/settings_page/categories_scroll/categories_slot/categories_section/list_loader/card/"
-     "scroller/category_row/"},
-    {"scale 1.5 settings general", "settings_host/settings_page/general_slot/general_section/general_scroll"},
 };
 
 // Tables beside a panel that cannot show twelve characters of each text beside their figures
@@ -361,30 +349,6 @@ const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel 
 // their tables take room in their order, the rings' totals and the calendar's cells get
 // their room. A mend removes its places.
 const std::set<std::string> kStillDrawnSmaller = {
-    "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_wide_slot/breakdown_view/income_card/body/"
-    "income_part/income_donut/donut_square/centre",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_row_#/"
-    "category_amount",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/category_row_#/"
-    "category_label",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/card_face/income_chart/chart_plot/"
-    "expense_total",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_narrow/narrow_distribution_card/card_face/"
-    "distribution_chart/donut_ring/donut_value",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/category_row_#/"
-    "category_amount",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/category_row_#/"
-    "category_label",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/charts_wide/card_face/distribution_chart/"
-    "donut_ring/donut_value",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
-    "list_card_list/list_row_#/list_row_amount",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/budgets_card/card_face/"
-    "list_card_list/list_row_#/list_row_detail",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/recent_card/card_face/"
-    "recent_table/recent_list/recent_row_#/cell_#/cell_text/text",
-    "dashboard_host/dashboard_page/dashboard_scroll/dashboard_content/dashboard_lower/upcoming_card/card_face/"
-    "list_card_list/list_row_#/list_row_title",
     "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/day_detail/card/entry_list/list/title",
     "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/week_#/day_#",
 };
