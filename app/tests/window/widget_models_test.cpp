@@ -98,7 +98,7 @@ TEST_F(WidgetModelsTest, CalendarReadsTheFlatDaysAndTheDayEntries) {
     std::unique_ptr<RecordListModel> day_model = make_model(std::move(days));
     std::unique_ptr<RecordListModel> event_model = make_model(std::vector<CalendarEventData>{entry});
 
-    QQuickItem* const grid = create("qrc:/qt/qml/Quillmoor/widgets/FinancialCalendarMonthGrid.qml",
+    QQuickItem* const grid = create("qrc:/qt/qml/Quillmoor/scheduled_payments/FinancialCalendarMonthGrid.qml",
                                     {{QStringLiteral("width"), 1400},
                                      {QStringLiteral("height"), 700},
                                      {QStringLiteral("days"), QVariant::fromValue(day_model.get())},
@@ -138,7 +138,7 @@ TEST_F(WidgetModelsTest, ADayRecordChangedInPlaceMovesTheSelectionFrame) {
         days.push_back(day);
     }
     std::unique_ptr<RecordListModel> day_model = make_model(std::move(days));
-    QQuickItem* const grid = create("qrc:/qt/qml/Quillmoor/widgets/FinancialCalendarMonthGrid.qml",
+    QQuickItem* const grid = create("qrc:/qt/qml/Quillmoor/scheduled_payments/FinancialCalendarMonthGrid.qml",
                                     {{QStringLiteral("width"), 1400},
                                      {QStringLiteral("height"), 700},
                                      {QStringLiteral("days"), QVariant::fromValue(day_model.get())}});

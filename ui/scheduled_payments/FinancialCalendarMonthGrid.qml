@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "list_models.js" as ListModels
+import "../widgets/list_models.js" as ListModels
 
 // The month view of the financial calendar: navigation, weekday header, six week rows of
 // day cells, the legend of the markers' symbols, and the selected day's card beside the

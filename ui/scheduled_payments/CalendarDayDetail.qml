@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "list_models.js" as ListModels
+import "../widgets/list_models.js" as ListModels
 
 // The card beside the month grid listing the selected day's entries, with a note when the
 // day has none and the calendar's status line. It only displays; the list scrolls.
