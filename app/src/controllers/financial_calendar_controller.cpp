@@ -24,8 +24,8 @@ QString qtext(std::string_view text) { return text_of(text); }
 CalendarDayData day_data(const DayCell& cell) {
     QVariantList markers;
     for (const auto& marker : cell.markers) {
-        markers.push_back(QVariant::fromValue(
-            CalendarMarkerData{qtext(marker.short_text), qtext(marker.full_text), marker.kind, marker.wide}));
+        markers.push_back(QVariant::fromValue(CalendarMarkerData{qtext(marker.short_text), qtext(marker.full_text),
+                                                                 marker.kind, marker.wide, qtext(marker.least_text)}));
     }
     return CalendarDayData{
         markers,           qtext(cell.date_key), cell.cancelled_count, cell.event_count, cell.expense_count,
