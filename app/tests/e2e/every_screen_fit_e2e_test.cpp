@@ -304,8 +304,8 @@ const std::set<std::string> kStillCut = {};
 // part of the state's label and the start of where the text stands, while their own mends
 // are under way: the budget and liability tables and the amortization schedule, which
 // scroll sideways there; the budget cards' caption drawn below the readable size; choices
-// that elide a long account or category name; the calendar's cell for a large amount in
-// another currency. A mend removes its entry; any other text cut at this scale fails the case.
+// that elide a long account or category name. A mend removes its entry; any other text cut
+// at this scale fails the case.
 const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     {"scale 1.5", "budgets_host/budgets_page/main_column/budget_table/table_view/"},
     {"scale 1.5", "budgets_host/budgets_page/main_column/cards_row/spent_card/figure_column/caption"},
@@ -315,16 +315,16 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
      "settings_host/settings_page/categories_scroll/categories_slot/categories_section/rules_loader/panel_scroll/"
      "form_row/category_picker/"},
     {"scale 1.5 settings import", "settings_host/settings_page/imports_slot/imports_section/scroller/import_card/"},
-    {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_controls/"},
-    {"scale 1.5 calendar", "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/"},
     // The tables at this scale, with no editor beside them, cannot give each sixty-character
     // name twelve characters beside amounts of a billion, nor every title and figure its size:
     // the transactions, accounts, forecast, scheduled payments (in German) and asset tables; likewise the analysis'
     // narrow income ring's total, the categories list's long names and the general settings' form.
+    // With every column at its least the forecast table needs 657 to 694 px (German the most),
+    // the German rules table 597 and payments table 634; each card has 583.
     {"scale 1.5", "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/"},
     {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/"},
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/"},
-    {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/"},
+    {"de 1280x720 scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/"},
     {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/"},
     {"scale 1.5",
      "analysis_host/statistics_page/scroll/scroll_area/column/breakdown_narrow_slot/breakdown_view/income_card/body/"
@@ -352,8 +352,6 @@ const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel 
     {"(1280x720|1400x800) (budget line|stored budget line)", "budgets_host/budgets_page/main_column/budget_table/"},
     {"(1280x720|de 1400x800) (asset editor|asset valuations|loan form|mortgage form|stored mortgage|amortization)",
      "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/"},
-    {"de 1280x720 (rule editor|stored rule editor)",
-     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/"},
 };
 
 // Texts known to be drawn smaller than their kind (shrunk below their size, or smaller than
@@ -395,8 +393,6 @@ const std::set<std::string> kStillDrawnSmaller = {
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/liability_sideways/title_#",
     "net_worth_host/net_worth_page/net_worth_scroll/net_worth_overview/chart_card_EUR/composition_card/card_face/"
     "composition_body/donut_ring/donut_value",
-    "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/day_detail/card/entry_list/list/title",
-    "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/week_#/day_#",
     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/transaction_row_#/cell_#/"
     "cell_text/text",
     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/title_#",
