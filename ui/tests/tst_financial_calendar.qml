@@ -281,10 +281,10 @@ Item {
 
         function test_markers_short_or_full_by_width() {
             const markers = [
-                { short_text: "+ 3", full_text: "+ Salaire 3 200,00 €", kind: 1, prefer_short: false },
-                { short_text: "− 1", full_text: "− Loyer 900,00 €", kind: 2, prefer_short: false },
-                { short_text: "◆ 1", full_text: "◆ Crédit maison", kind: 3, prefer_short: true },
-                { short_text: "↔ 1", full_text: "↔ Épargne", kind: 4, prefer_short: false },
+                { short_text: "+ 3", full_text: "+ Salaire 3 200,00 €", kind: 1 },
+                { short_text: "− 1", full_text: "− Loyer 900,00 €", kind: 2 },
+                { short_text: "◆ 1", full_text: "◆ Crédit maison", kind: 3 },
+                { short_text: "↔ 1", full_text: "↔ Épargne", kind: 4 },
             ]
             const cell = make_cell(day_record({ markers: markers }))
             const lines = findChild(cell, "marker_lines")
@@ -311,9 +311,9 @@ Item {
         // A narrow cell shows an amount in full where the line holds it, as its neighbours
         // show theirs; only a figure too long for the line takes its short form.
         function test_a_narrow_cell_shows_the_full_amount_that_fits() {
-            const markers = [{ short_text: "≈+7,5k €", full_text: "+7 500,00 €", kind: 1, prefer_short: false },
-                             { short_text: "−846,90 €", full_text: "−846,90 €", kind: 2, prefer_short: false },
-                             { short_text: "≈−1,2G €", full_text: "−1 234 567 890,12 €", kind: 2, prefer_short: true }]
+            const markers = [{ short_text: "≈+7,5k €", full_text: "+7 500,00 €", kind: 1 },
+                             { short_text: "−846,90 €", full_text: "−846,90 €", kind: 2 },
+                             { short_text: "≈−1,2G €", full_text: "−1 234 567 890,12 €", kind: 2 }]
             const cell = make_cell(day_record({ markers: markers }), { width: 120 })
             const lines = findChild(cell, "marker_lines")
             compare(lines.itemAt(0).text, "+7 500,00 €")
@@ -326,15 +326,15 @@ Item {
         // nor elided.
         function test_a_long_amount_takes_a_shorter_form_or_a_second_line_data() {
             const opening = { short_text: "≈−987,7M CHF", full_text: "−987 654 321,98 CHF",
-                              least_text: "≈−988M CHF", kind: 5, prefer_short: true }
+                              least_text: "≈−988M CHF", kind: 5 }
             return [
                 { tag: "full where it fits", width: 200, marker: opening, text: "−987 654 321,98 CHF", lines: 1 },
                 { tag: "tenths", width: 124, marker: opening, text: "≈−987,7M CHF", lines: 1 },
                 { tag: "whole units", width: 110, marker: opening, text: "≈−988M CHF", lines: 1 },
                 { tag: "two lines", width: 80, marker: opening, text: "≈−988M CHF", lines: 2 },
                 { tag: "a sum under a thousand", width: 92,
-                  marker: { short_text: "◆ −846,93 €", full_text: "◆ −846,93 €", least_text: "◆ ≈−847 €", kind: 5,
-                            prefer_short: false }, text: "◆ ≈−847 €", lines: 1 },
+                  marker: { short_text: "◆ −846,93 €", full_text: "◆ −846,93 €", least_text: "◆ ≈−847 €", kind: 5 },
+                  text: "◆ ≈−847 €", lines: 1 },
             ]
         }
 

@@ -25,7 +25,7 @@ CalendarDayData day_data(const DayCell& cell) {
     QVariantList markers;
     for (const auto& marker : cell.markers) {
         markers.push_back(QVariant::fromValue(CalendarMarkerData{qtext(marker.short_text), qtext(marker.full_text),
-                                                                 marker.kind, marker.wide, qtext(marker.least_text)}));
+                                                                 qtext(marker.least_text), marker.kind}));
     }
     return CalendarDayData{
         markers,           qtext(cell.date_key), cell.cancelled_count, cell.event_count, cell.expense_count,

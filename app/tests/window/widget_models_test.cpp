@@ -79,10 +79,10 @@ TEST_F(WidgetModelsTest, CalendarReadsTheFlatDaysAndTheDayEntries) {
         day.in_month = true;
         day.event_count = i == 9 ? 2 : 0;
         if (i == 9) {
-            day.markers = {QVariant::fromValue(CalendarMarkerData{QStringLiteral("+ 1"), QStringLiteral("+ Salaire"), 1,
-                                                                  false, QStringLiteral("+ 1")}),
-                           QVariant::fromValue(CalendarMarkerData{QStringLiteral("− 1"), QStringLiteral("− Loyer"), 2,
-                                                                  true, QStringLiteral("− 1")})};
+            day.markers = {QVariant::fromValue(CalendarMarkerData{QStringLiteral("+ 1"), QStringLiteral("+ Salaire"),
+                                                                  QStringLiteral("+ 1"), 1}),
+                           QVariant::fromValue(CalendarMarkerData{QStringLiteral("− 1"), QStringLiteral("− Loyer"),
+                                                                  QStringLiteral("− 1"), 2})};
             day.hidden_count = 3;
             day.needs_source_check = true;
         }

@@ -83,10 +83,6 @@ int clamped(std::size_t count) {
     return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
 }
 
-std::size_t utf8_length(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // Kind number, currency, positive: the order the lines of a day come out in.
 using GroupKey = std::tuple<int, std::string, bool>;
 
@@ -138,7 +134,7 @@ DayCell day_cell(CalendarDate day, CalendarDate displayed_month, CalendarDate se
                                                                                            : "";
         const std::string full = marker + (sum > 0 ? "+" : "") + money_text(sum, currency);
         lines.push_back(CellMarker{marker + compact_amount_text(sum, currency, full.substr(marker.size())), full,
-                                   marker + least_amount_text(sum, currency), kind + 1, utf8_length(full) > 18});
+                                   marker + least_amount_text(sum, currency), kind + 1});
     }
     cell.hidden_count = lines.size() > 3 ? static_cast<int>(lines.size() - 3) : 0;
     if (lines.size() > 3) lines.resize(3);

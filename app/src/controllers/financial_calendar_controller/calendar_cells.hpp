@@ -24,7 +24,6 @@ struct CellMarker {
     std::string least_text;  // "≈+1M¥", "◆ ≈−846 €": whole units, for a cell too narrow for the others
     int kind = 0;            // the event kind + 1: 1 income, 2 expense, 3 loan payment, 4 transfer,
                              // 5 another bank movement (an account's opening balance)
-    bool wide = false;       // the full text has more than 18 characters
 
     friend bool operator==(const CellMarker&, const CellMarker&) = default;
 };
