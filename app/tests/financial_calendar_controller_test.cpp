@@ -48,26 +48,34 @@ TEST(CalendarCells, CompactAmounts) {
         const char* currency;
         std::uint8_t locale;
         std::string compact;
+        // In whole units, for a cell too narrow for the tenths.
+        std::string least;
     };
     // The currency sits where every money text of the regional format puts it.
     const std::vector<Case> cases = {
-        {99999, "EUR", 0, "full"},
-        {100000, "EUR", 0, "≈+1k €"},
-        {-125000, "EUR", 0, "≈−1,3k €"},
-        {1250000, "JPY", 0, "≈+1,3M ¥"},
-        {999, "JPY", 0, "full"},
-        {149999, "GBP", 0, "≈+1,5k £"},
-        {123456789012, "USD", 0, "≈+1,2G $"},
-        {-125000, "EUR", 1, "≈−€1.3k"},
-        {123456789012, "USD", 1, "≈+$1.2G"},
-        {100000, "CHF", 1, "≈+CHF 1k"},
-        {-125000, "EUR", 4, "≈−1,3k €"},
+        {99999, "EUR", 0, "full", "≈+1k €"},
+        {100000, "EUR", 0, "≈+1k €", "≈+1k €"},
+        {-125000, "EUR", 0, "≈−1,3k €", "≈−1k €"},
+        {-98765432198, "CHF", 0, "≈−987,7M CHF", "≈−988M CHF"},
+        {-84693, "EUR", 0, "full", "≈−847 €"},
+        {-80000, "EUR", 0, "full", "−800 €"},
+        {1250000, "JPY", 0, "≈+1,3M ¥", "≈+1M ¥"},
+        {999, "JPY", 0, "full", "+999 ¥"},
+        {149999, "GBP", 0, "≈+1,5k £", "≈+1k £"},
+        {150000, "GBP", 0, "≈+1,5k £", "≈+2k £"},
+        {123456789012, "USD", 0, "≈+1,2G $", "≈+1G $"},
+        {-125000, "EUR", 1, "≈−€1.3k", "≈−€1k"},
+        {123456789012, "USD", 1, "≈+$1.2G", "≈+$1G"},
+        {100000, "CHF", 1, "≈+CHF 1k", "≈+CHF 1k"},
+        {-84693, "EUR", 1, "full", "≈−€847"},
+        {-125000, "EUR", 4, "≈−1,3k €", "≈−1k €"},
     };
     const std::uint8_t before = quillmoor::app::format::current_locale();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.compact);
         quillmoor::app::format::set_current_locale(c.locale);
         EXPECT_EQ(fc::compact_amount_text(c.minor, c.currency, "full"), c.compact);
+        EXPECT_EQ(fc::least_amount_text(c.minor, c.currency), c.least);
     }
     quillmoor::app::format::set_current_locale(before);
 }
@@ -105,6 +113,7 @@ TEST(CalendarCells, SixWeeksFromTheMondayWithGroupsCountsAndFlags) {
     EXPECT_EQ(tenth.hidden_count, 2);
     EXPECT_EQ(tenth.markers[0].full_text, "+" + money(150000));
     EXPECT_EQ(tenth.markers[0].short_text, "≈+1,5k €");
+    EXPECT_EQ(tenth.markers[0].least_text, "≈+2k €");
     EXPECT_EQ(tenth.markers[0].kind, 1);
     EXPECT_EQ(tenth.markers[1].full_text, money(-5000));
     EXPECT_EQ(tenth.markers[2].full_text, money(-100, "USD"));
@@ -115,6 +124,7 @@ TEST(CalendarCells, SixWeeksFromTheMondayWithGroupsCountsAndFlags) {
     // The euro amounts hide behind the source to verify; the loan payment shows.
     ASSERT_EQ(twelfth.markers.size(), 1U);
     EXPECT_EQ(twelfth.markers[0].full_text, "◆ " + money(-101600, "CHF"));
+    EXPECT_EQ(twelfth.markers[0].least_text, "◆ ≈−1k CHF");
     EXPECT_EQ(twelfth.markers[0].kind, 3);
     EXPECT_TRUE(cells[16].today);
 }

@@ -60,13 +60,14 @@ Item {
     readonly property int figures_rows: ListTabLayout.figures_rows(root.width, root.least_card)
     readonly property int figures_per_row: root.figures_rows === 1 ? 4 : 2
     readonly property real slot_width: (root.width - (root.figures_per_row - 1) * 8) / root.figures_per_row
-    readonly property real figures_y: 28 + 12 + 34 + 12
+    readonly property real figures_y: 28 + 12 + root.controls_height + 12
     readonly property real figures_height: ListTabLayout.figures_height(root.figures_rows)
     readonly property real table_y: root.figures_y + root.figures_height + 12
     readonly property var controls: ListTabLayout.controls(root.width, refresh_button.implicitWidth)
     // The account choice takes what it needs of the empty cell before it, so that a long
-    // account name stands on one line, whole.
-    readonly property real account_extra: {
+    // account name stands on one line, whole; where the row cannot give it that, the choice
+    // has a row of its own over the horizon and the button.
+    readonly property real account_wanted: {
         const labels = root.account_labels
         let longest = 0
         const count = labels ? (labels.length !== undefined ? labels.length : ListModels.row_count(labels)) : 0
@@ -75,9 +76,13 @@ Item {
             longest = Math.max(longest, choice_metrics.advanceWidth(String(label)))
         }
         // The text's paddings, the field's and its arrow.
-        const wanted = Math.ceil(longest) + 8 + 12 + 28
-        return Math.max(0, Math.min(root.controls.account_x - 8, wanted - root.controls.choice_width))
+        return Math.ceil(longest) + 8 + 12 + 28
     }
+    readonly property bool controls_stacked: root.account_wanted > root.controls.account_x - 8 + root.controls.choice_width
+                                             && root.account_wanted <= root.width
+    readonly property real controls_height: root.controls_stacked ? 2 * 34 + 8 : 34
+    readonly property real account_extra: Math.max(0, Math.min(root.controls.account_x - 8,
+                                                               root.account_wanted - root.controls.choice_width))
     // The labels take the room of the longest one, up to a bound, the dates, sources and
     // figures theirs whole at their size. Short of room the sources, then the labels give way
     // (two lines, then elided); the amounts and balances never do.
@@ -101,8 +106,11 @@ Item {
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "balance_after"))),
                          root.column_title_room(qsTr("Solde après opération"))) }
     ]
-    // The card's least width: the columns that never give way at their least, and its frame.
-    readonly property real least_width: TableColumns.table_width(root.columns, 0) + 2
+    // Whether a card `width` px wide keeps its figures, states and actions at their size with
+    // twelve characters of each text (its frame aside).
+    function holds_at_least(width) {
+        return TableColumns.holds_at_least(root.columns, width - 2)
+    }
     readonly property var columns: TableColumns.with_title_floors(TableColumns.layout(root.column_records, 0),
                                                                   column_title_metrics)
     function column_title_room(title) {
@@ -154,13 +162,13 @@ Item {
         objectName: "forecast_controls"
         y: 40
         width: root.width
-        height: 34
+        height: root.controls_height
 
         EditorChoice {
             id: account_choice
             objectName: "forecast_account"
-            x: root.controls.account_x - root.account_extra
-            width: root.controls.choice_width + root.account_extra
+            x: root.controls_stacked ? 0 : root.controls.account_x - root.account_extra
+            width: root.controls_stacked ? root.width : root.controls.choice_width + root.account_extra
             height: 34
             model: root.account_labels
             chosen: root.account_index
@@ -168,8 +176,9 @@ Item {
         }
         EditorChoice {
             objectName: "forecast_horizon"
-            x: root.controls.horizon_x
-            width: root.controls.choice_width
+            x: root.controls_stacked ? 0 : root.controls.horizon_x
+            y: root.controls_stacked ? 34 + 8 : 0
+            width: root.controls_stacked ? root.width - 8 - refresh_button.width : root.controls.choice_width
             height: 34
             model: [qsTr("30 jours"), qsTr("60 jours"), qsTr("90 jours")]
             chosen: root.horizon_index
@@ -178,7 +187,8 @@ Item {
         Button {
             id: refresh_button
             objectName: "forecast_refresh"
-            x: root.controls.button_x
+            x: root.controls_stacked ? root.width - width : root.controls.button_x
+            y: root.controls_stacked ? 34 + 8 : 0
             width: implicitWidth
             height: 34
             text: root.busy ? qsTr("Calcul…") : qsTr("Actualiser")

@@ -42,8 +42,11 @@ Rectangle {
                              active === "true" ? qsTr("Active") : qsTr("Inactive"))) + 8 + 8 + 2)) }
     ]
     // The "✎ Modifier" button at its natural width and its margins.
-    // The card's least width: the columns that never give way at their least, and its frame.
-    readonly property real least_width: TableColumns.table_width(root.columns, 0) + 2
+    // Whether a card `width` px wide keeps its figures, states and actions at their size with
+    // twelve characters of each text (its frame aside).
+    function holds_at_least(width) {
+        return TableColumns.holds_at_least(root.columns, width - 2)
+    }
     readonly property var columns: TableColumns.with_title_floors(
         TableColumns.layout(root.column_records, Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)), {
             compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))

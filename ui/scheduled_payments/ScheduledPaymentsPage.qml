@@ -75,11 +75,16 @@ Item {
 
     readonly property bool calendar_shown: page.view_index === 1
     // Beside the rule editor the tables keep the page less its 360 px and a 16 px gap, unless
-    // they could not keep their figures and actions there (display scale 1.5 in the least
-    // window): the editor then lies over the whole page, under a shade.
+    // one of them could not keep there its figures, states and actions with twelve characters
+    // of each label, account and source: the editor then lies over the whole page, under a
+    // shade.
+    readonly property real width_beside_editor: Math.max(page.width - 48 - 376, 0)
+    readonly property real card_width_beside_editor: page.width - 376 >= 1400 ? (page.width_beside_editor - 22) / 2
+                                                                               : page.width_beside_editor
     readonly property bool editor_over_page: page.rule_editor_mode && !page.calendar_shown
-        && page.width - 48 - 376 < Math.max(rules_card.least_width, payments_card.least_width,
-                                            forecast_panel.least_width)
+        && !(rules_card.holds_at_least(page.card_width_beside_editor)
+             && payments_card.holds_at_least(page.card_width_beside_editor)
+             && forecast_panel.holds_at_least(page.width_beside_editor))
     readonly property real editor_room: page.rule_editor_mode && !page.calendar_shown && !page.editor_over_page ? 376 : 0
     readonly property bool wide: page.width - page.editor_room >= 1400
     readonly property real content_width: Math.max(page.width - 48 - page.editor_room, 0)
@@ -87,7 +92,8 @@ Item {
     // scroll area has beyond the column's own height (the window is as high as the page).
     readonly property real list_area_height: Math.max(page.height - 132, 50)
     readonly property var cells: ListTabLayout.cell_heights(page.list_area_height, page.wide, page.height,
-                                                            ListTabLayout.figures_height(forecast_panel.figures_rows))
+                                                            ListTabLayout.figures_height(forecast_panel.figures_rows),
+                                                            forecast_panel.controls_height)
     readonly property real table_height: page.wide ? page.cells.tables
                                                    : ListTabLayout.narrow_card_height(page.cells.tables)
 

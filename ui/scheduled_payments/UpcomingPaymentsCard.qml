@@ -40,8 +40,11 @@ Rectangle {
                          Math.ceil(badge_metrics.advanceWidth(ListModels.longest_text(root.payments, "status"))) + 8 + 8 + 2) }
     ]
     // The post button, and room for "Aktionen" over it.
-    // The card's least width: the columns that never give way at their least, and its frame.
-    readonly property real least_width: TableColumns.table_width(root.columns, 0) + 2
+    // Whether a card `width` px wide keeps its figures, states and actions at their size with
+    // twelve characters of each text (its frame aside).
+    function holds_at_least(width) {
+        return TableColumns.holds_at_least(root.columns, width - 2)
+    }
     readonly property var columns: TableColumns.with_title_floors(
         TableColumns.layout(root.column_records, Math.max(72, root.title_room(qsTranslate("TableHeader", "Actions")))),
         title_metrics)

@@ -38,11 +38,13 @@ function figures_height(rows) {
 }
 
 // The heights of the tables block and the forecast table card in a scroll area `area`
-// high: each cell its preferred height; what the area has beyond the column's is shared
-// one part to the tables (up to their most) and two to the forecast table.
-function cell_heights(area, wide, window_height, figures) {
+// high, beside the forecast's `figures` and its `controls` (one row, or two): each cell its
+// preferred height; what the area has beyond the column's is shared one part to the tables
+// (up to their most) and two to the forecast table.
+function cell_heights(area, wide, window_height, figures, controls) {
     const tables = tables_limits(wide, window_height)
-    const fixed = top_padding + bottom_padding + 4 * spacing + heading_height + controls_height + figures
+    const fixed = top_padding + bottom_padding + 4 * spacing + heading_height
+                + (controls !== undefined ? controls : controls_height) + figures
     const surplus = Math.max(0, area - fixed - tables.preferred - table_card_least)
     const tables_extra = Math.min(Math.round(surplus / 3), tables.most - tables.preferred)
     return { tables: tables.preferred + tables_extra, forecast_table: table_card_least + surplus - tables_extra }

@@ -281,20 +281,23 @@ Item {
 
         function test_markers_short_or_full_by_width() {
             const markers = [
-                { short_text: "+ 3", full_text: "+ Salaire 3 200,00 €", kind: 1, prefer_short: false },
-                { short_text: "− 1", full_text: "− Loyer 900,00 €", kind: 2, prefer_short: false },
-                { short_text: "◆ 1", full_text: "◆ Crédit maison", kind: 3, prefer_short: true },
-                { short_text: "↔ 1", full_text: "↔ Épargne", kind: 4, prefer_short: false },
+                { short_text: "+ 3", full_text: "+ Salaire 3 200,00 €", kind: 1 },
+                { short_text: "− 1", full_text: "− Loyer 900,00 €", kind: 2 },
+                { short_text: "◆ 1", full_text: "◆ Crédit maison", kind: 3 },
+                { short_text: "↔ 1", full_text: "↔ Épargne", kind: 4 },
             ]
             const cell = make_cell(day_record({ markers: markers }))
             const lines = findChild(cell, "marker_lines")
             compare(lines.count, 4)
             compare(lines.itemAt(0).text, "+ 3")
-            compare(lines.itemAt(2).y, 28 + 2 * 17)
+            compare(lines.itemAt(2).y, 27 + 2 * 16)
             compare(lines.itemAt(1).width, 112)
+            // Where the line holds the full text at the lines' size, the full text.
             cell.width = 125
+            compare(lines.itemAt(0).text, "+ 3")
+            cell.width = 170
             compare(lines.itemAt(0).text, "+ Salaire 3 200,00 €")
-            compare(lines.itemAt(2).text, "◆ 1", "a marker that prefers its short form keeps it")
+            compare(lines.itemAt(2).text, "◆ Crédit maison")
             const colours = ["success", "error", "accent", "violet"]
             for (const theme of [2, 4]) {
                 Theme.theme_index = theme
@@ -308,9 +311,9 @@ Item {
         // A narrow cell shows an amount in full where the line holds it, as its neighbours
         // show theirs; only a figure too long for the line takes its short form.
         function test_a_narrow_cell_shows_the_full_amount_that_fits() {
-            const markers = [{ short_text: "≈+7,5k €", full_text: "+7 500,00 €", kind: 1, prefer_short: false },
-                             { short_text: "−846,90 €", full_text: "−846,90 €", kind: 2, prefer_short: false },
-                             { short_text: "≈−1,2G €", full_text: "−1 234 567 890,12 €", kind: 2, prefer_short: true }]
+            const markers = [{ short_text: "≈+7,5k €", full_text: "+7 500,00 €", kind: 1 },
+                             { short_text: "−846,90 €", full_text: "−846,90 €", kind: 2 },
+                             { short_text: "≈−1,2G €", full_text: "−1 234 567 890,12 €", kind: 2 }]
             const cell = make_cell(day_record({ markers: markers }), { width: 120 })
             const lines = findChild(cell, "marker_lines")
             compare(lines.itemAt(0).text, "+7 500,00 €")
@@ -318,15 +321,81 @@ Item {
             compare(lines.itemAt(2).text, "≈−1,2G €")
         }
 
-        function test_a_long_amount_shrinks_rather_than_elide() {
-            // A large opening balance in its own colour, on a narrow cell.
-            const markers = [{ short_text: "≈−987,7MCHF", full_text: "−987 654 321,98 CHF", kind: 5, prefer_short: true }]
-            const cell = make_cell(day_record({ markers: markers }), { width: 90 })
+        // A sum keeps the lines' one size: it takes the first of its forms that stands whole on
+        // one line, else its shortest over two lines, broken between its words; never shrunk
+        // nor elided.
+        function test_a_long_amount_takes_a_shorter_form_or_a_second_line_data() {
+            const opening = { short_text: "≈−987,7M CHF", full_text: "−987 654 321,98 CHF",
+                              least_text: "≈−988M CHF", kind: 5 }
+            return [
+                { tag: "full where it fits", width: 200, marker: opening, text: "−987 654 321,98 CHF", lines: 1 },
+                { tag: "tenths", width: 124, marker: opening, text: "≈−987,7M CHF", lines: 1 },
+                { tag: "whole units", width: 110, marker: opening, text: "≈−988M CHF", lines: 1 },
+                { tag: "two lines", width: 80, marker: opening, text: "≈−988M CHF", lines: 2 },
+                { tag: "a sum under a thousand", width: 92,
+                  marker: { short_text: "◆ −846,93 €", full_text: "◆ −846,93 €", least_text: "◆ ≈−847 €", kind: 5 },
+                  text: "◆ ≈−847 €", lines: 1 },
+            ]
+        }
+
+        function test_a_long_amount_takes_a_shorter_form_or_a_second_line(data) {
+            const cell = make_cell(day_record({ markers: [data.marker] }), { width: data.width })
             const line = findChild(cell, "marker_lines").itemAt(0)
-            compare(line.text, "≈−987,7MCHF")
+            compare(line.text, data.text)
+            compare(line.lineCount, data.lines)
+            compare(line.fontInfo.pixelSize, 13, "at the lines' size")
             verify(!line.truncated, "the amount is whole")
             verify(line.contentWidth <= line.width, line.contentWidth + " in " + line.width)
+            verify(line.height >= line.contentHeight, line.contentHeight + " in " + line.height)
             same_colour(line.color, Theme.text, "another bank movement")
+        }
+
+        // The lines a cell has no room for are counted in its "+N", after those the day had
+        // beyond three.
+        function test_lines_beyond_the_cells_room_are_counted_data() {
+            const short_marker = { short_text: "+1 €", full_text: "+1,00 €", least_text: "+1 €", kind: 1 }
+            const long_marker = { short_text: "≈−987,7M CHF", full_text: "−987 654 321,98 CHF",
+                                  least_text: "≈−988M CHF", kind: 2 }
+            return [
+                { tag: "all in room", height: 95, markers: [short_marker, short_marker, long_marker], hidden: 0,
+                  shown: 3, flags: "" },
+                { tag: "the wrapped sum beyond the room", height: 77, markers: [short_marker, short_marker, long_marker],
+                  hidden: 1, shown: 2, flags: "+2" },
+                { tag: "two lines of room", height: 62, markers: [short_marker, short_marker, short_marker],
+                  hidden: 0, shown: 2, flags: "+1" },
+            ]
+        }
+
+        function test_lines_beyond_the_cells_room_are_counted(data) {
+            const cell = make_cell(day_record({ markers: data.markers, hidden_count: data.hidden }),
+                                   { width: 92, height: data.height })
+            const lines = findChild(cell, "marker_lines")
+            compare(lines.count, data.shown)
+            const last = lines.itemAt(data.shown - 1)
+            verify(last.y + last.height <= cell.height, "the last line inside the cell")
+            compare(findChild(cell, "flags").text, data.flags)
+        }
+
+        // Stacked (the view scrolls), a week row grows to show every line of its tallest day;
+        // side by side, the rows keep their shares of the view.
+        function test_a_stacked_week_grows_to_its_tallest_day() {
+            const long_marker = { short_text: "≈−987,7M CHF", full_text: "−987 654 321,98 CHF",
+                                  least_text: "≈−988M CHF", kind: 2 }
+            const days = scene.june_days()
+            days[19].markers = [long_marker, long_marker, long_marker]
+            const stacked = make_grid({ days: days, width: 633, height: 348 })
+            verify(stacked.stacked)
+            const week = findChild(stacked, "week_2")
+            const cell = findChild(week, "day_19")
+            compare(findChild(cell, "marker_lines").count, 3)
+            compare(findChild(cell, "flags").text, "")
+            compare(week.height, 27 + 6 * 16 + 1)
+            compare(findChild(stacked, "week_3").y, week.y + week.height + 4)
+            compare(findChild(stacked, "week_1").height, stacked.row_height)
+            compare(findChild(stacked, "legend").y, 24 + findChild(stacked, "week_rows").height + 4)
+            const side_by_side = make_grid({ days: days })
+            verify(!side_by_side.stacked)
+            compare(findChild(side_by_side, "week_2").height, side_by_side.row_height)
         }
 
         function test_flags_line_data() {
@@ -466,6 +535,42 @@ Item {
             }
         }
 
+        // A sixty-character label beside an amount of a billion: the amount on one line at its
+        // size, the label at its own over as many lines as it needs, broken between words, and
+        // the lines under it moved down by what it takes beyond two.
+        function test_a_long_label_keeps_its_size_beside_a_long_amount() {
+            const label = "Virement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-"
+            const grid = make_grid({ days: scene.june_days(),
+                                     day_events: [scene.entry({ label: label, amount_text: "−1 234 567 890,12 €" })] })
+            const row = rows_of(grid)[0]
+            const title = findChild(row, "title")
+            const amount = findChild(row, "amount")
+            compare(title.fontInfo.pixelSize, 14)
+            compare(amount.fontInfo.pixelSize, 14)
+            compare(amount.lineCount, 1)
+            verify(amount.implicitWidth <= amount.width + 0.5, amount.implicitWidth + " > " + amount.width)
+            verify(title.x + title.width <= amount.x, "the label beside the amount")
+            verify(title.lineCount > 2, title.lineCount + " lines")
+            verify(title.paintedWidth <= title.width + 0.5, "no word wider than the label's line")
+            verify(title.paintedHeight <= title.height + 1, title.paintedHeight + " > " + title.height)
+            const extra = title.height - 36
+            compare(findChild(row, "detail").y, 47 + extra)
+            compare(findChild(row, "origin").y, 69 + extra)
+            compare(row.height, 100 + extra)
+        }
+
+        // A long day heading takes a second line at its size, and the entries start under it.
+        function test_a_long_day_heading_takes_a_second_line() {
+            const grid = make_grid({ days: scene.june_days(),
+                                     day_heading: "Terça-feira, 29 de dezembro de 2026", day_events: [scene.entry({})] })
+            const detail = findChild(grid, "day_detail")
+            const heading = findChild(detail, "heading")
+            compare(heading.fontInfo.pixelSize, 17)
+            compare(heading.lineCount, 2)
+            verify(!heading.truncated)
+            compare(findChild(detail, "entry_list").y, heading.y + heading.height + 7)
+        }
+
         function test_event_row_heights(data) {
             const grid = make_grid({ days: scene.june_days(), day_events: [scene.entry(data.fields), scene.entry({})] })
             const rows = rows_of(grid)
@@ -517,12 +622,13 @@ Item {
             fuzzyCompare(row.width, 293.54, 0.001)
             const title = findChild(row, "title")
             compare(title.x, 8)
-            fuzzyCompare(title.width, 293.54 - 148, 0.001)
+            // The amount keeps at least 100 px, the label the rest less 10 between them.
+            fuzzyCompare(title.width, 293.54 - 16 - 10 - 100, 0.001)
             compare(title.height, 36)
             compare(title.textFormat, Text.PlainText)
             const amount = findChild(row, "amount")
-            fuzzyCompare(amount.x, 293.54 - 138, 0.001)
-            compare(amount.width, 130)
+            fuzzyCompare(amount.x, 293.54 - 8 - 100, 0.001)
+            compare(amount.width, 100)
             compare(amount.horizontalAlignment, Text.AlignRight)
             compare(findChild(row, "origin").y, 69)
             compare(findChild(row, "detail").y, 47)

@@ -137,6 +137,73 @@ Item {
             compare(findChild(page, "rule_editor").active, data.editor)
         }
 
+        // Beside the open editor the tables keep the page less the editor, unless one of them
+        // could not keep there its figures, states and actions with twelve characters of each
+        // text: the editor then lies over the page under a shade, the tables as wide as without it.
+        function test_the_editor_lies_over_tables_it_would_squeeze_data() {
+            const long_name = "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en"
+            const long_label = "Remboursement · Prêt de la famille Lefèvre-Dubois-Martinez à Saint-Rémy"
+            return [
+                { tag: "short names", width: 1000, label: "Loyer", account: "Courant", amount: "−800,00 €",
+                  over: false },
+                { tag: "long names and a billion", width: 1000, label: long_label, account: long_name,
+                  amount: "−1 234 567 890,12 €", over: true },
+                { tag: "long names and a billion, wide", width: 1700, label: long_label, account: long_name,
+                  amount: "−1 234 567 890,12 €", over: false },
+            ]
+        }
+        function test_the_editor_lies_over_tables_it_would_squeeze(data) {
+            const rows = createTemporaryQmlObject("import QtQuick; ListModel {}", scene)
+            rows.append({ rule_id: "r-1", label: data.label, account: data.account, date: "05/03/2026",
+                          date_iso: "2026-03-05", category: "", amount: data.amount, status: "Prévision", due: true })
+            const page = make({ width: data.width, height: 720, payments: rows, rule_editor_mode: true })
+            waitForRendering(page)
+            const list_tab = findChild(page, "list_tab_content")
+            compare(list_tab.width, data.over ? data.width - 48 + 16 : data.width - 48 - 376 + 16)
+            compare(page.editor_over_page, data.over)
+            const editor = findChild(page, "rule_editor")
+            compare(editor.x, data.width - 360)
+            page.rule_editor_mode = false
+            compare(list_tab.width, data.width - 48 + 16, "without the editor, the whole page")
+        }
+
+        // A long account name the controls row cannot hold whole beside the horizon and the
+        // button takes a row of its own over them; the key figures and the table move down.
+        function test_a_long_account_takes_a_row_of_its_own_data() {
+            return [
+                { tag: "short, one row", width: 585, label: "Courant (EUR)", stacked: false },
+                { tag: "long, wide, one row", width: 1432,
+                  label: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en (EUR)", stacked: false },
+                { tag: "long, narrow, two rows", width: 585,
+                  label: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en (EUR)", stacked: true },
+            ]
+        }
+        function test_a_long_account_takes_a_row_of_its_own(data) {
+            UiLanguage.select("de")
+            const panel = createTemporaryQmlObject("import Quillmoor; ForecastPanel {}", scene)
+            panel.width = data.width
+            panel.account_labels = [data.label]
+            const controls = findChild(panel, "forecast_controls")
+            const account = findChild(panel, "forecast_account")
+            const horizon = findChild(panel, "forecast_horizon")
+            const button = findChild(panel, "forecast_refresh")
+            compare(controls.height, data.stacked ? 76 : 34)
+            compare(findChild(panel, "forecast_card_0").y, 40 + controls.height + 12)
+            if (data.stacked) {
+                compare([account.x, account.y, account.width], [0, 0, data.width])
+                compare([horizon.x, horizon.y], [0, 42])
+                compare(button.y, 42)
+                compare(button.x + button.width, data.width)
+                compare(horizon.x + horizon.width + 8, button.x)
+            } else {
+                compare(account.y, 0)
+                compare(horizon.y, 0)
+            }
+            const shown = findChild(account, "choice_text")
+            verify(shown && !shown.truncated, "the account's name whole")
+            compare(button.width, button.implicitWidth)
+        }
+
         // Where the page scrolls (a short window, the tables stacked), its scroll bar lies
         // beside the cards, not over their right edge, with the editor open or not.
         function test_the_page_scroll_bar_lies_beside_the_cards_data() {

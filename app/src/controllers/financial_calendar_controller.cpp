@@ -23,8 +23,8 @@ namespace {
 CalendarDayData day_data(const DayCell& cell) {
     QVariantList markers;
     for (const auto& marker : cell.markers) {
-        markers.push_back(QVariant::fromValue(
-            CalendarMarkerData{text_of(marker.short_text), text_of(marker.full_text), marker.kind, marker.wide}));
+        markers.push_back(QVariant::fromValue(CalendarMarkerData{text_of(marker.short_text), text_of(marker.full_text),
+                                                                 text_of(marker.least_text), marker.kind}));
     }
     return CalendarDayData{
         markers,           text_of(cell.date_key), cell.cancelled_count, cell.event_count, cell.expense_count,

@@ -91,14 +91,14 @@ struct CalendarMarkerData {
     QML_VALUE_TYPE(calendarMarkerData)
     Q_PROPERTY(QString short_text MEMBER short_text)
     Q_PROPERTY(QString full_text MEMBER full_text)
+    Q_PROPERTY(QString least_text MEMBER least_text)
     Q_PROPERTY(int kind MEMBER kind)
-    Q_PROPERTY(bool prefer_short MEMBER prefer_short)
 
 public:
     QString short_text{};
     QString full_text{};
+    QString least_text{};
     int kind = 0;
-    bool prefer_short = false;
 
     friend bool operator==(const CalendarMarkerData&, const CalendarMarkerData&) = default;
 };

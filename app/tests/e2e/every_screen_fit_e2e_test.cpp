@@ -302,16 +302,13 @@ const std::set<std::string> kStillCut = {};
 
 // Places still cut at display scale 1.5 in the least window (853 x 480 to lay out), by a
 // part of the state's label and the start of where the text stands, while their own mends
-// are under way: the liability table, which scrolls sideways there; the calendar's cell for
-// a large amount in another currency.
+// are under way: the tables that cannot hold there even with every column at its least.
 // A mend removes its entry; any other text cut at this scale fails the case.
 const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     // With each column at its least (twelve characters of each name and type, the amounts at their
     // size, the pencil alone), the liabilities need 656 to 736 px by the language; the page gives
     // them 567.
     {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/"},
-    {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_controls/"},
-    {"scale 1.5 calendar", "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/"},
     // The transactions and accounts tables at this scale, with no editor beside them: with every
     // column at its least (dates and amounts of a billion at their size, the pencil alone, twelve
     // characters of each sixty-character text, titles at the least readable size), the
@@ -326,9 +323,11 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/sideways/table_header/"},
     // The tables at this scale, with no editor beside them, cannot give each sixty-character
     // name twelve characters beside amounts of a billion, nor every title and figure its size:
-    // the forecast, scheduled payments (in German) and asset tables.
+    // the forecast table and, in German, the rules and payments tables. With every column at its
+    // least the forecast table needs 657 to 694 px (German the most), the German rules table 597
+    // and payments table 634; each card has 583.
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/"},
-    {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/"},
+    {"de 1280x720 scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/"},
     // The assets at their least need 656 to 699 px by the language, of the 567 the page gives them.
     {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/"},
 };
@@ -340,8 +339,6 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
 // There the panel is to lie over the table instead (TableColumns.holds_at_least tells where);
 // until it does, a text elided there below twelve characters is tolerated, and nothing else.
 const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel = {
-    {"de 1280x720 (rule editor|stored rule editor)",
-     "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/"},
 };
 
 // Texts known to be drawn smaller than their kind (shrunk below their size, or smaller than
@@ -349,8 +346,6 @@ const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel 
 // their tables take room in their order, the rings' totals and the calendar's cells get
 // their room. A mend removes its places.
 const std::set<std::string> kStillDrawnSmaller = {
-    "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/day_detail/card/entry_list/list/title",
-    "scheduled_payments_host/scheduled_payments_page/calendar_tab_content/body/week_rows/week_#/day_#",
 };
 
 // Where a text stands, without the window's own first step and with numbers of rows and

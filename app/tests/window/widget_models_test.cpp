@@ -79,9 +79,10 @@ TEST_F(WidgetModelsTest, CalendarReadsTheFlatDaysAndTheDayEntries) {
         day.in_month = true;
         day.event_count = i == 9 ? 2 : 0;
         if (i == 9) {
-            day.markers = {
-                QVariant::fromValue(CalendarMarkerData{QStringLiteral("+ 1"), QStringLiteral("+ Salaire"), 1, false}),
-                QVariant::fromValue(CalendarMarkerData{QStringLiteral("− 1"), QStringLiteral("− Loyer"), 2, true})};
+            day.markers = {QVariant::fromValue(CalendarMarkerData{QStringLiteral("+ 1"), QStringLiteral("+ Salaire"),
+                                                                  QStringLiteral("+ 1"), 1}),
+                           QVariant::fromValue(CalendarMarkerData{QStringLiteral("− 1"), QStringLiteral("− Loyer"),
+                                                                  QStringLiteral("− 1"), 2})};
             day.hidden_count = 3;
             day.needs_source_check = true;
         }
@@ -98,7 +99,7 @@ TEST_F(WidgetModelsTest, CalendarReadsTheFlatDaysAndTheDayEntries) {
     std::unique_ptr<RecordListModel> day_model = make_model(std::move(days));
     std::unique_ptr<RecordListModel> event_model = make_model(std::vector<CalendarEventData>{entry});
 
-    QQuickItem* const grid = create("qrc:/qt/qml/Quillmoor/widgets/FinancialCalendarMonthGrid.qml",
+    QQuickItem* const grid = create("qrc:/qt/qml/Quillmoor/scheduled_payments/FinancialCalendarMonthGrid.qml",
                                     {{QStringLiteral("width"), 1400},
                                      {QStringLiteral("height"), 700},
                                      {QStringLiteral("days"), QVariant::fromValue(day_model.get())},
@@ -138,7 +139,7 @@ TEST_F(WidgetModelsTest, ADayRecordChangedInPlaceMovesTheSelectionFrame) {
         days.push_back(day);
     }
     std::unique_ptr<RecordListModel> day_model = make_model(std::move(days));
-    QQuickItem* const grid = create("qrc:/qt/qml/Quillmoor/widgets/FinancialCalendarMonthGrid.qml",
+    QQuickItem* const grid = create("qrc:/qt/qml/Quillmoor/scheduled_payments/FinancialCalendarMonthGrid.qml",
                                     {{QStringLiteral("width"), 1400},
                                      {QStringLiteral("height"), 700},
                                      {QStringLiteral("days"), QVariant::fromValue(day_model.get())}});

@@ -83,10 +83,6 @@ int clamped(std::size_t count) {
     return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
 }
 
-std::size_t utf8_length(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // Kind number, currency, positive: the order the lines of a day come out in.
 using GroupKey = std::tuple<int, std::string, bool>;
 
@@ -138,7 +134,7 @@ DayCell day_cell(CalendarDate day, CalendarDate displayed_month, CalendarDate se
                                                                                            : "";
         const std::string full = marker + (sum > 0 ? "+" : "") + money_text(sum, currency);
         lines.push_back(CellMarker{marker + compact_amount_text(sum, currency, full.substr(marker.size())), full,
-                                   kind + 1, utf8_length(full) > 18});
+                                   marker + least_amount_text(sum, currency), kind + 1});
     }
     cell.hidden_count = lines.size() > 3 ? static_cast<int>(lines.size() - 3) : 0;
     if (lines.size() > 3) lines.resize(3);
@@ -159,29 +155,49 @@ DayCell day_cell(CalendarDate day, CalendarDate displayed_month, CalendarDate se
     return cell;
 }
 
+// The sum in `unit`s of its currency with `letter` after it ("≈−1,3k €"), to the nearest tenth
+// or, without `tenths`, the nearest whole; halves up. A sum in thousands and more is always
+// marked approximate, a smaller one unless it is whole.
+std::string rounded_amount_text(int128 minor, std::string_view currency, std::int64_t unit, std::string_view letter,
+                                bool tenths) {
+    const int128 magnitude = minor < 0 ? -minor : minor;
+    const int128 scale = (currency == "JPY" ? 1 : 100) * static_cast<int128>(unit);
+    const int128 steps = tenths ? 10 : 1;
+    const int128 rounded = (magnitude * steps + scale / 2) / scale;
+    std::string figure = minor < 0 ? "−" : minor > 0 ? "+" : "";
+    figure += std::to_string(static_cast<long long>(rounded / steps));
+    if (rounded % steps != 0) {
+        figure += format::current_locale() == 1 ? "." : ",";
+        figure += std::to_string(static_cast<int>(rounded % steps));
+    }
+    figure += letter;
+    const bool exact = rounded * scale == magnitude * steps;
+    return (letter.empty() && exact ? "" : "≈") + format::with_currency(figure, currency, format::current_locale());
+}
+
+constexpr std::array<std::pair<std::int64_t, std::string_view>, 5> kUnits{
+    {{1000000000000000, "P"}, {1000000000000, "T"}, {1000000000, "G"}, {1000000, "M"}, {1000, "k"}}};
+
 }  // namespace
 
 std::string compact_amount_text(int128 minor, std::string_view currency, std::string_view full_text) {
     const int128 magnitude = minor < 0 ? -minor : minor;
-    const int128 divisor = currency == "JPY" ? 1 : 100;
-    const int128 major = magnitude / divisor;
-    if (major < 1000) return std::string{full_text};
-    constexpr std::array<std::pair<std::int64_t, std::string_view>, 5> units{
-        {{1000000000000000, "P"}, {1000000000000, "T"}, {1000000000, "G"}, {1000000, "M"}, {1000, "k"}}};
-    for (const auto& [unit, letter] : units) {
-        if (major < unit) continue;
-        const int128 scale = divisor * unit;
-        const int128 tenths = (magnitude * 10 + scale / 2) / scale;
-        std::string figure = minor < 0 ? "−" : "+";
-        figure += std::to_string(static_cast<long long>(tenths / 10));
-        if (tenths % 10 != 0) {
-            figure += format::current_locale() == 1 ? "." : ",";
-            figure += std::to_string(static_cast<int>(tenths % 10));
-        }
-        figure += letter;
-        return "≈" + format::with_currency(figure, currency, format::current_locale());
+    const int128 major = magnitude / (currency == "JPY" ? 1 : 100);
+    for (const auto& [unit, letter] : kUnits) {
+        if (major >= unit) return rounded_amount_text(minor, currency, unit, letter, true);
     }
     return std::string{full_text};
+}
+
+std::string least_amount_text(int128 minor, std::string_view currency) {
+    const int128 magnitude = minor < 0 ? -minor : minor;
+    const int128 divisor = currency == "JPY" ? 1 : 100;
+    // 999,60 is "≈1k", not an ungrouped "≈1000".
+    const int128 major = (magnitude + divisor / 2) / divisor;
+    for (const auto& [unit, letter] : kUnits) {
+        if (major >= unit) return rounded_amount_text(minor, currency, unit, letter, false);
+    }
+    return rounded_amount_text(minor, currency, 1, "", false);
 }
 
 std::vector<DayCell> calendar_cells(CalendarDate displayed_month, CalendarDate selected, CalendarDate today,

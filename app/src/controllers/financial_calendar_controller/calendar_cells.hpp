@@ -21,9 +21,9 @@ namespace quillmoor::app::controllers::financial_calendar_controller {
 struct CellMarker {
     std::string short_text;  // "≈+1,3M¥" from a thousand units on, else the full text
     std::string full_text;   // "◆ −1 016,00 €"
+    std::string least_text;  // "≈+1M¥", "◆ ≈−846 €": whole units, for a cell too narrow for the others
     int kind = 0;            // the event kind + 1: 1 income, 2 expense, 3 loan payment, 4 transfer,
                              // 5 another bank movement (an account's opening balance)
-    bool wide = false;       // the full text has more than 18 characters
 
     friend bool operator==(const CellMarker&, const CellMarker&) = default;
 };
@@ -55,6 +55,10 @@ struct DayCell {
 // to the nearest tenth, halves up.
 [[nodiscard]] std::string compact_amount_text(domain::int128 minor, std::string_view currency,
                                               std::string_view full_text);
+
+// The shortest form of a sum: as compact_amount_text's, rounded to whole units ("≈−988M €"),
+// and below a thousand units to whole units of the currency ("≈−847 €", "−800 €" when whole).
+[[nodiscard]] std::string least_amount_text(domain::int128 minor, std::string_view currency);
 
 // The six weeks from the Monday on or before the month's first day: 42 cells.
 [[nodiscard]] std::vector<DayCell> calendar_cells(domain::CalendarDate displayed_month, domain::CalendarDate selected,

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "list_models.js" as ListModels
+import "../widgets/list_models.js" as ListModels
 
 // The card beside the month grid listing the selected day's entries, with a note when the
 // day has none and the calendar's status line. It only displays; the list scrolls.
@@ -39,21 +39,20 @@ Item {
         border.color: Theme.separator
 
         Text {
+            id: heading
             objectName: "heading"
             x: 12
             y: 10
             width: card.width - 24
-            height: 28
+            height: Math.max(28, heading.implicitHeight)
             text: root.day_heading
             textFormat: Text.PlainText
             font.pixelSize: 17
             font.weight: 700
-            // A long weekday and month ("Segunda-feira 28 Dezembro 2026") shrink a little
-            // rather than lose the year; only past the smallest size does the end go.
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 13
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            verticalAlignment: Text.AlignVCenter
+            // A long weekday and month ("Segunda-feira, 28 de dezembro de 2026") take a second
+            // line at their size rather than lose the year.
+            wrapMode: Text.WordWrap
             color: Theme.text
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -63,9 +62,9 @@ Item {
             id: scroller
             objectName: "entry_list"
             x: 8
-            y: 45
+            y: heading.y + heading.height + 7
             width: card.width - 16
-            height: card.height - 53
+            height: Math.max(0, card.height - 8 - scroller.y)
             clip: true
             contentWidth: card.width - 16
             contentHeight: Math.max(scroller.height, list.implicitHeight)
@@ -96,7 +95,7 @@ Item {
             objectName: "empty_state"
             active: !root.refreshing && root.status_text === "" && root.event_count === 0
             x: 12
-            y: 50
+            y: scroller.y + 5
             width: card.width - 24
             height: 42
             sourceComponent: Text {
@@ -112,7 +111,7 @@ Item {
             objectName: "status_line"
             active: root.status_text !== ""
             x: 12
-            y: 96
+            y: scroller.y + 51
             width: card.width - 24
             height: 44
             sourceComponent: Text {

@@ -18,10 +18,20 @@ Rectangle {
         return root.entry && root.entry[name] !== undefined ? String(root.entry[name]) : ""
     }
 
-    // The lines under the detail move down by what the detail takes beyond its one line.
-    readonly property real detail_extra: Math.max(0, detail.height - 19)
+    // The amount on one line at its size; the label beside it takes the rest, on as many
+    // lines as it needs.
+    readonly property real amount_width: Math.max(100, Math.ceil(amount_metrics.advanceWidth(root.field("amount_text"))) + 2)
+    // The lines under the label and the detail move down by what these take beyond their
+    // two lines and one.
+    readonly property real detail_extra: Math.max(0, title.height - 36) + Math.max(0, detail.height - 19)
 
     height: (root.has_breakdown ? (root.has_due_date ? 174 : 154) : (root.has_due_date ? 132 : 100)) + root.detail_extra
+
+    FontMetrics {
+        id: amount_metrics
+        font.pixelSize: 14
+        font.weight: 700
+    }
     radius: 6
     clip: true
     color: root.cancelled ? Theme.surface_muted : Theme.background
@@ -29,19 +39,18 @@ Rectangle {
     border.color: Theme.border_subtle
 
     Text {
+        id: title
         objectName: "title"
         x: 8
         y: 8
-        width: root.width - 148
-        height: 36
+        width: Math.max(0, root.width - 16 - 10 - root.amount_width)
+        height: Math.max(36, title.implicitHeight)
         text: root.field("label")
         textFormat: Text.PlainText
         font.pixelSize: 14
         font.weight: 600
-        // A long label takes a second line, then a smaller size, rather than lose its end.
-        wrapMode: Text.Wrap
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 9
+        // A long label takes further lines, at its size, rather than lose its end.
+        wrapMode: Text.WordWrap
         color: root.cancelled ? Theme.button_disabled : Theme.text
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -49,17 +58,15 @@ Rectangle {
 
     Text {
         objectName: "amount"
-        x: root.width - 138
+        x: root.width - 8 - root.amount_width
         y: 8
-        width: 130
-        height: 36
-        clip: true
+        width: root.amount_width
+        height: 20
         text: root.field("amount_text")
         textFormat: Text.PlainText
         font.pixelSize: 14
         font.weight: 700
         horizontalAlignment: Text.AlignRight
-        wrapMode: Text.Wrap
         color: root.cancelled ? Theme.button_disabled
              : root.entry && root.entry.amount_sign === 1 ? Theme.success
              : root.entry && root.entry.amount_sign === -1 ? Theme.error : Theme.text
@@ -71,14 +78,15 @@ Rectangle {
         id: detail
         objectName: "detail"
         x: 8
-        y: 47
+        y: 47 + Math.max(0, title.height - 36)
         width: root.width - 16
         height: Math.max(19, detail.implicitHeight)
         text: root.field("accounts_text") + " · " + root.field("kind_text") + " · " + root.field("status_label")
         textFormat: Text.PlainText
         font.pixelSize: 13
-        // Long account names take further lines rather than lose their end.
-        wrapMode: Text.Wrap
+        // Long account names take further lines rather than lose their end, broken between
+        // words.
+        wrapMode: Text.WordWrap
         color: Theme.text_muted
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -131,7 +139,7 @@ Rectangle {
             text: root.field("breakdown_text")
             textFormat: Text.PlainText
             font.pixelSize: 13
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             color: Theme.text_muted
             Accessible.role: Accessible.StaticText
             Accessible.name: text

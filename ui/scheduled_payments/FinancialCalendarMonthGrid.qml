@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "list_models.js" as ListModels
+import "../widgets/list_models.js" as ListModels
+import "calendar_cell.js" as CalendarCell
 
 // The month view of the financial calendar: navigation, weekday header, six week rows of
 // day cells, the legend of the markers' symbols, and the selected day's card beside the
@@ -23,10 +24,46 @@ Rectangle {
     readonly property real column_width: root.stacked ? root.width - 48 : (root.width - 48 - 14) * 0.67
     readonly property real card_width: root.stacked ? root.column_width : (root.width - 48) - root.column_width - 14
     readonly property real cell_width: (root.column_width - 24) / 7
-    // Stacked, the view scrolls: a week row keeps room for the day and two markers.
+    // Stacked, the view scrolls: a week row keeps room for the day and two amount lines, and
+    // grows to show every line of its tallest day. Side by side the rows share the view's
+    // height, and a day counts the lines it has no room for in its "+N".
     readonly property real frame_height: root.stacked ? Math.max(root.height - 60 - 46, 6 * 66 + 20) : root.height - 60 - 46
     readonly property real row_height: (root.frame_height - 20) / 6
     readonly property int day_count: ListModels.row_count(root.days)
+    readonly property var week_heights: {
+        const heights = []
+        for (let week = 0; week < Math.ceil(root.day_count / 7); ++week) {
+            let height = root.row_height
+            for (let i = week * 7; root.stacked && i < Math.min(root.day_count, week * 7 + 7); ++i) {
+                const day = root.day_at(i, root.days_revision)
+                const forms = CalendarCell.marker_forms(day && day.markers ? day.markers : [], marker_metrics,
+                                                        root.cell_width - 12)
+                height = Math.max(height, CalendarCell.wanted_height(forms))
+            }
+            heights.push(height)
+        }
+        return heights
+    }
+    readonly property var week_tops: {
+        const tops = []
+        let top = 0
+        for (const height of root.week_heights) {
+            tops.push(top)
+            top += height + 4
+        }
+        return tops
+    }
+    readonly property real weeks_height: root.stacked && root.week_heights.length > 0
+                                         ? root.week_tops[root.week_heights.length - 1]
+                                           + root.week_heights[root.week_heights.length - 1]
+                                         : root.frame_height
+
+    // The size of a day's amount lines (CalendarDayCell's).
+    FontMetrics {
+        id: marker_metrics
+        font.pixelSize: 13
+        font.weight: 600
+    }
 
     signal step_month(int delta)
     signal select_date(string date)
@@ -174,7 +211,7 @@ Rectangle {
             objectName: "week_rows"
             y: 24
             width: root.column_width
-            height: root.frame_height
+            height: root.weeks_height
 
             Repeater {
                 model: Math.ceil(root.day_count / 7)
@@ -183,9 +220,9 @@ Rectangle {
                     id: week
                     required property int index
                     objectName: "week_" + index
-                    y: index * (root.row_height + 4)
+                    y: root.week_tops[week.index] || 0
                     width: root.column_width
-                    height: root.row_height
+                    height: root.week_heights[week.index] || root.row_height
 
                     Repeater {
                         model: Math.min(7, root.day_count - week.index * 7)
@@ -194,7 +231,7 @@ Rectangle {
                             objectName: "day_" + (week.index * 7 + index)
                             x: index * (root.cell_width + 4)
                             width: root.cell_width
-                            height: root.row_height
+                            height: week.height
                             day: root.day_at(week.index * 7 + index, root.days_revision)
                             onChosen: (date_key) => root.select_date(date_key)
                         }
@@ -207,7 +244,7 @@ Rectangle {
         Text {
             id: legend
             objectName: "legend"
-            y: root.frame_height + 28
+            y: 24 + root.weeks_height + 4
             width: root.column_width
             height: root.stacked ? implicitHeight : 18
             wrapMode: root.stacked ? Text.WordWrap : Text.NoWrap

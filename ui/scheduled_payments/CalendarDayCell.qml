@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "calendar_cell.js" as CalendarCell
 
 // One day of the financial calendar's month grid: its number, one coloured line per group
-// of entries, a line of flag symbols, and outlines for the selected day and today. A click,
-// or Space or Return while focused, selects the day; the cell computes nothing but texts
-// and colours from its record.
+// of entries (as many as its height holds, the rest counted in "+N"), a line of flag
+// symbols, and outlines for the selected day and today. A click, or Space or Return while
+// focused, selects the day; the cell computes nothing but texts and colours from its record.
 Rectangle {
     id: root
 
@@ -17,10 +18,20 @@ Rectangle {
     readonly property bool in_month: !!root.day && !!root.day.in_month
     readonly property bool needs_source_check: !!root.day && !!root.day.needs_source_check
     readonly property var markers: root.day && root.day.markers ? root.day.markers : []
+    // Each amount line at the one size of the grid's lines, whole (calendar_cell.js).
+    readonly property var forms: CalendarCell.marker_forms(root.markers, marker_metrics, root.width - 12)
+    readonly property int shown_markers: CalendarCell.shown_count(root.forms, CalendarCell.line_room(root.height))
+    readonly property int hidden_count: (root.day ? root.day.hidden_count : 0) + root.markers.length - root.shown_markers
     readonly property string flags_text: (root.needs_source_check ? "?" : "")
                                          + (root.day && root.day.cancelled_count >= 1 ? "×" : "")
                                          + (root.day && root.day.multi_currency ? "¤" : "")
-                                         + (root.day && root.day.hidden_count >= 1 ? "+" + root.day.hidden_count : "")
+                                         + (root.hidden_count >= 1 ? "+" + root.hidden_count : "")
+
+    FontMetrics {
+        id: marker_metrics
+        font.pixelSize: 13
+        font.weight: 600
+    }
 
     signal chosen(string date_key)
 
@@ -60,41 +71,38 @@ Rectangle {
 
     Repeater {
         objectName: "marker_lines"
-        model: root.markers.length
+        model: root.shown_markers
 
         // qmllint disable unqualified
         Text {
             id: marker_line
             required property int index
             readonly property var marker: root.markers[index]
+            readonly property var form: root.forms[index]
+            // Below the lines of the markers before it.
+            readonly property int lines_before: {
+                let lines = 0
+                for (let i = 0; i < marker_line.index; ++i) {
+                    lines += root.forms[i].lines
+                }
+                return lines
+            }
             x: 6
-            y: 28 + index * 17
+            y: CalendarCell.first_line_y + marker_line.lines_before * CalendarCell.line_height
             width: root.width - 12
-            height: 17
-            // The full amount wherever it fits at the line's size, as the cells beside it show
-            // theirs; the short form only for a figure the line cannot hold.
-            text: (root.width >= 125 && !marker_line.marker.prefer_short) || full_probe.implicitWidth <= marker_line.width
-                  ? marker_line.marker.full_text : marker_line.marker.short_text
+            height: marker_line.form.lines * CalendarCell.line_height
+            text: marker_line.form.text
             textFormat: Text.PlainText
             font.pixelSize: 13
             font.weight: 600
-            // An amount is never cut: a long one shrinks to the cell's width.
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 9
-            maximumLineCount: 1
+            // A sum the line cannot hold in any of its forms goes on, whole, to the next line.
+            wrapMode: marker_line.form.lines > 1 ? Text.WordWrap : Text.NoWrap
+            lineHeight: CalendarCell.line_height
+            lineHeightMode: Text.FixedHeight
             color: marker.kind === 1 ? Theme.success : marker.kind === 2 ? Theme.error
                  : marker.kind === 3 ? Theme.accent : marker.kind === 4 ? Theme.violet : Theme.text
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-
-            Text {
-                id: full_probe
-                visible: false
-                text: marker_line.marker.full_text
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                font.weight: 600
-            }
         }
         // qmllint enable unqualified
     }
