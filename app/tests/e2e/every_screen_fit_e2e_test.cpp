@@ -295,11 +295,6 @@ std::string every_screen_checked(const std::string& at, bool contrast = false) {
         step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) + fit("settings about");
 }
 
-// Texts known to be cut, by where they stand (a row's or a column's number as "#"). A place
-// listed here is tolerated while its own mend is under way; any text cut elsewhere fails the
-// case. A mend removes its places.
-const std::set<std::string> kStillCut = {};
-
 // Places still cut at display scale 1.5 in the least window (853 x 480 to lay out), by a
 // part of the state's label and the start of where the text stands, while their own mends
 // are under way: the tables that cannot hold there even with every column at its least.
@@ -330,22 +325,6 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     {"de 1280x720 scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/"},
     // The assets at their least need 656 to 699 px by the language, of the 567 the page gives them.
     {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/"},
-};
-
-// Tables beside a panel that cannot show twelve characters of each text beside their figures
-// and actions, by a pattern of the states' labels and the start of where the text stands:
-// beside an editor at 1280 x 720 the household's sixty-character names and amounts of a
-// billion need more than the table has even once every other column has given its room.
-// There the panel is to lie over the table instead (TableColumns.holds_at_least tells where);
-// until it does, a text elided there below twelve characters is tolerated, and nothing else.
-const std::vector<std::pair<std::string, std::string>> kShortOfRoomBesideAPanel = {
-};
-
-// Texts known to be drawn smaller than their kind (shrunk below their size, or smaller than
-// the rest of their column), by where they stand: tolerated for that finding only, while
-// their tables take room in their order, the rings' totals and the calendar's cells get
-// their room. A mend removes its places.
-const std::set<std::string> kStillDrawnSmaller = {
 };
 
 // Where a text stands, without the window's own first step and with numbers of rows and
@@ -395,15 +374,7 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
                 return line.fields[1].find(state_and_place.first) != std::string::npos &&
                        place.starts_with(state_and_place.second);
             });
-            const bool short_of_room =
-                line.fields[2].find("\": elided to ") != std::string::npos &&
-                std::ranges::any_of(kShortOfRoomBesideAPanel, [&](const auto& states_and_place) {
-                    return std::regex_search(line.fields[1], std::regex(states_and_place.first)) &&
-                           place.starts_with(states_and_place.second);
-                });
-            const bool drawn_smaller =
-                line.fields[2].find("\": drawn at ") != std::string::npos && kStillDrawnSmaller.contains(place);
-            if (kStillCut.contains(place) || mended_at_scale || short_of_room || drawn_smaller) {
+            if (mended_at_scale) {
                 still_cut.insert(place);
                 std::cout << "tolerated: " << line.fields[1] << ": " << line.fields[2] << "\n";
             } else {
