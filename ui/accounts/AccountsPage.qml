@@ -126,25 +126,37 @@ Item {
           need: TableColumns.figure_room(ListModels.widest_advance(owner_metrics, screen.accounts, "owners_text")),
           word: TableColumns.word_room(owner_metrics, ListModels.texts(screen.accounts, "owners_text").join(" ")),
           least: TableColumns.least_shown_room(owner_metrics, ListModels.texts(screen.accounts, "owners_text")) },
-        { title: qsTranslate("AccountsTable", "Devise"), role: "currency", width: 70, align: "right",
+        // Where an account cannot hold on one row, its currency, reconciliation state and balance
+        // take a second row under its texts and actions.
+        { title: qsTranslate("AccountsTable", "Devise"), role: "currency", width: 70, align: "right", second_row: true,
           need: Math.max(TableColumns.figure_room(ListModels.widest_advance(owner_metrics, screen.accounts, "currency")),
                          screen.title_room(qsTranslate("AccountsTable", "Devise"))) },
         // Short of room the long reconciliation title over its badges shrinks before an amount does.
         // A badge while the account has a reconciliation gap, nothing otherwise.
-        { title: qsTranslate("AccountsTable", "Rapprochement"), badge: true, width: 180, align: "center",
+        { title: qsTranslate("AccountsTable", "Rapprochement"), badge: true, width: 180, align: "center", second_row: true,
           role: account => account.reconciliation_gap_date !== ""
                            ? qsTranslate("AccountsTable", "Écart au %1").arg(account.reconciliation_gap_date) : "",
           floor: Math.max(screen.gap_badge_room(),
                           TableColumns.least_title_room(title_metrics, qsTranslate("AccountsTable", "Rapprochement"))),
           need: Math.max(screen.title_room(qsTranslate("AccountsTable", "Rapprochement")), screen.gap_badge_room()) },
         { title: qsTranslate("AccountsTable", "Solde"), role: "balance_money", colour: "signed", width: 144, align: "right",
+          second_row: true,
           need: Math.max(TableColumns.figure_room(ListModels.widest_advance(owner_metrics, screen.accounts, "balance_money")),
                          screen.title_room(qsTranslate("AccountsTable", "Solde"))) }
     ]
-    readonly property var table_columns: TableColumns.with_title_floors(TableColumns.layout(screen.column_records,
-        Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false)), {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        }), title_metrics)
+    readonly property var table_columns: screen.fitted(screen.column_records, true)
+    // The rows' layouts on the table's width (the page's column less the card's borders): one
+    // row an account, or two where one cannot hold.
+    readonly property var lines: TableColumns.line_layouts(screen.column_records, screen.fitted,
+                                                           screen.content_width - 2)
+    // The layout of `records`, with the history and edit buttons (the pencil alone short of
+    // room) or none.
+    function fitted(records, with_actions) {
+        return TableColumns.with_title_floors(TableColumns.layout(records,
+            with_actions ? Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false)) : 0, with_actions ? {
+                compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+            } : undefined), title_metrics)
+    }
     // The icon of an account's type before its name.
     function account_icon(account) {
         const icons = ["account_checking", "account_savings", "account_cash", "account_card"]

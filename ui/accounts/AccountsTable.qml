@@ -12,11 +12,11 @@ Rectangle {
 
     required property var page
 
-    readonly property real table_width: TableColumns.table_width(root.page.table_columns, root.width - 2)
+    readonly property real table_width: TableColumns.lines_width(root.page.lines, root.width - 2)
     readonly property int row_count: ListModels.row_count(root.page.accounts)
     readonly property int total_count: ListModels.row_count(root.page.account_totals)
 
-    height: 38 + table_rows.height
+    height: header.height + table_rows.height
             + (sideways.contentWidth > sideways.width ? 12 : 0)
     radius: 12
     color: Theme.surface
@@ -39,28 +39,28 @@ Rectangle {
             policy: sideways.contentWidth > sideways.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
 
-        TableHeader {
-            objectName: "table_header"
+        TableLineHeader {
+            id: header
+            header_name: "table_header"
             width: root.table_width
-            height: 38
-            columns: root.page.table_columns
+            lines: root.page.lines
         }
 
         Column {
             id: table_rows
-            y: 38
+            y: header.height
             width: root.table_width
 
             Repeater {
                 model: root.page.accounts
                 // qmllint disable unqualified
-                delegate: TableRow {
+                delegate: TableLine {
                     id: row
                     required property int index
                     required property var model
-                    objectName: "account_row_" + row.index
+                    row_name: "account_row_" + row.index
                     width: root.table_width
-                    columns: root.page.table_columns
+                    lines: root.page.lines
                     source: row.model
                     status_badge_max_width: 172
                     amount_sign: row.model.balance_sign > 0 ? 1 : row.model.balance_sign < 0 ? 2 : 0

@@ -30,17 +30,22 @@ Item {
           need: root.text_room(root.page.assets, "owners", body_metrics),
           word: root.word_room(root.page.assets, "owners", body_metrics),
           least: root.least_room(root.page.assets, "owners", body_metrics) },
-        { title: qsTr("Date"), role: "valuation_date", width: 110,
+        // Where an asset cannot hold on one row, its date, value and currency take a second row
+        // under its texts and actions.
+        { title: qsTr("Date"), role: "valuation_date", width: 110, second_row: true,
           need: Math.max(root.figure_room(root.page.assets, "valuation_date"), root.title_room(qsTr("Date"))) },
-        { title: qsTr("Valeur"), role: "value", width: 144, align: "right",
+        { title: qsTr("Valeur"), role: "value", width: 144, align: "right", second_row: true,
           need: Math.max(root.figure_room(root.page.assets, "value"), root.title_room(qsTr("Valeur"))) },
-        { role: "currency", width: 48, align: "right", need: root.figure_room(root.page.assets, "currency") }
+        { role: "currency", width: 48, align: "right", second_row: true, need: root.figure_room(root.page.assets, "currency") }
     ]
-    readonly property var asset_columns: TableColumns.with_title_floors(TableColumns.layout(root.asset_records,
-        // Room for the value-history button beside "Modifier".
-        Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false)), {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        }), title_metrics)
+    readonly property var asset_columns: root.fitted_assets(root.asset_records, true)
+    // The rows' layouts on the card's width: one row an asset, or two where one cannot hold.
+    readonly property var asset_lines: TableColumns.line_layouts(root.asset_records, root.fitted_assets, root.width)
+    // Room for the value-history button beside "Modifier".
+    function fitted_assets(records, with_actions) {
+        return root.fitted(records, with_actions ? Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false)) : 0,
+                           TableColumns.actions_room(22, true, false))
+    }
     // Liability, type, outstanding, monthly payment, expected end and the state of its
     // scheduled payment; the amounts stand at the right of their columns. Short of room the
     // types, then the names give way; the amounts, the end, the state and the actions never do.
@@ -55,25 +60,36 @@ Item {
           need: root.text_room(root.page.liabilities, "kind", body_metrics),
           word: root.word_room(root.page.liabilities, "kind", body_metrics),
           least: root.least_room(root.page.liabilities, "kind", body_metrics) },
-        // A money text with its currency already, or "—".
-        { title: qsTr("Restant dû"), role: "outstanding", width: 145, flex: 1, align: "right",
+        // A money text with its currency already, or "—". Where a liability cannot hold on one
+        // row, its amounts, end and state take a second row under its texts and actions.
+        { title: qsTr("Restant dû"), role: "outstanding", width: 145, flex: 1, align: "right", second_row: true,
           need: Math.max(root.figure_room(root.page.liabilities, "outstanding"), root.title_room(qsTr("Restant dû"))) },
-        { title: qsTr("Mensualité"), role: "monthly_payment", width: 120, flex: 1, align: "right",
+        { title: qsTr("Mensualité"), role: "monthly_payment", width: 120, flex: 1, align: "right", second_row: true,
           need: Math.max(root.figure_room(root.page.liabilities, "monthly_payment"), root.title_room(qsTr("Mensualité"))) },
         // Short of room, a long title ("Voraussichtliches Ende") over short dates shrinks before
         // an amount does.
-        { title: qsTr("Fin prévue"), role: "end_date", width: 105, flex: 1, align: "center",
+        { title: qsTr("Fin prévue"), role: "end_date", width: 105, flex: 1, align: "center", second_row: true,
           need: Math.max(root.figure_room(root.page.liabilities, "end_date"), root.title_room(qsTr("Fin prévue"))),
           floor: Math.max(root.figure_room(root.page.liabilities, "end_date"),
                           TableColumns.least_title_room(title_metrics, qsTr("Fin prévue"))) },
         // The state of the loan's scheduled payment, with its rate and next date.
-        { title: qsTr("Échéance"), role: "status", width: 95, flex: 1, align: "center",
+        { title: qsTr("Échéance"), role: "status", width: 95, flex: 1, align: "center", second_row: true,
           need: Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance"))) }
     ]
-    readonly property var liability_columns: TableColumns.with_title_floors(TableColumns.layout(root.liability_records,
-        Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)), {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        }), title_metrics)
+    readonly property var liability_columns: root.fitted_liabilities(root.liability_records, true)
+    readonly property var liability_lines: TableColumns.line_layouts(root.liability_records, root.fitted_liabilities,
+                                                                     root.width)
+    function fitted_liabilities(records, with_actions) {
+        return root.fitted(records, with_actions ? Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)) : 0,
+                           TableColumns.actions_room(22, false, false))
+    }
+    // The layout of `records` with an actions column of `actions` px (none for 0), the edit
+    // button the pencil alone in `compact` px short of room.
+    function fitted(records, actions, compact) {
+        return TableColumns.with_title_floors(TableColumns.layout(records, actions, actions > 0 ? {
+            compact_actions_width: Math.max(compact, TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+        } : undefined), title_metrics)
+    }
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
 
     function title_room(title) {
@@ -158,7 +174,7 @@ Item {
         Rectangle {
             objectName: "asset_table"
             width: parent.width
-            height: root.asset_count === 0 ? 64 : 38 + asset_rows.height
+            height: root.asset_count === 0 ? 64 : asset_header.height + asset_rows.height
                     + (asset_sideways.contentWidth > asset_sideways.width ? 12 : 0)
             radius: 12
             color: Theme.surface
@@ -178,7 +194,7 @@ Item {
                 id: asset_sideways
                 // Only when the columns that never give way need more than the card has does the
                 // table scroll sideways.
-                readonly property real table_width: TableColumns.table_width(root.asset_columns, width)
+                readonly property real table_width: TableColumns.lines_width(root.asset_lines, width)
                 anchors.fill: parent
                 visible: root.asset_count > 0
                 contentWidth: asset_sideways.table_width
@@ -190,24 +206,27 @@ Item {
                     policy: asset_sideways.contentWidth > asset_sideways.width ? QQC.ScrollBar.AlwaysOn
                                                                                   : QQC.ScrollBar.AlwaysOff
                 }
-                TableHeader {
+                TableLineHeader {
+                    id: asset_header
+                    header_name: "asset_header"
                     width: asset_sideways.table_width
-                    columns: root.asset_columns
+                    lines: root.asset_lines
                 }
                 Column {
                     id: asset_rows
-                    y: 38
+                    y: asset_header.height
                     width: asset_sideways.table_width
                     Repeater {
                         model: root.page.assets
                         // qmllint disable unqualified
-                        delegate: TableRow {
+                        delegate: TableLine {
                             id: asset_row
                             required property int index
                             required property var model
-                            objectName: "asset_row_" + asset_row.index
+                            row_name: "asset_row_" + asset_row.index
                             width: asset_sideways.table_width
-                            columns: root.asset_columns
+                            lines: root.asset_lines
+                            edit_label_room: root.edit_label_room
                             source: asset_row.model
                             show_edit: true
                             show_history: true
@@ -246,7 +265,7 @@ Item {
         Rectangle {
             objectName: "liability_table"
             width: parent.width
-            height: root.liability_count === 0 ? 64 : 38 + liability_rows.height
+            height: root.liability_count === 0 ? 64 : liability_header.height + liability_rows.height
                     + (liability_sideways.contentWidth > liability_sideways.width ? 12 : 0)
             radius: 12
             color: Theme.surface
@@ -266,7 +285,7 @@ Item {
                 id: liability_sideways
                 // Only when the columns that never give way need more than the card has does the
                 // table scroll sideways.
-                readonly property real table_width: TableColumns.table_width(root.liability_columns, width)
+                readonly property real table_width: TableColumns.lines_width(root.liability_lines, width)
                 anchors.fill: parent
                 visible: root.liability_count > 0
                 contentWidth: liability_sideways.table_width
@@ -278,24 +297,27 @@ Item {
                     policy: liability_sideways.contentWidth > liability_sideways.width ? QQC.ScrollBar.AlwaysOn
                                                                                   : QQC.ScrollBar.AlwaysOff
                 }
-                TableHeader {
+                TableLineHeader {
+                    id: liability_header
+                    header_name: "liability_header"
                     width: liability_sideways.table_width
-                    columns: root.liability_columns
+                    lines: root.liability_lines
                 }
                 Column {
                     id: liability_rows
-                    y: 38
+                    y: liability_header.height
                     width: liability_sideways.table_width
                     Repeater {
                         model: root.page.liabilities
                         // qmllint disable unqualified
-                        delegate: TableRow {
+                        delegate: TableLine {
                             id: liability_row
                             required property int index
                             required property var model
-                            objectName: "liability_row_" + liability_row.index
+                            row_name: "liability_row_" + liability_row.index
                             width: liability_sideways.table_width
-                            columns: root.liability_columns
+                            lines: root.liability_lines
+                            edit_label_room: root.edit_label_room
                             source: liability_row.model
                             show_edit: true
                             onEdit: root.page.open_liability(liability_row.model.id, liability_row.model.name,

@@ -114,7 +114,9 @@ Item {
     // (two lines, then elided), never the date, the amounts or the edit button. An amount keeps
     // the room of its longest figure at the body size; a label leaves room for the transfer icon.
     readonly property var column_records: [
-        { title: qsTranslate("TransactionsTable", "Date"), role: "date", width: 96,
+        // Where a line cannot hold on one row, its date and amounts take a second row under its
+        // texts and its edit button.
+        { title: qsTranslate("TransactionsTable", "Date"), role: "date", width: 96, second_row: true,
           need: Math.ceil(ListModels.widest_advance(cell_metrics, screen.transactions, "date")) + 12 },
         // The label keeps room for the transfer icon (and every column for its title).
         { title: qsTranslate("TransactionsTable", "Libellé"), role: "label", emphasis: true,
@@ -131,14 +133,22 @@ Item {
           need: screen.text_column_room(cell_metrics, "account", qsTranslate("TransactionsTable", "Compte"), 0),
           word: screen.word_room(cell_metrics, "account"),
           least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(screen.transactions, "account")) },
-        { title: qsTranslate("TransactionsTable", "Crédit"), role: "credit", colour: "credit", width: 144, align: "right",
+        { title: qsTranslate("TransactionsTable", "Crédit"), role: "credit", colour: "credit", width: 144, align: "right", second_row: true,
           need: screen.figure_column_room("credit", qsTranslate("TransactionsTable", "Crédit")) },
-        { title: qsTranslate("TransactionsTable", "Débit"), role: "debit", colour: "debit", width: 144, align: "right",
+        { title: qsTranslate("TransactionsTable", "Débit"), role: "debit", colour: "debit", width: 144, align: "right", second_row: true,
           need: screen.figure_column_room("debit", qsTranslate("TransactionsTable", "Débit")) }
     ]
-    readonly property var column_layout: TableColumns.with_title_floors(TableColumns.layout(screen.column_records, screen.actions_width, {
-        compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-    }), title_metrics)
+    readonly property var column_layout: screen.fitted(screen.column_records, true)
+    // The rows' layouts on the list's width (the card less its borders and the scroll bar's
+    // 18 px): one row a transaction, or two where one cannot hold.
+    readonly property var lines: TableColumns.line_layouts(screen.column_records, screen.fitted,
+                                                           screen.content_width - 48 - 2 - 18)
+    // The layout of `records`, with the edit button (its pencil alone short of room) or none.
+    function fitted(records, with_actions) {
+        return TableColumns.with_title_floors(TableColumns.layout(records, with_actions ? screen.actions_width : 0, with_actions ? {
+            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+        } : undefined), title_metrics)
+    }
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
     }

@@ -17,7 +17,7 @@ Item {
     readonly property real table_width: root.page ? root.page.content_width - 48 : 0
     readonly property real visible_width: Math.max(Math.max(root.table_width, 0) - 2, 50)
     // The least width of the columns that never give way (the rows' text columns give way first).
-    readonly property real columns_width: TableColumns.table_width(root.page ? root.page.column_layout : null, 0)
+    readonly property real columns_width: TableColumns.lines_width(root.page ? root.page.lines : null, 0)
     readonly property real scroll_content_width: Math.max(root.visible_width, root.columns_width + 18)
     readonly property real list_width: Math.max(root.scroll_content_width, 50)
     readonly property real row_width: Math.max(root.list_width - 18, 0)
@@ -59,20 +59,20 @@ Item {
                 policy: root.scroll_content_width > root.visible_width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }
 
-            TableHeader {
-                objectName: "table_header"
+            TableLineHeader {
+                id: header
+                header_name: "table_header"
                 width: Math.max(root.scroll_content_width, 0)
-                height: 38
-                columns: root.page ? root.page.column_layout : TableColumns.default_layout()
+                lines: root.page ? root.page.lines : null
                 trailing_inset: 18
             }
 
             ListView {
                 id: rows
                 objectName: "rows"
-                y: 38
+                y: header.height
                 width: root.list_width
-                height: Math.max(sideways.height - 38, 50)
+                height: Math.max(sideways.height - header.height, 50)
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: root.page ? root.page.transactions : null
@@ -83,14 +83,14 @@ Item {
 
                 // The delegate reads the table by id, which qmllint cannot see.
                 // qmllint disable unqualified
-                delegate: TableRow {
+                delegate: TableLine {
                     id: row
                     required property int index
                     // The row's record by role (a role named "id" cannot be a property).
                     required property var model
-                    objectName: "transaction_row_" + row.index
+                    row_name: "transaction_row_" + row.index
                     width: root.row_width
-                    columns: root.page ? root.page.column_layout : TableColumns.default_layout()
+                    lines: root.page ? root.page.lines : null
                     source: row.model
                     amount_sign: row.model.direction
                     show_edit: true

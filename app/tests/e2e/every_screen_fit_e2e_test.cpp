@@ -300,22 +300,6 @@ std::string every_screen_checked(const std::string& at, bool contrast = false) {
 // are under way: the tables that cannot hold there even with every column at its least.
 // A mend removes its entry; any other text cut at this scale fails the case.
 const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
-    // With each column at its least (twelve characters of each name and type, the amounts at their
-    // size, the pencil alone), the liabilities need 656 to 736 px by the language; the page gives
-    // them 567.
-    {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/liability_table/"},
-    // The transactions and accounts tables at this scale, with no editor beside them: with every
-    // column at its least (dates and amounts of a billion at their size, the pencil alone, twelve
-    // characters of each sixty-character text, titles at the least readable size), the
-    // transactions table needs 720 to 741 px by the language and its rows have 565; the accounts
-    // table needs 685 to 703 px and has 583. Their rows' text columns, titles and figures give
-    // up more; their totals, buttons and panels are whole.
-    {"scale 1.5",
-     "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/rows/"
-     "transaction_row_"},
-    {"scale 1.5", "transactions_host/transactions_page/list_column/table_loader/card/horizontal_scroll/table_header/"},
-    {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/sideways/account_row_"},
-    {"scale 1.5", "accounts_host/accounts_page/body/accounts_table/sideways/table_header/"},
     // The tables at this scale, with no editor beside them, cannot give each sixty-character
     // name twelve characters beside amounts of a billion, nor every title and figure its size:
     // the forecast table and, in German, the rules and payments tables. With every column at its
@@ -323,8 +307,6 @@ const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
     // and payments table 634; each card has 583.
     {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/"},
     {"de 1280x720 scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/"},
-    // The assets at their least need 656 to 699 px by the language, of the 567 the page gives them.
-    {"scale 1.5", "net_worth_host/net_worth_page/net_worth_scroll/net_worth_management/asset_table/"},
 };
 
 // Where a text stands, without the window's own first step and with numbers of rows and

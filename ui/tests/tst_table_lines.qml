@@ -1,0 +1,200 @@
+import QtQuick
+import QtTest
+import Quillmoor
+import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
+
+// The transactions, accounts, assets and liabilities tables with sixty-character texts and
+// amounts of a billion: where a line holds on one row it keeps one; where it cannot (the page
+// at display scale 1.5 in the least window, 633 px), it takes two, its texts and actions over
+// its figures, and neither row gives a text fewer than twelve characters or a figure less than
+// its size.
+Item {
+    id: scene
+    width: 1800
+    height: 900
+
+    readonly property string family: "de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
+
+    ListModel {
+        id: transaction_rows
+        Component.onCompleted: {
+            transaction_rows.append({ id: "t-1", date: "05/03/2025", label: "Virement " + scene.family,
+                                  category: "Abonnement " + scene.family, account: "Compte " + scene.family,
+                                  credit: "1 234 567 890,12 €", debit: "", direction: 1, is_transfer: true })
+            transaction_rows.append({ id: "t-2", date: "04/03/2025", label: "Boulangerie", category: "Alimentation",
+                                  account: "Courant", credit: "", debit: "−987 654 321,98 €", direction: 2,
+                                  is_transfer: false })
+        }
+    }
+    ListModel {
+        id: account_rows
+        Component.onCompleted: {
+            account_rows.append({ id: "a-1", name: "Compte " + scene.family, balance_text: "−1 134 567 890,13",
+                              balance_money: "−1 134 567 890,13 €", currency: "EUR", balance_sign: -1,
+                              account_type: 0, type_label: "Courant", owners_text: "Anne-Sophie " + scene.family,
+                              reconciliation_gap_date: "01/12/2026" })
+        }
+    }
+    ListModel {
+        id: asset_rows
+        Component.onCompleted: {
+            asset_rows.append({ id: "s-1", name: "Maison " + scene.family, kind: "Immobilier",
+                                owners: "Anne-Sophie " + scene.family, currency: "EUR", valuation_date: "01/01/2024",
+                                value: "1 234 567 890,00 €", archived: false })
+        }
+    }
+    ListModel {
+        id: liability_rows
+        Component.onCompleted: {
+            liability_rows.append({ id: "l-1", name: "Prêt " + scene.family, kind: "Crédit immobilier",
+                                    monthly_payment: "2 001,08 €", end_date: "01/11/2046",
+                                    outstanding: "987 654 321,00 €", currency: "EUR",
+                                    status: "Active · 3,60 % · 01/01/2027", archived: false, is_mortgage: true,
+                                    paid_off: false })
+        }
+    }
+
+    FontMetrics {
+        id: body_metrics
+        font.pixelSize: 14
+    }
+    FontMetrics {
+        id: emphasis_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
+
+    Component {
+        id: transactions_component
+        TransactionsPage {
+            height: 480
+            transactions: transaction_rows
+        }
+    }
+    Component {
+        id: accounts_component
+        AccountsPage {
+            height: 480
+            accounts: account_rows
+        }
+    }
+    Component {
+        id: net_worth_component
+        // Tall enough for both tables in view.
+        NetWorthPage {
+            height: 900
+            tab_index: 1
+            assets: asset_rows
+            liabilities: liability_rows
+        }
+    }
+    Component {
+        id: spy_component
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "TableLines"
+        when: windowShown
+
+        function cleanup() {
+            UiLanguage.select("")
+        }
+
+        // Each table on the page at scale 1.5 (633 px), of a 1280 px window (1060) and of a
+        // 1920 px window (1700), in the five languages.
+        function test_a_line_takes_two_rows_where_one_cannot_hold_data() {
+            const tables = [
+                { name: "transactions", row: "transaction_row_0", header: "table_header", figures: [0, 1] },
+                { name: "accounts", row: "account_row_0", header: "table_header", figures: [0, 2] },
+                { name: "assets", row: "asset_row_0", header: "asset_header", figures: [0, 1] },
+                { name: "liabilities", row: "liability_row_0", header: "liability_header", figures: [0, 1, 2] },
+            ]
+            const rows = []
+            for (const table of tables) {
+                for (const language of ["", "de", "en", "es", "pt"]) {
+                    for (const [width, two_rows] of [[633, true], [1060, false], [1700, false]]) {
+                        rows.push(Object.assign({ tag: table.name + " " + width + " " + (language || "fr"),
+                                                  language: language, width: width, two_rows: two_rows }, table))
+                    }
+                }
+            }
+            return rows
+        }
+
+        function test_a_line_takes_two_rows_where_one_cannot_hold(data) {
+            verify(UiLanguage.select(data.language))
+            const component = data.name === "transactions" ? transactions_component
+                            : data.name === "accounts" ? accounts_component : net_worth_component
+            const page = createTemporaryObject(component, scene, { width: data.width })
+            verify(page)
+            waitForRendering(page)
+            const row = findChild(page, data.row)
+            verify(row, data.row)
+            const figures = findChild(page, data.row + "_figures")
+            compare(!!figures && figures.visible, data.two_rows, "the figures' own row")
+            const second_header = findChild(page, data.header + "_figures")
+            compare(second_header.visible, data.two_rows, "the figures' titles")
+            compare(findChild(row, "separator").visible, !data.two_rows, "one separator a line")
+
+            // No text of either row below twelve characters, no figure below its size.
+            for (const shown_row of data.two_rows ? [row, figures] : [row]) {
+                compare(shown_row.width, row.width, "both rows as wide")
+                for (let index = 0; index < shown_row.columns.records.length; ++index) {
+                    const record = shown_row.columns.records[index]
+                    const text = findChild(findChild(shown_row, "cell_" + index), "text")
+                    if (!text || text.text === "") {
+                        continue
+                    }
+                    compare(text.fontInfo.pixelSize, 14, text.text + " at its size")
+                    if (record.gives_way !== undefined) {
+                        const metrics = record.emphasis ? emphasis_metrics : body_metrics
+                        verify(TableColumns.two_line_shown(metrics, text.text.split(" "), text.width)
+                               >= Math.min(12, text.text.length), "twelve characters of " + text.text)
+                    } else {
+                        verify(text.paintedWidth <= text.width + 0.5,
+                               text.text + ": " + text.paintedWidth + " > " + text.width)
+                    }
+                }
+            }
+            const first_row_texts = row.cells.filter(text => text !== "")
+            if (data.two_rows) {
+                // The figures on the second row, none of them on the first.
+                for (const index of data.figures) {
+                    verify(figures.cells[index] !== "", "a figure in cell " + index)
+                    verify(first_row_texts.indexOf(figures.cells[index]) < 0, figures.cells[index] + " once")
+                }
+                compare(figures.mapToItem(page, 0, 0).y, row.mapToItem(page, 0, row.height).y,
+                        "right under its first row")
+                compare(row.parent.height, row.height + figures.height, "the line's two rows")
+                compare(second_header.columns.records.map(record => record.title || ""),
+                        figures.columns.records.map(record => record.title || ""), "titles over their figures")
+            }
+            const edit = findChild(row, "edit_action")
+            verify(edit && edit.visible, "the edit button")
+            verify(edit.mapToItem(page, edit.item ? edit.item.width : edit.width, 0).x <= page.width + 0.5,
+                   "the edit button in view")
+            if (!data.two_rows) {
+                return
+            }
+            // The pointer over the figures lights the whole line; a click on them opens the line.
+            mouseMove(figures, 30, 20)
+            tryCompare(row, "color", Theme.hover)
+            compare(figures.color, Theme.hover)
+            if (data.name === "liabilities") {
+                mouseClick(figures, 30, 20)
+                compare(page.editor_liability_id, "l-1")
+                return
+            }
+            const signal_name = data.name === "transactions" ? "edit_transaction"
+                              : data.name === "accounts" ? "edit_account" : "open_asset"
+            const opened = createTemporaryObject(spy_component, scene, { target: page, signalName: signal_name })
+            mouseClick(figures, 30, 20)
+            compare(opened.count, 1)
+            compare(opened.signalArguments[0][0], data.name === "transactions" ? "t-1"
+                                                  : data.name === "accounts" ? "a-1" : "s-1")
+            mouseClick(row, 30, 20)
+            compare(opened.count, 2, "the first row opens the same line")
+        }
+    }
+}

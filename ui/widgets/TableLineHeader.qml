@@ -1,0 +1,32 @@
+import QtQuick
+import Quillmoor
+import "table_columns.js" as TableColumns
+
+// The titles over a table's lines (TableLine): one band over lines on one row, or two, the
+// figures' titles under the first row's, over lines on two rows.
+Column {
+    id: root
+
+    // The table's `lines` (TableColumns.line_layouts).
+    property var lines: null
+    property string header_name: ""
+    property real trailing_inset: 0
+
+    readonly property bool two_rows: !!root.lines && root.lines.two_rows
+
+    TableHeader {
+        objectName: root.header_name
+        width: root.width
+        height: 38
+        columns: root.lines ? root.lines.first : TableColumns.default_layout()
+        trailing_inset: root.trailing_inset
+    }
+    TableHeader {
+        objectName: root.header_name === "" ? "" : root.header_name + "_figures"
+        visible: root.two_rows
+        width: root.width
+        height: root.two_rows ? 38 : 0
+        columns: root.two_rows ? root.lines.second : TableColumns.default_layout()
+        trailing_inset: root.trailing_inset
+    }
+}
