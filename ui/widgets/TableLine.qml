@@ -28,6 +28,8 @@ Column {
     property int status_tone: -1
 
     readonly property bool two_rows: !!root.lines && root.lines.two_rows
+    // The line's texts in the order of its table's columns on one row, whichever rows it takes.
+    readonly property var line_cells: TableColumns.cell_texts(root.lines ? root.lines.one : null, root.source)
     readonly property alias first_row: first
     readonly property bool hovered: first.hovered || (root.two_rows && root.second_hovered)
     property bool second_hovered: false

@@ -213,10 +213,10 @@ std::string every_screen_checked(const std::string& at, bool contrast = false) {
         step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) + fit("transfer editor") +
         step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"click", "*@cells[1]=" + kLabel}) + step({"wait", "editor_mode", "1"}) +
+        step({"click", "*@line_cells[1]=" + kLabel}) + step({"wait", "editor_mode", "1"}) +
         step({"wait", "transactions_state", "false"}) + fit("stored transaction") +
         step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"click", "*@cells[1]=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
+        step({"click", "*@line_cells[1]=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
         step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
         fit("split transaction") + step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
         // Accounts: the list, the editor, the reconciliation.
