@@ -85,9 +85,10 @@ Item {
                                                                root.account_wanted - root.controls.choice_width))
     // The labels take the room of the longest one, up to a bound, the dates, sources and
     // figures theirs whole at their size. Short of room the sources, then the labels give way
-    // (two lines, then elided); the amounts and balances never do.
+    // (two lines, then elided); the amounts and balances never do. Where an entry cannot hold
+    // on one row, its date, amount and balance take a second row under its source and label.
     readonly property var column_records: [
-        { title: qsTr("Date"), role: "date", width: 84,
+        { title: qsTr("Date"), role: "date", width: 84, second_row: true,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "date"))),
                          root.column_title_room(qsTr("Date"))) },
         { title: qsTr("Source"), role: "source", width: 90, flex: 1, gives_way: 0,
@@ -98,11 +99,11 @@ Item {
           need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.entries, "label"))),
           word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.entries, "label")),
           least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(root.entries, "label")) },
-        { title: qsTr("Montant"), role: "amount", width: 144, align: "right",
+        { title: qsTr("Montant"), role: "amount", width: 144, align: "right", second_row: true,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "amount"))),
                          root.column_title_room(qsTr("Montant"))) },
         {},
-        { title: qsTr("Solde après opération"), role: "balance_after", width: 155, align: "right",
+        { title: qsTr("Solde après opération"), role: "balance_after", width: 155, align: "right", second_row: true,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "balance_after"))),
                          root.column_title_room(qsTr("Solde après opération"))) }
     ]
@@ -111,8 +112,14 @@ Item {
     function holds_at_least(width) {
         return TableColumns.holds_at_least(root.columns, width - 2)
     }
-    readonly property var columns: TableColumns.with_title_floors(TableColumns.layout(root.column_records, 0),
-                                                                  column_title_metrics)
+    readonly property var columns: root.fitted(root.column_records)
+    // The entries' layouts on the table's width (the card less its borders): one row an
+    // entry, or two where one cannot hold.
+    readonly property var lines: TableColumns.line_layouts(root.column_records, root.fitted, root.width - 2)
+    // The layout of `records` (the table has no actions).
+    function fitted(records) {
+        return TableColumns.with_title_floors(TableColumns.layout(records, 0), column_title_metrics)
+    }
     function column_title_room(title) {
         return TableColumns.title_room(column_title_metrics, title)
     }
@@ -237,7 +244,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             // Only when the columns that never give way need more than the card has does the
             // table scroll sideways.
-            contentWidth: TableColumns.table_width(root.columns, list.width)
+            contentWidth: TableColumns.lines_width(root.lines, list.width)
             flickableDirection: Flickable.AutoFlickDirection
             QQC.ScrollBar.horizontal: QQC.ScrollBar {
                 policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
@@ -247,19 +254,19 @@ Item {
                 policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }
             // qmllint disable unqualified
-            header: TableHeader {
+            header: TableLineHeader {
+                header_name: "forecast_header"
                 width: list.contentWidth
-                height: 38
-                columns: root.columns
+                lines: root.lines
                 trailing_inset: 18
             }
-            delegate: TableRow {
+            delegate: TableLine {
                 id: row
                 required property int index
                 required property var model
-                objectName: "forecast_row_" + row.index
+                row_name: "forecast_row_" + row.index
                 width: list.contentWidth
-                columns: root.columns
+                lines: root.lines
                 source: row.model
             }
             // qmllint enable unqualified
@@ -269,7 +276,7 @@ Item {
             objectName: "forecast_empty"
             visible: list.count === 0
             x: 16
-            y: 52
+            y: (list.headerItem ? list.headerItem.height : 38) + 14
             width: parent.width - 32
             text: qsTr("Aucun flux futur sur cette période.")
             color: Theme.text_muted

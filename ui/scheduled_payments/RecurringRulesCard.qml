@@ -19,7 +19,8 @@ Rectangle {
     // The labels and accounts take the room of the longest one, up to a bound, the
     // frequencies, amounts and states theirs whole at their size. Short of room the accounts,
     // then the labels give way (two lines, then elided); the amounts, states and the edit
-    // button never do.
+    // button never do. Where a rule cannot hold on one row, its frequency, amount and state
+    // take a second row under its label, account and edit button.
     readonly property var column_records: [
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 90, flex: 2, gives_way: 1,
           need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
@@ -29,14 +30,14 @@ Rectangle {
           need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
           word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.rules, "account")),
           least: TableColumns.least_shown_room(body_metrics, ListModels.texts(root.rules, "account")) },
-        { title: qsTr("Fréquence"), role: "frequency", width: 75, flex: 1,
+        { title: qsTr("Fréquence"), role: "frequency", width: 75, flex: 1, second_row: true,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "frequency"))),
                          root.title_room(qsTr("Fréquence"))) },
-        { title: qsTr("Montant"), role: "amount", width: 95, align: "right",
+        { title: qsTr("Montant"), role: "amount", width: 95, align: "right", second_row: true,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "amount"))),
                          root.title_room(qsTr("Montant"))) },
         { title: qsTr("Statut"), role: rule => rule.active ? qsTr("Active") : qsTr("Inactive"), badge: true,
-          width: 112, align: "center",
+          width: 112, align: "center", second_row: true,
           need: Math.max(root.title_room(qsTr("Statut")),
                          ...ListModels.texts(root.rules, "active").map(active => Math.ceil(badge_metrics.advanceWidth(
                              active === "true" ? qsTr("Active") : qsTr("Inactive"))) + 8 + 8 + 2)) }
@@ -47,10 +48,19 @@ Rectangle {
     function holds_at_least(width) {
         return TableColumns.holds_at_least(root.columns, width - 2)
     }
-    readonly property var columns: TableColumns.with_title_floors(
-        TableColumns.layout(root.column_records, Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)), {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        }), title_metrics)
+    readonly property var columns: root.fitted(root.column_records, true)
+    // The rules' layouts on the list's width: one row a rule, or two where one cannot hold.
+    readonly property var lines: TableColumns.line_layouts(root.column_records, root.fitted, root.width - 2)
+    // The layout of `records`, with the edit button (its pencil alone short of room) or none.
+    function fitted(records, with_actions) {
+        return TableColumns.with_title_floors(TableColumns.layout(records,
+            with_actions ? Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)) : 0, with_actions ? {
+                compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+            } : undefined), title_metrics)
+    }
+    // The heights of the header and of a rule's line, on one row or two.
+    readonly property real header_height: root.lines.two_rows ? 2 * 38 : 38
+    readonly property real line_height: root.lines.two_rows ? 2 * 42 : 42
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
@@ -106,12 +116,13 @@ Rectangle {
         width: root.width - 2
         // The header and as many whole rows as the card holds: no row shows cut in half at
         // the card's foot (the rest scroll into view, row by row).
-        height: Math.min(Math.max(root.height - 49, 0), 38 + Math.max(1, Math.floor((root.height - 49 - 38) / 42)) * 42)
+        height: Math.min(Math.max(root.height - 49, 0), root.header_height
+                         + Math.max(1, Math.floor((root.height - 49 - root.header_height) / root.line_height)) * root.line_height)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // Only when the columns that never give way need more than the card has does the table
         // scroll sideways.
-        contentWidth: TableColumns.table_width(root.columns, list.width)
+        contentWidth: TableColumns.lines_width(root.lines, list.width)
         flickableDirection: Flickable.AutoFlickDirection
         QQC.ScrollBar.horizontal: QQC.ScrollBar {
             policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
@@ -121,21 +132,21 @@ Rectangle {
             policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
         // qmllint disable unqualified
-        header: TableHeader {
+        header: TableLineHeader {
+            header_name: "rules_header"
             width: list.contentWidth
-            height: 38
-            columns: root.columns
+            lines: root.lines
         }
         // qmllint enable unqualified
 
         // qmllint disable unqualified
-        delegate: TableRow {
+        delegate: TableLine {
             id: row
             required property int index
             required property var model
-            objectName: "rule_row_" + row.index
+            row_name: "rule_row_" + row.index
             width: list.contentWidth
-            columns: root.columns
+            lines: root.lines
             source: row.model
             status_badge_success: row.model.active
             status_badge_interactive: root.actions_enabled
@@ -150,7 +161,7 @@ Rectangle {
         objectName: "rules_empty"
         visible: list.count === 0
         x: 16
-        y: 96
+        y: 48 + root.header_height + 10
         width: root.width - 32
         text: qsTr("Aucune règle récurrente.")
         color: Theme.text_muted

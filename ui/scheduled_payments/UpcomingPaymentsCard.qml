@@ -19,9 +19,10 @@ Rectangle {
     // The labels and accounts take the room of the longest one, up to a bound, the amounts
     // and states theirs whole at their size. Short of room the accounts, then the labels
     // give way (two lines, then elided); the dates, amounts, states and the post action
-    // never do.
+    // never do. Where a payment cannot hold on one row, its date, amount and state take a
+    // second row under its label, account and post action.
     readonly property var column_records: [
-        { title: qsTr("Date"), role: "date", width: 96,
+        { title: qsTr("Date"), role: "date", width: 96, second_row: true,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "date"))),
                          root.title_room(qsTr("Date"))) },
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 130, flex: 3, gives_way: 1,
@@ -32,10 +33,10 @@ Rectangle {
           need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "account"))),
           word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.payments, "account")),
           least: TableColumns.least_shown_room(body_metrics, ListModels.texts(root.payments, "account")) },
-        { title: qsTr("Montant"), role: "amount", width: 110, align: "right",
+        { title: qsTr("Montant"), role: "amount", width: 110, align: "right", second_row: true,
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "amount"))),
                          root.title_room(qsTr("Montant"))) },
-        { title: qsTr("Statut"), role: "status", badge: true, width: 112, align: "center",
+        { title: qsTr("Statut"), role: "status", badge: true, width: 112, align: "center", second_row: true,
           need: Math.max(root.title_room(qsTr("Statut")),
                          Math.ceil(badge_metrics.advanceWidth(ListModels.longest_text(root.payments, "status"))) + 8 + 8 + 2) }
     ]
@@ -45,9 +46,18 @@ Rectangle {
     function holds_at_least(width) {
         return TableColumns.holds_at_least(root.columns, width - 2)
     }
-    readonly property var columns: TableColumns.with_title_floors(
-        TableColumns.layout(root.column_records, Math.max(72, root.title_room(qsTranslate("TableHeader", "Actions")))),
-        title_metrics)
+    readonly property var columns: root.fitted(root.column_records, true)
+    // The payments' layouts on the list's width: one row a payment, or two where one cannot
+    // hold.
+    readonly property var lines: TableColumns.line_layouts(root.column_records, root.fitted, root.width - 2)
+    // The layout of `records`, with the post action or none.
+    function fitted(records, with_actions) {
+        return TableColumns.with_title_floors(TableColumns.layout(records,
+            with_actions ? Math.max(72, root.title_room(qsTranslate("TableHeader", "Actions"))) : 0), title_metrics)
+    }
+    // The heights of the header and of a payment's line, on one row or two.
+    readonly property real header_height: root.lines.two_rows ? 2 * 38 : 38
+    readonly property real line_height: root.lines.two_rows ? 2 * 42 : 42
     function title_room(title) {
         return TableColumns.title_room(title_metrics, title)
     }
@@ -95,12 +105,13 @@ Rectangle {
         width: root.width - 2
         // The header and as many whole rows as the card holds: no row shows cut in half at
         // the card's foot (the rest scroll into view, row by row).
-        height: Math.min(Math.max(root.height - 49, 0), 38 + Math.max(1, Math.floor((root.height - 49 - 38) / 42)) * 42)
+        height: Math.min(Math.max(root.height - 49, 0), root.header_height
+                         + Math.max(1, Math.floor((root.height - 49 - root.header_height) / root.line_height)) * root.line_height)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // Only when the columns that never give way need more than the card has does the table
         // scroll sideways.
-        contentWidth: TableColumns.table_width(root.columns, list.width)
+        contentWidth: TableColumns.lines_width(root.lines, list.width)
         flickableDirection: Flickable.AutoFlickDirection
         QQC.ScrollBar.horizontal: QQC.ScrollBar {
             policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
@@ -110,21 +121,21 @@ Rectangle {
             policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
         // qmllint disable unqualified
-        header: TableHeader {
+        header: TableLineHeader {
+            header_name: "payments_header"
             width: list.contentWidth
-            height: 38
-            columns: root.columns
+            lines: root.lines
         }
         // qmllint enable unqualified
 
         // qmllint disable unqualified
-        delegate: TableRow {
+        delegate: TableLine {
             id: row
             required property int index
             required property var model
-            objectName: "payment_row_" + row.index
+            row_name: "payment_row_" + row.index
             width: list.contentWidth
-            columns: root.columns
+            lines: root.lines
             source: row.model
             status_badge_success: row.model.paid === true
             show_post: row.model.due && row.model.paid !== true && root.actions_enabled
@@ -137,7 +148,7 @@ Rectangle {
         objectName: "payments_empty"
         visible: list.count === 0
         x: 16
-        y: 96
+        y: 48 + root.header_height + 10
         width: root.width - 32
         text: qsTr("Aucune échéance à venir.")
         color: Theme.text_muted

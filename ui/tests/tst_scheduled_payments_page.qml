@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 
 Item {
     id: scene
@@ -15,6 +16,11 @@ Item {
     FontMetrics {
         id: badge_metrics
         font.pixelSize: 12
+    }
+    FontMetrics {
+        id: emphasis_metrics
+        font.pixelSize: 14
+        font.weight: 600
     }
     FontMetrics {
         id: actions_metrics
@@ -892,6 +898,150 @@ Item {
                 const cell = findChild(row, "cell_" + index)
                 compare(findChild(cell, "cut_tooltip").active, findChild(cell, "text").truncated)
             }
+        }
+
+        // One line of a rule, a payment and a forecast entry at once: a label whose first word is
+        // long, a sixty-character account, amounts of a billion.
+        function long_line() {
+            const family = "de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
+            const model = createTemporaryQmlObject("import QtQuick; ListModel {}", scene)
+            model.append({ id: "r-1", rule_id: "r-1", date: "05/03/2026", date_iso: "2026-03-05",
+                           label: "Immobilienkredit · Prêt " + family, account: "Compte " + family,
+                           source: "Récurrente", amount: "−1 234 567 890,12 €", balance_after: "−987 654 321,98 €",
+                           frequency: "Mensuelle", status: "Prévision", category: "", next_date: "—",
+                           active: true, due: true, paid: false })
+            return model
+        }
+
+        // The three tables with sixty-character names and amounts of a billion, on the card of
+        // the page at display scale 1.5 in the least window (585 px), of a 1280 px window (1012)
+        // and of a 1920 px window (the rules and payments side by side, 815; the forecast
+        // 1652): a line holds on one row where its table can hold it there with twelve
+        // characters of each text; elsewhere it takes two, its texts and actions over its
+        // figures, the titles following, and neither row gives a text fewer than twelve
+        // characters, a figure or a state less than its size.
+        function test_a_line_takes_two_rows_where_one_cannot_hold_data() {
+            const tables = [
+                // At 585 px the forecast and the payments cannot hold on one row in any language,
+                // the rules in all but Portuguese, whose titles are the shortest there (the
+                // rules need 581 px in Portuguese, 586 to 600 elsewhere, of 583).
+                { name: "rules", card: "RecurringRulesCard { height: 400 }", model: "rules", row: "rule_row_0",
+                  header: "rules_header", list: "rules_list", figures: ["Mensuelle", "−1 234 567 890,12 €"],
+                  two_rows_at_least: ["", "de", "en", "es"] },
+                { name: "payments", card: "UpcomingPaymentsCard { height: 400 }", model: "payments",
+                  row: "payment_row_0", header: "payments_header", list: "payments_list",
+                  figures: ["05/03/2026", "−1 234 567 890,12 €", "Prévision"],
+                  two_rows_at_least: ["", "de", "en", "es", "pt"] },
+                { name: "forecast", card: "ForecastPanel { table_height: 400 }", model: "entries",
+                  row: "forecast_row_0", header: "forecast_header", list: "",
+                  figures: ["05/03/2026", "−1 234 567 890,12 €", "−987 654 321,98 €"],
+                  two_rows_at_least: ["", "de", "en", "es", "pt"] },
+            ]
+            const rows = []
+            for (const table of tables) {
+                for (const language of ["", "de", "en", "es", "pt"]) {
+                    const widths = [585, 1012, table.name === "forecast" ? 1652 : 815]
+                    for (const width of widths) {
+                        const two_rows = width === 585 && table.two_rows_at_least.indexOf(language) >= 0
+                        rows.push(Object.assign({ tag: table.name + " " + width + " " + (language || "fr"),
+                                                  language: language, width: width, two_rows: two_rows }, table))
+                    }
+                }
+            }
+            return rows
+        }
+
+        function test_a_line_takes_two_rows_where_one_cannot_hold(data) {
+            verify(UiLanguage.select(data.language))
+            const model = long_line()
+            const card = createTemporaryQmlObject("import Quillmoor; " + data.card, scene)
+            card.width = data.width
+            card[data.model] = model
+            waitForRendering(card)
+            const row = findChild(card, data.row)
+            verify(row, data.row)
+            const figures = findChild(card, data.row + "_figures")
+            compare(!!figures && figures.visible, data.two_rows, "the figures' own row")
+            const second_header = findChild(card, data.header + "_figures")
+            compare(second_header.visible, data.two_rows, "the figures' titles")
+            compare(findChild(row, "separator").visible, !data.two_rows, "one separator a line")
+            const list = data.list !== "" ? findChild(card, data.list) : row.parent.parent.parent
+            compare(list.contentWidth, list.width, "no sideways scrolling")
+
+            // No text of either row below twelve characters, no figure or state below its size.
+            for (const shown_row of data.two_rows ? [row, figures] : [row]) {
+                compare(shown_row.width, row.width, "both rows as wide")
+                for (let index = 0; index < shown_row.columns.records.length; ++index) {
+                    const record = shown_row.columns.records[index]
+                    const cell = findChild(shown_row, "cell_" + index)
+                    const badge = findChild(cell, "status_badge_text")
+                    if (badge) {
+                        verify(badge.paintedWidth >= badge_metrics.advanceWidth(badge.text) - 0.5,
+                               badge.text + " at its size")
+                        continue
+                    }
+                    const text = findChild(cell, "text")
+                    if (!text || text.text === "") {
+                        continue
+                    }
+                    compare(text.fontInfo.pixelSize, 14, text.text + " at its size")
+                    if (record.gives_way !== undefined) {
+                        const metrics = record.emphasis ? emphasis_metrics : body_metrics
+                        verify(TableColumns.two_line_shown(metrics, text.text.split(" "), text.width)
+                               >= Math.min(12, text.text.length), "twelve characters of " + text.text)
+                    } else {
+                        verify(text.paintedWidth <= text.width + 0.5,
+                               text.text + ": " + text.paintedWidth + " > " + text.width)
+                    }
+                }
+            }
+            if (data.two_rows) {
+                // The figures on the second row under their titles, none of them on the first.
+                compare(figures.cells.slice(0, data.figures.length), data.figures)
+                for (const figure of data.figures) {
+                    verify(row.cells.indexOf(figure) < 0, figure + " once")
+                }
+                compare(figures.mapToItem(card, 0, 0).y, row.mapToItem(card, 0, row.height).y,
+                        "right under its first row")
+                compare(second_header.columns.records.map(record => record.title || ""),
+                        figures.columns.records.map(record => record.title || ""), "titles over their figures")
+            }
+            if (data.list !== "") {
+                // The list shows its header and whole lines, none cut at the card's foot.
+                const line = row.parent
+                const header_height = findChild(card, data.header).parent.height
+                compare(line.height, data.two_rows ? 84 : 42)
+                compare((list.height - header_height) % line.height, 0, "whole lines")
+            }
+        }
+
+        // The actions of a line on two rows stay on its first, the rules' state on its second,
+        // and each answers a click.
+        function test_a_line_on_two_rows_keeps_its_actions() {
+            verify(UiLanguage.select("de"))
+            const model = long_line()
+            const page = make({ width: 633, height: 480, rules: model, payments: model })
+            waitForRendering(page)
+            const edits = spy(page, "edit_rule")
+            const toggles = spy(page, "toggle_rule")
+            const posts = spy(page, "open_post")
+            const rule = findChild(page, "rule_row_0")
+            verify(findChild(page, "rule_row_0_figures").visible, "the rule on two rows")
+            const edit = findChild(rule, "edit_action")
+            verify(edit.item.mapToItem(rule, edit.item.width, 0).x <= rule.width - 12 + 0.5, "the edit button in view")
+            mouseClick(edit.item)
+            compare(args(edits), ["r-1"])
+            mouseClick(findChild(findChild(page, "rule_row_0_figures"), "status_badge_touch"))
+            compare(args(toggles), ["r-1", false])
+            // The payments' card lies under the rules' in the scrolled column.
+            const list_tab = findChild(page, "list_tab_content")
+            list_tab.contentY = list_tab.contentHeight - list_tab.height
+            const payments = findChild(page, "payments_card")
+            list_tab.contentY = payments.mapToItem(list_tab.contentItem, 0, 0).y
+            const payment = findChild(page, "payment_row_0")
+            verify(findChild(page, "payment_row_0_figures").visible, "the payment on two rows")
+            mouseClick(findChild(payment, "post_action").item)
+            compare(args(posts), ["r-1", "2026-03-05"])
         }
 
         function test_paid_payments_are_not_offered_for_posting() {

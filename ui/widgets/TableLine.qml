@@ -18,6 +18,10 @@ Column {
     property bool show_edit: false
     property bool show_delete: false
     property bool show_history: false
+    // A post action at the first row's end, and a status badge that may answer a click.
+    property bool show_post: false
+    property bool status_badge_success: false
+    property bool status_badge_interactive: false
     property string history_label: qsTranslate("TableRow", "Historique de valorisation")
     // The edit button's room for its label (TableRow.edit_label_room).
     property real edit_label_room: 80
@@ -37,6 +41,8 @@ Column {
     signal edit()
     signal remove()
     signal history()
+    signal post()
+    signal status_clicked()
 
     TableRow {
         id: first
@@ -51,6 +57,9 @@ Column {
         show_edit: root.show_edit
         show_delete: root.show_delete
         show_history: root.show_history
+        show_post: root.show_post
+        status_badge_success: root.status_badge_success
+        status_badge_interactive: root.status_badge_interactive
         history_label: root.history_label
         edit_label_room: root.edit_label_room
         status_badge_max_width: root.status_badge_max_width
@@ -61,6 +70,8 @@ Column {
         onEdit: root.edit()
         onRemove: root.remove()
         onHistory: root.history()
+        onPost: root.post()
+        onStatus_clicked: root.status_clicked()
     }
     Loader {
         active: root.two_rows
@@ -78,7 +89,10 @@ Column {
             danger: root.danger
             status_badge_max_width: root.status_badge_max_width
             status_tone: root.status_tone
+            status_badge_success: root.status_badge_success
+            status_badge_interactive: root.status_badge_interactive
             onEdit: root.edit()
+            onStatus_clicked: root.status_clicked()
 
             Binding {
                 target: root

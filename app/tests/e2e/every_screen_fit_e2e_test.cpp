@@ -246,7 +246,7 @@ std::string every_screen_checked(const std::string& at, bool contrast = false) {
         step({"wait", "rule_editor_mode", "true"}) + step({"wait_item", "rule_editor/editor_delete"}) +
         fit("stored rule editor") + step({"click", "rule_editor/editor_cancel"}) +
         step({"wait", "rule_editor_mode", "false"}) +
-        step({"click", "payments_list/*@cells[1]*=" + kMortgage + "/post_action"}) +
+        step({"click", "payments_list/*@line_cells[1]*=" + kMortgage + "/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) +
         step({"wait", "post_dialog_state", "false"}) + fit("post dialog") + step({"click", "post_dialog/post_cancel"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"click", "calendar_tab"}) +
@@ -297,17 +297,9 @@ std::string every_screen_checked(const std::string& at, bool contrast = false) {
 
 // Places still cut at display scale 1.5 in the least window (853 x 480 to lay out), by a
 // part of the state's label and the start of where the text stands, while their own mends
-// are under way: the tables that cannot hold there even with every column at its least.
-// A mend removes its entry; any other text cut at this scale fails the case.
-const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {
-    // The tables at this scale, with no editor beside them, cannot give each sixty-character
-    // name twelve characters beside amounts of a billion, nor every title and figure its size:
-    // the forecast table and, in German, the rules and payments tables. With every column at its
-    // least the forecast table needs 657 to 694 px (German the most), the German rules table 597
-    // and payments table 634; each card has 583.
-    {"scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/forecast_panel/forecast_table/"},
-    {"de 1280x720 scale 1.5", "scheduled_payments_host/scheduled_payments_page/list_tab_content/tables/"},
-};
+// are under way: none is left. A mend removes its entry; any other text cut at this scale
+// fails the case.
+const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {};
 
 // Where a text stands, without the window's own first step and with numbers of rows and
 // columns as "#", so that one entry stands for a whole column.
