@@ -148,6 +148,7 @@ Rectangle {
             width: list.contentWidth
             lines: root.lines
             source: row.model
+            edit_label_room: root.edit_label_room
             status_badge_success: row.model.active
             status_badge_interactive: root.actions_enabled
             show_edit: true

@@ -914,9 +914,9 @@ Item {
         }
 
         // The three tables with sixty-character names and amounts of a billion, on the card of
-        // the page at display scale 1.5 in the least window (585 px), of a 1280 px window (1012)
-        // and of a 1920 px window (the rules and payments side by side, 815; the forecast
-        // 1652): a line holds on one row where its table can hold it there with twelve
+        // the page at display scale 1.5 in the least window (585 px), of a 1280 px window (1012),
+        // of a 1920 px window (the rules and payments side by side, 815; the forecast 1652) and
+        // beside the rule editor there (1276, the edit button's words whole): a line holds on one row where its table can hold it there with twelve
         // characters of each text; elsewhere it takes two, its texts and actions over its
         // figures, the titles following, and neither row gives a text fewer than twelve
         // characters, a figure or a state less than its size.
@@ -940,7 +940,7 @@ Item {
             const rows = []
             for (const table of tables) {
                 for (const language of ["", "de", "en", "es", "pt"]) {
-                    const widths = [585, 1012, table.name === "forecast" ? 1652 : 815]
+                    const widths = [585, 1012, table.name === "forecast" ? 1652 : 815, 1276]
                     for (const width of widths) {
                         const two_rows = width === 585 && table.two_rows_at_least.indexOf(language) >= 0
                         rows.push(Object.assign({ tag: table.name + " " + width + " " + (language || "fr"),
@@ -994,6 +994,11 @@ Item {
                                text.text + ": " + text.paintedWidth + " > " + text.width)
                     }
                 }
+            }
+            // The edit button's words, or its pencil, at their size.
+            const edit = findChild(row, "edit_action")
+            if (edit && edit.item) {
+                compare(findChild(edit.item, "label").fontInfo.pixelSize, 13, "the edit button's label at its size")
             }
             if (data.two_rows) {
                 // The figures on the second row under their titles, none of them on the first.
