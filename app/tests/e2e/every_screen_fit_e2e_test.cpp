@@ -5,14 +5,10 @@
 // elided, shrunk below a readable size, past its control's edge, cut at its left or right by
 // a scrolling table or anything else that clips), a text drawn smaller than its kind (shrunk
 // far below its size, or smaller than the rest of its column or row of cards) and a list
-// cutting a row in half above free room fail the case, with where it was and what it read. A screen that adds a text or
-// an editor adds its state here.
+// cutting a row in half above free room fail the case, with where it was and what it read;
+// nothing is tolerated. A screen that adds a text or an editor adds its state here.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iostream>
-#include <regex>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -295,20 +291,6 @@ std::string every_screen_checked(const std::string& at, bool contrast = false) {
         step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) + fit("settings about");
 }
 
-// Places still cut at display scale 1.5 in the least window (853 x 480 to lay out), by a
-// part of the state's label and the start of where the text stands, while their own mends
-// are under way: none is left. A mend removes its entry; any other text cut at this scale
-// fails the case.
-const std::vector<std::pair<std::string, std::string>> kStillCutAtScale = {};
-
-// Where a text stands, without the window's own first step and with numbers of rows and
-// columns as "#", so that one entry stands for a whole column.
-std::string where(const std::string& cut) {
-    std::string path = cut.substr(0, cut.find(" \""));
-    if (path.starts_with("page_area/")) path.erase(0, 10);
-    return std::regex_replace(path, std::regex("_[0-9]+(/|$)"), "_#$1");
-}
-
 class EveryScreenFitTest : public EndToEndTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
@@ -331,7 +313,7 @@ TEST_P(EveryScreenFitTest, EveryTextIsShownWhole) {
     expect_shown_whole(run_script(script), 3 * 38);
 }
 
-// Each state checked, no text cut outside the places still being mended, outside French no
+// Each state checked, no text cut anywhere, at any size or scale, outside French no
 // text the program shows in French, in every language no text written otherwise than the
 // language writes it (french_texts.hpp), and no figure written unlike the others of its page
 // (figure_formats.hpp).
@@ -339,22 +321,9 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
     std::vector<std::string> cut;
     std::vector<std::string> french;
     std::vector<std::string> unlike;
-    std::set<std::string> still_cut;
     int checked = 0;
     for (const auto& line : lines) {
-        if (line.fields.size() >= 3 && line.fields[0] == "cut") {
-            const std::string place = where(line.fields[2]);
-            const bool mended_at_scale = std::ranges::any_of(kStillCutAtScale, [&](const auto& state_and_place) {
-                return line.fields[1].find(state_and_place.first) != std::string::npos &&
-                       place.starts_with(state_and_place.second);
-            });
-            if (mended_at_scale) {
-                still_cut.insert(place);
-                std::cout << "tolerated: " << line.fields[1] << ": " << line.fields[2] << "\n";
-            } else {
-                cut.push_back(line.fields[1] + ": " + line.fields[2]);
-            }
-        }
+        if (line.fields.size() >= 3 && line.fields[0] == "cut") cut.push_back(line.fields[1] + ": " + line.fields[2]);
         if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
         if (line.fields.size() >= 3 && line.fields[0] == "french") {
             french.push_back(line.fields[1] + ": " + line.fields[2]);
@@ -364,8 +333,6 @@ void EveryScreenFitTest::expect_shown_whole(const std::vector<ReportLine>& lines
         }
     }
     EXPECT_EQ(checked, states) << "every state was checked";
-    // The tolerated places met, so an entry no walk meets any more can go.
-    for (const auto& place : still_cut) std::cout << "still cut: " << place << "\n";
     std::string all;
     for (const auto& text : cut) all += text + "\n";
     EXPECT_TRUE(cut.empty()) << cut.size() << " texts not shown whole:\n" << all;
