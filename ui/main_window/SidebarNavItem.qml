@@ -53,13 +53,6 @@ Rectangle {
         Accessible.role: Accessible.Graphic
     }
 
-    TextMetrics {
-        id: label_metrics
-        font.pixelSize: 14
-        font.weight: root.selected ? 600 : 500
-        text: root.text
-    }
-
     Text {
         id: label
         objectName: "label"
@@ -67,10 +60,13 @@ Rectangle {
         width: Math.max(0, root.width - 51)
         height: 42
         text: root.text
-        // A label longer than its cell in some language is drawn smaller until it fits.
-        font.pixelSize: label_metrics.advanceWidth > label.width && label.width > 0
-                        ? Math.max(9, Math.floor(14 * label.width / label_metrics.advanceWidth)) : 14
+        // A label longer than its cell in some language ("Pagamentos agendados") takes a
+        // second line at its size, as the entries beside it are drawn, rather than shrink.
+        font.pixelSize: 14
         font.weight: root.selected ? 600 : 500
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
         elide: Text.ElideRight
         color: root.locked ? Theme.disabled_text : root.selected ? Theme.selected_text : Theme.text
         verticalAlignment: Text.AlignVCenter

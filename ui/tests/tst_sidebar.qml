@@ -107,6 +107,27 @@ Item {
             compare(label.width, 149)
         }
 
+        // Every entry is drawn at one size: a label longer than its cell takes a second line
+        // inside the entry's 42 px instead of shrinking beside the others.
+        function test_entry_label_keeps_its_size_data() {
+            return [
+                { tag: "short", text: "Comptes", lines: 1 },
+                { tag: "Portuguese scheduled payments", text: "Pagamentos agendados", lines: 2 },
+                { tag: "German scheduled payments", text: "Fälligkeiten", lines: 1 },
+                { tag: "Spanish dashboard", text: "Panel de control", lines: 1 }
+            ]
+        }
+        function test_entry_label_keeps_its_size(data) {
+            for (const selected of [false, true]) {
+                const entry = createTemporaryObject(entry_component, scene, { text: data.text, selected: selected })
+                const label = findChild(entry, "label")
+                compare(label.font.pixelSize, 14, "selected " + selected)
+                compare(label.lineCount, data.lines, "selected " + selected)
+                verify(!label.truncated, "whole, selected " + selected)
+                verify(label.contentHeight <= entry.height, label.contentHeight + " px of text in the entry")
+            }
+        }
+
         function test_entry_focus_ring_and_keys() {
             const entry = createTemporaryObject(entry_component, scene)
             const clicked = spy_on(entry, "clicked")
