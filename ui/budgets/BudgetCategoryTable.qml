@@ -40,9 +40,12 @@ Item {
     readonly property var name_record: ({ title: qsTr("Catégorie"), role: "name", emphasis: true,
                                           width: root.name_column_width, flex: 1, gives_way: 0, metrics: name_metrics })
     readonly property var figure_records: [
-        { title: qsTr("Budget"), role: "planned", width: 120, align: "right", metrics: figure_metrics },
-        { title: qsTr("Dépensé"), role: "spent", width: 120, align: "right", metrics: figure_metrics },
-        { title: qsTr("Restant"), role: "remaining", danger: true, width: 120, align: "right", metrics: figure_metrics }
+        { title: qsTr("Budget"), role: "planned", width: 120, align: "right", metrics: figure_metrics,
+          second_row: true },
+        { title: qsTr("Dépensé"), role: "spent", width: 120, align: "right", metrics: figure_metrics,
+          second_row: true },
+        { title: qsTr("Restant"), role: "remaining", danger: true, width: 120, align: "right", metrics: figure_metrics,
+          second_row: true }
     ]
     // Short of room, a long title ("Fortschritt") over the percentages shrinks before an amount
     // does.
@@ -60,19 +63,22 @@ Item {
         compact_actions_width: Math.max(TableColumns.actions_room(22, false, true),
                                         TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
     })
-    // One row a line: the name, the three figures, the progress, the state and the actions.
-    readonly property var table_columns: root.fitted([root.name_record, ...root.figure_records, root.progress_record,
-                                                      root.state_record], root.actions_room, root.compact_actions)
+    readonly property var line_records: [root.name_record, ...root.figure_records, root.progress_record,
+                                         root.state_record]
+    // One row a line: the name, the three figures, the progress, the state and the actions. Its
+    // least width tells the page where the table holds beside the editor, so it is laid out
+    // apart from the width the page then gives.
+    readonly property var table_columns: root.fit_line(root.line_records, true)
     // Where the table cannot hold its lines on one row each with twelve characters of each name
     // (display scale 1.5 in the least window: the figures of a billion alone take most of the
     // card), each line takes two rows rather than hide its actions out of view: its name, its
     // progress, its state and its actions over its three figures, which share the row.
-    readonly property bool stacked: !TableColumns.holds_at_least(root.table_columns, root.visible_width - 18)
-    readonly property var upper_columns: root.fitted([root.name_record, root.progress_record, root.state_record],
-                                                     root.actions_room, root.compact_actions)
-    readonly property var lower_columns: root.fitted(root.figure_records.map(record => Object.assign({ flex: 1 }, record)), 0)
-    // The columns of a line's first row.
-    readonly property var shown_columns: root.stacked ? root.upper_columns : root.table_columns
+    readonly property var table_lines: TableColumns.line_layouts(root.line_records, root.fit_line,
+                                                                 root.visible_width - 18)
+    function fit_line(records, with_actions) {
+        return with_actions ? root.fitted(records, root.actions_room, root.compact_actions) : root.fitted(records, 0)
+    }
+    readonly property bool stacked: root.table_lines.two_rows
     // The layout of `records`, measured on the month's lines, each column no narrower than its
     // title at the least readable size.
     function fitted(records, actions, extra) {
@@ -115,10 +121,7 @@ Item {
         return TableColumns.title_room(title_metrics, title)
     }
     readonly property real visible_width: Math.max(root.width - 32, 50)
-    readonly property real rows_width: root.stacked
-        ? Math.max(TableColumns.table_width(root.upper_columns, root.visible_width - 18),
-                   TableColumns.table_width(root.lower_columns, root.visible_width - 18))
-        : TableColumns.table_width(root.table_columns, root.visible_width - 18)
+    readonly property real rows_width: TableColumns.lines_width(root.table_lines, root.visible_width - 18)
     readonly property real content_height: table_column.height
     // The card's least width in which every name still shows twelve characters beside the
     // figures at their size, the state and the actions (the edit button the pencil alone).
@@ -204,73 +207,37 @@ Item {
 
         Column {
             id: table_column
-            TableHeader {
-                objectName: "table_header"
+            TableLineHeader {
+                header_name: "table_header"
+                figures_header_name: "figures_header"
                 width: root.rows_width
-                height: 38
-                columns: root.shown_columns
-            }
-            // Two rows a line: the figures' titles under the first row's.
-            TableHeader {
-                objectName: "figures_header"
-                visible: root.stacked
-                width: root.rows_width
-                height: root.stacked ? 38 : 0
-                columns: root.lower_columns
+                lines: root.table_lines
             }
             Repeater {
                 model: root.lines
                 // The delegate reads the table by id, which qmllint cannot see.
                 // qmllint disable unqualified
-                delegate: Column {
+                delegate: TableLine {
                     id: line
                     required property int index
                     // The row's record by role (a role named "id" cannot be a property).
                     required property var model
-                    // The pointer over either row of a line lights the whole line.
-                    readonly property bool hovered: first_row.hovered || (root.stacked && line.figures_hovered)
-                    property bool figures_hovered: false
-                    TableRow {
-                        id: first_row
-                        objectName: "budget_row_" + line.index
-                        color: line.hovered ? Theme.hover : Theme.surface
-                        width: root.rows_width
-                        columns: root.shown_columns
-                        source: line.model
-                        progress_percent: line.model.progress
-                        progress_warning: line.model.percent >= 75
-                        progress_over: line.model.percent >= 100
-                        status_tone: line.model.percent >= 100 ? 2 : line.model.percent >= 80 ? 1 : 0
-                        danger: line.model.overspent
-                        // Its figures' row under it closes the line.
-                        separated: !root.stacked
-                        show_edit: true
-                        show_delete: true
-                        enabled: root.actions_enabled
-                        onEdit: root.edit_line(line.model.id)
-                        onRemove: root.delete_line(line.model.id)
-                    }
-                    Loader {
-                        active: root.stacked
-                        visible: root.stacked
-                        sourceComponent: TableRow {
-                            id: figures
-                            objectName: "budget_figures_" + line.index
-                            width: root.rows_width
-                            columns: root.lower_columns
-                            color: line.hovered ? Theme.hover : Theme.surface
-                            source: line.model
-                            danger: line.model.overspent
-                            enabled: root.actions_enabled
-                            onEdit: root.edit_line(line.model.id)
-
-                            Binding {
-                                target: line
-                                property: "figures_hovered"
-                                value: figures.hovered
-                            }
-                        }
-                    }
+                    row_name: "budget_row_" + line.index
+                    figures_name: "budget_figures_" + line.index
+                    width: root.rows_width
+                    lines: root.table_lines
+                    source: line.model
+                    progress_percent: line.model.progress
+                    progress_warning: line.model.percent >= 75
+                    progress_over: line.model.percent >= 100
+                    status_tone: line.model.percent >= 100 ? 2 : line.model.percent >= 80 ? 1 : 0
+                    danger: line.model.overspent
+                    show_edit: true
+                    show_delete: true
+                    edit_label_room: root.edit_label_room
+                    enabled: root.actions_enabled
+                    onEdit: root.edit_line(line.model.id)
+                    onRemove: root.delete_line(line.model.id)
                 }
                 // qmllint enable unqualified
             }

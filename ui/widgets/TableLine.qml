@@ -13,6 +13,8 @@ Column {
     property var lines: null
     property var source: null
     property string row_name: ""
+    // The second row's name (by default the first row's with "_figures").
+    property string figures_name: root.row_name + "_figures"
     property int amount_sign: 0
     property bool danger: false
     property bool show_edit: false
@@ -80,7 +82,7 @@ Column {
         // qmllint disable unqualified
         sourceComponent: TableRow {
             id: second
-            objectName: root.row_name + "_figures"
+            objectName: root.figures_name
             width: root.width
             columns: root.lines.second
             color: root.hovered ? Theme.hover : Theme.surface

@@ -10,6 +10,8 @@ Column {
     // The table's `lines` (TableColumns.line_layouts).
     property var lines: null
     property string header_name: ""
+    // The figures' band's name (by default the first band's with "_figures").
+    property string figures_header_name: root.header_name === "" ? "" : root.header_name + "_figures"
     property real trailing_inset: 0
 
     readonly property bool two_rows: !!root.lines && root.lines.two_rows
@@ -22,7 +24,7 @@ Column {
         trailing_inset: root.trailing_inset
     }
     TableHeader {
-        objectName: root.header_name === "" ? "" : root.header_name + "_figures"
+        objectName: root.figures_header_name
         visible: root.two_rows
         width: root.width
         height: root.two_rows ? 38 : 0
