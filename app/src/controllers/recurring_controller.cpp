@@ -12,7 +12,8 @@ using namespace recurring_controller;
 
 RecurringController::RecurringController(ControllerContext context, storage::Database database,
                                          std::function<domain::CalendarDate()> today)
-    : context_(std::move(context)), database_(std::move(database)), today_(std::move(today)) {}
+    : PagePart(std::move(context), std::move(database), std::move(today),
+               std::make_shared<recurring_controller::PageState>()) {}
 
 void RecurringController::load_rules() const { part<RuleLists>().load_rules(); }
 

@@ -24,7 +24,8 @@
 // only the newest of each is shown.
 namespace quillmoor::app::controllers {
 
-class RecurringController {
+// The controller is itself a part of the page, the one that reaches all the others.
+class RecurringController : private recurring_controller::PagePart {
 public:
     RecurringController(ControllerContext context, storage::Database database,
                         std::function<domain::CalendarDate()> today);
@@ -36,17 +37,6 @@ public:
 
     // Loads the page; only the newest load is shown.
     void load_rules() const;
-
-private:
-    template <typename Part>
-    [[nodiscard]] Part part() const {
-        return Part{context_, database_, today_, page_};
-    }
-
-    ControllerContext context_;
-    storage::Database database_;
-    std::function<domain::CalendarDate()> today_;
-    std::shared_ptr<recurring_controller::PageState> page_ = std::make_shared<recurring_controller::PageState>();
 };
 
 }  // namespace quillmoor::app::controllers

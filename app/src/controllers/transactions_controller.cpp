@@ -9,7 +9,7 @@ namespace quillmoor::app::controllers {
 using namespace transactions_controller;
 
 TransactionsController::TransactionsController(ControllerContext context, storage::Database database)
-    : context_(std::move(context)), database_(std::move(database)) {}
+    : PagePart(std::move(context), std::move(database), std::make_shared<transactions_controller::PageState>()) {}
 
 void TransactionsController::load_page(bool append) const { part<TransactionList>().load_page(append); }
 

@@ -25,7 +25,8 @@
 // deletions and cancellations (PageWrites) and the export (ExportDialog).
 namespace quillmoor::app::controllers {
 
-class TransactionsController {
+// The controller is itself a part of the page, the one that reaches all the others.
+class TransactionsController : private transactions_controller::PagePart {
 public:
     TransactionsController(ControllerContext context, storage::Database database);
 
@@ -41,16 +42,6 @@ public:
     // The provenance choice of the editor resolved against the last search's candidates.
     [[nodiscard]] std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
     resolve_provenance_choice(int choice, int occurrence_index) const;
-
-private:
-    template <typename Part>
-    [[nodiscard]] Part part() const {
-        return Part{context_, database_, page_};
-    }
-
-    ControllerContext context_;
-    storage::Database database_;
-    std::shared_ptr<transactions_controller::PageState> page_ = std::make_shared<transactions_controller::PageState>();
 };
 
 }  // namespace quillmoor::app::controllers
