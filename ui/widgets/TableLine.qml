@@ -26,7 +26,7 @@ Column {
     property bool status_badge_interactive: false
     property string history_label: qsTranslate("TableRow", "Historique de valorisation")
     // The edit button's room for its label (TableRow.edit_label_room).
-    property real edit_label_room: 80
+    property real edit_label_room: first.natural_edit_label_room
     property real status_badge_max_width: 104
     property int progress_percent: -1
     property bool progress_warning: false

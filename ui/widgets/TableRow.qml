@@ -30,7 +30,8 @@ Rectangle {
     property bool show_edit: false
     // The edit button's room for its label: its natural width in the language shown, at
     // least 80 px (the table's actions column holds it).
-    property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
+    readonly property real natural_edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
+    property real edit_label_room: root.natural_edit_label_room
     property bool show_history: false
     property bool show_post: false
     property int status_tone: -1
