@@ -113,6 +113,7 @@ Result<void> add_rule_events(const MonthSources& sources, const LinkCheck& check
                     rule_id, static_cast<std::int32_t>(day.year()), static_cast<std::uint8_t>(day.month())})) {
                 continue;
             }
+            if (rules::counted_as_planned(sources.latest_payments, rule_id, day)) continue;
             const CoveredOccurrence key{day, rule_id};
             if (check.covered.contains(key)) continue;
 
@@ -226,6 +227,8 @@ Result<CalendarMonthEvents> month_events(storage::Executor executor, const Entit
         }
         auto archived = rules::archived_rule_ids(connection, household_id);
         if (!archived) return fail(archived.error());
+        auto latest_payments = rules::latest_mortgage_payments(connection, household_id);
+        if (!latest_payments) return fail(latest_payments.error());
 
         auto events = month_calendar_events(MonthSources{.first = first,
                                                          .last = last,
@@ -239,7 +242,8 @@ Result<CalendarMonthEvents> month_events(storage::Executor executor, const Entit
                                                          .mortgage_rules = *mortgage_rules,
                                                          .installments = installments,
                                                          .archived_rules = *archived,
-                                                         .accounts = account_set});
+                                                         .accounts = account_set,
+                                                         .latest_payments = *latest_payments});
         if (!events) return fail(events.error());
         return CalendarMonthEvents{std::move(*events), year, month};
     });

@@ -111,6 +111,7 @@ Result<RecurringEntries> recurring_entries(std::span<const EffectiveRule> rules,
                                            const std::set<EntityId>& archived, CalendarDate start, CalendarDate end,
                                            const rules::PostedOccurrences& posted,
                                            const rules::PostedMortgageMonths& mortgage_months,
+                                           const rules::LatestMortgagePayments& latest_payments,
                                            const CoveredOccurrences& covered, const AccountNameOf& account_name) {
     std::unordered_map<EntityId, std::string> names;
     const auto name_of = [&](const EntityId& id) -> Result<std::string> {
@@ -134,6 +135,7 @@ Result<RecurringEntries> recurring_entries(std::span<const EffectiveRule> rules,
                                                                     static_cast<std::uint8_t>(day.month())})) {
                 continue;
             }
+            if (rules::counted_as_planned(latest_payments, occurrence.recurring_rule_id, day)) continue;
             if (covered.contains(CoveredOccurrence{day, occurrence.recurring_rule_id})) continue;
 
             std::string label = std::move(occurrence.label);
@@ -237,14 +239,17 @@ Result<CashFlowForecast> forecast(storage::Executor executor, const ForecastRequ
         if (!posted) return fail(posted.error());
         auto months = rules::posted_mortgage_occurrences_between(connection, household_id, request.start, request.end);
         if (!months) return fail(months.error());
+        auto latest_payments = rules::latest_mortgage_payments(connection, household_id);
+        if (!latest_payments) return fail(latest_payments.error());
         auto archived = rules::archived_rule_ids(connection, household_id);
         if (!archived) return fail(archived.error());
-        auto recurring = recurring_entries(rules, request.account_id, *archived, request.start, request.end, *posted,
-                                           *months, covered, [&](const EntityId& id) -> Result<std::string> {
-                                               auto named = ledger.household_account(id);
-                                               if (!named) return fail(named.error());
-                                               return named->name();
-                                           });
+        auto recurring =
+            recurring_entries(rules, request.account_id, *archived, request.start, request.end, *posted, *months,
+                              *latest_payments, covered, [&](const EntityId& id) -> Result<std::string> {
+                                  auto named = ledger.household_account(id);
+                                  if (!named) return fail(named.error());
+                                  return named->name();
+                              });
         if (!recurring) return fail(recurring.error());
         if (!unresolved->empty() && recurring->touching > 0) {
             return fail(UnresolvedPlannedTransaction{request.account_id, unresolved->front().transaction_id});

@@ -80,10 +80,8 @@ Result<std::vector<LoanTableRow>> loan_table(
         const auto found = std::ranges::find(payments, date, &storage::MortgagePaymentRecord::occurrence_date);
         return found == payments.end() ? nullptr : &*found;
     };
-    // The date of the latest posted payment: an unposted installment before it is counted.
-    const auto counted_before = [&](domain::CalendarDate date) {
-        return !payments.empty() && date < payments.back().occurrence_date;
-    };
+    const std::optional<domain::CalendarDate> latest_posted =
+        payments.empty() ? std::nullopt : std::optional{payments.back().occurrence_date};
 
     std::int64_t owed = installments.front().row.opening_principal.amount_minor;
     std::optional<domain::CalendarDate> previous;
@@ -111,7 +109,7 @@ Result<std::vector<LoanTableRow>> loan_table(
             if (owed <= 0) break;
             auto row = storage::mortgage_schedule::installment_on_debt(installment, owed);
             if (!row) return fail(std::move(row.error()));
-            const bool counted = counted_before(date);
+            const bool counted = storage::mortgage_schedule::counted_as_planned(date, latest_posted);
             table.push_back(
                 {std::move(*row), installment.installment_number, counted ? State::CountedAsPlanned : State::Expected});
         }

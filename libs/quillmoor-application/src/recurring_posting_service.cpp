@@ -1,11 +1,14 @@
 #include "quillmoor/application/recurring_posting_service.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "ledger_bounds.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transfer_service.hpp"
 #include "quillmoor/domain/collection_routines.hpp"
@@ -14,6 +17,7 @@
 #include "quillmoor/domain/recurring.hpp"
 #include "quillmoor/storage/detailed_mortgage.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
+#include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/mortgage_repository.hpp"
 #include "quillmoor/storage/reconciliation_repository.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
@@ -109,6 +113,55 @@ Result<domain::LiabilityValuation> latest_valuation(storage::Connection& connect
     return *latest;
 }
 
+// An installment counted as paid as planned, posted after a later one: the row the
+// loan's table gives it (the split, the debt before and after it, as the count took
+// them), placed in the debt history without moving today's debt. The debt before it is
+// recorded on the installment before when nothing there says it; a valuation already on
+// its due date must be the one the count recorded.
+Result<MortgagePaymentPreview> late_part(storage::Connection& connection, const domain::Liability& liability,
+                                         const ExpectedPayment& expected, const domain::LiabilityValuation& latest,
+                                         CalendarDate day) {
+    auto household = household_service::current_household(connection);
+    if (!household) return fail(std::move(household.error()));
+    auto payments =
+        storage::mortgage_payment_repository::liability_payments(connection, household->id(), liability.id());
+    if (!payments) return fail(std::move(payments.error()));
+    auto valuations = storage::liability_repository::list_valuations(connection, liability.id());
+    if (!valuations) return fail(std::move(valuations.error()));
+    auto table = mortgage_service::loan_table(expected.schedule, *payments, *valuations);
+    if (!table) return fail(std::move(table.error()));
+    const auto row = std::ranges::find(*table, day, [](const auto& entry) { return entry.row.date; });
+    if (row == table->end() || row->state != mortgage_service::LoanTableRow::State::CountedAsPlanned) {
+        return fail(Kind::MortgagePaymentExceedsOutstanding);
+    }
+
+    const domain::LiabilityValuation* before = nullptr;
+    std::optional<domain::EntityId> counted_valuation;
+    for (const auto& valuation : *valuations) {
+        if (valuation.valuation_date() < day) {
+            if (!before || before->valuation_date() <= valuation.valuation_date()) before = &valuation;
+        } else if (valuation.valuation_date() == day) {
+            if (counted_valuation || valuation.outstanding() != row->row.remaining_principal) {
+                return fail(Kind::MortgageValuationHistoryConflict);
+            }
+            counted_valuation = valuation.id();
+        }
+    }
+    storage::recurring_posting_repository::LatePayment late{latest.outstanding(), std::nullopt, counted_valuation};
+    if (!before || before->outstanding() != row->row.opening_principal) {
+        const auto previous =
+            std::ranges::find(expected.schedule, day, [](const auto& entry) { return entry.row.date; });
+        if (previous == expected.schedule.begin() || previous == expected.schedule.end()) {
+            return fail(Kind::MortgageValuationHistoryConflict);
+        }
+        const CalendarDate opening_date = std::prev(previous)->row.date;
+        if (before && !(before->valuation_date() < opening_date)) return fail(Kind::MortgageValuationHistoryConflict);
+        late.opening_date = opening_date;
+    }
+    return MortgagePaymentPreview{
+        row->row.opening_principal, row->row.remaining_principal, liability, row->row, std::nullopt, std::move(late)};
+}
+
 Result<MortgagePaymentPreview> mortgage_part(storage::Connection& connection, const domain::Liability& liability,
                                              const domain::MortgageDetails& mortgage,
                                              const RecurringOccurrence& occurrence) {
@@ -123,6 +176,15 @@ Result<MortgagePaymentPreview> mortgage_part(storage::Connection& connection, co
 
     auto latest = latest_valuation(connection, liability.id());
     if (!latest) return fail(std::move(latest.error()));
+    if (expected->installment) {
+        auto posted = rules::latest_mortgage_payments(connection, liability.household_id());
+        if (!posted) return fail(std::move(posted.error()));
+        if (rules::counted_as_planned(*posted, occurrence.recurring_rule_id, occurrence.occurrence_date)) {
+            if (latest->outstanding() != mortgage.outstanding_principal())
+                return fail(Kind::MortgageOutstandingMismatch);
+            return late_part(connection, liability, *expected, *latest, occurrence.occurrence_date);
+        }
+    }
     if (latest->valuation_date() >= occurrence.occurrence_date) return fail(Kind::MortgageValuationHistoryConflict);
     const Money& recorded = latest->outstanding();
     if (recorded != mortgage.outstanding_principal() || recorded.amount_minor <= 0) {
@@ -218,13 +280,31 @@ bool same_preview(const RecurringPostingPreview& shown, const RecurringPostingPr
     if (!shown.mortgage) return true;
     return shown.mortgage->opening_principal == now.mortgage->opening_principal &&
            shown.mortgage->closing_principal == now.mortgage->closing_principal &&
-           shown.mortgage->installment == now.mortgage->installment && shown.mortgage->counted == now.mortgage->counted;
+           shown.mortgage->installment == now.mortgage->installment &&
+           shown.mortgage->counted == now.mortgage->counted && shown.mortgage->late == now.mortgage->late;
 }
 
 Result<posting::MortgagePosting> mortgage_posting(const MortgagePaymentPreview& part, CalendarDate day) {
-    auto valuation =
-        domain::LiabilityValuation::create(EntityId::generate(), part.liability, day, part.closing_principal);
+    const auto counted_valuation = part.late ? part.late->counted_valuation_id : std::nullopt;
+    auto valuation = domain::LiabilityValuation::create(counted_valuation.value_or(EntityId::generate()),
+                                                        part.liability, day, part.closing_principal);
     if (!valuation) return fail(std::move(valuation.error()));
+    if (part.late) {
+        std::optional<domain::LiabilityValuation> opening;
+        if (const auto& opening_date = part.late->opening_date) {
+            auto observed = domain::LiabilityValuation::create(EntityId::generate(), part.liability, *opening_date,
+                                                               part.opening_principal);
+            if (!observed) return fail(std::move(observed.error()));
+            opening = std::move(*observed);
+        }
+        return posting::MortgagePosting{.valuation = std::move(*valuation),
+                                        .opening_principal = part.opening_principal,
+                                        .installment = part.installment,
+                                        .paid_off = false,
+                                        .counted = std::nullopt,
+                                        .late = part.late,
+                                        .late_opening = std::move(opening)};
+    }
     const bool paid_off = part.installment ? part.installment->remaining_principal.amount_minor == 0
                                            : part.closing_principal.amount_minor == 0;
     std::optional<posting::MortgagePosting::Counted> counted;

@@ -71,6 +71,7 @@ namespace {
 // The occurrences still to post and those a linked transaction has paid, from `first` to `last`.
 struct Overview {
     std::vector<RecurringOccurrence> due;
+    std::vector<RecurringOccurrence> counted;
     std::vector<PaidOccurrence> paid;
     std::vector<PaidOccurrence> planned;
 };
@@ -102,6 +103,8 @@ Result<Overview> overview_in(storage::Connection& connection, const EntityId& ho
     if (!linked) return fail(linked.error());
     auto mortgage_months = rules::posted_mortgage_occurrences_between(connection, household_id, first, last);
     if (!mortgage_months) return fail(mortgage_months.error());
+    auto latest_payments = rules::latest_mortgage_payments(connection, household_id);
+    if (!latest_payments) return fail(latest_payments.error());
 
     // Sorted first, so that the paid ones are taken out in the same order.
     domain::sort_occurrences_by_date_then_rule(overview.due);
@@ -116,9 +119,16 @@ Result<Overview> overview_in(storage::Connection& connection, const EntityId& ho
                     PaidOccurrence{occurrence, payment->transaction_id, payment->transaction_date, payment->amount});
             return true;
         }
-        return mortgage_months->contains(rules::PostedMortgageMonth{occurrence.recurring_rule_id,
-                                                                    static_cast<std::int32_t>(day.year()),
-                                                                    static_cast<std::uint8_t>(day.month())});
+        if (mortgage_months->contains(rules::PostedMortgageMonth{occurrence.recurring_rule_id,
+                                                                 static_cast<std::int32_t>(day.year()),
+                                                                 static_cast<std::uint8_t>(day.month())})) {
+            return true;
+        }
+        if (rules::counted_as_planned(*latest_payments, occurrence.recurring_rule_id, day)) {
+            overview.counted.push_back(occurrence);
+            return true;
+        }
+        return false;
     });
     return overview;
 }
@@ -152,9 +162,9 @@ Result<RulesPage> rules_page(storage::Executor executor, CalendarDate first, Cal
             if (!read) return fail(std::move(read.error()));
             overview = std::move(*read);
         }
-        return RulesPage{std::move(*accounts),      std::move(*categories),   std::move(*rules),
-                         std::move(overview.due),   std::move(overview.paid), std::move(overview.planned),
-                         std::move(*mortgage_rules)};
+        return RulesPage{std::move(*accounts),       std::move(*categories),     std::move(*rules),
+                         std::move(overview.due),    std::move(overview.paid),   std::move(overview.planned),
+                         std::move(*mortgage_rules), std::move(overview.counted)};
     });
 }
 

@@ -144,6 +144,21 @@ bool realises_preview(const RecurringPostingPreview& preview, const RecurringPos
             return false;
         }
     }
+    if (mortgage->late != expected.late) return false;
+    if (const auto& late = expected.late) {
+        const auto& opening = mortgage->late_opening;
+        if (opening.has_value() != late->opening_date.has_value()) return false;
+        if (opening &&
+            (opening->valuation_date() != *late->opening_date || opening->liability_id() != expected.liability.id() ||
+             opening->outstanding() != expected.opening_principal ||
+             !(opening->valuation_date() < occurrence.occurrence_date))) {
+            return false;
+        }
+        if (late->counted_valuation_id && valuation.id() != *late->counted_valuation_id) return false;
+        if (!mortgage->installment || mortgage->counted) return false;
+    } else if (mortgage->late_opening) {
+        return false;
+    }
     // A wrong flag would close a rule that still has debt to pay, or keep one open.
     const bool clears = mortgage->installment ? mortgage->installment->remaining_principal.amount_minor == 0
                                               : valuation.outstanding().amount_minor == 0;
@@ -222,6 +237,8 @@ Result<void> check_revision(Connection& connection, const Keys& keys, const Recu
     if (!row) return fail(std::move(row.error()));
     if (!*row) return fail(Kind::RecurringPostingChanged);
     const RevisionRow& revision = **row;
+    // Switched off: the plan's installments are no longer expected from that day.
+    if (plan_in_force && !revision.active) return fail(Kind::RecurringPostingChanged);
     if (!plan_in_force && (revision.amount_minor != occurrence.amount.amount_minor ||
                            revision.account_id != occurrence.account_id.to_string())) {
         return fail(Kind::RecurringPostingChanged);
@@ -367,10 +384,79 @@ Result<void> close_rule(Connection& connection, const Keys& keys, CalendarDate d
     return written(execute(connection, kDeactivateLaterRevisions, keys.rule, keys.date));
 }
 
+constexpr std::string_view kCountedValuation =
+    "SELECT EXISTS(SELECT 1 FROM liability_valuations v WHERE v.id = ? AND v.liability_id = ? "
+    "AND v.valuation_date = ? AND v.outstanding_minor = ? "
+    "AND NOT EXISTS (SELECT 1 FROM recurring_postings p WHERE p.liability_valuation_id = v.id)) AS found";
+constexpr std::string_view kEffectiveValuation =
+    "SELECT outstanding_minor FROM effective_liability_valuations WHERE id = ?";
+
+Result<void> insert_breakdown(Connection& connection, const Keys& keys, const EntityId& transaction_id,
+                              const MortgagePosting& mortgage, const std::string& liability) {
+    const auto& installment = *mortgage.installment;
+    return written(execute(connection, kInsertBreakdown, transaction_id.to_string(), liability, keys.rule, keys.date,
+                           mortgage.opening_principal.amount_minor, installment.principal.amount_minor,
+                           installment.interest.amount_minor, installment.insurance.amount_minor,
+                           mortgage.valuation.outstanding().amount_minor,
+                           installment.opening_principal.currency.code()));
+}
+
+// An installment counted as paid as planned: its debt before (when the preview gives
+// its day) and after go into the history where the count put them; the debt today,
+// and the mortgage's stored principal, stay as they are.
+Result<void> write_late_payment(Connection& connection, const Keys& keys, const EntityId& transaction_id,
+                                const MortgagePosting& mortgage, const LatePayment& late) {
+    const auto& valuation = mortgage.valuation;
+    const std::string liability = valuation.liability_id().to_string();
+    auto latest = query_optional(connection, kLatestValuation, valuation_from_row, liability);
+    if (!latest) return fail(std::move(latest.error()));
+    if (!*latest || (*latest)->valuation_date <= keys.date ||
+        (*latest)->outstanding_minor != late.current_principal.amount_minor) {
+        return fail(Kind::RecurringPostingChanged);
+    }
+    if (const auto& opening = mortgage.late_opening) {
+        if (auto done = written(execute(connection, kInsertValuation, opening->id().to_string(), liability,
+                                        stored_date_text(opening->valuation_date()),
+                                        opening->outstanding().amount_minor, opening->outstanding().currency.code()));
+            !done) {
+            return done;
+        }
+    }
+    if (late.counted_valuation_id) {
+        auto found = query_exists(connection, kCountedValuation, valuation.id().to_string(), liability, keys.date,
+                                  valuation.outstanding().amount_minor);
+        if (!found) return fail(std::move(found.error()));
+        if (!*found) return fail(Kind::RecurringPostingChanged);
+    } else if (auto done =
+                   written(execute(connection, kInsertValuation, valuation.id().to_string(), liability, keys.date,
+                                   valuation.outstanding().amount_minor, valuation.outstanding().currency.code()));
+               !done) {
+        return done;
+    }
+    return insert_breakdown(connection, keys, transaction_id, mortgage, liability);
+}
+
+// Once linked, the late payment's debt is the one it was posted with and today's debt
+// has not moved: any other history is left unwritten.
+Result<void> check_late_history(Connection& connection, const MortgagePosting& mortgage) {
+    const auto& valuation = mortgage.valuation;
+    auto own = query_optional(connection, kEffectiveValuation, single_column<std::int64_t>, valuation.id().to_string());
+    if (!own) return fail(std::move(own.error()));
+    if (*own != valuation.outstanding().amount_minor) return fail(Kind::RecurringPostingChanged);
+    auto latest =
+        query_optional(connection, kLatestValuation, valuation_from_row, valuation.liability_id().to_string());
+    if (!latest) return fail(std::move(latest.error()));
+    if (!*latest || (*latest)->outstanding_minor != mortgage.late->current_principal.amount_minor) {
+        return fail(Kind::RecurringPostingChanged);
+    }
+    return {};
+}
+
 // After the bank entries: the new debt, its valuation, the breakdown and, after
 // the last payment, the closed rule.
 Result<void> write_mortgage(Connection& connection, const Keys& keys, const EntityId& transaction_id,
                             const MortgagePosting& mortgage) {
+    if (const auto& late = mortgage.late) return write_late_payment(connection, keys, transaction_id, mortgage, *late);
     const auto& valuation = mortgage.valuation;
     const std::string liability = valuation.liability_id().to_string();
     auto latest = query_optional(connection, kLatestValuation, valuation_from_row, liability);
@@ -404,15 +490,8 @@ Result<void> write_mortgage(Connection& connection, const Keys& keys, const Enti
         !done) {
         return done;
     }
-    if (const auto& installment = mortgage.installment) {
-        if (auto done =
-                written(execute(connection, kInsertBreakdown, transaction_id.to_string(), liability, keys.rule,
-                                keys.date, mortgage.opening_principal.amount_minor, installment->principal.amount_minor,
-                                installment->interest.amount_minor, installment->insurance.amount_minor,
-                                valuation.outstanding().amount_minor, installment->opening_principal.currency.code()));
-            !done) {
-            return done;
-        }
+    if (mortgage.installment) {
+        if (auto done = insert_breakdown(connection, keys, transaction_id, mortgage, liability); !done) return done;
     }
     if (mortgage.paid_off) return close_rule(connection, keys, valuation.valuation_date());
     return {};
@@ -502,7 +581,12 @@ Result<void> post_on(Connection& connection, const RecurringPostingPreview& prev
     // Last: once the link exists the schema refuses any further entry or split.
     std::optional<std::string> valuation_id;
     if (mortgage) valuation_id = mortgage->valuation.id().to_string();
-    return written(execute(connection, kInsertPosting, keys.rule, keys.date, header.id().to_string(), valuation_id));
+    if (auto done =
+            written(execute(connection, kInsertPosting, keys.rule, keys.date, header.id().to_string(), valuation_id));
+        !done || !mortgage || !mortgage->late) {
+        return done;
+    }
+    return check_late_history(connection, *mortgage);
 }
 
 }  // namespace

@@ -52,6 +52,13 @@ constexpr std::string_view kPostedMortgageOccurrences =
     "JOIN recurring_rules r ON r.id = p.recurring_rule_id "
     "JOIN mortgage_details m ON m.recurring_rule_id = r.id "
     "WHERE r.household_id = ? AND substr(p.occurrence_date, 1, 7) BETWEEN substr(?, 1, 7) AND substr(?, 1, 7)";
+constexpr std::string_view kLatestMortgagePayments =
+    "SELECT p.recurring_rule_id, max(p.occurrence_date) AS occurrence_date FROM recurring_postings p "
+    "JOIN recurring_rules r ON r.id = p.recurring_rule_id "
+    "JOIN mortgage_amortization_terms m ON m.recurring_rule_id = r.id "
+    "JOIN effective_transactions t ON t.id = p.transaction_id "
+    "WHERE r.household_id = ? AND t.status = 'posted' AND p.liability_valuation_id IS NOT NULL "
+    "GROUP BY p.recurring_rule_id";
 constexpr std::string_view kArchivedRuleIds = "SELECT id FROM recurring_rules WHERE household_id = ? AND archived = 1";
 
 // The (rule, date) pairs a statement binding the household and the window's two days reads.
@@ -85,9 +92,9 @@ Result<PostedMortgageMonth> posted_mortgage_month_from_row(const Row& row) {
 }
 
 // One installment as a revision of the template's rule that yields exactly one
-// occurrence, on the installment's date, when the template is active.
+// occurrence, on the installment's date, when the rule is active on that date.
 Result<EffectiveRule> installment_row(const RecurringRule& template_rule,
-                                      const mortgage_schedule::ScheduleInstallment& installment) {
+                                      const mortgage_schedule::ScheduleInstallment& installment, bool active) {
     auto payment = Money::checked_neg(installment.total_payment());
     if (!payment) return fail(payment.error());
     auto checked = template_rule.check_mortgage_terms(*payment);
@@ -95,7 +102,7 @@ Result<EffectiveRule> installment_row(const RecurringRule& template_rule,
     const CalendarDate due = installment.row.date;
     auto rule = RecurringRule::from_row(checked->id(), checked->household_id(), installment.payment_account_id,
                                         checked->label(), checked->amount(), std::nullopt, checked->frequency(), due,
-                                        due, checked->active());
+                                        due, active);
     if (!rule) return fail(rule.error());
     return EffectiveRule{std::move(*rule), due};
 }
@@ -125,12 +132,28 @@ Result<void> apply_mortgage(Executor executor, const detailed_mortgage::Amortiza
         if (!template_row || template_row->effective_from < row.effective_from) template_row = row;
     }
     if (!template_row) return fail(ApplicationError::Kind::DetailedMortgageConflict);
+    // The plan decides the amounts, the stored revisions whether the rule runs: an
+    // installment due once the rule was switched off is not expected, as a paused
+    // rule's occurrence is not.
+    std::vector<std::pair<CalendarDate, bool>> switched;
+    for (const auto& row : rows) {
+        if (of_rule(row)) switched.emplace_back(row.effective_from, row.rule.active());
+    }
+    std::ranges::stable_sort(switched, {}, &std::pair<CalendarDate, bool>::first);
+    const auto active_on = [&](CalendarDate due) {
+        bool active = template_row->rule.active();
+        for (const auto& [from, flag] : switched) {
+            if (due < from) break;
+            active = flag;
+        }
+        return active;
+    };
     std::erase_if(rows,
                   [&](const EffectiveRule& row) { return of_rule(row) && !(row.effective_from < first_payment); });
 
     rows.reserve(rows.size() + schedule->size());
     for (const auto& installment : *schedule) {
-        auto row = installment_row(template_row->rule, installment);
+        auto row = installment_row(template_row->rule, installment, active_on(installment.row.date));
         if (!row) return fail(row.error());
         rows.push_back(std::move(*row));
     }
@@ -220,6 +243,22 @@ Result<PostedMortgageMonths> posted_mortgage_occurrences_between(Executor execut
     });
     if (!rows) return fail(rows.error());
     return PostedMortgageMonths(rows->begin(), rows->end());
+}
+
+Result<LatestMortgagePayments> latest_mortgage_payments(Executor executor, const EntityId& household_id) {
+    auto rows = executor.run([&](Connection& connection) {
+        return query_all(connection, kLatestMortgagePayments, posted_occurrence_from_row, household_id.to_string());
+    });
+    if (!rows) return fail(rows.error());
+    LatestMortgagePayments latest;
+    for (const auto& row : *rows) latest.emplace(row.recurring_rule_id, row.occurrence_date);
+    return latest;
+}
+
+bool counted_as_planned(const LatestMortgagePayments& latest, const EntityId& rule_id, CalendarDate day) {
+    const auto found = latest.find(rule_id);
+    return mortgage_schedule::counted_as_planned(
+        day, found == latest.end() ? std::nullopt : std::optional<CalendarDate>{found->second});
 }
 
 Result<bool> rule_pays_mortgage(Executor executor, const EntityId& rule_id) {

@@ -44,6 +44,8 @@ using PlannedInstallments = std::unordered_map<forecast_service::CoveredOccurren
     const domain::EntityId& rule_id, domain::CalendarDate first, domain::CalendarDate last);
 
 // What the month's events are built from, as read.
+inline const storage::recurring_rule_repository::LatestMortgagePayments no_latest_payments{};
+
 struct MonthSources {
     domain::CalendarDate first;
     domain::CalendarDate last;
@@ -58,6 +60,8 @@ struct MonthSources {
     const PlannedInstallments& installments;
     const std::set<domain::EntityId>& archived_rules;
     const std::unordered_set<domain::EntityId>& accounts;
+    // The loans' installments due before these are counted as paid as planned: not drawn.
+    const storage::recurring_rule_repository::LatestMortgagePayments& latest_payments = no_latest_payments;
 };
 
 // The events in display order. An entry on an account not in the set, and a

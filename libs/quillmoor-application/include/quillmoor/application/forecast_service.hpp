@@ -78,7 +78,8 @@ struct RecurringEntries {
 // The name of an account, for the label of a recurring transfer.
 using AccountNameOf = std::function<Result<std::string>(const domain::EntityId&)>;
 
-// Over the occurrences from `start` to `end` of the rules not `archived`: a transfer is labelled
+// Over the occurrences from `start` to `end` of the rules not `archived`, a loan's installments
+// counted as paid as planned left out (`latest_payments`): a transfer is labelled
 // "Virement depuis " + its source's name when it arrives on the account, else
 // "Virement vers " + its destination's name. An occurrence whose amount cannot
 // be signed (MoneyOverflow) and a failing name look-up fail the whole.
@@ -86,8 +87,9 @@ using AccountNameOf = std::function<Result<std::string>(const domain::EntityId&)
     std::span<const EffectiveRule> rules, const domain::EntityId& account_id,
     const std::set<domain::EntityId>& archived, domain::CalendarDate start, domain::CalendarDate end,
     const storage::recurring_rule_repository::PostedOccurrences& posted,
-    const storage::recurring_rule_repository::PostedMortgageMonths& mortgage_months, const CoveredOccurrences& covered,
-    const AccountNameOf& account_name);
+    const storage::recurring_rule_repository::PostedMortgageMonths& mortgage_months,
+    const storage::recurring_rule_repository::LatestMortgagePayments& latest_payments,
+    const CoveredOccurrences& covered, const AccountNameOf& account_name);
 
 // The forecast over `rules`, `provenance` and `covered` (as covered_occurrences
 // gave them), reading the rest in one read transaction. HouseholdNotFound,

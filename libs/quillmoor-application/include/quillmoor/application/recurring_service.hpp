@@ -50,8 +50,8 @@ struct TransferRuleRequest {
 
 // The occurrences from `first` to `last` (both included) of the household's
 // rules that are not archived, not yet posted (for a mortgage rule: no payment of
-// that rule in the occurrence's calendar month) and not stood for by a linked
-// planned transaction, by date then rule id. HouseholdNotCurrent when
+// that rule in the occurrence's calendar month, and not an installment counted as
+// paid as planned) and not stood for by a linked planned transaction, by date then rule id. HouseholdNotCurrent when
 // `household_id` is not the data file's household.
 [[nodiscard]] Result<std::vector<domain::RecurringOccurrence>> schedule_overview(storage::Executor executor,
                                                                                  const domain::EntityId& household_id,
@@ -87,6 +87,9 @@ struct RulesPage {
     // The rules that pay a mortgage: the loan's form changes them, and removing one only
     // deactivates it.
     std::set<domain::EntityId> mortgage_rules{};
+    // The loans' installments of the window counted as paid as planned, not posted
+    // (apart from `occurrences`): no money to come, yet each can be posted.
+    std::vector<domain::RecurringOccurrence> counted{};
 };
 [[nodiscard]] Result<RulesPage> rules_page(storage::Executor executor, domain::CalendarDate first,
                                            domain::CalendarDate last);

@@ -75,4 +75,13 @@ struct CarriedDebt {
                                              std::int64_t opening_minor, domain::CalendarDate recorded_on,
                                              domain::CalendarDate before);
 
+// An installment not posted counts as paid as planned once a later installment of its
+// loan is posted (`latest_posted`, the due date of the latest): the bank took it with the
+// plan's split, the debt recorded since already holds it, and it is no longer money to
+// come. Posting it afterwards records the payment without moving that debt.
+[[nodiscard]] inline bool counted_as_planned(domain::CalendarDate due,
+                                             std::optional<domain::CalendarDate> latest_posted) {
+    return latest_posted && due < *latest_posted;
+}
+
 }  // namespace quillmoor::storage::mortgage_schedule

@@ -35,6 +35,22 @@ struct CountedInstallments {
     friend bool operator==(const CountedInstallments&, const CountedInstallments&) = default;
 };
 
+// The payment of an installment counted as paid as planned (a later one is posted): it
+// takes its place in the debt history where the count put it and leaves today's debt
+// as it is.
+struct LatePayment {
+    // The debt today, which the payment does not move.
+    domain::Money current_principal;
+    // The installment's opening principal is recorded on this day (the due date of the
+    // installment before it) when no valuation says it yet.
+    std::optional<domain::CalendarDate> opening_date{};
+    // The valuation the count recorded on the installment's due date, which the payment
+    // now produces; none when the count recorded none that day.
+    std::optional<domain::EntityId> counted_valuation_id{};
+
+    friend bool operator==(const LatePayment&, const LatePayment&) = default;
+};
+
 // The mortgage part of a posting preview.
 struct MortgagePaymentPreview {
     // The debt before the payment: the latest effective valuation of the liability,
@@ -46,6 +62,7 @@ struct MortgagePaymentPreview {
     // opening principal; none for a simplified mortgage (the whole payment is principal).
     std::optional<domain::AmortizationRow> installment;
     std::optional<CountedInstallments> counted{};
+    std::optional<LatePayment> late{};
 
     friend bool operator==(const MortgagePaymentPreview&, const MortgagePaymentPreview&) = default;
 };
@@ -84,9 +101,15 @@ struct MortgagePosting {
         friend bool operator==(const Counted&, const Counted&) = default;
     };
     std::optional<Counted> counted{};
+    // For an installment counted as paid as planned: as the preview says, with the
+    // opening valuation (new id) when the preview gives its day. `valuation` then
+    // carries the id of the counted valuation it takes over, if any.
+    std::optional<LatePayment> late{};
+    std::optional<domain::LiabilityValuation> late_opening{};
 
     // What the data file holds as the debt before this posting.
     [[nodiscard]] const domain::Money& recorded_principal() const noexcept {
+        if (late) return late->current_principal;
         return counted ? counted->recorded_principal : opening_principal;
     }
 

@@ -183,6 +183,17 @@ struct LinkedPayment {
                                                                                domain::CalendarDate first,
                                                                                domain::CalendarDate last);
 
+// The due date of each detailed mortgage's rule's latest posted payment, by rule; a cancelled
+// payment pays nothing. The installments of a rule due before it and not posted are
+// counted as paid as planned (mortgage_schedule::counted_as_planned).
+using LatestMortgagePayments = std::map<domain::EntityId, domain::CalendarDate>;
+[[nodiscard]] Result<LatestMortgagePayments> latest_mortgage_payments(Executor executor,
+                                                                      const domain::EntityId& household_id);
+
+// Whether the rule's occurrence on `day`, not posted, is an installment counted as paid as planned.
+[[nodiscard]] bool counted_as_planned(const LatestMortgagePayments& latest, const domain::EntityId& rule_id,
+                                      domain::CalendarDate day);
+
 // Whether a mortgage names the rule as its payment rule.
 [[nodiscard]] Result<bool> rule_pays_mortgage(Executor executor, const domain::EntityId& rule_id);
 
