@@ -17,7 +17,9 @@
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
+#include "quillmoor/domain/mortgage_amortization.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -125,6 +127,46 @@ protected:
                 "12, 101600, 5, '" + main_.to_string() + "', 300, NULL, '" + loan.to_string() + "')");
         // clang-format on
         return loan;
+    }
+
+    // A detailed loan of 12 000,00 at 3 % over 12 months from Courant, first installment
+    // 05/01/2026; its rule's id.
+    domain::EntityId detailed_loan_rule() {
+        domain::AmortizationTerms terms{.principal = domain::Money{currency("EUR"), 1200000},
+                                        .annual_rate_bps = 300,
+                                        .duration_months = 12,
+                                        .first_payment_date = day("2026-01-05"),
+                                        .payment_day = 5,
+                                        .first_period = domain::OrdinaryFirstPeriod{},
+                                        .insurance = domain::FixedInsurance{domain::Money{currency("EUR"), 0}}};
+        const auto schedule = domain::amortization_schedule(terms);
+        EXPECT_TRUE(schedule);
+        application::mortgage_service::NewMortgage request{.name = "Maison",
+                                                           .owners = {ann_},
+                                                           .linked_asset_id = std::nullopt,
+                                                           .original_principal = terms.principal,
+                                                           .outstanding_principal = terms.principal,
+                                                           .monthly_payment = schedule->monthly_payment,
+                                                           .valuation_date = day("2025-12-05"),
+                                                           .start_date = day("2025-12-05"),
+                                                           .duration_months = 12,
+                                                           .payment_day = 5,
+                                                           .payment_account_id = main_,
+                                                           .annual_interest_rate_bps = 300,
+                                                           .lender = std::nullopt,
+                                                           .create_scheduled_payment = true,
+                                                           .terms = terms};
+        auto created = application::mortgage_service::create_mortgage(database(), request);
+        EXPECT_TRUE(created) << created.error().debug();
+        return domain::EntityId::parse(stored("SELECT recurring_rule_id AS v FROM mortgage_details")).value();
+    }
+    void post(const domain::EntityId& rule, const char* date) {
+        window().open_post_occurrence(q(rule), date);
+        runner().run_until_idle();
+        ASSERT_TRUE(page().post_dialog_open()) << date << ": " << status();
+        window().post_occurrence(q(rule), date);
+        runner().run_until_idle();
+        ASSERT_FALSE(page().post_dialog_open()) << date << ": " << window().get_post_dialog_error().toStdString();
     }
 
     void load() {
@@ -540,7 +582,8 @@ TEST_F(RecurringControllerTest, AnOccurrencePaidByALinkedTransactionIsListedAsPa
     window().open_post_occurrence(q(rent), "2026-02-05");
     runner().run_until_idle();
     EXPECT_FALSE(page().post_dialog_open());
-    EXPECT_EQ(status(), "Cette échéance est déjà comptabilisée.");
+    EXPECT_EQ(window().get_post_refusal_text().toStdString(), "Cette échéance est déjà comptabilisée.");
+    EXPECT_EQ(status(), "");
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "0");
 
     window().refresh_forecast(0, 0);
@@ -580,7 +623,9 @@ TEST_F(RecurringControllerTest, AnOccurrenceALinkedPlannedTransactionStandsForIs
     window().open_post_occurrence(q(rent), "2026-02-05");
     runner().run_until_idle();
     EXPECT_FALSE(page().post_dialog_open());
-    EXPECT_EQ(status(), "Cette échéance n'est pas encore échue ou n'existe plus.");
+    EXPECT_EQ(window().get_post_refusal_text().toStdString(),
+              "Cette échéance n'est pas encore échue ou n'existe plus.");
+    EXPECT_EQ(status(), "");
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "0");
 }
 
@@ -1019,11 +1064,57 @@ TEST_F(RecurringControllerTest, AChangedPreviewIsShownAgainAndAReconciledDateClo
     window().post_occurrence(q(rent), "2026-03-05");
     runner().run_until_idle();
     EXPECT_FALSE(page().post_dialog_open());
-    // The line names the statement that closes the due date.
-    EXPECT_EQ(status(),
-              "Le relevé du 06/03/2026 est confirmé : aucune opération ne peut plus être ajoutée à cette "
-              "date ni avant.");
+    // Beside the occurrence's post action, not at the top of the page: the line names the
+    // statement that closes the due date.
+    const std::string closed =
+        "Le relevé du 06/03/2026 est confirmé : aucune opération ne peut plus être ajoutée à cette date ni avant.";
+    const auto refusal = [&] {
+        return window().get_post_refusal_rule_id().toStdString() + " " +
+               window().get_post_refusal_date().toStdString() + " " + window().get_post_refusal_text().toStdString();
+    };
+    EXPECT_EQ(refusal(), rent.to_string() + " 2026-03-05 " + closed);
+    EXPECT_EQ(status(), "");
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM transactions"), "0");
+    // Asked again, the preview itself is refused: the same place, the same words; a new list
+    // takes the refusal away.
+    window().open_post_occurrence(q(rent), "2026-03-05");
+    EXPECT_EQ(refusal(), "  ");
+    runner().run_until_idle();
+    EXPECT_FALSE(page().post_dialog_open());
+    EXPECT_EQ(refusal(), rent.to_string() + " 2026-03-05 " + closed);
+    EXPECT_EQ(status(), "");
+    load();
+    EXPECT_EQ(refusal(), "  ");
+}
+
+// A loan's installment left unposted before a posted one is counted as paid as planned: it
+// says so in the list, in every language, is no money to come, and can still be posted.
+TEST_F(RecurringControllerTest, AnInstallmentCountedAsPaidHasItsOwnStateAndCanBePosted) {
+    const auto loan = detailed_loan_rule();
+    load();
+    post(loan, "2026-02-05");
+    load();
+    const auto lines = [&] {
+        return payment_lines(2, [](const RecurringPaymentData& row) {
+            return row.date_iso.toStdString() + " " + row.status.toStdString() + (row.due ? " ✓" : "");
+        });
+    };
+    EXPECT_EQ(lines(), (std::vector<std::string>{"2026-01-05 Comptée comme payée ✓", "2026-03-05 Prévision ✓"}));
+    window().set_language_index(4);
+    runner().run_until_idle();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"2026-01-05 Als bezahlt gezählt ✓", "2026-03-05 Prognose ✓"}));
+    window().refresh_forecast(0, 0);
+    runner().run_until_idle();
+    const RecordListModel* entries = window().get_forecast_entries();
+    ASSERT_NE(entries, nullptr);
+    for (int i = 0; i < entries->count(); ++i) {
+        EXPECT_NE(entries->row<ForecastEntryData>(i).date.toStdString(), format::format_date(day("2026-01-05")));
+    }
+    const std::string debt = stored("SELECT outstanding_principal_minor || '' AS v FROM mortgage_details");
+    post(loan, "2026-01-05");
+    EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_postings"), "2");
+    EXPECT_EQ(stored("SELECT outstanding_principal_minor || '' AS v FROM mortgage_details"), debt);
+    EXPECT_EQ(lines().front(), "2026-03-05 Prognose ✓");
 }
 
 // ---- Forecast -----------------------------------------------------------------------------

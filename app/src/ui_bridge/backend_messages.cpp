@@ -231,12 +231,16 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "La cuota mensual supera el capital pendiente. La contabilización simplificada no es posible.",
      .pt = "A prestação mensal excede o capital em dívida. A contabilização simplificada não é possível.",
      .de = "Die Monatsrate übersteigt die Restschuld. Die vereinfachte Verbuchung ist nicht möglich."},
-    {.fr = "Une valorisation existe à la date de l’échéance ou après. L’historique doit être vérifié avant de "
-           "comptabiliser.",
-     .en = "A valuation exists on or after the payment date. Review the history before posting.",
-     .es = "Existe una valoración en la fecha del vencimiento o posterior. Revise el historial antes de contabilizar.",
-     .pt = "Existe uma avaliação na data da prestação ou depois. Reveja o histórico antes de contabilizar.",
-     .de = "Zum Datum der Rate oder danach existiert eine Bewertung. Prüfen Sie die Historie vor dem Verbuchen."},
+    {.fr = "Une valorisation du crédit, datée de l’échéance ou après, ne suit pas son plan. Corrigez-la ou "
+           "supprimez-la dans Patrimoine › Historique de valorisation, puis comptabilisez.",
+     .en = "A valuation of the loan, dated on or after the payment, does not follow its plan. Correct or delete it "
+           "in Net worth › Valuation history, then post.",
+     .es = "Una valoración del préstamo, con fecha del vencimiento o posterior, no sigue su plan. Corríjala o "
+           "elimínela en Patrimonio › Historial de valoraciones y luego contabilice.",
+     .pt = "Uma avaliação do crédito, com data da prestação ou posterior, não segue o seu plano. Corrija-a ou "
+           "elimine-a em Património › Histórico de avaliações e depois contabilize.",
+     .de = "Eine Bewertung des Kredits am Tag der Rate oder danach folgt nicht seinem Plan. Korrigieren oder "
+           "löschen Sie sie unter Vermögen › Bewertungsverlauf und verbuchen Sie dann."},
     {.fr = "Le capital du crédit ne correspond pas à sa dernière valorisation. Vérifiez l’historique du crédit.",
      .en = "The mortgage principal differs from its latest valuation. Review the mortgage history.",
      .es = "El capital del préstamo no coincide con su última valoración. Revise el historial del préstamo.",

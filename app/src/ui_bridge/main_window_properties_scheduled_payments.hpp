@@ -48,6 +48,9 @@
     VALUE(QString, post_dialog_due_date, QString()) /* due date of the occurrence in the user's date format; edited on the scheduled-payments page */ \
     VALUE(QString, post_dialog_due_date_value, QString()) /* due date of the occurrence as "%Y-%m-%d" text; edited on the scheduled-payments page */ \
     VALUE(QString, post_dialog_error, QString()) /* error line of the post-scheduled-payment dialog */ \
+    VALUE(QString, post_refusal_rule_id, QString()) /* rule of the occurrence whose preview or posting was last refused; empty for none */ \
+    VALUE(QString, post_refusal_date, QString()) /* that occurrence's date as "%Y-%m-%d" text */ \
+    VALUE(QString, post_refusal_text, QString()) /* why it was refused and what to do, shown beside its post action */ \
     VALUE(QString, post_dialog_split_c, QStringLiteral("—")) /* third part of the loan payment's split, as money text ("—" until loaded) */ \
     VALUE(QString, post_dialog_split_b, QStringLiteral("—")) /* second part of the loan payment's split, as money text ("—" until loaded) */ \
     VALUE(QString, post_dialog_kind_text, QString()) /* kind of the occurrence: "Crédit immobilier" for a loan payment, "Virement" for a transfer, "Opération" otherwise */ \

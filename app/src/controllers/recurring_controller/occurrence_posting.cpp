@@ -33,8 +33,8 @@ std::string_view fixed_posting_error_text(const application::ApplicationError& e
     case Kind::MortgagePaymentExceedsOutstanding:
         return "La mensualité dépasse le capital restant dû. La comptabilisation simplifiée est impossible.";
     case Kind::MortgageValuationHistoryConflict:
-        return "Une valorisation existe à la date de l’échéance ou après. L’historique doit être vérifié avant de "
-               "comptabiliser.";
+        return "Une valorisation du crédit, datée de l’échéance ou après, ne suit pas son plan. Corrigez-la ou "
+               "supprimez-la dans Patrimoine › Historique de valorisation, puis comptabilisez.";
     case Kind::MortgageOutstandingMismatch:
         return "Le capital du crédit ne correspond pas à sa dernière valorisation. Vérifiez l’historique du crédit.";
     case Kind::MortgageScheduleMismatch:
@@ -89,27 +89,41 @@ void OccurrencePosting::open_post_occurrence(const QString& rule_id, const QStri
     open_preview(*id, *day, false);
 }
 
+void show_posting_refusal(MainWindow& window, const EntityId& rule_id, CalendarDate date, const QString& text) {
+    window.set_post_refusal_rule_id(text.isEmpty() ? QString() : text_of(rule_id.to_string()));
+    window.set_post_refusal_date(text.isEmpty() ? QString() : text_of(date.to_iso()));
+    window.set_post_refusal_text(text);
+}
+
+void clear_posting_refusal(MainWindow& window) {
+    window.set_post_refusal_rule_id(QString());
+    window.set_post_refusal_date(QString());
+    window.set_post_refusal_text(QString());
+}
+
 void OccurrencePosting::open_preview(const EntityId& rule_id, CalendarDate date, bool changed) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_post_dialog_state()) return;
     window->set_post_dialog_state(true);
     window->set_post_dialog_error(QString());
     window->set_recurring_status_text(QString());
+    clear_posting_refusal(*window);
     context_.runner->spawn([self = *this, rule_id, date, changed, today = today_()] {
         auto preview =
             application::recurring_posting_service::preview_occurrence(self.database_, {rule_id, date, today});
-        self.context_.post([self, preview = std::move(preview), changed](MainWindow& window) {
-            self.apply_preview(window, preview, changed);
+        self.context_.post([self, preview = std::move(preview), changed, rule_id, date](MainWindow& window) {
+            self.apply_preview(window, preview, changed, rule_id, date);
         });
     });
 }
 
-void OccurrencePosting::apply_preview(MainWindow& window, const Result<Preview>& outcome, bool changed) const {
+void OccurrencePosting::apply_preview(MainWindow& window, const Result<Preview>& outcome, bool changed,
+                                      const EntityId& rule_id, CalendarDate date) const {
     window.set_post_dialog_state(false);
     if (!outcome) {
         view(window).set_post_dialog_open(false);
         page_->pending_preview.reset();
-        window.set_recurring_status_text(text_of(posting_error_text(outcome.error(), window.language())));
+        show_posting_refusal(window, rule_id, date, text_of(posting_error_text(outcome.error(), window.language())));
         return;
     }
     const domain::RecurringOccurrence& occurrence = outcome->occurrence;
@@ -184,7 +198,7 @@ void OccurrencePosting::apply_posting(MainWindow& window, const Result<void>& ou
     case PostingRoute::close_with:
         view(window).set_post_dialog_open(false);
         page_->pending_preview.reset();
-        window.set_recurring_status_text(text_of(posting_error_text(outcome.error(), window.language())));
+        show_posting_refusal(window, rule_id, date, text_of(posting_error_text(outcome.error(), window.language())));
         return;
     case PostingRoute::show_again: open_preview(rule_id, date, true); return;
     case PostingRoute::stay_with: window.set_post_dialog_error(text_of(posting_failed_text)); return;

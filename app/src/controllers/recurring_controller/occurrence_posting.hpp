@@ -24,10 +24,16 @@ inline constexpr std::string_view posting_reconciled_text =
 // The line for a refused preview or posting (the dated refusal of a reconciled period in `language`).
 [[nodiscard]] std::string posting_error_text(const application::ApplicationError& error, DataLanguage language);
 
+// A refused preview or posting of the occurrence on `date`: its reason (none clears it),
+// shown beside that occurrence's post action, where the user asked.
+void show_posting_refusal(MainWindow& window, const domain::EntityId& rule_id, domain::CalendarDate date,
+                          const QString& text);
+void clear_posting_refusal(MainWindow& window);
+
 // What a refused posting does to the dialog.
 enum class PostingRoute : std::uint8_t {
     done,        // posted (here or elsewhere): close and reload
-    close_with,  // close, the reason on the page's line
+    close_with,  // close, the reason beside the occurrence's post action
     show_again,  // the figures changed: preview again and show them
     stay_with,   // stay open with the generic line in the dialog
 };
@@ -45,7 +51,8 @@ public:
 private:
     using Preview = application::recurring_posting_service::RecurringPostingPreview;
     void open_preview(const domain::EntityId& rule_id, domain::CalendarDate date, bool changed) const;
-    void apply_preview(MainWindow& window, const application::Result<Preview>& outcome, bool changed) const;
+    void apply_preview(MainWindow& window, const application::Result<Preview>& outcome, bool changed,
+                       const domain::EntityId& rule_id, domain::CalendarDate date) const;
     void apply_posting(MainWindow& window, const application::Result<void>& outcome, const domain::EntityId& rule_id,
                        domain::CalendarDate date) const;
 };

@@ -53,6 +53,8 @@ struct PageState {
     std::vector<domain::RecurringOccurrence> occurrences;
     std::vector<application::recurring_service::PaidOccurrence> paid;
     std::vector<application::recurring_service::PaidOccurrence> planned;
+    // Loan installments counted as paid as planned, not posted.
+    std::vector<domain::RecurringOccurrence> counted;
     std::optional<domain::CashFlowForecast> forecast;  // as last shown
     std::uint64_t loads = 0;
     std::uint64_t forecasts = 0;

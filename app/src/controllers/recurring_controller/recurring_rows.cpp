@@ -96,9 +96,10 @@ std::vector<RuleRow> rule_rows(std::span<const domain::RecurringRule> rules, con
 std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence> occurrences,
                                      std::span<const application::recurring_service::PaidOccurrence> paid,
                                      std::span<const application::recurring_service::PaidOccurrence> planned,
-                                     const NameMaps& names, CalendarDate today, DataLanguage language) {
+                                     const NameMaps& names, CalendarDate today, DataLanguage language,
+                                     std::span<const domain::RecurringOccurrence> counted) {
     std::vector<PaymentRow> rows;
-    rows.reserve(occurrences.size() + paid.size() + planned.size());
+    rows.reserve(occurrences.size() + paid.size() + planned.size() + counted.size());
     const std::string due_status{pick_language(forecast_status_texts, language)};
     const std::string paid_status{pick_language(paid_status_texts, language)};
     const std::string planned_status{pick_language(planned_source_texts, language)};
@@ -132,9 +133,15 @@ std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence
         PaymentRow row;
     };
     std::vector<Listed> listed;
-    listed.reserve(occurrences.size() + paid.size() + planned.size());
+    listed.reserve(occurrences.size() + paid.size() + planned.size() + counted.size());
     for (const auto& occurrence : occurrences) {
         listed.push_back(Listed{occurrence.occurrence_date, occurrence.recurring_rule_id, row_of(occurrence)});
+    }
+    const std::string counted_status{pick_language(counted_status_texts, language)};
+    for (const auto& occurrence : counted) {
+        PaymentRow row = row_of(occurrence);
+        row.status = counted_status;
+        listed.push_back(Listed{occurrence.occurrence_date, occurrence.recurring_rule_id, std::move(row)});
     }
     for (const auto& payment : paid) {
         listed.push_back(Listed{payment.occurrence.occurrence_date, payment.occurrence.recurring_rule_id,

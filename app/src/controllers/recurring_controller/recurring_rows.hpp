@@ -25,6 +25,11 @@ namespace quillmoor::app::controllers::recurring_controller {
 inline constexpr const LanguageTable& uncategorised_texts = common::uncategorised_label;
 inline constexpr LanguageTable forecast_status_texts{
     .fr = "Prévision", .en = "Forecast", .es = "Previsión", .pt = "Previsão", .de = "Prognose"};
+inline constexpr LanguageTable counted_status_texts{.fr = "Comptée comme payée",
+                                                    .en = "Counted as paid",
+                                                    .es = "Contada como pagada",
+                                                    .pt = "Contada como paga",
+                                                    .de = "Als bezahlt gezählt"};
 inline constexpr LanguageTable paid_status_texts{
     .fr = "Payée", .en = "Paid", .es = "Pagada", .pt = "Paga", .de = "Bezahlt"};
 inline constexpr LanguageTable weekly_texts{
@@ -88,14 +93,15 @@ struct PaymentRow {
 
 [[nodiscard]] std::vector<RuleRow> rule_rows(std::span<const domain::RecurringRule> rules, const NameMaps& names,
                                              domain::CalendarDate today, DataLanguage language);
-// The occurrences still to post, those a linked transaction paid and those a linked
-// planned transaction stands for, by date then rule, as one list in that order; a paid or
-// planned one shows the day its transaction is dated and is never offered for posting.
+// The occurrences still to post, those a linked transaction paid, those a linked planned
+// transaction stands for and the loan installments counted as paid as planned, by date then
+// rule, as one list in that order; a paid or planned one shows the day its transaction is
+// dated and is never offered for posting; a counted one has its own state and can be posted.
 [[nodiscard]] std::vector<PaymentRow> payment_rows(
     std::span<const domain::RecurringOccurrence> occurrences,
     std::span<const application::recurring_service::PaidOccurrence> paid,
     std::span<const application::recurring_service::PaidOccurrence> planned, const NameMaps& names,
-    domain::CalendarDate today, DataLanguage language);
+    domain::CalendarDate today, DataLanguage language, std::span<const domain::RecurringOccurrence> counted = {});
 
 struct ForecastRow {
     std::string date;

@@ -1,5 +1,7 @@
 #include "controllers/recurring_controller/rule_lists.hpp"
 
+#include "controllers/recurring_controller/occurrence_posting.hpp"
+
 #include <algorithm>
 #include <utility>
 
@@ -59,6 +61,9 @@ void RuleLists::apply_rules(MainWindow& window, application::recurring_service::
     state.occurrences = std::move(loaded.occurrences);
     state.paid = std::move(loaded.paid);
     state.planned = std::move(loaded.planned);
+    state.counted = std::move(loaded.counted);
+    // A new list answers for itself: a refusal given on the one before no longer stands.
+    clear_posting_refusal(window);
 
     const RuleEditor editor = part<RuleEditor>();
     window.set_recurring_labels(common::account_choice_labels(state.accounts));
@@ -114,7 +119,8 @@ void RuleLists::show_lists(MainWindow& window) const {
                                           text_of(row.next_date), row.active});
     }
     std::vector<RecurringPaymentData> payments;
-    for (auto& row : payment_rows(state.occurrences, state.paid, state.planned, names, today, language)) {
+    for (auto& row :
+         payment_rows(state.occurrences, state.paid, state.planned, names, today, language, state.counted)) {
         payments.push_back(RecurringPaymentData{text_of(row.account), text_of(row.amount), text_of(row.category),
                                                 text_of(row.date), text_of(row.date_iso), text_of(row.label),
                                                 text_of(row.rule_id), text_of(row.status), row.due, row.paid});
