@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend_messages.hpp"
@@ -166,6 +167,22 @@ protected:
                                                                (*installments)[number - 1], transaction);
         EXPECT_TRUE(posted) << posted.error().debug();
         return transaction;
+    }
+    // A loan of 100 000,00 at 3 % over 120 months first paid on 5 February 2024, posted from
+    // February to May, May's payment corrected on Transactions to repay 5 000,00 more
+    // principal than planned; no term changed. Gives the loan and May's corrected principal.
+    std::pair<domain::Liability, domain::Money> repaid_early(const domain::AmortizationTerms& terms) {
+        const auto mortgage = detailed_mortgage(terms, "2024-01-05");
+        for (std::uint32_t n = 1; n <= 3; ++n) post(mortgage, n);
+        const auto may = post(mortgage, 4);
+        const auto payment = application::mortgage_payment_service::payment_state(database(), may);
+        EXPECT_TRUE(payment);
+        auto more = payment->principal;
+        more.amount_minor += 500000;
+        const auto corrected = application::mortgage_payment_service::correct_payment(
+            database(), {may, payment->version, more, payment->interest, payment->insurance, std::nullopt});
+        EXPECT_TRUE(corrected) << corrected.error().debug();
+        return {mortgage, more};
     }
     std::string rule_amount() { return column("SELECT CAST(amount_minor AS TEXT) AS v FROM recurring_rules")[0]; }
     AmortizationData shown_row(int index) { return window().get_amortization_rows()->row<AmortizationData>(index); }
@@ -963,8 +980,8 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
     for (const auto& item : *stored) EXPECT_EQ(item.row.insurance.amount_minor, 7500) << item.installment_number;
 }
 
-// A loan of 100 000,00 at 3 % over 120 months first paid on 5 February 2024; its May payment
-// was corrected on Transactions to repay 5 000,00 more principal, and no term was changed.
+// With no term changed after a repayment ahead of the plan (repaid_early), the editor shows
+// and saves the plan in force.
 TEST_F(NetWorthMortgageTest, ARepaymentAheadOfThePlanKeepsThePaymentAndEndsTheLoanEarlier) {
     const domain::Currency eur = eur_code();
     const domain::AmortizationTerms terms{.principal = domain::Money{eur, 10000000},
@@ -975,20 +992,7 @@ TEST_F(NetWorthMortgageTest, ARepaymentAheadOfThePlanKeepsThePaymentAndEndsTheLo
                                           .insurance = domain::FixedInsurance{domain::Money{eur, 1500}}};
     const auto plan = domain::amortization_schedule(terms);
     ASSERT_TRUE(plan);
-    const auto mortgage = detailed_mortgage(terms, "2024-01-05");
-    for (std::uint32_t n = 1; n <= 3; ++n) post(mortgage, n);
-    const auto may = post(mortgage, 4);
-    const auto payment = application::mortgage_payment_service::payment_state(database(), may);
-    ASSERT_TRUE(payment);
-    auto more = payment->principal;
-    more.amount_minor += 500000;
-    ASSERT_TRUE(
-        application::mortgage_payment_service::correct_payment(database(), {.transaction_id = may,
-                                                                            .expected_version = payment->version,
-                                                                            .principal = more,
-                                                                            .interest = payment->interest,
-                                                                            .insurance = payment->insurance,
-                                                                            .category_id = std::nullopt}));
+    const auto [mortgage, more] = repaid_early(terms);
     const std::string rule_before = rule_amount();
     const auto money_of = [](std::int64_t minor) {
         return format::format_money(minor, "EUR", format::current_locale());
@@ -1058,15 +1062,7 @@ TEST_F(NetWorthMortgageTest, ALongerDurationAfterARepaymentAheadOfThePlanIsARevi
                                           .duration_months = 120,
                                           .first_payment_date = day("2024-02-05"),
                                           .payment_day = 5};
-    const auto mortgage = detailed_mortgage(terms, "2024-01-05");
-    for (std::uint32_t n = 1; n <= 3; ++n) post(mortgage, n);
-    const auto may = post(mortgage, 4);
-    const auto payment = application::mortgage_payment_service::payment_state(database(), may);
-    ASSERT_TRUE(payment);
-    auto more = payment->principal;
-    more.amount_minor += 500000;
-    ASSERT_TRUE(application::mortgage_payment_service::correct_payment(
-        database(), {may, payment->version, more, payment->interest, payment->insurance, std::nullopt}));
+    const auto mortgage = repaid_early(terms).first;
     const std::string rule_before = rule_amount();
     load();
     open_liability(QString::fromStdString(mortgage.id().to_string()));
