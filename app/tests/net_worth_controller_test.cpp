@@ -620,7 +620,8 @@ TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
     EXPECT_EQ(count("liability_valuations"), "1");
     EXPECT_EQ(window().get_outstanding_principal_amount().toStdString(), "");
 
-    EXPECT_EQ(loan().valuation_history().toStdString(), "0,00 € (01/03/2024)");
+    EXPECT_EQ(loan().valuation_history(),
+              QStringLiteral("0,00 € (01/03/2024)").replace(QLatin1Char(' '), QChar(0x00A0)));
     window().delete_liability(id);
     EXPECT_TRUE(page().liability_busy());
     window().delete_liability(id);

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend_messages.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "format.hpp"
 #include "net_worth_controller_support.hpp"
+#include "quillmoor/application/mortgage_payment_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/domain/mortgage_amortization.hpp"
 #include "quillmoor/storage/detailed_mortgage.hpp"
@@ -132,6 +134,58 @@ protected:
         window().set_net_worth_editor_mode(4);
         window().load_mortgage(id);
     }
+    // A detailed loan with `terms`, its debt known from `start`, paid from the checking account.
+    domain::Liability detailed_mortgage(const domain::AmortizationTerms& terms, const char* start) {
+        auto loan = mortgage_service::create_mortgage(
+            database(), {.name = "Bretagne",
+                         .owners = {*domain::EntityId::parse(ann_)},
+                         .linked_asset_id = std::nullopt,
+                         .original_principal = terms.principal,
+                         .outstanding_principal = terms.principal,
+                         .monthly_payment = domain::amortization_schedule(terms)->monthly_payment,
+                         .valuation_date = day(start),
+                         .start_date = day(start),
+                         .duration_months = terms.duration_months,
+                         .payment_day = terms.payment_day,
+                         .payment_account_id = *domain::EntityId::parse(checking_id),
+                         .annual_interest_rate_bps = static_cast<std::uint32_t>(terms.annual_rate_bps),
+                         .lender = std::nullopt,
+                         .create_scheduled_payment = true,
+                         .terms = terms});
+        EXPECT_TRUE(loan) << loan.error().debug();
+        return *loan;
+    }
+    // Posts installment `number` (1 the first) as the scheduled-payment road does; the id of
+    // its transaction.
+    domain::EntityId post(const domain::Liability& loan, std::uint32_t number) {
+        const auto details = mortgage_service::load_mortgage(database(), loan.id());
+        const auto plan = storage::detailed_mortgage::load_plan(database(), loan.id());
+        const auto installments = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
+        const domain::EntityId transaction = domain::EntityId::generate();
+        const auto posted = storage::testing::post_installment(database(), loan, *(*details)->recurring_rule_id(),
+                                                               mortgage_service::scheduled_payment_label(loan.name()),
+                                                               (*installments)[number - 1], transaction);
+        EXPECT_TRUE(posted) << posted.error().debug();
+        return transaction;
+    }
+    // A loan of 100 000,00 at 3 % over 120 months first paid on 5 February 2024, posted from
+    // February to May, May's payment corrected on Transactions to repay 5 000,00 more
+    // principal than planned; no term changed. Gives the loan and May's corrected principal.
+    std::pair<domain::Liability, domain::Money> repaid_early(const domain::AmortizationTerms& terms) {
+        const auto mortgage = detailed_mortgage(terms, "2024-01-05");
+        for (std::uint32_t n = 1; n <= 3; ++n) post(mortgage, n);
+        const auto may = post(mortgage, 4);
+        const auto payment = application::mortgage_payment_service::payment_state(database(), may);
+        EXPECT_TRUE(payment);
+        auto more = payment->principal;
+        more.amount_minor += 500000;
+        const auto corrected = application::mortgage_payment_service::correct_payment(
+            database(), {may, payment->version, more, payment->interest, payment->insurance, std::nullopt});
+        EXPECT_TRUE(corrected) << corrected.error().debug();
+        return {mortgage, more};
+    }
+    std::string rule_amount() { return column("SELECT CAST(amount_minor AS TEXT) AS v FROM recurring_rules")[0]; }
+    AmortizationData shown_row(int index) { return window().get_amortization_rows()->row<AmortizationData>(index); }
     void add_account(const std::string& id, const std::string& name, const std::string& currency = "EUR") {
         // clang-format off
         run_sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
@@ -233,9 +287,10 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     EXPECT_TRUE(loan().terms_detailed());
     EXPECT_EQ(page().editor_item_name().toStdString(), "Maison");
     EXPECT_TRUE(page().editor_item_is_mortgage());
-    // The first installment is the next one, with the 240 left from it.
+    // The first installment is the next one; the remaining duration counts the 239 left
+    // from the change date beside it.
     EXPECT_EQ(loan().first_installment_date().toStdString(), "05/08/2024");
-    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "240");
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "239");
     EXPECT_EQ(loan().duration_unit(), 0);
     EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "3,50");
     EXPECT_EQ(window().get_detailed_loan_insurance_value_text().toStdString(), "30,00");
@@ -372,7 +427,9 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
     EXPECT_EQ(loan().payment_status().toStdString(), "Active");
     EXPECT_TRUE(loan().linked_payment());
     EXPECT_EQ(loan().account_index(), 0);
-    EXPECT_EQ(loan().valuation_history().toStdString(), "120 000,00 € (01/01/2024)");
+    // One valuation, on one line: its blanks do not break.
+    EXPECT_EQ(loan().valuation_history(),
+              QStringLiteral("120 000,00 € (01/01/2024)").replace(QLatin1Char(' '), QChar(0x00A0)));
     EXPECT_EQ(window().get_outstanding_principal_date().toStdString(), "15/06/2024");
 
     struct Case {
@@ -786,9 +843,10 @@ TEST_F(NetWorthMortgageTest, ADetailedPlanTakesANewRevisionOfItsTerms) {
     window().preview_mortgage_plan();
     settle();
     EXPECT_TRUE(window().get_loan_projection_valid());
-    // Of the 240 installments left, the change covers the 239 from 05/09/2024: the loan
-    // still ends on 05/07/2044.
-    EXPECT_EQ(window().get_amortization_rows()->count(), 239);
+    // The change covers the 239 installments left from 05/09/2024 the form counts: the loan
+    // still ends on 05/07/2044, and its table shows the first installment before them.
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "239");
+    EXPECT_EQ(window().get_amortization_rows()->count(), 240);
     EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/07/2044");
     // Without a payment account the change is not even previewed.
     loan().set_account_index(-1);
@@ -881,7 +939,7 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
     window().preview_mortgage_plan();
     settle();
     ASSERT_TRUE(window().get_loan_projection_valid());
-    EXPECT_EQ(window().get_amortization_rows()->count(), 276);
+    EXPECT_EQ(window().get_amortization_rows()->count(), 300);
     EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/06/2047");
     EXPECT_EQ(loan().summary_installment_insurance().toStdString(), "75,00 €");
     const QString revised_payment = loan().summary_monthly_payment();
@@ -900,17 +958,17 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
               "2022-07-05 " + std::to_string(-installment) + "; 2024-07-05 " + std::to_string(-revised));
     EXPECT_EQ(column("SELECT end_date AS v FROM recurring_rules")[0], "2047-06-05");
 
-    // Reopened, July's installment is still the next one with the 276 left from it; the
-    // next change can only start from August, and covers the 275 from there, so a new
-    // rate alone still ends the loan on 05/06/2047.
+    // Reopened, July's installment is still the next one; the next change can only start
+    // from August, with the 275 left from there beside it, so a new rate alone still ends
+    // the loan on 05/06/2047.
     EXPECT_EQ(loan().first_installment_date().toStdString(), "05/07/2024");
-    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "276");
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "275");
     EXPECT_EQ(loan().change_effective_date().toStdString(), "05/08/2024");
     window().set_loan_form_rate_text(QStringLiteral("2,5"));
     window().preview_mortgage_plan();
     settle();
     ASSERT_TRUE(window().get_loan_projection_valid());
-    EXPECT_EQ(window().get_amortization_rows()->count(), 275);
+    EXPECT_EQ(window().get_amortization_rows()->count(), 300);
     EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/06/2047");
     // And every installment of the stored plan keeps its 75,00 of insurance.
     auto plan = storage::detailed_mortgage::load_plan(database(), created->id());
@@ -920,6 +978,230 @@ TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMo
     ASSERT_EQ(stored->size(), 300U);
     EXPECT_EQ(stored->back().row.date, day("2047-06-05"));
     for (const auto& item : *stored) EXPECT_EQ(item.row.insurance.amount_minor, 7500) << item.installment_number;
+}
+
+// With no term changed after a repayment ahead of the plan (repaid_early), the editor shows
+// and saves the plan in force.
+TEST_F(NetWorthMortgageTest, ARepaymentAheadOfThePlanKeepsThePaymentAndEndsTheLoanEarlier) {
+    const domain::Currency eur = eur_code();
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 10000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 120,
+                                          .first_payment_date = day("2024-02-05"),
+                                          .payment_day = 5,
+                                          .insurance = domain::FixedInsurance{domain::Money{eur, 1500}}};
+    const auto plan = domain::amortization_schedule(terms);
+    ASSERT_TRUE(plan);
+    const auto [mortgage, more] = repaid_early(terms);
+    const std::string rule_before = rule_amount();
+    const auto money_of = [](std::int64_t minor) {
+        return format::format_money(minor, "EUR", format::current_locale());
+    };
+    const std::string stored_payment = money_of(plan->monthly_payment.amount_minor);
+    const std::string stored_installment = money_of(plan->monthly_payment.amount_minor + 1500);
+
+    load();
+    const QString id = QString::fromStdString(mortgage.id().to_string());
+    open_liability(id);
+    settle();
+    // The plan in force leaves 110 installments from July, not the 115 first planned.
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/07/2024");
+    const int left = window().get_loan_form_duration_text().toInt();
+    EXPECT_LT(left, 115);
+    EXPECT_EQ(loan().summary_monthly_payment().toStdString(), stored_payment);
+    window().preview_amortization_schedule();
+    settle();
+    ASSERT_TRUE(window().get_amortization_schedule_open());
+    const RecordListModel* rows = window().get_amortization_rows();
+    ASSERT_LT(rows->count(), 120);
+    EXPECT_EQ(rows->count(), 5 + left);
+    // The four posted rows as posted, May's with its correction; then every row debits the
+    // stored installment, the last taking what is left.
+    using State = texts::AmortizationRowState;
+    EXPECT_EQ(shown_row(3).state, static_cast<int>(State::posted));
+    EXPECT_EQ(shown_row(3).principal.toStdString(), money_of(more.amount_minor));
+    EXPECT_EQ(shown_row(4).state, static_cast<int>(State::expected));
+    for (int i = 4; i + 1 < rows->count(); ++i) {
+        ASSERT_EQ(shown_row(i).total.toStdString(), stored_installment) << i;
+    }
+    const auto last = shown_row(rows->count() - 1);
+    EXPECT_EQ(last.closing.toStdString(), "0,00 €");
+    EXPECT_LE(minor_units(last.total), plan->monthly_payment.amount_minor + 1500);
+    EXPECT_EQ(loan().summary_last_installment(), last.date);
+    const QString line = window().get_loan_projection_summary_text();
+    EXPECT_TRUE(line.endsWith(loan().summary_total_paid())) << line.toStdString();
+    window().set_amortization_schedule_open(false);
+
+    // Saved untouched, it stores nothing: no revision, the rule as it was.
+    window().save_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(page().editor_mode(), texts::EditorMode::closed);
+    EXPECT_EQ(count("mortgage_plan_revisions"), "0");
+    EXPECT_EQ(rule_amount(), rule_before);
+
+    // Each installment posted from here pays what the table showed, down to 0,00.
+    std::vector<AmortizationData> shown;
+    for (int i = 0; i < rows->count(); ++i) shown.push_back(shown_row(i));
+    for (std::uint32_t n = 5; n <= shown.size(); ++n) post(mortgage, n);
+    const auto stored = mortgage_service::editor_view(database(), mortgage.id(), day("2024-06-15"));
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->payments.size(), shown.size());
+    for (std::size_t i = 4; i < shown.size(); ++i) {
+        ASSERT_EQ(money_of(stored->payments[i].total.amount_minor), shown[i].total.toStdString()) << i;
+    }
+    EXPECT_EQ(stored->payments.back().closing_principal.amount_minor, 0);
+}
+
+// After a repayment ahead of the plan, a lower payment is a change of the duration, and
+// that is a revision.
+TEST_F(NetWorthMortgageTest, ALongerDurationAfterARepaymentAheadOfThePlanIsARevision) {
+    const domain::Currency eur = eur_code();
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 10000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 120,
+                                          .first_payment_date = day("2024-02-05"),
+                                          .payment_day = 5};
+    const auto mortgage = repaid_early(terms).first;
+    const std::string rule_before = rule_amount();
+    load();
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    const QString stored_payment = loan().summary_monthly_payment();
+    window().set_loan_form_duration_text(QStringLiteral("115"));
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_LT(minor_units(loan().summary_monthly_payment()), minor_units(stored_payment));
+    EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/01/2034");
+    window().save_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT duration_months || ' ' || effective_from AS v FROM mortgage_plan_revisions")[0],
+              "115 2024-07-05");
+    EXPECT_NE(rule_amount(), rule_before);
+}
+
+// A mortgage nobody has paid yet, created on the detailed form new or already running: the
+// editor's summary and schedule are the plan the creation form showed.
+TEST_F(NetWorthMortgageTest, AStoredLoansSummaryAndScheduleAreThoseItWasCreatedWith) {
+    struct Case {
+        const char* name;
+        int status;
+    };
+    load();
+    for (const Case& c : std::vector<Case>{{"new", 0}, {"running", 1}}) {
+        SCOPED_TRACE(c.name);
+        LoanFormFields form{.currency = "EUR",
+                            .status_index = c.status,
+                            .borrowed_principal = c.status == 0 ? "385000" : "",
+                            .confirmed_outstanding = "241387,55",
+                            .start_date = "01/07/2024",
+                            .reference_date = "20/06/2024",
+                            .duration = "240",
+                            .duration_unit = 0,
+                            .rate = "1,85",
+                            .first_payment_date = "05/08/2024",
+                            .payment_day = "5"};
+        fill_new_mortgage(form);
+        window().preview_mortgage_plan();
+        settle();
+        ASSERT_TRUE(window().get_loan_projection_valid());
+        const std::vector<QString> created{
+            loan().summary_reference_principal(), loan().summary_monthly_payment(),
+            loan().summary_total_interest(),      loan().summary_total_paid(),
+            loan().summary_last_installment(),    window().get_loan_projection_summary_text()};
+        window().create_detailed_mortgage();
+        settle();
+        ASSERT_EQ(status(), "");
+        open_liability(
+            QString::fromStdString(column("SELECT id AS v FROM liabilities ORDER BY rowid DESC LIMIT 1")[0]));
+        settle();
+        ASSERT_TRUE(window().get_loan_projection_valid());
+        const std::vector<QString> stored{
+            loan().summary_reference_principal(), loan().summary_monthly_payment(),
+            loan().summary_total_interest(),      loan().summary_total_paid(),
+            loan().summary_last_installment(),    window().get_loan_projection_summary_text()};
+        EXPECT_EQ(stored, created);
+        EXPECT_EQ(loan().summary_reference_principal().toStdString(), c.status == 0 ? "385 000,00 €" : "241 387,55 €");
+        window().preview_amortization_schedule();
+        settle();
+        ASSERT_TRUE(window().get_amortization_schedule_open());
+        EXPECT_EQ(window().get_amortization_rows()->count(), 240);
+        EXPECT_EQ(shown_row(0).state, static_cast<int>(texts::AmortizationRowState::expected));
+        window().set_amortization_schedule_open(false);
+        // The remaining duration counts from the change date beside it.
+        EXPECT_EQ(loan().change_effective_date().toStdString(), "05/09/2024");
+        EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "239");
+        // A change in the month the loan's own terms start from is refused with its reason.
+        window().set_loan_form_rate_text(QStringLiteral("2"));
+        loan().set_change_effective_date(QStringLiteral("05/08/2024"));
+        window().preview_mortgage_plan();
+        settle();
+        EXPECT_FALSE(window().get_loan_projection_valid());
+        EXPECT_EQ(status(), texts::change_before_revision_text);
+        window().save_detailed_mortgage();
+        settle();
+        EXPECT_EQ(status(), texts::change_before_revision_text);
+        EXPECT_EQ(count("mortgage_plan_revisions"), "0");
+    }
+}
+
+// "Bretagne", 200 000,00 at 3 % from 5 January 2024, only its March installment posted: the
+// two before it are counted as paid as planned; a change from July counts April to June too.
+TEST_F(NetWorthMortgageTest, TheEditorNamesEveryInstallmentItCountsAndTheScheduleEachRowsState) {
+    const domain::Currency eur = eur_code();
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 20000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2024-01-05"),
+                                          .payment_day = 5};
+    const auto mortgage = detailed_mortgage(terms, "2023-12-05");
+    post(mortgage, 3);
+    load();
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    const auto unbroken = [](QString text) { return text.replace(QLatin1Char(' '), QChar(0x00A0)); };
+    EXPECT_EQ(loan().counted_installments(),
+              QStringLiteral("Échéances n° 1 à 2 (05/01/2024 – 05/02/2024) comptées comme payées selon le plan : "
+                             "aucun paiement n’a été comptabilisé pour elles."));
+    // The history line breaks between valuations only.
+    for (const QString& piece : loan().valuation_history().split(QStringLiteral(" · "))) {
+        EXPECT_FALSE(piece.contains(QLatin1Char(' '))) << piece.toStdString();
+    }
+    EXPECT_TRUE(loan().valuation_history().startsWith(unbroken(QStringLiteral("200 000,00 € (05/12/2023)"))));
+
+    using State = texts::AmortizationRowState;
+    const auto states = [&](std::vector<int> indexes) {
+        std::vector<int> found;
+        for (const int i : indexes) found.push_back(shown_row(i).state);
+        return found;
+    };
+    window().preview_amortization_schedule();
+    settle();
+    ASSERT_TRUE(window().get_amortization_schedule_open());
+    // The plan in force: two counted, March posted, April to June still expected.
+    EXPECT_EQ(states({0, 1, 2, 3, 5, 6}),
+              (std::vector<int>{static_cast<int>(State::counted), static_cast<int>(State::counted),
+                                static_cast<int>(State::posted), static_cast<int>(State::expected),
+                                static_cast<int>(State::expected), static_cast<int>(State::expected)}));
+    window().set_amortization_schedule_open(false);
+
+    // A new rate from July starts from the debt April to June leave as planned: the line
+    // names them beside the first two, and so does the schedule.
+    window().set_loan_form_rate_text(QStringLiteral("2,5"));
+    window().preview_amortization_schedule();
+    settle();
+    ASSERT_TRUE(window().get_amortization_schedule_open());
+    EXPECT_EQ(states({0, 2, 3, 5, 6}),
+              (std::vector<int>{static_cast<int>(State::counted), static_cast<int>(State::posted),
+                                static_cast<int>(State::counted), static_cast<int>(State::counted),
+                                static_cast<int>(State::expected)}));
+    EXPECT_EQ(loan().counted_installments(),
+              QStringLiteral("Échéances ") + unbroken(QStringLiteral("n° 1 à 2 (05/01/2024 – 05/02/2024)")) +
+                  QStringLiteral(" et ") + unbroken(QStringLiteral("n° 4 à 6 (05/04/2024 – 05/06/2024)")) +
+                  QStringLiteral(" comptées comme payées selon le plan : aucun paiement n’a été comptabilisé pour "
+                                 "elles."));
 }
 
 TEST_F(NetWorthMortgageTest, AnotherAssetsMovementIsNeverReversedAndAHistoryOpensWithoutTheOldBadge) {
@@ -1169,26 +1451,52 @@ TEST(LoanForms, MessagesRatesStatusesAndChoices) {
 
 // The remaining duration counts from the next installment; a change that can only start
 // later covers what is left from its own month.
-TEST(LoanForms, AChangeCoversTheInstallmentsLeftFromItsMonth) {
-    const std::vector<domain::CalendarDate> plan{day("2026-12-05"), day("2027-01-05"), day("2027-02-05"),
-                                                 day("2027-03-05")};
+// A plan of four installments, revised from January, today 20 December 2026.
+TEST(LoanForms, AChangeTakesEffectAtAnInstallmentNotPostedAndARefusedDateSaysWhy) {
+    const texts::ChangeLimits open{
+        .installments = {day("2026-12-05"), day("2027-01-05"), day("2027-02-05"), day("2027-03-05")},
+        .today = day("2026-12-20"),
+        .last_revision = day("2026-11-05"),
+        .last_posted = std::nullopt,
+        .last_recorded_debt = day("2026-11-01")};
     struct Case {
         const char* name;
-        std::optional<domain::CalendarDate> next;
+        texts::ChangeLimits limits;
         const char* change;
-        std::uint16_t remaining;
-        std::optional<std::uint16_t> covered;
+        std::optional<std::string_view> problem;
     };
+    auto posted = open;
+    posted.last_posted = day("2027-01-05");
+    posted.last_recorded_debt = day("2027-01-05");
+    auto observed = open;
+    observed.last_recorded_debt = day("2027-01-05");
+    auto revised = open;
+    revised.last_revision = day("2027-01-05");
     const std::vector<Case> cases{
-        {"from the next installment", day("2027-01-05"), "2027-01-05", 3, 3},
-        {"later in the next installment's month", day("2027-01-05"), "2027-01-20", 3, 3},
-        {"two months on", day("2027-01-05"), "2027-03-05", 3, 1},
-        {"nothing left for it", day("2027-01-05"), "2027-04-05", 2, std::nullopt},
-        {"no installment left to count from", std::nullopt, "2027-03-05", 3, 3},
+        {"the next installment", open, "2027-01-05", std::nullopt},
+        {"later in an installment's month", open, "2027-02-20", std::nullopt},
+        {"a month without installment", open, "2027-04-05", texts::change_not_installment_text},
+        {"passed", open, "2026-12-05", texts::change_in_past_text},
+        {"in the last revision's month", revised, "2027-01-05", texts::change_before_revision_text},
+        {"at a posted installment", posted, "2027-01-05", texts::change_before_posted_text},
+        {"after a posted one", posted, "2027-02-05", std::nullopt},
+        {"on a debt the household recorded", observed, "2027-01-05", texts::change_before_debt_text},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(texts::months_from_change(plan, c.next, day(c.change), c.remaining), c.covered);
+        EXPECT_EQ(texts::change_date_problem(c.limits, day(c.change)), c.problem);
+    }
+    // The form proposes the first installment nothing stands against.
+    EXPECT_EQ(texts::proposed_change_date(open), day("2027-01-05"));
+    EXPECT_EQ(texts::proposed_change_date(posted), day("2027-02-05"));
+    auto ended = open;
+    ended.last_posted = day("2027-03-05");
+    EXPECT_EQ(texts::proposed_change_date(ended), std::nullopt);
+    // Each reason has its words in every language.
+    for (const auto text :
+         {texts::change_not_installment_text, texts::change_in_past_text, texts::change_before_revision_text,
+          texts::change_before_posted_text, texts::change_before_debt_text}) {
+        EXPECT_NE(translate_backend_message(text, UiLanguageSlot::German), text);
     }
 }
 
@@ -1212,7 +1520,7 @@ TEST(LoanForms, AStoredLoanTableSumsTheRowsItShows) {
     ASSERT_TRUE(change);
     const std::vector<application::mortgage_service::LoanTableRow> stored{{plan->rows[0], 1}};
 
-    const auto table = texts::stored_plan_table(stored, 2, *change);
+    const auto table = texts::stored_plan_table(stored, 2, *change, day("2026-12-20"));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rows.size(), 240U);
     EXPECT_EQ(table->rows.front().opening.toStdString(), "412 000,00 €");
@@ -1225,10 +1533,44 @@ TEST(LoanForms, AStoredLoanTableSumsTheRowsItShows) {
     }
     const auto shown = [](std::int64_t minor) { return format::format_money(minor, "EUR", format::current_locale()); };
     EXPECT_EQ(table->line.toStdString(), "412 000,00 € · " + shown(interest) + " · 0,00 € · " + shown(paid));
+    // The summary is of the same rows.
+    EXPECT_EQ(table->reference_principal.toStdString(), "412 000,00 €");
+    EXPECT_EQ(table->total_interest.toStdString(), shown(interest));
+    EXPECT_EQ(table->total_paid.toStdString(), shown(paid));
+    EXPECT_EQ(table->payment.toStdString(), shown(change->monthly_payment.amount_minor));
+    EXPECT_EQ(table->last_installment.toStdString(), "05/12/2046");
+    // The first installment is still to come: expected, as every row after it.
+    EXPECT_EQ(table->rows.front().state, static_cast<int>(texts::AmortizationRowState::expected));
+    ASSERT_TRUE(table->counted);
+    EXPECT_TRUE(table->counted->empty());
 }
 
 TEST(LoanForms, TheEditorNamesTheInstallmentsCountedAsPaidAsPlanned) {
     using application::mortgage_service::CountedRange;
+    using application::mortgage_service::LoanTableRow;
+    // Runs of a table: counted, posted, counted twice, expected.
+    const auto plan = domain::amortization_schedule({.principal = domain::Money{eur_code(), 500000},
+                                                     .annual_rate_bps = 300,
+                                                     .duration_months = 5,
+                                                     .first_payment_date = day("2026-03-20"),
+                                                     .payment_day = 20});
+    ASSERT_TRUE(plan);
+    const auto& rows = plan->rows;
+    const std::vector<LoanTableRow> table{{rows[0], 1, LoanTableRow::State::CountedAsPlanned},
+                                          {rows[1], 2, LoanTableRow::State::Posted},
+                                          {rows[2], 3, LoanTableRow::State::CountedAsPlanned},
+                                          {rows[3], 4, LoanTableRow::State::CountedAsPlanned},
+                                          {rows[4], 5, LoanTableRow::State::Expected}};
+    const auto runs = application::mortgage_service::counted_runs(table);
+    ASSERT_EQ(runs.size(), 2U);
+    // A number and its dates never break apart.
+    const auto unbroken = [](QString text) { return text.replace(QLatin1Char(' '), QChar(0x00A0)); };
+    EXPECT_EQ(texts::counted_installments_text(runs, DataLanguage::French),
+              QStringLiteral("Échéances ") + unbroken(QStringLiteral("n° 1 (20/03/2026)")) + QStringLiteral(" et ") +
+                  unbroken(QStringLiteral("n° 3 à 4 (20/05/2026 – 20/06/2026)")) +
+                  QStringLiteral(" comptées comme payées selon le plan : aucun paiement n’a été comptabilisé pour "
+                                 "elles."));
+    EXPECT_TRUE(texts::counted_installments_text(runs, DataLanguage::German).startsWith(QStringLiteral("Raten Nr.")));
     EXPECT_EQ(texts::counted_installments_text(std::nullopt, DataLanguage::French), QString());
     const CountedRange eight{8, 1, 8, day("2026-03-20"), day("2026-10-20")};
     EXPECT_EQ(texts::counted_installments_text(eight, DataLanguage::French).toStdString(),

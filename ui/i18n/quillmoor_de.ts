@@ -3524,6 +3524,22 @@
 <context>
     <name>AmortizationScheduleDialog</name>
     <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Comptabilisée</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Comptée comme payée</source>
+        <translation>Als bezahlt gezählt</translation>
+    </message>
+    <message>
+        <source>Prévue</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
         <source>Assurance</source>
         <translation>Versicherung</translation>
     </message>

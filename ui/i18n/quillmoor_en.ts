@@ -3524,6 +3524,22 @@
 <context>
     <name>AmortizationScheduleDialog</name>
     <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Comptabilisée</source>
+        <translation>Posted</translation>
+    </message>
+    <message>
+        <source>Comptée comme payée</source>
+        <translation>Counted as paid</translation>
+    </message>
+    <message>
+        <source>Prévue</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
         <source>Assurance</source>
         <translation>Insurance</translation>
     </message>

@@ -3524,6 +3524,22 @@
 <context>
     <name>AmortizationScheduleDialog</name>
     <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Comptabilisée</source>
+        <translation>Contabilizada</translation>
+    </message>
+    <message>
+        <source>Comptée comme payée</source>
+        <translation>Contada como paga</translation>
+    </message>
+    <message>
+        <source>Prévue</source>
+        <translation>Prevista</translation>
+    </message>
+    <message>
         <source>Assurance</source>
         <translation>Seguro</translation>
     </message>

@@ -4,8 +4,10 @@ import Quillmoor
 import "../widgets/list_models.js" as ListModels
 
 // The month-by-month schedule of the previewed loan, on a card over the whole page: title
-// and close icon, eight column titles, the installments, the plan's summary line and
+// and close icon, the column titles, the installments, the plan's summary line and
 // "Fermer". The backdrop takes every press, wheel and key while it is shown; Escape closes.
+// A stored loan's rows say in words where each stands (posted, counted as paid as planned
+// or still expected); a new loan's plan has no such column.
 //
 // Every column has one width for the title and all rows: the widest text of that column
 // over the whole schedule, then the free width shared equally among the six amounts, which
@@ -46,7 +48,23 @@ FocusScope {
     property var amount_text_widths: [0, 0, 0, 0, 0, 0]
     // The rows' line leaves the scroll bar its own room, so it never covers the last amounts.
     readonly property real line_width: root.list_width - (scroll_bar.visible ? scroll_bar.width + 4 : 0)
-    readonly property var column_x: root.layout_columns(root.amount_text_widths, root.line_width)
+    // The state column: shown when the rows carry a state, as wide as its longest text, or
+    // what is left beside the amounts (never under its longest word), a state then taking
+    // two lines.
+    readonly property var state_words: ["", qsTr("Comptabilisée"), qsTr("Comptée comme payée"), qsTr("Prévue")]
+    property bool show_state: false
+    property real state_natural_width: 0
+    property real state_word_width: 0
+    readonly property real state_width: root.show_state
+                                        ? Math.min(root.state_natural_width,
+                                                   Math.max(root.state_word_width, root.state_room(root.amount_text_widths,
+                                                                                                   root.line_width)))
+                                        : 0
+    readonly property var column_x: root.layout_columns(root.amount_text_widths, root.state_width, root.line_width)
+
+    function state_text(state) {
+        return state > 0 && state < root.state_words.length ? root.state_words[state] : ""
+    }
 
     focus: true
     // The dialog takes the keys from the form behind it as soon as it opens.
@@ -56,9 +74,22 @@ FocusScope {
     }
     onRowsChanged: root.remeasure()
     onAmount_titlesChanged: root.remeasure()
+    onState_wordsChanged: root.remeasure()
 
     function remeasure() {
         root.amount_text_widths = root.measure_columns(root.rows, root.amount_titles)
+        const first = ListModels.row_count(root.rows) > 0 ? ListModels.row_at(root.rows, 0) : null
+        root.show_state = first !== null && Number(first.state) > 0
+        const texts = root.state_words.concat([qsTr("État")])
+        root.state_natural_width = Math.max(...texts.map((text) => root.text_width(text)))
+        root.state_word_width = Math.max(...texts.map((text) => Math.max(...text.split(" ").map(
+                                                                         (word) => root.text_width(word)))))
+    }
+
+    // The width the amounts leave for the state column.
+    function state_room(widths, line_width) {
+        const used = widths.reduce((sum, w) => sum + w, 0)
+        return line_width - (38 + 85 + 7 * root.column_gap) - used - 3 * root.column_gap
     }
 
     TextMetrics {
@@ -87,10 +118,12 @@ FocusScope {
         return longest.map((text, c) => Math.max(root.text_width(text), root.text_width(titles[c])))
     }
 
-    // x and width of the eight columns: N° 38, Date 85, then the amounts at their widest
-    // text plus an equal share of what is left.
-    function layout_columns(widths, line_width) {
-        const fixed = 38 + 85 + 7 * root.column_gap
+    // x and width of the nine columns: N° 38, Date 85, the amounts at their widest text plus
+    // an equal share of what is left, then the state at its widest word (none without
+    // states).
+    function layout_columns(widths, state_width, line_width) {
+        const state_room = state_width > 0 ? state_width + 3 * root.column_gap : 0
+        const fixed = 38 + 85 + 7 * root.column_gap + state_room
         const used = widths.reduce((sum, w) => sum + w, 0)
         const share = Math.max(0, (line_width - fixed - used) / widths.length)
         const columns = [{ x: 0, width: 38 }, { x: 38 + root.column_gap, width: 85 }]
@@ -99,6 +132,7 @@ FocusScope {
             columns.push({ x: x, width: w + share })
             x += w + share + root.column_gap
         }
+        columns.push({ x: x + 2 * root.column_gap, width: state_width })
         return columns
     }
 
@@ -169,7 +203,8 @@ FocusScope {
             clip: true
             Repeater {
                 model: [qsTr("N°"), qsTr("Date"), qsTr("Capital avant"), qsTr("Capital remboursé"), qsTr("Intérêts"),
-                        qsTr("Assurance"), qsTr("Prélèvement"), qsTr("Capital restant")]
+                        qsTr("Assurance"), qsTr("Prélèvement"), qsTr("Capital restant"),
+                        root.show_state ? qsTr("État") : ""]
                 // qmllint disable unqualified
                 delegate: Text {
                     id: header_cell
@@ -180,7 +215,8 @@ FocusScope {
                     width: root.column_x[header_cell.index].width
                     text: header_cell.modelData
                     textFormat: Text.PlainText
-                    horizontalAlignment: header_cell.index >= 2 ? Text.AlignRight : Text.AlignLeft
+                    horizontalAlignment: header_cell.index >= 2 && header_cell.index <= 7 ? Text.AlignRight
+                                                                                          : Text.AlignLeft
                     color: StylePalette.foreground
                 }
                 // qmllint enable unqualified
@@ -216,22 +252,32 @@ FocusScope {
                                              ? [schedule_row.record.number, schedule_row.record.date,
                                                 schedule_row.record.opening, schedule_row.record.principal,
                                                 schedule_row.record.interest, schedule_row.record.insurance,
-                                                schedule_row.record.total, schedule_row.record.closing]
-                                             : ["", "", "", "", "", "", "", ""]
+                                                schedule_row.record.total, schedule_row.record.closing,
+                                                root.state_text(Number(schedule_row.record.state))]
+                                             : ["", "", "", "", "", "", "", "", ""]
                 width: root.list_width
-                height: 28
+                height: state_height.lineCount > 1 ? state_height.implicitHeight + 10 : 28
+                // The state's lines decide the row's height.
+                Text {
+                    id: state_height
+                    visible: false
+                    width: root.column_x[8].width
+                    text: schedule_row.texts[8]
+                    wrapMode: Text.WordWrap
+                }
                 Repeater {
-                    model: 8
+                    model: 9
                     delegate: Text {
                         id: cell
                         required property int index
                         objectName: "schedule_cell_" + cell.index
                         x: root.column_x[cell.index].x
                         width: root.column_x[cell.index].width
-                        height: 28
+                        height: schedule_row.height
+                        wrapMode: cell.index === 8 ? Text.WordWrap : Text.NoWrap
                         text: schedule_row.texts[cell.index]
                         textFormat: Text.PlainText
-                        horizontalAlignment: cell.index >= 2 ? Text.AlignRight : Text.AlignLeft
+                        horizontalAlignment: cell.index >= 2 && cell.index <= 7 ? Text.AlignRight : Text.AlignLeft
                         color: cell.index >= 2 ? Theme.text : Theme.text_muted
                         Accessible.role: Accessible.StaticText
                         Accessible.name: cell.text

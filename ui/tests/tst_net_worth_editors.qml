@@ -712,6 +712,51 @@ Item {
             verify(dialog.column_x[7].x + dialog.column_x[7].width <= list.width + 0.5, "the last column in view")
         }
 
+        // A stored loan's rows say where each stands, in words, in every language and at every
+        // width the schedule takes (a 1280-px window, and a 853-px one at display scale 1.5):
+        // the state and every amount stay whole and in view.
+        function test_the_schedule_names_each_rows_state_data() {
+            const cases = []
+            for (const language of ["", "de", "en", "es", "pt"]) {
+                for (const width of [1280, 853]) {
+                    cases.push({ tag: (language || "fr") + " " + width, language: language, width: width })
+                }
+            }
+            return cases
+        }
+        function test_the_schedule_names_each_rows_state(data) {
+            verify(UiLanguage.select(data.language))
+            const row = (number, state, principal) => ({
+                number: number, date: "05/05/2024", opening: "342 000,00 €", principal: principal,
+                interest: "1 026,00 €", insurance: "15,00 €", total: "16 204,31 €", closing: "341 024,92 €",
+                state: state })
+            const dialog = createTemporaryObject(schedule_component, scene, {
+                width: data.width, height: 720,
+                rows: [row("1", 2, "1 001,73 €"), row("2", 1, "15 774,10 €"), row("3", 3, "1 001,73 €")] })
+            const list = findChild(dialog, "schedule_list")
+            const words = [2, 1, 3].map((state) => dialog.state_words[state])
+            compare(new Set(words).size, 3)
+            for (let i = 0; i < 3; ++i) {
+                const state = findChild(list.itemAtIndex(i), "schedule_cell_8")
+                compare(state.text, words[i])
+                verify(state.text.length > 0)
+                verify(state.contentWidth <= state.width + 0.5, state.text + " whole")
+                verify(state.y + state.contentHeight <= list.itemAtIndex(i).height + 0.5, state.text + " in its row")
+            }
+            const title = findChild(dialog, "schedule_header_8")
+            verify(title.text.length > 0)
+            verify(title.contentWidth <= title.width + 0.5, title.text + " whole")
+            verify(dialog.column_x[8].x + dialog.column_x[8].width <= list.width + 0.5, "the state in view")
+            for (let c = 2; c < 8; ++c) {
+                const amount = findChild(list.itemAtIndex(1), "schedule_cell_" + c)
+                verify(amount.contentWidth <= amount.width + 0.5, amount.text + " whole")
+            }
+            // A new loan's plan has no state to say.
+            dialog.rows = schedule_rows(3)
+            compare(dialog.column_x[8].width, 0)
+            compare(findChild(dialog, "schedule_header_8").text, "")
+        }
+
         // The totals line names its four figures in every language.
         function test_schedule_totals_are_named_data() {
             return [

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controllers/controller_context.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
@@ -125,10 +126,12 @@ private:
         std::vector<std::optional<domain::EntityId>> linked_choices;
         std::uint64_t latest_mortgage_load = 0;
         bool mortgage_loading = false;
-        // The loaded plan's installment dates and its next installment: the form's remaining
-        // duration counts from that one.
-        std::vector<domain::CalendarDate> loaded_installments;
-        std::optional<domain::CalendarDate> loaded_next_installment;
+        // Where a change of the loaded plan can take effect, and the terms and debit account
+        // the form showed as loaded: while the form still reads them, it shows the plan in
+        // force and a save has nothing to store.
+        std::optional<net_worth_controller::ChangeLimits> loaded_limits;
+        std::optional<domain::AmortizationTerms> loaded_terms;
+        std::optional<domain::EntityId> loaded_account;
         std::uint64_t latest_projection = 0;
         // The editor session a schedule was asked in, until a projection answers it.
         std::optional<std::uint64_t> schedule_session;
@@ -151,9 +154,9 @@ private:
     // No projection of the detailed loan form: the summary is withdrawn, the form says its
     // terms do not hold, and a schedule waiting for the projection does not open.
     void refuse_projection(MainWindow& window, ProjectionRows rows) const;
-    // A change of terms read from the form covers the installments left from its own first
-    // one; false when none is left.
-    [[nodiscard]] bool cover_from_change(domain::AmortizationTerms& terms) const;
+    // The form reads the terms and debit account of the plan loaded into it: no term was changed.
+    [[nodiscard]] bool plan_untouched(const domain::AmortizationTerms& terms,
+                                      const std::optional<domain::EntityId>& account) const;
     // Ends the wait of a schedule asked for: opened when its projection landed in the editor
     // session it was asked in.
     void finish_schedule(MainWindow& window, bool projected) const;

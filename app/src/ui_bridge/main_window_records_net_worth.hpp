@@ -180,6 +180,7 @@ struct AmortizationData {
     Q_PROPERTY(QString number MEMBER number)
     Q_PROPERTY(QString opening MEMBER opening)
     Q_PROPERTY(QString principal MEMBER principal)
+    Q_PROPERTY(int state MEMBER state)
     Q_PROPERTY(QString total MEMBER total)
 
 public:
@@ -190,6 +191,8 @@ public:
     QString number{};
     QString opening{};
     QString principal{};
+    // 0 no state (a new loan's plan), 1 posted, 2 counted as paid as planned, 3 expected.
+    int state = 0;
     QString total{};
 
     friend bool operator==(const AmortizationData&, const AmortizationData&) = default;

@@ -132,4 +132,22 @@ std::optional<CountedRange> counted_as_planned(std::span<const LoanTableRow> tab
     return range;
 }
 
+std::vector<CountedRange> counted_runs(std::span<const LoanTableRow> table) {
+    std::vector<CountedRange> runs;
+    bool open = false;
+    for (const auto& entry : table) {
+        if (entry.state != LoanTableRow::State::CountedAsPlanned) {
+            open = false;
+            continue;
+        }
+        if (!open) runs.push_back(CountedRange{0, entry.installment_number, 0, entry.row.date, entry.row.date});
+        open = true;
+        CountedRange& run = runs.back();
+        ++run.count;
+        run.last_number = entry.installment_number;
+        run.last_date = entry.row.date;
+    }
+    return runs;
+}
+
 }  // namespace quillmoor::application::mortgage_service

@@ -126,8 +126,10 @@ public:
     [[nodiscard]] QString summary_installment_insurance() const { return window_.get_loan_projection_amount_c(); }
     void set_summary_installment_insurance(const QString& text) const { window_.set_loan_projection_amount_c(text); }
     void set_summary_installment_total(const QString& text) const { window_.set_loan_projection_amount_d(text); }
+    [[nodiscard]] QString summary_total_interest() const { return window_.get_loan_projection_amount_e(); }
     void set_summary_total_interest(const QString& text) const { window_.set_loan_projection_amount_e(text); }
     void set_summary_insurance_cost(const QString& text) const { window_.set_loan_projection_amount_f(text); }
+    [[nodiscard]] QString summary_total_paid() const { return window_.get_loan_projection_amount_g(); }
     void set_summary_total_paid(const QString& text) const { window_.set_loan_projection_amount_g(text); }
     [[nodiscard]] QString summary_last_installment() const { return window_.get_loan_projection_date_text(); }
     void set_summary_last_installment(const QString& text) const { window_.set_loan_projection_date_text(text); }

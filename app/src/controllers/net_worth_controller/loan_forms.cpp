@@ -203,11 +203,19 @@ QString rate_text(std::int64_t basis_points) {
         .arg(value % 100, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+// A piece of a line that must never break: its blanks become no-break spaces.
+QString unbroken(QString text) { return text.replace(QLatin1Char(' '), QChar(0x00A0)); }
+
+}  // namespace
+
 QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations, DataLanguage /*language*/) {
     QStringList parts;
     for (const auto& valuation : valuations) {
-        parts << money(valuation.outstanding()) + QStringLiteral(" (") + date_text(valuation.valuation_date()) +
-                     QLatin1Char(')');
+        // The line breaks between valuations only: an amount keeps its digits and its date.
+        parts << unbroken(money(valuation.outstanding()) + QStringLiteral(" (") +
+                          date_text(valuation.valuation_date()) + QLatin1Char(')'));
     }
     return parts.join(QStringLiteral(" · "));
 }
@@ -242,6 +250,40 @@ QString counted_installments_text(const std::optional<application::mortgage_serv
         .replace(QStringLiteral("%4"), date_text(counted->last_date));
 }
 
+QString counted_installments_text(std::span<const application::mortgage_service::CountedRange> runs,
+                                  DataLanguage language) {
+    if (runs.empty()) return {};
+    if (runs.size() == 1) return counted_installments_text(runs.front(), language);
+    static constexpr LanguageTable head{
+        .fr = "Échéances ", .en = "Installments ", .es = "Cuotas ", .pt = "Prestações ", .de = "Raten "};
+    // %1 the first number, %2 the last, %3 the first date, %4 the last.
+    static constexpr LanguageTable many{.fr = "n° %1 à %2 (%3 – %4)",
+                                        .en = "no. %1 to %2 (%3 – %4)",
+                                        .es = "n.º %1 a %2 (%3 – %4)",
+                                        .pt = "n.º %1 a %2 (%3 – %4)",
+                                        .de = "Nr. %1 bis %2 (%3 – %4)"};
+    static constexpr LanguageTable one{
+        .fr = "n° %1 (%3)", .en = "no. %1 (%3)", .es = "n.º %1 (%3)", .pt = "n.º %1 (%3)", .de = "Nr. %1 (%3)"};
+    static constexpr LanguageTable last_join{.fr = " et ", .en = " and ", .es = " y ", .pt = " e ", .de = " und "};
+    static constexpr LanguageTable tail{
+        .fr = " comptées comme payées selon le plan : aucun paiement n’a été comptabilisé pour elles.",
+        .en = " counted as paid as planned: no payment was posted for them.",
+        .es = " contadas como pagadas según el plan: no se contabilizó ningún pago para ellas.",
+        .pt = " contadas como pagas conforme o plano: nenhum pagamento foi contabilizado para elas.",
+        .de = " als planmäßig bezahlt gezählt: Für sie wurde keine Zahlung gebucht."};
+    QString text = text_of(pick_language(head, language));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const auto& run = runs[i];
+        if (i > 0) text += i + 1 == runs.size() ? text_of(pick_language(last_join, language)) : QStringLiteral(", ");
+        QString piece = text_of(pick_language(run.count == 1 ? one : many, language));
+        text += unbroken(piece.replace(QStringLiteral("%1"), QString::number(run.first_number))
+                             .replace(QStringLiteral("%2"), QString::number(run.last_number))
+                             .replace(QStringLiteral("%3"), date_text(run.first_date))
+                             .replace(QStringLiteral("%4"), date_text(run.last_date)));
+    }
+    return text + text_of(pick_language(tail, language));
+}
+
 QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off, DataLanguage language) {
     static constexpr LanguageTable paid{
         .fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado", .de = "Abbezahlt"};
@@ -264,27 +306,27 @@ std::optional<CalendarDate> next_installment_date(
     return std::nullopt;
 }
 
-std::optional<CalendarDate> first_change_date(
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, CalendarDate effective,
-    CalendarDate today) {
-    for (const auto& installment : installments) {
-        if (installment.row.date >= today && month_of(installment.row.date) > month_of(effective)) {
-            return installment.row.date;
-        }
+std::optional<std::string_view> change_date_problem(const ChangeLimits& limits, CalendarDate change) {
+    // A change replaces the installment of its month, whatever its day.
+    const auto in_month = std::ranges::find_if(limits.installments,
+                                               [&](CalendarDate date) { return month_of(date) == month_of(change); });
+    if (in_month == limits.installments.end()) return change_not_installment_text;
+    if (change < limits.today) return change_in_past_text;
+    if (month_of(change) <= month_of(limits.last_revision)) return change_before_revision_text;
+    if (limits.last_posted && month_of(change) <= month_of(*limits.last_posted)) return change_before_posted_text;
+    // The debt recorded would already count the principal the month's installment repays.
+    if (limits.last_recorded_debt &&
+        (*limits.last_recorded_debt >= change || *limits.last_recorded_debt >= *in_month)) {
+        return change_before_debt_text;
     }
     return std::nullopt;
 }
 
-std::optional<std::uint16_t> months_from_change(std::span<const CalendarDate> installments,
-                                                std::optional<CalendarDate> next, CalendarDate change,
-                                                std::uint16_t remaining) {
-    std::size_t before = 0;
-    if (next) {
-        before = static_cast<std::size_t>(std::ranges::count_if(
-            installments, [&](CalendarDate date) { return date >= *next && month_of(date) < month_of(change); }));
+std::optional<CalendarDate> proposed_change_date(const ChangeLimits& limits) {
+    for (const CalendarDate date : limits.installments) {
+        if (!change_date_problem(limits, date)) return date;
     }
-    if (before >= remaining) return std::nullopt;
-    return static_cast<std::uint16_t>(remaining - before);
+    return std::nullopt;
 }
 
 std::size_t installments_from(std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
@@ -328,7 +370,8 @@ QString terms_history_text(std::span<const MortgagePlanRevision> revisions, Cale
 
 namespace {
 
-AmortizationData amortization_row(const domain::AmortizationRow& row, std::uint64_t number) {
+AmortizationData amortization_row(const domain::AmortizationRow& row, std::uint64_t number,
+                                  AmortizationRowState state = AmortizationRowState::none) {
     return AmortizationData{.closing = money(row.remaining_principal),
                             .date = date_text(row.date),
                             .insurance = money(row.insurance),
@@ -336,7 +379,18 @@ AmortizationData amortization_row(const domain::AmortizationRow& row, std::uint6
                             .number = QString::number(number),
                             .opening = money(row.opening_principal),
                             .principal = money(row.principal),
+                            .state = static_cast<int>(state),
                             .total = money(row.payment)};
+}
+
+AmortizationRowState state_of(application::mortgage_service::LoanTableRow::State state) {
+    using State = application::mortgage_service::LoanTableRow::State;
+    switch (state) {
+    case State::Posted: return AmortizationRowState::posted;
+    case State::CountedAsPlanned: return AmortizationRowState::counted;
+    case State::Expected: break;
+    }
+    return AmortizationRowState::expected;
 }
 
 }  // namespace
@@ -348,40 +402,87 @@ std::vector<AmortizationData> amortization_rows(const domain::AmortizationSchedu
     return rows;
 }
 
-std::optional<StoredPlanTable> stored_plan_table(std::span<const application::mortgage_service::LoanTableRow> stored,
-                                                 std::uint32_t first_changed,
-                                                 const domain::AmortizationSchedule& change) {
-    StoredPlanTable table;
-    table.rows.reserve(stored.size() + change.rows.size());
-    const domain::Currency& currency = change.principal.currency;
+std::optional<ProjectionTexts> loan_table_texts(std::span<const application::mortgage_service::LoanTableRow> table,
+                                                const Money& payment) {
+    using State = application::mortgage_service::LoanTableRow::State;
+    if (table.empty()) return std::nullopt;
+    const domain::Currency& currency = payment.currency;
     Money principal{currency, 0};
     Money interest{currency, 0};
     Money insurance{currency, 0};
     Money paid{currency, 0};
-    const auto add = [&](const domain::AmortizationRow& row) {
+    ProjectionTexts texts;
+    texts.rows.reserve(table.size());
+    for (const auto& entry : table) {
+        const auto& row = entry.row;
         auto p = Money::checked_add(principal, row.principal);
         auto i = Money::checked_add(interest, row.interest);
         auto s = Money::checked_add(insurance, row.insurance);
         auto t = Money::checked_add(paid, row.payment);
-        if (!p || !i || !s || !t) return false;
+        if (!p || !i || !s || !t) return std::nullopt;
         principal = *p;
         interest = *i;
         insurance = *s;
         paid = *t;
-        return true;
-    };
+        texts.rows.push_back(amortization_row(row, entry.installment_number, state_of(entry.state)));
+    }
+    // A regular installment of what is still to pay: the second expected (the first may
+    // carry a first period's own interest), the only one, else one of the whole table.
+    std::vector<const domain::AmortizationRow*> coming;
+    for (const auto& entry : table) {
+        if (entry.state == State::Expected) coming.push_back(&entry.row);
+    }
+    if (coming.empty()) {
+        for (const auto& entry : table) coming.push_back(&entry.row);
+    }
+    const domain::AmortizationRow& regular = *coming[coming.size() >= 2 ? 1 : 0];
+    texts.reference_principal = money(table.front().row.opening_principal);
+    texts.payment = money(payment);
+    texts.installment_insurance = money(regular.insurance);
+    texts.installment_total = money(regular.payment);
+    texts.total_interest = money(interest);
+    texts.insurance_cost = money(insurance);
+    texts.total_paid = money(paid);
+    texts.last_installment = date_text(table.back().row.date);
+    texts.line =
+        QStringList{money(principal), money(interest), money(insurance), money(paid)}.join(QStringLiteral(" · "));
+    texts.counted = application::mortgage_service::counted_runs(table);
+    return texts;
+}
+
+std::optional<ProjectionTexts> stored_plan_table(std::span<const application::mortgage_service::LoanTableRow> stored,
+                                                 std::uint32_t first_changed,
+                                                 const domain::AmortizationSchedule& change, CalendarDate today) {
+    using application::mortgage_service::LoanTableRow;
+    std::vector<LoanTableRow> table;
+    table.reserve(stored.size() + change.rows.size());
     for (const auto& entry : stored) {
         if (entry.installment_number >= first_changed) break;
-        if (!add(entry.row)) return std::nullopt;
-        table.rows.push_back(amortization_row(entry.row, entry.installment_number));
+        LoanTableRow shown = entry;
+        // The change starts from the debt they would have left.
+        if (shown.state == LoanTableRow::State::Expected && shown.row.date < today) {
+            shown.state = LoanTableRow::State::CountedAsPlanned;
+        }
+        table.push_back(std::move(shown));
     }
     for (const auto& row : change.rows) {
-        if (!add(row)) return std::nullopt;
-        table.rows.push_back(amortization_row(row, std::uint64_t{row.number} + first_changed - 1));
+        table.push_back(LoanTableRow{row, row.number + first_changed - 1, LoanTableRow::State::Expected});
     }
-    table.line =
-        QStringList{money(principal), money(interest), money(insurance), money(paid)}.join(QStringLiteral(" · "));
-    return table;
+    return loan_table_texts(table, change.monthly_payment);
+}
+
+std::optional<Money> payment_in_force(std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
+                                      std::span<const application::mortgage_service::LoanTableRow> table) {
+    if (installments.empty()) return std::nullopt;
+    const auto next = std::ranges::find(table, application::mortgage_service::LoanTableRow::State::Expected,
+                                        &application::mortgage_service::LoanTableRow::state);
+    const auto* chosen = &installments.back();
+    if (next != table.end()) {
+        const auto found = std::ranges::find(installments, next->installment_number,
+                                             &storage::mortgage_schedule::ScheduleInstallment::installment_number);
+        if (found != installments.end()) chosen = &*found;
+    }
+    return Money{chosen->row.payment.currency, chosen->level_payment_minor};
 }
 
 ProjectionTexts projection_texts(const domain::AmortizationTerms& terms, const domain::AmortizationSchedule& schedule) {

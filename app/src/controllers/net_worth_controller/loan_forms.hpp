@@ -107,25 +107,44 @@ struct LoanFormFields {
 // n° 3 (…) comptée …"); empty when it counts none.
 [[nodiscard]] QString counted_installments_text(
     const std::optional<application::mortgage_service::CountedRange>& counted, DataLanguage language);
+// The same of every run a table counts: "Échéances n° 1 à 8 (…) et n° 10 (…) comptées …".
+// Each date stays on one line with its number.
+[[nodiscard]] QString counted_installments_text(std::span<const application::mortgage_service::CountedRange> runs,
+                                                DataLanguage language);
 // The linked payment's status, "Soldé · " before it once nothing is owed.
 [[nodiscard]] QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off,
                                           DataLanguage language);
 // The first installment due on or after `today`.
 [[nodiscard]] std::optional<domain::CalendarDate> next_installment_date(
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate today);
-// The first installment a change of terms can run from: on or after `today`, in a month
-// after the month of `effective`, the last revision's (a plan takes one revision a month,
-// each after the one before).
-[[nodiscard]] std::optional<domain::CalendarDate> first_change_date(
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate effective,
-    domain::CalendarDate today);
-// The installments a change of terms from `change` covers when the form's remaining
-// duration `remaining` counts from the next installment `next`: the installments from
-// `next` due in months before the change's keep the terms they have. None when nothing
-// is left for the change.
-[[nodiscard]] std::optional<std::uint16_t> months_from_change(std::span<const domain::CalendarDate> installments,
-                                                              std::optional<domain::CalendarDate> next,
-                                                              domain::CalendarDate change, std::uint16_t remaining);
+// What decides where a change of a stored plan's terms can take effect.
+struct ChangeLimits {
+    // The plan's due dates, in order.
+    std::vector<domain::CalendarDate> installments;
+    domain::CalendarDate today;
+    // The effective date of the plan's last revision (its first installment for a plan never revised).
+    domain::CalendarDate last_revision;
+    // The latest installment posted, and the latest debt recorded (posted or observed).
+    std::optional<domain::CalendarDate> last_posted{};
+    std::optional<domain::CalendarDate> last_recorded_debt{};
+};
+inline constexpr std::string_view change_not_installment_text =
+    "La date d’effet de la modification doit être la date d’une échéance du crédit.";
+inline constexpr std::string_view change_in_past_text = "La date d’effet de la modification ne peut pas être passée.";
+inline constexpr std::string_view change_before_revision_text =
+    "Des conditions du crédit prennent déjà effet ce mois-là : choisissez une échéance d’un mois suivant.";
+inline constexpr std::string_view change_before_posted_text =
+    "Une échéance de ce mois ou d’un mois suivant est déjà comptabilisée : choisissez une échéance après elle.";
+inline constexpr std::string_view change_before_debt_text =
+    "Un capital restant dû est enregistré à cette date ou après : choisissez une échéance suivante.";
+// Why a change of terms cannot take effect on `change`: not an installment of the plan,
+// passed, in a month whose terms already took effect, at or before an installment posted
+// or a debt recorded. None when it can.
+[[nodiscard]] std::optional<std::string_view> change_date_problem(const ChangeLimits& limits,
+                                                                  domain::CalendarDate change);
+// The change date the form proposes: the first installment a change can take effect at,
+// the next one not posted. None when none is left.
+[[nodiscard]] std::optional<domain::CalendarDate> proposed_change_date(const ChangeLimits& limits);
 // How many installments fall on or after `from`.
 [[nodiscard]] std::size_t installments_from(
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate from);
@@ -139,8 +158,15 @@ struct LoanFormFields {
 [[nodiscard]] QString terms_history_text(std::span<const storage::detailed_mortgage::MortgagePlanRevision> revisions,
                                          domain::CalendarDate today, DataLanguage language);
 
+// What a schedule row's `state` says of it: nothing (a new loan's projection), posted,
+// counted as paid as planned though never posted, or still expected.
+enum class AmortizationRowState : int { none = 0, posted = 1, counted = 2, expected = 3 };
+
 // What a projection shows: the nine summary texts and the schedule's rows.
 struct ProjectionTexts {
+    // Of a stored loan's table, the runs of installments it counts as paid as planned;
+    // none for a new loan.
+    std::optional<std::vector<application::mortgage_service::CountedRange>> counted{};
     QString reference_principal{};
     QString payment{};
     // From the second installment (the first when there is one only); none without rows.
@@ -157,16 +183,24 @@ struct ProjectionTexts {
                                                const domain::AmortizationSchedule& schedule);
 // The schedule's rows, one per installment, amounts without sign.
 [[nodiscard]] std::vector<AmortizationData> amortization_rows(const domain::AmortizationSchedule& schedule);
-// A stored loan's table: its installments before `first_changed` as its statement shows
-// them (`stored`, numbered in the whole loan), then the rows of the terms that run from
-// `first_changed` on; the line under it sums the rows it shows.
-struct StoredPlanTable {
-    std::vector<AmortizationData> rows{};
-    QString line{};
-};
-[[nodiscard]] std::optional<StoredPlanTable> stored_plan_table(
+// What a stored loan's table shows, each row with its state: the summary is of those rows
+// (the principal the first opens on, `payment` the level payment, a regular installment
+// among those still expected, the sums, the last row's date), and so is the line under
+// it. None when a sum overflows or the table is empty.
+[[nodiscard]] std::optional<ProjectionTexts> loan_table_texts(
+    std::span<const application::mortgage_service::LoanTableRow> table, const domain::Money& payment);
+// A stored loan's table under changed terms: its installments before `first_changed` as
+// its statement shows them (`stored`, numbered in the whole loan; the change counts those
+// due before `today` and never posted as paid as planned), then the rows of the terms that
+// run from `first_changed` on.
+[[nodiscard]] std::optional<ProjectionTexts> stored_plan_table(
     std::span<const application::mortgage_service::LoanTableRow> stored, std::uint32_t first_changed,
-    const domain::AmortizationSchedule& change);
+    const domain::AmortizationSchedule& change, domain::CalendarDate today);
+// The level payment of a stored plan as it stands: that of the installment the table
+// expects next, else of the plan's last installment.
+[[nodiscard]] std::optional<domain::Money> payment_in_force(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
+    std::span<const application::mortgage_service::LoanTableRow> table);
 
 // The accounts the loan forms offer for the debit of a loan in `currency` (the form's text,
 // trimmed, any case): those in that currency, in list order; none for a text that is no

@@ -5,6 +5,7 @@
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -196,6 +197,8 @@ void NetWorthController::load_mortgage(const QString& liability_id) const {
         view(*window).set_editor_item_blocked(false);
     }
     const std::uint64_t load = ++state.latest_mortgage_load;
+    state.loaded_terms.reset();
+    state.loaded_account.reset();
     view(*window).set_editor_liability_id(text);
     state.mortgage_loading = true;
     show_busy(*window);
@@ -267,17 +270,26 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     if (view->revisions.empty()) return;
     const auto& last = view->revisions.back();
     const auto& terms = last.terms;
-    // The next installment and the installments left from it. A change runs from the
-    // first installment after the last revision's month, which is the next one unless
-    // that revision has not begun yet; the installments before the change keep their
-    // terms and are taken off the remaining duration when the form is read, so a
-    // change of rate alone keeps the end date.
+    // A change takes effect at the next installment not posted, in a month after the last
+    // revision's and after the latest debt recorded. The remaining duration beside it counts
+    // the installments the plan in force has left from it (fewer after a repayment ahead of
+    // the plan), so a change of rate alone keeps the end date.
+    ChangeLimits limits{.installments = {}, .today = today, .last_revision = last.effective_from};
+    for (const auto& installment : view->installments) limits.installments.push_back(installment.row.date);
+    if (!view->payments.empty()) limits.last_posted = view->payments.back().occurrence_date;
+    if (!view->valuations.empty()) limits.last_recorded_debt = view->valuations.back().valuation_date();
     const auto next = next_installment_date(view->installments, today);
-    const auto change = first_change_date(view->installments, last.effective_from, today);
-    const std::size_t left = next ? installments_from(view->installments, *next) : terms.duration_months;
-    state.loaded_installments.clear();
-    for (const auto& installment : view->installments) state.loaded_installments.push_back(installment.row.date);
-    state.loaded_next_installment = next;
+    const auto change = proposed_change_date(limits);
+    const auto counted_from = change ? change : next;
+    const auto table = mortgage_service::loan_table(view->installments, view->payments, view->valuations);
+    const std::size_t planned_left =
+        counted_from ? installments_from(view->installments, *counted_from) : terms.duration_months;
+    std::size_t left = planned_left;
+    if (table && counted_from) {
+        left = static_cast<std::size_t>(std::ranges::count_if(
+            *table, [&](const mortgage_service::LoanTableRow& entry) { return entry.row.date >= *counted_from; }));
+    }
+    state.loaded_limits = std::move(limits);
     window.set_loan_form_rate_text(rate_text(terms.annual_rate_bps));
     window.set_loan_form_duration_text(QString::number(left));
     loan.set_duration_unit(0);
@@ -285,15 +297,22 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     loan.set_account_index(position_of(accounts, last.payment_account_id).value_or(-1));
     loan.set_first_installment_date(next ? today_text(*next) : QString());
     loan.set_change_effective_date(change ? today_text(*change) : QString());
-    show_insurance(window, terms.insurance, left);
+    show_insurance(window, terms.insurance, planned_left);
     window.set_detailed_loan_first_period_kind(0);
     loan.set_previous_terms(terms_summary_text(last, language));
     loan.set_terms_history(terms_history_text(view->revisions, today, language));
-    if (auto table = mortgage_service::loan_table(view->installments, view->payments, view->valuations)) {
-        loan.set_counted_installments(
-            counted_installments_text(mortgage_service::counted_as_planned(*table), language));
-    }
+    if (table)
+        loan.set_counted_installments(counted_installments_text(mortgage_service::counted_runs(*table), language));
+    // What the form reads now is the plan as stored.
+    if (auto shown = read_detailed_loan_form(loan_form_fields(window))) state.loaded_terms = std::move(*shown);
+    state.loaded_account = account_at(state.loan_accounts, loan.account_index());
     preview_mortgage_plan();
+}
+
+bool NetWorthController::plan_untouched(const domain::AmortizationTerms& terms,
+                                        const std::optional<EntityId>& account) const {
+    const State& state = *state_;
+    return state.loaded_terms && *state.loaded_terms == terms && state.loaded_account == account;
 }
 
 void NetWorthController::save_simple_mortgage() const {
@@ -362,12 +381,23 @@ void NetWorthController::save_detailed_mortgage() const {
     const auto id = id_of(view(*window).editor_liability_id());
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
-    const bool read = terms && (!form.change_of_terms() || cover_from_change(*terms));
     const auto account = account_at(state.loan_accounts, loan_editor_view(*window).account_index());
-    if (!id || !read || !account) {
+    if (!id || !terms || !account) {
         loan_editor_view(*window).set_terms_invalid(true);
-        if (id && read) show_status(no_account_text(state.loan_accounts));
+        if (id && terms) show_status(no_account_text(state.loan_accounts));
         return;
+    }
+    // No term changed: the plan in force stays as stored, with its payment.
+    if (form.change_of_terms() && plan_untouched(*terms, account)) {
+        window->set_net_worth_status_text(QString());
+        view(*window).set_editor_mode(EditorMode::closed);
+        return;
+    }
+    if (const auto problem = form.change_of_terms() && state.loaded_limits
+                                 ? change_date_problem(*state.loaded_limits, terms->first_payment_date)
+                                 : std::nullopt) {
+        loan_editor_view(*window).set_terms_invalid(true);
+        return show_status(*problem);
     }
     if (const auto problem = payment_day_problem(*terms, form.change_of_terms())) {
         loan_editor_view(*window).set_terms_invalid(true);
@@ -386,15 +416,6 @@ void NetWorthController::save_detailed_mortgage() const {
             self.finish_mortgage_write(window, error, id, session);
         });
     });
-}
-
-bool NetWorthController::cover_from_change(domain::AmortizationTerms& terms) const {
-    const State& state = *state_;
-    const auto months = months_from_change(state.loaded_installments, state.loaded_next_installment,
-                                           terms.first_payment_date, terms.duration_months);
-    if (!months) return false;
-    terms.duration_months = *months;
-    return true;
 }
 
 void NetWorthController::preview_mortgage_plan() const { project_loan_form(false); }
@@ -445,7 +466,14 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         window->set_net_worth_status_text(text_of(text));
         finish_schedule(*window, false);
     };
-    if (change && !cover_from_change(*terms)) return refuse_projection(*window, ProjectionRows::cleared);
+    const auto id = id_of(view(*window).editor_liability_id());
+    const auto account = account_at(state.loan_accounts, loan.account_index());
+    // Until a term changes, a stored loan shows the plan in force.
+    const bool in_force = change && plan_untouched(*terms, account);
+    const auto change_problem = change && !in_force && state.loaded_limits
+                                    ? change_date_problem(*state.loaded_limits, terms->first_payment_date)
+                                    : std::nullopt;
+    if (change_problem) return named_fault(*change_problem);
     if (!change) {
         const auto reference = read_loan_reference_date(form);
         if (!reference) return refuse_projection(*window, ProjectionRows::cleared);
@@ -454,45 +482,54 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
     if (const auto problem = payment_day_problem(*terms, change)) return named_fault(*problem);
     // Mended: its line goes. A change of terms leaves the other lines of the page alone.
     const QString shown = window->get_net_worth_status_text();
-    if (!change || shown == text_of(payment_day_change_mismatch_text) || shown == text_of(payment_day_range_text)) {
+    const std::array form_lines{
+        payment_day_change_mismatch_text, payment_day_range_text,    change_not_installment_text, change_in_past_text,
+        change_before_revision_text,      change_before_posted_text, change_before_debt_text};
+    if (!change || std::ranges::any_of(form_lines, [&](std::string_view line) { return shown == text_of(line); })) {
         window->set_net_worth_status_text(QString());
     }
-    const auto id = id_of(view(*window).editor_liability_id());
-    const auto account = account_at(state.loan_accounts, loan.account_index());
-    if (change && (!id || !account)) return refuse_projection(*window, ProjectionRows::kept_for_unanchored_change);
+    if (change && (!id || (!in_force && !account))) {
+        return refuse_projection(*window, ProjectionRows::kept_for_unanchored_change);
+    }
     loan.set_terms_invalid(false);
     window->set_loan_projection_valid(false);
-    context_.runner->spawn([self = *this, terms = std::move(*terms), change, id, account, generation, open_schedule] {
+    context_.runner->spawn([self = *this, terms = std::move(*terms), change, in_force, id, account, generation] {
         Result<ProjectionTexts> texts = [&]() -> Result<ProjectionTexts> {
-            domain::AmortizationTerms projected = terms;
-            std::optional<std::uint32_t> first_changed;
             const CalendarDate today = self.today_();
-            if (change) {
-                // The plan's own outstanding principal at the change is the new terms' anchor.
-                auto revision = mortgage_service::prepare_plan_revision(
-                    self.database_,
-                    {.liability_id = *id, .payment_account_id = *account, .terms = terms, .today = today});
-                if (!revision) return application::fail(std::move(revision.error()));
-                projected = revision->terms.schedule_terms();
-                first_changed = revision->first_installment_number;
+            const auto overflow = [] {
+                return application::fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
+            };
+            if (!change) {
+                auto schedule = domain::amortization_schedule(terms);
+                if (!schedule) return application::fail(schedule.error());
+                return projection_texts(terms, *schedule);
             }
+            // A stored loan's table is its own: its installments as its statement shows
+            // them, numbered in the loan, and the summary is of that table.
+            auto stored = mortgage_service::editor_view(self.database_, *id, today);
+            if (!stored) return application::fail(std::move(stored.error()));
+            if (in_force) {
+                auto table = mortgage_service::loan_table(stored->installments, stored->payments, stored->valuations);
+                if (!table) return application::fail(std::move(table.error()));
+                const auto payment = payment_in_force(stored->installments, *table);
+                auto shown = payment ? loan_table_texts(*table, *payment) : std::nullopt;
+                if (!shown) return overflow();
+                return std::move(*shown);
+            }
+            // The plan's own outstanding principal at the change is the new terms' anchor.
+            auto revision = mortgage_service::prepare_plan_revision(
+                self.database_, {.liability_id = *id, .payment_account_id = *account, .terms = terms, .today = today});
+            if (!revision) return application::fail(std::move(revision.error()));
+            const domain::AmortizationTerms projected = revision->terms.schedule_terms();
             auto schedule = domain::amortization_schedule(projected);
             if (!schedule) return application::fail(schedule.error());
-            ProjectionTexts projection = projection_texts(projected, *schedule);
-            if (open_schedule && first_changed) {
-                // A stored loan's table is its own: the installments behind it as stored,
-                // numbered in the loan, then those the form's terms would give.
-                auto stored = mortgage_service::editor_view(self.database_, *id, today);
-                if (!stored) return application::fail(std::move(stored.error()));
-                auto behind = mortgage_service::loan_table(stored->installments, stored->payments, stored->valuations,
-                                                           *first_changed);
-                if (!behind) return application::fail(std::move(behind.error()));
-                auto table = stored_plan_table(*behind, *first_changed, *schedule);
-                if (!table) return application::fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
-                projection.rows = std::move(table->rows);
-                projection.line = std::move(table->line);
-            }
-            return projection;
+            const std::uint32_t first_changed = revision->first_installment_number;
+            auto behind =
+                mortgage_service::loan_table(stored->installments, stored->payments, stored->valuations, first_changed);
+            if (!behind) return application::fail(std::move(behind.error()));
+            auto shown = stored_plan_table(*behind, first_changed, *schedule, today);
+            if (!shown) return overflow();
+            return std::move(*shown);
         }();
         self.context_.post([self, texts = std::move(texts), generation](MainWindow& window) mutable {
             // A newer projection answers a schedule asked for meanwhile.
@@ -508,6 +545,8 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
             loan.set_summary_total_paid(texts->total_paid);
             loan.set_summary_last_installment(texts->last_installment);
             window.set_loan_projection_summary_text(texts->line);
+            if (texts->counted)
+                loan.set_counted_installments(counted_installments_text(*texts->counted, window.language()));
             window.set_amortization_rows(std::move(texts->rows));
             window.set_loan_projection_valid(true);
             loan.set_terms_invalid(false);

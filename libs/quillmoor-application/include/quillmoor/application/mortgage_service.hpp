@@ -245,6 +245,9 @@ struct CountedRange {
     domain::CalendarDate last_date;
 };
 [[nodiscard]] std::optional<CountedRange> counted_as_planned(std::span<const LoanTableRow> table);
+// Each run of consecutive installments a table counts as paid as planned, in table order:
+// a table that counts the first eight and the tenth gives two runs.
+[[nodiscard]] std::vector<CountedRange> counted_runs(std::span<const LoanTableRow> table);
 
 // The household's liability (LiabilityNotFound) with everything above, the payment
 // status as on `today` (a linked payment that no longer exists reads as finished).

@@ -75,6 +75,8 @@ struct AmortizationTerms {
     // The loan's initial principal when these terms continue a plan from a later
     // installment: an initial-rate insurance stays on it, not on `principal`.
     std::optional<Money> initial_principal{};
+
+    friend bool operator==(const AmortizationTerms&, const AmortizationTerms&) = default;
 };
 
 struct AmortizationRow {
