@@ -318,6 +318,7 @@ Item {
         sourceComponent: CategoryEditorPanel {
             id: editor
             height: root.panel_height
+            modal: root.panels_over
             category_editor_id: root.category_editor_id
             category_editor_new_subcategory: root.category_editor_new_subcategory
             category_editor_is_group_head: root.category_editor_is_group_head
@@ -348,6 +349,7 @@ Item {
         height: root.panel_height
         sourceComponent: CategoryDeletePanel {
             height: root.panel_height
+            modal: root.panels_over
             category_delete_id: root.category_delete_id
             category_delete_name: root.category_delete_name
             category_delete_is_subcategory: root.category_delete_is_subcategory

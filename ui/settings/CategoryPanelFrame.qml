@@ -28,6 +28,8 @@ Item {
     // The panel's keys: Escape answers as its "Annuler", and Return in one of its fields as
     // its other button where the panel sets `enter_enabled`.
     property alias enter_enabled: keys.enter_enabled
+    // Lying over the shaded section, the panel keeps Tab among its own controls.
+    property alias modal: keys.modal
     signal escape_pressed()
     signal enter_pressed()
 

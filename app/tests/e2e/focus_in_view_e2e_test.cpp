@@ -73,9 +73,8 @@ std::string every_screen_tabbed(const std::string& at) {
            step({"click", "*@line_cells[1]=" + label_of(1)}) + step({"wait", "editor_mode", "1"}) +
            step({"wait", "transactions_state", "false"}) +
            step({"in_view", at + " stored transaction", "editor_panel/editor_title"}) +
-           step({"in_view", at + " stored transaction", "editor_panel/account_field"}) +
-           tabbed("stored transaction") + step({"click", "editor_panel/close_button"}) +
-           step({"wait", "editor_mode", "0"}) +
+           step({"in_view", at + " stored transaction", "editor_panel/account_field"}) + tabbed("stored transaction") +
+           step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
            // Accounts: the list, the editor, the reconciliation.
            step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + tabbed("accounts") +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
@@ -125,6 +124,8 @@ std::string every_screen_tabbed(const std::string& at) {
            step({"wait", "category_editor_open", "true"}) +
            step({"in_view", at + " category from the list's end", "editor_loader/title"}) +
            step({"in_view", at + " category from the list's end", "editor_loader/name_field"}) +
+           step(
+               {"wheel_to", at + " category from the list's end", "editor_loader/title", "editor_loader/kind_choice"}) +
            tabbed("category from the list's end") + step({"click", "editor_loader/cancel_button"}) +
            step({"wait", "category_editor_open", "false"}) + step({"click", "tab_rules"}) +
            step({"wait_item", "rules_loader/card"}) + tabbed("category rules") + step({"click", "tab_all"}) +
@@ -184,7 +185,7 @@ TEST_P(FocusInViewTest, TheFocusIsAlwaysInViewAndEveryPanelOpensAtItsTopAndReads
     EXPECT_EQ(ended, "script-done") << "the walk went through every state";
     EXPECT_EQ(tabbed, kTabbedStates) << "Tab went round every state";
     EXPECT_EQ(checked, kInViewChecks);
-    EXPECT_EQ(wheeled, 1) << "the wheel brought the category editor's buttons into view";
+    EXPECT_EQ(wheeled, 2) << "the wheel brought the category editor's buttons and last row into view";
     EXPECT_TRUE(unseen.empty()) << "out of view:\n" << unseen;
 }
 
