@@ -753,4 +753,48 @@ inline QStringList texts_not_shown_whole(QQuickWindow& window) {
     return found;
 }
 
+// What names an item in a message: its objectName path, and its text when it shows one.
+inline QString item_name(const QQuickItem& item) {
+    QString name = item_path(item);
+    if (name.isEmpty()) name = clipper_name(item);
+    const QVariant text = item.property("text");
+    if (text.isValid() && !text.toString().trimmed().isEmpty()) name += QStringLiteral(" \"%1\"").arg(text.toString());
+    return name;
+}
+
+// Why `item` is not in the visible part of what holds it: cut, or wholly hidden, by a list,
+// table, panel or card that clips or scrolls it, or by the window's edge. An item in view
+// shows whole, or fills the view where it is larger.
+inline QString out_of_view(const QQuickItem& item) {
+    QRectF shown = scene_box(item);
+    if (shown.width() <= 0 || shown.height() <= 0) return {};
+    for (const QQuickItem* at = item.parentItem(); at != nullptr; at = at->parentItem()) {
+        if (!at->clip() && !at->inherits("QQuickFlickable") && at->parentItem() != nullptr) continue;
+        const QRectF view = scene_box(*at);
+        const QRectF common = shown.intersected(view);
+        if (common.height() < std::min(shown.height(), view.height()) - 1.0 ||
+            common.width() < std::min(shown.width(), view.width()) - 1.0) {
+            return QStringLiteral("%1: %2 of %3 px in view of %4")
+                .arg(item_name(item))
+                .arg(qRound(std::max<qreal>(0, common.height())))
+                .arg(qRound(shown.height()))
+                .arg(clipper_name(*at));
+        }
+        shown = common;
+    }
+    return {};
+}
+
+// Why the window's keyboard focus is not in view (out_of_view), or nothing. A focus that
+// takes no room of its own (a table line's button takes the keys in a zero-wide item) is
+// seen where the control around it is drawn.
+inline QString focus_out_of_view(QQuickWindow& window) {
+    const QQuickItem* focus = window.activeFocusItem();
+    while (focus != nullptr && focus->parentItem() != nullptr && (focus->width() <= 0 || focus->height() <= 0)) {
+        focus = focus->parentItem();
+    }
+    if (focus == nullptr || focus == window.contentItem()) return {};
+    return out_of_view(*focus);
+}
+
 }  // namespace quillmoor::app::testing

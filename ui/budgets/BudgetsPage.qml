@@ -48,9 +48,11 @@ Item {
                                       - (root.editor_over_page ? root.least_card_width : table.least_held_width)))
     // Where even at 280 px the table could not keep them (the long names and large amounts at
     // 1280 x 720, display scale 1.5 in the least window), the editor lies over the whole page,
-    // under a shade, and the page keeps its width.
-    readonly property bool editor_over_page: root.editor_open && !root.no_budget_lines
-        && root.width - 16 - 48 - 280 < table.least_held_width
+    // under a shade, and the page keeps its width; so it does over a month without lines where
+    // the month's navigation would not fit beside it.
+    readonly property bool editor_over_page: root.editor_open
+        && (root.no_budget_lines ? root.width - 16 - 48 - root.panel_width < left_group.width
+                                 : root.width - 16 - 48 - 280 < table.least_held_width)
     readonly property real column_width: Math.max(0, root.width
         - (root.editor_open && !root.editor_over_page ? root.panel_width + 16 : 0))
     readonly property real cards_row_width: Math.max(0, root.column_width - 48)

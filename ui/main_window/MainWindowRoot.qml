@@ -10,6 +10,9 @@ Window {
 
     required property MainWindow mw
 
+    // The keyboard focus is scrolled into view wherever it goes.
+    FocusInView {}
+
     // Until the start-up code gives the preferred size.
     width: 1280
     height: 800

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The main window's left column: the theme's logo, the seven page entries, the accounts,
 // and at the bottom Settings and Quit. It only shows state and raises callbacks; the
@@ -28,16 +27,6 @@ Rectangle {
     color: Theme.sidebar_background
     border.width: 1
     border.color: Theme.border
-
-    // An entry reached with Tab is scrolled into view.
-    Window.onActiveFocusItemChanged: {
-        for (let at = Window.activeFocusItem; at; at = at.parent) {
-            if (at === column) {
-                ScrollIntoView.show(scroller, Window.activeFocusItem)
-                return
-            }
-        }
-    }
 
     // When the entries need more height than the window gives (a large display scale on a
     // small window), the column keeps its least height and the side bar scrolls.

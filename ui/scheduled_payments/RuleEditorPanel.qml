@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The rule editor, a side panel of the list tab: the kind (operation or transfer), the
 // label, the account (the source of a transfer) and for a transfer its destination, the
@@ -20,9 +19,6 @@ Rectangle {
     color: Theme.surface
     border.width: 1
     border.color: Theme.border_subtle
-
-    // The field that takes the focus (Tab, a click, the panel's opening) is scrolled into view.
-    Window.onActiveFocusItemChanged: ScrollIntoView.show_focus(scroll.contentItem, form, Window.activeFocusItem)
 
     // The panel's column: 16 of padding, title row, body, separator and footer 12 apart.
     readonly property real title_row_height: Math.max(34, title.implicitHeight)

@@ -35,9 +35,11 @@ Item {
             maximumLineCount: 1
             elide: Text.ElideRight
         }
-        Row {
+        // The tiles take a second row where the section is narrower than the five of them
+        // (display scale 1.5): none lies past the window's edge.
+        Flow {
             objectName: "tile_row"
-            height: 98
+            width: column.width
             spacing: 8
             Repeater {
                 model: 5

@@ -93,6 +93,10 @@ Item {
     readonly property real column_width: Math.max(0, root.width - (root.panels_over ? 0 : root.panels_width))
     readonly property real panels_x: root.width - root.panels_width + 16
     readonly property real least_list_height: 260
+    // The height of the section the page shows at once (the page scrolls a taller one): the
+    // side panels take no more, so that their buttons stay in view and their rows scroll.
+    property real room_height: root.height
+    readonly property real panel_height: Math.min(root.height, root.room_height)
     // The least height of the section, which the settings page gives it at the least (and
     // scrolls to in a short window): the column's rows 12 px apart above a list (or rules
     // panel) of at least 260 px, and the least height of each open side panel.
@@ -310,10 +314,11 @@ Item {
         active: root.category_editor_open
         x: root.panels_x
         width: 340
-        height: root.height
+        height: root.panel_height
         sourceComponent: CategoryEditorPanel {
             id: editor
-            height: root.height
+            height: root.panel_height
+            modal: root.panels_over
             category_editor_id: root.category_editor_id
             category_editor_new_subcategory: root.category_editor_new_subcategory
             category_editor_is_group_head: root.category_editor_is_group_head
@@ -341,9 +346,10 @@ Item {
         active: root.category_delete_open
         x: root.panels_x + (root.category_editor_open ? 356 : 0)
         width: 340
-        height: root.height
+        height: root.panel_height
         sourceComponent: CategoryDeletePanel {
-            height: root.height
+            height: root.panel_height
+            modal: root.panels_over
             category_delete_id: root.category_delete_id
             category_delete_name: root.category_delete_name
             category_delete_is_subcategory: root.category_delete_is_subcategory

@@ -3,9 +3,10 @@ import QtQuick.Controls as QQC
 import Quillmoor
 
 // A 340 px side panel of the Categories tab: a rounded card with its shadow, as tall as
-// the section. Its children go into the column inside, 16 px from the edges; its two
-// buttons sit at the bottom, 16 px above the card's lower edge, 8 px apart, each at its
-// own width plus half of what the row has left.
+// the room the section gives it. Its children go into the column inside, 16 px from the
+// edges, which scrolls (the wheel, Tab) when they need more height than the card has; its
+// two buttons sit at the bottom, 16 px above the card's lower edge, 8 px apart, each at its
+// own width plus half of what the row has left, always in view.
 Item {
     id: root
 
@@ -19,14 +20,16 @@ Item {
                                                        - button_row.children[1].implicitWidth) / 2
                                          : 0
 
-    // The least height that shows every row and the buttons under them: 16 px of padding
-    // above and below, the rows 12 px apart, the spacer between rows and buttons with a gap
-    // on each side, and the 34 px buttons. The section is never made shorter than this.
-    readonly property real minimum_height: 16 + column.implicitHeight + 12 + 12 + 34 + 16
+    // The least height of the card: 16 px of padding above and below, the buttons and the gap
+    // over them, and room for the first rows, which scroll to the others. The section is never
+    // made shorter than this.
+    readonly property real minimum_height: 16 + Math.min(column.implicitHeight, 120) + 12 + 12 + 34 + 16
 
     // The panel's keys: Escape answers as its "Annuler", and Return in one of its fields as
     // its other button where the panel sets `enter_enabled`.
     property alias enter_enabled: keys.enter_enabled
+    // Lying over the shaded section, the panel keeps Tab among its own controls.
+    property alias modal: keys.modal
     signal escape_pressed()
     signal enter_pressed()
 
@@ -50,14 +53,29 @@ Item {
         border.color: Theme.separator
     }
 
-    Column {
-        id: column
-        objectName: "column"
+    Flickable {
+        id: body
+        objectName: "body"
         x: 16
         y: 16
-        width: root.inner_width
-        height: root.height - 32
-        spacing: 12
+        // The scroll bar stands in the card's right padding.
+        width: root.inner_width + 14
+        height: Math.max(0, button_row.y - 24 - body.y)
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        QQC.ScrollBar.vertical: QQC.ScrollBar {
+            policy: body.contentHeight > body.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+        }
+
+        Column {
+            id: column
+            objectName: "column"
+            width: root.inner_width
+            spacing: 12
+        }
     }
 
     Item {

@@ -382,6 +382,7 @@ Rectangle {
             height: Math.max(page.section_height, (categories_slot.item as CategoriesSection)?.minimum_height ?? 0)
             sourceComponent: CategoriesSection {
                 objectName: "categories_section"
+                room_height: page.section_height
                 categories_rows: page.categories_rows
                 categories_default_count: page.categories_default_count
                 categories_total_text: page.categories_total_text

@@ -12,6 +12,9 @@ Window {
 
     required property StartupWindow sw
 
+    // The keyboard focus is scrolled into view wherever it goes.
+    FocusInView {}
+
     readonly property real card_width: Math.min(root.width - 36, 620)
     readonly property real card_height: Math.min(root.height - 24, 600)
     readonly property real content_width: root.card_width - 40

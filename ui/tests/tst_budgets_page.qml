@@ -208,10 +208,13 @@ Item {
             compare(table.width, page.width - 48, "the table keeps the page's width under the editor")
         }
 
+        // A page too narrow for the editor beside it, even without lines, lies under it and
+        // keeps its width: no width goes negative.
         function test_a_very_narrow_page_gives_no_negative_widths() {
             const page = make({ width: 420, editor_open: true })
-            compare(page.cards_row_width, 0)
-            compare(findChild(page, "empty_state").width, 0)
+            verify(page.editor_over_page)
+            compare(page.cards_row_width, 420 - 48)
+            compare(findChild(page, "empty_state").width, 420 - 48)
         }
 
         function test_month_without_lines_shows_the_empty_state_unless_it_loads() {

@@ -159,9 +159,9 @@ Item {
             if (data.status !== "") compare(status.mapToItem(column, 0, 0).y + status.height + 12, list.y)
         }
 
-        // An open side panel is never cut: at the section's least height its last row, the
-        // spacer's two gaps and its buttons fill the card exactly; a longer message makes both
-        // the panel and the section taller.
+        // An open side panel is never cut: as tall as the section, its buttons stand at the
+        // card's foot and its rows scroll down to the last one; a longer message scrolls
+        // further, and makes neither the panel nor the section taller.
         function test_least_height_of_the_side_panels_data() {
             return [
                 { tag: "new main category", loader: "editor_loader", open: { category_editor_open: true }, status: "" },
@@ -189,18 +189,17 @@ Item {
             section.height = section.minimum_height
             compare(section.minimum_height, Math.max(panel.minimum_height, findChild(section, "main_column").height + 12 + 260))
             compare(panel.height, section.height)
+            compare(cancel.mapToItem(panel, 0, 0).y + 34 + 16, panel.height)
+            const body = findChild(panel, "body")
+            compare(body.mapToItem(panel, 0, body.height).y + 24, cancel.mapToItem(panel, 0, 0).y)
             const rows = Array.from(column.children).filter(row => row.visible)
             const last = rows[rows.length - 1]
-            if (panel.minimum_height >= section.minimum_height) {
-                compare(column.mapFromItem(cancel, 0, 0).y, last.y + last.height + 24)
-            } else {
-                verify(column.mapFromItem(cancel, 0, 0).y > last.y + last.height + 24)
-            }
-            compare(cancel.mapToItem(panel, 0, 0).y + 34 + 16, panel.height)
+            body.contentY = Math.max(0, body.contentHeight - body.height)
+            const last_bottom = last.mapToItem(body, 0, last.height).y
+            verify(last_bottom <= body.height + 0.5 && last_bottom > 0, "the last row scrolls into view: " + last_bottom)
             if (data.status !== "") {
                 const status = findChild(panel, data.loader === "editor_loader" ? "status_line" : "status_note")
                 verify(status.visible && status.lineCount > 2, "the message wraps over " + status.lineCount + " lines")
-                verify(panel.minimum_height > findChild(section, "main_column").height + 64)
             }
         }
 

@@ -8,6 +8,9 @@ Item {
     width: 1600
     height: 1000
 
+    // The window keeps the keyboard focus in view, as the program's windows do.
+    FocusInView {}
+
     // A role named "id" cannot be written as a list element: the rows are appended.
     FontMetrics {
         id: body_metrics

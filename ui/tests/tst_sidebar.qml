@@ -7,6 +7,9 @@ Item {
     width: 600
     height: 800
 
+    // The window keeps the keyboard focus in view, as the program's windows do.
+    FocusInView {}
+
     property int escapes: 0
     Keys.onEscapePressed: scene.escapes += 1
 

@@ -12,6 +12,9 @@ Window {
 
     required property UnlockWindow uw
 
+    // The keyboard focus is scrolled into view wherever it goes.
+    FocusInView {}
+
     readonly property real card_width: Math.min(root.width - 36, 460)
     readonly property real card_height: Math.min(root.height - 24, 470)
     readonly property real inner_width: root.card_width - 48

@@ -20,17 +20,6 @@ function show(flickable, item) {
     flickable.contentY = Math.min(Math.max(y, 0), most)
 }
 
-// Shows the row of `column` (one of its children) that holds `focus`, with its caption:
-// a field reached with Tab is never left below the fold. A focus elsewhere moves nothing.
-function show_focus(flickable, column, focus) {
-    for (let at = focus; at; at = at.parent) {
-        if (at.parent === column) {
-            show(flickable, at)
-            return
-        }
-    }
-}
-
 // Shows the item a section marked (its `shown_after_arranging`) once the section's column
 // has been arranged, the only moment its place is known, and forgets it.
 function show_marked(section, flickable) {

@@ -1,5 +1,7 @@
 #include "form_keys.hpp"
 
+#include "focus_in_view.hpp"
+
 #include <QtGui/qevent.h>
 
 #include <algorithm>
@@ -75,6 +77,19 @@ void FormKeys::set_first_focus(QQuickItem* item) {
         first_focus_ = item;
         emit first_focus_changed();
     }
+}
+
+void FormKeys::opened() {
+    // The surface shows its top, whatever the page or list it opened from was scrolled to:
+    // its own lists at their start, and itself in view in every scrolling view around it,
+    // once it has its place.
+    scroll_to_start(parentItem());
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer(this)] {
+            if (self && self->isVisible()) scroll_into_view(self->parentItem());
+        },
+        Qt::QueuedConnection);
 }
 
 void FormKeys::take_the_focus() {
@@ -166,6 +181,7 @@ void FormKeys::give_back_focus(const QQuickItem* leaving) {
 
 void FormKeys::componentComplete() {
     QQuickItem::componentComplete();
+    if (isVisible()) opened();
     take_the_focus();
 }
 
@@ -183,6 +199,7 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
         if (value.boolValue) {
             // A surface kept while hidden (an editor shown and hidden with its page's state)
             // takes the focus each time it is shown.
+            opened();
             take_the_focus();
         } else if (window_) {
             // Hidden, it no longer answers the keys it holds: they go back once the hiding is

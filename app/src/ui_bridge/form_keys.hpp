@@ -22,6 +22,8 @@ namespace quillmoor::app {
 // takes the keyboard focus whenever it is shown (created shown, or made visible), so that
 // its keys answer at once: at `first_focus` when that is set and can take it (the form's first
 // field), else at the item itself.
+// Each time it is shown, the surface opens at its top: its lists at their start, its top in
+// view in the page or list around it (a panel opened from a list scrolled down).
 // The focus leaves no surface for nowhere. While the surface stays shown, it takes the focus
 // back when the item holding it goes (a field rebuilt for another record) or when a popup
 // opened from it closes and leaves the focus to the window (a choice's list closed by a press
@@ -64,6 +66,7 @@ protected:
     void componentComplete() override;
 
 private:
+    void opened();
     void take_the_focus();
     void watch(QQuickWindow* window);
     bool holds(const QQuickItem* item) const;

@@ -320,6 +320,21 @@ private:
             return acted();
         }
         if (verb == QLatin1String("double_click")) return double_click(field.value(1), field.value(2));
+        if (verb == QLatin1String("tab_walk")) return tab_walk(field.value(1), field.value(2).toInt());
+        if (verb == QLatin1String("in_view")) {
+            QQuickItem* const item = find_item(view, field.value(2));
+            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
+            // As the window shows it once it has answered what opened it.
+            QCoreApplication::processEvents();
+            lay_out(view);
+            if (const QString why = testing::out_of_view(*item); !why.isEmpty()) {
+                report_(QStringLiteral("unseen|%1|%2").arg(field.value(1), why));
+            }
+            report_(QStringLiteral("in_view|%1").arg(field.value(1)));
+            return Outcome::done;
+        }
+        if (verb == QLatin1String("wheel_to")) return wheel_to(field.value(1), field.value(2), field.value(3));
+
         if (verb == QLatin1String("type")) {
             QQuickItem* const item = usable(field.value(1));
             if (item == nullptr) return Outcome::waiting;
@@ -513,6 +528,64 @@ private:
             return acted();
         }
         return failed(QStringLiteral("unknown step"));
+    }
+
+    // Tab pressed again and again, each time as the user's next press, until the focus comes
+    // back to an item it held (or after `most` presses): "unseen|<label>|<why>" for each
+    // focus outside the visible part of what holds it (text_fit.hpp), then
+    // "tabbed|<label>|<presses>". With QUILLMOOR_FIT_PICTURES set, the window's picture after
+    // each press is written as "<label> tab <n>.png", as the "fit" step writes its own.
+    Outcome tab_walk(const QString& label, int most) {
+        QQuickWindow& view = *view_;
+        std::vector<const QQuickItem*> seen;
+        int presses = 0;
+        for (; presses < (most > 0 ? most : 200); ++presses) {
+            QTest::keyClick(&view, Qt::Key_Tab);
+            // The window answers the press (the lists that follow the focus move) before the
+            // next frame shows it.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            lay_out(view);
+            QQuickItem* const focus = view.activeFocusItem();
+            if (focus == nullptr || std::ranges::find(seen, focus) != seen.end()) break;
+            seen.push_back(focus);
+            if (const QString picture = fit_picture_path(QStringLiteral("%1 tab %2").arg(label).arg(presses + 1));
+                !picture.isEmpty()) {
+                QDir().mkpath(QFileInfo(picture).path());
+                if (!view.grabWindow().save(picture)) return failed(QStringLiteral("no picture ") + picture);
+            }
+            if (const QString why = testing::focus_out_of_view(view); !why.isEmpty()) {
+                report_(QStringLiteral("unseen|%1|after Tab %2, %3").arg(label).arg(presses + 1).arg(why));
+            }
+        }
+        report_(QStringLiteral("tabbed|%1|%2").arg(label).arg(presses));
+        return acted();
+    }
+
+    // The wheel turned down over the item at `over`, one notch a tick, until the item at
+    // `target` lies in view: "wheeled|<label>|<notches>", or after forty notches
+    // "unseen|<label>|<why>".
+    Outcome wheel_to(const QString& label, const QString& over, const QString& target) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const area = find_item(view, over);
+        if (area == nullptr) return waiting(QStringLiteral("no item ") + over);
+        QQuickItem* const wanted = find_item(view, target);
+        if (wanted == nullptr) return waiting(QStringLiteral("no item ") + target);
+        lay_out(view);
+        const QString why = testing::out_of_view(*wanted);
+        if (why.isEmpty() || phase_ >= 40) {
+            report_(
+                why.isEmpty()
+                    ? QStringLiteral("wheeled|%1|%2").arg(label).arg(phase_)
+                    : QStringLiteral("unseen|%1|after %2 notches of the wheel, %3").arg(label).arg(phase_).arg(why));
+            return Outcome::done;
+        }
+        const QPointF where = area->mapToScene(QPointF(area->width() / 2, area->height() / 2));
+        QWheelEvent wheel(where, view.mapToGlobal(where), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view, &wheel);
+        ++phase_;
+        return waiting(QStringLiteral("the wheel did not bring it into view"));
     }
 
     // What the first click of a double click is awaited on: a window property, or an item's

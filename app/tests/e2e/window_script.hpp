@@ -46,6 +46,16 @@
 //                                be looked at: e.g. QUILLMOOR_FIT_PICTURES=/tmp/fit
 //                                quillmoor-e2e-tests --gtest_filter='*EveryScreenFit*/de'
 //                                writes one picture per page, language and window size
+//   tab_walk <label> [<most>]    Tab pressed until the focus comes back to an item it held (at
+//                                most <most> presses, 200 by default): "unseen|<label>|<why>"
+//                                for each focus outside the visible part of its list, table,
+//                                panel or window (text_fit.hpp), then "tabbed|<label>|<presses>";
+//                                with QUILLMOOR_FIT_PICTURES, a picture after each press
+//   in_view <label> <path>       "unseen|<label>|<why>" when the item is not in view, then
+//                                "in_view|<label>"
+//   wheel_to <label> <path> <target>   the wheel turned down over the item, a notch at a
+//                                time, until <target> is in view: "wheeled|<label>|<notches>",
+//                                or after forty "unseen|<label>|<why>"
 //   own_texts <text> …           names the user typed, which the French search leaves out
 //   language <code>              switches the interface to fr, de, en, es or pt
 //   resize <width> <height>      gives the window this size
