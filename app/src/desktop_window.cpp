@@ -137,13 +137,39 @@ void place_main_window(QQuickWindow& window, MainWindow& main_window, const std:
     });
 }
 
+FixedWindowSizes fixed_window_sizes(double room_width, double room_height) {
+    const double width = std::max(room_width, 0.0);
+    const double height = std::max(room_height, 0.0);
+    return FixedWindowSizes{.preferred_width = std::min<double>(fixed_width, width),
+                            .preferred_height = std::min<double>(fixed_height, height),
+                            .minimum_width = std::min<double>(fixed_minimum_width, width),
+                            .minimum_height = std::min<double>(fixed_minimum_height, height)};
+}
+
+std::pair<double, double> primary_room() {
+    const QScreen* const screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    const QRect room = screen->availableGeometry();
+    return {room.width(), room.height()};
+}
+
 void place_fixed_window(QQuickWindow& window, std::function<void(double, double, double, double)> set_sizes) {
     when_shown(window, [set_sizes = std::move(set_sizes)](QQuickWindow& shown) {
-        const double scale = scale_of(shown);
-        if (const auto position = centred_position(current_monitor(shown), fixed_width, fixed_height)) {
-            move_outer_corner(shown, *position, scale);
-        }
-        set_sizes(fixed_width / scale, fixed_height / scale, fixed_minimum_width / scale, fixed_minimum_height / scale);
+        const QScreen* const screen = shown.screen();
+        if (screen == nullptr) return;
+        // The room is the screen's available area less the window's own frame.
+        const QRect available = screen->availableGeometry();
+        const QMargins frame = shown.frameMargins();
+        const FixedWindowSizes sizes = fixed_window_sizes(available.width() - frame.left() - frame.right(),
+                                                          available.height() - frame.top() - frame.bottom());
+        set_sizes(sizes.preferred_width, sizes.preferred_height, sizes.minimum_width, sizes.minimum_height);
+        const int width = static_cast<int>(std::floor(sizes.preferred_width));
+        const int height = static_cast<int>(std::floor(sizes.preferred_height));
+        if (shown.width() != width || shown.height() != height) shown.resize(width, height);
+        const int outer_width = width + frame.left() + frame.right();
+        const int outer_height = height + frame.top() + frame.bottom();
+        shown.setFramePosition(QPoint(available.x() + std::max(0, available.width() - outer_width) / 2,
+                                      available.y() + std::max(0, available.height() - outer_height) / 2));
     });
 }
 

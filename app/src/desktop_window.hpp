@@ -71,9 +71,9 @@ struct MainPlacement {
 // size again 50 ms later.
 void place_main_window(QQuickWindow& window, MainWindow& main_window, const std::optional<WindowGeometry>& stored);
 
-// Queued once a start-up or unlock window is shown: centres it at 760 by 640 on its
-// monitor and hands the four size properties, in logical pixels, to `set_sizes`
-// (preferred width and height, minimum width and height).
+// Queued once a start-up or unlock window is shown: sizes it for the room its screen
+// leaves it (fixed_window_sizes), centres it there and hands the four size properties, in
+// logical pixels, to `set_sizes` (preferred width and height, minimum width and height).
 void place_fixed_window(QQuickWindow& window, std::function<void(double, double, double, double)> set_sizes);
 
 // Asks a window that the platform left at width by `expected_height` (neither maximized
@@ -89,16 +89,35 @@ inline constexpr std::uint32_t fixed_height = 640;
 inline constexpr std::uint32_t fixed_minimum_width = 680;
 inline constexpr std::uint32_t fixed_minimum_height = 620;
 
-// The start-up and unlock windows open at 760 by 640 physical pixels, at least 680 by
-// 620, whatever the main window's size: their four size properties at the primary
-// screen's scale, set again by place_fixed_window at the scale of their monitor.
+// The four sizes of a start-up or unlock window, in logical pixels.
+struct FixedWindowSizes {
+    double preferred_width = 0;
+    double preferred_height = 0;
+    double minimum_width = 0;
+    double minimum_height = 0;
+    friend bool operator==(const FixedWindowSizes&, const FixedWindowSizes&) = default;
+};
+
+// The start-up and unlock windows open at 760 by 640 logical pixels and may be made as
+// small as 680 by 620, whatever the display scale, each within the room the screen leaves
+// a window (`room_width` by `room_height`, logical); where that room is smaller still the
+// window takes all of it and its card scrolls.
+[[nodiscard]] FixedWindowSizes fixed_window_sizes(double room_width, double room_height);
+
+// The logical room the primary screen leaves a window: its available area (very large
+// without a screen).
+[[nodiscard]] std::pair<double, double> primary_room();
+
+// The four size properties before the window is shown, for the primary screen's room; set
+// again by place_fixed_window for the room of the screen the window opened on.
 template <typename Window>
 void size_fixed_window(Window& window) {
-    const double scale = primary_scale();
-    window.set_preferred_width(fixed_width / scale);
-    window.set_preferred_height(fixed_height / scale);
-    window.set_minimum_width(fixed_minimum_width / scale);
-    window.set_minimum_height(fixed_minimum_height / scale);
+    const auto [room_width, room_height] = primary_room();
+    const FixedWindowSizes sizes = fixed_window_sizes(room_width, room_height);
+    window.set_preferred_width(sizes.preferred_width);
+    window.set_preferred_height(sizes.preferred_height);
+    window.set_minimum_width(sizes.minimum_width);
+    window.set_minimum_height(sizes.minimum_height);
 }
 
 template <typename Window>

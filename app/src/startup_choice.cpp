@@ -13,7 +13,7 @@ namespace quillmoor::app::startup {
 
 namespace {
 
-StartupOutcome failed(std::string_view text) { return {StartupOutcome::Kind::Failed, std::string(text), {}}; }
+StartupOutcome failed(std::string_view text) { return {StartupOutcome::Kind::Failed, std::string(text), {}, {}}; }
 
 std::optional<StartupOutcome> create_data_file(const std::filesystem::path& chosen) {
     if (auto created = platform::create_new_file(chosen); !created) {
@@ -42,6 +42,20 @@ std::optional<StartupOutcome> restore_into(const std::filesystem::path& destinat
 
 }  // namespace
 
+std::string free_data_file_name(const std::filesystem::path& folder) {
+    const auto taken = [&folder](const std::string& name) {
+        std::error_code error;
+        // A name that cannot be looked at is no better than a taken one.
+        const bool exists = std::filesystem::exists(std::filesystem::symlink_status(folder / name, error));
+        return exists || (error && error != std::errc::no_such_file_or_directory);
+    };
+    std::string name = "quillmoor.sqlite";
+    for (int number = 2; taken(name) && number < 1000; ++number) {
+        name = "quillmoor-" + std::to_string(number) + ".sqlite";
+    }
+    return name;
+}
+
 std::optional<std::string> check_existing_data_file(const std::filesystem::path& path) {
     if (auto valid = application::backup_service::check_data_file(path); !valid) {
         return database_error_text(valid.error());
@@ -65,13 +79,13 @@ StartupOutcome open_data_file(int choice, const std::filesystem::path& chosen, c
         if (auto inspected = application::backup_service::check_backup_file(chosen); !inspected) {
             return failed(database_error_text(inspected.error()));
         }
-        return {StartupOutcome::Kind::RestoreSourceAccepted, {}, chosen};
+        return {StartupOutcome::Kind::RestoreSourceAccepted, {}, chosen, free_data_file_name(chosen.parent_path())};
     case static_cast<int>(StartupChoice::RestoreLocation): refusal = restore_into(chosen, selected_backup); break;
     default: return failed(invalid_choice_text);
     }
     if (refusal) return std::move(*refusal);
     if (!app_state::set_last_database_path(state_file, chosen)) return failed(cannot_record_text);
-    return {StartupOutcome::Kind::Ready, {}, {}};
+    return {StartupOutcome::Kind::Ready, {}, {}, {}};
 }
 
 }  // namespace quillmoor::app::startup

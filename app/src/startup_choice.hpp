@@ -16,8 +16,10 @@ struct StartupOutcome {
     Kind kind = Kind::Failed;
     // Failed: the French message the window shows.
     std::string message;
-    // RestoreSourceAccepted: the backup, unchanged.
+    // RestoreSourceAccepted: the backup, unchanged, and the name proposed for the data file
+    // restored from it, free in the backup's folder.
     std::filesystem::path backup;
+    std::string restored_name;
 };
 
 inline constexpr std::string_view file_exists_text = "Ce fichier existe déjà.";
@@ -26,6 +28,11 @@ inline constexpr std::string_view household_failed_text = "Impossible d'initiali
 inline constexpr std::string_view choose_valid_backup_text = "Choisissez une sauvegarde valide.";
 inline constexpr std::string_view cannot_record_text = "Impossible de mémoriser le fichier de données.";
 inline constexpr std::string_view invalid_choice_text = "Choix invalide.";
+
+// The name proposed for a data file restored into `folder`: "quillmoor.sqlite", or when
+// that is taken (the damaged file a backup is restored for) "quillmoor-2.sqlite", "-3"…,
+// the first that names nothing there.
+[[nodiscard]] std::string free_data_file_name(const std::filesystem::path& folder);
 
 // Checks a data file without keeping it: validated read-only first (a file that is not
 // one of ours is refused before anything writes to it), then opened as the start would

@@ -303,7 +303,7 @@ Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) 
         if (opened) storage::backup_gate::close_database(std::move(opened->database));
         return {};
     }
-    if (!opened) return back_to_chooser(startup::database_error_text(opened.error()));
+    if (!opened) return back_to_chooser(startup::remembered_file_error_text(opened.error(), chosen));
 
     auto hash = runtime->block_on([&] { return storage::open_password::load_password_hash(opened->database); });
     if (!hash) {

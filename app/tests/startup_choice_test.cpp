@@ -111,6 +111,47 @@ TEST_F(FirstFolderTest, TheChooserOpensOnTheDataFolderMadePrivateUnlessItsFolder
     EXPECT_EQ(startup::startup_folder_for({}), data);
 }
 
+// The file the start could not open is named; a damaged one points to its automatic backup
+// only when one of its own lies beside it.
+TEST_F(StartupChoiceTest, ADamagedFileAtStartIsNamedWithTheWayBackWhenItsBackupIsBeside) {
+    const fs::path folder = root() / "dossier";
+    const fs::path file = folder / "Comptes du foyer.sqlite";
+    const std::string stamp = ".autobackup.20261229-101500-0f8e2a6c-7d1b-4c3e-9a5f-1b2c3d4e5f60.sqlite";
+    const std::string named =
+        "Le fichier de données « Comptes du foyer.sqlite » est endommagé : Quillmoor ne peut pas "
+        "l’ouvrir.";
+    const std::string with_backup = named +
+                                    " Une sauvegarde automatique est conservée dans son dossier : « Importer une "
+                                    "sauvegarde » la restaure dans un nouveau fichier.";
+    const std::string without = named + " Restaurez une sauvegarde avec « Importer une sauvegarde ».";
+    struct Case {
+        std::string beside;  // a file made beside the data file first, if any
+        BackupErrorKind kind;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"", BackupErrorKind::BackupDamaged, without},
+        {"Comptes du foyer" + stamp, BackupErrorKind::BackupDamaged, with_backup},
+        {"Comptes du foyer" + stamp, BackupErrorKind::InvalidReferences, with_backup},
+        // Another file's backup, or one of ours that is only a folder, is no way back.
+        {"Comptes" + stamp, BackupErrorKind::BackupDamaged, without},
+        {"Autre" + stamp, BackupErrorKind::BackupDamaged, without},
+        // A refusal that is no damage reads as for a chosen file.
+        {"Comptes du foyer" + stamp, BackupErrorKind::NotABackup, "Ce fichier n’est pas une base Quillmoor valide."},
+        {"", BackupErrorKind::DataFileInUse,
+         "Ce fichier de données est déjà utilisé par une autre instance de Quillmoor."},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        if (!c.beside.empty()) write(folder / c.beside, "sauvegarde");
+        EXPECT_EQ(startup::remembered_file_error_text(c.kind, file), c.text) << c.beside;
+    }
+    fs::remove_all(folder);
+    fs::create_directories(folder / ("Comptes du foyer" + stamp));
+    EXPECT_EQ(startup::remembered_file_error_text(BackupErrorKind::BackupDamaged, file), without) << "a folder";
+}
+
 TEST(StartupErrorText, BackupWordingIsReplacedForDataFiles) {
     struct Case {
         BackupErrorKind kind;

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app_state.hpp"
 #include "desktop_window.hpp"
@@ -113,6 +115,42 @@ TEST_F(StartupDataFileTest, ABackupIsAcceptedThenRestoredIntoANewFileThatIsRecor
     EXPECT_EQ(read(backup), backup_bytes) << "the backup itself is never changed";
 }
 
+// The restore proposes a name it can use in the backup's folder: never the damaged file's
+// own, which it would refuse.
+TEST_F(StartupDataFileTest, ARestoreProposesTheFirstFreeNameOfTheBackupsFolder) {
+    const fs::path folder = root() / "donnees";
+    fs::create_directories(folder);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "quillmoor.sqlite"},
+        {{"quillmoor.sqlite"}, "quillmoor-2.sqlite"},
+        {{"quillmoor.sqlite", "quillmoor-2.sqlite", "quillmoor-3.sqlite"}, "quillmoor-4.sqlite"},
+        {{"quillmoor-2.sqlite"}, "quillmoor.sqlite"},
+    };
+    for (const auto& [present, proposed] : cases) {
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+        for (const auto& name : present) write(folder / name, "x");
+        EXPECT_EQ(startup::free_data_file_name(folder), proposed) << present.size();
+    }
+
+    // A backup beside a damaged "quillmoor.sqlite" restores under the name proposed.
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+    const fs::path source = created("source.sqlite");
+    const fs::path backup = folder / "copie.qmbackup";
+    {
+        auto database = storage::Database::lock_and_open(source);
+        ASSERT_TRUE(database.has_value());
+        ASSERT_TRUE(storage::backup_repository::create_backup(*database, backup).has_value());
+        std::move(*database).close();
+    }
+    write(folder / "quillmoor.sqlite", "endommagé");
+    const StartupOutcome accepted = choose(2, backup);
+    ASSERT_EQ(accepted.kind, StartupOutcome::Kind::RestoreSourceAccepted) << accepted.message;
+    EXPECT_EQ(accepted.restored_name, "quillmoor-2.sqlite");
+    const StartupOutcome restored = choose(3, folder / accepted.restored_name, backup);
+    EXPECT_EQ(restored.kind, StartupOutcome::Kind::Ready) << restored.message;
+    EXPECT_EQ(read(folder / "quillmoor.sqlite"), "endommagé");
+}
+
 TEST_F(StartupDataFileTest, AFileHeldByAnotherInstanceIsRefusedWithItsMessage) {
     const fs::path path = created("tenu.sqlite");
     auto holder = storage::Database::lock_and_open(path);
@@ -132,6 +170,24 @@ TEST(StartupWindowSizes, TheStoredSizeIsRaisedToTheMinimumOnly) {
         {{std::nullopt, 1281, 721, false}, {1281, 721}},
     };
     for (const auto& [stored, expected] : cases) EXPECT_EQ(initial_size(stored), expected) << stored.width;
+}
+
+// The start-up and unlock windows in logical pixels: 760 by 640, at least 680 by 620, and
+// never more than the screen's room, which a large display scale makes small.
+TEST(StartupWindowSizes, TheStartWindowsKeepTheirLogicalSizeWithinTheScreensRoom) {
+    using desktop_window::FixedWindowSizes;
+    const std::pair<std::pair<double, double>, FixedWindowSizes> cases[] = {
+        {{1920, 1040}, {760, 640, 680, 620}},
+        // 1280 x 720 at scale 1.5 and at 2, less a task bar.
+        {{853, 480}, {760, 480, 680, 480}},
+        {{640, 330}, {640, 330, 640, 330}},
+        {{700, 630}, {700, 630, 680, 620}},
+        {{-5, 0}, {0, 0, 0, 0}},
+    };
+    for (const auto& [room, sizes] : cases) {
+        EXPECT_EQ(desktop_window::fixed_window_sizes(room.first, room.second), sizes)
+            << room.first << "x" << room.second;
+    }
 }
 
 TEST(UnlockAnswerTime, OnlyAWrongPasswordWaits) {

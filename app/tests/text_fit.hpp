@@ -797,4 +797,33 @@ inline QString focus_out_of_view(QQuickWindow& window) {
     return out_of_view(*focus);
 }
 
+// Whether the whole of `item` is in view: inside its window and every ancestor that clips
+// it, nothing of it scrolled away by a list or a page around it.
+inline bool wholly_in_view(const QQuickItem& item) {
+    const QRectF box = scene_box(item);
+    const QRectF window = scene_box(*item.window()->contentItem());
+    const QRectF shown = in_view(item, box).intersected(window);
+    return shown.width() >= box.width() - 1.0 && shown.height() >= box.height() - 1.0;
+}
+
+// What the user of a window must be able to bring into view: each text that shows
+// something, each control but a scroll bar, and each card (an item named "card").
+inline std::vector<QQuickItem*> parts_to_reach(QQuickWindow& window) {
+    std::vector<QQuickItem*> parts;
+    for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
+        if (item.width() <= 0 || item.height() <= 0 || item.inherits("QQuickScrollBar")) return;
+        const bool text = is_judged_text(item) && !shown_text(item).trimmed().isEmpty();
+        if (text || is_drawn_control(item) || item.objectName() == QLatin1String("card")) parts.push_back(&item);
+    });
+    return parts;
+}
+
+// A part of a window in a message: its path and what it reads.
+inline QString part_name(const QQuickItem& item) {
+    const QString text = is_judged_text(item) ? shown_text(item) : item.property("text").toString();
+    QString path = item_path(item);
+    if (path.isEmpty()) path = clipper_name(item);
+    return text.isEmpty() ? path : QStringLiteral("%1 \"%2\"").arg(path, text);
+}
+
 }  // namespace quillmoor::app::testing

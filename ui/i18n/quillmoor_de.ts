@@ -435,8 +435,8 @@
         <translation>Sicherung importieren</translation>
     </message>
     <message>
-        <source>Restaurer un fichier .qmbackup.</source>
-        <translation>Eine .qmbackup-Datei wiederherstellen.</translation>
+        <source>Restaurer un fichier .qmbackup ou une sauvegarde automatique.</source>
+        <translation>Eine .qmbackup-Datei oder eine automatische Sicherung wiederherstellen.</translation>
     </message>
 </context>
 <context>

@@ -435,8 +435,8 @@
         <translation>Import a backup</translation>
     </message>
     <message>
-        <source>Restaurer un fichier .qmbackup.</source>
-        <translation>Restore a .qmbackup file.</translation>
+        <source>Restaurer un fichier .qmbackup ou une sauvegarde automatique.</source>
+        <translation>Restore a .qmbackup file or an automatic backup.</translation>
     </message>
 </context>
 <context>

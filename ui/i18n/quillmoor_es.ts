@@ -435,8 +435,8 @@
         <translation>Importar una copia de seguridad</translation>
     </message>
     <message>
-        <source>Restaurer un fichier .qmbackup.</source>
-        <translation>Restaure un archivo .qmbackup.</translation>
+        <source>Restaurer un fichier .qmbackup ou une sauvegarde automatique.</source>
+        <translation>Restaure un archivo .qmbackup o una copia de seguridad automática.</translation>
     </message>
 </context>
 <context>

@@ -435,8 +435,8 @@
         <translation>Importar uma cópia de segurança</translation>
     </message>
     <message>
-        <source>Restaurer un fichier .qmbackup.</source>
-        <translation>Restaure um ficheiro .qmbackup.</translation>
+        <source>Restaurer un fichier .qmbackup ou une sauvegarde automatique.</source>
+        <translation>Restaure um ficheiro .qmbackup ou uma cópia de segurança automática.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import QtQuick.Window
 import Quillmoor
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The start-up window: a card offering to create, open or restore a data file, with the
 // language choice, the status line and, while a choice is in progress, the file chooser
@@ -40,6 +41,12 @@ Window {
     // This window always shows the Copper theme, whatever the main window uses.
     Component.onCompleted: Theme.theme_index = 3
 
+    function show_status() {
+        if (status_text.item) {
+            ScrollIntoView.show(scroller, status_text)
+        }
+    }
+
     CardShadow {
         objectName: "card_shadow"
         x: card.x
@@ -61,152 +68,171 @@ Window {
         border.color: Theme.border_subtle
         color: Theme.surface
 
-        ColumnLayout {
-            id: column
-            x: 20
-            y: 20
-            width: root.content_width
-            height: card.height - 40
-            spacing: 6
+        StartCardScroller {
+            id: scroller
+            column: column
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.minimumHeight: 32
-                spacing: 0
-                Item { Layout.fillWidth: true }
-                ChoiceBox {
-                    id: language_choice
-                    objectName: "language_choice"
-                    Layout.preferredWidth: 150
-                    Layout.minimumWidth: 150
-                    Layout.maximumWidth: 150
+            ColumnLayout {
+                id: column
+                x: 20
+                y: 20
+                width: root.content_width
+                // Below the least height the logo leaves, the card scrolls.
+                height: Math.max(scroller.height - 40, column.implicitHeight - (150 - 72))
+                spacing: 6
+
+                RowLayout {
+                    Layout.fillWidth: true
                     Layout.minimumHeight: 32
-                    // The names of the languages, in their own language.
-                    model: ["Français", "English", "Español", "Português", "Deutsch"]
-                    currentIndex: root.sw.language_index
-                    onActivated: (index) => {
-                        root.sw.language_index = index
-                        root.sw.select_language(index)
+                    spacing: 0
+                    Item { Layout.fillWidth: true }
+                    ChoiceBox {
+                        id: language_choice
+                        objectName: "language_choice"
+                        Layout.preferredWidth: 150
+                        Layout.minimumWidth: 150
+                        Layout.maximumWidth: 150
+                        Layout.minimumHeight: 32
+                        // The names of the languages, in their own language.
+                        model: ["Français", "English", "Español", "Português", "Deutsch"]
+                        currentIndex: root.sw.language_index
+                        onActivated: (index) => {
+                            root.sw.language_index = index
+                            root.sw.select_language(index)
+                        }
                     }
                 }
-            }
 
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 150
-                Layout.minimumHeight: 150
-                Layout.maximumHeight: 150
-                Image {
-                    objectName: "logo"
-                    x: (parent.width - 150) / 2
-                    width: 150
-                    height: 150
-                    // A fixed picture: the Copper theme's, whatever the theme index.
-                    source: "qrc:/qt/qml/Quillmoor/images/theme_copper.png"
-                    sourceSize.width: 300
-                    sourceSize.height: 300
-                    fillMode: Image.PreserveAspectFit
-                    smooth: true
-                    mipmap: true
-                    Accessible.role: Accessible.Graphic
+                Item {
+                    id: logo_cell
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: 150
+                    Layout.minimumHeight: 72
+                    Layout.maximumHeight: 150
+                    Image {
+                        objectName: "logo"
+                        x: (parent.width - width) / 2
+                        width: logo_cell.height
+                        height: logo_cell.height
+                        // A fixed picture: the Copper theme's, whatever the theme index.
+                        source: "qrc:/qt/qml/Quillmoor/images/theme_copper.png"
+                        sourceSize.width: 300
+                        sourceSize.height: 300
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true
+                        mipmap: true
+                        Accessible.role: Accessible.Graphic
+                    }
                 }
-            }
 
-            StartupCardText {
-                objectName: "title"
-                text: qsTr("Bienvenue !")
-                font.pixelSize: 25
-                font.weight: 700
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.text
-            }
-            StartupCardText {
-                objectName: "subtitle"
-                text: qsTr("Choisissez comment commencer.")
-                horizontalAlignment: Text.AlignHCenter
-            }
-
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 5
-                Layout.maximumHeight: 5
-            }
-
-            Button {
-                objectName: "create_button"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 40
-                Layout.maximumHeight: 40
-                text: qsTr("Créer une base de données")
-                primary: true
-                onClicked: root.sw.begin_choice(0)
-            }
-            StartupCardText {
-                objectName: "create_description"
-                text: qsTr("Commencer avec un nouveau fichier.")
-                font.pixelSize: 12
-            }
-            Button {
-                objectName: "open_button"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 40
-                Layout.maximumHeight: 40
-                text: qsTr("Ouvrir une base existante")
-                onClicked: root.sw.begin_choice(1)
-            }
-            StartupCardText {
-                objectName: "open_description"
-                text: qsTr("Continuer avec un fichier existant.")
-                font.pixelSize: 12
-            }
-            Button {
-                objectName: "import_button"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 40
-                Layout.maximumHeight: 40
-                text: qsTr("Importer une sauvegarde")
-                onClicked: root.sw.begin_choice(2)
-            }
-            StartupCardText {
-                objectName: "import_description"
-                text: qsTr("Restaurer un fichier .qmbackup.")
-                font.pixelSize: 12
-            }
-
-            Loader {
-                id: status_text
-                objectName: "status_text"
-                active: root.sw.status_message !== ""
-                visible: status_text.active
-                Layout.fillWidth: true
-                // qmllint disable unqualified
-                sourceComponent: StartupStatusText {
-                    width: root.content_width
-                    text: root.sw.status_text(root.sw.status_message, UiLanguage.index)
-                    // While the window waits on a long step its line says what is under way.
-                    busy: root.sw.busy
+                StartupCardText {
+                    objectName: "title"
+                    text: qsTr("Bienvenue !")
+                    font.pixelSize: 25
+                    font.weight: 700
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.text
                 }
-                // qmllint enable unqualified
-            }
-
-            Loader {
-                id: return_button
-                objectName: "return_button"
-                active: root.sw.can_return
-                visible: return_button.active
-                Layout.fillWidth: true
-                Layout.preferredHeight: 36
-                Layout.maximumHeight: 36
-                // qmllint disable unqualified
-                sourceComponent: StartupReturnButton {
-                    width: root.content_width
-                    onClicked: root.sw.quit()
+                StartupCardText {
+                    objectName: "subtitle"
+                    text: qsTr("Choisissez comment commencer.")
+                    horizontalAlignment: Text.AlignHCenter
                 }
-                // qmllint enable unqualified
-            }
 
-            // Takes what the cells leave free, so that they keep their natural heights.
-            Item { Layout.fillHeight: true }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 5
+                    Layout.minimumHeight: 5
+                    Layout.maximumHeight: 5
+                }
+
+                Button {
+                    objectName: "create_button"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 40
+                    Layout.minimumHeight: 40
+                    Layout.maximumHeight: 40
+                    text: qsTr("Créer une base de données")
+                    primary: true
+                    onClicked: root.sw.begin_choice(0)
+                }
+                StartupCardText {
+                    objectName: "create_description"
+                    text: qsTr("Commencer avec un nouveau fichier.")
+                    font.pixelSize: 12
+                }
+                Button {
+                    objectName: "open_button"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 40
+                    Layout.minimumHeight: 40
+                    Layout.maximumHeight: 40
+                    text: qsTr("Ouvrir une base existante")
+                    onClicked: root.sw.begin_choice(1)
+                }
+                StartupCardText {
+                    objectName: "open_description"
+                    text: qsTr("Continuer avec un fichier existant.")
+                    font.pixelSize: 12
+                }
+                Button {
+                    objectName: "import_button"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 40
+                    Layout.minimumHeight: 40
+                    Layout.maximumHeight: 40
+                    text: qsTr("Importer une sauvegarde")
+                    onClicked: root.sw.begin_choice(2)
+                }
+                StartupCardText {
+                    objectName: "import_description"
+                    text: qsTr("Restaurer un fichier .qmbackup ou une sauvegarde automatique.")
+                    font.pixelSize: 12
+                }
+
+                Loader {
+                    id: status_text
+                    objectName: "status_text"
+                    active: root.sw.status_message !== ""
+                    visible: status_text.active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: status_text.implicitHeight
+                    Layout.minimumHeight: status_text.Layout.preferredHeight
+                    // The message is why the window shows: it is scrolled into view whenever it
+                    // comes, changes its height or moves.
+                    onYChanged: root.show_status()
+                    onHeightChanged: root.show_status()
+                    // qmllint disable unqualified
+                    sourceComponent: StartupStatusText {
+                        width: root.content_width
+                        text: root.sw.status_text(root.sw.status_message, UiLanguage.index)
+                        // While the window waits on a long step its line says what is under way.
+                        busy: root.sw.busy
+                    }
+                    // qmllint enable unqualified
+                }
+
+                Loader {
+                    id: return_button
+                    objectName: "return_button"
+                    active: root.sw.can_return
+                    visible: return_button.active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 36
+                    Layout.minimumHeight: 36
+                    Layout.maximumHeight: 36
+                    // qmllint disable unqualified
+                    sourceComponent: StartupReturnButton {
+                        width: root.content_width
+                        onClicked: root.sw.quit()
+                    }
+                    // qmllint enable unqualified
+                }
+
+                // Takes what the cells leave free, so that they keep their natural heights.
+                Item { Layout.fillHeight: true }
+            }
         }
     }
 

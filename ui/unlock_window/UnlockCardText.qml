@@ -7,6 +7,8 @@ import Quillmoor
 // ellipsis when it does not fit.
 Text {
     Layout.fillWidth: true
+    // Never squeezed below its line by a low window: the card scrolls instead.
+    Layout.minimumHeight: implicitHeight
     font.pixelSize: 12
     color: Theme.text_muted
     elide: Text.ElideRight

@@ -119,7 +119,7 @@ void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome
         *context.selected_backup = std::move(outcome.backup);
     }
         window.set_choice_kind(static_cast<int>(StartupChoice::RestoreLocation));
-        window.set_entered_file_name(QString::fromLatin1(default_file_name));
+        window.set_entered_file_name(text_of(outcome.restored_name));
         window.set_status_message(text_of(choose_destination_text));
         window.set_chooser_open(true);
         break;

@@ -8,7 +8,7 @@ namespace quillmoor::app {
 
 namespace {
 
-constexpr std::array<MessageTranslation, 18> known_messages{{
+constexpr std::array<MessageTranslation, 19> known_messages{{
     {.fr = "Le fichier de données précédemment utilisé est introuvable.",
      .en = "The previously used data file cannot be found.",
      .es = "No se encuentra el archivo de datos usado anteriormente.",
@@ -64,6 +64,12 @@ constexpr std::array<MessageTranslation, 18> known_messages{{
      .es = "Este archivo ya existe.",
      .pt = "Este ficheiro já existe.",
      .de = "Diese Datei ist bereits vorhanden."},
+    // A restore refuses a name already taken rather than write over it.
+    {.fr = "Ce fichier existe déjà. Choisissez un autre nom.",
+     .en = "This file already exists. Choose another name.",
+     .es = "Este archivo ya existe. Elija otro nombre.",
+     .pt = "Este ficheiro já existe. Escolha outro nome.",
+     .de = "Diese Datei ist bereits vorhanden. Wählen Sie einen anderen Namen."},
     {.fr = "Impossible de créer le fichier de données.",
      .en = "Cannot create the data file.",
      .es = "No se puede crear el archivo de datos.",
@@ -116,6 +122,29 @@ constexpr auto progress_messages = std::to_array<MessageTranslation>({
      .de = "Die Sicherung wird wiederhergestellt…"},
 });
 
+// The messages that name a data file where "%1" stands.
+constexpr auto file_messages = std::to_array<MessageTranslation>({
+    {.fr = damaged_file_with_backup_text,
+     .en = "The data file “%1” is damaged: Quillmoor cannot open it. An automatic backup is kept in its folder: "
+           "“Import a backup” restores it into a new file.",
+     .es = "El archivo de datos «%1» está dañado: Quillmoor no puede abrirlo. En su carpeta se conserva una copia de "
+           "seguridad automática: «Importar una copia de seguridad» la restaura en un archivo nuevo.",
+     .pt = "O ficheiro de dados «%1» está danificado: o Quillmoor não o consegue abrir. Na sua pasta é guardada uma "
+           "cópia de segurança automática: «Importar uma cópia de segurança» restaura-a num novo ficheiro.",
+     .de = "Die Datendatei „%1“ ist beschädigt: Quillmoor kann sie nicht öffnen. In ihrem Ordner liegt eine "
+           "automatische Sicherung: „Sicherung importieren“ stellt sie in einer neuen Datei wieder her."},
+    {.fr = damaged_file_text,
+     .en = "The data file “%1” is damaged: Quillmoor cannot open it. Restore a backup with “Import a backup”.",
+     .es = "El archivo de datos «%1» está dañado: Quillmoor no puede abrirlo. Restaure una copia de seguridad con "
+           "«Importar una copia de seguridad».",
+     .pt = "O ficheiro de dados «%1» está danificado: o Quillmoor não o consegue abrir. Restaure uma cópia de "
+           "segurança com «Importar uma cópia de segurança».",
+     .de = "Die Datendatei „%1“ ist beschädigt: Quillmoor kann sie nicht öffnen. Stellen Sie eine Sicherung mit "
+           "„Sicherung importieren“ wieder her."},
+});
+
+constexpr std::string_view placeholder = "%1";
+
 constexpr MessageTranslation unknown_message{.fr = "Impossible d’ouvrir ce fichier.",
                                              .en = "Cannot open this file.",
                                              .es = "No se puede abrir este archivo.",
@@ -135,6 +164,28 @@ std::string_view startup_status_text(std::string_view message, UiLanguageSlot sl
         return {};
     }
     return pick_translation(unknown_message, slot);
+}
+
+std::string with_file_name(std::string_view text, std::string_view name) {
+    const auto at = text.find(placeholder);
+    if (at == std::string_view::npos) return std::string(text);
+    std::string filled(text.substr(0, at));
+    filled += name;
+    filled += text.substr(at + placeholder.size());
+    return filled;
+}
+
+std::string startup_status_line(std::string_view message, UiLanguageSlot slot) {
+    for (const MessageTranslation& row : file_messages) {
+        const auto at = row.fr.find(placeholder);
+        const std::string_view before = row.fr.substr(0, at);
+        const std::string_view after = row.fr.substr(at + placeholder.size());
+        if (message.size() > before.size() + after.size() && message.starts_with(before) && message.ends_with(after)) {
+            const std::string_view name = message.substr(before.size(), message.size() - before.size() - after.size());
+            return with_file_name(pick_translation(row, slot), name);
+        }
+    }
+    return std::string(startup_status_text(message, slot));
 }
 
 }  // namespace quillmoor::app

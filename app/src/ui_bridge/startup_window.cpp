@@ -14,9 +14,8 @@ StartupWindow::StartupWindow(QObject* parent)
 
 QString StartupWindow::status_text(const QString& message, int language_index) {
     const QByteArray utf8 = message.toUtf8();
-    const std::string_view text =
-        startup_status_text(std::string_view(utf8.constData(), utf8.size()), ui_language_slot(language_index));
-    return text_of(text);
+    return text_of(
+        startup_status_line(std::string_view(utf8.constData(), utf8.size()), ui_language_slot(language_index)));
 }
 
 QUILLMOOR_STARTUP_PROPERTIES(QUILLMOOR_IFACE_DEFINE_VALUE, QUILLMOOR_IFACE_DEFINE_LIST)

@@ -5,15 +5,16 @@
 // relaunched instance reports to the same file). This file is built into the tests only.
 //
 // Steps, fields separated by tabs: "create <path>", "open <path>", "restore <backup>
-// <destination>" for the start-up window; "password <text>" (one attempt each, in
-// order) for the unlock window; "quit" for the main window. QUILLMOOR_E2E_SCRIPT, when
-// set, holds the steps the main window runs as the user (window_script.hpp); an instance
-// the program starts itself runs QUILLMOOR_E2E_NEXT_SCRIPT instead, or no script.
+// <destination>" (or "-" for the name the window proposes) for the start-up window; "password <text>" (one attempt
+// each, in order) for the unlock window; "quit" for the main window. QUILLMOOR_E2E_SCRIPT, when set, holds the steps
+// the main window runs as the user (window_script.hpp); an instance the program starts itself runs
+// QUILLMOOR_E2E_NEXT_SCRIPT instead, or no script.
 #include <stdlib.h>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,32 @@ void every_tick(Window& window, Tick tick) {
     timer->start(50);
 }
 
+// The program's shown window, or null.
+QQuickWindow* shown_window() {
+    for (QWindow* const shown : QGuiApplication::topLevelWindows()) {
+        if (auto* const quick = qobject_cast<QQuickWindow*>(shown); quick != nullptr && quick->isVisible()) {
+            return quick;
+        }
+    }
+    return nullptr;
+}
+
+// With QUILLMOOR_E2E_WINDOW_FIT naming a label, the start-up or unlock window is judged as
+// the user meets it (report_window_fit) once it is shown and placed and `ready` holds.
+template <typename Window>
+void judge_when(Window& window, std::function<bool()> ready) {
+    const QString label = qEnvironmentVariable("QUILLMOOR_E2E_WINDOW_FIT");
+    if (label.isEmpty()) return;
+    auto shown_ticks = std::make_shared<int>(0);
+    every_tick(window, [shown_ticks, ready = std::move(ready), label] {
+        QQuickWindow* const view = shown_window();
+        // The placement runs once the window's loop runs: a few ticks later it is done.
+        if (view == nullptr || ++*shown_ticks < 3 || !ready()) return true;
+        report_window_fit(*view, label, report);
+        return false;
+    });
+}
+
 void drive_startup(StartupWindow& window) {
     // The message as the code set it, whether the window offers a return, and the status
     // line the user reads in the window's language.
@@ -82,6 +109,7 @@ void drive_startup(StartupWindow& window) {
                                                TranslationContext::instance().current_ui_language())));
     QObject::connect(&window, &StartupWindow::status_message_changed, &window,
                      [&window] { report(QStringLiteral("startup-status|") + window.get_status_message()); });
+    judge_when(window, [&window] { return !window.get_busy(); });
     auto steps = steps_with(QStringLiteral("create")), opens = steps_with(QStringLiteral("open")),
          restores = steps_with(QStringLiteral("restore"));
     steps.insert(steps.end(), opens.begin(), opens.end());
@@ -110,6 +138,12 @@ void drive_startup(StartupWindow& window) {
             return verb == QLatin1String("restore");
         default:
             if (window.get_choice_kind() != 3) return true;
+            // "-" takes the name the window proposes, in the folder it shows.
+            if (argument(step, 2) == QLatin1String("-")) {
+                report(QStringLiteral("startup-proposed|") + window.get_entered_file_name());
+                window.submit_file_name(window.get_entered_file_name());
+                return false;
+            }
             submit_into(argument(step, 2));
             return false;
         }
@@ -121,6 +155,7 @@ void drive_unlock(UnlockWindow& window) {
     QObject::connect(&window, &UnlockWindow::error_kind_changed, &window,
                      [&window] { report(QStringLiteral("unlock-error|%1").arg(window.get_error_kind())); });
     auto steps = std::make_shared<std::deque<QString>>(steps_with(QStringLiteral("password")));
+    judge_when(window, [&window, steps] { return steps->empty() && !window.get_checking(); });
     every_tick(window, [&window, steps] {
         if (window.get_checking()) return true;
         if (steps->empty()) return false;

@@ -421,6 +421,15 @@ protected:
         EXPECT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", path));
         return path;
     }
+    // Opens the known data file once, until the day's automatic backup beside it is made
+    // and verified, and ends the program.
+    void open_until_the_automatic_backup() {
+        environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + step({"wait_not", "auto_backup_detail_text", ""}));
+        const int pid = start_driven();
+        environment_.pop_back();
+        wait_for_report("script-done", pid);
+        EXPECT_EQ(terminate(pid), 0);
+    }
     bool platform_folder() const {
         std::error_code error;
         fs::create_directories(folder_, error);

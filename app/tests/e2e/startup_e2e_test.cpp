@@ -114,6 +114,35 @@ TEST_F(StartupEndToEndTest, AQuitRightAfterTheStartLeavesNoPartialFileAndTheNext
     EXPECT_EQ(startup_lines(next), std::vector<std::string>{}) << "the quit closed the file cleanly";
 }
 
+// A household whose data file was damaged since the program last opened it reads which
+// file it is and that its automatic backup is kept beside it; "Importer une sauvegarde"
+// takes that backup and proposes a name the restore can use, and the program opens the
+// restored file.
+TEST_F(StartupEndToEndTest, ADamagedDataFileIsNamedAndItsAutomaticBackupRestoresUnderTheProposedName) {
+    const fs::path path = data_file();
+    open_until_the_automatic_backup();
+    const std::vector<std::string> backups = names_with(".autobackup.");
+    ASSERT_EQ(backups.size(), 1U);
+    write(path, std::string(4096, 'x'));
+    const std::string damaged = read_bytes(path);
+    fs::remove(report_);
+
+    const int start = start_driven({}, "restore\t" + (folder_ / backups.front()).string() + "\t-");
+    const ReportLine shown = wait_for_report("startup-window", start);
+    const std::string message =
+        "Le fichier de données « quillmoor.sqlite » est endommagé : Quillmoor ne peut pas l’ouvrir. Une sauvegarde "
+        "automatique est conservée dans son dossier : « Importer une sauvegarde » la restaure dans un nouveau fichier.";
+    EXPECT_EQ(shown.fields.at(1), message);
+    EXPECT_EQ(shown.fields.at(3), message) << "the status line shows it as it is";
+    EXPECT_EQ(wait_for_report("startup-proposed", start).fields.at(1), "quillmoor-2.sqlite");
+    EXPECT_EQ(wait_exit(start), 0);
+
+    const ReportLine main_window = wait_for_report("main-window");
+    EXPECT_EQ(main_window.fields.at(1), fs::canonical(folder_ / "quillmoor-2.sqlite").string());
+    EXPECT_EQ(terminate(main_window.pid), 0);
+    EXPECT_EQ(read_bytes(path), damaged) << "the damaged file is left as it was";
+}
+
 // A termination signal while the start checks the file after an unclean close, or while it
 // applies a restore, ends the program at once; the file is neither taken as damaged nor as
 // checked, and the next start does the step again. The step's first read is held until the

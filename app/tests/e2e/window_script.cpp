@@ -16,6 +16,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QWheelEvent>
 #include <QtQml/QJSValue>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -729,6 +730,114 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+// Lets every scrolling view of the window come to rest, as a wheel's flick runs to its end.
+void settle_flicks(QQuickWindow& view) {
+    for (int frame = 0; frame < 200; ++frame) {
+        bool moving = false;
+        testing::for_each_shown_item(view.contentItem(), [&](QQuickItem& item) {
+            moving = moving || (item.inherits("QQuickFlickable") && item.property("moving").toBool());
+        });
+        if (!moving) break;
+        QTest::qWait(10);
+    }
+    lay_out(view);
+}
+
+// One notch of a mouse wheel over the middle of the window: down when `direction` is -1.
+void wheel_notch(QQuickWindow& view, int direction) {
+    const QPointF centre(view.width() / 2.0, view.height() / 2.0);
+    QWheelEvent event(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, 120 * direction), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&view, &event);
+    settle_flicks(view);
+}
+
+// Where each of `parts` lies in the window: what a wheel that scrolls anything changes.
+QList<QPointF> places_of(const std::vector<QPointer<QQuickItem>>& parts) {
+    QList<QPointF> places;
+    for (const auto& part : parts) places.append(part ? part->mapToScene(QPointF()) : QPointF(-1e9, -1e9));
+    return places;
+}
+
+// The control that holds the keyboard focus: the focused item, or the control it lies in.
+QQuickItem* focused_control(QQuickWindow& view) {
+    QQuickItem* const focused = view.activeFocusItem();
+    for (QQuickItem* at = focused; at != nullptr; at = at->parentItem()) {
+        if (testing::is_drawn_control(*at)) return at;
+    }
+    return focused;
+}
+
+}  // namespace
+
+void report_window_fit(QQuickWindow& view, const QString& label, const std::function<void(const QString&)>& report) {
+    lay_out(view);
+    QStringList faults;
+    const auto add = [&faults](const QStringList& found) {
+        for (const QString& line : found) {
+            if (!faults.contains(line)) faults.append(line);
+        }
+    };
+    const auto picture = [&view](const QString& name) {
+        if (const QString path = fit_picture_path(name); !path.isEmpty()) {
+            QDir().mkpath(QFileInfo(path).path());
+            (void)view.grabWindow().save(path);
+        }
+    };
+    add(testing::texts_not_shown_whole(view));
+    picture(label);
+
+    std::vector<QPointer<QQuickItem>> parts;
+    for (QQuickItem* const part : testing::parts_to_reach(view)) parts.emplace_back(part);
+    std::vector<const QQuickItem*> seen;
+    const auto look = [&] {
+        for (const auto& part : parts) {
+            if (part && testing::wholly_in_view(*part) && std::ranges::find(seen, part.data()) == seen.end()) {
+                seen.push_back(part.data());
+            }
+        }
+    };
+    look();
+    // The wheel down to the end, each text judged again where it came into view, then back.
+    bool scrolled = false;
+    for (int notch = 0; notch < 60; ++notch) {
+        const QList<QPointF> before = places_of(parts);
+        wheel_notch(view, -1);
+        if (places_of(parts) == before) break;
+        scrolled = true;
+        look();
+        add(testing::texts_not_shown_whole(view));
+    }
+    if (scrolled) picture(label + QStringLiteral(" scrolled"));
+    for (int notch = 0; notch < 60; ++notch) {
+        const QList<QPointF> before = places_of(parts);
+        wheel_notch(view, 1);
+        if (places_of(parts) == before) break;
+    }
+    for (const auto& part : parts) {
+        if (part && std::ranges::find(seen, part.data()) == seen.end()) {
+            add({testing::part_name(*part) + QStringLiteral(": outside its window, the wheel does not bring it in")});
+        }
+    }
+    // Tab through every control: the one that takes the focus is in view.
+    view.requestActivate();
+    const QQuickItem* first = nullptr;
+    for (int press = 0; press < 40; ++press) {
+        QTest::keyClick(&view, Qt::Key_Tab);
+        settle_flicks(view);
+        QQuickItem* const control = focused_control(view);
+        if (control == nullptr || control == first) break;
+        if (first == nullptr) first = control;
+        if (!testing::wholly_in_view(*control)) {
+            add({testing::part_name(*control) + QStringLiteral(": takes the keyboard focus out of view")});
+        }
+    }
+    for (const QString& line : faults) report(QStringLiteral("cut|%1|%2").arg(label, line));
+    report(QStringLiteral("fit|%1|%2").arg(label).arg(faults.size()));
+}
 
 void run_window_script(MainWindow& window, QQuickWindow& view, std::deque<QString> steps,
                        std::function<void(const QString&)> report) {

@@ -80,4 +80,13 @@ class MainWindow;
 void run_window_script(MainWindow& window, QQuickWindow& view, std::deque<QString> steps,
                        std::function<void(const QString&)> report);
 
+// Judges a window the script does not drive (the start-up or unlock window) as the user
+// meets it: each text not shown whole as "fit" judges it, at its first place and at every
+// place the mouse wheel scrolls it to; each control, text or card the wheel never brings
+// wholly into view; each control that Tab gives the focus out of view. Reports
+// "cut|<label>|<path> "<text>": <why>" for each, then "fit|<label>|<count>"; with
+// QUILLMOOR_FIT_PICTURES set, writes <label>.png and, when the wheel scrolled,
+// "<label> scrolled".png.
+void report_window_fit(QQuickWindow& view, const QString& label, const std::function<void(const QString&)>& report);
+
 }  // namespace quillmoor::app

@@ -7,6 +7,7 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -142,6 +143,44 @@ TEST(StartupStatusTexts, KnownMessagesAreTranslatedAndOthersShowTheGenericText) 
     }
 }
 
+// A message that names a data file shows the name it was given in every language; a text
+// that only looks like one is unknown.
+TEST(StartupStatusTexts, AMessageNamingAFileKeepsItsNameInEveryLanguage) {
+    const std::string damaged = with_file_name(damaged_file_with_backup_text, "Mes comptes 2026.sqlite");
+    const std::string bare = with_file_name(damaged_file_text, "a.db");
+    struct Case {
+        std::string message;
+        int language;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {damaged, 0,
+         "Le fichier de données « Mes comptes 2026.sqlite » est endommagé : Quillmoor ne peut pas "
+         "l’ouvrir. Une sauvegarde automatique est conservée dans son dossier : « Importer une "
+         "sauvegarde » la restaure dans un nouveau fichier."},
+        {damaged, 2,
+         "The data file “Mes comptes 2026.sqlite” is damaged: Quillmoor cannot open it. An automatic "
+         "backup is kept in its folder: “Import a backup” restores it into a new file."},
+        {damaged, 1,
+         "Die Datendatei „Mes comptes 2026.sqlite“ ist beschädigt: Quillmoor kann sie nicht öffnen. In "
+         "ihrem Ordner liegt eine automatische Sicherung: „Sicherung importieren“ stellt sie in einer "
+         "neuen Datei wieder her."},
+        {bare, 3,
+         "El archivo de datos «a.db» está dañado: Quillmoor no puede abrirlo. Restaure una copia de "
+         "seguridad con «Importar una copia de seguridad»."},
+        {bare, 5,
+         "O ficheiro de dados «a.db» está danificado: o Quillmoor não o consegue abrir. Restaure uma cópia "
+         "de segurança com «Importar uma cópia de segurança»."},
+        // No name, or another ending, is no message of the window's.
+        {with_file_name(damaged_file_text, ""), 2, "Cannot open this file."},
+        {bare + " ", 2, "Cannot open this file."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StartupWindow::status_text(QString::fromStdString(c.message), c.language), QString::fromUtf8(c.shown))
+            << c.message << " / " << c.language;
+    }
+}
+
 TEST(UnlockWindowObject, SubmitsOnlyATypedPasswordWhileNoCheckRuns) {
     struct Case {
         const char* password;
@@ -244,24 +283,24 @@ protected:
     std::unique_ptr<StartupWindowView> view_;
 };
 
-// On the test platform's 800 by 600 screen a 760 by 640 window is centred across and
-// starts at the top edge; its size properties are set at the window's scale.
-TEST_F(StartupWindowViewTest, ThePlacementCentresTheWindowOnItsScreenOnceTheLoopRuns) {
-    const double scale = window().devicePixelRatio();
-    const QRect screen = window().screen()->geometry();
+// On the test platform's screen the window opens 760 wide and as high as 640 or the
+// screen's room allows, centred in that room; its size properties are those logical sizes,
+// whatever the scale.
+TEST_F(StartupWindowViewTest, ThePlacementSizesTheWindowForItsScreensRoomAndCentresIt) {
+    const QRect room = window().screen()->availableGeometry();
     desktop_window::place_fixed(window(), sw_);
     settle();
-    const auto expected =
-        desktop_window::centred_position({std::llround(screen.x() * scale), std::llround(screen.y() * scale),
-                                          std::llround(screen.width() * scale), std::llround(screen.height() * scale)},
-                                         desktop_window::fixed_width, desktop_window::fixed_height);
-    ASSERT_TRUE(expected.has_value());
-    EXPECT_EQ(window().framePosition(), QPoint(static_cast<int>(std::lround(expected->first / scale)),
-                                               static_cast<int>(std::lround(expected->second / scale))));
-    EXPECT_DOUBLE_EQ(sw_.get_minimum_width(), 680 / scale);
-    EXPECT_DOUBLE_EQ(sw_.get_minimum_height(), 620 / scale);
-    EXPECT_DOUBLE_EQ(sw_.get_preferred_width(), 760 / scale);
-    EXPECT_DOUBLE_EQ(sw_.get_preferred_height(), 640 / scale);
+    // The room is the screen's less the window's frame, and the frame is centred in it.
+    const QMargins frame = window().frameMargins();
+    const int inner_height = room.height() - frame.top() - frame.bottom();
+    const int height = std::min(640, inner_height);
+    EXPECT_EQ(window().size(), QSize(760, height));
+    EXPECT_EQ(window().framePosition(), QPoint(room.x() + (room.width() - 760 - frame.left() - frame.right()) / 2,
+                                               room.y() + std::max(0, inner_height - height) / 2));
+    EXPECT_DOUBLE_EQ(sw_.get_preferred_width(), 760);
+    EXPECT_DOUBLE_EQ(sw_.get_preferred_height(), height);
+    EXPECT_DOUBLE_EQ(sw_.get_minimum_width(), 680);
+    EXPECT_DOUBLE_EQ(sw_.get_minimum_height(), std::min(620, inner_height));
 }
 
 TEST_F(StartupWindowViewTest, ShowsTheCopperCardWithTheCardLayout) {
@@ -387,6 +426,57 @@ TEST_F(StartupWindowViewTest, StatusLineComesAndGoesAboveTheReturnButton) {
     sw_.set_status_message(QString());
     settle();
     EXPECT_EQ(find("status_line"), nullptr);
+}
+
+// In a window lower than the card's column the card scrolls: a message that comes is
+// brought into view, End, Home and the page keys move along the card, and Tab shows the
+// control it reaches.
+TEST_F(StartupWindowViewTest, ALowWindowsCardScrollsToItsMessageWithTheKeysAndToTheFocus) {
+    sw_.set_can_return(true);
+    window().resize(760, 400);
+    window().requestActivate();
+    settle();
+    QQuickItem* const scroller = find("card_scroll");
+    ASSERT_NE(scroller, nullptr);
+    const auto shown = [&](const char* name) {
+        QQuickItem* const item = find(name);
+        return item != nullptr && testing::wholly_in_view(*item);
+    };
+    EXPECT_FALSE(shown("return_action")) << "the column is taller than the card";
+    sw_.set_status_message(QStringLiteral("Le fichier de données précédemment utilisé est introuvable."));
+    settle();
+    EXPECT_TRUE(shown("status_line")) << "a message is scrolled into view when it comes";
+
+    const std::pair<int, const char*> keys[] = {
+        {Qt::Key_Home, "create_button"},   {Qt::Key_End, "return_action"},      {Qt::Key_PageUp, "open_button"},
+        {Qt::Key_Home, "language_choice"}, {Qt::Key_PageDown, "import_button"}, {Qt::Key_Up, "open_button"},
+    };
+    for (const auto& [key, name] : keys) {
+        press(window(), key);
+        settle();
+        EXPECT_TRUE(shown(name)) << "key " << key << " shows " << name << " at "
+                                 << scroller->property("contentY").toReal();
+    }
+    press(window(), Qt::Key_Home);
+    settle();
+    EXPECT_DOUBLE_EQ(scroller->property("contentY").toReal(), 0.0);
+    EXPECT_FALSE(shown("return_action"));
+    // Tab through the controls: each button it reaches is in view.
+    const auto focused_button = [&]() -> QQuickItem* {
+        for (QQuickItem* at = window().activeFocusItem(); at != nullptr; at = at->parentItem()) {
+            if (at->metaObject()->indexOfSignal("clicked()") >= 0) return at;
+        }
+        return nullptr;
+    };
+    for (int tab = 0; tab < 6 && focused_button() != find("return_action"); ++tab) {
+        press(window(), Qt::Key_Tab);
+        settle();
+        if (QQuickItem* const button = focused_button()) {
+            EXPECT_TRUE(testing::wholly_in_view(*button)) << testing::part_name(*button).toStdString();
+        }
+    }
+    EXPECT_EQ(focused_button(), find("return_action"));
+    EXPECT_TRUE(shown("return_action"));
 }
 
 TEST_F(StartupWindowViewTest, TheChooserFollowsTheChoiceKind) {

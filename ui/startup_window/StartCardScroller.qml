@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Window
+import Quillmoor
+import "../widgets/scroll_into_view.js" as ScrollIntoView
+
+// The inside of the start-up and unlock cards. Where the window is lower than the card's
+// column (a large display scale on a small screen) the column keeps its height and the
+// card scrolls: with the wheel, with the arrow, page, Home and End keys, and to the control
+// that Tab gives the focus to.
+Flickable {
+    id: scroller
+
+    // The card's column: the one child, placed `padding` from the card's edges.
+    required property Item column
+    property real padding: 20
+
+    objectName: "card_scroll"
+    anchors.fill: parent
+    contentWidth: width
+    contentHeight: scroller.column.height + 2 * scroller.padding
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    // A column that fits leaves the wheel alone.
+    interactive: contentHeight > height + 0.5
+    // The keys scroll the card before the user has chosen a control.
+    focus: true
+
+    QQC.ScrollBar.vertical: QQC.ScrollBar {
+        policy: scroller.interactive ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+    }
+
+    Window.onActiveFocusItemChanged: ScrollIntoView.show_focus(scroller, scroller.column, Window.activeFocusItem)
+
+    Keys.onPressed: (event) => {
+        if (!scroller.interactive) {
+            return
+        }
+        const most = Math.max(scroller.contentHeight - scroller.height, 0)
+        const line = 40
+        let y = scroller.contentY
+        if (event.key === Qt.Key_Down) {
+            y += line
+        } else if (event.key === Qt.Key_Up) {
+            y -= line
+        } else if (event.key === Qt.Key_PageDown) {
+            y += scroller.height - line
+        } else if (event.key === Qt.Key_PageUp) {
+            y -= scroller.height - line
+        } else if (event.key === Qt.Key_Home) {
+            y = 0
+        } else if (event.key === Qt.Key_End) {
+            y = most
+        } else {
+            return
+        }
+        scroller.contentY = Math.min(Math.max(y, 0), most)
+        event.accepted = true
+    }
+}
