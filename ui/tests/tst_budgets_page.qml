@@ -433,6 +433,38 @@ Item {
             ]
         }
 
+        // The lines scroll under the titles, never the titles with them: on a short page (display
+        // scale 1.5 in the least window) with the names on one row or the figures on their own,
+        // the last line scrolled into view still stands under the titles of its texts and figures.
+        function test_titles_stay_over_scrolled_lines_data() {
+            return [
+                { tag: "one row a line", width: 1060, height: 480 },
+                { tag: "two rows a line", width: 633, height: 480 },
+            ]
+        }
+
+        function test_titles_stay_over_scrolled_lines(data) {
+            const page = with_lines({ width: data.width, height: data.height })
+            const table = findChild(page, "budget_table")
+            const last = findChild(table, "budget_row_3")
+            // The list that holds the lines, scrolled to its end as the wheel leaves it.
+            let list = last.parent
+            while (list && list.contentY === undefined) list = list.parent
+            verify(list)
+            list.contentY = list.contentHeight - list.height
+            verify(list.contentY > 0, "the lines scroll")
+            waitForRendering(page)
+            const view = findChild(table, "table_view")
+            const headers = ["table_header", "figures_header"].map(name => findChild(table, name)).filter(h => h.visible)
+            compare(headers.length, table.stacked ? 2 : 1)
+            for (const header of headers) {
+                const top = header.mapToItem(view, 0, 0).y
+                verify(top >= 0 && top + header.height <= view.height, header.objectName + " in view at " + top)
+            }
+            const at = last.mapToItem(view, 0, 0).y
+            verify(at >= headers.length * 38 && at + last.height <= view.height + 0.5, "the last line under them at " + at)
+        }
+
         function test_a_line_short_of_room_takes_two_rows(data) {
             const model = createTemporaryObject(lines_component, scene)
             model.append({ id: "l-1", key: "Dépenses", name: "Dépenses de la famille Lefèvre-Dubois-Martinez",
