@@ -474,7 +474,14 @@ inline bool across_scrolled_edge(const QQuickItem& text, const QQuickItem& over,
     if (common.width() < glyphs.width() - 1.0) return false;
     if (common.top() > glyphs.top() + 1.0 && common.bottom() < glyphs.bottom() - 1.0) return false;
     for (const QQuickItem* at = text.parentItem(); at != nullptr; at = at->parentItem()) {
-        if (at->inherits("QQuickFlickable") && !at->isAncestorOf(&over)) return true;
+        if (!at->inherits("QQuickFlickable")) continue;
+        if (!at->isAncestorOf(&over)) return true;
+        // A list's titles held at its top (or a footer at its foot) while its lines scroll under.
+        const QRectF view = scene_box(*at);
+        const QRectF pinned = scene_box(over);
+        if (std::abs(pinned.top() - view.top()) <= 1.0 || std::abs(pinned.bottom() - view.bottom()) <= 1.0) {
+            return true;
+        }
     }
     return false;
 }
@@ -828,9 +835,32 @@ inline QStringList columns_not_shown(const std::vector<QQuickItem*>& order) {
     return found;
 }
 
+// The scrolling view that has scrolled `item` (partly) out of view above or below, or null.
+inline const QQuickItem* view_hiding(const QQuickItem& item) {
+    const QRectF box = scene_box(item);
+    for (const QQuickItem* at = item.parentItem(); at != nullptr; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable")) continue;
+        const QRectF view = scene_box(*at);
+        if (box.top() < view.top() - 1.0 || box.bottom() > view.bottom() + 1.0) return at;
+    }
+    return nullptr;
+}
+
+// Whether the scrolling view `view` holds no text but those of `table`: the table's own list,
+// not a page whose other cards scroll with it.
+inline bool holds_only(const QQuickItem& view, const QQuickItem& table) {
+    bool other = false;
+    for_each_shown_item(const_cast<QQuickItem*>(&view), [&](QQuickItem& item) {
+        other = other ||
+                (item.inherits("QQuickText") && !shown_text(item).trimmed().isEmpty() && !table.isAncestorOf(&item));
+    });
+    return !other;
+}
+
 // The tables whose titles are out of view while lines of theirs show: a header (an item with
-// `titles` over `columns`) scrolled out of its view, or out of the window, while a row laid out
-// by the same columns is in view.
+// `titles` over `columns`) scrolled out of view by the table's own list while a row laid out
+// by the same columns is in view. A page that scrolls a whole table past its top moves the
+// titles with their lines; the user scrolls it back.
 inline QStringList tables_hiding_their_titles(QQuickWindow& window, const std::vector<QQuickItem*>& order) {
     QStringList found;
     const QRectF window_box = scene_box(*window.contentItem());
@@ -843,7 +873,8 @@ inline QStringList tables_hiding_their_titles(QQuickWindow& window, const std::v
         QString first_title;
         for (int i = 0; i < 6 && first_title.isEmpty(); ++i) first_title = list_entry(titles, i).trimmed();
         if (first_title.isEmpty()) continue;
-        if (shown_height(*header) >= header->height() - 1.0) continue;
+        const QQuickItem* hiding = view_hiding(*header);
+        if (hiding == nullptr) continue;
         const QJSValue columns = header->property("columns").value<QJSValue>();
         // Its rows: under the nearest ancestor that holds any.
         const QQuickItem* table = header->parentItem();
@@ -859,7 +890,7 @@ inline QStringList tables_hiding_their_titles(QQuickWindow& window, const std::v
                 }
             });
             if (rows == 0) continue;
-            if (in_view_row != nullptr) {
+            if (in_view_row != nullptr && holds_only(*hiding, *table)) {
                 found.append(QStringLiteral("%1 \"%2\": the titles out of view while %3 shows")
                                  .arg(item_path(*header), first_title, item_path(*in_view_row)));
             }

@@ -344,6 +344,22 @@ const Scene kCardAndTableScenes[] = {
     {"a table scrolled with its titles out of view", TITLED_TABLE("false", "60"), "the titles out of view"},
     {"a table at its start, its titles over its lines", TITLED_TABLE("false", "0"), ""},
     {"a table whose titles stay over its scrolled lines", TITLED_TABLE("true", "60"), ""},
+    {"a page scrolled past a table's titles and the card above it",
+     "Flickable { width: 300; height: 150; clip: true; contentHeight: 600; contentY: 100;"
+     " Text { text: 'Actifs' } Item { y: 40; width: 300; height: 400;"
+     " property var layout: ({ records: [{ title: 'Budget', role: 'planned' }] });"
+     " Item { objectName: 'subject'; width: 300; height: 38; property var columns: parent.layout;"
+     " property var titles: ['Budget']; Text { objectName: 'title_0'; x: 6; height: 38; text: 'Budget' } }"
+     " Column { y: 38; Repeater { model: 8; Item { width: 300; height: 42; property var columns:"
+     " parent.parent.layout; property var cells: ['12,00 €']; Item { objectName: 'cell_0'; width: 200;"
+     " height: 42; Text { x: 6; height: 42; text: '12,00 €' } } } } } } }",
+     ""},
+    {"a list's lines scrolled under the titles held at its top",
+     "ListView { width: 300; height: 150; clip: true; model: 8; Component.onCompleted: contentY = 50;"
+     " headerPositioning: ListView.OverlayHeader; header: Rectangle { objectName: 'subject'; z: 2; width: 300;"
+     " height: 38; color: 'white'; Text { x: 6; height: 38; text: 'Budget' } } delegate: Text { width: 300;"
+     " height: 42; verticalAlignment: Text.AlignVCenter; text: '12,00 € ' + index } }",
+     ""},
 };
 
 void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.what; }
