@@ -13,7 +13,10 @@
 // nor below the least size it names, and at one size with the same text of the other rows
 // of its table's column, the other cards of its row of key figures, the other titles of its
 // row of cards. A list at its start shows no row cut in half while the window has room below
-// it. Shared by the window tests and the driven program's "fit" step,
+// it. A text stays inside the card, frame, row or badge that holds it (drawn past its edge it
+// lies on the page or under the next card). A table shows every column its layout declares,
+// in its header and its rows, and keeps its titles in view while its lines show.
+// Shared by the window tests and the driven program's "fit" step,
 // so one rule judges every screen.
 //
 // Judged are the Text items, whatever draws them (the toolkit's buttons, check boxes and
@@ -471,7 +474,14 @@ inline bool across_scrolled_edge(const QQuickItem& text, const QQuickItem& over,
     if (common.width() < glyphs.width() - 1.0) return false;
     if (common.top() > glyphs.top() + 1.0 && common.bottom() < glyphs.bottom() - 1.0) return false;
     for (const QQuickItem* at = text.parentItem(); at != nullptr; at = at->parentItem()) {
-        if (at->inherits("QQuickFlickable") && !at->isAncestorOf(&over)) return true;
+        if (!at->inherits("QQuickFlickable")) continue;
+        if (!at->isAncestorOf(&over)) return true;
+        // A list's titles held at its top (or a footer at its foot) while its lines scroll under.
+        const QRectF view = scene_box(*at);
+        const QRectF pinned = scene_box(over);
+        if (std::abs(pinned.top() - view.top()) <= 1.0 || std::abs(pinned.bottom() - view.bottom()) <= 1.0) {
+            return true;
+        }
     }
     return false;
 }
@@ -725,6 +735,171 @@ inline QStringList lists_cutting_a_row(const std::vector<QQuickItem*>& order) {
     return found;
 }
 
+// Whether `item` is the face of a card, a frame, a row or a badge: a rectangle whose fill or
+// border is drawn.
+inline bool is_face(const QQuickItem& item) {
+    if (!item.inherits("QQuickRectangle") || !item.isVisible() || item.opacity() <= 0.0) return false;
+    if (item.property("color").value<QColor>().alpha() > 0) return true;
+    const auto* border = item.property("border").value<QObject*>();
+    return border != nullptr && border->property("width").toReal() > 0 &&
+           border->property("color").value<QColor>().alpha() > 0;
+}
+
+// The card or frame that holds `item`: its nearest ancestor with a face, or the face laid under
+// the whole of an ancestor (a card's rectangle drawn beside its content), at least as wide as
+// the glyphs `glyphs` (a colour mark beside its label holds nothing). Null when none does.
+inline const QQuickItem* frame_of(const QQuickItem& item, const QRectF& glyphs) {
+    const auto holds = [&](const QQuickItem& face) {
+        return is_face(face) && scene_box(face).width() >= glyphs.width() - 1.0;
+    };
+    const auto same_box = [](const QRectF& a, const QRectF& b) {
+        return std::abs(a.left() - b.left()) <= 1.0 && std::abs(a.top() - b.top()) <= 1.0 &&
+               std::abs(a.right() - b.right()) <= 1.0 && std::abs(a.bottom() - b.bottom()) <= 1.0;
+    };
+    for (const QQuickItem* at = item.parentItem(); at != nullptr && at->parentItem() != nullptr;
+         at = at->parentItem()) {
+        if (holds(*at)) return at;
+        const QRectF box = scene_box(*at);
+        for (const QQuickItem* child : at->childItems()) {
+            if (child == &item || child->isAncestorOf(&item) || !holds(*child)) continue;
+            if (same_box(scene_box(*child), box)) return child;
+        }
+    }
+    return nullptr;
+}
+
+// Why the glyphs of `item` in view are drawn outside the card or frame that holds them, past
+// its edge: on the page beside it, or under the next card.
+inline QString outside_its_frame(const QQuickItem& item) {
+    const QRectF glyphs = in_view(item, drawn_glyphs(item));
+    if (glyphs.width() <= 2.0 || glyphs.height() <= 2.0) return {};
+    const QQuickItem* frame = frame_of(item, glyphs);
+    if (frame == nullptr) return {};
+    const QRectF inside = scene_box(*frame);
+    if (glyphs.left() < inside.left() - 0.5 || glyphs.right() > inside.right() + 0.5 ||
+        glyphs.top() < inside.top() - 0.5 || glyphs.bottom() > inside.bottom() + 0.5) {
+        return QStringLiteral("drawn outside %1").arg(clipper_name(*frame));
+    }
+    return {};
+}
+
+// Entry `index` of a list held by a property, as text: a JavaScript array or a list of variants.
+inline QString list_entry(const QVariant& list, int index) {
+    if (list.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue array = list.value<QJSValue>();
+        return array.isArray() && index < array.property(QStringLiteral("length")).toInt()
+                   ? array.property(static_cast<quint32>(index)).toString()
+                   : QString();
+    }
+    const QVariantList entries = list.toList();
+    return index < entries.size() ? entries.at(index).toString() : QString();
+}
+
+// The columns a table declares in its layout's records (TableColumns.layout) and does not show:
+// a title of its header, or a text of one of its rows, with no item shown for it, one too
+// narrow to hold a letter, or one placed past either end of its header or row.
+inline QStringList columns_not_shown(const std::vector<QQuickItem*>& order) {
+    QStringList found;
+    for (const QQuickItem* holder : order) {
+        const QJSValue records = holder->property("columns").value<QJSValue>().property(QStringLiteral("records"));
+        if (!records.isArray()) continue;
+        const bool header = holder->property("titles").isValid();
+        const QVariant texts = holder->property(header ? "titles" : "cells");
+        if (!texts.isValid()) continue;
+        const QRectF box = scene_box(*holder);
+        const int count = std::min(6, records.property(QStringLiteral("length")).toInt());
+        for (int column = 0; column < count; ++column) {
+            const QString text = list_entry(texts, column).trimmed();
+            if (text.isEmpty()) continue;
+            const QString name = (header ? QStringLiteral("title_%1") : QStringLiteral("cell_%1")).arg(column);
+            const QQuickItem* shown = nullptr;
+            for (const QQuickItem* child : holder->childItems()) {
+                if (child->objectName() == name && child->isVisible() && child->opacity() > 0.0) shown = child;
+            }
+            QString why;
+            if (shown == nullptr) {
+                why = QStringLiteral("not shown");
+            } else if (const qreal letter = QFontMetricsF(QFont()).averageCharWidth(); shown->width() < letter) {
+                why = QStringLiteral("%1 px wide").arg(shown->width());
+            } else if (const QRectF at = scene_box(*shown);
+                       at.left() < box.left() - 1.0 || at.right() > box.right() + 1.0) {
+                why = QStringLiteral("past the end of its %1")
+                          .arg(header ? QStringLiteral("header") : QStringLiteral("row"));
+            }
+            if (!why.isEmpty()) {
+                found.append(
+                    QStringLiteral("%1 \"%2\": column %3 %4").arg(item_path(*holder), text).arg(column).arg(why));
+            }
+        }
+    }
+    return found;
+}
+
+// The scrolling view that has scrolled `item` (partly) out of view above or below, or null.
+inline const QQuickItem* view_hiding(const QQuickItem& item) {
+    const QRectF box = scene_box(item);
+    for (const QQuickItem* at = item.parentItem(); at != nullptr; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable")) continue;
+        const QRectF view = scene_box(*at);
+        if (box.top() < view.top() - 1.0 || box.bottom() > view.bottom() + 1.0) return at;
+    }
+    return nullptr;
+}
+
+// Whether the scrolling view `view` holds no text but those of `table`: the table's own list,
+// not a page whose other cards scroll with it.
+inline bool holds_only(const QQuickItem& view, const QQuickItem& table) {
+    bool other = false;
+    for_each_shown_item(const_cast<QQuickItem*>(&view), [&](QQuickItem& item) {
+        other = other ||
+                (item.inherits("QQuickText") && !shown_text(item).trimmed().isEmpty() && !table.isAncestorOf(&item));
+    });
+    return !other;
+}
+
+// The tables whose titles are out of view while lines of theirs show: a header (an item with
+// `titles` over `columns`) scrolled out of view by the table's own list while a row laid out
+// by the same columns is in view. A page that scrolls a whole table past its top moves the
+// titles with their lines; the user scrolls it back.
+inline QStringList tables_hiding_their_titles(QQuickWindow& window, const std::vector<QQuickItem*>& order) {
+    QStringList found;
+    const QRectF window_box = scene_box(*window.contentItem());
+    const auto shown_height = [&](const QQuickItem& item) {
+        return in_view(item, scene_box(item)).intersected(window_box).height();
+    };
+    for (const QQuickItem* header : order) {
+        const QVariant titles = header->property("titles");
+        if (!titles.isValid() || header->height() <= 0) continue;
+        QString first_title;
+        for (int i = 0; i < 6 && first_title.isEmpty(); ++i) first_title = list_entry(titles, i).trimmed();
+        if (first_title.isEmpty()) continue;
+        const QQuickItem* hiding = view_hiding(*header);
+        if (hiding == nullptr) continue;
+        const QJSValue columns = header->property("columns").value<QJSValue>();
+        // Its rows: under the nearest ancestor that holds any.
+        const QQuickItem* table = header->parentItem();
+        for (int up = 0; table != nullptr && up < 6; ++up, table = table->parentItem()) {
+            int rows = 0;
+            const QQuickItem* in_view_row = nullptr;
+            for_each_shown_item(const_cast<QQuickItem*>(table), [&](QQuickItem& row) {
+                if (&row == header || row.property("titles").isValid() || !row.property("cells").isValid()) return;
+                if (!row.property("columns").value<QJSValue>().strictlyEquals(columns)) return;
+                ++rows;
+                if (in_view_row == nullptr && shown_height(row) >= std::min<qreal>(8, row.height())) {
+                    in_view_row = &row;
+                }
+            });
+            if (rows == 0) continue;
+            if (in_view_row != nullptr && holds_only(*hiding, *table)) {
+                found.append(QStringLiteral("%1 \"%2\": the titles out of view while %3 shows")
+                                 .arg(item_path(*header), first_title, item_path(*in_view_row)));
+            }
+            break;
+        }
+    }
+    return found;
+}
+
 // The texts of `window` that are not shown whole: "path "text": why".
 inline QStringList texts_not_shown_whole(QQuickWindow& window) {
     QStringList found;
@@ -743,6 +918,7 @@ inline QStringList texts_not_shown_whole(QQuickWindow& window) {
             if (const QString over = covered_by(covers, i, item, glyphs); !over.isEmpty()) {
                 why = QStringLiteral("covered by %1").arg(over);
             }
+            if (why.isEmpty()) why = outside_its_frame(item);
         }
         if (!why.isEmpty()) {
             found.append(QStringLiteral("%1 \"%2\": %3").arg(item_path(item), shown_text(item), why));
@@ -750,6 +926,8 @@ inline QStringList texts_not_shown_whole(QQuickWindow& window) {
     }
     found.append(texts_drawn_smaller_than_their_kind(order));
     found.append(lists_cutting_a_row(order));
+    found.append(columns_not_shown(order));
+    found.append(tables_hiding_their_titles(window, order));
     return found;
 }
 

@@ -4,8 +4,8 @@ import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/list_models.js" as ListModels
 
-// The card of the month's lines: a heading, then the header and the rows in one scrolled
-// content. Short of room the names give way; only when even the figures, the state and the
+// The card of the month's lines: a heading, then the header over the rows, which scroll under
+// it (both scroll sideways together). Short of room the names give way; only when even the figures, the state and the
 // actions need more than the card has does it scroll sideways, never laying the actions over
 // the figures.
 Item {
@@ -122,7 +122,7 @@ Item {
     }
     readonly property real visible_width: Math.max(root.width - 32, 50)
     readonly property real rows_width: TableColumns.lines_width(root.table_lines, root.visible_width - 18)
-    readonly property real content_height: table_column.height
+    readonly property real content_height: header.height + line_column.height
     // The card's least width in which every name still shows twelve characters beside the
     // figures at their size, the state and the actions (the edit button the pencil alone).
     readonly property real least_held_width: TableColumns.least_held_width(root.table_columns) + 32 + 18
@@ -185,6 +185,8 @@ Item {
         title: qsTr("Budget par catégorie")
     }
 
+    // The titles stay over the lines: the lines scroll under them, and the titles follow them
+    // only sideways, so that every figure keeps its title in view.
     Flickable {
         id: view
         objectName: "table_view"
@@ -194,52 +196,68 @@ Item {
         height: Math.max(root.height - 76, 50)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.HorizontalFlick
         contentWidth: Math.max(root.visible_width, root.rows_width + 18)
-        contentHeight: Math.max(view.height, root.content_height)
+        contentHeight: view.height
         QQC.ScrollBar.horizontal: QQC.ScrollBar {
             objectName: "horizontal_bar"
             policy: view.contentWidth > view.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
-        QQC.ScrollBar.vertical: QQC.ScrollBar {
-            objectName: "vertical_bar"
-            policy: root.content_height > view.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+
+        TableLineHeader {
+            id: header
+            header_name: "table_header"
+            figures_header_name: "figures_header"
+            width: root.rows_width
+            lines: root.table_lines
         }
 
-        Column {
-            id: table_column
-            TableLineHeader {
-                header_name: "table_header"
-                figures_header_name: "figures_header"
-                width: root.rows_width
-                lines: root.table_lines
+        Flickable {
+            id: lines_view
+            objectName: "lines_view"
+            y: header.height
+            width: view.contentWidth
+            height: Math.max(view.height - header.height, 0)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+            contentWidth: lines_view.width
+            contentHeight: Math.max(lines_view.height, line_column.height)
+            QQC.ScrollBar.vertical: QQC.ScrollBar {
+                objectName: "vertical_bar"
+                policy: line_column.height > lines_view.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }
-            Repeater {
-                model: root.lines
-                // The delegate reads the table by id, which qmllint cannot see.
-                // qmllint disable unqualified
-                delegate: TableLine {
-                    id: line
-                    required property int index
-                    // The row's record by role (a role named "id" cannot be a property).
-                    required property var model
-                    row_name: "budget_row_" + line.index
-                    figures_name: "budget_figures_" + line.index
-                    width: root.rows_width
-                    lines: root.table_lines
-                    source: line.model
-                    progress_percent: line.model.progress
-                    progress_warning: line.model.percent >= 75
-                    progress_over: line.model.percent >= 100
-                    status_tone: line.model.percent >= 100 ? 2 : line.model.percent >= 80 ? 1 : 0
-                    danger: line.model.overspent
-                    show_edit: true
-                    show_delete: true
-                    edit_label_room: root.edit_label_room
-                    enabled: root.actions_enabled
-                    onEdit: root.edit_line(line.model.id)
-                    onRemove: root.delete_line(line.model.id)
+
+            Column {
+                id: line_column
+                Repeater {
+                    model: root.lines
+                    // The delegate reads the table by id, which qmllint cannot see.
+                    // qmllint disable unqualified
+                    delegate: TableLine {
+                        id: line
+                        required property int index
+                        // The row's record by role (a role named "id" cannot be a property).
+                        required property var model
+                        row_name: "budget_row_" + line.index
+                        figures_name: "budget_figures_" + line.index
+                        width: root.rows_width
+                        lines: root.table_lines
+                        source: line.model
+                        progress_percent: line.model.progress
+                        progress_warning: line.model.percent >= 75
+                        progress_over: line.model.percent >= 100
+                        status_tone: line.model.percent >= 100 ? 2 : line.model.percent >= 80 ? 1 : 0
+                        danger: line.model.overspent
+                        show_edit: true
+                        show_delete: true
+                        edit_label_room: root.edit_label_room
+                        enabled: root.actions_enabled
+                        onEdit: root.edit_line(line.model.id)
+                        onRemove: root.delete_line(line.model.id)
+                    }
+                    // qmllint enable unqualified
                 }
-                // qmllint enable unqualified
             }
         }
     }

@@ -92,9 +92,11 @@ DashboardCard {
     readonly property real line_width: Math.max(0, root.inner_width - 18)
     // The height that shows every row without scrolling: the header, the rows (42 px, 52
     // with a bar, 70 for a wrapped detail, 16 more for each further line of a title, 18 for
-    // an amount on its own line) and the bottom padding.
+    // an amount on its own line) and the bottom padding; without rows, the header, the empty
+    // state with its message wrapped at the card's width, and the bottom padding.
     readonly property real rows_height: root.leading_rows_height(root.row_count)
-    readonly property real natural_height: root.body_y + root.rows_height + 18
+    readonly property real empty_height: empty_state.active ? empty_state.implicitHeight : 0
+    readonly property real natural_height: root.body_y + (root.row_count > 0 ? root.rows_height : root.empty_height) + 18
     // The room the rows have, and the height of as many leading rows as it holds whole: the
     // list is cut to it, so that no row shows cut in half at the card's foot (the rest
     // scroll into view, row by row).
@@ -142,6 +144,7 @@ DashboardCard {
         onClicked: root.action_clicked()
     }
     Loader {
+        id: empty_state
         objectName: "list_card_empty_state"
         active: root.row_count === 0
         x: 18

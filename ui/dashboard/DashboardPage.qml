@@ -90,13 +90,14 @@ Item {
     readonly property real base_lower_height: Math.max(290, page.viewport_height - 24 - page.lower_y)
     // "Budgets du mois" is as tall as its rows (the few the dashboard keeps), so none hides
     // behind a scroll bar; "À venir" takes the rest of the column, two rows at the least, and
-    // the lower block grows (the page scrolls) when the column needs more.
+    // the lower block grows (the page scrolls) when the column needs more. Without rows each
+    // card holds its empty state whole, its message wrapped inside the card.
     readonly property bool budgets_listed: ListModels.row_count(page.budget_lines) > 0
     readonly property real budgets_card_height: page.budgets_listed ? budgets_card.natural_height
-                                                                    : (page.base_lower_height - 14) / 2
+        : Math.max((page.base_lower_height - 14) / 2, budgets_card.natural_height)
     // Room for the first two coming payments whole, however many lines their titles take.
-    readonly property real upcoming_least_height: upcoming_card.body_y + 18
-                                                  + Math.max(2 * 42, upcoming_card.leading_rows_height(2))
+    readonly property real upcoming_least_height: upcoming_card.row_count === 0 ? upcoming_card.natural_height
+        : upcoming_card.body_y + 18 + Math.max(2 * 42, upcoming_card.leading_rows_height(2))
     readonly property real column_width: page.wide ? (page.content_width - 28) / 3 : (page.content_width - 14) / 3
     // Where the right-hand column would be too narrow for a card's title beside its button and
     // a row's detail beside its amount (a window at display scale 1.5), the three lower cards
@@ -105,11 +106,11 @@ Item {
     readonly property bool stacked_lower: !page.wide && page.column_width < 260
     readonly property real stacked_recent_height: 340
     readonly property real stacked_upcoming_height: Math.max(200, upcoming_card.natural_height)
-    readonly property real stacked_budgets_height: page.budgets_listed ? budgets_card.natural_height : 200
+    readonly property real stacked_budgets_height: page.budgets_listed ? budgets_card.natural_height
+                                                                       : Math.max(200, budgets_card.natural_height)
     readonly property real lower_height: page.stacked_lower
         ? page.stacked_recent_height + 14 + page.stacked_upcoming_height + 14 + page.stacked_budgets_height
-        : Math.max(page.base_lower_height,
-                   page.budgets_listed ? page.budgets_card_height + 14 + page.upcoming_least_height : 0)
+        : Math.max(page.base_lower_height, page.budgets_card_height + 14 + page.upcoming_least_height)
     readonly property real chart_card_width: page.wide ? (page.content_width - 28) / 3
                                                        : page.stacked_charts ? page.content_width
                                                                              : (page.content_width - 14) / 2

@@ -254,8 +254,11 @@ Item {
                 policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }
             // qmllint disable unqualified
+            // The titles stay at the list's top while its lines scroll under them.
+            headerPositioning: ListView.OverlayHeader
             header: TableLineHeader {
                 header_name: "forecast_header"
+                z: 2
                 width: list.contentWidth
                 lines: root.lines
                 trailing_inset: 18

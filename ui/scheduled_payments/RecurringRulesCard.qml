@@ -132,8 +132,11 @@ Rectangle {
             policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
         // qmllint disable unqualified
+        // The titles stay at the list's top while its lines scroll under them.
+        headerPositioning: ListView.OverlayHeader
         header: TableLineHeader {
             header_name: "rules_header"
+            z: 2
             width: list.contentWidth
             lines: root.lines
         }

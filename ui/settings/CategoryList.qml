@@ -40,6 +40,7 @@ Item {
         clip: true
 
         QQC.ScrollView {
+            id: scroller
             objectName: "scroller"
             x: 1
             y: 1
@@ -50,30 +51,41 @@ Item {
             contentWidth: Math.max(root.visible_width, TableColumns.table_columns_metric_total(root.columns) + 18)
             contentHeight: content.implicitHeight
 
-            Column {
+            Item {
                 id: content
                 width: root.row_width
+                implicitHeight: 38 + rows_column.height
 
+                Column {
+                    id: rows_column
+                    y: 38
+                    width: root.row_width
+
+                    Repeater {
+                        objectName: "rows"
+                        model: root.categories_rows
+                        // qmllint disable unqualified
+                        delegate: CategoryRowGroup {
+                            width: root.row_width
+                            kind_filter: root.kind_filter
+                            columns: root.columns
+                            onEdit_requested: (category_id) => root.edit_requested(category_id)
+                            onDelete_requested: (category_id, category_name, is_subcategory) =>
+                                                root.delete_requested(category_id, category_name, is_subcategory)
+                        }
+                        // qmllint enable unqualified
+                    }
+                }
+
+                // The titles stay at the list's top while its lines scroll under them (and go
+                // sideways with them).
                 TableHeader {
                     objectName: "table_header"
+                    y: scroller.QQC.ScrollBar.vertical.position * scroller.contentHeight
+                    z: 1
                     width: root.row_width
                     height: 38
                     columns: root.columns
-                }
-
-                Repeater {
-                    objectName: "rows"
-                    model: root.categories_rows
-                    // qmllint disable unqualified
-                    delegate: CategoryRowGroup {
-                        width: root.row_width
-                        kind_filter: root.kind_filter
-                        columns: root.columns
-                        onEdit_requested: (category_id) => root.edit_requested(category_id)
-                        onDelete_requested: (category_id, category_name, is_subcategory) =>
-                                            root.delete_requested(category_id, category_name, is_subcategory)
-                    }
-                    // qmllint enable unqualified
                 }
             }
         }

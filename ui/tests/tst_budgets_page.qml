@@ -436,6 +436,65 @@ Item {
             ]
         }
 
+        // The status legend keeps its title whole beside the counts of every state, or over them
+        // where one line cannot hold both (the page at display scale 1.5 in the least window).
+        function test_legend_keeps_its_title_whole_data() {
+            const rows = []
+            for (const language of ["", "de", "es", "en", "pt"]) {
+                rows.push({ tag: "633 " + language, width: 633, language: language })
+                rows.push({ tag: "1060 " + language, width: 1060, language: language })
+            }
+            return rows
+        }
+
+        function test_legend_keeps_its_title_whole(data) {
+            verify(UiLanguage.select(data.language))
+            const page = with_lines({ width: data.width, exceeded_count: 2, limit_reached_count: 1, watch_count: 1,
+                                      within_limits_count: 3 })
+            const legend = findChild(page, "status_legend")
+            const title = findChild(legend, "title_text")
+            verify(!title.truncated, title.text + " whole")
+            for (const name of ["exceeded_text", "limit_reached_text", "watch_text", "within_limits_text"]) {
+                const count = findChild(legend, name)
+                const at = count.mapToItem(legend, 0, 0)
+                verify(at.x >= title.x + (at.y < 20 ? title.contentWidth + 16 : 0) - 0.5
+                       && at.x + count.implicitWidth <= legend.width - 14 + 0.5
+                       && at.y + count.height <= legend.height, name + " inside the legend, clear of its title")
+            }
+        }
+
+        // The lines scroll under the titles, never the titles with them: on a short page (display
+        // scale 1.5 in the least window) with the names on one row or the figures on their own,
+        // the last line scrolled into view still stands under the titles of its texts and figures.
+        function test_titles_stay_over_scrolled_lines_data() {
+            return [
+                { tag: "one row a line", width: 1060, height: 480 },
+                { tag: "two rows a line", width: 633, height: 480 },
+            ]
+        }
+
+        function test_titles_stay_over_scrolled_lines(data) {
+            const page = with_lines({ width: data.width, height: data.height })
+            const table = findChild(page, "budget_table")
+            const last = findChild(table, "budget_row_3")
+            // The list that holds the lines, scrolled to its end as the wheel leaves it.
+            let list = last.parent
+            while (list && list.contentY === undefined) list = list.parent
+            verify(list)
+            list.contentY = list.contentHeight - list.height
+            verify(list.contentY > 0, "the lines scroll")
+            waitForRendering(page)
+            const view = findChild(table, "table_view")
+            const headers = ["table_header", "figures_header"].map(name => findChild(table, name)).filter(h => h.visible)
+            compare(headers.length, table.stacked ? 2 : 1)
+            for (const header of headers) {
+                const top = header.mapToItem(view, 0, 0).y
+                verify(top >= 0 && top + header.height <= view.height, header.objectName + " in view at " + top)
+            }
+            const at = last.mapToItem(view, 0, 0).y
+            verify(at >= headers.length * 38 && at + last.height <= view.height + 0.5, "the last line under them at " + at)
+        }
+
         function test_a_line_short_of_room_takes_two_rows(data) {
             const model = createTemporaryObject(lines_component, scene)
             model.append({ id: "l-1", key: "Dépenses", name: "Dépenses de la famille Lefèvre-Dubois-Martinez",

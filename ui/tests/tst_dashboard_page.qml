@@ -237,6 +237,35 @@ Item {
             verify(findChild(page, "dashboard_lower").height >= budgets.y + budgets.height, "the block holds its cards")
         }
 
+        // With nothing due in the next 30 days and no budget this month, each list card holds its
+        // empty state whole: the message, wrapped at the card's width, inside the card's frame
+        // and clear of the card under it (the page of a 1280 x 720 window, and at scale 1.5).
+        function test_empty_lists_keep_their_messages_inside_their_cards_data() {
+            const rows = []
+            for (const language of ["", "de", "en", "es", "pt"]) {
+                rows.push({ tag: "1060 x 720 " + language, width: 1060, height: 720, language: language })
+                rows.push({ tag: "633 x 480 " + language, width: 633, height: 480, language: language })
+            }
+            return rows
+        }
+        function test_empty_lists_keep_their_messages_inside_their_cards(data) {
+            verify(UiLanguage.select(data.language))
+            const page = make({ width: data.width, height: data.height, budget_lines: [], upcoming_payments: [] })
+            waitForRendering(page)
+            const upcoming = findChild(page, "upcoming_card")
+            const budgets = findChild(page, "budgets_card")
+            for (const card of [upcoming, budgets]) {
+                const message = findChild(findChild(card, "list_card_empty_state"), "message")
+                verify(message.text !== "")
+                const top = message.mapToItem(card, 0, 0).y
+                verify(top >= 0 && top + message.height <= card.height - 1,
+                       card.objectName + ": the message from " + top + " to " + (top + message.height)
+                       + " in a card " + card.height + " high")
+            }
+            verify(upcoming.y + upcoming.height <= budgets.y || budgets.y + budgets.height <= upcoming.y,
+                   "the cards apart")
+        }
+
         // A page width gives each key-figure cell (W − 18 − 48 − 48) / 5: the card's badge shows
         // from 200 px and its figure takes 22 px type from 230 px.
         function test_key_figure_cells_at_the_card_thresholds_data() {

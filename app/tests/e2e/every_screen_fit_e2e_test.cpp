@@ -96,8 +96,9 @@ std::string mortgage_steps() {
                                .liabilities = "2"});
 }
 
-// The household, made on the program's own screens in French.
-std::string household_steps() {
+// The household, made on the program's own screens in French; `before_plans` runs once its
+// accounts and operations are made, before its first budget line and payment plan.
+std::string household_steps(const std::string& before_plans = {}) {
     return first_user_steps(sixty("Anne-Sophie")) +
            // A main category and a subcategory with long names.
            step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
@@ -154,7 +155,7 @@ std::string household_steps() {
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
            step({"wait", "transactions_state", "false"}) +
            // Two incomes, one in the long income category.
-           income_steps(kIncome, "98765432,10") + income_steps("Pensions", "1234567,89") +
+           income_steps(kIncome, "98765432,10") + income_steps("Pensions", "1234567,89") + before_plans +
            // A budget line on the long group.
            step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
            step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
@@ -291,6 +292,69 @@ std::string every_screen_checked(const std::string& at, bool contrast = false) {
         step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) + fit("settings about");
 }
 
+// A window size and the label its states are checked under.
+struct CheckedSize {
+    int width;
+    int height;
+    std::string at;
+};
+
+// The dashboard with nothing due in the next 30 days and no budget this month (the household
+// has its accounts and operations, no plan yet), scrolled down to its lists, checked in
+// `language` at each size (in the first theme); the window is then back in French at `back`.
+std::string empty_lists_checked(const std::string& language, const std::vector<CheckedSize>& sizes,
+                                const CheckedSize& back, bool contrast = false) {
+    std::string steps = step({"language", language}) + own_texts();
+    for (const auto& size : sizes) {
+        const std::string what = size.at + " empty dashboard";
+        steps += step({"resize", std::to_string(size.width), std::to_string(size.height)}) +
+                 step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
+                 step({"wait_item", "budgets_card/list_card_empty_state"}) + step({"scroll_to_ends"}) +
+                 step({"fit", what}) + (contrast ? step({"contrast", what}) : std::string());
+    }
+    return steps + step({"language", "fr"}) + step({"resize", std::to_string(back.width), std::to_string(back.height)});
+}
+
+// Each page that holds a table, with its page and every list on it scrolled to their ends, as
+// the user who scrolls down to the last line sees them; the budgets in the next month, which
+// `first` gives three lines (copied from this month, and two more), so that their table
+// scrolls in the least window.
+std::string every_table_scrolled(const std::string& at, bool first, bool contrast = false) {
+    const auto fit = [&](const std::string& what) {
+        return step({"scroll_to_ends"}) + step({"fit", at + " " + what}) +
+               (contrast ? step({"contrast", at + " " + what}) : std::string());
+    };
+    const auto budget_line = [](const std::string& entry, const std::string& amount) {
+        return step({"click", "add_category_button"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+               step({"choose", "line_editor/category_choice", entry}) +
+               step({"type", "line_editor/amount_field", amount}) + step({"click", "line_editor/save_button"}) +
+               step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budgets_state", "false"});
+    };
+    const std::string next_month =
+        first ? step({"click", "copy_button"}) + step({"wait", "budget_month_copying", "false"}) +
+                    step({"wait", "budgets_state", "false"}) + step({"click", "next_month_button"}) +
+                    step({"wait", "budgets_state", "false"}) + step({"wait", "budget_lines", "1"}) +
+                    budget_line("#1", "100") + step({"wait", "budget_lines", "2"}) + budget_line("#2", "50") +
+                    step({"wait", "budget_lines", "3"})
+              : step({"click", "next_month_button"}) + step({"wait", "budgets_state", "false"}) +
+                    step({"wait", "budget_lines", "3"});
+    return step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + fit("dashboard scrolled") +
+           step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+           fit("transactions scrolled") + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+           fit("accounts scrolled") + step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+           next_month + fit("budgets scrolled") + step({"click", "current_month_button"}) +
+           step({"wait", "budgets_state", "false"}) + step({"wait", "budget_lines", "1"}) +
+           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+           step({"wait", "forecast_state", "false"}) + fit("scheduled payments scrolled") +
+           step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+           fit("net worth management scrolled") + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+           step({"wait_item", "list_loader/card"}) + fit("settings categories scrolled");
+}
+
+// The states the walk adds to every_screen_checked at each size: the scrolled tables.
+constexpr int kScrolledStates = 7;
+
 class EveryScreenFitTest : public EndToEndTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
@@ -304,13 +368,18 @@ protected:
 
 TEST_P(EveryScreenFitTest, EveryTextIsShownWhole) {
     const std::string language = GetParam();
-    std::string script = household_steps() + step({"language", language}) + own_texts();
-    const std::vector<std::pair<int, int>> sizes{{1280, 720}, {1400, 800}, {1920, 1080}};
-    for (const auto& [width, height] : sizes) {
-        const std::string at = language + " " + std::to_string(width) + "x" + std::to_string(height);
-        script += step({"resize", std::to_string(width), std::to_string(height)}) + every_screen_checked(at);
+    std::vector<CheckedSize> sizes;
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1280, 720}, {1400, 800}, {1920, 1080}}) {
+        sizes.push_back({width, height, language + " " + std::to_string(width) + "x" + std::to_string(height)});
     }
-    expect_shown_whole(run_script(script), 3 * 38);
+    // The household is made in the window's first size, 1920 x 1080.
+    std::string script = household_steps(empty_lists_checked(language, sizes, sizes.back())) +
+                         step({"language", language}) + own_texts();
+    for (const auto& size : sizes) {
+        script += step({"resize", std::to_string(size.width), std::to_string(size.height)}) +
+                  every_screen_checked(size.at) + every_table_scrolled(size.at, &size == &sizes.front());
+    }
+    expect_shown_whole(run_script(script), 3 * (38 + 1 + kScrolledStates));
 }
 
 // Each state checked, no text cut anywhere, at any size or scale, outside French no
@@ -357,18 +426,20 @@ TEST_P(EveryScreenFitAtScaleTest, EveryTextIsShownWholeAndBrightEnoughAtScaleOne
     const std::string language = GetParam();
     const std::string at = language + " 1280x720 scale 1.5";
     // The household is made in a window as large as the screen allows at this scale.
-    const std::string script =
-        step({"resize", "1280", "800"}) + household_steps() + step({"click", "nav_settings"}) +
-        step({"click", "settings_tab_5"}) + step({"wait_item", "appearance_section/theme_tile_4"}) +
-        step({"click", "appearance_section/theme_tile_4"}) + step({"wait", "theme_index", "4"}) +
-        step({"language", language}) + own_texts() + step({"resize", "853", "480"}) + every_screen_checked(at, true);
+    const std::string script = step({"resize", "1280", "800"}) +
+                               household_steps(empty_lists_checked(language, {{853, 480, at}}, {1280, 800, {}}, true)) +
+                               step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
+                               step({"wait_item", "appearance_section/theme_tile_4"}) +
+                               step({"click", "appearance_section/theme_tile_4"}) + step({"wait", "theme_index", "4"}) +
+                               step({"language", language}) + own_texts() + step({"resize", "853", "480"}) +
+                               every_screen_checked(at, true) + every_table_scrolled(at, true, true);
     // Each state's picture is written as the user sees it, 1280 x 720 device pixels, where it
     // stays to be looked at.
     const fs::path pictures = screenshot_folder("every_screen_at_scale_1.5");
     const std::vector<ReportLine> lines =
         run_script(script, {"QT_SCALE_FACTOR=1.5", "QUILLMOOR_FIT_PICTURES=" + pictures.string()});
-    expect_shown_whole(lines, 38);
-    expect_bright_enough(lines, 38);
+    expect_shown_whole(lines, 38 + 1 + kScrolledStates);
+    expect_bright_enough(lines, 38 + 1 + kScrolledStates);
     for (const char* const state : {"dashboard", "transaction_editor", "calendar", "settings_about"}) {
         const QImage image = picture((pictures / (language + "_1280x720_scale_1.5_" + state + ".png")).string());
         EXPECT_EQ(image.size(), QSize(1280, 720)) << state;

@@ -369,6 +369,7 @@ private:
             item->setProperty("contentY", field.value(2).toDouble());
             return acted();
         }
+        if (verb == QLatin1String("scroll_to_ends")) return scroll_to_ends();
         if (verb == QLatin1String("wait")) {
             const QString now = text_of(window.property(field.value(1).toUtf8().constData()));
             if (now == field.value(2)) return Outcome::done;
@@ -587,6 +588,25 @@ private:
         QCoreApplication::sendEvent(&view, &wheel);
         ++phase_;
         return waiting(QStringLiteral("the wheel did not bring it into view"));
+    }
+
+    // Every shown list and page of the window scrolled down to its end, outer ones first, as the
+    // wheel leaves them: a list laid out anew by the scroll (its rows made as they come into
+    // view, its page grown) is scrolled again on the next turns until none moves.
+    Outcome scroll_to_ends() {
+        QQuickWindow& view = *view_;
+        lay_out(view);
+        bool moved = false;
+        testing::for_each_shown_item(view.contentItem(), [&](QQuickItem& item) {
+            if (!item.inherits("QQuickFlickable")) return;
+            const qreal top = item.property("originY").toReal();
+            const qreal end = top + std::max<qreal>(0, item.property("contentHeight").toReal() - item.height());
+            if (std::abs(item.property("contentY").toReal() - end) < 0.5) return;
+            item.setProperty("contentY", end);
+            moved = true;
+        });
+        if (moved && phase_++ < 10) return waiting(QStringLiteral("a list is still scrolling to its end"));
+        return acted();
     }
 
     // What the first click of a double click is awaited on: a window property, or an item's

@@ -20,6 +20,7 @@
 //   key <name>                   Escape, Return, Tab
 //   choose <path> <text>         open a combo box and click its entry showing <text>
 //   scroll <path> <y>            set the content position of a list (as a wheel would)
+//   scroll_to_ends               scroll every shown list and page down to its end
 //   wait <property> <value>      until the main window's property reads <value>
 //   wait_not <property> <value>  until the main window's property no longer reads <value>
 //   wait_item <path> [<property> <value>]   until the item is shown (and its property reads <value>)

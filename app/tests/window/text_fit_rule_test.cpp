@@ -279,6 +279,89 @@ const Scene kScenes[] = {
      ""},
 };
 
+// A card 200 x 60 with a border, its message at `y`.
+#define CARD_MESSAGE(y)                                                                          \
+    "Rectangle { width: 200; height: 60; color: 'white'; border.width: 1; border.color: 'grey';" \
+    " Text { objectName: 'subject'; x: 12; y: " y                                                \
+    "; width: 176; wrapMode: Text.WordWrap;"                                                     \
+    " font.pixelSize: 13; horizontalAlignment: Text.AlignHCenter;"                               \
+    " text: 'Aucune échéance prévue dans les 30 prochains jours.' } }"
+
+// A table row 300 wide laid out by records of a date and a label, its label's cell `label_x`
+// and `label_width`.
+#define DECLARED_ROW(label_x, label_width)                                                                           \
+    "Item { objectName: 'subject'; width: 300; height: 42;"                                                          \
+    " property var columns: ({ records: [{ title: 'Date', role: 'date' }, { title: 'Libellé', role: 'label' }] });" \
+    " property var cells: ['01/12/2026', 'Loyer'];"                                                                  \
+    " Item { objectName: 'cell_0'; width: 100; height: 42; Text { x: 6; text: '01/12/2026' } }"                      \
+    " Item { objectName: 'cell_1'; x: " label_x "; width: " label_width                                              \
+    "; height: 42;"                                                                                                  \
+    " Text { x: 6; width: Math.max(0, parent.width - 12); text: 'Loyer' } } }"
+
+// A table's header over eight rows laid out by its one column of budgets; `header_outside`
+// puts the header outside the scrolled view, `scrolled` scrolls the rows.
+#define TITLED_TABLE(header_outside, scrolled)                                                                       \
+    "Item { id: table; width: 300; height: 200;"                                                                     \
+    " property var layout: ({ records: [{ title: 'Budget', role: 'planned' }] });"                                   \
+    " component Header: Item { width: 300; height: 38; property var columns: table.layout;"                          \
+    " property var titles: ['Budget']; Text { objectName: 'title_0'; x: 6; height: 38; text: 'Budget' } }"           \
+    " component Rows: Column { Repeater { model: 8; Item { width: 300; height: 42; property var columns:"            \
+    " table.layout; property var cells: ['12 500 000,00 €']; Item { objectName: 'cell_0'; width: 200; height: 42;" \
+    " Text { x: 6; height: 42; text: '12 500 000,00 €' } } } } }"                                                  \
+    " Loader { active: " header_outside                                                                              \
+    "; sourceComponent: Header { objectName: 'subject' } }"                                                          \
+    " Flickable { y: " header_outside " ? 38 : 0; width: 300; height: " header_outside                               \
+    " ? 168 : 164; clip: true;"                                                                                      \
+    " contentHeight: 400;"                                                                                           \
+    " contentY: " scrolled "; Loader { active: !(" header_outside                                                    \
+    "); sourceComponent: Header {"                                                                                   \
+    " objectName: 'subject' } } Rows { y: " header_outside " ? 0 : 38 } } }"
+
+// What is drawn outside its card, and the columns and titles of a table.
+const Scene kCardAndTableScenes[] = {
+    {"a card's message wrapped past its card's foot", CARD_MESSAGE("40"), "drawn outside"},
+    {"a card's message on its card's bottom edge", CARD_MESSAGE("29"), "drawn outside"},
+    {"a card's message inside its card", CARD_MESSAGE("12"), ""},
+    {"a message past the foot of the card drawn beside it",
+     "Item { width: 200; height: 50; Rectangle { anchors.fill: parent; color: 'white'; border.width: 1;"
+     " border.color: 'grey' } Text { objectName: 'subject'; x: 12; y: 40; text: 'Aucun budget' } }",
+     "drawn outside"},
+    {"a message wrapped under the next card",
+     "Column { spacing: 4; Rectangle { width: 200; height: 60; color: 'white'; Text { objectName: 'subject';"
+     " x: 12; y: 40; width: 176; wrapMode: Text.WordWrap; text: 'No payments due in the next 30 days.' } }"
+     " Rectangle { width: 200; height: 60; color: 'white' } }",
+     "covered by"},
+    {"a label beside its colour mark",
+     "Rectangle { width: 10; height: 10; color: 'red'; Text { objectName: 'subject'; x: 14; text: 'Dépensé' } }", ""},
+    {"a row showing every column it declares", DECLARED_ROW("100", "200"), ""},
+    {"a row giving no room to a column it declares", DECLARED_ROW("300", "0"), "column 1 0 px wide"},
+    {"a row placing a column it declares past its end", DECLARED_ROW("250", "100"), "column 1 past the end"},
+    {"a header missing a title it declares",
+     "Item { objectName: 'subject'; width: 300; height: 38;"
+     " property var columns: ({ records: [{ title: 'Date' }, { title: 'Libellé' }] });"
+     " property var titles: ['Date', 'Libellé']; Text { objectName: 'title_0'; text: 'Date' } }",
+     "column 1 not shown"},
+    {"a table scrolled with its titles out of view", TITLED_TABLE("false", "60"), "the titles out of view"},
+    {"a table at its start, its titles over its lines", TITLED_TABLE("false", "0"), ""},
+    {"a table whose titles stay over its scrolled lines", TITLED_TABLE("true", "60"), ""},
+    {"a page scrolled past a table's titles and the card above it",
+     "Flickable { width: 300; height: 150; clip: true; contentHeight: 600; contentY: 100;"
+     " Text { text: 'Actifs' } Item { y: 40; width: 300; height: 400;"
+     " property var layout: ({ records: [{ title: 'Budget', role: 'planned' }] });"
+     " Item { objectName: 'subject'; width: 300; height: 38; property var columns: parent.layout;"
+     " property var titles: ['Budget']; Text { objectName: 'title_0'; x: 6; height: 38; text: 'Budget' } }"
+     " Column { y: 38; Repeater { model: 8; Item { width: 300; height: 42; property var columns:"
+     " parent.parent.layout; property var cells: ['12,00 €']; Item { objectName: 'cell_0'; width: 200;"
+     " height: 42; Text { x: 6; height: 42; text: '12,00 €' } } } } } } }",
+     ""},
+    {"a list's lines scrolled under the titles held at its top",
+     "ListView { width: 300; height: 150; clip: true; model: 8; Component.onCompleted: contentY = 50;"
+     " headerPositioning: ListView.OverlayHeader; header: Rectangle { objectName: 'subject'; z: 2; width: 300;"
+     " height: 38; color: 'white'; Text { x: 6; height: 38; text: 'Budget' } } delegate: Text { width: 300;"
+     " height: 42; verticalAlignment: Text.AlignVCenter; text: '12,00 € ' + index } }",
+     ""},
+};
+
 void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.what; }
 
 class TextFitRuleTest : public ::testing::TestWithParam<Scene> {};
@@ -351,6 +434,8 @@ TEST(TextFitRuleRowTest, ToleratesTheLabelOfATableRowThatGivesWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TextFitRuleTest, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return testing::case_name(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(CardsAndTables, TextFitRuleTest, ::testing::ValuesIn(kCardAndTableScenes),
                          [](const auto& info) { return testing::case_name(info.param.what); });
 
 }  // namespace
