@@ -243,7 +243,8 @@ TEST_F(AccountsControllerTest, SavesShowTheMessageOfTheirRefusal) {
         {"empty name", "", "  ", "EUR", "0", "", true, "Saisissez un nom de compte de 1 à 100 caractères."},
         {"no owner", "", "A", "EUR", "0", "", false, texts::owner_not_in_household_text},
         {"bad currency", "", "A", "EU", "0", "", true, "Saisissez un code devise de trois lettres."},
-        {"opening not an amount", "", "A", "EUR", "abc", "", true, texts::invalid_opening_text},
+        {"opening not an amount", "", "A", "EUR", "abc", "", true,
+         "Saisissez un solde de départ valide, par exemple 1\u00A0234,56."},
         {"currency of an account with entries", used_id, "Used", "USD", "0", "", true, texts::currency_locked_text},
         {"editor id not an id", "abc", "A", "EUR", "0", "", true, texts::invalid_account_text},
         {"account deleted meanwhile", "aaaaaaaa-1111-4111-8111-111111111111", "A", "EUR", "0", "", true,
@@ -302,6 +303,68 @@ TEST_F(AccountsControllerTest, ARefusalNamesTheFieldAndWhatItTakes) {
         EXPECT_EQ(page().editor_open(), !c.french.empty());
     }
     EXPECT_EQ(row_names(), (std::vector<std::string>{QString(100, QChar(0x00E9)).toStdString()}));
+}
+
+// A refusal names the field it stands beside, says what to type there, and goes as soon as
+// that field holds what it asked for, not at the next press; typing in another field, or
+// typing what is still refused, leaves it.
+TEST_F(AccountsControllerTest, ARefusalStandsByItsFieldAndGoesOnceMended) {
+    load();
+    using Field = texts::EditorField;
+    struct Case {
+        const char* name;
+        QString account_name, code, opening, iban;
+        bool tick_owner;
+        Field field;
+        std::function<void()> still_wrong, elsewhere, mend;
+    };
+    const auto set_name = [this](const char* text) { window().set_account_editor_name(text); };
+    const auto set_code = [this](const char* text) { window().set_account_editor_currency(text); };
+    const auto set_opening = [this](const char* text) { window().set_account_editor_opening_balance(text); };
+    const auto set_iban = [this](const char* text) { window().set_account_editor_iban(text); };
+    const std::vector<Case> cases{
+        {"opening", "A", "EUR", "-50 euros", "", true, Field::opening, [&] { set_opening("-50,0,0"); },
+         [&] { set_name("B"); }, [&] { set_opening("-50,00"); }},
+        {"opening emptied", "A", "EUR", "abc", "", true, Field::opening, [&] { set_opening("ab"); },
+         [&] { set_iban(""); }, [&] { set_opening(""); }},
+        {"name", "  ", "EUR", "0", "", true, Field::name, [&] { set_name(" "); }, [&] { set_opening("1"); },
+         [&] { set_name("Livret"); }},
+        {"currency", "A", "EU", "0", "", true, Field::currency, [&] { set_code("E1"); }, [&] { set_name("B"); },
+         [&] { set_code("CHF"); }},
+        {"IBAN", "A", "EUR", "0", "FR00 1234", true, Field::iban, [&] { set_iban("FR00 12345"); },
+         [&] { set_name("B"); }, [&] { set_iban("FR76 3000 6000 0112 3456 7890 189"); }},
+        {"owners", "A", "EUR", "0", "", false, Field::owners, [] {}, [&] { set_name("B"); }, [&] { tick(ann_); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_account();
+        if (c.tick_owner) tick(ann_);
+        window().set_account_editor_name(c.account_name);
+        window().set_account_editor_currency(c.code);
+        window().set_account_editor_opening_balance(c.opening);
+        window().set_account_editor_iban(c.iban);
+        window().save_account(c.account_name, c.code, c.opening, 0, c.iban);
+        runner().run_until_idle();
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(window().get_account_editor_refused_field(), static_cast<int>(c.field));
+        c.still_wrong();
+        c.elsewhere();
+        EXPECT_EQ(status(), refusal);
+        c.mend();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_account_editor_refused_field(), 0);
+    }
+    // A failure of no field stands above the footer, and typing does not take it away.
+    window().new_account();
+    tick(ann_);
+    window().set_account_editor_id(QStringLiteral("aaaaaaaa-1111-4111-8111-111111111111"));
+    window().save_account("A", "EUR", "0", 0, "");
+    runner().run_until_idle();
+    EXPECT_EQ(status(), texts::update_failed_text);
+    EXPECT_EQ(window().get_account_editor_refused_field(), 0);
+    window().set_account_editor_opening_balance("12,00");
+    EXPECT_EQ(status(), texts::update_failed_text);
 }
 
 TEST_F(AccountsControllerTest, ClosingTheEditorTakesItsRefusalAway) {
@@ -491,7 +554,7 @@ TEST_F(ReconciliationControllerTest, OpeningThePanelResetsTheLastCheck) {
 
 // The bank line writes the typed statement as the computed balance beside it is written:
 // grouped, with the minus sign and the currency of the panel's account, once it reads as an
-// amount; as typed before that.
+// amount; no figure before that, so a refused text never reads as the bank's balance.
 TEST_F(ReconciliationControllerTest, TheBankLineWritesTheStatementAsTheBookBalanceIs) {
     const std::string swiss = stored_account("Swiss", "CHF");
     load();
@@ -508,9 +571,12 @@ TEST_F(ReconciliationControllerTest, TheBankLineWritesTheStatementAsTheBookBalan
         {"12527100", 0, money(1252710000)},
         {"-1234,5", 0, money(-123450)},
         {"1 234,56", 0, money(123456)},
-        {"12,3,4", 0, "12,3,4"},
-        {"abc", 0, "abc"},
-        {"", 0, ""},
+        {"12,3,4", 0, "—"},
+        {"abc", 0, "—"},
+        {"12a", 0, "—"},
+        {"-", 0, "—"},
+        {"", 0, "—"},
+        {"-1234,56", 7, "—"},
         {"-1234,56", swiss_row, money(-123456, "CHF")},
     };
     for (const auto& [typed, row, line] : cases) {
@@ -675,6 +741,53 @@ TEST_F(ReconciliationControllerTest, RecordingsAreRefusedWithTheirMessageAndBala
     window().add_reconciliation("15/02/2026", 0, "-45,00");
     runner().run_until_idle();
     EXPECT_EQ(error(), texts::date_order_text);
+}
+
+// Closed by "Annuler", by its close button or by a recording, the panel opens again as new:
+// today's date and an empty balance, not the last statement to be typed after.
+TEST_F(ReconciliationControllerTest, AClosedPanelOpensAfresh) {
+    window().set_reconciliation_date_text(QStringLiteral("28/02/2026"));
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded);
+        window().set_reconciliation_date_text(QStringLiteral("28/02/2026"));
+        page().set_statement_balance_text(QStringLiteral("-45,00"));
+        check("28/02/2026", "-45,00");
+        ASSERT_TRUE(page().balanced());
+        if (recorded) {
+            window().add_reconciliation("28/02/2026", 0, "-45,00");
+            runner().run_until_idle();
+        } else {
+            page().set_reconciliation_open(false);
+        }
+        ASSERT_FALSE(page().reconciliation_open());
+        window().open_reconciliation(QString::fromStdString(main_));
+        EXPECT_EQ(page().statement_balance_text(), QString());
+        EXPECT_EQ(page().statement_line_text(), QStringLiteral("—"));
+        EXPECT_EQ(window().get_reconciliation_date_text().toStdString(), format::format_date(today));
+        EXPECT_FALSE(page().balanced());
+    }
+}
+
+// A statement that agrees with the book still agrees when its recording is refused for its
+// date: the difference keeps its figure and its agreement beside the refusal.
+TEST_F(ReconciliationControllerTest, ARefusedConfirmationKeepsTheAgreement) {
+    check("28/02/2026", "-45,00");
+    window().add_reconciliation("28/02/2026", 0, "-45,00");
+    runner().run_until_idle();
+    window().open_reconciliation(QString::fromStdString(main_));
+    // an existing statement's date, then one before it
+    for (const auto& [day, message] : std::vector<std::pair<QString, std::string_view>>{
+             {"28/02/2026", texts::date_conflict_text}, {"15/02/2026", texts::date_order_text}}) {
+        SCOPED_TRACE(day.toStdString());
+        check(day, "-45,00");
+        ASSERT_TRUE(page().balanced());
+        window().add_reconciliation(day, 0, "-45,00");
+        runner().run_until_idle();
+        EXPECT_EQ(error(), message);
+        EXPECT_TRUE(page().balanced());
+        EXPECT_EQ(page().difference_text().toStdString(), money(0));
+        EXPECT_EQ(page().computed_balance_text().toStdString(), money(-4500));
+    }
 }
 
 TEST_F(ReconciliationControllerTest, AnIndexThatNoLongerNamesThePanelsAccountRecordsNothing) {

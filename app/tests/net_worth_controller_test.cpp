@@ -924,4 +924,23 @@ TEST_F(NetWorthControllerTest, TheLoanEndDateFollowsStartAndDuration) {
 }
 
 }  // namespace
+// The value history is the net worth page's own dialog: showing another page closes it, so
+// coming back to the page shows the page, not the dialog left behind.
+TEST_F(NetWorthControllerTest, AnotherPageShownClosesTheValueHistory) {
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100000);
+    window().set_current_page(MainWindow::Page::net_worth);
+    load();
+    window().open_asset_history(QString::fromStdString(house.id().to_string()));
+    settle();
+    ASSERT_TRUE(window().get_asset_history_open());
+    for (const auto other : {MainWindow::Page::accounts, MainWindow::Page::dashboard, MainWindow::Page::settings}) {
+        window().open_asset_history(QString::fromStdString(house.id().to_string()));
+        settle();
+        window().set_current_page(other);
+        EXPECT_FALSE(window().get_asset_history_open()) << static_cast<int>(other);
+        window().set_current_page(MainWindow::Page::net_worth);
+        EXPECT_FALSE(window().get_asset_history_open()) << static_cast<int>(other);
+    }
+}
+
 }  // namespace quillmoor::app

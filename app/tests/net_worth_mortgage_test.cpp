@@ -643,6 +643,12 @@ TEST_F(NetWorthMortgageTest, TheDebitAccountIsChosenAmongTheAccountsInTheLoansCu
     EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::German),
               "Wählen Sie einen registrierten Benutzer als Eigentümer.");
     EXPECT_EQ(count("liabilities"), "0");
+    // Ticking an owner mends it: the line goes before the next press; unticking brings
+    // nothing back until then.
+    page().toggle_liability_owner(QString::fromStdString(ann_));
+    EXPECT_EQ(status(), "");
+    page().toggle_liability_owner(QString::fromStdString(ann_));
+    EXPECT_EQ(status(), "");
 
     // A dollar loan opened in the editor offers the dollar account, chosen.
     const QString dollars = simple_mortgage("USD", "a0000000-0000-4000-8000-000000000002");

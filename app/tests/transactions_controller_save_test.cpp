@@ -38,6 +38,11 @@ struct Editor {
     int occurrence = -1;
 };
 
+// The amount's refusals say what to type: an amount in the regional format, or no sign.
+const std::string kAmountLine = "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.";
+const std::string kSignLine =
+    "Saisissez le montant sans signe : le champ « Type » indique s’il s’agit d’une dépense ou d’un revenu.";
+
 class SaveTransactionTest : public testing::TransactionEditorFixture {
 protected:
     void SetUp() override {
@@ -121,14 +126,16 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
         {"an id that does not parse", "a0000000", Editor{.account = -1}, {}, 0, "Opération invalide. Actualisez la liste."},
         {"no account", "", Editor{.account = -1, .amount = "0"}, {}, 0, "Sélectionnez un compte."},
         {"an account past the list", "", Editor{.account = 2, .amount = "0"}, {}, 0, "Sélectionnez un compte."},
-        {"zero", "", Editor{.amount = "0", .category = -1}, {}, 0, "Montant invalide."},
-        {"a sign", "", Editor{.amount = "-5"}, {}, 0, "Montant invalide."},
-        {"a malformed group", "", Editor{.amount = "12 34,50"}, {}, 0, "Montant invalide."},
-        {"two decimal marks", "", Editor{.amount = "1.234,50"}, {}, 0, "Montant invalide."},
-        {"three decimals", "", Editor{.amount = "12,345"}, {}, 0, "Montant invalide."},
-        {"no units", "", Editor{.amount = ",5"}, {}, 0, "Montant invalide."},
-        {"nothing typed", "", Editor{.amount = ""}, {}, 0, "Montant invalide."},
-        {"decimals in yen", "", Editor{.account = 1, .amount = "100,5"}, {}, 0, "Montant invalide."},
+        {"zero", "", Editor{.amount = "0", .category = -1}, {}, 0, kAmountLine},
+        {"a sign", "", Editor{.amount = "-5"}, {}, 0, kSignLine},
+        {"a plus sign", "", Editor{.amount = "+50,00"}, {}, 0, kSignLine},
+        {"a minus sign and no figure", "", Editor{.amount = "-"}, {}, 0, kAmountLine},
+        {"a malformed group", "", Editor{.amount = "12 34,50"}, {}, 0, kAmountLine},
+        {"two decimal marks", "", Editor{.amount = "1.234,50"}, {}, 0, kAmountLine},
+        {"three decimals", "", Editor{.amount = "12,345"}, {}, 0, kAmountLine},
+        {"no units", "", Editor{.amount = ",5"}, {}, 0, kAmountLine},
+        {"nothing typed", "", Editor{.amount = ""}, {}, 0, kAmountLine},
+        {"decimals in yen", "", Editor{.account = 1, .amount = "100,5"}, {}, 0, "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234."},
         {"a negative category", "", Editor{.category = -1}, {}, 0, "Catégorie invalide."},
         {"a category past the list", "", Editor{.category = 3}, {}, 0, "Catégorie invalide."},
         {"lines short of the amount", "", Editor{.amount = "100,00", .category = -1}, {{"60,00", 1}, {"30,00", 2}}, 0, "La ventilation doit correspondre au montant total."},
@@ -160,6 +167,58 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
         EXPECT_TRUE(runner().jobs().empty());
     }
     EXPECT_EQ(count("transactions"), "0");
+}
+
+// The amount's refusal names the amount, where the editor shows it, and goes as soon as
+// the amount typed reads as one in the account's currency, not at the next press; the
+// split's names the split; what no field answers for stands above the footer.
+TEST_F(SaveTransactionTest, ARefusalNamesItsFieldAndTheAmountsGoesOnceMended) {
+    struct Case {
+        const char* name;
+        Editor editor;
+        int field;
+        std::vector<std::pair<int, const char*>> still_refused;  // account, amount typed
+        std::pair<int, const char*> mended;
+    };
+    const std::vector<Case> cases{
+        {"a negative amount", Editor{.amount = "-50,00"}, 1, {{0, "-50,00"}, {0, "50,0,0"}}, {0, "50,00"}},
+        {"nothing typed", Editor{.amount = ""}, 1, {{0, " "}, {0, "0"}}, {0, "12"}},
+        // Decimals refused in yen read in euros once the account is changed.
+        {"decimals in yen", Editor{.account = 1, .amount = "100,5"}, 1, {{1, "100,5"}}, {0, "100,5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_transaction();
+        window().set_editor_account_index(c.editor.account);
+        page().set_editor_amount(QString::fromStdString(c.editor.amount));
+        save(c.editor);
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(window().get_transactions_refused_field(), c.field);
+        window().set_editor_category_index(2);
+        for (const auto& [account, typed] : c.still_refused) {
+            window().set_editor_account_index(account);
+            page().set_editor_amount(QString::fromUtf8(typed));
+            EXPECT_EQ(status(), refusal) << typed;
+        }
+        window().set_editor_account_index(c.mended.first);
+        page().set_editor_amount(QString::fromUtf8(c.mended.second));
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_transactions_refused_field(), 0);
+    }
+    // The split's refusal names the split; a refusal of no field names none, and typing an
+    // amount leaves it.
+    window().new_transaction();
+    set_lines({{"60,00", 1}, {"30,00", 2}});
+    save(Editor{.amount = "100,00"});
+    EXPECT_EQ(status(), "La ventilation doit correspondre au montant total.");
+    EXPECT_EQ(window().get_transactions_refused_field(), 2);
+    window().new_transaction();
+    save(Editor{.category = 3});
+    ASSERT_EQ(status(), "Catégorie invalide.");
+    EXPECT_EQ(window().get_transactions_refused_field(), 0);
+    page().set_editor_amount(QStringLiteral("12,00"));
+    EXPECT_EQ(status(), "Catégorie invalide.");
 }
 
 TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScreensReload) {
@@ -333,7 +392,7 @@ TEST_F(SaveTransactionTest, TheSameOpeningIsStoredOnceAndOneSaveRunsAtATime) {
     EXPECT_EQ(runner().jobs().size(), 1U);
     // A refusal while the save runs leaves its busy state alone.
     save(Editor{.amount = "0"});
-    EXPECT_EQ(status(), "Montant invalide.");
+    EXPECT_EQ(status(), kAmountLine);
     EXPECT_TRUE(window().get_transactions_state());
     // Nor does a refused occurrence search, nor a list reload that lands first: the footer
     // stays disabled until the save's own answer.
@@ -399,13 +458,13 @@ TEST_F(SaveTransactionTest, ASaveStopsTheSuggesterBeingBuiltAndTheNextOpeningBui
 TEST_F(SaveTransactionTest, TheEditorsMessagesLeaveWithItsContext) {
     // Closing the editor takes its refusal off the list's status line.
     save(Editor{.amount = "0"});
-    ASSERT_EQ(status(), "Montant invalide.");
+    ASSERT_EQ(status(), kAmountLine);
     window().set_editor_mode(0);
     EXPECT_EQ(status(), "");
     // A dialog opened from the editor starts with an empty status, not the editor's last error.
     open_new();
     save(Editor{.amount = "0"});
-    ASSERT_EQ(status(), "Montant invalide.");
+    ASSERT_EQ(status(), kAmountLine);
     window().set_cancellation_dialog_open(true);
     EXPECT_EQ(status(), "");
     EXPECT_EQ(window().get_editor_mode(), 1);

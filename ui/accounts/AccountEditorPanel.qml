@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The account editor beside the table: name, stored IBAN with its copy button, IBAN field,
 // type, currency (or a code of another currency), opening balance with its notices, owners,
@@ -14,6 +15,29 @@ Rectangle {
     readonly property bool editing: root.page.account_editor_id !== ""
     readonly property bool busy: root.page.accounts_state
     readonly property var currency_codes: ["EUR", "USD", "GBP", "CHF", "CAD", "BRL", "JPY"]
+    // The refusal of a field stands in its slot right under it; any other above the footer.
+    readonly property int refused_field: root.page.accounts_status_text !== "" ? root.page.account_editor_refused_field : 0
+
+    function refusal_of(field) {
+        return root.refused_field === field ? root.page.accounts_status_text : ""
+    }
+
+    // The field a refusal names is brought into view with the refusal under it.
+    function show_refused_field() {
+        const shown = [[null, null], [name_input, name_refusal], [iban_input, iban_refusal],
+                       [currency_choice, currency_refusal], [opening_input, opening_refusal],
+                       [owners_label, owners_refusal]][root.refused_field]
+        if (!shown || !shown[0]) return
+        ScrollIntoView.show(body, shown[1])
+        ScrollIntoView.show(body, shown[0])
+    }
+    onRefused_fieldChanged: refusal_shown_later.restart()
+    // Once the refusal's slot is filled and the form arranged: what it names is then placed.
+    Timer {
+        id: refusal_shown_later
+        interval: 0
+        onTriggered: root.show_refused_field()
+    }
 
     // A cell of the page's row, flush with the window's edges: square, its one visible
     // border the line along the table, as the transaction editor's.
@@ -46,6 +70,7 @@ Rectangle {
 
     Flickable {
         id: body
+        objectName: "editor_body"
         x: 0
         y: 56
         width: root.width
@@ -66,12 +91,20 @@ Rectangle {
 
             Text { text: qsTr("Nom du compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
             FormTextField {
+                id: name_input
                 objectName: "name_field"
                 width: parent.width
                 text: root.page.account_editor_name
                 placeholderText: qsTr("Ex. Compte courant")
                 onTextEdited: root.page.account_editor_name = text
                 Accessible.name: qsTr("Nom du compte")
+            }
+            MessageSlot {
+                id: name_refusal
+                name: "name_refusal"
+                width: parent.width
+                pixel_size: 12
+                text: root.refusal_of(1)
             }
 
             // qmllint disable unqualified
@@ -110,11 +143,19 @@ Rectangle {
 
             Text { text: "IBAN"; textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
             FormTextField {
+                id: iban_input
                 objectName: "iban_field"
                 width: parent.width
                 text: root.page.account_editor_iban
                 onTextEdited: root.page.account_editor_iban = text
                 Accessible.name: "IBAN"
+            }
+            MessageSlot {
+                id: iban_refusal
+                name: "iban_refusal"
+                width: parent.width
+                pixel_size: 12
+                text: root.refusal_of(2)
             }
 
             Text { text: qsTr("Type de compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
@@ -163,6 +204,13 @@ Rectangle {
                 onTextEdited: root.page.account_editor_currency_code = text.toUpperCase()
                 Accessible.name: qsTr("Code ISO à trois lettres")
             }
+            MessageSlot {
+                id: currency_refusal
+                name: "currency_refusal"
+                width: parent.width
+                pixel_size: 12
+                text: root.refusal_of(3)
+            }
             Text {
                 objectName: "currency_locked_notice"
                 // Says how the account opened stands: laid out at the opening.
@@ -189,7 +237,8 @@ Rectangle {
                 width: parent.width
                 spacing: 8
                 FormTextField {
-                    objectName: "opening_field"
+                    id: opening_input
+                objectName: "opening_field"
                     width: parent.width - sign.width - 8
                     enabled: !root.page.account_editor_opening_locked
                     text: root.page.account_editor_opening_balance
@@ -199,13 +248,20 @@ Rectangle {
                 }
                 Text {
                     id: sign
-                    height: 38
+                    height: opening_input.height
                     verticalAlignment: Text.AlignVCenter
                     text: root.page.account_editor_currency_code === "EUR" ? "€" : root.page.account_editor_currency_code
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Theme.text_muted
                 }
+            }
+            MessageSlot {
+                id: opening_refusal
+                name: "opening_refusal"
+                width: parent.width
+                pixel_size: 12
+                text: root.refusal_of(4)
             }
             // Exactly one of the three opening notices shows: locked, what a change
             // recalculates (an existing account), or the import hint (a new one).
@@ -252,7 +308,7 @@ Rectangle {
                 Accessible.name: text
             }
 
-            Text { text: qsTr("Titulaires"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            Text { id: owners_label; text: qsTr("Titulaires"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
             Repeater {
                 model: root.page.account_owner_choices
                 // qmllint disable unqualified
@@ -270,6 +326,13 @@ Rectangle {
                 }
                 // qmllint enable unqualified
             }
+            MessageSlot {
+                id: owners_refusal
+                name: "owners_refusal"
+                width: parent.width
+                pixel_size: 12
+                text: root.refusal_of(5)
+            }
 
             Button {
                 objectName: "delete_account_button"
@@ -282,13 +345,14 @@ Rectangle {
         }
     }
 
-    // A refusal stays in view above the footer's buttons, however far the form is scrolled.
+    // A refusal of no field stays in view above the footer's buttons, however far the form
+    // is scrolled.
     EditorFooterMessage {
         id: status
         objectName: "editor_status"
         y: footer.y - status.height
         width: root.width
-        text: root.page.accounts_status_text
+        text: root.refusal_of(0)
     }
 
     Item {

@@ -31,6 +31,9 @@ Item {
     // What locks it: 1 operations, 2 the opening balance alone, 3 a reconciliation, 4 a
     // scheduled payment or a loan (0 while not locked).
     property int account_editor_lock_cause: 0
+    // The field the editor's refusal names: 0 none (above the footer), 1 name, 2 IBAN,
+    // 3 currency, 4 opening balance, 5 owners.
+    property int account_editor_refused_field: 0
     property string account_editor_opening_balance: "0,00"
     property bool account_editor_opening_locked: false
     property string account_editor_opening_date: ""
@@ -224,6 +227,27 @@ Item {
     signal load_accounts()
     signal load_balance_chart()
 
+    // What the open panel holds that is not saved: a click elsewhere (another account, a
+    // new one, the reconciliation, the shade around a panel lying over the page) asks before
+    // dropping it, at every window size.
+    EditorChanges {
+        id: editor_changes
+        objectName: "editor_changes"
+        open: screen.panel_open
+        opening: screen.account_editor_open + " " + screen.account_editor_id + " " + screen.reconciliation_open
+        values: screen.account_editor_open
+                ? [screen.account_editor_name, screen.account_editor_iban, screen.account_editor_type_index,
+                   screen.account_editor_currency_index, screen.account_editor_currency_code,
+                   screen.account_editor_opening_balance]
+                : [screen.reconciliation_date_text, screen.reconciliation_balance_text]
+    }
+    readonly property bool editor_unsaved: editor_changes.unsaved
+
+    function open_row(account_id) {
+        if (screen.account_editor_open && account_id === screen.account_editor_id) return
+        editor_changes.request(() => screen.edit_account(account_id))
+    }
+
     function account_at(index) {
         return ListModels.row_at(screen.accounts, index)
     }
@@ -274,7 +298,7 @@ Item {
             height: 34
             text: qsTr("Nouveau compte")
             primary: true
-            onClicked: screen.new_account()
+            onClicked: editor_changes.request(() => screen.new_account())
         }
         // It names the account to reconcile: with none listed, or while the list reloads,
         // there is none to name.
@@ -290,7 +314,7 @@ Item {
             onClicked: {
                 const row = screen.account_at(Math.max(0, Math.min(screen.reconciliation_account_index, screen.row_count - 1)))
                 if (row) {
-                    screen.open_reconciliation(row.id)
+                    editor_changes.request(() => screen.open_reconciliation(row.id))
                 }
             }
         }
@@ -405,6 +429,10 @@ Item {
     EditorShade {
         visible: screen.panel_over_page
         anchors.fill: parent
+        onClicked_beside: editor_changes.request(() => {
+            screen.account_editor_open = false
+            screen.reconciliation_open = false
+        })
     }
 
     Loader {
@@ -426,6 +454,18 @@ Item {
         height: screen.height
         sourceComponent: ReconciliationPanel {
             page: screen
+        }
+    }
+
+    Loader {
+        objectName: "unsaved_question_loader"
+        active: editor_changes.asking
+        anchors.fill: parent
+        z: 10
+        // The question takes the keyboard as it opens: Escape goes on editing.
+        sourceComponent: UnsavedChangesQuestion {
+            onCancel: editor_changes.keep()
+            onConfirm: editor_changes.discard()
         }
     }
 

@@ -68,7 +68,7 @@ Rectangle {
                     edit_label_room: root.page.edit_label_room
                     show_history: true
                     history_label: qsTr("Historique du solde")
-                    onEdit: root.page.edit_account(row.model.id)
+                    onEdit: root.page.open_row(row.model.id)
                     onHistory: root.page.open_account_history(row.model.id)
                 }
                 // qmllint enable unqualified

@@ -4169,4 +4169,23 @@
         <translation>Fügen Sie zuerst einen Benutzer hinzu.</translation>
     </message>
 </context>
+<context>
+    <name>UnsavedChangesQuestion</name>
+    <message>
+        <source>Modifications non enregistrées</source>
+        <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Ce que vous avez saisi dans l’éditeur n’est pas enregistré.</source>
+        <translation>Ihre Eingaben im Editor sind nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Continuer la modification</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Abandonner les modifications</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+</context>
 </TS>

@@ -4169,4 +4169,23 @@
         <translation>Add a user first.</translation>
     </message>
 </context>
+<context>
+    <name>UnsavedChangesQuestion</name>
+    <message>
+        <source>Modifications non enregistrées</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Ce que vous avez saisi dans l’éditeur n’est pas enregistré.</source>
+        <translation>What you typed in the editor is not saved.</translation>
+    </message>
+    <message>
+        <source>Continuer la modification</source>
+        <translation>Keep editing</translation>
+    </message>
+    <message>
+        <source>Abandonner les modifications</source>
+        <translation>Discard changes</translation>
+    </message>
+</context>
 </TS>

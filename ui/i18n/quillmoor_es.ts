@@ -4169,4 +4169,23 @@
         <translation>Añada primero un usuario.</translation>
     </message>
 </context>
+<context>
+    <name>UnsavedChangesQuestion</name>
+    <message>
+        <source>Modifications non enregistrées</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Ce que vous avez saisi dans l’éditeur n’est pas enregistré.</source>
+        <translation>Lo que ha escrito en el editor no está guardado.</translation>
+    </message>
+    <message>
+        <source>Continuer la modification</source>
+        <translation>Seguir editando</translation>
+    </message>
+    <message>
+        <source>Abandonner les modifications</source>
+        <translation>Descartar los cambios</translation>
+    </message>
+</context>
 </TS>

@@ -4169,4 +4169,23 @@
         <translation>Adicione primeiro um utilizador.</translation>
     </message>
 </context>
+<context>
+    <name>UnsavedChangesQuestion</name>
+    <message>
+        <source>Modifications non enregistrées</source>
+        <translation>Alterações não guardadas</translation>
+    </message>
+    <message>
+        <source>Ce que vous avez saisi dans l’éditeur n’est pas enregistré.</source>
+        <translation>O que escreveu no editor não está guardado.</translation>
+    </message>
+    <message>
+        <source>Continuer la modification</source>
+        <translation>Continuar a editar</translation>
+    </message>
+    <message>
+        <source>Abandonner les modifications</source>
+        <translation>Descartar as alterações</translation>
+    </message>
+</context>
 </TS>

@@ -52,6 +52,7 @@ AccountsPage {
     account_iban_text: page.mw.account_iban_text
     account_editor_currency_locked: page.mw.account_editor_flag_a
     account_editor_lock_cause: page.mw.account_editor_lock_cause
+    account_editor_refused_field: page.mw.account_editor_refused_field
     account_editor_opening_locked: page.mw.account_editor_flag_b
     account_editor_opening_date: page.mw.account_editor_opening_date
     account_owner_choices: page.mw.account_owner_choices

@@ -52,6 +52,7 @@ ScheduledPaymentsPage {
     rule_editor_id: page.mw.rule_editor_id
     rule_pays_loan: page.mw.rule_editor_pays_loan
     status_text: BackendMessages.translate_backend_message(page.mw.recurring_status_text, UiLanguage.index)
+    rule_editor_refused_field: page.mw.rule_editor_refused_field
     busy: page.mw.recurring_state
     rules: page.mw.recurring_rules
     payments: page.mw.recurring_upcoming

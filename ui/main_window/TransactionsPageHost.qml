@@ -72,6 +72,7 @@ TransactionsPage {
     onCancellation_dialog_openChanged: page.mw.cancellation_dialog_open = page.cancellation_dialog_open
 
     transactions_status_text: BackendMessages.translate_backend_message(page.mw.transactions_status_text, UiLanguage.index)
+    transactions_refused_field: page.mw.transactions_refused_field
     transactions_notice_text: BackendMessages.translate_backend_message(page.mw.transactions_notice_text, UiLanguage.index)
     splits_message: BackendMessages.translate_backend_message(page.mw.picker_text_a, UiLanguage.index)
     transaction_filter_accounts: page.mw.transaction_filter_accounts

@@ -12,6 +12,11 @@ Column {
     required property var page
 
     readonly property bool mortgage: root.page.liability_kind_index === 0
+    // The refusal of a debt without an owner stands under the owners it names.
+    readonly property alias owners_refusal_slot: owners_refusal
+    readonly property bool owner_refused: root.page.status_text !== ""
+        && root.page.status_text === BackendMessages.translate_backend_message(
+               "Sélectionnez un utilisateur enregistré comme propriétaire.", UiLanguage.index)
 
     spacing: 12
 
@@ -101,5 +106,12 @@ Column {
             Accessible.name: owner.model.name
         }
         // qmllint enable unqualified
+    }
+    MessageSlot {
+        id: owners_refusal
+        name: "owners_refusal"
+        width: root.width
+        pixel_size: 12
+        text: root.owner_refused ? root.page.status_text : ""
     }
 }

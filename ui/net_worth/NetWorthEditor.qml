@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/list_models.js" as ListModels
 
 // The editor docked at the right of the management tab: a new asset (mode 1), an asset's
@@ -96,6 +97,13 @@ Rectangle {
         onClicked: root.page.editor_mode = 0
     }
 
+    // Once the owners' refusal is filled and the form arranged, both are brought into view.
+    Timer {
+        id: owners_shown_later
+        interval: 0
+        onTriggered: ScrollIntoView.show(body.contentItem, liability_form.owners_refusal_slot)
+    }
+
     // A refusal stands above the footer whose button it answers, taking its room from the
     // body's bottom: the fields keep their places when it appears or goes.
     Text {
@@ -104,7 +112,8 @@ Rectangle {
         x: 20
         y: footer.y - 8 - status.height
         width: root.width - 40
-        visible: root.page.status_text !== ""
+        // The owners' refusal of a new debt stands under its owners, in the form.
+        visible: root.page.status_text !== "" && !(root.mode === 3 && liability_form.owner_refused)
         text: root.page.status_text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -543,7 +552,10 @@ Rectangle {
 
             // A new liability, then a stored liability or mortgage.
             LiabilityForm {
+                id: liability_form
                 objectName: "liability_form"
+                // The owners it refuses are brought into view with the refusal under them.
+                onOwner_refusedChanged: if (liability_form.owner_refused) owners_shown_later.restart()
                 visible: root.mode === 3
                 width: form.width
                 page: root.page

@@ -170,7 +170,15 @@ Item {
         }
     }
 
-    // Escape keeps the occurrence due, as "Annuler" does; Tab goes round the card alone.
+    // Return confirms, as "Comptabiliser" does, unless a button holding the focus answers it
+    // itself; Escape keeps the occurrence due, as "Annuler" does; Tab goes round the card alone.
+    function confirm_by_key(event) {
+        event.accepted = true
+        if (!root.screen.post_busy) root.screen.confirm_post()
+    }
+    Keys.onReturnPressed: (event) => root.confirm_by_key(event)
+    Keys.onEnterPressed: (event) => root.confirm_by_key(event)
+
     FormKeys {
         onEscape_pressed: if (!root.screen.post_busy) root.screen.post_dialog_open = false
     }

@@ -15,6 +15,26 @@ Rectangle {
 
     readonly property bool editing: root.screen.rule_editor_id !== ""
     readonly property bool transfer: root.screen.rule_editor_kind === 1
+    // A refusal of a field stands in its slot under it; any other above the footer.
+    readonly property int refused_field: root.screen.status_text !== "" ? root.screen.rule_editor_refused_field : 0
+
+    function refusal_of(field) {
+        return root.refused_field === field ? root.screen.status_text : ""
+    }
+
+    // The field a refusal names is brought into view with the refusal under it.
+    function show_refused_field() {
+        const row = [null, destination_row, account_row, amount_row, start_row, end_row][root.refused_field]
+        if (row) ScrollIntoView.show(scroll.contentItem, row)
+    }
+    readonly property string refusal_shown: root.refused_field + " " + root.screen.status_text
+    onRefusal_shownChanged: refusal_shown_later.restart()
+    // Once the refusal's slot is filled and the form arranged: what it names is then placed.
+    Timer {
+        id: refusal_shown_later
+        interval: 0
+        onTriggered: root.show_refused_field()
+    }
 
     color: Theme.surface
     border.width: 1
@@ -108,6 +128,7 @@ Rectangle {
                 }
             }
             RuleField {
+                id: account_row
                 label: root.transfer ? qsTr("Compte source") : qsTr("Compte")
                 EditorChoice {
                     objectName: "editor_account"
@@ -119,8 +140,15 @@ Rectangle {
                         root.screen.account_selected(index)
                     }
                 }
+                MessageSlot {
+                    name: "account_refusal"
+                    Layout.preferredWidth: 310
+                    pixel_size: 12
+                    text: root.refusal_of(2)
+                }
             }
             RuleField {
+                id: destination_row
                 visible: root.transfer
                 label: qsTr("Compte destination")
                 EditorChoice {
@@ -129,6 +157,12 @@ Rectangle {
                     model: root.screen.destination_labels
                     chosen: root.screen.rule_editor_destination_index
                     onPicked: (index) => root.screen.rule_editor_destination_index = index
+                }
+                MessageSlot {
+                    name: "destination_refusal"
+                    Layout.preferredWidth: 310
+                    pixel_size: 12
+                    text: root.refusal_of(1)
                 }
             }
             RuleField {
@@ -162,6 +196,7 @@ Rectangle {
                 }
             }
             RuleField {
+                id: amount_row
                 label: qsTr("Montant")
                 EditorLineEdit {
                     objectName: "editor_amount"
@@ -170,6 +205,12 @@ Rectangle {
                     placeholderText: RegionalFormat.locale_index === 1 ? "120.00" : "120,00"
                     value: root.screen.rule_editor_amount_text
                     onTyped: (text) => root.screen.rule_editor_amount_text = text
+                }
+                MessageSlot {
+                    name: "amount_refusal"
+                    Layout.preferredWidth: 310
+                    pixel_size: 12
+                    text: root.refusal_of(3)
                 }
             }
             RuleField {
@@ -183,6 +224,7 @@ Rectangle {
                 }
             }
             RuleField {
+                id: start_row
                 label: qsTr("Date de début")
                 DateField {
                     objectName: "editor_start"
@@ -191,8 +233,15 @@ Rectangle {
                     text: root.screen.rule_editor_start_date
                     onEdited: root.screen.rule_editor_start_date = text
                 }
+                MessageSlot {
+                    name: "start_refusal"
+                    Layout.preferredWidth: 310
+                    pixel_size: 12
+                    text: root.refusal_of(4)
+                }
             }
             RuleField {
+                id: end_row
                 label: qsTr("Date de fin (facultative)")
                 DateField {
                     objectName: "editor_end"
@@ -200,6 +249,12 @@ Rectangle {
                     Layout.preferredHeight: 38
                     text: root.screen.rule_editor_end_date
                     onEdited: root.screen.rule_editor_end_date = text
+                }
+                MessageSlot {
+                    name: "end_refusal"
+                    Layout.preferredWidth: 310
+                    pixel_size: 12
+                    text: root.refusal_of(5)
                 }
             }
             FormCheckBox {
@@ -227,7 +282,7 @@ Rectangle {
         y: root.separator_y - 12 - status.height
         width: 328
         padding: 0
-        text: root.screen.status_text
+        text: root.refusal_of(0)
     }
 
     Rectangle {

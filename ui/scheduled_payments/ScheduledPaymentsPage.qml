@@ -33,6 +33,9 @@ Item {
     // The rule being edited pays a mortgage: removing it only deactivates it.
     property bool rule_pays_loan: false
     property string status_text: ""
+    // The rule editor's field its refusal names: 0 none (above its footer), 1 destination,
+    // 2 account, 3 amount, 4 start date, 5 end date.
+    property int rule_editor_refused_field: 0
     property bool busy: false
     property var rules: null
     property var payments: null
@@ -87,6 +90,26 @@ Item {
              && forecast_panel.holds_at_least(page.width_beside_editor))
     readonly property real editor_room: page.rule_editor_mode && !page.calendar_shown && !page.editor_over_page ? 376 : 0
     readonly property bool wide: page.width - page.editor_room >= 1400
+
+    // What the rule editor holds that is not saved: a click elsewhere (another rule, a new
+    // one, the shade around the editor lying over the page) asks before dropping it, at every
+    // window size.
+    EditorChanges {
+        id: editor_changes
+        objectName: "editor_changes"
+        open: page.rule_editor_mode
+        opening: page.rule_editor_mode + " " + page.rule_editor_id
+        values: [page.rule_editor_kind, page.rule_editor_label, page.rule_editor_amount_text, page.rule_editor_direction,
+                 page.recurring_editor_choice, page.rule_editor_destination_index, page.rule_editor_category_index,
+                 page.rule_editor_frequency_index, page.rule_editor_start_date, page.rule_editor_end_date,
+                 page.rule_active]
+    }
+    readonly property bool editor_unsaved: editor_changes.unsaved
+
+    function open_rule(rule_id) {
+        if (page.rule_editor_mode && rule_id === page.rule_editor_id) return
+        editor_changes.request(() => page.edit_rule(rule_id))
+    }
     readonly property real content_width: Math.max(page.width - 48 - page.editor_room, 0)
     // The list tab's column: the tables block and the forecast table card share what the
     // scroll area has beyond the column's own height (the window is as high as the page).
@@ -188,7 +211,7 @@ Item {
             height: 34
             primary: true
             text: qsTr("+ Nouvelle échéance")
-            onClicked: page.new_rule()
+            onClicked: editor_changes.request(() => page.new_rule())
         }
     }
 
@@ -228,7 +251,7 @@ Item {
                     height: page.table_height
                     rules: page.rules
                     actions_enabled: !page.busy
-                    onEdit_rule: (rule_id) => page.edit_rule(rule_id)
+                    onEdit_rule: (rule_id) => page.open_rule(rule_id)
                     onToggle_rule: (rule_id, active) => page.toggle_rule(rule_id, active)
                 }
                 UpcomingPaymentsCard {
@@ -276,6 +299,7 @@ Item {
     EditorShade {
         visible: page.editor_over_page
         anchors.fill: parent
+        onClicked_beside: editor_changes.request(() => page.rule_editor_mode = false)
     }
 
     Loader {
@@ -306,6 +330,17 @@ Item {
             onStep_month: (delta) => page.step_month(delta)
             onSelect_date: (date) => page.select_date(date)
             onShow_today: page.show_today()
+        }
+    }
+
+    Loader {
+        objectName: "unsaved_question_loader"
+        active: editor_changes.asking
+        anchors.fill: parent
+        // The question takes the keyboard as it opens: Escape goes on editing.
+        sourceComponent: UnsavedChangesQuestion {
+            onCancel: editor_changes.keep()
+            onConfirm: editor_changes.discard()
         }
     }
 

@@ -227,6 +227,119 @@ Item {
             verify_in_view(panel, findChild(panel, data.message), findChild(panel, data.button))
         }
 
+        // Whether `item` lies wholly inside the scrolling `view` that shows it.
+        function wholly_in(item, view) {
+            const at = item.mapToItem(scene, 0, 0)
+            const box = view.mapToItem(scene, 0, 0)
+            return item.visible && at.y >= box.y - 0.5 && at.y + item.height <= box.y + view.height + 0.5
+        }
+
+        // A refusal that names a field stands right under it, both in view, wherever the form
+        // was scrolled when the refusal came; the editor's other slot stays empty.
+        function test_a_refusal_stands_beside_the_field_it_names_data() {
+            const cases = []
+            for (const size of [[1280, 720], [1920, 1080]]) {
+                const fields = [
+                    { field: "name_field", refusal: "name_refusal", index: 1,
+                      text: "Saisissez un nom de compte de 1 à 100 caractères." },
+                    { field: "iban_field", refusal: "iban_refusal", index: 2, text: "IBAN invalide." },
+                    { field: "opening_field", refusal: "opening_refusal", index: 4,
+                      text: "Saisissez un solde de départ valide, par exemple 1\u00A0234,56." },
+                    { field: "owner_5", refusal: "owners_refusal", index: 5,
+                      text: "Sélectionnez un utilisateur enregistré comme titulaire." },
+                ]
+                for (const f of fields) {
+                    cases.push({ tag: "account editor, " + f.field + ", " + size[0] + " × " + size[1],
+                                 component: accounts_component, width: size[0], height: size[1],
+                                 open: { account_editor_open: true, account_editor_id: "a-1" },
+                                 panel: "editor_panel", body: "editor_body", field: f.field, message: f.refusal,
+                                 other: "editor_status", given: { account_editor_refused_field: f.index },
+                                 status: "accounts_status_text", text: f.text, start: f.index === 1 ? 2000 : 0 })
+                }
+            }
+            const rule_fields = [
+                { field: "editor_end", refusal: "end_refusal", index: 5,
+                  text: "La date de fin ne peut pas précéder la date de début.", start: 0 },
+                { field: "editor_start", refusal: "start_refusal", index: 4,
+                  text: "Une échéance existante ne peut commencer qu’aujourd’hui ou plus tard.", start: 0 },
+                { field: "editor_amount", refusal: "amount_refusal", index: 3, text: "Saisissez un montant valide.",
+                  start: 2000 },
+                { field: "editor_account", refusal: "account_refusal", index: 2, text: "Choisissez un compte.",
+                  start: 2000 },
+            ]
+            for (const size of [[1400, 800, "fr"], [1280, 720, "pt"], [1920, 1080, "de"]]) {
+                for (const f of rule_fields) {
+                    cases.push({ tag: "rule editor, " + f.field + ", " + size[0] + " × " + size[1] + " " + size[2],
+                                 component: scheduled_component, width: size[0], height: size[1],
+                                 language: size[2], open: { rule_editor_mode: true, rule_editor_id: "r-1" },
+                                 panel: "rule_editor", body: "editor_scroll", field: f.field, message: f.refusal,
+                                 other: "editor_status", given: { rule_editor_refused_field: f.index },
+                                 status: "status_text", text: f.text, start: f.start })
+                }
+            }
+            for (const size of [[1280, 720], [1920, 1080]]) {
+                cases.push({ tag: "loan form, owners, " + size[0] + " × " + size[1],
+                             component: net_worth_editor_component, width: size[0], height: size[1],
+                             open: { editor_mode: 3, liability_owner_choices: owners }, panel: "net_worth_editor",
+                             body: "editor_body", field: "liability_owner_5", message: "owners_refusal",
+                             other: "editor_status", given: {}, status: "status_text",
+                             text: "Sélectionnez un utilisateur enregistré comme propriétaire.", start: 0 })
+            }
+            for (const size of [[1280, 720], [1920, 1080]]) {
+                for (const text of ["Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.",
+                                    "Saisissez le montant sans signe : le champ « Type » indique s’il s’agit d’une dépense ou d’un revenu."]) {
+                    cases.push({ tag: "transaction amount, " + size[0] + " × " + size[1] + ", " + text.slice(0, 20),
+                                 component: editor_page_component, width: size[0], height: size[1],
+                                 open: { editor_mode: 1 }, panel: "editor_loader", body: "section_loader",
+                                 field: "amount_field", message: "amount_refusal", other: "status_notice",
+                                 given: { transactions_refused_field: 1 }, status: "transactions_status_text",
+                                 text: text, start: 2000 })
+                }
+            }
+            return cases
+        }
+
+        function cleanup() {
+            UiLanguage.select("")
+        }
+
+        function test_a_refusal_stands_beside_the_field_it_names(data) {
+            if (data.language) UiLanguage.select(data.language)
+            const page = make(data.component, Object.assign({ width: data.width, height: data.height }, data.open))
+            settle_all(page)
+            const loaded = findChild(page, data.panel)
+            const panel = loaded.item !== undefined && loaded.item !== null ? loaded.item : loaded
+            const found = findChild(panel, data.body)
+            verify(found, "the editor's body " + data.body)
+            const body = is_loader(found) ? found.item : found
+            const flick = body.contentY !== undefined ? body : body.contentItem
+            // The user is where the save was pressed, or at the form's other end.
+            flick.contentY = Math.max(0, Math.min(data.start, flick.contentHeight - flick.height))
+            settle_all(page)
+            for (const key in data.given) {
+                if (page[key] !== undefined) page[key] = data.given[key]
+            }
+            page[data.status] = data.text
+            settle_all(page)
+            wait(50)
+            const message = findChild(panel, data.message)
+            verify(message, "the refusal " + data.message)
+            const slot = message.parent
+            const field = findChild(panel, data.field)
+            verify(message.visible, "the refusal shows")
+            compare(message.text, data.text)
+            const field_bottom = field.mapToItem(scene, 0, field.height).y
+            const gap = slot.mapToItem(scene, 0, 0).y - field_bottom
+            verify(gap >= 0 && gap <= 14, "the refusal stands " + gap + " px under " + data.field)
+            verify(wholly_in(field, body), data.field + " is in view")
+            verify(wholly_in(slot, body), "the refusal is in view: " + slot.mapToItem(scene, 0, 0).y + "+" + slot.height
+                   + " in " + body.mapToItem(scene, 0, 0).y + "+" + body.height)
+            verify(message.contentHeight <= slot.height + 0.5, "the refusal is not cut")
+            const other = findChild(panel, data.other)
+            const other_text = findChild(other, "message") || other
+            verify(!other.visible || other_text.text === "", "the footer's slot stays empty")
+        }
+
         // Every shown item with a name inside `item`, but the message and what it holds.
         function named_items(item, message, found) {
             if (item === message) return found
@@ -661,10 +774,33 @@ Item {
             const form = findChild(dialog, "section_loader").item
             // The user was typing the label at the top of the form when the save refused.
             form.contentY = 0
+            settle_all(page)
+            const label = findChild(form, "label_field")
+            const label_at = label.mapToItem(scene, 0, 0).y
+            const remainder_shown = in_view(findChild(form, "remaining_line"), form)
+            if (page.transactions_refused_field !== undefined) page.transactions_refused_field = 2
             page.transactions_status_text = "La ventilation doit correspondre au montant total."
             settle_all(page)
-            verify(in_view(findChild(dialog, "status_notice"), dialog), "the refusal shows")
+            wait(50)
+            const refusal = findChild(form, "split_refusal")
+            verify(refusal, "the refusal stands with the split")
+            verify(in_view(refusal.parent, form) && refusal.text !== "", "the refusal shows")
             verify(in_view(findChild(form, "remaining_line"), form), "the remainder is in view with the refusal")
+            if (remainder_shown) {
+                compare(label.mapToItem(scene, 0, 0).y, label_at, "the fields stay where they were")
+            }
+            // Mended: the refusal goes and the split's last line stands whole in the form.
+            page.splits_remaining_text = "0,00"
+            page.splits_balanced = true
+            page.transactions_refused_field = 0
+            page.transactions_status_text = ""
+            settle_all(page)
+            wait(50)
+            const complete = findChild(form, "complete_note")
+            const top = complete.mapToItem(form, 0, 0).y
+            verify(top >= 0 && top + complete.height <= form.height + 0.5,
+                   "\"Ventilation complète\" lies whole at " + top + " in a body of " + form.height)
+            compare(refusal.text, "")
         }
 
         function test_a_reconciliation_refusal_stands_under_its_figures_data() {

@@ -1206,5 +1206,27 @@ Item {
             keyClick(Qt.Key_Escape)
             verify(!page.post_dialog_open)
         }
+
+        // Return on the card confirms the post as "Comptabiliser" does, the focus where the
+        // card opened it or on the button reached by Tab; on "Annuler" it cancels; not while
+        // the post runs.
+        function test_return_on_the_post_card_confirms_data() {
+            return [
+                { tag: "as the card opens", tabs: 0, posts: 1, open: true },
+                { tag: "on Comptabiliser", tabs: 2, posts: 1, open: true },
+                { tag: "on Annuler", tabs: 1, posts: 0, open: false },
+                { tag: "while the post runs", tabs: 0, posts: 0, open: true, busy: true },
+            ]
+        }
+
+        function test_return_on_the_post_card_confirms(data) {
+            const page = make({ post_dialog_open: true, post_busy: data.busy === true })
+            const posts = spy(page, "confirm_post")
+            waitForRendering(page)
+            for (let step = 0; step < data.tabs; ++step) keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Return)
+            compare(posts.count, data.posts)
+            compare(page.post_dialog_open, data.open)
+        }
     }
 }

@@ -201,13 +201,26 @@ Item {
             verify(!findChild(dialog, "delete_button").visible)
         }
 
-        function test_transfer_footer_puts_delete_before_save() {
-            const page = make({ editor_mode: 2, transfer_id: "x" })
+        // One footer in every mode: Cancel, the save, then the delete at the editor's right
+        // edge, where a user who learnt it on a transaction finds it on a transfer.
+        function test_every_footer_reads_cancel_save_delete_data() {
+            return [
+                { tag: "stored transaction", open: { editor_mode: 1, editor_transaction_id: "t" },
+                  title: "Modifier la transaction", save: "save_correction_button" },
+                { tag: "stored transfer", open: { editor_mode: 2, transfer_id: "x" },
+                  title: "Modifier le virement", save: "save_transfer_button" },
+            ]
+        }
+
+        function test_every_footer_reads_cancel_save_delete(data) {
+            const page = make(data.open)
             const dialog = editor(page)
-            compare(findChild(dialog, "editor_title").text, "Modifier le virement")
-            const remove = findChild(dialog, "delete_button")
-            verify(remove.visible)
-            verify(remove.x < findChild(dialog, "save_transfer_button").x)
+            compare(findChild(dialog, "editor_title").text, data.title)
+            const order = ["cancel_button", data.save, "delete_button"].map((name) => findChild(dialog, name))
+            for (const button of order) verify(button.visible, button.objectName + " shows")
+            verify(order[0].x < order[1].x, "Cancel stands left of the save")
+            verify(order[1].x < order[2].x, "the delete stands right of the save")
+            compare(order[2].x + order[2].width, 358, "the delete ends at the footer's right edge")
         }
 
         function test_close_and_cancel_only_close() {

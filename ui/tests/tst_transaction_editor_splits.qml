@@ -51,7 +51,7 @@ Item {
         }
 
         // The rows of `count` lines, in order under the heading, 12 px apart, then the add
-        // button; none left over from an earlier list.
+        // button, the totals and the place of their refusal; none left over from an earlier list.
         function laid_out(page, count) {
             const section = form(page)
             if (section === null) return false
@@ -68,7 +68,8 @@ Item {
                 bottom = top_in(row, column) + row.height
             }
             return top_in(add, column) === bottom + 12 && column.implicitHeight === top_in(add, column) + add.height
-                   + (count > 0 ? 12 + findChild(section, "splits_totals").height : 0)
+                   + (count > 0 ? 12 + findChild(section, "splits_totals").height
+                                  + 12 + findChild(section, "split_refusal").parent.height : 0)
         }
 
         // Each step publishes a list of another length; one in three closes the editor and

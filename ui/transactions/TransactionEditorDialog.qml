@@ -167,8 +167,11 @@ Rectangle {
         // bottom: the fields above keep their places when it appears or goes.
         EditorNotice {
             objectName: "status_notice"
-            visible: root.page.transactions_status_text !== ""
-            text: root.page.transactions_status_text
+            // The form's own refusals (its amount, its split) stand beside what they name.
+            readonly property bool in_form: root.transaction_mode && root.protection !== 2
+                                            && root.page.transactions_refused_field !== 0
+            visible: root.page.transactions_status_text !== "" && !in_form
+            text: in_form ? "" : root.page.transactions_status_text
             textFormat: Text.PlainText
             color: Theme.error
         }
@@ -256,18 +259,6 @@ Rectangle {
                 enabled: !root.busy && root.protection < 3
                 onClicked: root.save_transaction()
             }
-            // The delete keeps its natural width; it stands right of the transaction's save
-            // and left of the transfer's.
-            PlainTextButton {
-                id: delete_action
-                objectName: "delete_button"
-                visible: (root.transaction_mode && root.existing && root.protection === 0)
-                         || (root.transfer_mode && root.page.transfer_id !== "")
-                Layout.minimumHeight: 32
-                text: qsTr("Supprimer")
-                enabled: !root.busy
-                onClicked: root.page.delete_dialog_open = true
-            }
             Button {
                 id: save_transfer_action
                 objectName: "save_transfer_button"
@@ -282,6 +273,18 @@ Rectangle {
                          && ListModels.row_count(root.page.transfer_kind === 0 ? root.page.transfer_destination_accounts
                                                                                : root.page.transfer_asset_choices) > 0
                 onClicked: root.save_transfer()
+            }
+            // The delete keeps its natural width and stands last, right of the save, in a
+            // transaction's footer as in a transfer's.
+            PlainTextButton {
+                id: delete_action
+                objectName: "delete_button"
+                visible: (root.transaction_mode && root.existing && root.protection === 0)
+                         || (root.transfer_mode && root.page.transfer_id !== "")
+                Layout.minimumHeight: 32
+                text: qsTr("Supprimer")
+                enabled: !root.busy
+                onClicked: root.page.delete_dialog_open = true
             }
         }
     }

@@ -19,20 +19,30 @@ Flickable {
     // kept, and the save waits for the protection.
     readonly property bool editable: root.protection === 0 || root.protection === 5
     readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
-    // A refusal that comes while the split does not add up is about the split: its figures
-    // ("Reste") are brought into view with it, and kept there while the refusal takes its
-    // room from the form's bottom.
-    readonly property bool refused_split: root.has_splits && !root.page.splits_balanced
-                                          && root.page.transactions_status_text !== ""
+    // A refusal of the amount stands under the amount, one of the split under the split's
+    // figures ("Reste"): what it names is brought into view with it, and nothing else moves.
+    function refusal_of(field) {
+        return root.page.transactions_refused_field === field ? root.page.transactions_status_text : ""
+    }
+    readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 
-    function show_split_figures() {
-        if (root.refused_split) {
+    function show_refused_field() {
+        if (root.refusal_of(1) !== "") {
+            ScrollIntoView.show(root, amount_refusal)
+            ScrollIntoView.show(root, amount_row)
+        } else if (root.refusal_of(2) !== "" && root.has_splits) {
+            ScrollIntoView.show(root, split_refusal)
             ScrollIntoView.show(root, splits_totals)
         }
     }
 
-    onRefused_splitChanged: root.show_split_figures()
-    onHeightChanged: root.show_split_figures()
+    onRefusal_shownChanged: refusal_shown_later.restart()
+    // Once the refusal's slot is filled and the form arranged: what it names is then placed.
+    Timer {
+        id: refusal_shown_later
+        interval: 0
+        onTriggered: root.show_refused_field()
+    }
 
     contentWidth: 340
     contentHeight: Math.max(root.height, column.implicitHeight)
@@ -106,6 +116,7 @@ Flickable {
         }
 
         EditorField {
+            id: amount_row
             label: qsTr("Montant")
 
             EditorLineEdit {
@@ -116,6 +127,14 @@ Flickable {
                     root.page.transaction_editor_text_a = text
                     root.page.editor_amount_changed(root.page.transaction_editor_text_a)
                 }
+            }
+
+            MessageSlot {
+                id: amount_refusal
+                name: "amount_refusal"
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(1)
             }
         }
 
@@ -265,6 +284,18 @@ Flickable {
             visible: root.has_splits
             page: root.page
             Layout.preferredWidth: 340
+        }
+
+        // The split's refusal under its figures, its place kept while the split shows.
+        MessageSlot {
+            id: split_refusal
+            name: "split_refusal"
+            // It comes and goes with the lines the user added, as their figures do.
+            readonly property bool form_section: true
+            visible: root.has_splits
+            Layout.preferredWidth: 340
+            pixel_size: 12
+            text: root.refusal_of(2)
         }
     }
 }

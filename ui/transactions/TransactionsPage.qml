@@ -27,6 +27,8 @@ Item {
     property bool transactions_state: false
     property bool transactions_has_more: false
     property string transactions_status_text: ""
+    // What the editor's refusal is about: 0 none (above its footer), 1 the amount, 2 the split.
+    property int transactions_refused_field: 0
     property string transactions_notice_text: ""
     property string transactions_export_notice: ""
 
@@ -221,6 +223,36 @@ Item {
     signal find_occurrences()
     signal confirm_planned_origin()
 
+    // What the editor holds that is not saved: a click elsewhere (another row, a new
+    // item, the shade around the editor lying over the list) asks before dropping it, at
+    // every window size.
+    EditorChanges {
+        id: editor_changes
+        objectName: "editor_changes"
+        open: screen.editor_mode !== 0
+        opening: screen.editor_mode + " " + screen.editor_transaction_id + " " + screen.transfer_id
+        values: [screen.editor_account_index, screen.editor_date, screen.editor_is_credit,
+                 screen.transaction_editor_text_a, screen.transaction_editor_text_b, screen.editor_category_index,
+                 screen.editor_status_index, screen.transfer_kind, screen.transfer_source_index,
+                 screen.transfer_destination_index, screen.transfer_asset_index, screen.transfer_date,
+                 screen.transfer_amount, screen.transfer_label, screen.transfer_status_index,
+                 screen.mortgage_payment_principal_text, screen.mortgage_payment_interest_text,
+                 screen.mortgage_payment_insurance_text, screen.mortgage_payment_category_index]
+    }
+    readonly property bool editor_unsaved: editor_changes.unsaved
+
+    // A row of the list opened from it: the item the editor shows is left as it is.
+    function open_row(transaction_id) {
+        if (screen.editor_mode !== 0 && (transaction_id === screen.editor_transaction_id
+                                         || transaction_id === screen.transfer_id)) {
+            return
+        }
+        editor_changes.request(() => screen.edit_transaction(transaction_id))
+    }
+    function open_new(transfer) {
+        editor_changes.request(() => transfer ? screen.new_transfer() : screen.new_transaction())
+    }
+
     // The confirmations belong to the item the editor shows: they close with the editor,
     // and the delete question closes when the editor turns to another item.
     onEditor_modeChanged: {
@@ -350,7 +382,7 @@ Item {
                         icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
                         show_icon: true
                         primary: true
-                        onClicked: screen.new_transaction()
+                        onClicked: screen.open_new(false)
                     }
                     Button {
                         id: new_transfer_button
@@ -362,7 +394,7 @@ Item {
                         accessible_label: qsTr("Virement")
                         icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
                         show_icon: true
-                        onClicked: screen.new_transfer()
+                        onClicked: screen.open_new(true)
                     }
                 }
 
@@ -551,6 +583,7 @@ Item {
     EditorShade {
         visible: screen.editor_over_list
         anchors.fill: parent
+        onClicked_beside: editor_changes.request(() => screen.editor_mode = 0)
     }
 
     Loader {
@@ -573,6 +606,19 @@ Item {
         // qmllint disable unqualified
         sourceComponent: TransactionDeleteDialog {
             page: screen
+        }
+        // qmllint enable unqualified
+    }
+
+    Loader {
+        objectName: "unsaved_question_loader"
+        active: editor_changes.asking
+        anchors.fill: parent
+        onLoaded: screen.focus_dialog(item)
+        // qmllint disable unqualified
+        sourceComponent: UnsavedChangesQuestion {
+            onCancel: editor_changes.keep()
+            onConfirm: editor_changes.discard()
         }
         // qmllint enable unqualified
     }

@@ -97,7 +97,7 @@ Item {
                     edit_label_room: root.page ? root.page.edit_label_room : 80
                     onEdit: {
                         if (root.page) {
-                            root.page.edit_transaction(row.model.id)
+                            root.page.open_row(row.model.id)
                         }
                     }
                 }

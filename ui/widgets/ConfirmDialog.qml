@@ -19,6 +19,7 @@ Item {
     // With none, the line takes room only while it has a text.
     property int status_lines: 0
     property string confirm_text: qsTr("Supprimer définitivement")
+    property string cancel_text: qsTr("Annuler")
 
     // A host whose question has a size of its own sets it: the width, the margin inside the
     // card and a least height, over which the buttons keep to the bottom. A card never cuts
@@ -155,7 +156,7 @@ Item {
                     y: buttons_row.room_above
                     x: confirm_button.x - 8 - cancel_button.width
                     width: cancel_button.implicitWidth
-                    text: qsTr("Annuler")
+                    text: root.cancel_text
                     onClicked: root.cancel()
                 }
 

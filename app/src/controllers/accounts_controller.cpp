@@ -89,12 +89,12 @@ const ShownAccount* shown_account(const State& state, int row) {
 }
 
 // The bank line shows the typed statement as the computed balance beside it is written, in
-// the currency of the panel's account.
+// the currency of the panel's account; a text that reads as no amount shows no figure.
 void show_statement_line(MainWindow& window, const State& state) {
     const AccountsView page = view(window);
     const ShownAccount* const account = shown_account(state, page.reconciliation_account_index());
     const QString typed = page.statement_balance_text();
-    page.set_statement_line_text(account == nullptr ? typed : statement_line_text(typed, account->currency));
+    page.set_statement_line_text(account == nullptr ? no_figure : statement_line_text(typed, account->currency));
 }
 
 }  // namespace
@@ -115,10 +115,14 @@ void AccountsController::register_callbacks() const {
         if (view(*window).editor_open()) return;
         window->set_accounts_status_text(state->load_failure ? text_of(*state->load_failure) : QString());
     });
-    view(*window).on_reconciliation_open_changed([window, state = state_] {
+    // Closed, the panel forgets what was typed too: opened again it starts from today and an
+    // empty balance, so the next typing is not appended to the last statement's.
+    view(*window).on_reconciliation_open_changed([self, window, state = state_] {
         if (view(*window).reconciliation_open()) return;
         ++state->checks;
         reset_check(*window);
+        window->set_reconciliation_date_text(text_of(format::format_date(self.today_())));
+        view(*window).set_statement_balance_text(QString());
     });
     // A check answers for the statement it was given: a new balance typed takes the
     // comparison and "Confirmer" away until the next check.
@@ -127,6 +131,15 @@ void AccountsController::register_callbacks() const {
         reset_check(*window);
         show_statement_line(*window, *state);
     });
+    // A refusal stands beside the field it names, and goes once that field is mended.
+    QObject::connect(window, &MainWindow::accounts_status_text_changed, window, [window] {
+        window->set_account_editor_refused_field(static_cast<int>(refused_field(window->get_accounts_status_text())));
+    });
+    for (const auto changed :
+         {&MainWindow::account_editor_name_changed, &MainWindow::account_editor_iban_changed,
+          &MainWindow::account_editor_currency_changed, &MainWindow::account_editor_opening_balance_changed}) {
+        QObject::connect(window, changed, window, [self] { self.withdraw_mended_refusal(); });
+    }
     view(*window).on_statement_account_changed([window, state = state_] { show_statement_line(*window, *state); });
     window->on_load_accounts([self] { self.load_accounts(); });
     window->on_new_account([self] { self.new_account(); });
@@ -263,7 +276,8 @@ void AccountsController::save_account(const QString& name, const QString& curren
     // first click's result closed it.
     if (window == nullptr || state_->writing || !view(*window).editor_open()) return;
     auto request = save_request(SaveInput{window->get_account_editor_id(), view(*window).opening_locked(), name,
-                                          currency_code, opening_balance, type_index, iban, state_->selected_owners});
+                                          currency_code, opening_balance, type_index, iban, state_->selected_owners},
+                                window->language());
     if (!request) {
         window->set_accounts_status_text(text_of(request.error()));
         return;
@@ -349,6 +363,23 @@ void AccountsController::toggle_owner(const QString& person_id) const {
         !update_model_row(*model, row, rows[static_cast<std::size_t>(row)])) {
         window->set_account_owner_choices(rows);
     }
+    withdraw_mended_refusal();
+}
+
+void AccountsController::withdraw_mended_refusal() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || !view(*window).editor_open()) return;
+    const QString shown = window->get_accounts_status_text();
+    if (shown.isEmpty()) return;
+    const SaveInput input{window->get_account_editor_id(),
+                          view(*window).opening_locked(),
+                          window->get_account_editor_name(),
+                          window->get_account_editor_currency(),
+                          window->get_account_editor_opening_balance(),
+                          window->get_account_editor_type_index(),
+                          window->get_account_editor_iban(),
+                          state_->selected_owners};
+    if (refusal_mended(shown, input)) window->set_accounts_status_text(QString());
 }
 
 void AccountsController::copy_iban() const {
@@ -420,14 +451,12 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
     const ShownAccount* const account = shown_account(*state_, account_row);
     // The index must still name the account the panel checked: a reload may have moved it.
     if (account == nullptr || (state_->panel_account && account->id != *state_->panel_account)) {
-        view(*window).set_balanced(false);
-        window->set_reconciliation_error(text_of(check_failed_text));
+        reset_check(*window, text_of(check_failed_text));
         return;
     }
     auto statement = statement_request(statement_date, statement_balance, account->currency, window->language());
     if (!statement) {
-        view(*window).set_balanced(false);
-        window->set_reconciliation_error(text_of(statement.error()));
+        reset_check(*window, text_of(statement.error()));
         return;
     }
     ++state_->checks;
@@ -440,8 +469,9 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
         context.post([recorded = std::move(recorded), state](MainWindow& target) {
             state->writing = false;
             show_busy(target, *state);
+            // The statement still agrees with the book: the refusal is about its date, and
+            // the difference keeps its figures and its colour of agreement beside it.
             if (!recorded) {
-                view(target).set_balanced(false);
                 target.set_reconciliation_error(
                     text_of(reconciliation_error_text(recorded.error(), target.language())));
                 return;

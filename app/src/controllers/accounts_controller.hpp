@@ -74,6 +74,8 @@ public:
                       const QString& iban) const;
     void delete_account(const QString& account_id) const;
     void toggle_owner(const QString& person_id) const;
+    // Takes the editor's refusal away once the field it names holds what it asked for.
+    void withdraw_mended_refusal() const;
     void copy_iban() const;
     void open_reconciliation(const QString& account_id) const;
     void check_statement(const QString& statement_date, int account_row, const QString& statement_balance) const;

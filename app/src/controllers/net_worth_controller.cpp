@@ -5,6 +5,7 @@
 
 #include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "format.hpp"
 #include "quillmoor/application/net_worth_service.hpp"
@@ -37,6 +38,11 @@ void NetWorthController::register_callbacks() const {
     // back as the page's line above the tables.
     QObject::connect(window, &MainWindow::net_worth_editor_mode_changed, window, [window] {
         if (view(*window).editor_mode() == EditorMode::closed) window->set_net_worth_status_text(QString());
+    });
+    // The value history is a dialog of the page: another page shown closes it, so it never
+    // comes back over the net worth page the next time that page is shown.
+    QObject::connect(window, &MainWindow::current_page_changed, window, [window] {
+        if (window->get_current_page() != MainWindow::Page::net_worth) window->set_asset_history_open(false);
     });
     // The debit account of a loan is in its currency: the choices follow a change of it.
     QObject::connect(window, &MainWindow::liability_form_currency_changed, window, [self] {
@@ -265,6 +271,10 @@ void NetWorthController::toggle_owner(const QString& person_id, bool asset_form)
         } else {
             window->set_liability_owner_choices(rows);
         }
+    }
+    // The refusal of a debt without an owner goes once one is ticked.
+    if (!asset_form && !selection.empty() && window->get_net_worth_status_text() == text_of(liability_owner_text)) {
+        window->set_net_worth_status_text(QString());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "controllers/recurring_controller/recurring_view.hpp"
+#include "controllers/recurring_controller/rule_editor_input.hpp"
 
 namespace quillmoor::app::controllers {
 
@@ -25,6 +26,11 @@ void RecurringController::register_callbacks() const {
     // they never come back as the page's line above the tables.
     QObject::connect(window, &MainWindow::rule_editor_mode_changed, window, [window] {
         if (!view(*window).editor_open()) window->set_recurring_status_text(QString());
+    });
+    // A refusal stands beside the field it names.
+    QObject::connect(window, &MainWindow::recurring_status_text_changed, window, [window] {
+        const RefusedRuleField field = refused_rule_field(window->get_recurring_status_text().toStdString());
+        window->set_rule_editor_refused_field(static_cast<int>(field));
     });
     for (const auto changed :
          {&MainWindow::rule_editor_label_changed, &MainWindow::recurring_editor_choice_changed,

@@ -385,6 +385,12 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "La categoría no corresponde al tipo de operación.",
      .pt = "A categoria não corresponde ao tipo de operação.",
      .de = "Die Kategorie passt nicht zur Buchungsart."},
+    {.fr = "Saisissez le montant sans signe : le champ « Type » indique s’il s’agit d’une dépense ou d’un revenu.",
+     .en = "Enter the amount without a sign: the “Type” field says whether it is an expense or income.",
+     .es = "Introduzca el importe sin signo: el campo «Tipo» indica si es un gasto o un ingreso.",
+     .pt = "Introduza o montante sem sinal: o campo «Tipo» indica se é uma despesa ou uma receita.",
+     .de = "Geben Sie den Betrag ohne Vorzeichen ein: Das Feld „Typ“ gibt an, ob es eine Ausgabe oder eine Einnahme "
+           "ist."},
     {.fr = "Solde de départ invalide.",
      .en = "Invalid opening balance.",
      .es = "Saldo inicial no válido.",

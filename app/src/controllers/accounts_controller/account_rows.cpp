@@ -112,16 +112,16 @@ std::string reconciliation_error_text(const ApplicationError& error, DataLanguag
     return std::string{fixed_reconciliation_error_text(error)};
 }
 
-std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input) {
+std::expected<SaveRequest, std::string> save_request(const SaveInput& input, DataLanguage language) {
     std::optional<domain::EntityId> account_id;
     if (!input.editor_id.isEmpty()) {
         const auto id = domain::EntityId::parse(input.editor_id.toStdString());
-        if (!id) return std::unexpected(invalid_account_text);
+        if (!id) return std::unexpected(std::string{invalid_account_text});
         account_id = *id;
     }
-    if (input.type_index < 0 || input.type_index > 4) return std::unexpected(update_failed_text);
+    if (input.type_index < 0 || input.type_index > 4) return std::unexpected(std::string{update_failed_text});
     auto currency = domain::Currency::parse(input.currency_code.trimmed().toStdString());
-    if (!currency) return std::unexpected(currency_code_text);
+    if (!currency) return std::unexpected(std::string{currency_code_text});
     std::optional<domain::Money> opening;
     if (!account_id || !input.opening_locked) {
         // A blank opening balance is none.
@@ -130,7 +130,10 @@ std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input
             opening = domain::Money{*currency, 0};
         } else {
             auto parsed = format::parse_user_amount(typed, *currency, format::AmountSign::any);
-            if (!parsed) return std::unexpected(invalid_opening_text);
+            if (!parsed) {
+                return std::unexpected(
+                    common::with_amount_example(opening_balance_texts, language, 123456, currency->code()));
+            }
             opening = std::move(*parsed);
         }
     }
@@ -141,9 +144,65 @@ std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input
                        std::move(opening)};
 }
 
+namespace {
+
+// Whether `shown` is `sentence` in one of the languages, whatever amount stands for its
+// "{example}".
+bool is_example_text(const QString& shown, const LanguageTable& sentence) {
+    const std::string text = shown.toStdString();
+    for (const std::string_view line : {sentence.fr, sentence.en, sentence.es, sentence.pt, sentence.de}) {
+        const std::string_view head = line.substr(0, line.find("{example}"));
+        if (text.starts_with(head)) return true;
+    }
+    return false;
+}
+
+bool is_text(const QString& shown, std::string_view text) { return shown == text_of(text); }
+
+}  // namespace
+
+EditorField refused_field(const QString& shown) {
+    if (is_text(shown, account_name_text)) return EditorField::name;
+    if (is_text(shown, invalid_iban_text)) return EditorField::iban;
+    if (is_text(shown, currency_code_text) || is_text(shown, currency_locked_text)) return EditorField::currency;
+    if (is_text(shown, invalid_opening_text) || is_text(shown, opening_reconciled_text) ||
+        is_example_text(shown, opening_balance_texts)) {
+        return EditorField::opening;
+    }
+    if (is_text(shown, owner_not_in_household_text)) return EditorField::owners;
+    return EditorField::none;
+}
+
+bool refusal_mended(const QString& shown, const SaveInput& input) {
+    const auto currency = domain::Currency::parse(input.currency_code.trimmed().toStdString());
+    switch (refused_field(shown)) {
+    case EditorField::name: {
+        const auto account = domain::Account::create(
+            domain::EntityId::generate(), domain::EntityId::generate(), input.name.toStdString(),
+            domain::AccountType::Checking, domain::Currency::default_currency(), {domain::EntityId::generate()});
+        return account.has_value();
+    }
+    case EditorField::iban: {
+        const std::string iban = domain::normalize_iban_text(input.iban.toStdString());
+        return iban.empty() || domain::is_valid_normalized_iban(iban);
+    }
+    // A code refused by the service (the account's entries lock it) is not mended by typing.
+    case EditorField::currency: return is_text(shown, currency_code_text) && currency.has_value();
+    case EditorField::opening: {
+        if (!currency || !is_example_text(shown, opening_balance_texts)) return false;
+        const std::string typed = input.opening_balance.toStdString();
+        return domain::trim_whitespace(typed).empty() ||
+               format::parse_user_amount(typed, *currency, format::AmountSign::any).has_value();
+    }
+    case EditorField::owners: return !input.owners.empty();
+    case EditorField::none: return false;
+    }
+    return false;
+}
+
 QString statement_line_text(const QString& balance_text, const domain::Currency& currency) {
     const auto balance = format::parse_user_amount(balance_text.toStdString(), currency, format::AmountSign::any);
-    if (!balance) return balance_text;
+    if (!balance) return QStringLiteral("—");
     return text_of(format::format_money(balance->amount_minor, currency.code(), format::current_locale()));
 }
 

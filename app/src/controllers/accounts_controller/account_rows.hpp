@@ -35,6 +35,14 @@ inline constexpr std::string_view currency_locked_text =
     "La devise ne peut plus être modifiée après l’enregistrement d’opérations.";
 inline constexpr std::string_view in_use_text = "Ce compte contient des données et ne peut pas être supprimé.";
 inline constexpr std::string_view invalid_opening_text = "Solde de départ invalide.";
+// The opening balance refused before the save, with an amount the field takes: "{example}"
+// in the regional format.
+inline constexpr LanguageTable opening_balance_texts{
+    .fr = "Saisissez un solde de départ valide, par exemple {example}.",
+    .en = "Enter a valid opening balance, for example {example}.",
+    .es = "Introduzca un saldo inicial válido, por ejemplo {example}.",
+    .pt = "Introduza um saldo inicial válido, por exemplo {example}.",
+    .de = "Geben Sie einen gültigen Anfangssaldo ein, zum Beispiel {example}."};
 inline constexpr std::string_view opening_reconciled_text =
     "Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.";
 inline constexpr std::string_view update_failed_text = "Impossible de mettre à jour les comptes. Réessayez.";
@@ -96,8 +104,18 @@ struct SaveRequest {
     std::optional<domain::Money> opening;
 };
 
-// The request, or the status line that refuses it before anything is written.
-[[nodiscard]] std::expected<SaveRequest, std::string_view> save_request(const SaveInput& input);
+// The request, or the status line that refuses it before anything is written, in `language`.
+[[nodiscard]] std::expected<SaveRequest, std::string> save_request(const SaveInput& input, DataLanguage language);
+
+// The editor's fields a refusal can name; `none` stands above the footer.
+enum class EditorField : std::uint8_t { none = 0, name = 1, iban = 2, currency = 3, opening = 4, owners = 5 };
+
+// The field the editor's status line `shown` refuses (none for a failure of no field).
+[[nodiscard]] EditorField refused_field(const QString& shown);
+
+// Whether the field that `shown` refuses now holds what the refusal asks for: the refusal
+// then goes without waiting for the next press.
+[[nodiscard]] bool refusal_mended(const QString& shown, const SaveInput& input);
 
 struct StatementRequest {
     domain::CalendarDate date;
@@ -108,8 +126,8 @@ struct StatementRequest {
 // the balance signed (zero allowed) in the account's currency. A refusal names the field,
 // the balance's in `language` with an example in the regional format.
 // The statement balance as the panel's bank line shows it beside the computed balance:
-// written as every amount is, with its currency, once it reads as an amount; as typed until
-// then.
+// written as every amount is, with its currency, once it reads as an amount; "—" until then,
+// so that a refused text never reads as a figure.
 [[nodiscard]] QString statement_line_text(const QString& balance_text, const domain::Currency& currency);
 
 [[nodiscard]] std::expected<StatementRequest, std::string> statement_request(const QString& date_text,

@@ -7,6 +7,21 @@ namespace quillmoor::app::controllers::recurring_controller {
 
 using application::recurring_service::RuleEditorInput;
 
+RefusedRuleField refused_rule_field(std::string_view shown) {
+    const auto in = [shown](const LanguageTable& table) {
+        for (const std::string_view line : {table.fr, table.en, table.es, table.pt, table.de}) {
+            if (shown == line) return true;
+        }
+        return false;
+    };
+    if (shown == choose_destination_text) return RefusedRuleField::destination;
+    if (shown == choose_account_text) return RefusedRuleField::account;
+    if (shown == valid_amount_text) return RefusedRuleField::amount;
+    if (in(valid_start_date_texts) || in(start_in_past_texts)) return RefusedRuleField::start;
+    if (shown == valid_end_date_text || shown == end_before_start_text) return RefusedRuleField::end;
+    return RefusedRuleField::none;
+}
+
 namespace {
 
 std::string_view trimmed(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <optional>
 #include <span>
@@ -35,6 +36,11 @@ inline constexpr LanguageTable start_in_past_texts{
     .es = "Un vencimiento existente solo puede empezar hoy o más tarde.",
     .pt = "Um pagamento agendado existente só pode começar hoje ou mais tarde.",
     .de = "Eine bestehende Fälligkeit kann erst heute oder später beginnen."};
+
+// The field of the rule editor that the status line `shown` refuses; `none` stands above
+// the footer.
+enum class RefusedRuleField : std::uint8_t { none = 0, destination = 1, account = 2, amount = 3, start = 4, end = 5 };
+[[nodiscard]] RefusedRuleField refused_rule_field(std::string_view shown);
 
 // The accounts other than the one at `account_index` with its currency, in list order;
 // none for an index outside the list.

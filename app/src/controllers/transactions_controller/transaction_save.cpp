@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "controllers/common/amount_example.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
@@ -35,6 +38,35 @@ struct TransactionSave::SaveTransactionRequest {
     std::optional<std::uint64_t> correction_version;
 };
 
+std::string amount_refusal_text(const QString& typed, const domain::Currency& currency, DataLanguage language) {
+    const QString trimmed = typed.trimmed();
+    const bool signed_text = trimmed.startsWith(QLatin1Char('-')) || trimmed.startsWith(QLatin1Char('+')) ||
+                             trimmed.startsWith(QChar(0x2212));
+    if (signed_text &&
+        format::parse_user_amount(trimmed.mid(1).toStdString(), currency, format::AmountSign::positive)) {
+        return std::string{amount_sign_text};
+    }
+    return common::with_amount_example(amount_example_texts, language, 123456, currency.code());
+}
+
+bool is_amount_refusal(const QString& shown) {
+    if (shown == text_of(amount_sign_text) || shown == text_of(amount_invalid_text)) return true;
+    const std::string text = shown.toStdString();
+    const auto& t = amount_example_texts;
+    return std::ranges::any_of(std::array{t.fr, t.en, t.es, t.pt, t.de}, [&](std::string_view line) {
+        return text.starts_with(line.substr(0, line.find("{example}")));
+    });
+}
+
+RefusedField refused_field(const QString& shown) {
+    if (is_amount_refusal(shown)) return RefusedField::amount;
+    for (const std::string_view split : {split_mismatch_text, split_overflow_text, split_amount_invalid_text,
+                                         split_category_required_text, split_category_repeated_text}) {
+        if (shown == text_of(split)) return RefusedField::splits;
+    }
+    return RefusedField::none;
+}
+
 namespace {
 
 // The page may be busy with a load or a write of its own: its result leaves that state,
@@ -42,6 +74,20 @@ namespace {
 void refuse(MainWindow& window, std::string_view text) { window.set_transactions_status_text(text_of(text)); }
 
 }  // namespace
+
+void TransactionSave::withdraw_mended_amount_refusal() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || window->get_editor_mode() != 1 ||
+        !is_amount_refusal(window->get_transactions_status_text()))
+        return;
+    const int choice = window->get_editor_account_index();
+    if (choice < 0 || static_cast<std::size_t>(choice) >= page_->accounts.size()) return;
+    const domain::Currency& currency = page_->accounts[static_cast<std::size_t>(choice)].currency();
+    if (format::parse_user_amount(view(*window).editor_amount().toStdString(), currency,
+                                  format::AmountSign::positive)) {
+        window->set_transactions_status_text(QString());
+    }
+}
 
 void TransactionSave::save_transaction(int account_choice, const QString& date, int direction, const QString& amount,
                                        const QString& description, int category_choice, int status,
@@ -65,7 +111,7 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     const domain::Currency& currency = account->currency();
 
     auto signed_amount = format::parse_user_amount(amount.toStdString(), currency, format::AmountSign::positive);
-    if (!signed_amount) return refuse(*window, amount_invalid_text);
+    if (!signed_amount) return refuse(*window, amount_refusal_text(amount, currency, window->language()));
     // A parsed amount is positive, so its negation always fits.
     if (direction == static_cast<int>(EditorDirection::expense)) {
         signed_amount->amount_minor = -signed_amount->amount_minor;

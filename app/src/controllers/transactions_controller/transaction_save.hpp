@@ -10,10 +10,33 @@
 #include <vector>
 
 #include "controllers/transactions_controller/page_state.hpp"
+#include "language_table.hpp"
 #include "quillmoor/application/error.hpp"
+#include "quillmoor/domain/money.hpp"
 
 // The save of the transaction editor: a new transaction, or a change of a stored one.
 namespace quillmoor::app::controllers::transactions_controller {
+
+// The amount refused: what the field takes, with an amount written in the regional format
+// ("{example}"), or, for an amount typed with a sign, where its sign comes from.
+inline constexpr LanguageTable amount_example_texts{
+    .fr = "Saisissez un montant supérieur à zéro, par exemple {example}.",
+    .en = "Enter an amount greater than zero, for example {example}.",
+    .es = "Introduzca un importe mayor que cero, por ejemplo {example}.",
+    .pt = "Introduza um montante superior a zero, por exemplo {example}.",
+    .de = "Geben Sie einen Betrag größer als null ein, zum Beispiel {example}."};
+inline constexpr std::string_view amount_sign_text =
+    "Saisissez le montant sans signe : le champ « Type » indique s’il s’agit d’une dépense ou d’un revenu.";
+
+// The refusal of `typed` as the amount of a transaction in `currency`, in `language`.
+[[nodiscard]] std::string amount_refusal_text(const QString& typed, const domain::Currency& currency,
+                                              DataLanguage language);
+// Whether the status line `shown` refuses the transaction's amount.
+[[nodiscard]] bool is_amount_refusal(const QString& shown);
+
+// The part of the transaction editor a status line refuses; `none` stands above the footer.
+enum class RefusedField : std::uint8_t { none = 0, amount = 1, splits = 2 };
+[[nodiscard]] RefusedField refused_field(const QString& shown);
 
 class TransactionSave : public PagePart {
 public:
@@ -29,6 +52,8 @@ public:
     void save_transaction(int account_choice, const QString& date, int direction, const QString& amount,
                           const QString& description, int category_choice, int status, int provenance_choice,
                           int occurrence_index) const;
+    // Takes the amount's refusal away once the amount typed reads as one.
+    void withdraw_mended_amount_refusal() const;
 
 private:
     struct SaveTransactionRequest;
