@@ -46,6 +46,11 @@
 //                                be looked at: e.g. QUILLMOOR_FIT_PICTURES=/tmp/fit
 //                                quillmoor-e2e-tests --gtest_filter='*EveryScreenFit*/de'
 //                                writes one picture per page, language and window size
+//   inside <label> <path>        "cut|<label>|<path> "<text>": <why>" for each text of the
+//                                frame at <path> given no room or drawn past its edge, and
+//                                each control past it, wherever the page is scrolled
+//                                (frame_fit.hpp), then "inside|<label>|<count>"
+//   show_top <path>              scrolls the page until the item's top is its view's top
 //   own_texts <text> …           names the user typed, which the French search leaves out
 //   language <code>              switches the interface to fr, de, en, es or pt
 //   resize <width> <height>      gives the window this size
