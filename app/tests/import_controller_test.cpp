@@ -683,6 +683,50 @@ TEST_F(ImportControllerTest, ThePreviewShowsTheDatesAsUnderstood) {
               "2026-11-10 2026-12-04");
 }
 
+// A Belgian-style export whose header line is not read: its value-date column is not
+// proposed for the label; picked by hand it is refused with a line saying why, in the
+// window's language. Empty lines at the file's end are no rows, and a refused row shows
+// the date and amount it held.
+TEST_F(ImportControllerTest, ABelgianExportKeepsItsDatesOutOfTheLabelAndCountsItsMovements) {
+    load_history();
+    window().set_language_index(2);
+    choose(file("belge.csv",
+                "Exécution;Date valeur;Montant;Contrepartie\n"
+                "03/11/2026;03/11/2026;-12,50;CB BOULANGERIE\n"
+                "04/11/2026;05/11/2026;2 000,00;SALAIRE\n"
+                "05/11/2026;05/11/2026;-7,00;\n"
+                "\n\n"));
+    EXPECT_FALSE(window().get_import_has_header());
+    EXPECT_EQ(window().get_import_label_column(), 3);
+    analyze();
+    EXPECT_EQ(status(), "");
+    // The unread header line is refused; the movement without a label shows what it held.
+    EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
+                             {"1", 2, "Fila 1: fecha no válida"},
+                             {"2", 0, "Válida"},
+                             {"3", 0, "Válida"},
+                             {"4", 2, "Fila 4: falta el concepto"},
+                         }));
+    const RecordListModel* model = window().get_import_preview_rows();
+    ASSERT_NE(model, nullptr);
+    std::vector<std::string> shown;
+    for (int i = 0; i < model->count(); ++i) {
+        const auto row = model->row<ImportPreviewData>(i);
+        shown.push_back(row.date_text.toStdString() + " | " + row.amount_text.toStdString());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Exécution | Montant", "03/11/2026 | −12,50 €",
+                                               "04/11/2026 | 2 000,00 €", "05/11/2026 | −7,00 €"}));
+    EXPECT_TRUE(window().get_import_summary_text().startsWith(QStringLiteral("4 filas · 2 válidas · 0 omitidas · 2 ")))
+        << window().get_import_summary_text().toStdString();
+
+    window().set_import_label_column(1);
+    window().confirm_import_valid_rows();
+    analyze();
+    EXPECT_EQ(status(), "La columna elegida para «Concepto» solo contiene fechas: elija la columna de los conceptos.");
+    EXPECT_EQ(window().get_import_preview_rows() == nullptr ? 0 : window().get_import_preview_rows()->count(), 0);
+    EXPECT_EQ(stored_count(), "0");
+}
+
 TEST_F(ImportControllerTest, AnAnalysisForAFormChangedMeanwhileIsNotShown) {
     load_history();
     choose(file("relevé.csv", french_export));

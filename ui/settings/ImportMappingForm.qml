@@ -33,23 +33,31 @@ Column {
 
     spacing: 12
 
+    // Each row wraps to the form's width: a box that does not fit beside the ones before it
+    // goes to the next line, never past the card's edge.
     Item {
         id: first_row
         objectName: "first_row"
-        readonly property var cells: ImportColumns.row_cells(root.width, [
+        readonly property var cells: ImportColumns.flow_cells(root.width, [
             { base: delimiter_choice.implicitWidth, fill: true, shown: true },
             { base: header_box.implicitWidth, fill: false, shown: true },
             { base: date_format_choice.implicitWidth, fill: true, shown: true },
             // The guessed order's note has its room whether or not it shows, so that the
-            // boxes before it keep their places and widths when an analysis brings it.
-            { base: 260, fill: true, shown: true }], 12)
+            // boxes before it keep their places and widths when an analysis brings it; short
+            // of room beside them it has a line of its own.
+            { base: 260, fill: true, shown: true, own_line: true }], 12)
+        readonly property bool note_beside: first_row.cells[3].line === first_row.cells[2].line
+        readonly property var tops: ImportColumns.line_tops(first_row.cells, [
+            delimiter_choice.implicitHeight, date_format_choice.implicitHeight, date_format_choice.implicitHeight,
+            guessed_order_note.implicitHeight + (first_row.note_beside ? date_format_choice.box.y : 0)], 12)
         width: root.width
-        height: Math.max(delimiter_choice.implicitHeight, header_box.implicitHeight, date_format_choice.implicitHeight)
+        height: first_row.tops.height
 
         ImportChoice {
             id: delimiter_choice
             objectName: "delimiter_choice"
             x: first_row.cells[0].x
+            y: first_row.tops[first_row.cells[0].line]
             width: first_row.cells[0].width
             height: implicitHeight
             caption: qsTr("Délimiteur")
@@ -61,8 +69,9 @@ Column {
             id: header_box
             objectName: "header_check"
             x: first_row.cells[1].x
+            y: first_row.tops[first_row.cells[1].line]
             width: first_row.cells[1].width
-            height: first_row.height
+            height: date_format_choice.implicitHeight
             text: qsTr("En-tête")
             checked: root.import_has_header
             onToggled: {
@@ -75,6 +84,7 @@ Column {
             id: date_format_choice
             objectName: "date_format_choice"
             x: first_row.cells[2].x
+            y: first_row.tops[first_row.cells[2].line]
             width: first_row.cells[2].width
             height: implicitHeight
             caption: qsTr("Format de date")
@@ -89,12 +99,10 @@ Column {
             objectName: "guessed_order_note"
             visible: root.import_guessed_date_order !== 0
             x: first_row.cells[3].x
-            y: date_format_choice.box.y
+            // Level with the box beside it, or at the top of its own line; it wraps to its
+            // width at its size and the row grows to hold it.
+            y: first_row.tops[first_row.cells[3].line] + (first_row.note_beside ? date_format_choice.box.y : 0)
             width: first_row.cells[3].width
-            // Beside the box, in its height: a longer note shrinks rather than push the rows.
-            height: Math.max(0, first_row.height - date_format_choice.box.y)
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 9
             text: root.import_guessed_date_order === 2
                   ? qsTr("Ordre supposé : mois puis jour (aucune date ne le précise).")
                   : qsTr("Ordre supposé : jour puis mois (aucune date ne le précise).")
@@ -110,7 +118,7 @@ Column {
         id: second_row
         objectName: "second_row"
         readonly property bool signed: root.import_amount_type_index === 0
-        readonly property var cells: ImportColumns.row_cells(root.width, [
+        readonly property var cells: ImportColumns.flow_cells(root.width, [
             { base: date_column_choice.implicitWidth, fill: true, shown: true },
             { base: label_column_choice.implicitWidth, fill: true, shown: true },
             { base: amount_type_choice.implicitWidth, fill: true, shown: true },
@@ -118,13 +126,18 @@ Column {
             { base: debit_column_choice.implicitWidth, fill: true, shown: !second_row.signed },
             { base: credit_column_choice.implicitWidth, fill: true, shown: !second_row.signed },
             { base: 0, fill: true, shown: true }], 12)
+        readonly property var tops: ImportColumns.line_tops(second_row.cells, [
+            date_column_choice.implicitHeight, label_column_choice.implicitHeight, amount_type_choice.implicitHeight,
+            amount_column_choice.implicitHeight, debit_column_choice.implicitHeight, credit_column_choice.implicitHeight,
+            0], 12)
         width: root.width
-        height: date_column_choice.implicitHeight
+        height: second_row.tops.height
 
         ImportChoice {
             id: date_column_choice
             objectName: "date_column_choice"
             x: second_row.cells[0].x
+            y: second_row.tops[second_row.cells[0].line]
             width: second_row.cells[0].width
             height: implicitHeight
             caption: qsTr("Date")
@@ -136,6 +149,7 @@ Column {
             id: label_column_choice
             objectName: "label_column_choice"
             x: second_row.cells[1].x
+            y: second_row.tops[second_row.cells[1].line]
             width: second_row.cells[1].width
             height: implicitHeight
             caption: qsTr("Libellé")
@@ -147,6 +161,7 @@ Column {
             id: amount_type_choice
             objectName: "amount_type_choice"
             x: second_row.cells[2].x
+            y: second_row.tops[second_row.cells[2].line]
             width: second_row.cells[2].width
             height: implicitHeight
             caption: qsTr("Type de montant")
@@ -158,6 +173,7 @@ Column {
             id: amount_column_choice
             objectName: "amount_column_choice"
             x: second_row.cells[3].x
+            y: second_row.tops[second_row.cells[3].line]
             width: second_row.cells[3].width
             height: implicitHeight
             visible: second_row.signed
@@ -170,6 +186,7 @@ Column {
             id: debit_column_choice
             objectName: "debit_column_choice"
             x: second_row.cells[4].x
+            y: second_row.tops[second_row.cells[4].line]
             width: second_row.cells[4].width
             height: implicitHeight
             visible: !second_row.signed
@@ -182,6 +199,7 @@ Column {
             id: credit_column_choice
             objectName: "credit_column_choice"
             x: second_row.cells[5].x
+            y: second_row.tops[second_row.cells[5].line]
             width: second_row.cells[5].width
             height: implicitHeight
             visible: !second_row.signed
@@ -195,7 +213,7 @@ Column {
     Item {
         id: third_row
         objectName: "third_row"
-        readonly property var cells: ImportColumns.row_cells(root.width, [
+        readonly property var cells: ImportColumns.flow_cells(root.width, [
             { base: category_column_choice.implicitWidth, fill: true, shown: true },
             { base: reference_column_choice.implicitWidth, fill: true, shown: true },
             { base: 0, fill: true, shown: true },
@@ -204,13 +222,17 @@ Column {
             { base: Math.max(analyze_button.implicitWidth, 2 * analyze_button.horizontal_padding + 2
                              + Math.ceil(Math.max(idle_label.advanceWidth, busy_label.advanceWidth))),
               fill: false, shown: true }], 12)
+        readonly property var tops: ImportColumns.line_tops(third_row.cells, [
+            category_column_choice.implicitHeight, reference_column_choice.implicitHeight, 0,
+            category_column_choice.implicitHeight], 12)
         width: root.width
-        height: Math.max(category_column_choice.implicitHeight, analyze_button.height)
+        height: third_row.tops.height
 
         ImportChoice {
             id: category_column_choice
             objectName: "category_column_choice"
             x: third_row.cells[0].x
+            y: third_row.tops[third_row.cells[0].line]
             width: third_row.cells[0].width
             height: implicitHeight
             caption: qsTr("Catégorie (facultative)")
@@ -222,6 +244,7 @@ Column {
             id: reference_column_choice
             objectName: "reference_column_choice"
             x: third_row.cells[1].x
+            y: third_row.tops[third_row.cells[1].line]
             width: third_row.cells[1].width
             height: implicitHeight
             caption: qsTr("Référence (facultative)")
@@ -233,6 +256,7 @@ Column {
             id: analyze_button
             objectName: "analyze_button"
             x: third_row.cells[3].x
+            y: third_row.tops[third_row.cells[3].line]
             width: third_row.cells[3].width
             height: 34
             primary: true

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
+import "../widgets/list_models.js" as ListModels
 
 // The analysed file: its summary, the rows with their state (only the visible rows are
 // built, whatever the file's length), the notice and the import button.
@@ -19,7 +20,23 @@ ImportCardFrame {
     signal import_csv()
     signal confirmation_wanted()
 
-    readonly property var header_widths: ImportColumns.preview_widths(root.inner_width)
+    // The columns of the header and the rows: on one row while the label and the category
+    // keep twelve characters each beside the others, else on two; the amount as wide as
+    // the widest the file gives.
+    readonly property var lines: ImportColumns.preview_lines(
+        Math.max(root.inner_width, 50), ListModels.widest_advance(amount_metrics, root.import_preview_rows, "amount_text")
+        + 4, 2 * (Math.ceil(least_text.advanceWidth) + 12))
+    readonly property var header_widths: root.lines.cells
+
+    FontMetrics {
+        id: amount_metrics
+        font: least_text.font
+    }
+    // Twelve characters of a label at the body size.
+    TextMetrics {
+        id: least_text
+        text: "Abonnement d"
+    }
 
     SectionHeading {
         objectName: "preview_heading"
@@ -47,7 +64,8 @@ ImportCardFrame {
         Item {
             objectName: "column_header"
             width: root.inner_width
-            height: 34
+            // One band of titles over lines on one row, two over lines on two.
+            height: root.lines.two_rows ? 2 * 34 : 34
 
             Repeater {
                 model: [qsTr("Ligne"), qsTr("Date"), qsTr("Libellé"), qsTr("Catégorie"), qsTr("Montant"), qsTr("État")]
@@ -56,6 +74,7 @@ ImportCardFrame {
                     required property int index
                     required property string modelData
                     x: root.header_widths[index].x
+                    y: root.header_widths[index].row * 34
                     width: root.header_widths[index].width
                     height: 34
                     text: modelData
@@ -91,6 +110,7 @@ ImportCardFrame {
                 // qmllint disable unqualified
                 delegate: ImportPreviewRow {
                     width: list.width
+                    lines: root.lines
                 }
                 // qmllint enable unqualified
             }

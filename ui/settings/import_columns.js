@@ -2,16 +2,37 @@
 
 // The import preview's six columns for a width, shared by the header and the rows so
 // that they line up: line 52, date 90, then label and category sharing what is left
-// 3 : 2, amount 110 and state 220, 8 apart, with 18 px kept on the right for the
-// scroll bar.
-function preview_widths(total) {
-    const rest = Math.max(0, total - 530)
-    const sizes = [52, 90, rest * 3 / 5, rest * 2 / 5, 110, 220]
+// 3 : 2, amount 110 (or its widest text, `amount_need`) and state 220, 8 apart, with 18 px
+// kept on the right for the scroll bar. Each cell is { x, width, row }.
+function preview_widths(total, amount_need) {
+    return preview_lines(total, amount_need, 0).cells
+}
+
+// The preview's columns on one row while the label and the category keep `least_texts` px
+// between them beside the others (preview_widths), else on two (`two_rows`): the line,
+// the date, the label and the category on the first, which they share as on one row, over
+// the amount and the state, on the second from under the label to the end. No column is
+// ever dropped for want of room.
+function preview_lines(total, amount_need, least_texts) {
+    const amount = Math.max(110, Math.ceil(amount_need || 0))
+    const rest = Math.max(0, total - 52 - 90 - amount - 220 - 5 * 8 - 18)
+    if (rest >= (least_texts || 0)) {
+        return { two_rows: false, cells: placed([52, 90, rest * 3 / 5, rest * 2 / 5, amount, 220], 8, 0) }
+    }
+    const texts = Math.max(0, total - 52 - 90 - 3 * 8 - 18)
+    const first = placed([52, 90, texts * 3 / 5, texts * 2 / 5], 8, 0)
+    const start = first[2].x
+    const state_width = Math.max(0, total - 18 - start - amount - 8)
+    return { two_rows: true, cells: first.concat(placed([amount, state_width], 8, 1).map(
+        cell => ({ x: cell.x + start, width: cell.width, row: 1 }))) }
+}
+
+function placed(sizes, spacing, row) {
     const cells = []
     let x = 0
     for (let i = 0; i < sizes.length; ++i) {
-        cells.push({ x: x, width: sizes[i] })
-        x += sizes[i] + 8
+        cells.push({ x: x, width: sizes[i], row: row })
+        x += sizes[i] + spacing
     }
     return cells
 }
@@ -47,32 +68,85 @@ function field_widths(total, account_need, file_need) {
     return { account: account, file_x: account + 12, file: Math.max(0, share - account), stacked: false }
 }
 
-// The cells of one row of the mapping form, left to right, `spacing` apart: each cell is
-// { base, fill, shown }; a hidden cell takes no room and no gap, a fixed cell keeps its
-// base width and the filling cells grow from their base widths by equal shares of what
-// the row has left.
-function row_cells(total, cells, spacing) {
+// The cells of one row of the mapping form that wraps to its width: left to right,
+// `spacing` apart, a cell that does not fit beside the ones before it starting a new line
+// (as does a cell marked `own_line` whenever the row is wrapped); on each line the filling
+// cells grow from their base widths by equal shares of what the line leaves, and a
+// line's only cell takes its whole width. Each cell is { base, fill, shown, own_line };
+// each placed cell { x, width, line }, a hidden one taking no room on the line it would be on.
+function flow_cells(total, cells, spacing) {
+    const lines = []
+    let line = []
     let used = 0
-    let shown = 0
-    let fills = 0
-    for (const cell of cells) {
+    for (let i = 0; i < cells.length; ++i) {
+        const cell = cells[i]
         if (!cell.shown) continue
-        used += cell.base
-        shown += 1
-        if (cell.fill) fills += 1
-    }
-    used += Math.max(0, shown - 1) * spacing
-    const share = fills > 0 ? Math.max(0, total - used) / fills : 0
-    const placed = []
-    let x = 0
-    for (const cell of cells) {
-        if (!cell.shown) {
-            placed.push({ x: x, width: 0 })
-            continue
+        const need = (line.length > 0 ? spacing : 0) + cell.base
+        // A cell of no width of its own (the room left at a line's end) never wraps.
+        if (line.length > 0 && cell.base > 0 && used + need > total + 0.5) {
+            lines.push(line)
+            line = []
+            used = 0
         }
-        const width = cell.base + (cell.fill ? share : 0)
-        placed.push({ x: x, width: width })
-        x += width + spacing
+        line.push(i)
+        used += (line.length > 1 ? spacing : 0) + cell.base
     }
+    if (line.length > 0) lines.push(line)
+    // A cell that asks for a line of its own takes one once the row wraps at all.
+    if (lines.length > 1) {
+        for (let l = 0; l < lines.length; ++l) {
+            const own = lines[l].findIndex(i => cells[i].own_line)
+            if (own > 0) {
+                lines.splice(l + 1, 0, lines[l].slice(own))
+                lines[l] = lines[l].slice(0, own)
+            }
+        }
+    }
+    const placed = cells.map(() => ({ x: 0, width: 0, line: 0 }))
+    for (let l = 0; l < lines.length; ++l) {
+        const members = lines[l]
+        let base = 0
+        let fills = 0
+        for (const i of members) {
+            base += cells[i].base
+            if (cells[i].fill || members.length === 1) fills += 1
+        }
+        base += (members.length - 1) * spacing
+        const share = fills > 0 ? Math.max(0, total - base) / fills : 0
+        let x = 0
+        for (const i of members) {
+            const grows = cells[i].fill || members.length === 1
+            const width = Math.min(total, cells[i].base + (grows ? share : 0))
+            placed[i] = { x: x, width: width, line: l }
+            x += width + spacing
+        }
+    }
+    for (let i = 0; i < cells.length; ++i) {
+        if (!cells[i].shown) {
+            placed[i] = { x: 0, width: 0, line: 0 }
+        }
+    }
+    placed.line_count = lines.length
     return placed
+}
+
+// The top of each line of a row placed by flow_cells whose cells are `heights` high, `gap`
+// apart, then the row's height as `height`.
+function line_tops(placed, heights, gap) {
+    const count = placed.line_count || 0
+    const tall = []
+    for (let l = 0; l < count; ++l) tall.push(0)
+    for (let i = 0; i < placed.length; ++i) {
+        if (placed[i].width > 0 && placed[i].line < count) {
+            tall[placed[i].line] = Math.max(tall[placed[i].line], heights[i] || 0)
+        }
+    }
+    const tops = []
+    let y = 0
+    for (let l = 0; l < count; ++l) {
+        tops.push(y)
+        y += tall[l] + (l + 1 < count ? gap : 0)
+    }
+    tops.height = y
+    return tops
 }

@@ -174,6 +174,53 @@ Item {
             compare(row.height, 36)
         }
 
+        function test_every_preview_column_is_shown_at_every_width_data() {
+            return [
+                { tag: "1180", width: 1180, two_rows: false },
+                { tag: "1280 window", width: 1280 - 240, two_rows: false },
+                { tag: "scale 1.5", width: 853 - 240, two_rows: true },
+                { tag: "scale 1.5 narrower", width: 560, two_rows: true },
+            ]
+        }
+
+        // No column is dropped for want of room: each title is read whole over its cells,
+        // which line up with it, and short of room a line takes two rows, the amount and the
+        // state under the label; a long label wraps whole.
+        function test_every_preview_column_is_shown_at_every_width(data) {
+            const rows = Qt.createQmlObject('import QtQuick; ListModel { '
+                + 'ListElement { row_text: "2"; date_text: "05/03/2026"; label: "Prélèvement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy"; category_text: "Abonnement de la famille Lefèvre-Dubois"; amount_text: "−1 234 567 890,12 €"; status_text: "Valide"; status: 0 } '
+                + 'ListElement { row_text: "3"; date_text: "00/03/2026"; label: "x"; category_text: ""; amount_text: "−2,00 €"; status_text: "Ligne 3 : date invalide"; status: 2 } }', scene)
+            const section = with_file({ width: data.width, import_preview_rows: rows, import_preview_state: true,
+                                        import_has_matched_occurrences: 1 })
+            waitForRendering(section)
+            const table = findChild(section, "preview_table")
+            const header = findChild(table, "column_header")
+            const list = findChild(table, "preview_list")
+            const titles = items_of(header.children).filter(item => item.text !== undefined)
+            compare(titles.length, 6)
+            const row = list.itemAtIndex(0)
+            verify(row)
+            const cells = ["row_cell", "date_cell", "label_cell", "category_cell", "amount_cell", "status_cell"]
+            for (let i = 0; i < 6; ++i) {
+                const title = titles[i]
+                const cell = findChild(row, cells[i])
+                verify(title.width >= title.implicitWidth - 0.5, title.text + " " + title.width)
+                verify(!title.truncated, title.text)
+                verify(cell.width > 0, cells[i])
+                verify(cell.x + cell.width <= list.width + 0.5, cells[i] + " inside the table")
+                fuzzyCompare(cell.mapToItem(table, 0, 0).x, title.mapToItem(table, 0, 0).x, 0.5)
+                fuzzyCompare(cell.width, title.width, 0.5)
+            }
+            const amount = findChild(row, "amount_cell")
+            verify(amount.implicitWidth <= amount.width + 0.5, "the amount at its size")
+            const label = findChild(row, "label_cell")
+            verify(!label.truncated, "the label whole")
+            verify(label.contentHeight <= label.height + 0.5, "the label inside its row")
+            compare(amount.y > 0, data.two_rows, "the amount on a row of its own")
+            compare(header.height, data.two_rows ? 68 : 34)
+            rows.destroy()
+        }
+
         function test_rows_notice_and_button_follow_the_preview_data() {
             return [
                 { tag: "blue", theme: 0 },
@@ -349,6 +396,53 @@ Item {
             fuzzyCompare(analyze.x + analyze.width, inner, 0.5)
             const hidden = data.type === 0 ? "debit_column_choice" : "amount_column_choice"
             verify(!findChild(form, hidden).visible)
+        }
+
+        function test_mapping_rows_wrap_to_the_card_data() {
+            return [
+                { tag: "scale 1.5 signed", width: 853 - 240, type: 0 },
+                { tag: "scale 1.5 debit and credit", width: 853 - 240, type: 1 },
+                { tag: "narrower signed", width: 500, type: 0 },
+            ]
+        }
+
+        // Short of room, a box that does not fit beside the ones before it goes to the next
+        // line: none past the card, none over another, none narrower than 160, each row below
+        // the one before.
+        function test_mapping_rows_wrap_to_the_card(data) {
+            const section = with_file({ width: data.width, import_amount_type_index: data.type,
+                                        import_guessed_date_order: 2 })
+            waitForRendering(section)
+            const form = mapping(section)
+            const names = ["delimiter_choice", "header_check", "date_format_choice", "guessed_order_note",
+                           "date_column_choice", "label_column_choice", "amount_type_choice",
+                           data.type === 0 ? "amount_column_choice" : "debit_column_choice",
+                           "category_column_choice", "reference_column_choice", "analyze_button"]
+            if (data.type === 1) names.push("credit_column_choice")
+            const boxes = names.map(name => {
+                const item = findChild(form, name)
+                verify(item.visible, name)
+                const at = item.mapToItem(form, 0, 0)
+                return { name: name, x: at.x, y: at.y, width: item.width, height: item.height }
+            })
+            for (const box of boxes) {
+                verify(box.x >= -0.5 && box.x + box.width <= form.width + 0.5, box.name + " inside the form")
+                if (box.name.endsWith("_choice")) verify(box.width >= 160, box.name + " " + box.width)
+                for (const other of boxes) {
+                    if (other === box) continue
+                    const apart = box.x + box.width <= other.x + 0.5 || other.x + other.width <= box.x + 0.5
+                                  || box.y + box.height <= other.y + 0.5 || other.y + other.height <= box.y + 0.5
+                    verify(apart, box.name + " over " + other.name)
+                }
+            }
+            const rows = ["first_row", "second_row", "third_row"].map(name => findChild(form, name))
+            for (let i = 1; i < rows.length; ++i) {
+                verify(rows[i].y >= rows[i - 1].y + rows[i - 1].height + 12 - 0.5, rows[i].objectName)
+            }
+            // The note wraps inside the form at its size, in the room its row keeps.
+            const note = findChild(form, "guessed_order_note")
+            verify(note.implicitHeight <= note.height + 0.5, "the note at its size")
+            verify(note.y + note.height <= rows[0].height + 0.5, "the note inside its row")
         }
 
         // Clearing the form after an import only hides its parts; the next file shows the

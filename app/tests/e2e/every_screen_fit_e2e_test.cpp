@@ -9,6 +9,8 @@
 // nothing is tolerated. A screen that adds a text or an editor adds its state here.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -192,7 +194,41 @@ std::string household_steps(const std::string& before_plans = {}) {
 // texts leaves them out.
 std::string own_texts() {
     return step({"own_texts", sixty("Anne-Sophie"), kAccount, kSavings, kGroup, kCategory, kLabel, kRule, kAsset, kLoan,
-                 kMortgage, kIncome, kSplit, "Revenu " + kIncome, "Revenu Pensions"});
+                 kMortgage, kIncome, kSplit, "Revenu " + kIncome, "Revenu Pensions", sixty("Prélèvement"),
+                 sixty("Remboursement"), sixty("Cotisation")});
+}
+
+// A bank export with long labels, a long category, an amount of a billion and a refused
+// row, whose dates never tell the day from the month: the analysis guesses their order
+// and says so beside the date format.
+std::string bank_export() {
+    return "DATE;LIBELLÉ;MONTANT;CATÉGORIE\n05/03/2026;" + sixty("Prélèvement") + ";-1 234 567 890,12;" + kCategory +
+           "\n06/03/2026;" + sixty("Remboursement") + ";98 765 432,10;\n00/03/2026;" + sixty("Cotisation") +
+           ";-45,00;" + kCategory + "\n";
+}
+constexpr const char* kExportName = "relevé-bancaire.csv";
+
+// The import of the bank export after "Analyser le fichier": the form at the top of the
+// page, then the preview scrolled to, each checked with `fit`, and every text and box of
+// the form's card and of the preview held by its card, wherever the page is scrolled.
+std::string import_analysed_checked(const std::string& at, const std::function<std::string(const std::string&)>& fit) {
+    return step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
+           step({"wait_item", std::string("csv_chooser/listing/*@name=") + kExportName}) +
+           step({"click", std::string("csv_chooser/listing/*@name=") + kExportName}) +
+           step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"}) +
+           step({"wait", "import_file_name", kExportName}) + step({"click", "analyze_button"}) +
+           step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+           step({"show_top", "import_card"}) + fit("import form") +
+           step({"inside", at + " import form", "import_card"}) + step({"show_top", "preview_table"}) +
+           fit("import preview") + step({"inside", at + " import preview", "preview_table"});
+}
+
+// Where the chooser opens: the user's folder, holding the bank export.
+std::string exports_folder(const fs::path& root) {
+    const fs::path folder = root / "exports";
+    fs::create_directories(folder);
+    std::ofstream(folder / kExportName, std::ios::binary) << bank_export();
+    return "USERPROFILE=" + folder.string();
 }
 
 // Each page and each of its editors, panels and dialogs, checked with "fit" under `at`, and
@@ -286,8 +322,8 @@ std::string every_screen_checked(const std::string& at, bool contrast = false) {
         step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"}) +
         step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}) + fit("category rules") +
         step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"}) + step({"click", "settings_tab_3"}) +
-        step({"wait", "import_accounts", "2"}) + fit("settings import") + step({"click", "settings_tab_4"}) +
-        fit("settings backups") + step({"click", "settings_tab_5"}) +
+        step({"wait", "import_accounts", "2"}) + fit("settings import") + import_analysed_checked(at, fit) +
+        step({"click", "settings_tab_4"}) + fit("settings backups") + step({"click", "settings_tab_5"}) +
         step({"wait_item", "appearance_section/theme_tile_4"}) + fit("settings appearance") +
         step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) + fit("settings about");
 }
@@ -379,7 +415,7 @@ TEST_P(EveryScreenFitTest, EveryTextIsShownWhole) {
         script += step({"resize", std::to_string(size.width), std::to_string(size.height)}) +
                   every_screen_checked(size.at) + every_table_scrolled(size.at, &size == &sizes.front());
     }
-    expect_shown_whole(run_script(script), 3 * (38 + 1 + kScrolledStates));
+    expect_shown_whole(run_script(script, {exports_folder(root())}), 3 * (38 + 1 + 2 + kScrolledStates));
 }
 
 // Each state checked, no text cut anywhere, at any size or scale, outside French no
@@ -436,10 +472,10 @@ TEST_P(EveryScreenFitAtScaleTest, EveryTextIsShownWholeAndBrightEnoughAtScaleOne
     // Each state's picture is written as the user sees it, 1280 x 720 device pixels, where it
     // stays to be looked at.
     const fs::path pictures = screenshot_folder("every_screen_at_scale_1.5");
-    const std::vector<ReportLine> lines =
-        run_script(script, {"QT_SCALE_FACTOR=1.5", "QUILLMOOR_FIT_PICTURES=" + pictures.string()});
-    expect_shown_whole(lines, 38 + 1 + kScrolledStates);
-    expect_bright_enough(lines, 38 + 1 + kScrolledStates);
+    const std::vector<ReportLine> lines = run_script(
+        script, {"QT_SCALE_FACTOR=1.5", "QUILLMOOR_FIT_PICTURES=" + pictures.string(), exports_folder(root())});
+    expect_shown_whole(lines, 38 + 1 + 2 + kScrolledStates);
+    expect_bright_enough(lines, 38 + 1 + 2 + kScrolledStates);
     for (const char* const state : {"dashboard", "transaction_editor", "calendar", "settings_about"}) {
         const QImage image = picture((pictures / (language + "_1280x720_scale_1.5_" + state + ".png")).string());
         EXPECT_EQ(image.size(), QSize(1280, 720)) << state;

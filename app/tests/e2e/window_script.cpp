@@ -26,6 +26,7 @@
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "figure_formats.hpp"
 #include "format.hpp"
+#include "frame_fit.hpp"
 #include "french_texts.hpp"
 #include "main_window.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
@@ -504,6 +505,33 @@ private:
                 report_(QStringLiteral("format|%1|%2").arg(field.value(1), line));
             }
             return Outcome::done;
+        }
+        if (verb == QLatin1String("inside")) {
+            // Reports each text or control of the frame at <path> that the frame does not
+            // hold, wherever the page is scrolled, then "inside|<label>|<count>".
+            QQuickItem* const frame = find_item(view, field.value(2));
+            if (frame == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
+            lay_out(view);
+            const QStringList outside = testing::texts_outside_frame(*frame);
+            for (const QString& line : outside) report_(QStringLiteral("cut|%1|%2").arg(field.value(1), line));
+            report_(QStringLiteral("inside|%1|%2").arg(field.value(1)).arg(outside.size()));
+            return Outcome::done;
+        }
+        if (verb == QLatin1String("show_top")) {
+            // Scrolls the page until the item's top is the top of its view, as a user
+            // scrolling down to a card would.
+            QQuickItem* const item = find_item(view, field.value(1));
+            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+            lay_out(view);
+            for (QQuickItem* parent = item->parentItem(); parent != nullptr; parent = parent->parentItem()) {
+                if (!parent->inherits("QQuickFlickable")) continue;
+                const qreal top = parent->property("originY").toReal();
+                const qreal bottom =
+                    top + std::max<qreal>(0, parent->property("contentHeight").toReal() - parent->height());
+                const qreal wanted = parent->property("contentY").toReal() + item->mapToItem(parent, QPointF(0, 0)).y();
+                parent->setProperty("contentY", std::clamp(wanted, top, std::max(top, bottom)));
+            }
+            return acted();
         }
         if (verb == QLatin1String("contrast")) {
             // Reports each text or mark too faint on its ground, at rest and under the pointer.

@@ -57,6 +57,11 @@
 //   wheel_to <label> <path> <target>   the wheel turned down over the item, a notch at a
 //                                time, until <target> is in view: "wheeled|<label>|<notches>",
 //                                or after forty "unseen|<label>|<why>"
+//   inside <label> <path>        "cut|<label>|<path> "<text>": <why>" for each text of the
+//                                frame at <path> given no room or drawn past its edge, and
+//                                each control past it, wherever the page is scrolled
+//                                (frame_fit.hpp), then "inside|<label>|<count>"
+//   show_top <path>              scrolls the page until the item's top is its view's top
 //   own_texts <text> …           names the user typed, which the French search leaves out
 //   language <code>              switches the interface to fr, de, en, es or pt
 //   resize <width> <height>      gives the window this size

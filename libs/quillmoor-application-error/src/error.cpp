@@ -59,6 +59,13 @@ std::string SharedCsvColumn::debug() const {
            ", second: " + std::string{roles[static_cast<std::size_t>(second)]} + " }";
 }
 
+ApplicationError::ApplicationError(LabelColumnOfDates dates) noexcept
+    : kind_(Kind::InvalidCsvImport), payload_(dates) {}
+
+std::string LabelColumnOfDates::debug() const {
+    return "LabelColumnOfDates { column: " + std::to_string(column) + " }";
+}
+
 std::string UnresolvedPlannedTransaction::debug() const {
     return "UnresolvedPlannedTransaction { account_id: \"" + account_id.to_string() + "\", transaction_id: \"" +
            transaction_id.to_string() + "\" }";
@@ -87,6 +94,7 @@ std::string ApplicationError::debug() const {
     if (const auto* l = date_limit()) return std::string{name(kind_)} + "(" + l->debug() + ")";
     if (const auto* m = malformed_csv_line()) return "InvalidCsvImport(" + m->debug() + ")";
     if (const auto* c = shared_csv_column()) return "InvalidCsvImport(" + c->debug() + ")";
+    if (const auto* d = label_column_of_dates()) return "InvalidCsvImport(" + d->debug() + ")";
     return std::string{name(kind_)};
 }
 

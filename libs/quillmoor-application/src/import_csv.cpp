@@ -145,6 +145,16 @@ Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
 
     CsvFileLayout layout;
     static_cast<CsvColumnGuess&>(layout) = guess_columns(first, has_header);
+    // Without names, the label goes to the first column that neither the date nor the
+    // amount takes and that is not a column of dates (a value date beside the date).
+    if (!has_header && holds_only_dates(*rows, layout.label_column, false)) {
+        for (std::size_t column = 0; column < first.size(); ++column) {
+            if (column == layout.date_column || column == layout.amount_column) continue;
+            if (holds_only_dates(*rows, column, false)) continue;
+            layout.label_column = column;
+            break;
+        }
+    }
     layout.has_header = has_header;
     layout.delimiter = chosen;
     layout.first_record = first;

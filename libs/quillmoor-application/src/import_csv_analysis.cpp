@@ -75,6 +75,44 @@ std::string raw_label(const CsvRow& row, std::size_t column) {
     return column < row.fields.size() ? row.fields[column] : std::string{};
 }
 
+std::string_view trimmed_cell(const CsvRow& row, std::optional<std::size_t> column) {
+    if (!column || *column >= row.fields.size()) return {};
+    return domain::trim_whitespace(row.fields[*column]);
+}
+
+// What a row that is not imported holds in its date and amount cells: each read where it
+// reads, else as the file writes it.
+void show_held_cells(ImportPreviewRow& row, const CsvRow& record, const CsvImportMapping& mapping,
+                     const DetectedDateFormat& detected, const domain::Currency& currency) {
+    const std::string_view date = trimmed_cell(record, mapping.date_column);
+    row.date = row_date(date, mapping, detected);
+    if (!row.date) row.date_cell = std::string{date};
+    if (mapping.amount_column) {
+        const std::string_view amount = trimmed_cell(record, mapping.amount_column);
+        if (auto read = parse_csv_amount(amount, currency)) {
+            row.amount = *read;
+        } else {
+            row.amount_cell = std::string{amount};
+        }
+        return;
+    }
+    const std::string_view debit = trimmed_cell(record, mapping.debit_column);
+    const std::string_view credit = trimmed_cell(record, mapping.credit_column);
+    if (!debit.empty() && !credit.empty()) {
+        row.amount_cell = std::string{debit} + " / " + std::string{credit};
+        return;
+    }
+    const std::string_view held = debit.empty() ? credit : debit;
+    if (held.empty()) return;
+    auto read = parse_csv_amount(held, currency);
+    if (!read) {
+        row.amount_cell = std::string{held};
+        return;
+    }
+    const std::int64_t size = read->amount_minor < 0 ? -read->amount_minor : read->amount_minor;
+    row.amount = Money{currency, debit.empty() ? size : -size};
+}
+
 Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportRequest& request) {
     auto household = household_service::current_household(connection);
     if (!household) return fail(std::move(household.error()));
@@ -91,6 +129,12 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
     // Two roles on one column would read every row wrong (its dates as labels): refused
     // before any row is read, so no preview shows such rows as valid.
     if (const auto shared = shared_column(request.mapping)) return fail(*shared);
+    // Empty lines after the last movement are the file's end, not rows of it.
+    while (!records->empty() && all_fields_blank(records->back().fields)) records->pop_back();
+    // A label column of dates would store every row's date as its label.
+    if (holds_only_dates(*records, request.mapping.label_column, request.mapping.has_header)) {
+        return fail(LabelColumnOfDates{request.mapping.label_column});
+    }
     auto categories = storage::category_repository::list_categories(connection, *household);
     if (!categories) return fail(std::move(categories.error()));
     const CategoryCellIndex cells{*categories};
@@ -132,8 +176,7 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
         CsvRowOutcome outcome = validate_row(record.line, record.fields, mapping, currency, cells, detected);
         if (outcome.kind == CsvRowOutcome::Kind::Invalid) {
             row.label = raw_label(record, mapping.label_column);
-            if (mapping.date_column < record.fields.size())
-                row.date = row_date(domain::trim_whitespace(record.fields[mapping.date_column]), mapping, detected);
+            show_held_cells(row, record, mapping, detected, currency);
             row.error = "Ligne " + std::to_string(record.line) + " : " + std::string{outcome.message};
             analysis.rows.push_back(std::move(row));
             continue;
@@ -200,7 +243,8 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
         if (!posted) return fail(std::move(posted.error()));
         if (!posted->empty()) {
             for (ImportPreviewRow& row : analysis.rows) {
-                if (!row.date || !row.amount) continue;
+                // Only a row that would be written can repeat a payment.
+                if (row.error || row.ignored || !row.date || !row.amount) continue;
                 const import_repository::PostedOccurrenceAmount key{*row.date, row.amount->amount_minor,
                                                                     row.amount->currency.code()};
                 if (!posted->contains(key)) continue;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <expected>
 #include <utility>
 
@@ -259,6 +260,32 @@ DetectedDateFormat detect_date_format(std::span<const CsvRow> records, const Csv
     }
     if (!shape) return {};
     return evidence.reading(*shape, mapping.ambiguous_order);
+}
+
+bool reads_as_date(std::string_view input) {
+    const std::string_view text = domain::trim_whitespace(input);
+    for (const CsvDateFormat format :
+         {CsvDateFormat::DayMonthYearSlash, CsvDateFormat::YearMonthDay, CsvDateFormat::DayMonthYearDash,
+          CsvDateFormat::MonthDayYearSlash, CsvDateFormat::MonthDayYearDash}) {
+        if (parse_date(text, format)) return true;
+    }
+    return false;
+}
+
+bool holds_only_dates(std::span<const CsvRow> records, std::size_t column, bool has_header) {
+    std::size_t first = has_header && !records.empty() ? 1 : 0;
+    if (!has_header && !records.empty() &&
+        std::ranges::none_of(records.front().fields, [](const std::string& text) { return reads_as_date(text); })) {
+        first = 1;
+    }
+    bool any = false;
+    for (std::size_t r = first; r < records.size(); ++r) {
+        const std::string_view text = cell(records[r].fields, column);
+        if (text.empty()) continue;
+        if (!reads_as_date(text)) return false;
+        any = true;
+    }
+    return any;
 }
 
 std::optional<CalendarDate> row_date(std::string_view text, const CsvImportMapping& mapping,

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ledger_request_fixture.hpp"
@@ -134,7 +135,8 @@ TEST_F(ImportCsvTest, AnalysesAFrenchBankExport) {
         {4, "PRLV LOYER MARS", "Rent", -80000, std::nullopt, std::nullopt, false, true},
         {5, "Remboursement annulé", "", std::nullopt, "Ligne sans mouvement ignorée", std::nullopt, true, false},
         {6, "Pharmacie", "Non catégorisé", -123456, "Ligne 6 : catégorie non reconnue", std::nullopt, false, false},
-        {7, "", "", std::nullopt, std::nullopt, "Ligne 7 : libellé manquant", false, false},
+        // A refused row shows the amount it held.
+        {7, "", "", -500, std::nullopt, "Ligne 7 : libellé manquant", false, false},
     };
     ASSERT_EQ(analysis->rows.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -427,6 +429,112 @@ TEST_F(ImportCsvTest, TwoRolesReadingOneColumnAreRefusedAndNothingIsWritten) {
         EXPECT_EQ(error_of(commit_import(*database, wanted)), ApplicationError{*c.shared}) << c.name;
     }
     EXPECT_EQ(raw->rows(kWrittenRows), before);
+}
+
+// A label column whose every value reads as a date would store dates as labels: the
+// analysis and the import refuse it, naming the column, and write nothing; a column with
+// labels among its dates, or an unread header line above them, is not refused for it.
+TEST_F(ImportCsvTest, ALabelColumnOfDatesIsRefusedAndNothingIsWritten) {
+    const std::string belgian =
+        "Date;Date valeur;Montant;Contrepartie\n03/11/2026;03/11/2026;-12,50;CB BOULANGERIE\n"
+        "04/11/2026;05/11/2026;2 000,00;SALAIRE\n";
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        bool header;
+        std::size_t label;
+        std::optional<LabelColumnOfDates> refused;
+    };
+    const Case cases[] = {
+        {"the value date for the label", belgian, true, 1, LabelColumnOfDates{1}},
+        {"its header not read", belgian, false, 1, LabelColumnOfDates{1}},
+        {"the counterpart for the label", belgian, true, 3, std::nullopt},
+        {"a label among the dates", "03/11/2026;03/11/2026;-1,00\n04/11/2026;Loyer;-2,00\n", false, 1, std::nullopt},
+    };
+    const auto before = raw->rows(kWrittenRows);
+    for (const auto& c : cases) {
+        ImportRequest wanted = request("main", c.bytes);
+        wanted.mapping = signed_mapping(c.header);
+        wanted.mapping.label_column = c.label;
+        const auto analysis = analyze_import(*database, wanted);
+        if (c.refused) {
+            EXPECT_EQ(error_of(analysis), ApplicationError{*c.refused}) << c.name;
+            EXPECT_EQ(error_of(commit_import(*database, wanted)), ApplicationError{*c.refused}) << c.name;
+        } else {
+            EXPECT_TRUE(analysis) << c.name << ": " << analysis.error().debug();
+        }
+    }
+    EXPECT_EQ(raw->rows(kWrittenRows), before);
+}
+
+// Empty lines after the last movement are the file's end: no rows, nothing skipped; an
+// empty line between movements is still a skipped row.
+TEST_F(ImportCsvTest, EmptyLinesAtTheEndAreNoRows) {
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::size_t rows;
+        std::size_t ignored;
+    };
+    const Case cases[] = {
+        {"one empty last line", "05/03/2024;Café;-1,00\n06/03/2024;Pain;-2,00\n\n", 2, 0},
+        {"blank lines and spaces", "05/03/2024;Café;-1,00\r\n\r\n ; ; \r\n\n", 1, 0},
+        {"one between movements", "05/03/2024;Café;-1,00\n\n06/03/2024;Pain;-2,00\n\n", 3, 1},
+    };
+    for (const auto& c : cases) {
+        ImportRequest wanted = request("main", c.bytes);
+        wanted.mapping = signed_mapping(false);
+        const auto analysis = analyze_import(*database, wanted);
+        ASSERT_TRUE(analysis) << c.name << ": " << analysis.error().debug();
+        EXPECT_EQ(analysis->rows.size(), c.rows) << c.name;
+        EXPECT_EQ(analysis->ignored_count(), c.ignored) << c.name;
+    }
+}
+
+// A refused row shows what its cells held: its date and amount read where they read, else
+// as the file writes them; a row without movement and an empty row show none.
+TEST_F(ImportCsvTest, ARefusedRowShowsWhatItHeld) {
+    const std::string bytes =
+        "05/03/2024;;-1 234,50\n"
+        "00/03/2024;Date impossible;-2,00\n"
+        "06/03/2024;Montant illisible;douze\n"
+        "07/03/2024;Frais offerts;0,00\n"
+        ";;\n"
+        "08/03/2024;Café;-3,00\n";
+    ImportRequest wanted = request("main", bytes);
+    wanted.mapping = signed_mapping(false);
+    const auto analysis = analyze_import(*database, wanted);
+    ASSERT_TRUE(analysis) << analysis.error().debug();
+    ASSERT_EQ(analysis->rows.size(), 6u);
+    using Shown =
+        std::tuple<std::optional<domain::CalendarDate>, std::string, std::optional<domain::Money>, std::string>;
+    const auto shown = [&](std::size_t i) {
+        const ImportPreviewRow& row = analysis->rows[i];
+        return Shown{row.date, row.date_cell, row.amount, row.amount_cell};
+    };
+    const auto day = [](unsigned d) { return *domain::CalendarDate::from_ymd(2024, 3, d); };
+    EXPECT_EQ(shown(0), (Shown{day(5), "", eur(-123450), ""})) << "no label";
+    EXPECT_EQ(shown(1), (Shown{std::nullopt, "00/03/2024", eur(-200), ""})) << "no such day";
+    EXPECT_EQ(shown(2), (Shown{day(6), "", std::nullopt, "douze"})) << "no amount";
+    EXPECT_EQ(shown(3), (Shown{})) << "no movement";
+    EXPECT_EQ(shown(4), (Shown{})) << "empty";
+    EXPECT_EQ(shown(5), (Shown{day(8), "", eur(-300), ""})) << "valid";
+
+    // Debit and credit: the side gives the sign; both filled, both as written.
+    const std::string split =
+        "05/03/2024;;12,50;\n06/03/2024;;;20,00\n07/03/2024;Les deux;1,00;2,00\n08/03/2024;Café;3,00;\n";
+    ImportRequest sided = request("main", split);
+    sided.mapping = signed_mapping(false);
+    sided.mapping.amount_column.reset();
+    sided.mapping.debit_column = 2;
+    sided.mapping.credit_column = 3;
+    const auto sides = analyze_import(*database, sided);
+    ASSERT_TRUE(sides) << sides.error().debug();
+    ASSERT_EQ(sides->rows.size(), 4u);
+    EXPECT_EQ(sides->rows[0].amount, eur(-1250));
+    EXPECT_EQ(sides->rows[1].amount, eur(2000));
+    EXPECT_EQ(sides->rows[2].amount, std::nullopt);
+    EXPECT_EQ(sides->rows[2].amount_cell, "1,00 / 2,00");
 }
 
 TEST_F(ImportCsvTest, AnEmptyFileIsAnEmptyAnalysis) {

@@ -220,6 +220,45 @@ TEST(GuessColumns, NamesTheRolesOfAHeaderAndPlacesThoseOfAFileWithout) {
     for (const auto& c : cases) EXPECT_EQ(guess_columns(c.record, c.header), c.guess) << c.name;
 }
 
+// A file whose header line is not read names no column: the label is never proposed on a
+// column of dates (a value date beside the date), whatever its place, nor on the date's or
+// the amount's; a column with one value that is no date is a label.
+TEST(ReadCsvFile, NeverProposesAColumnOfDatesForTheLabelWithoutAHeader) {
+    struct Case {
+        std::string_view name;
+        std::string_view bytes;
+        bool header;
+        std::size_t label;
+    };
+    const Case cases[] = {
+        {"a value date second", "03/11/2026;03/11/2026;-12,50;CB BOULANGERIE\n04/11/2026;05/11/2026;20,00;VIR\n", false,
+         3},
+        {"its unread header line left out",
+         "Exécution;Date valeur;Montant;Contrepartie\n03/11/2026;2026-11-03;-12,50;CB BOULANGERIE\n", false, 3},
+        {"trailing empty lines read as no value", "03/11/2026;03/11/2026;-12,50;Café\n\n\n", false, 3},
+        {"one value that is no date: a label", "03/11/2026;03/11/2026;-12,50;Café\n04/11/2026;Loyer;-1,00;x\n", false,
+         1},
+        {"a plain export keeps its second column", "03/11/2026;Café;-1,00\n", false, 1},
+        {"a header names the label even on dates", "Date;Libellé;Montant\n03/11/2026;04/11/2026;-1,00\n", true, 1},
+    };
+    for (const auto& c : cases) {
+        const auto layout = read_csv_file(c.bytes);
+        ASSERT_TRUE(layout) << c.name;
+        EXPECT_EQ(layout->has_header, c.header) << c.name;
+        EXPECT_EQ(layout->label_column, c.label) << c.name;
+    }
+}
+
+// What reads as a date: each shape of the form, either order, only days that exist.
+TEST(ReadsAsDate, InEachFormatOfTheForm) {
+    for (const std::string_view text : {"03/11/2026", "12/31/2026", "2026-11-03", "31-12-2026", " 03/11/2026 "}) {
+        EXPECT_TRUE(reads_as_date(text)) << text;
+    }
+    for (const std::string_view text : {"", "Date valeur", "31/31/2026", "3/11/2026", "2026/11/03", "-12,50"}) {
+        EXPECT_FALSE(reads_as_date(text)) << text;
+    }
+}
+
 // The README lists the names the guess knows: each is guessed for its role (case, accents,
 // spaces and punctuation aside), and a header of other names is not taken as one.
 TEST(GuessColumns, KnowsTheNamesTheReadmeLists) {

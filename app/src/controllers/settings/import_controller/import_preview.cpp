@@ -36,12 +36,15 @@ std::string category_text(const csv::ImportPreviewRow& row, DataLanguage languag
 ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage language, std::uint8_t locale) {
     ImportPreviewData record;
     record.row_text = QString::number(row.line);
-    if (row.date) record.date_text = text_of(format::format_date(*row.date));
+    // A refused row shows what its cells held, read where they read.
+    record.date_text = row.date ? text_of(format::format_date(*row.date)) : shown_cell(row.date_cell);
     record.label = shown_cell(row.label);
     record.category_text = shown_cell(category_text(row, language));
     if (row.amount) {
         record.amount_text =
             text_of(format::format_money(row.amount->amount_minor, row.amount->currency.code(), locale));
+    } else {
+        record.amount_text = shown_cell(row.amount_cell);
     }
     if (row.error) {
         record.status_text = shown_cell(texts::row_error_text(*row.error, row.line, language));

@@ -141,6 +141,19 @@ std::string import_failure_text(const application::ApplicationError& error, Data
         return line_prefix(malformed->line, language) + std::string(pick_language(why, language));
     }
     if (const auto* shared = error.shared_csv_column()) return shared_column_text(*shared, language);
+    if (error.label_column_of_dates() != nullptr) {
+        static constexpr LanguageTable dates{
+            .fr =
+                "La colonne choisie pour « Libellé » ne contient que des dates : choisissez la colonne des "
+                "libellés.",
+            .en = "The column chosen for “Description” holds only dates: choose the column of descriptions.",
+            .es = "La columna elegida para «Concepto» solo contiene fechas: elija la columna de los conceptos.",
+            .pt = "A coluna escolhida para «Descrição» só contém datas: escolha a coluna das descrições.",
+            .de =
+                "Die für „Bezeichnung“ gewählte Spalte enthält nur Daten: Wählen Sie die Spalte der "
+                "Bezeichnungen."};
+        return std::string(pick_language(dates, language));
+    }
     return import_error_message(error, language);
 }
 

@@ -181,6 +181,18 @@ struct SharedCsvColumn {
     friend bool operator==(const SharedCsvColumn&, const SharedCsvColumn&) = default;
 };
 
+// The label of a CSV mapping on a column whose every value reads as a date (a bank's
+// value-date column taken for the label): an InvalidCsvImport, since every row would be
+// stored with a date for its label. `column` counts from 0.
+struct LabelColumnOfDates {
+    std::size_t column = 0;
+
+    // `LabelColumnOfDates { column: 1 }`
+    [[nodiscard]] std::string debug() const;
+
+    friend bool operator==(const LabelColumnOfDates&, const LabelColumnOfDates&) = default;
+};
+
 // The one error kind of the application services. Domain and Amortization wrap
 // the domain's errors unchanged, AccountInUse carries the usage that refused the
 // deletion; every storage failure is Repository, but for the disk's own refusals: a full
@@ -206,6 +218,7 @@ public:
     ApplicationError(Kind kind, DateLimit limit) noexcept;
     ApplicationError(MalformedCsvLine malformed) noexcept;  // NOLINT: an InvalidCsvImport naming its line
     ApplicationError(SharedCsvColumn shared) noexcept;      // NOLINT: an InvalidCsvImport naming its roles
+    ApplicationError(LabelColumnOfDates dates) noexcept;    // NOLINT: an InvalidCsvImport naming its column
 
     [[nodiscard]] Kind kind() const noexcept { return kind_; }
     [[nodiscard]] const domain::DomainError* domain_error() const noexcept {
@@ -228,6 +241,11 @@ public:
         return std::get_if<SharedCsvColumn>(&payload_);
     }
 
+    // Present on an InvalidCsvImport refused because the label column holds only dates.
+    [[nodiscard]] const LabelColumnOfDates* label_column_of_dates() const noexcept {
+        return std::get_if<LabelColumnOfDates>(&payload_);
+    }
+
     // Present on the kinds DateLimit names.
     [[nodiscard]] const DateLimit* date_limit() const noexcept { return std::get_if<DateLimit>(&payload_); }
 
@@ -241,7 +259,7 @@ public:
 private:
     Kind kind_;
     std::variant<std::monostate, domain::DomainError, domain::AmortizationError, AccountUsage,
-                 UnresolvedPlannedTransaction, DateLimit, MalformedCsvLine, SharedCsvColumn>
+                 UnresolvedPlannedTransaction, DateLimit, MalformedCsvLine, SharedCsvColumn, LabelColumnOfDates>
         payload_;
 };
 

@@ -115,7 +115,8 @@ struct CsvFileLayout : CsvColumnGuess {
 [[nodiscard]] Result<std::vector<CsvRow>> split_rows(std::span<const std::uint8_t> bytes, CsvDelimiter delimiter);
 [[nodiscard]] Result<std::vector<CsvRow>> split_rows(std::string_view bytes, CsvDelimiter delimiter);
 
-// Guesses the delimiter and the header and proposes the column mapping. A file
+// Guesses the delimiter and the header and proposes the column mapping. Without a header
+// line, a column of dates (holds_only_dates) is never proposed for the label. A file
 // without any record is InvalidCsvImport.
 [[nodiscard]] Result<CsvFileLayout> read_csv_file(std::span<const std::uint8_t> bytes);
 [[nodiscard]] Result<CsvFileLayout> read_csv_file(std::string_view bytes);
@@ -248,6 +249,15 @@ struct DetectedDateFormat {
                                          const CsvImportMapping& mapping, domain::Currency currency,
                                          const CategoryCellIndex& categories, DetectedDateFormat& detected);
 
+// The cell reads as a date in one of the form's formats, either order of day and month.
+[[nodiscard]] bool reads_as_date(std::string_view text);
+
+// Every value of column `column` reads as a date (reads_as_date), and one at least does: a
+// column of dates, never a label. Read over the records after the header when the file has
+// one; without one, a first record none of whose cells reads as a date is a header line the
+// guess did not recognise and is left out. Empty cells tell nothing.
+[[nodiscard]] bool holds_only_dates(std::span<const CsvRow> records, std::size_t column, bool has_header);
+
 // The date of a record's cell as validate_row reads it with the format `detected` holds
 // after that row (or the mapping's own format); none when it does not read. A refused
 // row still shows its date by it.
@@ -286,9 +296,14 @@ struct ImportPreviewRow {
     // Valid rows: the chosen category's name or uncategorised_name; others: empty.
     std::string category_name;
     std::optional<std::string> category_preset_key;
+    // Valid rows, and refused rows whose amount cells read.
     std::optional<domain::Money> amount;
     // Valid rows, and refused rows whose date cell reads.
     std::optional<domain::CalendarDate> date;
+    // A refused row's date and amount cells as the file writes them, where they do not read
+    // (trimmed; debit and credit both filled: "debit / credit"); empty otherwise.
+    std::string date_cell;
+    std::string amount_cell;
     std::optional<std::string> note;
     // "Ligne N : <why>" for a refused row.
     std::optional<std::string> error;
@@ -346,10 +361,10 @@ struct ImportRequest {
 // ImportAlreadyExists when a batch of that account has the file's hash (before
 // the file is split), the file's own errors (InvalidCsvEncoding, InvalidCsvImport), then
 // an InvalidCsvImport naming the roles (SharedCsvColumn) when two roles of the mapping
-// read one column (shared_column); HouseholdNotFound, AccountNotInHousehold, Domain for a
-// row whose transaction the domain refuses, InvalidCsvImport for a total beyond 64 bits.
-// Refused rows are not failures: each carries its note. Read in one read transaction (or
-// the caller's).
+// read one column (shared_column), and one naming the column (LabelColumnOfDates) when the
+// label's holds only dates (holds_only_dates); empty lines at the file's end are no rows; HouseholdNotFound,
+// AccountNotInHousehold, Domain for a row whose transaction the domain refuses, InvalidCsvImport for a total beyond 64
+// bits. Refused rows are not failures: each carries its note. Read in one read transaction (or the caller's).
 [[nodiscard]] Result<ImportAnalysis> analyze_import(storage::Executor executor, const ImportRequest& request);
 
 // Analyses the file again and writes its valid rows as posted transactions of
