@@ -300,7 +300,8 @@ std::string every_screen_checked(const std::string& at, bool contrast = false) {
         step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         step({"click", "net_worth_management/*@cells[0]=" + kMortgage}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
-        fit("stored mortgage") + step({"click", "net_worth_editor/mortgage_loan_parameters/schedule_button"}) +
+        step({"wait", "loan_projection_valid", "true"}) + fit("stored mortgage") +
+        step({"click", "net_worth_editor/mortgage_loan_parameters/schedule_button"}) +
         step({"wait", "amortization_schedule_open", "true"}) +
         step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) + fit("amortization schedule") +
         step({"key", "Escape"}) + step({"wait", "amortization_schedule_open", "false"}) +
