@@ -6,10 +6,11 @@
 //
 // Steps, fields separated by tabs: "create <path>", "open <path>", "restore <backup>
 // <destination>" (or "-" for the name the window proposes), "begin <kind>" for the
-// start-up window; "password <text>" (one attempt
-// each, in order) for the unlock window; "quit" for the main window. QUILLMOOR_E2E_SCRIPT, when set, holds the steps
-// the main window runs as the user (window_script.hpp); an instance the program starts itself runs
-// QUILLMOOR_E2E_NEXT_SCRIPT instead, or no script.
+// start-up window; "password <text>" (one attempt each, in order) for the unlock window;
+// "quit" for the main window. QUILLMOOR_E2E_SCRIPT, when set, holds the steps the main
+// window runs as the user (window_script.hpp); an instance the program starts itself runs
+// QUILLMOOR_E2E_NEXT_SCRIPT instead, or no script. With QUILLMOOR_E2E_WINDOW_FIT naming a
+// label, the start-up or unlock window is judged as the user meets it.
 #include <stdlib.h>
 #include <cstdio>
 #include <cstdlib>
