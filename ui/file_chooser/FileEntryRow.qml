@@ -37,7 +37,9 @@ Rectangle {
         row.entry_clicked(row.path, row.name, row.is_folder)
     }
 
-    height: 36
+    // A name too long for one line (an automatic backup's, with its date and number) takes
+    // more lines rather than losing its end.
+    height: Math.max(36, name_text.implicitHeight + 16)
     radius: 6
     color: row.selected ? Theme.accent_soft : pointer.containsMouse ? Theme.hover : Theme.surface
     Accessible.role: Accessible.Button
@@ -65,17 +67,17 @@ Rectangle {
     }
 
     Text {
+        id: name_text
         objectName: "name"
         x: 46
         width: Math.max(0, row.width - 54)
-        height: 36
+        height: row.height
         text: row.name
         textFormat: Text.PlainText
         font.weight: row.kind === 0 ? 400 : 600
         color: Theme.text
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        maximumLineCount: 1
+        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: row.name
     }

@@ -5,10 +5,12 @@
 // relaunched instance reports to the same file). This file is built into the tests only.
 //
 // Steps, fields separated by tabs: "create <path>", "open <path>", "restore <backup>
-// <destination>" (or "-" for the name the window proposes) for the start-up window; "password <text>" (one attempt
-// each, in order) for the unlock window; "quit" for the main window. QUILLMOOR_E2E_SCRIPT, when set, holds the steps
-// the main window runs as the user (window_script.hpp); an instance the program starts itself runs
-// QUILLMOOR_E2E_NEXT_SCRIPT instead, or no script.
+// <destination>" (or "-" for the name the window proposes), "begin <kind>" for the
+// start-up window; "password <text>" (one attempt each, in order) for the unlock window;
+// "quit" for the main window. QUILLMOOR_E2E_SCRIPT, when set, holds the steps the main
+// window runs as the user (window_script.hpp); an instance the program starts itself runs
+// QUILLMOOR_E2E_NEXT_SCRIPT instead, or no script. With QUILLMOOR_E2E_WINDOW_FIT naming a
+// label, the start-up or unlock window is judged as the user meets it.
 #include <stdlib.h>
 #include <cstdio>
 #include <cstdlib>
@@ -109,6 +111,9 @@ void drive_startup(StartupWindow& window) {
                                                TranslationContext::instance().current_ui_language())));
     QObject::connect(&window, &StartupWindow::status_message_changed, &window,
                      [&window] { report(QStringLiteral("startup-status|") + window.get_status_message()); });
+    // "begin <kind>" only opens the chooser of that choice, for the judge to see it.
+    const auto begins = steps_with(QStringLiteral("begin"));
+    if (!begins.empty()) window.begin_choice(argument(begins.front(), 1).toInt());
     judge_when(window, [&window] { return !window.get_busy(); });
     auto steps = steps_with(QStringLiteral("create")), opens = steps_with(QStringLiteral("open")),
          restores = steps_with(QStringLiteral("restore"));

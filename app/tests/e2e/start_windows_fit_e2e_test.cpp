@@ -91,6 +91,7 @@ TEST_P(StartWindowsFitTest, EveryControlMessageAndCardIsInViewAndNoTextIsCut) {
     }
     write(data_file, std::string(4096, 'x'));
     judge("damaged file");
+    judge("backup chooser", {}, "begin\t2");
     fs::remove(data_file);
     judge("missing file");
 
@@ -98,21 +99,20 @@ TEST_P(StartWindowsFitTest, EveryControlMessageAndCardIsInViewAndNoTextIsCut) {
     judge("unlock");
     judge("wrong password", {}, "password\tfaux");
 
-    EXPECT_EQ(judged_, 7);
+    EXPECT_EQ(judged_, 8);
     std::string all;
     for (const auto& fault : faults_) all += fault + "\n";
     EXPECT_TRUE(faults_.empty()) << faults_.size() << " faults:\n" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FiveLanguages, StartWindowsFitTest,
-    ::testing::Combine(::testing::Values("fr", "de", "en", "es", "pt"),
-                       ::testing::Values(Screen{1280, 720, "1.5"}, Screen{1920, 1080, "1"})),
-    [](const auto& info) {
-        const Screen& screen = std::get<1>(info.param);
-        return std::string(std::get<0>(info.param)) + "_" + std::to_string(screen.width) + "x" +
-               std::to_string(screen.height);
-    });
+INSTANTIATE_TEST_SUITE_P(FiveLanguages, StartWindowsFitTest,
+                         ::testing::Combine(::testing::Values("fr", "de", "en", "es", "pt"),
+                                            ::testing::Values(Screen{1280, 720, "1.5"}, Screen{1920, 1080, "1"})),
+                         [](const auto& info) {
+                             const Screen& screen = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(screen.width) + "x" +
+                                    std::to_string(screen.height);
+                         });
 
 }  // namespace
 }  // namespace quillmoor::app
