@@ -963,15 +963,35 @@ inline QString out_of_view(const QQuickItem& item) {
     return {};
 }
 
-// Why the window's keyboard focus is not in view (out_of_view), or nothing. A focus that
-// takes no room of its own (a table line's button takes the keys in a zero-wide item) is
-// seen where the control around it is drawn.
+// The shade laid over a page while an editor lies over it ("editor_shade") that is painted
+// over `item`, or null: what lies under it is dimmed and takes no press.
+inline const QQuickItem* shade_over(QQuickWindow& window, const QQuickItem& item) {
+    std::vector<QQuickItem*> order;
+    paint_order(window.contentItem(), order);
+    const auto at = std::ranges::find(order, &item);
+    const QRectF box = scene_box(item);
+    for (auto after = at; after != order.end(); ++after) {
+        const QQuickItem& shade = **after;
+        if (shade.objectName() == QLatin1String("editor_shade") && !shade.isAncestorOf(&item) &&
+            scene_box(shade).intersects(box)) {
+            return &shade;
+        }
+    }
+    return nullptr;
+}
+
+// Why the window's keyboard focus is not in view (out_of_view, or under a shade), or nothing.
+// A focus that takes no room of its own (a table line's button takes the keys in a zero-wide
+// item) is seen where the control around it is drawn.
 inline QString focus_out_of_view(QQuickWindow& window) {
     const QQuickItem* focus = window.activeFocusItem();
     while (focus != nullptr && focus->parentItem() != nullptr && (focus->width() <= 0 || focus->height() <= 0)) {
         focus = focus->parentItem();
     }
     if (focus == nullptr || focus == window.contentItem()) return {};
+    if (const QQuickItem* shade = shade_over(window, *focus)) {
+        return QStringLiteral("%1: under %2").arg(item_name(*focus), clipper_name(*shade));
+    }
     return out_of_view(*focus);
 }
 

@@ -226,7 +226,8 @@ Rectangle {
     // Escape closes the panel as "Annuler" does; Return in a field computes the gap, as
     // "Calculer l’écart" does: confirming stays a press of its own.
     FormKeys {
-        modal: false
+        // Lying over the shaded page, the panel keeps Tab among its own controls.
+        modal: root.page.panel_over_page
         enter_enabled: true
         onEscape_pressed: root.page.reconciliation_open = false
         onEnter_pressed: root.check()

@@ -16,6 +16,8 @@ Rectangle {
     property string message: ""
     property bool saving: false
     property int locale_index: 0
+    // The panel lies over the shaded page.
+    property bool over_page: false
 
     readonly property bool editing: root.line_id !== ""
 
@@ -146,7 +148,8 @@ Rectangle {
     // Escape closes the panel as "Annuler" does; Return in its amount saves. It opens with
     // the focus in its first field.
     FormKeys {
-        modal: false
+        // Lying over the shaded page, the panel keeps Tab among its own controls.
+        modal: root.over_page
         first_focus: root.first_field()
         enter_enabled: true
         onEscape_pressed: root.close()

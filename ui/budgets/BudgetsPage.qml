@@ -344,6 +344,7 @@ Item {
         // qmllint disable unqualified
         sourceComponent: BudgetLineDialog {
             height: root.height
+            over_page: root.editor_over_page
             choices: root.category_choices
             choice_index: root.editor_category_index
             amount_text: root.editor_amount_text

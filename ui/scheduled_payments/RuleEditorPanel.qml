@@ -339,7 +339,8 @@ Rectangle {
 
     // Escape closes the editor as "Annuler" does; Return in a field saves.
     FormKeys {
-        modal: false
+        // Lying over the shaded page, the panel keeps Tab among its own controls.
+        modal: root.screen.editor_over_page
         enter_enabled: true
         onEscape_pressed: root.screen.rule_editor_mode = false
         onEnter_pressed: if (save_button.enabled) save_button.clicked()

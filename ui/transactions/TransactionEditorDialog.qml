@@ -314,7 +314,8 @@ Rectangle {
     // Escape closes the editor as "Annuler" does; Return in a field saves, as the footer's
     // primary button would. The table beside it stays in the keyboard's reach.
     FormKeys {
-        modal: false
+        // Lying over the shaded page, the panel keeps Tab among its own controls.
+        modal: root.page.editor_over_list
         enter_enabled: true
         onEscape_pressed: if (!root.busy) root.close_editor()
         onEnter_pressed: {
