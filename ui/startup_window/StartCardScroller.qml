@@ -1,13 +1,11 @@
 import QtQuick
 import QtQuick.Controls as QQC
-import QtQuick.Window
 import Quillmoor
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The inside of the start-up and unlock cards. Where the window is lower than the card's
 // column (a large display scale on a small screen) the column keeps its height and the
-// card scrolls: with the wheel, with the arrow, page, Home and End keys, and to the control
-// that Tab gives the focus to.
+// card scrolls: with the wheel, with the arrow, page, Home and End keys, and (through the
+// window's FocusInView) to the control that Tab gives the focus to.
 Flickable {
     id: scroller
 
@@ -29,8 +27,6 @@ Flickable {
     QQC.ScrollBar.vertical: QQC.ScrollBar {
         policy: scroller.interactive ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
     }
-
-    Window.onActiveFocusItemChanged: ScrollIntoView.show_focus(scroller, scroller.column, Window.activeFocusItem)
 
     Keys.onPressed: (event) => {
         if (!scroller.interactive) {
