@@ -29,8 +29,8 @@ inline QRectF shown_inside(const QQuickItem& item, const QQuickItem& frame, QRec
 
 // How far `rect` reaches past `box` on its farthest side (0 or less: inside).
 inline qreal reach_past(const QRectF& box, const QRectF& rect) {
-    return std::max({box.left() - rect.left(), rect.right() - box.right(), box.top() - rect.top(),
-                     rect.bottom() - box.bottom()});
+    return std::max(
+        {box.left() - rect.left(), rect.right() - box.right(), box.top() - rect.top(), rect.bottom() - box.bottom()});
 }
 
 // The texts and controls under `frame` that it does not hold: "path "text": why". A control

@@ -208,8 +208,8 @@ std::string bank_export() {
 }
 constexpr const char* kExportName = "relevé-bancaire.csv";
 
-// The import of the bank export after "Analyser le fichier": the form at the top of the
-// page, then the preview scrolled to, each checked with `fit`, and every text and box of
+// The import of the bank export after "Analyser le fichier": the mapping form scrolled to
+// the top of the page, then the preview, each checked with `fit`, and every text and box of
 // the form's card and of the preview held by its card, wherever the page is scrolled.
 std::string import_analysed_checked(const std::string& at, const std::function<std::string(const std::string&)>& fit) {
     return step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
@@ -218,7 +218,7 @@ std::string import_analysed_checked(const std::string& at, const std::function<s
            step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"}) +
            step({"wait", "import_file_name", kExportName}) + step({"click", "analyze_button"}) +
            step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
-           step({"show_top", "import_card"}) + fit("import form") +
+           step({"show_top", "mapping_form"}) + fit("import form") +
            step({"inside", at + " import form", "import_card"}) + step({"show_top", "preview_table"}) +
            fit("import preview") + step({"inside", at + " import preview", "preview_table"});
 }
