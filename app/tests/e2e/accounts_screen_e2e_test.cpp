@@ -314,11 +314,10 @@ TEST_P(AccountsRefusalTest, NamesTheFieldInTheChosenLanguageAndFormat) {
         step({"type", "editor_panel/currency_code_field", "EU"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "accounts_status_text", "Saisissez un code devise de trois lettres."}) +
-        step({"wait", "accounts_state", "false"}) +
-        step({"report_item", "editor_panel/editor_status/message", "text"}) + step({"fit", "account refusal"}) +
-        step({"shot", shot(at + "-editor")}) + step({"click", "editor_panel/cancel_button"}) +
-        step({"wait", "account_editor_mode", "false"}) + step({"click", "reconcile_button"}) +
-        step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+        step({"wait", "accounts_state", "false"}) + step({"report_item", "editor_panel/currency_refusal", "text"}) +
+        step({"fit", "account refusal"}) + step({"shot", shot(at + "-editor")}) +
+        step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"}) +
+        step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
         step({"type", "reconciliation_panel/statement_balance", chosen.foreign_balance}) +
         step({"click", "reconciliation_panel/compute_button"}) +
         step({"wait", "reconciliation_error", chosen.balance_line}) +
@@ -330,7 +329,8 @@ TEST_P(AccountsRefusalTest, NamesTheFieldInTheChosenLanguageAndFormat) {
         step({"wait_item", "reconciliation_panel/difference_notice"}) + step({"report", "reconciliation_error"}) +
         step({"click", "reconciliation_panel/panel_cancel"}) + step({"wait", "reconciliation_dialog_mode", "false"}));
 
-    EXPECT_EQ(reported(lines, "editor_panel/editor_status/message.text"), chosen.currency_line);
+    // The code's refusal stands under the code it names.
+    EXPECT_EQ(reported(lines, "editor_panel/currency_refusal.text"), chosen.currency_line);
     EXPECT_EQ(reported(lines, "reconciliation_panel/reconciliation_error/message.text"), chosen.balance_line);
     EXPECT_EQ(reported(lines, "reconciliation_error"), "");
     // The refusal lines are whole and in the language (the table squeezed beside the editor
@@ -339,7 +339,7 @@ TEST_P(AccountsRefusalTest, NamesTheFieldInTheChosenLanguageAndFormat) {
     for (const auto& line : lines) {
         if (line.fields.front() == "fit") ++judged;
         if (line.fields.front() != "cut" && line.fields.front() != "french") continue;
-        EXPECT_EQ(line.fields.back().find("editor_status"), std::string::npos) << line.fields.back();
+        EXPECT_EQ(line.fields.back().find("currency_refusal"), std::string::npos) << line.fields.back();
         EXPECT_EQ(line.fields.back().find("reconciliation_error"), std::string::npos) << line.fields.back();
     }
     EXPECT_EQ(judged, 2);

@@ -360,6 +360,12 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
     const std::string open_saving = step({"click", saving_row + "/edit_action"}) +
                                     step({"wait", "rule_editor_label", "Épargne"}) +
                                     step({"report", "recurring_status_text"});
+    // Opened while the loan's rule holds the amount it refused: the question first, whose
+    // "Abandonner les modifications" drops that amount.
+    const std::string open_saving_dropping =
+        step({"click", saving_row + "/edit_action"}) + step({"wait_item", "unsaved_question_loader/confirm_button"}) +
+        step({"click", "unsaved_question_loader/confirm_button"}) + step({"wait", "rule_editor_label", "Épargne"}) +
+        step({"report", "recurring_status_text"});
     const std::string script =
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) + new_account("Livret") +
@@ -386,8 +392,8 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
         step({"wait", "recurring_state", "false"}) +
         step({"wait", "recurring_status_text",
               "Cette échéance appartient à un crédit : modifiez-la depuis le crédit."}) +
-        step({"report", "recurring_status_text"}) + open_saving + step({"shot", shot("transfer-after-refusal")}) +
-        step({"geometry", "rule_editor/editor_separator"}) +
+        step({"report", "recurring_status_text"}) + open_saving_dropping +
+        step({"shot", shot("transfer-after-refusal")}) + step({"geometry", "rule_editor/editor_separator"}) +
         // The loan's rule removed after its question, which says it is deactivated.
         step({"click", loan_row + "/edit_action"}) + step({"wait", "rule_editor_label", label}) +
         step({"click", "rule_editor/editor_delete"}) + step({"wait_item", "delete_confirm/card"}) +
