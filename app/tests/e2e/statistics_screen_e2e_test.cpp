@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <QtCore/QDate>
@@ -132,7 +133,12 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
     const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_0/chart_bar_layer";
     const std::string balance_bar = "statistics_page/balance_bar_0";
     const std::string script =
-        new_user() + new_account("Carte") + purchase("120,00") + enter_analysis() +
+        new_user() + new_account("Carte") + purchase("120,00") +
+        // The accounts page's chart of the same twelve months.
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"wait", "balance_chart_series_c", "12"}) + step({"wait", "balance_chart_loading", "false"}) +
+        step({"report", "balance_chart_series_c"}) + step({"report", "balance_chart_flag"}) + enter_analysis() +
+        step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"}) +
         // The cash card's choosers lie below the window's height.
         step({"scroll", "statistics_page/scroll_area", "400"}) +
         step({"choose", "statistics_page/account/chooser", "Carte"}) +
@@ -159,9 +165,14 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
     EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property), "0") << "every balance is at most zero";
     EXPECT_EQ(reported(lines, "statistics_analysis_status_text"), "");
     EXPECT_EQ(reported(lines, StatisticsView::history_bars_property), "1");
-    // The card's history starts with its first entry, today: the year before is partial.
-    EXPECT_EQ(reported(lines, StatisticsView::partial_history_property), "true");
-    EXPECT_EQ(reported(lines, "statistics_history_current_period"), "false");
+    // Made with a zero opening, the card started from zero: its first entry today cuts
+    // neither chart to one bar, and nothing of the year is partial.
+    EXPECT_EQ(reported(lines, "balance_chart_series_c"), "12");
+    EXPECT_EQ(reported(lines, "statistics_analysis_series_c"), "12");
+    EXPECT_EQ(reported(lines, "balance_chart_flag"), "false");
+    EXPECT_EQ(reported(lines, "statistics_cash_flag"), "false");
+    EXPECT_EQ(reported(lines, StatisticsView::partial_history_property), "false");
+    EXPECT_EQ(reported(lines, "statistics_history_current_period"), "true");
     EXPECT_EQ(reported(lines, "statistics_analysis_account_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_history_period_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_page/account/chooser.displayText"), "Carte");
@@ -181,6 +192,57 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
     EXPECT_LE(std::abs(month.top() - balance_zero.top()), 1) << "a negative month hangs from the zero line";
     EXPECT_PIXEL(top, month.center(), light_colour(&ThemeTable::error));
     EXPECT_PIXEL(top, QPoint(balance_zero.x() + 3, balance_zero.y() + 1), light_colour(&ThemeTable::border));
+}
+
+// An account opened today with its balance: both charts draw its one month, both say the
+// history is partial, and the cash card's note names the account that opens within the
+// period; once a card made with a zero opening has an entry, the whole year is known. In
+// French and Spanish, at 1280 × 720 and 1920 × 1080, the note stands whole in the card.
+TEST_F(StatisticsScreenTest, TheCashCardAndTheAccountsChartAgreeAndTheNoteNamesTheNewAccount) {
+    const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    const std::string note = "statistics_page/cash_summary_slot/cash_partial_note";
+    std::string looks;
+    for (const auto& [language, width, height] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"fr", "1280", "720"}, {"fr", "1920", "1080"}, {"es", "1280", "720"}, {"es", "1920", "1080"}}) {
+        const std::string name = language + "-" + width;
+        looks += step({"language", language}) + step({"resize", width, height}) + step({"click", "nav_accounts"}) +
+                 step({"wait", "accounts_state", "false"}) + step({"wait", "balance_chart_loading", "false"}) +
+                 step({"shot", shot("accounts-chart-" + name)}) + enter_analysis() +
+                 step({"scroll", "statistics_page/scroll_area", "550"}) + step({"wait_item", note}) +
+                 step({"fit", "cash " + name}) + step({"shot", shot("cash-" + name)});
+    }
+    const std::string script =
+        new_user() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"type", "editor_panel/name_field", "Compte courant commun"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+        step({"type", "editor_panel/opening_field", "2 345 678,90"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        step({"wait", "balance_chart_series_c", "1"}) + step({"wait", "balance_chart_loading", "false"}) +
+        step({"report", "balance_chart_series_c"}) + step({"report", "balance_chart_flag"}) + enter_analysis() +
+        step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"}) +
+        step({"report", "statistics_cash_opened_text"}) + step({"own_texts", "Ann", "Compte courant commun"}) + looks +
+        step({"language", "fr"}) + step({"resize", "1280", "720"}) + new_account("Carte") + purchase("45,50") +
+        enter_analysis() + step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "balance_chart_series_c"), "1");
+    EXPECT_EQ(reported(lines, "statistics_analysis_series_c"), "1");
+    EXPECT_EQ(reported(lines, "balance_chart_flag"), "true");
+    EXPECT_EQ(reported(lines, "statistics_cash_flag"), "true");
+    EXPECT_EQ(reported(lines, "statistics_cash_opened_text"), "Compte courant commun (" + today + ")");
+    // Every text of both pages whole, and written as its language writes it.
+    int checked = 0;
+    for (const auto& line : lines) {
+        if (line.fields.size() >= 3 && (line.fields[0] == "cut" || line.fields[0] == "french")) {
+            ADD_FAILURE() << line.fields[0] << " " << line.fields[1] << ": " << line.fields[2];
+        }
+        if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+    // The card known all along: every month of the year has a balance, none is missing.
+    EXPECT_EQ(reported(lines, "statistics_analysis_series_c", 1), "12");
+    EXPECT_EQ(reported(lines, "statistics_cash_flag", 1), "false");
 }
 
 // Dark and English in a window too narrow for the side-by-side sections.
