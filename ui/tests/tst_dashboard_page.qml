@@ -570,6 +570,7 @@ Item {
                 { tag: "three currencies at scale 1.5", width: 633, figures: three },
                 { tag: "two large currencies at 1280", width: 1060, figures: two },
                 { tag: "two large currencies at scale 1.5", width: 633, figures: two },
+                { tag: "two large currencies at 1400", width: 1180, figures: two },
             ]
         }
         function test_key_figures_are_whole_and_one_size(data) {
@@ -603,6 +604,14 @@ Item {
                 compare(value.fontInfo.pixelSize, sizes[row].size, what + " takes its row's size")
                 compare(card.height, sizes[row].height, what + " is as high as its row")
             }
+            // Currencies are joined one way on the page: one to a line everywhere, or " · " everywhere.
+            const joined = []
+            for (let i = 0; i < 5; ++i) {
+                if (String(page.key_figure(i).value).includes(" · ")) {
+                    joined.push(findChild(cards[i], "value").text.includes("\n"))
+                }
+            }
+            verify(joined.every(one_to_a_line => one_to_a_line === joined[0]), "currencies joined two ways: " + joined)
             // The figures end above the charts.
             const last = cards[4]
             verify(findChild(page, "kpi_row").y + last.y + last.height + 18 <= page.charts_y)
