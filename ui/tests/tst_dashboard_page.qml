@@ -565,12 +565,17 @@ Item {
             const two = { total_balance_text: "31 273,73 € · 8 105,90 CHF", income_text: "+12 400,00 € · +0,00 CHF",
                           expenses_text: "−4 128,27 € · −1 894,10 CHF", net_text: "+400,00 € · +8 105,90 CHF",
                           planned_count_text: "3" }
+            // Only the first row's figures are too long for one line.
+            const uneven = { total_balance_text: "1 234 567,89 € · 98 765,43 CHF",
+                             income_text: "+12 400,00 € · +2 400,00 CHF", expenses_text: "−28,27 € · −4,10 CHF",
+                             net_text: "+4,00 € · +8,90 CHF", planned_count_text: "3" }
             return [
                 { tag: "three currencies at 1280", width: 1060, figures: three },
                 { tag: "three currencies at scale 1.5", width: 633, figures: three },
                 { tag: "two large currencies at 1280", width: 1060, figures: two },
                 { tag: "two large currencies at scale 1.5", width: 633, figures: two },
-                { tag: "two large currencies at 1400", width: 1180, figures: two },
+                { tag: "one long and short ones at 1280", width: 1060, figures: uneven },
+                { tag: "one long and short ones at 1400", width: 1180, figures: uneven },
             ]
         }
         function test_key_figures_are_whole_and_one_size(data) {
