@@ -74,11 +74,19 @@ protected:
     static std::string enter_analysis() {
         return step({"set", StatisticsView::cash_zero_y_property, "-5"}) + step({"click", "nav_analysis"}) +
                step({"wait_item", "statistics_page/balance_card"}) +
-               step({"wait", StatisticsView::cash_zero_y_property, "0"}) +
+               step({"wait_not", StatisticsView::cash_zero_y_property, "-5"}) +
                step({"wait", "statistics_analysis_state", "false"}) +
                step({"wait", StatisticsView::history_bars_property, "1"}) +
                step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
                step({"wait_not", "statistics_history_status_text", "Updating…"});
+    }
+
+    // The analysis page entered, until its cash result of this visit is in.
+    static std::string enter_cash() {
+        return step({"set", StatisticsView::cash_zero_y_property, "-5"}) + step({"click", "nav_analysis"}) +
+               step({"wait_item", "statistics_page/balance_card"}) +
+               step({"wait_not", StatisticsView::cash_zero_y_property, "-5"}) +
+               step({"wait", "statistics_analysis_state", "false"});
     }
 
     std::string shots_;
@@ -130,7 +138,8 @@ TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
 // line, the cash card hangs its red bar from a zero line at the top; the account and the
 // period the user picks are still chosen after another page was shown.
 TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoicesStay) {
-    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_0/chart_bar_layer";
+    // December's bar: the months before the purchase hold nothing.
+    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_11/chart_bar_layer";
     const std::string balance_bar = "statistics_page/balance_bar_0";
     const std::string script =
         new_user() + new_account("Carte") + purchase("120,00") +
@@ -162,7 +171,9 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
         step({"report", StatisticsView::cash_zero_y_property});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property), "0") << "every balance is at most zero";
+    // Every balance is at most zero: the months before the purchase hold nothing, and the
+    // zero line lies under the chart's margin above them.
+    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property), "100");
     EXPECT_EQ(reported(lines, "statistics_analysis_status_text"), "");
     EXPECT_EQ(reported(lines, StatisticsView::history_bars_property), "1");
     // Made with a zero opening, the card started from zero: its first entry today cuts
@@ -176,7 +187,7 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
     EXPECT_EQ(reported(lines, "statistics_analysis_account_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_history_period_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_page/account/chooser.displayText"), "Carte");
-    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property, 1), "0");
+    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property, 1), "100");
 
     const QImage page = picture(shot("negative-cash"));
     const QRect bar = geometry_of(lines, cash_bar);
@@ -184,7 +195,8 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
     ASSERT_GT(bar.height(), 100) << "the bar hangs the plot's height";
     EXPECT_LE(std::abs(bar.top() - zero.top()), 1) << "from the zero line";
     EXPECT_PIXEL(page, bar.center(), light_colour(&ThemeTable::error));
-    EXPECT_PIXEL(page, QPoint(zero.x() + 6, zero.y() + 1), light_colour(&ThemeTable::border));
+    // The zero line between November's empty bar and December's.
+    EXPECT_PIXEL(page, QPoint(bar.left() - 5, zero.y() + 1), light_colour(&ThemeTable::border));
     const QImage top = picture(shot("negative-balance"));
     const QRect month = geometry_of(lines, balance_bar);
     const QRect balance_zero = geometry_of(lines, "statistics_page/balance_zero_line");
@@ -207,7 +219,7 @@ TEST_F(StatisticsScreenTest, TheCashCardAndTheAccountsChartAgreeAndTheNoteNamesT
         const std::string name = language + "-" + width;
         looks += step({"language", language}) + step({"resize", width, height}) + step({"click", "nav_accounts"}) +
                  step({"wait", "accounts_state", "false"}) + step({"wait", "balance_chart_loading", "false"}) +
-                 step({"shot", shot("accounts-chart-" + name)}) + enter_analysis() +
+                 step({"shot", shot("accounts-chart-" + name)}) + enter_cash() +
                  step({"scroll", "statistics_page/scroll_area", "550"}) + step({"wait_item", note}) +
                  step({"fit", "cash " + name}) + step({"shot", shot("cash-" + name)});
     }
@@ -219,7 +231,7 @@ TEST_F(StatisticsScreenTest, TheCashCardAndTheAccountsChartAgreeAndTheNoteNamesT
         step({"type", "editor_panel/opening_field", "2 345 678,90"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
         step({"wait", "balance_chart_series_c", "1"}) + step({"wait", "balance_chart_loading", "false"}) +
-        step({"report", "balance_chart_series_c"}) + step({"report", "balance_chart_flag"}) + enter_analysis() +
+        step({"report", "balance_chart_series_c"}) + step({"report", "balance_chart_flag"}) + enter_cash() +
         step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"}) +
         step({"report", "statistics_cash_opened_text"}) + step({"own_texts", "Ann", "Compte courant commun"}) + looks +
         step({"language", "fr"}) + step({"resize", "1280", "720"}) + new_account("Carte") + purchase("45,50") +
