@@ -234,8 +234,17 @@ TEST_F(StatisticsScreenTest, TheCashCardAndTheAccountsChartAgreeAndTheNoteNamesT
         step({"report", "balance_chart_series_c"}) + step({"report", "balance_chart_flag"}) + enter_cash() +
         step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"}) +
         step({"report", "statistics_cash_opened_text"}) + step({"own_texts", "Ann", "Compte courant commun"}) + looks +
-        step({"language", "fr"}) + step({"resize", "1280", "720"}) + new_account("Carte") + purchase("45,50") +
-        enter_analysis() + step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"});
+        step({"language", "fr"}) + step({"resize", "1280", "720"}) + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Carte"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+        step({"choose", "editor_panel/account_field", "Carte"}) + step({"type", "editor_panel/amount_field", "45,50"}) +
+        step({"type", "editor_panel/label_field", "Courses"}) + step({"click", "editor_panel/save_correction_button"}) +
+        step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_state", "false"}) + enter_analysis() +
+        step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "balance_chart_series_c"), "1");
@@ -267,7 +276,8 @@ TEST_F(StatisticsScreenTest, TheNarrowLayoutInDarkAndEnglish) {
                                                                  << "\nwindow-maximized=false\n";
     // The offscreen platform grabs the window at one pixel per logical pixel.
     const auto at = [](QPoint logical) { return logical; };
-    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_0/chart_bar_layer";
+    // December's bar: the months before the purchase hold nothing.
+    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_11/chart_bar_layer";
     const std::string script =
         new_user() + step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
         step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +
