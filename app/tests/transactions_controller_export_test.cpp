@@ -380,7 +380,7 @@ TEST_F(TransactionsExportTest, AListOfSeveralChunksIsWrittenWholeInListOrder) {
     open_dialog();
     window().export_transactions("long");
     runner().run_until_idle();
-    EXPECT_EQ(message(), "11003 transactions exportées dans long.csv.");
+    EXPECT_EQ(message(), "11 003 transactions exportées dans long.csv.");
     EXPECT_EQ(read(documents() / "long.csv"), expected);
     EXPECT_EQ(names_in(documents()), std::vector<std::string>{"long.csv"});
 }
