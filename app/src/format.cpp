@@ -254,6 +254,12 @@ std::string format_grouped_amount(domain::int128 amount_minor, std::string_view 
     return out;
 }
 
+std::string format_count(std::uint64_t count) {
+    std::string out;
+    append_digits(out, count, regional_format(current_locale()).group_separator);
+    return out;
+}
+
 std::string format_money(domain::int128 amount_minor, std::string_view currency_code, std::uint8_t locale_index) {
     return with_currency(format_grouped_amount(amount_minor, currency_code, locale_index), currency_code, locale_index);
 }

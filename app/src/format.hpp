@@ -78,6 +78,10 @@ enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
 [[nodiscard]] std::string format_grouped_amount(domain::int128 amount_minor, std::string_view currency_code,
                                                 std::uint8_t locale_index);
 
+// A count in a sentence, grouped as every figure: "50 000", "50,000" in en-US, "50.000" in
+// es-ES and de-DE (regional format of CURRENT_LOCALE).
+[[nodiscard]] std::string format_count(std::uint64_t count);
+
 // "−1 234,56 €", "−€1,234.56" and "CHF 1,234.56" in en-US, "1.234,56 $" in de-DE.
 [[nodiscard]] std::string format_money(domain::int128 amount_minor, std::string_view currency_code,
                                        std::uint8_t locale_index);

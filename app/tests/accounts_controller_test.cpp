@@ -830,15 +830,24 @@ TEST(AccountHistoryView, ScaleZeroLineAndStepLine) {
         std::string path;
     };
     const std::vector<Case> cases{
-        {"one point", {{0, 1000}}, 899, 1101, -1, "M 500 500"},
-        {"flat at zero", {{0, 0}, {5, 0}}, -1, 1, 500, "M 0 500 L 1000 500 L 1000 500"},
-        {"across zero", {{0, -500}, {10, 1500}}, -700, 1700, 709, "M 0 917 L 1000 917 L 1000 84"},
+        // The round steps of the accounts chart, zero on the axis: the foot of a balance
+        // that is never negative, the top of one never positive.
+        {"one point", {{0, 1000}}, 0, 1000, -1, "M 500 0"},
+        {"flat at zero", {{0, 0}, {5, 0}}, 0, 100, -1, "M 0 1000 L 1000 1000 L 1000 1000"},
+        {"across zero", {{0, -500}, {10, 1500}}, -500, 1500, 750, "M 0 1000 L 1000 1000 L 1000 0"},
         {"all negative",
          {{0, -100}, {1, -300}, {2, -200}},
-         -320,
-         -80,
-         -1,
-         "M 0 84 L 500 84 L 500 917 L 1000 917 L 1000 500"},
+         -300,
+         0,
+         0,
+         "M 0 334 L 500 334 L 500 1000 L 1000 1000 L 1000 667"},
+        // A balance never below −99,00 € reaches one round step under zero, no odd figure.
+        {"a dip beside millions",
+         {{0, -9900}, {10, 1378194741}},
+         -500000000,
+         1500000000,
+         750,
+         "M 0 751 L 1000 751 L 1000 61"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -91,7 +91,7 @@ TEST(BackupTexts, SummaryHasNameCreationSizeAndCounts) {
     const std::vector<std::tuple<storage::BackupInspection, int, std::string>> cases{
         {known, 0, "quillmoor-2025.qmbackup\nCréée le 05/03/2025 à 14:07 · 1,5 Ko\n1 compte · 0 transactions"},
         {known, 1, "quillmoor-2025.qmbackup\nCreated on 05/03/2025 at 14:07 · 1.5 KB\n1 account · 0 transactions"},
-        {known, 2, "quillmoor-2025.qmbackup\nCreada el 05/03/2025 a las 14:07 · 1,5 KB\n1 cuenta · 0 transacciones"},
+        {known, 2, "quillmoor-2025.qmbackup\nCreada el 05/03/2025 a las 14:07 · 1,5 KB\n1 cuenta · 0 movimientos"},
         {known, 3, "quillmoor-2025.qmbackup\nCriada em 05/03/2025 às 14:07 · 1,5 KB\n1 conta · 0 operações"},
         {known, 4, "quillmoor-2025.qmbackup\nErstellt am 05/03/2025 um 14:07 · 1,5 KB\n1 Konto · 0 Buchungen"},
         {unknown, 0, "quillmoor-2025.qmbackup\nDate de création indisponible · 1,5 Ko\n3 comptes · 1 transaction"},

@@ -48,27 +48,30 @@ TEST(CalendarCells, CompactAmounts) {
         const char* currency;
         std::uint8_t locale;
         std::string compact;
-        // In whole units, for a cell too narrow for the tenths.
+        // For a cell too narrow for the others: from a thousand units on it keeps its tenth,
+        // below a thousand it is in whole units.
         std::string least;
     };
     // The currency sits where every money text of the regional format puts it.
     const std::vector<Case> cases = {
         {99999, "EUR", 0, "full", "≈+1k €"},
         {100000, "EUR", 0, "≈+1k €", "≈+1k €"},
-        {-125000, "EUR", 0, "≈−1,3k €", "≈−1k €"},
-        {-98765432198, "CHF", 0, "≈−987,7M CHF", "≈−988M CHF"},
+        {-125000, "EUR", 0, "≈−1,3k €", "≈−1,3k €"},
+        {-98765432198, "CHF", 0, "≈−987,7M CHF", "≈−987,7M CHF"},
+        {-234567890, "CHF", 0, "≈−2,3M CHF", "≈−2,3M CHF"},
+        {240000, "CHF", 0, "≈+2,4k CHF", "≈+2,4k CHF"},
         {-84693, "EUR", 0, "full", "≈−847 €"},
         {-80000, "EUR", 0, "full", "−800 €"},
-        {1250000, "JPY", 0, "≈+1,3M ¥", "≈+1M ¥"},
+        {1250000, "JPY", 0, "≈+1,3M ¥", "≈+1,3M ¥"},
         {999, "JPY", 0, "full", "+999 ¥"},
-        {149999, "GBP", 0, "≈+1,5k £", "≈+1k £"},
-        {150000, "GBP", 0, "≈+1,5k £", "≈+2k £"},
-        {123456789012, "USD", 0, "≈+1,2G $", "≈+1G $"},
-        {-125000, "EUR", 1, "≈−€1.3k", "≈−€1k"},
-        {123456789012, "USD", 1, "≈+$1.2G", "≈+$1G"},
+        {149999, "GBP", 0, "≈+1,5k £", "≈+1,5k £"},
+        {150000, "GBP", 0, "≈+1,5k £", "≈+1,5k £"},
+        {123456789012, "USD", 0, "≈+1,2G $", "≈+1,2G $"},
+        {-125000, "EUR", 1, "≈−€1.3k", "≈−€1.3k"},
+        {123456789012, "USD", 1, "≈+$1.2G", "≈+$1.2G"},
         {100000, "CHF", 1, "≈+CHF 1k", "≈+CHF 1k"},
         {-84693, "EUR", 1, "full", "≈−€847"},
-        {-125000, "EUR", 4, "≈−1,3k €", "≈−1k €"},
+        {-125000, "EUR", 4, "≈−1,3k €", "≈−1,3k €"},
     };
     const std::uint8_t before = quillmoor::app::format::current_locale();
     for (const Case& c : cases) {
@@ -113,7 +116,7 @@ TEST(CalendarCells, SixWeeksFromTheMondayWithGroupsCountsAndFlags) {
     EXPECT_EQ(tenth.hidden_count, 2);
     EXPECT_EQ(tenth.markers[0].full_text, "+" + money(150000));
     EXPECT_EQ(tenth.markers[0].short_text, "≈+1,5k €");
-    EXPECT_EQ(tenth.markers[0].least_text, "≈+2k €");
+    EXPECT_EQ(tenth.markers[0].least_text, "≈+1,5k €");
     EXPECT_EQ(tenth.markers[0].kind, 1);
     EXPECT_EQ(tenth.markers[1].full_text, money(-5000));
     EXPECT_EQ(tenth.markers[2].full_text, money(-100, "USD"));

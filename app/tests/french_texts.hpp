@@ -193,10 +193,10 @@ inline QStringList texts_in_french(QQuickWindow& window, const FrenchTexts& fren
 
 // How `text` breaks the way `language` writes, or an empty string: French punctuation in
 // another language (a space before "?", "!", ":" or ";"), a Spanish question or exclamation
-// without its opening mark, or, in French, Spanish and Portuguese, a month named with a
-// capital inside a date or a phrase ("Mardi 29 Décembre 2026", "Dupliquer vers Janvier
-// 2027"); the month that opens a heading ("Janvier 2027") keeps its capital, and a month's
-// name away from any day or year ("Mars" the planet) is not a date.
+// without its opening mark or a transaction not called "movimiento", or, in French, Spanish
+// and Portuguese, a month named with a capital inside a date or a phrase ("Mardi 29 Décembre 2026", "Dupliquer vers
+// Janvier 2027"); the month that opens a heading ("Janvier 2027") keeps its capital, and a month's name away from any
+// day or year ("Mars" the planet) is not a date.
 inline QString written_wrongly(const QString& text, DataLanguage language) {
     if (language != DataLanguage::French) {
         // One space, as French sets it; a sign that opens an item of a legend stands after
@@ -207,6 +207,12 @@ inline QString written_wrongly(const QString& text, DataLanguage language) {
         }
     }
     if (language == DataLanguage::Spanish) {
+        // One word for one thing: a transaction is a "movimiento", as the page is named.
+        static const QRegularExpression transaction(QStringLiteral("\\btransacci(ón|ones)\\b"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        if (const auto match = transaction.match(text); match.hasMatch()) {
+            return QStringLiteral("\"%1\" where Spanish says \"movimiento\"").arg(match.captured(0));
+        }
         // Each closing mark has its opening one since the end of the sentence before it. A
         // mark after a space or at the start ends no sentence: it is a sign ("? Origen").
         qsizetype sentence = 0;

@@ -246,7 +246,7 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
          "2 rows still contain errors.", "1 row still contains errors.",
          "7 rows · 4 valid · 2 skipped · 2 errors · Income +1 € · Expenses 2 € · Net −1 € · 3 unrecognised categories",
          "1 row · 1 valid · 1 skipped · 1 error · Income +1 € · Expenses 2 € · Net −1 € · 1 unrecognised category"},
-        {2, "12 transacciones importadas en Compte joint.", "1 transacción importada en Compte joint.",
+        {2, "12 movimientos importados en Compte joint.", "1 movimiento importado en Compte joint.",
          "2 filas todavía contienen errores.", "1 fila todavía contiene errores.",
          "7 filas · 4 válidas · 2 omitidas · 2 errores · Ingresos +1 € · Gastos 2 € · Neto −1 € · 3 categorías no "
          "reconocidas",
@@ -308,6 +308,20 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
               "0 transactions importées dans Compte joint.");
     EXPECT_EQ(texts::import_result_message(0, "Compte joint", DataLanguage::Portuguese),
               "0 operações importadas em Compte joint.");
+    // Counts are grouped as every figure: the regional format's separator.
+    {
+        const std::uint8_t before = format::current_locale();
+        format::set_current_locale(0);
+        EXPECT_EQ(texts::import_result_message(50000, "Livret", DataLanguage::French),
+                  "50 000 transactions importées dans Livret.");
+        const std::string summary =
+            texts::import_preview_summary_message(50000, 49998, 1, 1, "0 €", "0 €", "0 €", 0, DataLanguage::French);
+        EXPECT_TRUE(summary.starts_with("50 000 lignes · 49 998 valides · ")) << summary;
+        format::set_current_locale(4);
+        EXPECT_EQ(texts::import_result_message(50000, "Livret", DataLanguage::German),
+                  "50.000 Buchungen in Livret importiert.");
+        format::set_current_locale(before);
+    }
     using Kind = ApplicationError::Kind;
     const std::vector<std::pair<Kind, std::string>> errors{
         {Kind::AccountNotInHousehold, "Compte invalide. Actualisez la liste."},

@@ -819,11 +819,16 @@ TEST(NetWorthRows, TheValueHistoryScalesItsPointsAndRoundsTheChangeHalfUp) {
         return texts::asset_history_view(series);
     };
     const auto single = history({{"2024-01-01", 100000}});
-    EXPECT_EQ(single.axis_bottom, QString::fromStdString(format::format_money(90000, "EUR", 0)));
-    EXPECT_EQ(single.axis_middle, QString::fromStdString(format::format_money(100000, "EUR", 0)));
-    EXPECT_EQ(single.axis_top, QString::fromStdString(format::format_money(110000, "EUR", 0)));
+    // The round steps of the accounts chart, from zero.
+    EXPECT_EQ(single.axis_bottom, QString::fromStdString(format::format_money(0, "EUR", 0)));
+    EXPECT_EQ(single.axis_middle, QString::fromStdString(format::format_money(50000, "EUR", 0)));
+    EXPECT_EQ(single.axis_top, QString::fromStdString(format::format_money(100000, "EUR", 0)));
     ASSERT_EQ(single.rows.size(), 1U);
-    EXPECT_EQ(std::pair(single.rows[0].x, single.rows[0].y), std::pair(500, 500));
+    EXPECT_EQ(std::pair(single.rows[0].x, single.rows[0].y), std::pair(500, 0));
+    const auto dip = history({{"2024-01-01", -9900}, {"2024-02-01", 1378194741}});
+    EXPECT_EQ(dip.axis_bottom, QString::fromStdString(format::format_money(-500000000, "EUR", 0)));
+    EXPECT_EQ(dip.axis_middle, QString::fromStdString(format::format_money(500000000, "EUR", 0)));
+    EXPECT_EQ(dip.axis_top, QString::fromStdString(format::format_money(1500000000, "EUR", 0)));
     EXPECT_EQ(history({{"2024-01-01", 0}, {"2024-02-01", 0}}).rows.back().y, 1000);
     const auto fall = history({{"2024-01-01", 20000}, {"2024-01-11", 15000}});
     EXPECT_EQ(fall.change_text, QString::fromStdString(format::format_money(-5000, "EUR", 0)));
@@ -831,12 +836,12 @@ TEST(NetWorthRows, TheValueHistoryScalesItsPointsAndRoundsTheChangeHalfUp) {
                                                           "25,0 %)"));
     ASSERT_EQ(fall.rows.size(), 2U);
     EXPECT_EQ(std::pair(fall.rows[0].x, fall.rows[0].y), std::pair(0, 0));
-    EXPECT_EQ(std::pair(fall.rows[1].x, fall.rows[1].y), std::pair(1000, 1000));
+    EXPECT_EQ(std::pair(fall.rows[1].x, fall.rows[1].y), std::pair(1000, 250));
     EXPECT_EQ(history({{"2024-01-01", 30000}, {"2024-01-02", 30100}}).change_percent_text.toStdString(), " (0,3 %)");
     EXPECT_EQ(history({{"2024-01-01", 0}, {"2024-01-02", 100}}).change_percent_text.toStdString(), "");
     const auto same_day = history({{"2024-01-01", 100}, {"2024-01-01", 200}});
     ASSERT_EQ(same_day.rows.size(), 2U);
-    EXPECT_EQ(std::pair(same_day.rows[0].x, same_day.rows[0].y), std::pair(500, 1000));
+    EXPECT_EQ(std::pair(same_day.rows[0].x, same_day.rows[0].y), std::pair(500, 500));
     EXPECT_EQ(std::pair(same_day.rows[1].x, same_day.rows[1].y), std::pair(500, 0));
 }
 
@@ -857,21 +862,21 @@ TEST(NetWorthRows, TheValueHistoryOfHugeValuesIsFormattedNotWrapped) {
     };
     const std::int64_t huge = 9'000'000'000'000'000'000;
     const std::vector<Case> cases = {
-        // The axis of one value spans it by a tenth either way: beyond 64 bits here.
+        // The axis's round top lies beyond 64 bits here.
         {"one huge value",
          {{domain::Money{eur, huge}, day("2024-01-01"), false}},
-         money(domain::int128{huge} + huge / 10),
-         money(huge - huge / 10),
+         money(domain::int128{huge} + huge / 9),
+         money(0),
          QStringLiteral(" (0,0 %)")},
         {"from one unit to a huge value",
          {{domain::Money{eur, 100}, day("2024-01-01"), false}, {domain::Money{eur, huge}, day("2024-02-01"), true}},
-         money(huge),
-         money(100),
+         money(domain::int128{huge} + huge / 9),
+         money(0),
          QStringLiteral(" (8999999999999999900,0 %)")},
         {"a fall rounded half up",
          {{domain::Money{eur, 3}, day("2024-01-01"), false}, {domain::Money{eur, 1}, day("2024-02-01"), true}},
-         money(3),
-         money(1),
+         money(100),
+         money(0),
          QString::fromUtf8(" (\u2212"
                            "66,7 %)")},
     };

@@ -143,15 +143,16 @@ TEST(StatisticsChartSeries, TrendNotes) {
               "Keine Ausgaben in diesem Zeitraum.");
 }
 
-TEST(StatisticsCurrencies, SortedCodesAndTheLatestStartOfTheirAccounts) {
-    // An account without a start (no opening, no entry) holds nothing: it does not count.
+TEST(StatisticsCurrencies, SortedCodesAndTheEarliestStartOfTheirAccounts) {
+    // An account without a start (no opening, no entry) holds nothing: it does not count;
+    // one added later held nothing before it existed, so the earliest start rules.
     const std::vector<charts::AccountOpening> accounts{
         {"EUR", day(2024, 1, 10)}, {"CHF", day(2025, 6, 1)}, {"EUR", day(2024, 3, 1)}, {"EUR", day(2023, 5, 5)},
         {"USD", std::nullopt},     {"USD", day(2020, 1, 1)}, {"GBP", std::nullopt},
     };
     const auto found = charts::currencies_of(accounts);
     EXPECT_EQ(found.codes, (std::vector<std::string>{"CHF", "EUR", "GBP", "USD"}));
-    EXPECT_EQ(found.history_starts.at("EUR"), day(2024, 3, 1));
+    EXPECT_EQ(found.history_starts.at("EUR"), day(2023, 5, 5));
     EXPECT_EQ(found.history_starts.at("CHF"), day(2025, 6, 1));
     EXPECT_EQ(found.history_starts.at("USD"), day(2020, 1, 1));
     EXPECT_EQ(found.history_starts.at("GBP"), std::nullopt);

@@ -41,11 +41,12 @@ protected:
         ASSERT_TRUE(ann);
         ann_ = ann->id();
     }
-    std::string account(const std::string& name, std::string_view code, std::int64_t opening) {
+    std::string account(const std::string& name, std::string_view code, std::int64_t opening,
+                        domain::CalendarDate opened_on = *domain::CalendarDate::from_ymd(2025, 1, 5)) {
         const auto currency = *domain::Currency::parse(code);
         auto created = application::account_service::create_account(
             database(), {name, domain::AccountType::Checking, currency, {ann_}, ""}, domain::Money{currency, opening},
-            *domain::CalendarDate::from_ymd(2025, 1, 5));
+            opened_on);
         EXPECT_TRUE(created.has_value());
         return created ? created->id().to_string() : std::string();
     }
@@ -198,37 +199,42 @@ TEST_F(StatisticsControllerTest, ANewCategoryChoiceRebuildsItsSubcategories) {
     EXPECT_TRUE(runner().jobs().empty());
 }
 
-// The history starts at the latest start of the currency's accounts: an opening, else the
-// first entry. A period is partial only when it starts before it; the badge says only that.
-TEST_F(StatisticsControllerTest, TheHistoryStartsWithTheAccountsAndOnlyEarlierPeriodsArePartial) {
+// The history starts with the currency's first account: one opened later held nothing
+// before it existed, and one made with a zero opening (none stored) started from zero, so
+// all it holds is known. A period is partial only when it starts before that; the badge
+// says only that.
+TEST_F(StatisticsControllerTest, TheHistoryStartsWithTheFirstAccountAndOnlyEarlierPeriodsArePartial) {
     with_household();
-    const std::string opened = account("Courant", "EUR", 100000);  // opened on 5 January 2025
-    const std::string card = account("Carte", "EUR", 0);           // no opening: its first entry counts
+    const auto day = [](int y, unsigned m, unsigned d) { return *domain::CalendarDate::from_ymd(y, m, d); };
+    const std::string opened = account("Courant", "EUR", 100000, day(2026, 6, 10));
+    account("Livret", "EUR", 50000, day(2026, 11, 20));
     operation(opened, "2026-11-20", -4000);
-    operation(card, "2026-06-10", -2500);
-    operation(card, "2026-12-01", -1500);
+    operation(opened, "2026-12-01", -1500);
     struct Case {
         int period;
         bool partial;  // the legend says "Historique partiel." and the badge shows
     };
-    // On 26 December 2026 the history is known from 10 June 2026.
-    const std::vector<Case> cases{{0, false}, {1, false}, {2, true}, {4, true}, {5, true}};
-    for (const auto& c : cases) {
-        window().set_statistics_history_period_index(c.period);
-        view(window()).set_breakdown_period_index(c.period);
-        load_and_finish();
-        EXPECT_EQ(view(window()).history_note_shown(), true) << c.period;  // partial, or the current period
-        EXPECT_EQ(window().get_statistics_history_current_period(), !c.partial) << c.period;
-        EXPECT_EQ(view(window()).partial_history(), c.partial) << c.period;
-        EXPECT_EQ(window().get_statistics_history_status_text(), QString()) << c.period;
-        // Every bar stands on the zero level the page draws its zero line at.
-        const int zero = view(window()).history_zero_y();
-        const auto bars = rows_of<StatisticsMonthData>(view(window()).history_bars());
-        ASSERT_FALSE(bars.empty()) << c.period;
-        for (const auto& bar : bars) {
-            EXPECT_TRUE(bar.bar_top == zero || bar.bar_bottom == zero) << c.period << " zero " << zero;
+    const auto check = [&](const std::vector<Case>& cases) {
+        for (const auto& c : cases) {
+            window().set_statistics_history_period_index(c.period);
+            view(window()).set_breakdown_period_index(c.period);
+            load_and_finish();
+            EXPECT_EQ(view(window()).history_note_shown(), true) << c.period;  // partial, or the current period
+            EXPECT_EQ(window().get_statistics_history_current_period(), !c.partial) << c.period;
+            EXPECT_EQ(view(window()).partial_history(), c.partial) << c.period;
+            EXPECT_EQ(window().get_statistics_history_status_text(), QString()) << c.period;
+            // Every bar stands on the zero level the page draws its zero line at.
+            const int zero = view(window()).history_zero_y();
+            const auto bars = rows_of<StatisticsMonthData>(view(window()).history_bars());
+            ASSERT_FALSE(bars.empty()) << c.period;
+            for (const auto& bar : bars) {
+                EXPECT_TRUE(bar.bar_top == zero || bar.bar_bottom == zero) << c.period << " zero " << zero;
+            }
         }
-    }
+    };
+    // On 26 December 2026 the history is known from 10 June 2026, Livret's later opening
+    // notwithstanding.
+    check({{0, false}, {1, false}, {2, true}, {4, true}, {5, true}});
     // A past year entirely before the history: nothing is known of it, and every card says so
     // in the same words.
     window().set_statistics_history_period_index(6);
@@ -237,6 +243,13 @@ TEST_F(StatisticsControllerTest, TheHistoryStartsWithTheAccountsAndOnlyEarlierPe
     view(window()).set_trend_period_index(true, 6);
     load_and_finish();
     EXPECT_EQ(statuses(), std::vector<QString>(5, QStringLiteral("Historique indisponible.")));
+    view(window()).set_trend_period_index(false, 2);
+    view(window()).set_trend_period_index(true, 2);
+
+    // A card made today with a zero opening, its first entry today: it cuts nothing short.
+    const std::string card = account("Carte", "EUR", 0, today);
+    operation(card, "2026-12-26", -2500);
+    check({{0, false}, {2, false}, {4, false}});
 }
 
 // A period without any income or expense says so instead of drawing an axis from 0,00 € to
@@ -400,19 +413,53 @@ TEST_F(StatisticsAnalysisServiceTest, ANegativeAccountWithoutOpeningHangsBelowAZ
     window().set_statistics_analysis_period_index(0);  // October to December
     refresh("EUR", 0);
     EXPECT_EQ(window().get_statistics_analysis_status_text(), QString());
-    EXPECT_EQ(view(window()).cash_zero_y(), 0) << "every balance is at most zero";
+    // October holds nothing yet: zero is the highest balance, with the chart's margin above.
+    EXPECT_EQ(view(window()).cash_zero_y(), 100) << "every balance is at most zero";
     const auto bars = rows_of<ChartTickData>(view(window()).cash_markers());
-    ASSERT_FALSE(bars.empty());
+    ASSERT_EQ(bars.size(), 3u);
     EXPECT_TRUE(bars.back().text.contains("200,00")) << bars.back().text.toStdString();
-    EXPECT_GT(bars.back().value, 0) << "the last balance hangs below the zero line";
-    EXPECT_TRUE(view(window()).cash_partial()) << "October lies before the first entry";
-
-    // A year before the first entry has no balance at all: no history, not a failure.
-    window().set_statistics_analysis_period_index(6);
-    refresh("EUR", 0);
-    EXPECT_EQ(window().get_statistics_analysis_status_text(), "Historique indisponible.");
-    EXPECT_EQ(window().get_statistics_cash_opening_text(), QString());
+    EXPECT_GT(bars.back().value, view(window()).cash_zero_y()) << "the last balance hangs below the zero line";
+    // Without an opening the card started from zero: October, before its first entry, is
+    // known and holds nothing.
     EXPECT_FALSE(view(window()).cash_partial());
+    EXPECT_TRUE(window().get_statistics_cash_opening_text().contains("0,00"))
+        << window().get_statistics_cash_opening_text().toStdString();
+}
+
+// The cash card follows the accounts page: each account from its own opening, a gap only
+// before any of them existed, and the partial note names the accounts that open within
+// the period.
+TEST_F(StatisticsAnalysisServiceTest, EachAccountCountsFromItsOpeningAndTheNoteNamesThoseOpenedInThePeriod) {
+    with_household();
+    const auto day = [](int y, unsigned m, unsigned d) { return *domain::CalendarDate::from_ymd(y, m, d); };
+    account("Courant", "EUR", 100000, day(2026, 9, 30));
+    account("Livret", "EUR", 50000, day(2026, 11, 12));
+    window().set_statistics_analysis_period_index(2);  // January to December 2026
+    refresh("EUR", 0);
+    EXPECT_EQ(window().get_statistics_analysis_status_text(), QString());
+    // September to December are drawn: Courant from its opening, Livret from its own.
+    const auto bars = rows_of<ChartTickData>(view(window()).cash_markers());
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_TRUE(bars.front().text.contains("1 000,00")) << bars.front().text.toStdString();
+    EXPECT_TRUE(bars.back().text.contains("1 500,00")) << bars.back().text.toStdString();
+    EXPECT_TRUE(view(window()).cash_partial());
+    EXPECT_EQ(window().get_statistics_cash_opened_text(), "Courant (30/09/2026), Livret (12/11/2026)");
+    EXPECT_EQ(window().get_statistics_cash_opening_text(), "\u2014");
+
+    // Over three months nothing is missing; a card made today with a zero opening changes
+    // nothing of it.
+    const std::string card = account("Carte", "EUR", 0, today);
+    operation(card, "2026-12-26", -2500);
+    window().set_statistics_analysis_period_index(0);
+    refresh("EUR", 0);
+    EXPECT_FALSE(view(window()).cash_partial());
+    EXPECT_EQ(view(window()).cash_markers()->count(), 3);
+    EXPECT_EQ(window().get_statistics_cash_opened_text(), "Livret (12/11/2026)");
+    // Over twelve months the card known all along gives every month a balance.
+    window().set_statistics_analysis_period_index(2);
+    refresh("EUR", 0);
+    EXPECT_FALSE(view(window()).cash_partial());
+    EXPECT_EQ(view(window()).cash_markers()->count(), 12);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "controllers/transactions_controller/export_dialog.hpp"
 #include "controllers/transactions_controller/export_file.hpp"
+#include "format.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 #include "transactions_controller_support.hpp"
@@ -379,7 +380,7 @@ TEST_F(TransactionsExportTest, AListOfSeveralChunksIsWrittenWholeInListOrder) {
     open_dialog();
     window().export_transactions("long");
     runner().run_until_idle();
-    EXPECT_EQ(message(), "11003 transactions exportées dans long.csv.");
+    EXPECT_EQ(message(), "11 003 transactions exportées dans long.csv.");
     EXPECT_EQ(read(documents() / "long.csv"), expected);
     EXPECT_EQ(names_in(documents()), std::vector<std::string>{"long.csv"});
 }
@@ -422,8 +423,8 @@ TEST(ExportTexts, TheDoneMessageCountsInTheLanguagesAgreement) {
     const std::vector<std::tuple<std::size_t, int, std::string>> cases{
         {1, 0, "1 transaction exportée dans a.csv."},   {0, 0, "0 transactions exportées dans a.csv."},
         {2, 0, "2 transactions exportées dans a.csv."}, {1, 1, "1 transaction exported to a.csv."},
-        {0, 1, "0 transactions exported to a.csv."},    {1, 2, "1 transacción exportada a a.csv."},
-        {3, 2, "3 transacciones exportadas a a.csv."},  {1, 3, "1 operação exportada para a.csv."},
+        {0, 1, "0 transactions exported to a.csv."},    {1, 2, "1 movimiento exportado a a.csv."},
+        {3, 2, "3 movimientos exportados a a.csv."},    {1, 3, "1 operação exportada para a.csv."},
         {0, 3, "0 operações exportadas para a.csv."},   {1, 4, "1 Buchung nach a.csv exportiert."},
         {12, 4, "12 Buchungen nach a.csv exportiert."},
     };
@@ -431,6 +432,19 @@ TEST(ExportTexts, TheDoneMessageCountsInTheLanguagesAgreement) {
         SCOPED_TRACE(message);
         EXPECT_EQ(texts::export_done_text(count, "a.csv", data_language(language)), message);
     }
+    // A count is grouped as every figure of the regional format.
+    const std::uint8_t before = format::current_locale();
+    const std::vector<std::tuple<std::uint8_t, int, std::string>> grouped{
+        {0, 0, "50 007 transactions exportées dans a.csv."},
+        {1, 1, "50,007 transactions exported to a.csv."},
+        {2, 2, "50.007 movimientos exportados a a.csv."},
+    };
+    for (const auto& [locale, language, message] : grouped) {
+        SCOPED_TRACE(message);
+        format::set_current_locale(locale);
+        EXPECT_EQ(texts::export_done_text(50007, "a.csv", data_language(language)), message);
+    }
+    format::set_current_locale(before);
 }
 
 }  // namespace

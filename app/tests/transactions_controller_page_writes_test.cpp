@@ -222,7 +222,7 @@ TEST(ServiceErrorText, PicksTheLanguageOnlyWhereTheTableHasFive) {
               "Geben Sie ein gültiges Datum ein.");
     EXPECT_EQ(texts::service_error_text(Kind::InvalidTransactionDate, data_language(9)), "Saisissez une date valide.");
     EXPECT_EQ(texts::service_error_text(Kind::RecurringTransactionConflict, DataLanguage::Spanish),
-              "Esta transacción ha cambiado. Actualice la lista antes de corregirla.");
+              "Este movimiento ha cambiado. Actualice la lista antes de corregirlo.");
     EXPECT_EQ(texts::service_error_text(Kind::RecurringTransactionReconciled, DataLanguage::Portuguese),
               "Esta operação ou a data selecionada está protegida por uma reconciliação confirmada.");
     EXPECT_EQ(texts::service_error_text(Kind::CategoryAmountMismatch, DataLanguage::English),

@@ -45,6 +45,10 @@ TEST(WrittenAsLanguage, TellsEachLanguagesOwnWriting) {
         {DataLanguage::Spanish, "Hecho. ¡Guardado!", false},
         {DataLanguage::Spanish, "? Verificar origen", false},  // a sign, not a question
         {DataLanguage::Portuguese, "Eliminar a conta?", false},
+        // One Spanish word for a transaction, the page's own.
+        {DataLanguage::Spanish, "Importar 6 movimientos", false},
+        {DataLanguage::Spanish, "6 transacciones importadas en Livret.", true},
+        {DataLanguage::Spanish, "Transacción", true},
         // A month inside a date or a phrase has no capital in French, Spanish and Portuguese.
         {DataLanguage::French, "Mardi 29 Décembre 2026", true},
         {DataLanguage::French, "Mardi 29 décembre 2026", false},

@@ -15,6 +15,19 @@ Rectangle {
     readonly property real table_width: TableColumns.lines_width(root.page.lines, root.width - 2)
     readonly property int row_count: ListModels.row_count(root.page.accounts)
     readonly property int total_count: ListModels.row_count(root.page.account_totals)
+    // Every total at one size: the widest takes the room it needs beside the label (at least
+    // 160 px), and only where even the widest row cannot hold it do all of them come down
+    // together, so that no currency's total reads smaller than another's.
+    readonly property real total_widest: Math.ceil(ListModels.widest_advance(total_metrics, root.page.account_totals,
+                                                                            "amount_text")) + 1
+    readonly property real total_room: Math.max(0, Math.min(Math.max(160, root.total_widest), root.table_width - 24 - 100 - 120))
+    readonly property int total_pixel_size: root.total_widest <= root.total_room ? 15
+                                            : Math.max(9, Math.floor(15 * root.total_room / root.total_widest))
+    FontMetrics {
+        id: total_metrics
+        font.pixelSize: 15
+        font.weight: 700
+    }
 
     height: header.height + table_rows.height
             + (sideways.contentWidth > sideways.width ? 12 : 0)
@@ -95,7 +108,7 @@ Rectangle {
                     Column {
                         x: 12
                         y: 10
-                        width: Math.max(0, total.width - 24 - 160)
+                        width: Math.max(0, total.width - 24 - 100 - root.total_room)
                         spacing: 2
                         Text {
                             width: parent.width
@@ -120,17 +133,14 @@ Rectangle {
                     Text {
                         objectName: "total_amount"
                         x: total.width - 12 - 100 - width
-                        width: 160
+                        width: root.total_room
                         height: total.height
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignRight
                         text: total.model.amount_text
                         textFormat: Text.PlainText
-                        font.pixelSize: 15
+                        font.pixelSize: root.total_pixel_size
                         font.weight: 700
-                        // An amount shrinks to fit, never cut.
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 9
                         color: total.model.sign > 0 ? Theme.success : total.model.sign < 0 ? Theme.error : Theme.text
                     }
                 }

@@ -338,30 +338,36 @@ Item {
         const sizes = []
         const broken = []
         const lines = []
+        const rows = []
+        const fit = (width, card) => width > 0 ? card.value_font_size * card.content_width / width
+                                               : card.value_font_size
         for (let first = 0; first < count; first += columns) {
             const cards = []
             for (let i = first; i < Math.min(count, first + columns); ++i) {
                 const card = kpi_repeater.itemAt(i)
                 if (card) cards.push({ index: i, card: card })
             }
-            const fit = (width, card) => width > 0 ? card.value_font_size * card.content_width / width
-                                                   : card.value_font_size
             let size = Infinity
             for (const c of cards) size = Math.min(size, c.card.value_font_size, fit(c.card.one_line_width, c.card))
-            const breaking = size < page.readable_figure_size
+            rows.push({ cards: cards, size: size })
+        }
+        // Currencies are joined one way on the whole page: where one row must put a figure's
+        // amounts one to a line, every figure of several currencies does, in every row.
+        const breaking = rows.some(row => row.size < page.readable_figure_size)
+        for (const row of rows) {
+            let size = row.size
             let most_lines = 1
             if (breaking) {
                 size = Infinity
-                for (const c of cards) {
-                    // Every figure of several currencies in the row alike, so that they read the same way.
+                for (const c of row.cards) {
                     c.broken = c.card.value_parts.length > 1
                     size = Math.min(size, c.card.value_font_size,
                                     fit(c.broken ? c.card.lines_width : c.card.one_line_width, c.card))
                     if (c.broken) most_lines = Math.max(most_lines, c.card.value_parts.length)
                 }
             }
-            size = cards.length > 0 ? Math.max(page.readable_figure_size, Math.floor(size)) : 20
-            for (const c of cards) {
+            size = row.cards.length > 0 ? Math.max(page.readable_figure_size, Math.floor(size)) : 20
+            for (const c of row.cards) {
                 sizes[c.index] = size
                 broken[c.index] = c.broken === true
                 lines[c.index] = most_lines

@@ -771,6 +771,18 @@
         <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
         <translation>Bereits gebuchte Buchungen werden nicht gelöscht.</translation>
     </message>
+    <message>
+        <source>Archiver l’actif "%1" ?</source>
+        <translation>Vermögenswert "%1" archivieren?</translation>
+    </message>
+    <message>
+        <source>Archiver le crédit immobilier "%1" ?</source>
+        <translation>Immobilienkredit "%1" archivieren?</translation>
+    </message>
+    <message>
+        <source>Archiver le passif "%1" ?</source>
+        <translation>Verbindlichkeit "%1" archivieren?</translation>
+    </message>
 </context>
 <context>
     <name>CalendarDayCell</name>
@@ -4083,6 +4095,10 @@
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Historique partiel — ouverture sur la période : %1.</source>
+        <translation>Teilweiser Verlauf – im Zeitraum eröffnet: %1.</translation>
     </message>
 </context>
 <context>

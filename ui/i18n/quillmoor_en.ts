@@ -771,6 +771,18 @@
         <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
         <translation>Previously posted transactions will not be deleted.</translation>
     </message>
+    <message>
+        <source>Archiver l’actif "%1" ?</source>
+        <translation>Archive asset "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le crédit immobilier "%1" ?</source>
+        <translation>Archive mortgage "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le passif "%1" ?</source>
+        <translation>Archive liability "%1"?</translation>
+    </message>
 </context>
 <context>
     <name>CalendarDayCell</name>
@@ -4083,6 +4095,10 @@
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Historique partiel — ouverture sur la période : %1.</source>
+        <translation>Partial history — opened within the period: %1.</translation>
     </message>
 </context>
 <context>

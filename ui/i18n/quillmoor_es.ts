@@ -596,7 +596,7 @@
     <name>ExportFileChooserHost</name>
     <message>
         <source>Exporter les transactions</source>
-        <translation>Exportar transacciones</translation>
+        <translation>Exportar movimientos</translation>
     </message>
     <message>
         <source>Exporter</source>
@@ -770,6 +770,18 @@
     <message>
         <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
         <translation>No se eliminarán las operaciones ya contabilizadas.</translation>
+    </message>
+    <message>
+        <source>Archiver l’actif "%1" ?</source>
+        <translation>¿Archivar el activo "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le crédit immobilier "%1" ?</source>
+        <translation>¿Archivar la hipoteca "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le passif "%1" ?</source>
+        <translation>¿Archivar el pasivo "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1066,7 +1078,7 @@
     </message>
     <message>
         <source>Cette transaction provient d&apos;une règle récurrente. La modification de sa date ou de son montant concerne uniquement cette opération. Les prochaines échéances restent inchangées.</source>
-        <translation>Esta transacción procede de una regla recurrente. Cambiar su fecha o importe solo afecta a esta operación. Los próximos vencimientos no cambian.</translation>
+        <translation>Este movimiento procede de una regla recurrente. Cambiar su fecha o importe solo afecta a esta operación. Los próximos vencimientos no cambian.</translation>
     </message>
     <message>
         <source>Cette opération liée nécessite un parcours de correction spécifique et reste protégée.</source>
@@ -1236,11 +1248,11 @@
     </message>
     <message>
         <source>Aucune transaction enregistrée.</source>
-        <translation>No hay transacciones registradas.</translation>
+        <translation>No hay movimientos registrados.</translation>
     </message>
     <message>
         <source>Ajoutez votre première transaction pour commencer.</source>
-        <translation>Añada su primera transacción para empezar.</translation>
+        <translation>Añada su primer movimiento para empezar.</translation>
     </message>
 </context>
 <context>
@@ -2966,7 +2978,7 @@
     </message>
     <message>
         <source>Les transactions et la catégorie ne seront pas supprimées.</source>
-        <translation>Las transacciones y la categoría se conservarán.</translation>
+        <translation>Los movimientos y la categoría se conservarán.</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -3313,7 +3325,7 @@
     </message>
     <message>
         <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
-        <translation>Los vencimientos ya contabilizados permanecen en las transacciones.</translation>
+        <translation>Los vencimientos ya contabilizados permanecen en los movimientos.</translation>
     </message>
     <message>
         <source>Supprimer la règle</source>
@@ -4083,6 +4095,10 @@
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Historique partiel — ouverture sur la période : %1.</source>
+        <translation>Historial parcial — apertura en el período: %1.</translation>
     </message>
 </context>
 <context>

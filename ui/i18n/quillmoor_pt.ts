@@ -771,6 +771,18 @@
         <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
         <translation>As operações já contabilizadas não serão eliminadas.</translation>
     </message>
+    <message>
+        <source>Archiver l’actif "%1" ?</source>
+        <translation>Arquivar o ativo "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le crédit immobilier "%1" ?</source>
+        <translation>Arquivar o crédito à habitação "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le passif "%1" ?</source>
+        <translation>Arquivar o passivo "%1"?</translation>
+    </message>
 </context>
 <context>
     <name>CalendarDayCell</name>
@@ -4083,6 +4095,10 @@
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Historique partiel — ouverture sur la période : %1.</source>
+        <translation>Histórico parcial — abertura no período: %1.</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,9 @@ FileChooserDialog {
 
     objectName: "backup_chooser"
     title: host.mw.backup_chooser_mode ? qsTr("Créer une sauvegarde") : qsTr("Choisir une sauvegarde")
-    extension_hint: ".qmbackup / .sqlite"
+    // What the mode takes: a new backup is a .qmbackup, a restore also reads an automatic
+    // backup's .sqlite.
+    extension_hint: host.mw.backup_chooser_mode ? ".qmbackup" : ".qmbackup / .sqlite"
     save_mode: host.mw.backup_chooser_mode
     file_name_placeholder: "quillmoor.qmbackup"
     busy: host.mw.backup_state

@@ -21,8 +21,13 @@ Item {
         objectName: "net_worth_delete_dialog"
         width: host.width
         height: host.height
-        // Each language places the name and the question mark as it writes a question.
-        title: (host.is_asset ? qsTr("Supprimer l’actif \"%1\" ?")
+        // Each language places the name and the question mark as it writes a question. The
+        // card names what its button does: an archive where the deletion is refused.
+        title: (host.blocked
+                ? (host.is_asset ? qsTr("Archiver l’actif \"%1\" ?")
+                   : host.is_mortgage ? qsTr("Archiver le crédit immobilier \"%1\" ?")
+                   : qsTr("Archiver le passif \"%1\" ?"))
+                : host.is_asset ? qsTr("Supprimer l’actif \"%1\" ?")
                 : host.is_mortgage ? qsTr("Supprimer le crédit immobilier \"%1\" ?")
                 : qsTr("Supprimer le passif \"%1\" ?")).arg(host.mw.net_worth_delete_name)
         message: host.blocked
@@ -36,6 +41,7 @@ Item {
         note: !host.blocked && host.mw.net_worth_delete_kind === 2 && host.mw.net_worth_delete_is_mortgage
               ? qsTr("Les transactions déjà comptabilisées ne seront pas supprimées.") : ""
         confirm_text: host.blocked ? qsTr("Archiver") : qsTr("Supprimer définitivement")
+        destructive: !host.blocked
         onConfirm: {
             if (host.blocked && host.is_asset) {
                 host.mw.archive_asset(host.mw.net_worth_delete_asset_id)

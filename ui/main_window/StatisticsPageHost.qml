@@ -52,6 +52,7 @@ StatisticsPage {
     cash_loading: page.mw.statistics_analysis_state
     cash_status_text: page.mw.statistics_analysis_status_text
     cash_partial: page.mw.statistics_cash_flag
+    cash_opened_text: page.mw.statistics_cash_opened_text
     cash_series_c: page.mw.statistics_analysis_series_c
     cash_opening_text: page.mw.statistics_cash_opening_text
     cash_series_d: page.mw.statistics_analysis_series_d

@@ -13,7 +13,7 @@ Item {
 
     readonly property int asset_count: ListModels.row_count(root.page.assets)
     readonly property int liability_count: ListModels.row_count(root.page.liabilities)
-    // Asset, type, owners, date, value and the currency under no title; the spare width goes
+    // Asset, type, owners, date and value (its money text); the spare width goes
     // to the three texts. Short of room the owners, the types, then the names give way (two
     // lines, then elided); the date, the value and the actions never do.
     readonly property var asset_records: [
@@ -34,9 +34,9 @@ Item {
         // under its texts and actions.
         { title: qsTr("Date"), role: "valuation_date", width: 110, second_row: true,
           need: Math.max(root.figure_room(root.page.assets, "valuation_date"), root.title_room(qsTr("Date"))) },
+        // A money text with its currency already: the currency is written once.
         { title: qsTr("Valeur"), role: "value", width: 144, align: "right", second_row: true,
-          need: Math.max(root.figure_room(root.page.assets, "value"), root.title_room(qsTr("Valeur"))) },
-        { role: "currency", width: 48, align: "right", second_row: true, need: root.figure_room(root.page.assets, "currency") }
+          need: Math.max(root.figure_room(root.page.assets, "value"), root.title_room(qsTr("Valeur"))) }
     ]
     readonly property var asset_columns: root.fitted_assets(root.asset_records, true)
     // The rows' layouts on the card's width: one row an asset, or two where one cannot hold.

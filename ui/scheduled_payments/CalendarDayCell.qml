@@ -95,8 +95,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 13
             font.weight: 600
-            // A sum the line cannot hold in any of its forms goes on, whole, to the next line.
-            wrapMode: marker_line.form.lines > 1 ? Text.WordWrap : Text.NoWrap
+            wrapMode: Text.NoWrap
             lineHeight: CalendarCell.line_height
             lineHeightMode: Text.FixedHeight
             color: marker.kind === 1 ? Theme.success : marker.kind === 2 ? Theme.error

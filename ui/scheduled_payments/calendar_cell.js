@@ -3,33 +3,17 @@
 // The amount lines of a day cell of the month grid, as plain arithmetic the cell, the grid
 // (whose week rows grow to their tallest day when the view scrolls) and their tests share.
 // Every line is drawn at the cell's one size: a sum takes the first of its forms that stands
-// whole on one line (the full amount, then tenths of a thousand, a million..., then whole
-// units), else its shortest form over as many lines as its words need.
+// whole on one line (the full amount, then tenths of a thousand, a million..., below a
+// thousand whole units). A sum no form of which stands on the line is never broken (its
+// currency would stand alone): it joins the lines the cell counts in its "+N".
 
 // The first line's top in the cell, below the day's number, and the height of a line.
 const first_line_y = 27
 const line_height = 16
 
-// The lines `text` takes at the size of `metrics` (a font metrics) in `width` px, broken
-// between its words.
-function wrapped_lines(metrics, text, width) {
-    const words = String(text).split(" ")
-    let lines = 1
-    let line = ""
-    for (const word of words) {
-        const longer = line === "" ? word : line + " " + word
-        if (line !== "" && metrics.advanceWidth(longer) > width) {
-            ++lines
-            line = word
-        } else {
-            line = longer
-        }
-    }
-    return lines
-}
-
-// Each marker of a day (its full_text, short_text and least_text) as { text, lines } in a
-// line `width` px wide at the size of `metrics`.
+// Each marker of a day (its full_text, short_text and least_text) as { text, lines, fits }
+// in a line `width` px wide at the size of `metrics`: `fits` is false when not even its
+// shortest form stands on the line.
 function marker_forms(markers, metrics, width) {
     const forms = []
     for (const marker of markers || []) {
@@ -37,21 +21,21 @@ function marker_forms(markers, metrics, width) {
         let form = null
         for (const text of [marker.full_text, marker.short_text, least]) {
             if (form === null && text && metrics.advanceWidth(text) <= width) {
-                form = { text: text, lines: 1 }
+                form = { text: text, lines: 1, fits: true }
             }
         }
-        forms.push(form !== null ? form : { text: least, lines: wrapped_lines(metrics, least, width) })
+        forms.push(form !== null ? form : { text: least, lines: 1, fits: false })
     }
     return forms
 }
 
-// How many of `forms`, from the first, stand in `line_room` lines: the others are counted
-// in the cell's "+N".
+// How many of `forms`, from the first, stand in `line_room` lines: the others, from the
+// first that stands on no line, are counted in the cell's "+N".
 function shown_count(forms, line_room) {
     let used = 0
     let count = 0
     for (const form of forms) {
-        if (used + form.lines > line_room) {
+        if (!form.fits || used + form.lines > line_room) {
             break
         }
         used += form.lines
@@ -65,10 +49,13 @@ function line_room(height) {
     return Math.max(0, Math.floor((height - first_line_y - 1) / line_height))
 }
 
-// The height a cell needs to show every one of `forms`.
+// The height a cell needs to show every one of `forms` that can be shown.
 function wanted_height(forms) {
     let lines = 0
     for (const form of forms) {
+        if (!form.fits) {
+            break
+        }
         lines += form.lines
     }
     return first_line_y + lines * line_height + 1

@@ -80,7 +80,8 @@ CategoryPanelFrame {
             x: cancel_button.width + 8
             width: implicitWidth + root.button_share
             height: 34
-            primary: true
+            // A deletion: the danger style, as every card that deletes.
+            danger: true
             text: qsTr("Supprimer")
             enabled: !root.categories_busy
             onClicked: {

@@ -81,6 +81,7 @@ Rectangle {
     property string categories_status_text: ""
     property int categories_expense_count: 0
     property string persons_status_text: ""
+    property bool persons_status_retry: false
     property bool persons_state: false
     property var import_accounts: null
     property string import_error_text: ""
@@ -345,6 +346,7 @@ Rectangle {
             persons: page.persons
             persons_state: page.persons_state
             persons_status_text: page.persons_status_text
+            persons_status_retry: page.persons_status_retry
             Binding on add_person_form_open { value: page.add_person_form_open }
             onAdd_person_form_openChanged: page.add_person_form_open = add_person_form_open
             Binding on new_person_name { value: page.new_person_name }

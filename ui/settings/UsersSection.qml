@@ -11,6 +11,8 @@ Item {
     property var persons: null
     property bool persons_state: false
     property string persons_status_text: ""
+    // The failure is one a new attempt can mend: the line offers "Réessayer".
+    property bool persons_status_retry: false
     property bool add_person_form_open: false
     property string new_person_name: ""
 
@@ -77,6 +79,7 @@ Item {
                 visible: section.persons_status_text !== "" && !section.panel_shown
                 width: parent.width
                 text: section.persons_status_text
+                retry_shown: section.persons_status_retry
                 onRetry: section.load_household_persons()
             }
         }

@@ -51,6 +51,8 @@ Item {
     property string cash_closing_text: ""
     property string cash_change_text: ""
     property bool cash_partial: false
+    // The chosen accounts that open within the period, with their dates; empty for none.
+    property string cash_opened_text: ""
 
     // Category trends: a = expenses, b = income
     property var trend_a_category_choices: []

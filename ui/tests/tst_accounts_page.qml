@@ -235,7 +235,21 @@ Item {
             compare(findChild(totals[0], "total_count").text, "1 compte concerné")
             compare(findChild(totals[1], "total_count").text, "2 comptes concernés")
             same_colour(findChild(totals[1], "total_amount").color, Theme.success, "a positive total")
-            compare(findChild(totals[1], "total_amount").fontSizeMode, Text.HorizontalFit)
+        }
+
+        // Every currency's total is drawn at one size, whole, however long one of them is.
+        function test_totals_share_one_size() {
+            const totals_model = Qt.createQmlObject("import QtQuick; ListModel {}", scene)
+            totals_model.append({ amount_text: "−1 234 567 890,12 CHF", count_text: "1", currency: "CHF", sign: -1,
+                                  plural: false })
+            totals_model.append({ amount_text: "1 114,06 €", count_text: "2", currency: "EUR", sign: 1, plural: true })
+            const page = make({ accounts: three_accounts, account_totals: totals_model })
+            const chf = findChild(findChild(page, "total_row_0"), "total_amount")
+            const eur = findChild(findChild(page, "total_row_1"), "total_amount")
+            compare(chf.fontInfo.pixelSize, eur.fontInfo.pixelSize)
+            compare(chf.fontInfo.pixelSize, 15)
+            verify(chf.contentWidth <= chf.width + 0.5, chf.contentWidth + " in " + chf.width)
+            verify(!chf.truncated)
         }
 
         function test_row_actions_raise_the_accounts_id() {

@@ -338,6 +338,9 @@ Item {
             const panel = findChild(section, "delete_loader").item
             verify(!findChild(panel, "status_note").visible)
             compare(findChild(panel, "title").text, "Supprimer la sous-catégorie")
+            // A deletion has the danger style, as every card that deletes.
+            verify(findChild(panel, "delete_button").danger)
+            verify(!findChild(panel, "delete_button").primary)
             const deletes = spy(section, "delete_category")
             findChild(panel, "delete_button").clicked()
             compare(deletes.signalArguments[0][0], "groceries")

@@ -594,11 +594,17 @@ Item {
             const two = { total_balance_text: "31 273,73 € · 8 105,90 CHF", income_text: "+12 400,00 € · +0,00 CHF",
                           expenses_text: "−4 128,27 € · −1 894,10 CHF", net_text: "+400,00 € · +8 105,90 CHF",
                           planned_count_text: "3" }
+            // Only the first row's figures are too long for one line.
+            const uneven = { total_balance_text: "1 234 567,89 € · 98 765,43 CHF",
+                             income_text: "+12 400,00 € · +2 400,00 CHF", expenses_text: "−28,27 € · −4,10 CHF",
+                             net_text: "+4,00 € · +8,90 CHF", planned_count_text: "3" }
             return [
                 { tag: "three currencies at 1280", width: 1060, figures: three },
                 { tag: "three currencies at scale 1.5", width: 633, figures: three },
                 { tag: "two large currencies at 1280", width: 1060, figures: two },
                 { tag: "two large currencies at scale 1.5", width: 633, figures: two },
+                { tag: "one long and short ones at 1280", width: 1060, figures: uneven },
+                { tag: "one long and short ones at 1400", width: 1180, figures: uneven },
             ]
         }
         function test_key_figures_are_whole_and_one_size(data) {
@@ -632,6 +638,14 @@ Item {
                 compare(value.fontInfo.pixelSize, sizes[row].size, what + " takes its row's size")
                 compare(card.height, sizes[row].height, what + " is as high as its row")
             }
+            // Currencies are joined one way on the page: one to a line everywhere, or " · " everywhere.
+            const joined = []
+            for (let i = 0; i < 5; ++i) {
+                if (String(page.key_figure(i).value).includes(" · ")) {
+                    joined.push(findChild(cards[i], "value").text.includes("\n"))
+                }
+            }
+            verify(joined.every(one_to_a_line => one_to_a_line === joined[0]), "currencies joined two ways: " + joined)
             // The figures end above the charts.
             const last = cards[4]
             verify(findChild(page, "kpi_row").y + last.y + last.height + 18 <= page.charts_y)

@@ -322,27 +322,33 @@ Item {
         }
 
         // A sum keeps the lines' one size: it takes the first of its forms that stands whole on
-        // one line, else its shortest over two lines, broken between its words; never shrunk
-        // nor elided.
+        // one line, never shrunk, elided nor broken (its currency would stand alone); where no
+        // form stands, the line joins the cell's "+N".
         function test_a_long_amount_takes_a_shorter_form_or_a_second_line_data() {
             const opening = { short_text: "≈−987,7M CHF", full_text: "−987 654 321,98 CHF",
-                              least_text: "≈−988M CHF", kind: 5 }
+                              least_text: "≈−987,7M CHF", kind: 5 }
+            const loan = { short_text: "◆ −988,90 €", full_text: "◆ −988,90 €", least_text: "◆ ≈−989 €", kind: 5 }
             return [
-                { tag: "full where it fits", width: 200, marker: opening, text: "−987 654 321,98 CHF", lines: 1 },
-                { tag: "tenths", width: 124, marker: opening, text: "≈−987,7M CHF", lines: 1 },
-                { tag: "whole units", width: 110, marker: opening, text: "≈−988M CHF", lines: 1 },
-                { tag: "two lines", width: 80, marker: opening, text: "≈−988M CHF", lines: 2 },
-                { tag: "a sum under a thousand", width: 92,
-                  marker: { short_text: "◆ −846,93 €", full_text: "◆ −846,93 €", least_text: "◆ ≈−847 €", kind: 5 },
-                  text: "◆ ≈−847 €", lines: 1 },
+                { tag: "full where it fits", width: 200, marker: opening, text: "−987 654 321,98 CHF", flags: "" },
+                { tag: "tenths", width: 124, marker: opening, text: "≈−987,7M CHF", flags: "" },
+                { tag: "no room for the tenths", width: 110, marker: opening, text: "", flags: "+1" },
+                { tag: "far too narrow", width: 80, marker: opening, text: "", flags: "+1" },
+                { tag: "a sum under a thousand", width: 92, marker: loan, text: "◆ ≈−989 €", flags: "" },
+                { tag: "no room for its currency", width: 70, marker: loan, text: "", flags: "+1" },
             ]
         }
 
         function test_a_long_amount_takes_a_shorter_form_or_a_second_line(data) {
             const cell = make_cell(day_record({ markers: [data.marker] }), { width: data.width })
-            const line = findChild(cell, "marker_lines").itemAt(0)
+            compare(findChild(cell, "flags").text, data.flags)
+            const lines = findChild(cell, "marker_lines")
+            compare(lines.count, data.text === "" ? 0 : 1)
+            if (data.text === "") {
+                return
+            }
+            const line = lines.itemAt(0)
             compare(line.text, data.text)
-            compare(line.lineCount, data.lines)
+            compare(line.lineCount, 1)
             compare(line.fontInfo.pixelSize, 13, "at the lines' size")
             verify(!line.truncated, "the amount is whole")
             verify(line.contentWidth <= line.width, line.contentWidth + " in " + line.width)
@@ -357,8 +363,11 @@ Item {
             const long_marker = { short_text: "≈−987,7M CHF", full_text: "−987 654 321,98 CHF",
                                   least_text: "≈−988M CHF", kind: 2 }
             return [
-                { tag: "all in room", height: 95, markers: [short_marker, short_marker, long_marker], hidden: 0,
+                { tag: "all in room", height: 95, markers: [short_marker, short_marker, short_marker], hidden: 0,
                   shown: 3, flags: "" },
+                // No form of the sum stands on the line: it is counted, never broken over two.
+                { tag: "a sum no line holds", height: 95, markers: [short_marker, short_marker, long_marker],
+                  hidden: 0, shown: 2, flags: "+1" },
                 { tag: "the wrapped sum beyond the room", height: 77, markers: [short_marker, short_marker, long_marker],
                   hidden: 1, shown: 2, flags: "+2" },
                 { tag: "two lines of room", height: 62, markers: [short_marker, short_marker, short_marker],
@@ -382,14 +391,18 @@ Item {
             const long_marker = { short_text: "≈−987,7M CHF", full_text: "−987 654 321,98 CHF",
                                   least_text: "≈−988M CHF", kind: 2 }
             const days = scene.june_days()
-            days[19].markers = [long_marker, long_marker, long_marker]
+            const short_marker = { short_text: "+1 €", full_text: "+1,00 €", least_text: "+1 €", kind: 1 }
+            days[19].markers = [short_marker, short_marker, short_marker]
+            days[20].markers = [long_marker]
             const stacked = make_grid({ days: days, width: 633, height: 348 })
             verify(stacked.stacked)
             const week = findChild(stacked, "week_2")
             const cell = findChild(week, "day_19")
             compare(findChild(cell, "marker_lines").count, 3)
             compare(findChild(cell, "flags").text, "")
-            compare(week.height, 27 + 6 * 16 + 1)
+            // A sum too long for its cell in every form asks for no room: it is in the "+N".
+            compare(findChild(findChild(week, "day_20"), "flags").text, "+1")
+            compare(week.height, 27 + 3 * 16 + 1)
             compare(findChild(stacked, "week_3").y, week.y + week.height + 4)
             compare(findChild(stacked, "week_1").height, stacked.row_height)
             compare(findChild(stacked, "legend").y, 24 + findChild(stacked, "week_rows").height + 4)

@@ -552,7 +552,7 @@ Item {
             }
         }
 
-        // Assets: name, type, owners, date, value, currency; liabilities: name, type, outstanding (a
+        // Assets: name, type, owners, date, value (a money text); liabilities: name, type, outstanding (a
         // money text, as the controller writes it), monthly payment, expected end, the state of the scheduled payment.
         function test_the_tables_show_their_columns_data() {
             return [
@@ -571,14 +571,16 @@ Item {
             liability_rows.setProperty(0, "outstanding", data.outstanding)
             const tables = management({ assets: asset_rows, liabilities: liability_rows }, 1400)
             waitForRendering(tables)
-            compare(findChild(tables, "asset_row_0").cells, ["Maison", "Immobilier", "Ann", "01/01/2024",
-                                                             "250 000,00 €", "EUR"])
+            // The value's money text names its currency: no second currency cell.
+            compare(findChild(tables, "asset_row_0").cells.filter(cell => cell !== ""),
+                    ["Maison", "Immobilier", "Ann", "01/01/2024", "250 000,00 €"])
             compare(findChild(tables, "liability_row_0").cells, [data.name, "Crédit immobilier", data.left,
                                                                  "1 159,92 €", "05/07/2044",
                                                                  "Active · 3,50 % · 05/01/2025"])
-            const titles = (table) => [0, 1, 2, 3, 4, 5].map(i => findChild(findChild(tables, table), "title_" + i).text)
-            compare(titles("asset_table"), ["Actif", "Type", "Propriétaire(s)", "Date", "Valeur", ""])
-            compare(titles("liability_table"), ["Passif", "Type", "Restant dû", "Mensualité", "Fin prévue", "Échéance"])
+            const titles = (table, count) => [...Array(count).keys()].map(i => findChild(findChild(tables, table),
+                                                                                       "title_" + i).text)
+            compare(titles("asset_table", 5), ["Actif", "Type", "Propriétaire(s)", "Date", "Valeur"])
+            compare(titles("liability_table", 6), ["Passif", "Type", "Restant dû", "Mensualité", "Fin prévue", "Échéance"])
             liability_rows.setProperty(0, "archived", false)
             liability_rows.setProperty(0, "paid_off", false)
             liability_rows.setProperty(0, "outstanding", "200 000,00 €")

@@ -102,10 +102,12 @@ Item {
             const lengthy = "Maison de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
             return [
                 { tag: "short names 1100", width: 1100, name: "Maison", owners: "Ann", over: false },
-                // The title "Propriétaire(s)" alone takes 114 px at its size: at 1060 px the assets
-                // need 616 px beside the editor, which leaves them 588.
-                { tag: "short names 1060", width: 1060, name: "Maison", owners: "Ann", over: true },
-                { tag: "long names 1060", width: 1060, name: lengthy, owners: lengthy, over: true },
+                // The title "Propriétaire(s)" alone takes 114 px at its size; the assets, whose
+                // value names its currency in its own cell, hold beside the editor at 1060 px
+                // (a 1280 px window) but not at 960.
+                { tag: "short names 1060", width: 1060, name: "Maison", owners: "Ann", over: false },
+                { tag: "short names 960", width: 960, name: "Maison", owners: "Ann", over: true },
+                { tag: "long names 960", width: 960, name: lengthy, owners: lengthy, over: true },
                 { tag: "long names 1700", width: 1700, name: lengthy, owners: lengthy, over: false },
                 { tag: "amounts of a billion 1100", width: 1100, name: "Maison", owners: "Ann", billion: true,
                   over: true },
@@ -140,7 +142,7 @@ Item {
         // Lying over the shaded page, the editor keeps Tab among its own controls; beside the
         // tables, Tab goes on to the page.
         function test_tab_stays_in_the_editor_while_it_lies_over_the_page_data() {
-            return [{ tag: "over the page", width: 1060, over: true }, { tag: "beside", width: 1700, over: false }]
+            return [{ tag: "over the page", width: 960, over: true }, { tag: "beside", width: 1700, over: false }]
         }
         function test_tab_stays_in_the_editor_while_it_lies_over_the_page(data) {
             const lengthy = "Maison de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"

@@ -533,20 +533,30 @@ Item {
             return [
                 { tag: "loading, none", persons: "none", busy: true, status: "", first: false, list: false, banner: false },
                 { tag: "none", persons: "none", busy: false, status: "", first: true, list: false, banner: false },
-                { tag: "none, failed", persons: "none", busy: false, status: "Échec", first: true, list: false, banner: true },
+                { tag: "none, failed", persons: "none", busy: false, status: "Échec", first: true, list: false, banner: true,
+                  retry: true },
                 { tag: "some, loading", persons: "two", busy: true, status: "", first: false, list: true, banner: false },
-                { tag: "some, failed", persons: "two", busy: false, status: " ", first: false, list: true, banner: true },
+                { tag: "some, failed", persons: "two", busy: false, status: " ", first: false, list: true, banner: true,
+                  retry: true },
+                // A refusal (an invalid name, an owner of accounts) is not mended by trying again.
+                { tag: "some, refused", persons: "two", busy: false, status: "Nom invalide.", first: false, list: true,
+                  banner: true, retry: false },
             ]
         }
         function test_users_section_by_state(data) {
             const page = make({ settings_section: 1, persons: data.persons === "two" ? two_persons : no_persons,
-                                persons_state: data.busy, persons_status_text: data.status })
+                                persons_state: data.busy, persons_status_text: data.status,
+                                persons_status_retry: data.retry === true })
             const users = section(page, "users")
             compare(findChild(users, "refreshing").visible, data.busy)
             compare(findChild(users, "first_user_form").active, data.first)
             compare(findChild(users, "users_list").active, data.list)
             compare(findChild(users, "status_banner").visible, data.banner)
             if (data.banner) {
+                const retry = findChild(users, "retry_button")
+                compare(retry.visible, data.retry)
+            }
+            if (data.banner && data.retry) {
                 const loads = spy(page, "load_household_persons")
                 findChild(users, "retry_button").clicked()
                 compare(loads.count, 1)

@@ -372,6 +372,43 @@ Item {
             }
         }
 
+        // The note names the accounts that open within the period; one too long to follow
+        // the figures starts under them and wraps inside the card.
+        function test_the_partial_note_names_the_accounts_opened_in_the_period_data() {
+            return [
+                { tag: "none named", opened: "", width: 1200,
+                  text: "Historique partiel.", below: false },
+                { tag: "one account", opened: "Livret (30/09/2026)", width: 1200,
+                  text: "Historique partiel — ouverture sur la période : Livret (30/09/2026).", below: false },
+                { tag: "too long for the line", width: 700,
+                  opened: "Compte courant commun (30/09/2026), Livret d'épargne de Camille (12/11/2026), "
+                          + "Carte de crédit (01/12/2026)",
+                  text: "Historique partiel — ouverture sur la période : Compte courant commun (30/09/2026), "
+                        + "Livret d'épargne de Camille (12/11/2026), Carte de crédit (01/12/2026).", below: true },
+            ]
+        }
+        function test_the_partial_note_names_the_accounts_opened_in_the_period(data) {
+            const page = cash({ width: data.width, cash_opening_text: "—", cash_closing_text: "2 380,00 €",
+                                cash_change_text: "—", cash_partial: true, cash_opened_text: data.opened })
+            const slot = findChild(page, "cash_summary_slot")
+            const summary = slot.item
+            const figures = findChild(summary, "cash_summary_figures")
+            const note = findChild(summary, "cash_partial_note")
+            compare(note.text, data.text)
+            compare(figures.lineCount, 1)
+            if (data.below) {
+                compare(note.x, 0)
+                compare(note.y, figures.y + figures.height)
+                verify(note.lineCount > 1, "the note wraps")
+            } else {
+                compare(note.y, 0)
+                compare(note.x, figures.width + 8)
+            }
+            verify(note.x + note.width <= summary.width, "the note stays in the card")
+            verify(note.y + note.height <= slot.height, "the summary holds the note")
+            verify(!note.truncated)
+        }
+
         // On a card too narrow for the line, each figure takes a line of its own and the note
         // the next, all at their size and whole; the chart gives the summary their room.
         function test_a_narrow_summary_puts_each_figure_on_its_line_data() {

@@ -20,6 +20,9 @@ Item {
     property int status_lines: 0
     property string confirm_text: qsTr("Supprimer définitivement")
     property string cancel_text: qsTr("Annuler")
+    // The confirmation destroys something (a deletion): the danger style. An archive keeps
+    // what it hides, and its button takes the primary style.
+    property bool destructive: true
 
     // A host whose question has a size of its own sets it: the width, the margin inside the
     // card and a least height, over which the buttons keep to the bottom. A card never cuts
@@ -167,7 +170,8 @@ Item {
                     x: root.inner_width - confirm_button.width
                     width: confirm_button.implicitWidth
                     text: root.confirm_text
-                    danger: true
+                    danger: root.destructive
+                    primary: !root.destructive
                     onClicked: root.confirm()
                 }
             }

@@ -13,6 +13,7 @@
     VALUE(bool, statistics_analysis_state, false) /* cash balance card busy: true while a refresh runs (the card shows "Chargement…") */ \
     VALUE(QString, statistics_analysis_status_text, QString()) /* status line ("Données indisponibles.") */ \
     VALUE(bool, statistics_cash_flag, false) /* cash balance summary: the analysed history is partial ("Historique partiel.") */ \
+    VALUE(QString, statistics_cash_opened_text, QString()) /* cash balance summary: the chosen accounts that open within the period, "Livret (30/09/2026), …"; empty for none */ \
     VALUE(int, statistics_analysis_period_index, 2) /* period choice of the cash balance analysis; edited on the analysis page */ \
     LIST(ChartTickData, statistics_analysis_series_c, {}) /* cash balance chart: the bars, one per balance point (text = amount, x, value = y in thousandths) */ \
     VALUE(QString, statistics_cash_opening_text, QString()) /* "Solde initial" figure of the cash balance summary */ \

@@ -540,7 +540,7 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
                             theme_colour(&ThemeTable::surface, 0)));
     EXPECT_TRUE(near_colour(rules.pixelColor(rules_card.right() + 8, rules_card.center().y()),
                             theme_colour(&ThemeTable::background, 0)));
-    // The delete question: a surface card with the primary Delete button at its bottom.
+    // The delete question: a surface card with the danger-styled Delete button at its bottom.
     const QImage question = picture(shot("category-delete-light"));
     const QRect delete_card = geometry_of(lines, "delete_loader/card");
     EXPECT_EQ(delete_card.width(), 340);
@@ -548,9 +548,11 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
                             theme_colour(&ThemeTable::surface, 0)));
     // The pointer may rest there since the editor's Save, in the same place.
     const QRect delete_button(delete_card.center().x(), delete_card.bottom() - 50, 150, 34);
-    EXPECT_TRUE(area_has_colour(question, delete_button, theme_colour(&ThemeTable::button_primary, 0)) ||
-                area_has_colour(question, delete_button, theme_colour(&ThemeTable::button_primary_hovered, 0)))
-        << "the Delete button is the primary one, at the card's bottom";
+    EXPECT_TRUE(area_has_colour(question, delete_button, theme_colour(&ThemeTable::button_danger_fill, 0)))
+        << "the Delete button has the danger style, at the card's bottom";
+    EXPECT_FALSE(area_has_colour(question, delete_button, theme_colour(&ThemeTable::button_primary, 0)) ||
+                 area_has_colour(question, delete_button, theme_colour(&ThemeTable::button_primary_hovered, 0)))
+        << "a deletion is no primary action";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <QtCore/QDate>
@@ -73,11 +74,19 @@ protected:
     static std::string enter_analysis() {
         return step({"set", StatisticsView::cash_zero_y_property, "-5"}) + step({"click", "nav_analysis"}) +
                step({"wait_item", "statistics_page/balance_card"}) +
-               step({"wait", StatisticsView::cash_zero_y_property, "0"}) +
+               step({"wait_not", StatisticsView::cash_zero_y_property, "-5"}) +
                step({"wait", "statistics_analysis_state", "false"}) +
                step({"wait", StatisticsView::history_bars_property, "1"}) +
                step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
                step({"wait_not", "statistics_history_status_text", "Updating…"});
+    }
+
+    // The analysis page entered, until its cash result of this visit is in.
+    static std::string enter_cash() {
+        return step({"set", StatisticsView::cash_zero_y_property, "-5"}) + step({"click", "nav_analysis"}) +
+               step({"wait_item", "statistics_page/balance_card"}) +
+               step({"wait_not", StatisticsView::cash_zero_y_property, "-5"}) +
+               step({"wait", "statistics_analysis_state", "false"});
     }
 
     std::string shots_;
@@ -129,10 +138,16 @@ TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
 // line, the cash card hangs its red bar from a zero line at the top; the account and the
 // period the user picks are still chosen after another page was shown.
 TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoicesStay) {
-    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_0/chart_bar_layer";
+    // December's bar: the months before the purchase hold nothing.
+    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_11/chart_bar_layer";
     const std::string balance_bar = "statistics_page/balance_bar_0";
     const std::string script =
-        new_user() + new_account("Carte") + purchase("120,00") + enter_analysis() +
+        new_user() + new_account("Carte") + purchase("120,00") +
+        // The accounts page's chart of the same twelve months.
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"wait", "balance_chart_series_c", "12"}) + step({"wait", "balance_chart_loading", "false"}) +
+        step({"report", "balance_chart_series_c"}) + step({"report", "balance_chart_flag"}) + enter_analysis() +
+        step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"}) +
         // The cash card's choosers lie below the window's height.
         step({"scroll", "statistics_page/scroll_area", "400"}) +
         step({"choose", "statistics_page/account/chooser", "Carte"}) +
@@ -156,16 +171,23 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
         step({"report", StatisticsView::cash_zero_y_property});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property), "0") << "every balance is at most zero";
+    // Every balance is at most zero: the months before the purchase hold nothing, and the
+    // zero line lies under the chart's margin above them.
+    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property), "100");
     EXPECT_EQ(reported(lines, "statistics_analysis_status_text"), "");
     EXPECT_EQ(reported(lines, StatisticsView::history_bars_property), "1");
-    // The card's history starts with its first entry, today: the year before is partial.
-    EXPECT_EQ(reported(lines, StatisticsView::partial_history_property), "true");
-    EXPECT_EQ(reported(lines, "statistics_history_current_period"), "false");
+    // Made with a zero opening, the card started from zero: its first entry today cuts
+    // neither chart to one bar, and nothing of the year is partial.
+    EXPECT_EQ(reported(lines, "balance_chart_series_c"), "12");
+    EXPECT_EQ(reported(lines, "statistics_analysis_series_c"), "12");
+    EXPECT_EQ(reported(lines, "balance_chart_flag"), "false");
+    EXPECT_EQ(reported(lines, "statistics_cash_flag"), "false");
+    EXPECT_EQ(reported(lines, StatisticsView::partial_history_property), "false");
+    EXPECT_EQ(reported(lines, "statistics_history_current_period"), "true");
     EXPECT_EQ(reported(lines, "statistics_analysis_account_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_history_period_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_page/account/chooser.displayText"), "Carte");
-    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property, 1), "0");
+    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property, 1), "100");
 
     const QImage page = picture(shot("negative-cash"));
     const QRect bar = geometry_of(lines, cash_bar);
@@ -173,7 +195,8 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
     ASSERT_GT(bar.height(), 100) << "the bar hangs the plot's height";
     EXPECT_LE(std::abs(bar.top() - zero.top()), 1) << "from the zero line";
     EXPECT_PIXEL(page, bar.center(), light_colour(&ThemeTable::error));
-    EXPECT_PIXEL(page, QPoint(zero.x() + 6, zero.y() + 1), light_colour(&ThemeTable::border));
+    // The zero line between November's empty bar and December's.
+    EXPECT_PIXEL(page, QPoint(bar.left() - 5, zero.y() + 1), light_colour(&ThemeTable::border));
     const QImage top = picture(shot("negative-balance"));
     const QRect month = geometry_of(lines, balance_bar);
     const QRect balance_zero = geometry_of(lines, "statistics_page/balance_zero_line");
@@ -181,6 +204,66 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
     EXPECT_LE(std::abs(month.top() - balance_zero.top()), 1) << "a negative month hangs from the zero line";
     EXPECT_PIXEL(top, month.center(), light_colour(&ThemeTable::error));
     EXPECT_PIXEL(top, QPoint(balance_zero.x() + 3, balance_zero.y() + 1), light_colour(&ThemeTable::border));
+}
+
+// An account opened today with its balance: both charts draw its one month, both say the
+// history is partial, and the cash card's note names the account that opens within the
+// period; once a card made with a zero opening has an entry, the whole year is known. In
+// French and Spanish, at 1280 × 720 and 1920 × 1080, the note stands whole in the card.
+TEST_F(StatisticsScreenTest, TheCashCardAndTheAccountsChartAgreeAndTheNoteNamesTheNewAccount) {
+    const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    const std::string note = "statistics_page/cash_summary_slot/cash_partial_note";
+    std::string looks;
+    for (const auto& [language, width, height] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"fr", "1280", "720"}, {"fr", "1920", "1080"}, {"es", "1280", "720"}, {"es", "1920", "1080"}}) {
+        const std::string name = language + "-" + width;
+        looks += step({"language", language}) + step({"resize", width, height}) + step({"click", "nav_accounts"}) +
+                 step({"wait", "accounts_state", "false"}) + step({"wait", "balance_chart_loading", "false"}) +
+                 step({"shot", shot("accounts-chart-" + name)}) + enter_cash() +
+                 step({"scroll", "statistics_page/scroll_area", "550"}) + step({"wait_item", note}) +
+                 step({"fit", "cash " + name}) + step({"shot", shot("cash-" + name)});
+    }
+    const std::string script =
+        new_user() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"type", "editor_panel/name_field", "Compte courant commun"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+        step({"type", "editor_panel/opening_field", "2 345 678,90"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+        step({"wait", "balance_chart_series_c", "1"}) + step({"wait", "balance_chart_loading", "false"}) +
+        step({"report", "balance_chart_series_c"}) + step({"report", "balance_chart_flag"}) + enter_cash() +
+        step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"}) +
+        step({"report", "statistics_cash_opened_text"}) + step({"own_texts", "Ann", "Compte courant commun"}) + looks +
+        step({"language", "fr"}) + step({"resize", "1280", "720"}) + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Carte"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+        step({"choose", "editor_panel/account_field", "Carte"}) + step({"type", "editor_panel/amount_field", "45,50"}) +
+        step({"type", "editor_panel/label_field", "Courses"}) + step({"click", "editor_panel/save_correction_button"}) +
+        step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_state", "false"}) + enter_analysis() +
+        step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "balance_chart_series_c"), "1");
+    EXPECT_EQ(reported(lines, "statistics_analysis_series_c"), "1");
+    EXPECT_EQ(reported(lines, "balance_chart_flag"), "true");
+    EXPECT_EQ(reported(lines, "statistics_cash_flag"), "true");
+    EXPECT_EQ(reported(lines, "statistics_cash_opened_text"), "Compte courant commun (" + today + ")");
+    // Every text of both pages whole, and written as its language writes it.
+    int checked = 0;
+    for (const auto& line : lines) {
+        if (line.fields.size() >= 3 && (line.fields[0] == "cut" || line.fields[0] == "french")) {
+            ADD_FAILURE() << line.fields[0] << " " << line.fields[1] << ": " << line.fields[2];
+        }
+        if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+    // The card known all along: every month of the year has a balance, none is missing.
+    EXPECT_EQ(reported(lines, "statistics_analysis_series_c", 1), "12");
+    EXPECT_EQ(reported(lines, "statistics_cash_flag", 1), "false");
 }
 
 // Dark and English in a window too narrow for the side-by-side sections.
@@ -193,7 +276,8 @@ TEST_F(StatisticsScreenTest, TheNarrowLayoutInDarkAndEnglish) {
                                                                  << "\nwindow-maximized=false\n";
     // The offscreen platform grabs the window at one pixel per logical pixel.
     const auto at = [](QPoint logical) { return logical; };
-    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_0/chart_bar_layer";
+    // December's bar: the months before the purchase hold nothing.
+    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_11/chart_bar_layer";
     const std::string script =
         new_user() + step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
         step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +

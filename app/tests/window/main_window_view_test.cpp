@@ -860,7 +860,8 @@ TEST_F(MainWindowViewTest, BackupChooserFollowsItsModeAndIgnoresCancelWhileBusy)
     EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Créer une sauvegarde"));
     EXPECT_TRUE(dialog->property("save_mode").toBool());
     EXPECT_EQ(dialog->property("file_name_placeholder").toString(), QStringLiteral("quillmoor.qmbackup"));
-    EXPECT_EQ(dialog->property("extension_hint").toString(), QStringLiteral(".qmbackup / .sqlite"));
+    // A new backup is written only as .qmbackup: the foot lists what the mode takes.
+    EXPECT_EQ(dialog->property("extension_hint").toString(), QStringLiteral(".qmbackup"));
     EXPECT_EQ(dialog->property("entries_count").toInt(), 2);
     EXPECT_EQ(read("file_name_input", "text").toString(), QStringLiteral("quillmoor-2026.qmbackup"));
 
@@ -877,6 +878,8 @@ TEST_F(MainWindowViewTest, BackupChooserFollowsItsModeAndIgnoresCancelWhileBusy)
     settle();
     EXPECT_EQ(item<QQuickItem>("backup_chooser"), dialog);
     EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Choisir une sauvegarde"));
+    // A restore also reads an automatic backup's .sqlite.
+    EXPECT_EQ(dialog->property("extension_hint").toString(), QStringLiteral(".qmbackup / .sqlite"));
     EXPECT_FALSE(dialog->property("save_mode").toBool());
     QAccessible::setActive(true);
     activate(listing_row(*dialog, 1));

@@ -50,6 +50,11 @@ protected:
         testing::settle();
     }
 
+    bool confirm_property(const char* property) const {
+        QObject* const button = dialog()->findChild<QObject*>(QStringLiteral("confirm_button"));
+        return button != nullptr && button->property(property).toBool();
+    }
+
     // The members the confirmation shares with the editor, by what they hold.
     controllers::net_worth_controller::NetWorthView page() { return controllers::net_worth_controller::view(mw_); }
 
@@ -87,6 +92,7 @@ TEST_F(NetWorthDeleteConfirmTest, TextsAndTheDeletionOfEachKind) {
         EXPECT_EQ(dialog_text("message").toStdString(), c.message) << c.name;
         EXPECT_EQ(dialog_text("note").toStdString(), c.note) << c.name;
         EXPECT_EQ(dialog_text("confirm_text"), QStringLiteral("Supprimer définitivement")) << c.name;
+        EXPECT_TRUE(confirm_property("danger")) << c.name << ": a deletion has the danger style";
         press_dialog_button("confirm_button");
         EXPECT_EQ(mw_.get_net_worth_delete_kind(), 0) << c.name;
         EXPECT_EQ(dialog(), nullptr) << c.name;
@@ -114,13 +120,14 @@ TEST_F(NetWorthDeleteConfirmTest, AnItemThatCannotBeDeletedIsOfferedForArchiving
         const char* name;
         int kind;
         bool mortgage;
+        const char* title;
         const char* message;
     };
     const Blocked blocked[] = {
-        {"fund with movements", 1, false,
+        {"fund with movements", 1, false, "Archiver l’actif \"Maison\" ?",
          "Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte "
          "alors les totaux et garde son historique."},
-        {"mortgage with a posted payment", 2, true,
+        {"mortgage with a posted payment", 2, true, "Archiver le crédit immobilier \"Maison\" ?",
          "Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il "
          "quitte alors les totaux et garde son historique."},
     };
@@ -133,6 +140,10 @@ TEST_F(NetWorthDeleteConfirmTest, AnItemThatCannotBeDeletedIsOfferedForArchiving
         EXPECT_EQ(dialog_text("message").toStdString(), c.message) << c.name;
         EXPECT_EQ(dialog_text("note").toStdString(), "") << c.name << ": nothing is promised about a deletion";
         EXPECT_EQ(dialog_text("confirm_text"), QStringLiteral("Archiver")) << c.name;
+        // The card names what its button does, and an archive is no deletion.
+        EXPECT_EQ(dialog_text("title").toStdString(), c.title) << c.name;
+        EXPECT_FALSE(confirm_property("danger")) << c.name;
+        EXPECT_TRUE(confirm_property("primary")) << c.name;
         press_dialog_button("confirm_button");
         EXPECT_EQ(mw_.get_net_worth_delete_kind(), 0) << c.name;
     }
@@ -147,6 +158,7 @@ TEST_F(NetWorthDeleteConfirmTest, AnItemThatCannotBeDeletedIsOfferedForArchiving
         mw_.set_net_worth_delete_kind(1);
         testing::settle();
         EXPECT_EQ(dialog_text("confirm_text").toStdString(), archive) << code;
+        EXPECT_EQ(dialog_text("title").toStdString().find("Eliminar"), std::string::npos) << code;
         EXPECT_FALSE(dialog_text("message").startsWith(QStringLiteral("Cet actif"))) << code;
         mw_.set_net_worth_delete_kind(0);
         testing::settle();

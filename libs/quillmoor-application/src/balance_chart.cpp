@@ -1,14 +1,12 @@
 #include "quillmoor/application/balance_chart.hpp"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/statistics_periods.hpp"
 #include "quillmoor/storage/account_repository.hpp"
 #include "quillmoor/storage/net_worth_history.hpp"
-#include "quillmoor/storage/statistics_repository.hpp"
 
 namespace quillmoor::application::balance_chart {
 
@@ -52,33 +50,13 @@ Result<BalanceChart> load(storage::Executor executor, std::string_view main_curr
         for (const auto& account : *accounts) {
             if (account.currency() == *currency) selected.push_back(account.id());
         }
-        // The household's balance in the currency is known from the first day one of its
-        // accounts is: an account that did not exist yet holds nothing. An account opens
-        // on its opening's day; one without an opening started from zero, so once it has
-        // entries it is known all along; one with neither tells nothing of when the
-        // household's history starts. With no start at all every point is known.
+        // A point the chart leaves unknown asks for an opening only where one is missing.
         auto opened = storage::net_worth_history::account_opening_dates(connection, home->id());
         if (!opened) return fail(std::move(opened.error()));
-        auto used = storage::net_worth_history::account_first_entry_dates(connection, home->id());
-        if (!used) return fail(std::move(used.error()));
-        std::optional<CalendarDate> start;
-        for (const auto& id : selected) {
-            const auto opening = opened->find(id);
-            chart.opening_missing = chart.opening_missing || opening == opened->end();
-            std::optional<CalendarDate> known_from;
-            if (opening != opened->end()) {
-                known_from = opening->second;
-            } else if (used->contains(id)) {
-                known_from = ends->front();
-            }
-            if (known_from) start = start ? std::min(*start, *known_from) : *known_from;
-        }
-        std::unordered_map<EntityId, CalendarDate> openings;
-        for (const auto& id : selected) openings.emplace(id, start.value_or(ends->front()));
-        auto rows =
-            storage::statistics_repository::account_month_changes(connection, home->id(), *currency, range->end);
-        if (!rows) return fail(std::move(rows.error()));
-        auto series = balance_points_by_period(*ends, selected, openings, *rows, *currency);
+        chart.opening_missing =
+            std::ranges::any_of(selected, [&](const EntityId& id) { return !opened->contains(id); });
+        auto series = statistics_analysis::cash_balances(connection, home->id(), *currency, selected, *ends,
+                                                         range->start, std::nullopt);
         if (!series) return fail(std::move(series.error()));
         chart.series = std::move(*series);
         return chart;

@@ -264,6 +264,12 @@ std::optional<std::string_view> folded(char32_t cp, bool german) {
     }
 }
 
+// The built-in French names that the catalogue stores in a form no reader should see; the
+// stored name stays (it is what recognises the category as built in), the screens show these.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> french_shown_names{{
+    {"impots.impots_sur_le_revenuannee_prec", "Impôts sur le revenu (année préc.)"},
+}};
+
 }  // namespace
 
 std::optional<PresetTranslation> preset_category_translation(std::string_view key, domain::Language language) {
@@ -272,6 +278,11 @@ std::optional<PresetTranslation> preset_category_translation(std::string_view ke
         auto french = field(line, 1);
         auto localized = field(line, 1 + static_cast<std::size_t>(domain::language_index(language)));
         if (!french || !localized) return std::nullopt;
+        if (language == domain::Language::French) {
+            for (const auto& [shown_key, shown] : french_shown_names) {
+                if (shown_key == key) return PresetTranslation{*french, shown};
+            }
+        }
         return PresetTranslation{*french, *localized};
     }
     return std::nullopt;

@@ -17,7 +17,7 @@ using domain::EntityId;
 
 Result<StatisticsAnalysis> balance_points_by_period(std::span<const CalendarDate> period_ends,
                                                     std::span<const EntityId> selected_accounts,
-                                                    const std::unordered_map<EntityId, CalendarDate>& opening_dates,
+                                                    const std::unordered_map<EntityId, CalendarDate>& history_starts,
                                                     std::span<const storage::NetWorthHistoryRow> rows,
                                                     const domain::Currency& currency) {
     std::vector<const storage::NetWorthHistoryRow*> kept;
@@ -29,30 +29,52 @@ Result<StatisticsAnalysis> balance_points_by_period(std::span<const CalendarDate
     }
     domain::sort_dated_points(kept);
 
-    // The latest opening of the selected accounts; none when one has no opening.
-    std::optional<CalendarDate> opened;
-    bool all_opened = !selected_accounts.empty();
+    // The household's cash is known from the day its first selected account started:
+    // before that none of them existed. With no start at all, every day is known.
+    std::optional<CalendarDate> first_start;
     for (const auto& account : selected_accounts) {
-        const auto found = opening_dates.find(account);
-        if (found == opening_dates.end()) {
-            all_opened = false;
-            break;
-        }
-        opened = opened ? std::max(*opened, found->second) : found->second;
+        const auto found = history_starts.find(account);
+        if (found == history_starts.end()) continue;
+        first_start = first_start ? std::min(*first_start, found->second) : found->second;
     }
+    const auto start_of = [&](const EntityId& account) -> std::optional<CalendarDate> {
+        const auto found = history_starts.find(account);
+        return found == history_starts.end() ? std::nullopt : std::optional{found->second};
+    };
 
     StatisticsAnalysis analysis;
     analysis.points.reserve(period_ends.size());
     domain::int128 running = 0;
+    // What accounts that have not started yet hold so far: they join the sum on their start.
+    std::vector<std::pair<EntityId, domain::int128>> waiting;
+    const auto add = [](domain::int128& sum, domain::int128 amount) {
+        return !__builtin_add_overflow(sum, amount, &sum);
+    };
     std::size_t next = 0;
     for (const CalendarDate& end : period_ends) {
         for (; next < kept.size() && kept[next]->date <= end; ++next) {
-            if (__builtin_add_overflow(running, static_cast<domain::int128>(kept[next]->amount), &running)) {
+            const auto& row = *kept[next];
+            const auto start = start_of(row.entity);
+            domain::int128* sum = &running;
+            if (start && end < *start) {
+                auto slot = std::ranges::find(waiting, row.entity, &std::pair<EntityId, domain::int128>::first);
+                if (slot == waiting.end()) slot = waiting.insert(waiting.end(), {row.entity, 0});
+                sum = &slot->second;
+            }
+            if (!add(*sum, row.amount)) return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
+        }
+        for (auto slot = waiting.begin(); slot != waiting.end();) {
+            if (end < *start_of(slot->first)) {
+                ++slot;
+                continue;
+            }
+            if (!add(running, slot->second)) {
                 return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
             }
+            slot = waiting.erase(slot);
         }
         BalancePoint point{end, std::nullopt};
-        if (all_opened && end >= *opened) {
+        if (!selected_accounts.empty() && (!first_start || end >= *first_start)) {
             const auto amount = domain::narrow_to_i64(running);
             if (!amount) return fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
             point.balance = domain::Money{currency, *amount};
@@ -73,12 +95,39 @@ Result<std::unordered_map<EntityId, CalendarDate>> history_starts(storage::Conne
     if (!starts) return fail(std::move(starts.error()));
     auto first_entries = storage::net_worth_history::account_first_entry_dates(connection, household);
     if (!first_entries) return fail(std::move(first_entries.error()));
-    // An opening, when there is one, is where the account's history starts.
-    for (const auto& [account, date] : *first_entries) starts->try_emplace(account, date);
+    // An opening, when there is one, is where the account's history starts; without one it
+    // started from zero, and every entry it holds is known.
+    for (const auto& entry : *first_entries) starts->try_emplace(entry.first, known_all_along());
     return std::move(*starts);
 }
 
 }  // namespace
+
+CalendarDate known_all_along() noexcept { return *CalendarDate::from_ymd(CalendarDate::min_year, 1, 1); }
+
+Result<StatisticsAnalysis> cash_balances(storage::Connection& connection, const EntityId& household,
+                                         const domain::Currency& currency, std::span<const EntityId> selected,
+                                         std::span<const CalendarDate> ends, CalendarDate start,
+                                         const std::optional<EntityId>& account) {
+    if (ends.empty()) return StatisticsAnalysis{};
+    auto starts = history_starts(connection, household);
+    if (!starts) return fail(std::move(starts.error()));
+    // Per account and month rather than per entry: the points fall on month ends or on
+    // the range's end, and each month's row is dated on its last entry, so every point
+    // adds exactly the entries it would add one by one.
+    auto rows =
+        storage::statistics_repository::account_month_changes(connection, household, currency, ends.back(), account);
+    if (!rows) return fail(std::move(rows.error()));
+    auto analysis = balance_points_by_period(ends, selected, *starts, *rows, currency);
+    if (!analysis) return analysis;
+    for (const auto& id : selected) {
+        const auto found = starts->find(id);
+        if (found != starts->end() && start <= found->second && found->second <= ends.back()) {
+            analysis->opened.push_back(AccountStart{id, found->second});
+        }
+    }
+    return analysis;
+}
 
 Result<std::unordered_map<EntityId, CalendarDate>> account_history_starts(storage::Executor executor) {
     return executor.read_consistently(
@@ -108,18 +157,7 @@ Result<StatisticsAnalysis> analyze(storage::Executor executor, const domain::Cur
 
         auto ends = statistics_periods(start, end, quarterly ? granularity_quarter : granularity_month);
         if (!ends) return fail(std::move(ends.error()));
-        // Each account is known from its opening, else from its first entry; one without
-        // either has held nothing since ever.
-        auto openings = history_starts(connection, home->id());
-        if (!openings) return fail(std::move(openings.error()));
-        for (const auto& id : selected) openings->try_emplace(id, *CalendarDate::from_ymd(1, 1, 1));
-        // Per account and month rather than per entry: the points fall on month
-        // ends or on `end`, and each month's row is dated on its last entry, so
-        // every point adds exactly the entries it would add one by one.
-        auto rows =
-            storage::statistics_repository::account_month_changes(connection, home->id(), currency, end, account);
-        if (!rows) return fail(std::move(rows.error()));
-        return balance_points_by_period(*ends, selected, *openings, *rows, currency);
+        return cash_balances(connection, home->id(), currency, selected, *ends, start, account);
     });
 }
 

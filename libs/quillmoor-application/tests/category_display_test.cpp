@@ -64,7 +64,8 @@ TEST(PresetTranslation, CoversTheWholeCatalogueUnderItsFrenchNames) {
 TEST(PresetTranslation, GivesEachLanguagesName) {
     struct Case {
         std::string key;
-        std::array<std::string, 5> names;
+        std::array<std::string, 5> names;  // French as shown, then English, Spanish, Portuguese, German
+        std::string stored = "";           // the stored French name, when it is not the one shown
     };
     const std::vector<Case> cases{
         {"group:Abonnement/factures",
@@ -76,20 +77,28 @@ TEST(PresetTranslation, GivesEachLanguagesName) {
         {"credits_et_emprunts.credit_immobilier",
          {"Crédit immobilier", "Mortgage", "Crédito hipotecario", "Crédito à habitação", "Immobilienkredit"}},
         {"alimentation.epicerie", {"Épicerie", "Groceries", "Comestibles", "Mercearia", "Lebensmitteleinkäufe"}},
+        // Stored without its space; shown as a French reader writes it.
         {"impots.impots_sur_le_revenuannee_prec",
-         {"Impôts sur le revenuAnnée préc.", "Previous-year income tax", "Impuesto sobre la renta del año anterior",
-          "Imposto sobre o rendimento do ano anterior", "Einkommensteuer des Vorjahres"}},
+         {"Impôts sur le revenu (année préc.)", "Previous-year income tax", "Impuesto sobre la renta del año anterior",
+          "Imposto sobre o rendimento do ano anterior", "Einkommensteuer des Vorjahres"},
+         "Impôts sur le revenuAnnée préc."},
     };
     for (const auto& c : cases) {
+        const std::string& stored = c.stored.empty() ? c.names[0] : c.stored;
         for (const Language language : domain::every_language) {
             SCOPED_TRACE(c.key + " " + std::to_string(domain::language_index(language)));
-            EXPECT_EQ(cd::preset_category_translation(c.key, language),
-                      (cd::PresetTranslation{c.names[0],
-                                             c.names[static_cast<std::size_t>(domain::language_index(language))]}));
+            EXPECT_EQ(
+                cd::preset_category_translation(c.key, language),
+                (cd::PresetTranslation{stored, c.names[static_cast<std::size_t>(domain::language_index(language))]}));
         }
         EXPECT_EQ(cd::preset_category_translation(c.key, domain::language_from_index(5))->localized, c.names[0]);
         EXPECT_EQ(cd::preset_category_translation(c.key, domain::language_from_index(-1))->localized, c.names[0]);
     }
+    // The category keeps its stored name and key, and shows the written form.
+    const Category tax = built_in("Impôts sur le revenuAnnée préc.", "Impôts", "impots.impots_sur_le_revenuannee_prec");
+    EXPECT_EQ(cd::category_display_name(tax, Language::French), "Impôts sur le revenu (année préc.)");
+    EXPECT_EQ(cd::category_display_name(tax, Language::Spanish), "Impuesto sobre la renta del año anterior");
+    EXPECT_EQ(tax.name(), "Impôts sur le revenuAnnée préc.");
 }
 
 TEST(CategoryDisplayName, TranslatesABuiltInCategoryOnlyWhileItKeepsItsFrenchName) {

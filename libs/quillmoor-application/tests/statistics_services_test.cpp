@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ledger_balance_fixture.hpp"
+#include "quillmoor/application/balance_chart.hpp"
 #include "quillmoor/application/historical_statistics.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/statistics_analysis.hpp"
@@ -82,16 +83,32 @@ TEST(BalancePointsByPeriod, RunningSumsGapsAndFilters) {
          {{kMain, "2023-01-01"}},
          {account_row(kMain, "2024-02-29", 5), account_row(kMain, "2024-03-01", 6)},
          {0, 5, 11, 11}},
-        {"two accounts: the later opening rules",
+        {"two accounts: each counts from its own start",
          {kMain, kSavings},
          {{kMain, "2023-01-01"}, {kSavings, "2024-02-01"}},
          {account_row(kMain, "2024-01-02", 100), account_row(kSavings, "2024-02-01", 20)},
-         {std::nullopt, 120, 120, 120}},
-        {"one account without opening: no balance at all",
+         {100, 120, 120, 120}},
+        {"a later account adds nothing before its start, then all it holds",
          {kMain, kSavings},
-         {{kMain, "2023-01-01"}},
-         {account_row(kMain, "2024-01-02", 100)},
-         {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+         {{kMain, "2023-01-01"}, {kSavings, "2024-03-05"}},
+         {account_row(kMain, "2024-01-02", 100), account_row(kSavings, "2024-02-10", -7),
+          account_row(kSavings, "2024-03-05", 20)},
+         {100, 100, 113, 113}},
+        {"the gap lasts until the first account starts, not the last",
+         {kMain, kSavings},
+         {{kMain, "2024-02-10"}, {kSavings, "2024-04-01"}},
+         {account_row(kMain, "2024-02-10", 100), account_row(kSavings, "2024-04-01", 20)},
+         {std::nullopt, 100, 100, 120}},
+        {"an account without a start counts all along beside one that starts later",
+         {kMain, kSavings},
+         {{kMain, "2024-03-10"}},
+         {account_row(kMain, "2024-03-10", 100), account_row(kSavings, "2024-01-02", 5)},
+         {std::nullopt, std::nullopt, 105, 105}},
+        {"no selected account has a start: every point is known",
+         {kMain, kSavings},
+         {},
+         {account_row(kMain, "2024-02-02", 100)},
+         {0, 100, 100, 100}},
         {"no account selected", {}, {}, {}, {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
         {"other currencies, other accounts and other parts are left out",
          {kMain},
@@ -428,22 +445,79 @@ TEST_F(StatisticsServicesTest, EachAccountIsKnownFromItsOpeningElseFromItsFirstE
     ASSERT_TRUE(starts) << starts.error().debug();
     EXPECT_EQ(starts->size(), 2u);
     EXPECT_EQ(starts->at(id(kMain)), date("2024-03-10"));
-    EXPECT_EQ(starts->at(id(kSavings)), date("2024-02-15"));
+    // Without an opening Savings started from zero: all it holds is known.
+    EXPECT_EQ(starts->at(id(kSavings)), statistics_analysis::known_all_along());
 
-    // Both accounts are known from the later start, 10 March, on.
+    // Savings is known all along; Main adds nothing before its opening.
     auto both = statistics_analysis::analyze(*database, EUR, date("2024-01-01"), date("2024-04-30"), date("2024-05-01"),
                                              false, std::nullopt);
     ASSERT_TRUE(both) << both.error().debug();
-    EXPECT_EQ(both->points, (std::vector<BalancePoint>{{date("2024-01-31"), std::nullopt},
-                                                       {date("2024-02-29"), std::nullopt},
+    EXPECT_EQ(both->points, (std::vector<BalancePoint>{{date("2024-01-31"), eur(0)},
+                                                       {date("2024-02-29"), eur(3000)},
                                                        {date("2024-03-31"), eur(103000)},
                                                        {date("2024-04-30"), eur(106000)}}));
-    // Savings alone is known from its first entry.
+    EXPECT_FALSE(both->partial_history);
+    EXPECT_EQ(both->opened, (std::vector<AccountStart>{{id(kMain), date("2024-03-10")}}));
     auto savings = statistics_analysis::analyze(*database, EUR, date("2024-01-01"), date("2024-04-30"),
                                                 date("2024-05-01"), false, id(kSavings));
     ASSERT_TRUE(savings);
-    EXPECT_EQ(savings->points[0].balance, std::nullopt);
+    EXPECT_EQ(savings->points[0].balance, eur(0));
     EXPECT_EQ(savings->points[1].balance, eur(3000));
+    EXPECT_TRUE(savings->opened.empty());
+}
+
+// The analysis page and the accounts page draw one household's cash alike: each account
+// from its opening, a gap only before any of them existed, whatever the period.
+TEST_F(StatisticsServicesTest, TheAnalysisAndTheAccountsChartAgreeOnTheHouseholdsCash) {
+    constexpr int kCard = 14;
+    add_account(kCard, "Card", "credit_card", "EUR");
+    opening(100, "2026-09-30", 250000, kMain);
+    opening(101, "2026-11-12", 40000, kSavings);
+    standard(102, "2026-10-03", -12000);
+    // A card made with a zero opening stores none; its first entry is today.
+    entry(103, "2026-12-29", -4500, kCard, "EUR", "standard");
+    const CalendarDate today = date("2026-12-29");
+    for (int period = 0; period <= 6; ++period) {
+        SCOPED_TRACE(period);
+        auto range = statistics_range(today, period);
+        ASSERT_TRUE(range);
+        auto analysis = statistics_analysis::analyze(*database, EUR, range->start, range->end, today, range->quarterly,
+                                                     std::nullopt);
+        ASSERT_TRUE(analysis) << analysis.error().debug();
+        auto chart = balance_chart::load(*database, "EUR", std::string{"EUR"}, period, today);
+        ASSERT_TRUE(chart) << chart.error().debug();
+        ASSERT_TRUE(chart->series);
+        EXPECT_EQ(*chart->series, *analysis);
+    }
+    // Over twelve months: the card known all along holds nothing before today, so the
+    // months before September's opening read zero, and nothing is partial.
+    auto year = statistics_range(today, static_cast<int>(StatisticsPeriodChoice::Last12Months));
+    ASSERT_TRUE(year);
+    auto twelve =
+        statistics_analysis::analyze(*database, EUR, year->start, year->end, today, year->quarterly, std::nullopt);
+    ASSERT_TRUE(twelve);
+    ASSERT_FALSE(twelve->points.empty());
+    EXPECT_EQ(twelve->points.front().balance, eur(0));
+    EXPECT_EQ(twelve->points.back().balance, eur(250000 - 12000 + 40000 - 4500));
+    EXPECT_FALSE(twelve->partial_history);
+    EXPECT_EQ(twelve->opened,
+              (std::vector<AccountStart>{{id(kMain), date("2026-09-30")}, {id(kSavings), date("2026-11-12")}}));
+    // Without the card, the months before the first opening are a gap, and only they.
+    auto accounts =
+        statistics_analysis::analyze(*database, EUR, year->start, year->end, today, year->quarterly, id(kMain));
+    ASSERT_TRUE(accounts);
+    for (const auto& point : accounts->points) {
+        EXPECT_EQ(point.balance.has_value(), point.date >= date("2026-09-30")) << point.date.to_iso();
+    }
+    EXPECT_TRUE(accounts->partial_history);
+    // Over three months nothing is missing either; only Savings opens within them.
+    auto quarter = statistics_range(today, static_cast<int>(StatisticsPeriodChoice::Last3Months));
+    ASSERT_TRUE(quarter);
+    auto recent = statistics_analysis::analyze(*database, EUR, quarter->start, quarter->end, today, quarter->quarterly,
+                                               std::nullopt);
+    ASSERT_TRUE(recent);
+    EXPECT_FALSE(recent->partial_history);
+    EXPECT_EQ(recent->opened, (std::vector<AccountStart>{{id(kSavings), date("2026-11-12")}}));
 }
 
 // Fifteen years, 2010 to 2024, on Main and Savings: on the 1st a rent of 800.00

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controllers/accounts_controller/account_rows.hpp"
+#include "controllers/common/value_axis.hpp"
 #include "controllers/controller_context.hpp"
 #include "format.hpp"
 
@@ -66,25 +67,20 @@ HistoryView history_view(const application::AccountBalanceHistory& history, Data
     std::vector<std::int64_t> balances;
     balances.reserve(points.size());
     for (const auto& point : points) balances.push_back(point.balance.amount_minor);
-    const int128 lo = *std::ranges::min_element(balances);
-    const int128 hi = *std::ranges::max_element(balances);
-    int128 bottom = 0;
-    int128 top = 0;
-    if (lo != hi) {
-        const int128 margin = std::max<int128>((hi - lo) / 10, 1);
-        bottom = lo - margin;
-        top = hi + margin;
-    } else {
-        const int128 margin = (lo < 0 ? -lo : lo) / 10 + 1;
-        bottom = lo - margin;
-        top = lo + margin;
-    }
+    // The round steps of every chart of amounts: the axis reaches below zero only as far as
+    // one step, and only when a balance does.
+    const common::ValueAxis axis =
+        common::round_value_axis(*std::ranges::min_element(balances), *std::ranges::max_element(balances), 4,
+                                 format::has_decimals(code) ? 100 : 1);
+    const int128 bottom = axis.bottom;
+    const int128 top = axis.top;
     view.axis_bottom = money(bottom);
     view.axis_top = money(top);
-    view.axis_middle = money(bottom + (top - bottom) / 2);
+    view.axis_middle = money(axis.middle());
     const int widest = static_cast<int>(std::max(view.axis_bottom.size(), view.axis_top.size()));
     view.axis_width = std::max(7 * widest + 12, 90);
-    view.zero_line = bottom <= 0 && 0 <= top ? static_cast<int>(1000 - (0 - bottom) * 1000 / (top - bottom)) : -1;
+    // Zero on the bottom edge is the chart's own foot: no line of its own.
+    view.zero_line = bottom < 0 ? axis.from_top(0) : -1;
 
     const std::int64_t span = domain::CalendarDate::days_between(first.date, last.date);
     if (span > 729) {

@@ -19,6 +19,8 @@ struct ValueAxis {
 
     // bottom, bottom + step, … top.
     [[nodiscard]] std::vector<domain::int128> labels() const;
+    // Halfway from bottom to top: the middle label of a three-label axis.
+    [[nodiscard]] domain::int128 middle() const { return bottom + (top - bottom) / 2; }
     // Where `value` lies, in thousandths of the axis from its top.
     [[nodiscard]] int from_top(domain::int128 value) const;
 };

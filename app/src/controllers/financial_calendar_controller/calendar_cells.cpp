@@ -66,7 +66,7 @@ constexpr std::array<LanguageTable, 6> status_labels{{
 constexpr LanguageTable opening_title{
     .fr = "Solde initial", .en = "Opening balance", .es = "Saldo inicial", .pt = "Saldo inicial", .de = "Anfangssaldo"};
 constexpr LanguageTable transaction_source{
-    .fr = "Transaction", .en = "Transaction", .es = "Transacción", .pt = "Operação", .de = "Buchung"};
+    .fr = "Transaction", .en = "Transaction", .es = "Movimiento", .pt = "Operação", .de = "Buchung"};
 constexpr LanguageTable rule_source{.fr = "Règle", .en = "Rule", .es = "Regla", .pt = "Regra", .de = "Regel"};
 constexpr LanguageTable principal_label{
     .fr = "Capital", .en = "Principal", .es = "Capital", .pt = "Capital", .de = "Tilgung"};
@@ -194,8 +194,10 @@ std::string least_amount_text(int128 minor, std::string_view currency) {
     const int128 divisor = currency == "JPY" ? 1 : 100;
     // 999,60 is "≈1k", not an ungrouped "≈1000".
     const int128 major = (magnitude + divisor / 2) / divisor;
+    // From a thousand units on the tenth stays: "≈−2M" would read as a quite other sum
+    // than −2 345 678,90 beside a neighbour's "≈+1,9k".
     for (const auto& [unit, letter] : kUnits) {
-        if (major >= unit) return rounded_amount_text(minor, currency, unit, letter, false);
+        if (major >= unit) return rounded_amount_text(minor, currency, unit, letter, true);
     }
     return rounded_amount_text(minor, currency, 1, "", false);
 }

@@ -21,7 +21,7 @@ namespace quillmoor::app::controllers::financial_calendar_controller {
 struct CellMarker {
     std::string short_text;  // "≈+1,3M¥" from a thousand units on, else the full text
     std::string full_text;   // "◆ −1 016,00 €"
-    std::string least_text;  // "≈+1M¥", "◆ ≈−846 €": whole units, for a cell too narrow for the others
+    std::string least_text;  // "≈+1,3M¥", "◆ ≈−846 €": whole units below a thousand, for a narrow cell
     int kind = 0;            // the event kind + 1: 1 income, 2 expense, 3 loan payment, 4 transfer,
                              // 5 another bank movement (an account's opening balance)
 
@@ -56,8 +56,8 @@ struct DayCell {
 [[nodiscard]] std::string compact_amount_text(domain::int128 minor, std::string_view currency,
                                               std::string_view full_text);
 
-// The shortest form of a sum: as compact_amount_text's, rounded to whole units ("≈−988M €"),
-// and below a thousand units to whole units of the currency ("≈−847 €", "−800 €" when whole).
+// The shortest form of a sum: as compact_amount_text's, keeping its tenth ("≈−987,7M €"),
+// and below a thousand units whole units of the currency ("≈−847 €", "−800 €" when whole).
 [[nodiscard]] std::string least_amount_text(domain::int128 minor, std::string_view currency);
 
 // The six weeks from the Monday on or before the month's first day: 42 cells.

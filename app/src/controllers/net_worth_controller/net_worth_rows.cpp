@@ -10,6 +10,7 @@
 #include <map>
 
 #include "controllers/common/donut_segment.hpp"
+#include "controllers/common/value_axis.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
 #include "format.hpp"
@@ -747,26 +748,20 @@ AssetHistoryView asset_history_view(const application::AssetHistory& history) {
                                    QString::number(static_cast<long long>(tenths / 10)) + separator +
                                    QString::number(static_cast<long long>(tenths % 10)) + QStringLiteral(" %)");
     }
-    int128 bottom = points.front().value.amount_minor;
-    int128 top = bottom;
+    int128 lowest = points.front().value.amount_minor;
+    int128 highest = lowest;
     for (const auto& point : points) {
-        bottom = std::min<int128>(bottom, point.value.amount_minor);
-        top = std::max<int128>(top, point.value.amount_minor);
+        lowest = std::min<int128>(lowest, point.value.amount_minor);
+        highest = std::max<int128>(highest, point.value.amount_minor);
     }
-    if (bottom == top) {
-        const int128 v = bottom;
-        if (v != 0) {
-            const int128 step = std::max<int128>((v < 0 ? -v : v) / 10, 1);
-            bottom = v - step;
-            top = v + step;
-        } else {
-            bottom = 0;
-            top = 1;
-        }
-    }
+    // The round steps of every chart of amounts.
+    const common::ValueAxis axis =
+        common::round_value_axis(lowest, highest, 4, format::has_decimals(currency.code()) ? 100 : 1);
+    const int128 bottom = axis.bottom;
+    const int128 top = axis.top;
     const int128 span = std::max<int128>(top - bottom, 1);
     view.axis_bottom = money_text(bottom, currency);
-    view.axis_middle = money_text(bottom + span / 2, currency);
+    view.axis_middle = money_text(axis.middle(), currency);
     view.axis_top = money_text(top, currency);
     const int characters = static_cast<int>(std::max(view.axis_bottom.size(), view.axis_top.size()));
     view.axis_width = 7 * characters + 12 >= 91 ? 7 * characters + 12 : 90;

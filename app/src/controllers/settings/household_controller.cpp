@@ -27,11 +27,23 @@ std::string error_text(const application::ApplicationError& error, DataLanguage 
     }
 }
 
+bool retry_can_mend(const application::ApplicationError& error) {
+    using Kind = application::ApplicationError::Kind;
+    switch (error.kind()) {
+    case Kind::Domain:
+    case Kind::LastPerson:
+    case Kind::PersonNotFound:
+    case Kind::PersonInUse: return false;
+    default: return true;
+    }
+}
+
 namespace {
 
 void show_persons(MainWindow& window, const std::vector<domain::Person>& persons) {
     window.set_persons_state(false);
     window.set_persons_status_text(QString());
+    window.set_persons_status_retry(false);
     std::vector<PersonData> rows;
     rows.reserve(persons.size());
     for (const auto& person : persons) {
@@ -48,6 +60,7 @@ void show_persons(MainWindow& window, const std::vector<domain::Person>& persons
 void show_error(MainWindow& window, const application::ApplicationError& error) {
     window.set_persons_state(false);
     window.set_persons_status_text(text_of(error_text(error, window.language())));
+    window.set_persons_status_retry(retry_can_mend(error));
 }
 
 void apply_persons_result(MainWindow& window, const PersonsOutcome& outcome) {
@@ -158,7 +171,10 @@ void HouseholdController::delete_person(const QString& person_id) const {
     const auto id = domain::EntityId::parse(person_id.toStdString());
     if (!id) {
         // A malformed identifier never reaches the data file, and the busy flag stays.
-        if (MainWindow* const window = context_.window_here()) window->set_persons_status_text(text_of(not_found_text));
+        if (MainWindow* const window = context_.window_here()) {
+            window->set_persons_status_text(text_of(not_found_text));
+            window->set_persons_status_retry(false);
+        }
         return;
     }
     if (sequence_->deleted == *id || !begin_write()) return;

@@ -30,6 +30,9 @@ inline constexpr std::string_view update_failed_text = "Impossible de mettre à 
 
 // The section's error line for a failed operation.
 [[nodiscard]] std::string error_text(const application::ApplicationError& error, DataLanguage language);
+// Whether trying again can mend the failure: not a refusal of what was asked (an invalid
+// name, the last user, one unknown or still an owner), which stays whatever the retry.
+[[nodiscard]] bool retry_can_mend(const application::ApplicationError& error);
 
 using PersonsOutcome = application::Result<std::vector<domain::Person>>;
 

@@ -184,6 +184,23 @@ application::Result<Found> find(const storage::Database& database, const Analysi
     return found;
 }
 
+}  // namespace
+
+QString opened_accounts_text(std::span<const application::AccountStart> opened, std::span<const domain::EntityId> ids,
+                             std::span<const QString> names) {
+    QStringList parts;
+    for (const auto& start : opened) {
+        const auto at = std::find(ids.begin(), ids.end(), start.account);
+        if (at == ids.end()) continue;
+        const auto index = static_cast<std::size_t>(at - ids.begin());
+        if (index >= names.size()) continue;
+        parts.push_back(QStringLiteral("%1 (%2)").arg(names[index], text_of(format::format_date(start.date))));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+namespace {
+
 // The summary says nothing it cannot back: after a failure or without a chart, the figures
 // of another account, currency or period would read as this one's.
 void clear_summary(MainWindow& window) {
@@ -191,6 +208,7 @@ void clear_summary(MainWindow& window) {
     window.set_statistics_cash_closing_text(QString());
     window.set_statistics_cash_change_text(QString());
     view(window).set_cash_partial(false);
+    view(window).set_cash_opened(QString());
 }
 
 void show(MainWindow& window, const application::Result<Found>& found, const domain::Currency& currency,
@@ -230,6 +248,8 @@ void show(MainWindow& window, const application::Result<Found>& found, const dom
     window.set_statistics_cash_closing_text(chart->last_text);
     window.set_statistics_cash_change_text(chart->change_text);
     view(window).set_cash_partial(found->analysis->partial_history);
+    view(window).set_cash_opened(
+        opened_accounts_text(found->analysis->opened, found->account_ids, found->account_names));
     window.set_statistics_analysis_status_text(QString());
 }
 

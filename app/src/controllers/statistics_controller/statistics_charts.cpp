@@ -114,11 +114,12 @@ QString note_text(Note note, DataLanguage language) {
 
 Currencies currencies_of(std::span<const AccountOpening> accounts) {
     Currencies out;
-    // A currency is fully known from the latest start of its accounts on.
+    // A currency is known from the day its first account started: an account added later
+    // held nothing before it existed, the same rule as the cash balance's.
     for (const auto& account : accounts) {
         out.codes.push_back(account.currency);
         auto& start = out.history_starts.try_emplace(account.currency, std::nullopt).first->second;
-        if (account.history_start && (!start || *start < *account.history_start)) start = account.history_start;
+        if (account.history_start && (!start || *account.history_start < *start)) start = account.history_start;
     }
     std::sort(out.codes.begin(), out.codes.end());
     out.codes.erase(std::unique(out.codes.begin(), out.codes.end()), out.codes.end());

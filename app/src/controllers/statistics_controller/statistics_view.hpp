@@ -36,6 +36,7 @@ public:
     void set_cash_loading(bool loading) const { window_.set_statistics_analysis_state(loading); }
     [[nodiscard]] bool cash_partial() const { return window_.get_statistics_cash_flag(); }
     void set_cash_partial(bool partial) const { window_.set_statistics_cash_flag(partial); }
+    void set_cash_opened(const QString& accounts) const { window_.set_statistics_cash_opened_text(accounts); }
     // Its chart: the balance line (one row of path text), a marker per balance point, the
     // value axis (bottom, middle, top), the date axis and the zero amount's y.
     [[nodiscard]] RecordListModel* cash_line() const { return window_.get_statistics_analysis_series_b(); }

@@ -14,6 +14,7 @@
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
 #include "file_browser_records.hpp"
+#include "format.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/application/transaction_export.hpp"
 #include "quillmoor/application/transaction_list_load.hpp"
@@ -66,18 +67,18 @@ std::string export_done_text(std::size_t count, std::string_view name, DataLangu
     };
     static constexpr Words one{{.fr = " transaction exportée dans ",
                                 .en = " transaction exported to ",
-                                .es = " transacción exportada a ",
+                                .es = " movimiento exportado a ",
                                 .pt = " operação exportada para ",
                                 .de = " Buchung nach "},
                                {.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " exportiert."}};
     static constexpr Words many{{.fr = " transactions exportées dans ",
                                  .en = " transactions exported to ",
-                                 .es = " transacciones exportadas a ",
+                                 .es = " movimientos exportados a ",
                                  .pt = " operações exportadas para ",
                                  .de = " Buchungen nach "},
                                 {.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " exportiert."}};
     const Words& words = takes_singular(count) ? one : many;
-    return std::to_string(count) + std::string{pick_language(words.before, language)} + std::string{name} +
+    return format::format_count(count) + std::string{pick_language(words.before, language)} + std::string{name} +
            std::string{pick_language(words.after, language)};
 }
 

@@ -29,7 +29,7 @@ std::string service_error_text(const application::ApplicationError& error, DataL
     case Kind::RecurringTransactionConflict:
         return pick({.fr = "Cette transaction a changé. Actualisez la liste avant de corriger.",
                      .en = "This transaction has changed. Reload the list before correcting it.",
-                     .es = "Esta transacción ha cambiado. Actualice la lista antes de corregirla.",
+                     .es = "Este movimiento ha cambiado. Actualice la lista antes de corregirlo.",
                      .pt = "Esta operação foi alterada. Atualize a lista antes de a corrigir.",
                      .de = "Diese Buchung wurde geändert. Laden Sie die Liste vor der Korrektur neu."});
     case Kind::InvalidTransactionDate:

@@ -25,7 +25,7 @@ std::vector<ImportHistoryData> history_rows(std::span<const csv::ImportHistoryEn
         // The user's day: an import at 00:30 local time belongs to that local day.
         const auto seconds = std::chrono::floor<std::chrono::seconds>(entry.imported_at).time_since_epoch().count();
         const domain::CalendarDate day = platform::local_date_time(static_cast<std::time_t>(seconds)).date;
-        rows.push_back(ImportHistoryData{shown_cell(entry.account_name), QString::number(entry.row_count),
+        rows.push_back(ImportHistoryData{shown_cell(entry.account_name), text_of(format::format_count(entry.row_count)),
                                          text_of(format::format_date(day)), shown_cell(entry.source_filename)});
     }
     return rows;

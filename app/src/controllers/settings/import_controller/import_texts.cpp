@@ -5,13 +5,15 @@
 #include "backend_messages.hpp"
 #include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
+#include "format.hpp"
 #include "quillmoor/application/import_csv.hpp"
 
 namespace quillmoor::app::controllers::import_texts {
 
 namespace {
 
-std::string number(std::size_t value) { return std::to_string(value); }
+// Grouped as every figure of the screen: "50 000 lignes".
+std::string number(std::size_t value) { return format::format_count(value); }
 
 // "Ligne 4 : ", "Line 4: ", ...: French sets its colon apart.
 std::string line_prefix(std::size_t line, DataLanguage language) {
@@ -171,12 +173,12 @@ std::string row_error_text(std::string_view error, std::size_t line, DataLanguag
 std::string import_result_message(std::size_t count, std::string_view account, DataLanguage language) {
     static constexpr LanguageTable one{.fr = " transaction importée dans ",
                                        .en = " transaction imported into ",
-                                       .es = " transacción importada en ",
+                                       .es = " movimiento importado en ",
                                        .pt = " operação importada em ",
                                        .de = " Buchung in "};
     static constexpr LanguageTable many{.fr = " transactions importées dans ",
                                         .en = " transactions imported into ",
-                                        .es = " transacciones importadas en ",
+                                        .es = " movimientos importados en ",
                                         .pt = " operações importadas em ",
                                         .de = " Buchungen in "};
     static constexpr LanguageTable after{.fr = ".", .en = ".", .es = ".", .pt = ".", .de = " importiert."};

@@ -35,9 +35,11 @@ struct BalanceChart {
 
 // The chart of `requested` when an account still uses it, otherwise of the first
 // choice, over the period `period_index` names on `today` (the statistics periods
-// 0..6). An account without opening balance counts from zero, so it never hides
-// the points; a point before a later account's opening has no balance. Reads the
-// kept day sums of the accounts, never one row per entry, in one read transaction.
+// 0..6), by the same rule as the analysis page's cash balance
+// (`statistics_analysis::cash_balances`): each account counts from its opening, an
+// account without opening balance from zero all along, and a point before any account
+// existed has no balance. Reads the kept day sums of the accounts, never one row per
+// entry, in one read transaction.
 // DashboardDateRangeOutOfBounds for another period index; HouseholdNotFound.
 [[nodiscard]] Result<BalanceChart> load(storage::Executor executor, std::string_view main_currency,
                                         const std::optional<std::string>& requested, int period_index,

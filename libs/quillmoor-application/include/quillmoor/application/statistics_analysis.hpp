@@ -19,38 +19,60 @@ namespace quillmoor::application {
 
 struct BalancePoint {
     domain::CalendarDate date;
-    // None before every chosen account has its opening balance.
+    // None before any chosen account existed.
     std::optional<domain::Money> balance;
 
     friend bool operator==(const BalancePoint&, const BalancePoint&) = default;
 };
 
+// A chosen account whose history starts inside the analysed range: the points before
+// `date` hold nothing of it.
+struct AccountStart {
+    domain::EntityId account;
+    domain::CalendarDate date;
+
+    friend bool operator==(const AccountStart&, const AccountStart&) = default;
+};
+
 struct StatisticsAnalysis {
     std::vector<BalancePoint> points;  // in date order
     bool partial_history = false;      // some point has no balance
+    std::vector<AccountStart> opened;  // in the chosen accounts' order
 
     friend bool operator==(const StatisticsAnalysis&, const StatisticsAnalysis&) = default;
 };
 
-// One point per period end: the running 128-bit sum of the accounts rows of
-// the selected accounts in `currency` dated on or before it (rows taken in
-// date order, equal dates as given). A point before the latest opening of the
-// selected accounts has no balance, and none has one when no account is
-// selected or one of them has no opening. A balance beyond 64 bits is Domain
-// MoneyOverflow.
+// One point per period end: the 128-bit sum of the accounts rows in `currency`
+// dated on or before it of every selected account whose history has started by
+// then (`history_starts`; an account absent from it counts all along). Before its
+// start an account adds nothing. A point before every selected account's start
+// (before any of them existed) has no balance; every point has one when no
+// selected account has a start, none when no account is selected. A balance
+// beyond 64 bits is Domain MoneyOverflow. `opened` is left empty.
 [[nodiscard]] Result<StatisticsAnalysis> balance_points_by_period(
     std::span<const domain::CalendarDate> period_ends, std::span<const domain::EntityId> selected_accounts,
-    const std::unordered_map<domain::EntityId, domain::CalendarDate>& opening_dates,
+    const std::unordered_map<domain::EntityId, domain::CalendarDate>& history_starts,
     std::span<const storage::NetWorthHistoryRow> rows, const domain::Currency& currency);
 
 namespace statistics_analysis {
 
-// The first day from which each account of the household is fully known: its opening's
-// date, or without an opening (a zero opening stores none) its first posted entry.
-// Accounts with neither are absent: they hold nothing, whatever the day. Reads only, in
-// one read transaction; HouseholdNotFound without a household.
+// The day from which each account of the household counts: its opening's date. An
+// account without an opening (a zero opening stores none) started from zero, so once it
+// has entries it is known all along and starts on `known_all_along()`. Accounts with
+// neither are absent: they hold nothing, whatever the day. Reads only, in one read
+// transaction; HouseholdNotFound without a household.
+[[nodiscard]] domain::CalendarDate known_all_along() noexcept;
 [[nodiscard]] Result<std::unordered_map<domain::EntityId, domain::CalendarDate>> account_history_starts(
     storage::Executor executor);
+
+// The balances of `selected` (accounts of `household` in `currency`; `account` when only
+// one is) at each of `ends`, by `balance_points_by_period` and the accounts' history
+// starts, with the accounts that start within `start`..`ends.back()`. Both charts of a
+// household's cash read their points here, so that they agree.
+[[nodiscard]] Result<StatisticsAnalysis> cash_balances(
+    storage::Connection& connection, const domain::EntityId& household, const domain::Currency& currency,
+    std::span<const domain::EntityId> selected, std::span<const domain::CalendarDate> ends, domain::CalendarDate start,
+    const std::optional<domain::EntityId>& account);
 
 // The household's accounts in `currency` (or the one `account` names) from
 // `start` to `end`, monthly or quarterly. DashboardDateRangeOutOfBounds unless
