@@ -3273,6 +3273,10 @@
         <translation>Eliminar regra</translation>
     </message>
     <message>
+        <source>Désactiver la règle</source>
+        <translation>Desativar regra</translation>
+    </message>
+    <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>
