@@ -3285,6 +3285,10 @@
         <translation>Regel löschen</translation>
     </message>
     <message>
+        <source>Désactiver la règle</source>
+        <translation>Regel deaktivieren</translation>
+    </message>
+    <message>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>

@@ -3285,6 +3285,10 @@
         <translation>Delete rule</translation>
     </message>
     <message>
+        <source>Désactiver la règle</source>
+        <translation>Deactivate rule</translation>
+    </message>
+    <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>

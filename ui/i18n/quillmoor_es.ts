@@ -3285,6 +3285,10 @@
         <translation>Eliminar regla</translation>
     </message>
     <message>
+        <source>Désactiver la règle</source>
+        <translation>Desactivar regla</translation>
+    </message>
+    <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>

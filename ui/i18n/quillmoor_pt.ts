@@ -3285,6 +3285,10 @@
         <translation>Eliminar regra</translation>
     </message>
     <message>
+        <source>Désactiver la règle</source>
+        <translation>Desativar regra</translation>
+    </message>
+    <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>

@@ -56,6 +56,9 @@ ScheduledPaymentsPage {
     busy: page.mw.recurring_state
     rules: page.mw.recurring_rules
     payments: page.mw.recurring_upcoming
+    post_refusal_rule_id: page.mw.post_refusal_rule_id
+    post_refusal_date: page.mw.post_refusal_date
+    post_refusal_text: BackendMessages.translate_backend_message(page.mw.post_refusal_text, UiLanguage.index)
     account_labels: page.mw.recurring_labels
     destination_labels: page.mw.rule_destination_accounts
     category_labels: page.mw.rule_category_labels

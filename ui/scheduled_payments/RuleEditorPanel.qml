@@ -6,7 +6,8 @@ import Quillmoor
 // The rule editor, a side panel of the list tab: the kind (operation or transfer), the
 // label, the account (the source of a transfer) and for a transfer its destination, the
 // direction and the category of an operation, the amount, the frequency, the dates and
-// the "Active" box; the change note and "Supprimer la règle" for a stored rule. Every
+// the "Active" box; the change note and "Supprimer la règle" ("Désactiver la règle" for a
+// loan's rule) for a stored rule. Every
 // value is the page's; the panel raises what the user picks or types.
 Rectangle {
     id: root
@@ -309,7 +310,8 @@ Rectangle {
             x: 0
             width: root.delete_row_apart ? 328 : implicitWidth + root.footer_share
             height: 34
-            text: qsTr("Supprimer la règle")
+            // A loan's rule is only switched off: the button says so, as the question does.
+            text: root.screen.rule_pays_loan ? qsTr("Désactiver la règle") : qsTr("Supprimer la règle")
             enabled: !root.screen.busy
             onClicked: root.screen.delete_asked = true
         }

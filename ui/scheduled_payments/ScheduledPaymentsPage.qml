@@ -39,6 +39,10 @@ Item {
     property bool busy: false
     property var rules: null
     property var payments: null
+    // The occurrence whose posting was last refused, and why: shown beside its post action.
+    property string post_refusal_rule_id: ""
+    property string post_refusal_date: ""
+    property string post_refusal_text: ""
     property var account_labels: null
     property var destination_labels: null
     property var category_labels: null
@@ -262,6 +266,9 @@ Item {
                     width: page.wide ? (parent.width - 22) / 2 : parent.width
                     height: page.table_height
                     payments: page.payments
+                    refusal_rule_id: page.post_refusal_rule_id
+                    refusal_date: page.post_refusal_date
+                    refusal_text: page.post_refusal_text
                     actions_enabled: !page.post_busy && !page.post_dialog_open
                     onPost_occurrence: (rule_id, date) => page.open_post(rule_id, date)
                 }

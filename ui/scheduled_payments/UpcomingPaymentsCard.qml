@@ -7,7 +7,8 @@ import "list_position.js" as ListPosition
 
 // The card of the past and coming payments over 90 days on each side of today: one row
 // per unposted occurrence with its "Prévision" badge and the post action on due rows, and
-// one per occurrence a linked transaction paid, with its "Payée" badge and that day.
+// one per occurrence a linked transaction paid, with its "Payée" badge and that day; a loan
+// installment counted as paid as planned has its "Comptée comme payée" badge and the post action.
 Rectangle {
     id: root
 
@@ -15,6 +16,11 @@ Rectangle {
 
     property var payments: null
     property bool actions_enabled: true
+    // A refused posting: the occurrence (rule and ISO date) and what to do, shown under its
+    // post action, over the rows below, so that no row moves.
+    property string refusal_rule_id: ""
+    property string refusal_date: ""
+    property string refusal_text: ""
 
     // The labels and accounts take the room of the longest one, up to a bound, the amounts
     // and states theirs whole at their size. Short of room the accounts, then the labels
@@ -140,9 +146,41 @@ Rectangle {
             width: list.contentWidth
             lines: root.lines
             source: row.model
-            status_badge_success: row.model.paid === true
+            // Paid, or counted as paid as planned: the badge says so in the paid colour; the
+            // badge takes its column's room, which fits the longest state.
+            status_badge_success: row.model.paid === true || row.model.counted === true
+            status_badge_max_width: list.width
             show_post: row.model.due && row.model.paid !== true && root.actions_enabled
             onPost: root.post_occurrence(row.model.rule_id, row.model.date_iso)
+
+            readonly property alias refusal: refusal_tip
+            QQC.ToolTip {
+                id: refusal_tip
+                objectName: "payment_refusal"
+                parent: row
+                visible: root.refusal_text !== "" && row.model.rule_id === root.refusal_rule_id
+                         && row.model.date_iso === root.refusal_date
+                closePolicy: QQC.Popup.NoAutoClose
+                timeout: -1
+                x: row.width - width - 8
+                y: row.height - 4
+                width: Math.min(360, list.width - 16)
+                padding: 8
+                background: Rectangle {
+                    color: Theme.surface
+                    radius: 6
+                    border.width: 1
+                    border.color: Theme.error
+                }
+                contentItem: Text {
+                    objectName: "payment_refusal_text"
+                    text: root.refusal_text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.error
+                    font.pixelSize: 13
+                }
+            }
         }
         // qmllint enable unqualified
     }

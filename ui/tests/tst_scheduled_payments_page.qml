@@ -384,6 +384,35 @@ Item {
             verify(!findChild(page, "payment_row_0").show_post)
         }
 
+        // A refused posting says why under the post action of its own row, over the rows below
+        // (which keep their places), and goes with its text.
+        function test_a_refusal_stands_beside_its_rows_post_action() {
+            const page = make()
+            waitForRendering(page)
+            const second = findChild(page, "payment_row_1")
+            const second_y = second.y
+            page.post_refusal_rule_id = "r-1"
+            page.post_refusal_date = "2026-03-05"
+            page.post_refusal_text = "Corrigez la valorisation, puis comptabilisez."
+            // The line holding the row named after it.
+            const row = findChild(page, "payment_row_0").parent
+            const tip = row.refusal
+            verify(tip)
+            tryVerify(() => tip.opened)
+            compare(findChild(page, "payment_row_1").y, second_y)
+            const other = findChild(page, "payment_row_1").parent.refusal
+            verify(!other.visible)
+            const text = findChild(tip.contentItem, "payment_refusal_text") || tip.contentItem
+            compare(text.text, "Corrigez la valorisation, puis comptabilisez.")
+            // Under the row, its right edge under the post action's, within the card.
+            const card = findChild(page, "payments_card")
+            const at = tip.contentItem.mapToItem(card, 0, 0)
+            verify(at.y >= row.mapToItem(card, 0, 0).y + row.height - 4 - tip.padding - 1, "below the row")
+            verify(at.x + tip.contentItem.width <= card.width, "inside the card")
+            page.post_refusal_text = ""
+            tryVerify(() => !tip.visible)
+        }
+
         function test_a_combo_keeps_its_choice_across_a_new_list() {
             const page = make({ forecast_account_index: 2 })
             const combo = findChild(page, "forecast_account")
@@ -413,6 +442,16 @@ Item {
             verify(!page.delete_asked)
             page.busy = true
             verify(!findChild(editor, "editor_save").enabled)
+        }
+
+        function test_a_loans_rule_is_switched_off_not_deleted() {
+            const page = make({ rule_editor_mode: true, rule_editor_id: "r-1", rule_pays_loan: true })
+            const editor = findChild(page, "rule_editor").item
+            compare(findChild(editor, "editor_delete").text, "Désactiver la règle")
+            findChild(editor, "editor_delete").clicked()
+            compare(findChild(page, "delete_confirm").item.confirm_text, "Désactiver la règle")
+            page.rule_pays_loan = false
+            compare(findChild(editor, "editor_delete").text, "Supprimer la règle")
         }
 
         function test_the_editors_column_data() {

@@ -49,6 +49,7 @@ struct RecurringPaymentData {
     Q_PROPERTY(QString status MEMBER status)
     Q_PROPERTY(bool due MEMBER due)
     Q_PROPERTY(bool paid MEMBER paid)
+    Q_PROPERTY(bool counted MEMBER counted)
 
 public:
     QString account{};
@@ -60,7 +61,8 @@ public:
     QString rule_id{};
     QString status{};
     bool due = false;
-    bool paid = false;  // by a linked transaction; `date` is then that transaction's
+    bool paid = false;     // by a linked transaction; `date` is then that transaction's
+    bool counted = false;  // a loan installment counted as paid as planned, still to post
 
     friend bool operator==(const RecurringPaymentData&, const RecurringPaymentData&) = default;
 };

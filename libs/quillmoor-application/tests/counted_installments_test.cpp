@@ -169,7 +169,8 @@ TEST_F(CountedInstallmentsTest, AnEarlierInstallmentPostedAfterTheNextOneAndThen
     // 100.00 more principal paid in March lowers today's debt by 100.00, as a correction does.
     auto payments = storage::mortgage_payment_repository::liability_payments(*database, id("home"), loan->id());
     ASSERT_TRUE(payments) << payments.error().debug();
-    const auto paid = std::ranges::find(*payments, date("2024-03-05"), &storage::MortgagePaymentRecord::occurrence_date);
+    const auto paid =
+        std::ranges::find(*payments, date("2024-03-05"), &storage::MortgagePaymentRecord::occurrence_date);
     ASSERT_NE(paid, payments->end());
     auto corrected = mortgage_payment_service::correct_payment(
         *database, {paid->transaction_id, paid->version, testing::eur(paid->principal.amount_minor + 10000),
@@ -196,8 +197,8 @@ TEST_F(CountedInstallmentsTest, ASwitchedOffLoanRuleExpectsNothingFromItsChangeD
     ASSERT_TRUE(resumed) << resumed.error().debug();
     page = recurring_service::rules_page(*database, date("2024-05-01"), date("2024-09-30"));
     ASSERT_TRUE(page) << page.error().debug();
-    EXPECT_EQ(dates_of(page->occurrences), (std::vector<std::string>{"2024-05-05", "2024-06-05", "2024-08-05",
-                                                                     "2024-09-05"}));
+    EXPECT_EQ(dates_of(page->occurrences),
+              (std::vector<std::string>{"2024-05-05", "2024-06-05", "2024-08-05", "2024-09-05"}));
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence
     for (const auto& occurrence : counted) {
         PaymentRow row = row_of(occurrence);
         row.status = counted_status;
+        row.counted = true;
         listed.push_back(Listed{occurrence.occurrence_date, occurrence.recurring_rule_id, std::move(row)});
     }
     for (const auto& payment : paid) {

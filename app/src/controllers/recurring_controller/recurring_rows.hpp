@@ -81,7 +81,8 @@ struct PaymentRow {
     std::string amount;
     std::string status;
     bool due = false;
-    bool paid = false;  // by a linked transaction: dated by it, never offered for posting
+    bool paid = false;     // by a linked transaction: dated by it, never offered for posting
+    bool counted = false;  // a loan installment counted as paid as planned, offered for posting
 
     friend bool operator==(const PaymentRow&, const PaymentRow&) = default;
 };

@@ -121,9 +121,9 @@ void RuleLists::show_lists(MainWindow& window) const {
     std::vector<RecurringPaymentData> payments;
     for (auto& row :
          payment_rows(state.occurrences, state.paid, state.planned, names, today, language, state.counted)) {
-        payments.push_back(RecurringPaymentData{text_of(row.account), text_of(row.amount), text_of(row.category),
-                                                text_of(row.date), text_of(row.date_iso), text_of(row.label),
-                                                text_of(row.rule_id), text_of(row.status), row.due, row.paid});
+        payments.push_back(RecurringPaymentData{
+            text_of(row.account), text_of(row.amount), text_of(row.category), text_of(row.date), text_of(row.date_iso),
+            text_of(row.label), text_of(row.rule_id), text_of(row.status), row.due, row.paid, row.counted});
     }
     window.set_recurring_rules(std::move(rules));
     window.set_recurring_upcoming(std::move(payments));
