@@ -471,16 +471,26 @@ inline QRectF in_view(const QQuickItem& item, QRectF rect) {
 // edge, under which the text was scrolled (the user scrolls it back into view).
 inline bool across_scrolled_edge(const QQuickItem& text, const QQuickItem& over, const QRectF& glyphs,
                                  const QRectF& common) {
-    if (common.width() < glyphs.width() - 1.0) return false;
-    if (common.top() > glyphs.top() + 1.0 && common.bottom() < glyphs.bottom() - 1.0) return false;
+    const auto across = [&](const QRectF& box) {
+        const QRectF part = box.intersected(glyphs);
+        return part.width() >= glyphs.width() - 1.0 &&
+               (part.top() <= glyphs.top() + 1.0 || part.bottom() >= glyphs.bottom() - 1.0);
+    };
     for (const QQuickItem* at = text.parentItem(); at != nullptr; at = at->parentItem()) {
         if (!at->inherits("QQuickFlickable")) continue;
-        if (!at->isAncestorOf(&over)) return true;
-        // A list's titles held at its top (or a footer at its foot) while its lines scroll under.
+        if (!at->isAncestorOf(&over)) return across(common);
+        // A list's titles held at its top (or a footer at its foot) while its lines scroll under:
+        // `over` is, or lies in, a band along the view's edge that lies across the text.
         const QRectF view = scene_box(*at);
-        const QRectF pinned = scene_box(over);
-        if (std::abs(pinned.top() - view.top()) <= 1.0 || std::abs(pinned.bottom() - view.bottom()) <= 1.0) {
-            return true;
+        const auto* content = at->property("contentItem").value<QQuickItem*>();
+        for (const QQuickItem* band = &over; band != nullptr && band != at && band != content;
+             band = band->parentItem()) {
+            const QRectF pinned = scene_box(*band);
+            if (pinned.height() < view.height() / 2 &&
+                (std::abs(pinned.top() - view.top()) <= 1.0 || std::abs(pinned.bottom() - view.bottom()) <= 1.0) &&
+                across(pinned)) {
+                return true;
+            }
         }
     }
     return false;
