@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The rule editor, a side panel of the list tab: the kind (operation or transfer), the
 // label, the account (the source of a transfer) and for a transfer its destination, the

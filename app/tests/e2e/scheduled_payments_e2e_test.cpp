@@ -438,13 +438,13 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
     EXPECT_PIXEL(question, QPoint(card.x() + 10, card.y() + card.height() / 2), light_colour(&ThemeTable::surface));
 }
 
-// A loan revised after its first payment, then again once that payment's principal was
-// corrected to repay 10 000,00 ahead of the plan: 100 000,00 over 120 months at 3 %, paid on
-// the 1st from this month on. The first payment repays 715,61 (250,00 of interest); the rate
-// drops to 2,5 % from next month (942,88 a month from 99 284,39); the correction leaves
-// 89 284,39 owed, and the second revision, from the month after, starts from that less what
-// next month's 942,88 repays of it (756,87 over 186,01 of interest): 88 527,52.
-TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsOwed) {
+// A loan revised after its first payment, then its payment's principal corrected to repay
+// 10 000,00 ahead of the plan: 100 000,00 over 120 months at 3 %, paid on the 1st from this
+// month on. The first payment repays 715,61 (250,00 of interest); the rate drops to 2,5 % from
+// next month (942,88 a month from 99 284,39); the correction leaves 89 284,39 owed. Opened
+// again, the editor shows the plan in force: the table from its 100 000,00 with the stored
+// 942,88 a month, ending earlier; saved untouched, it writes no revision.
+TEST_F(ScheduledPaymentsScreenTest, ALoanRepaidAheadOfItsPlanKeepsItsPaymentAndAnUntouchedSaveWritesNothing) {
     const domain::CalendarDate today = platform::local_today();
     const domain::CalendarDate first_payment = *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
     const auto field_text = [](domain::CalendarDate date) {
@@ -499,13 +499,13 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
               std::vector<std::string>{first_payment.to_iso() + " 71561 25000"});
     EXPECT_EQ(stored("SELECT CAST(outstanding_principal_minor AS TEXT) FROM mortgage_details"),
               std::vector<std::string>{"8928439"});
-    EXPECT_EQ(reported(lines, "loan_projection_amount_a"), "88 527,52 €");
-    EXPECT_EQ(reported(lines, "loan_projection_amount_b"), "847,00 €");
+    EXPECT_EQ(reported(lines, "loan_projection_amount_a"), "100 000,00 €");
+    EXPECT_EQ(reported(lines, "loan_projection_amount_b"), "942,88 €");
     EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
     EXPECT_EQ(stored("SELECT revision_number || ' ' || effective_from || ' ' || anchor_principal_minor || ' ' || "
                      "duration_months FROM mortgage_plan_revisions ORDER BY revision_number"),
-              (std::vector<std::string>{"2 " + first_payment.add_months(1)->to_iso() + " 9928439 119",
-                                        "3 " + first_payment.add_months(2)->to_iso() + " 8852752 118"}));
+              (std::vector<std::string>{"2 " + first_payment.add_months(1)->to_iso() + " 9928439 119"}));
+    EXPECT_EQ(stored("SELECT CAST(amount_minor AS TEXT) FROM recurring_rules"), std::vector<std::string>{"-94288"});
 }
 
 // A household that starts tracking a running loan posts only the oldest installment the
@@ -572,7 +572,9 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
     EXPECT_EQ(stored("SELECT occurrence_date || ' ' || principal_minor FROM mortgage_payment_details"),
               std::vector<std::string>{posted.to_iso() + " 59018"});
     EXPECT_EQ(reported(lines, LoanEditorView::terms_invalid_property), "false");
-    EXPECT_EQ(reported(lines, "loan_projection_amount_a"), format::format_money(owed, "EUR", format::current_locale()));
+    // The summary is the whole table's, from the loan's own principal; the change starts from
+    // what the plan owes before it.
+    EXPECT_EQ(reported(lines, "loan_projection_amount_a"), "200 000,00 €");
     EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
     EXPECT_EQ(stored("SELECT revision_number || ' ' || anchor_principal_minor || ' ' || annual_rate_bps FROM "
                      "mortgage_plan_revisions"),
