@@ -86,6 +86,11 @@ enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
 [[nodiscard]] std::string format_money(domain::int128 amount_minor, std::string_view currency_code,
                                        std::uint8_t locale_index);
 
+// `format_money` for a figure inside a sentence that may wrap: its blanks are no-break
+// spaces, so a line never ends between its digits or before its currency.
+[[nodiscard]] std::string format_money_unbroken(domain::int128 amount_minor, std::string_view currency_code,
+                                                std::uint8_t locale_index);
+
 // A figure already written in the regional format (a sign "−" or "+" first, if any) with
 // its currency placed as `format_money` places it: "1,2k €", "−€1.2k" in en-US. Every
 // money text of the program is put together here, so each regional format has one look.

@@ -480,6 +480,14 @@ TEST_F(ImportControllerTest, AFrenchExportIsReadAnalysedImportedAndThenRefusedAs
     EXPECT_TRUE(window().get_import_summary_text().startsWith(
         QStringLiteral("4 lignes · 2 valides · 1 ignorée · 1 erreur · Revenus ")))
         << window().get_import_summary_text().toStdString();
+    // The summary wraps between its parts, never inside an amount.
+    const QStringList totals =
+        window().get_import_summary_text().section(QStringLiteral("Revenus "), 1).split(QStringLiteral(" · "));
+    ASSERT_GE(totals.size(), 3);
+    EXPECT_FALSE(totals[0].contains(QLatin1Char(' '))) << totals[0].toStdString();
+    for (const QString& amount : {totals[1], totals[2]}) {
+        EXPECT_FALSE(amount.section(QLatin1Char(' '), 1).contains(QLatin1Char(' '))) << amount.toStdString();
+    }
 
     window().import_csv();
     EXPECT_TRUE(window().get_import_busy());
