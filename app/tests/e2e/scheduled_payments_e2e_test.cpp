@@ -430,8 +430,10 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
 // corrected to repay 10 000,00 ahead of the plan: 100 000,00 over 120 months at 3 %, paid on
 // the 1st from this month on. The first payment repays 715,61 (250,00 of interest); the rate
 // drops to 2,5 % from next month (942,88 a month from 99 284,39); the correction leaves
-// 89 284,39 owed, and the second revision, from the month after, starts from that less what
-// next month's 942,88 repays of it (756,87 over 186,01 of interest): 88 527,52.
+// 89 284,39 owed. The editor then shows the plan in force, from the loan's 100 000,00 at
+// 942,88 a month; a duration of 118 months, from the month after, is the second revision and
+// starts from what is owed less what next month's 942,88 repays of it (756,87 over 186,01 of
+// interest): 88 527,52, at 847,00 a month.
 TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsOwed) {
     const domain::CalendarDate today = platform::local_today();
     const domain::CalendarDate first_payment = *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
@@ -480,7 +482,9 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
         step({"wait", "transactions_state", "false"}) +
         // The loan again: what its editor starts a change from, then that change stored.
         open_loan + step({"wait", "loan_projection_valid", "true"}) + step({"report", "loan_projection_amount_a"}) +
-        step({"report", "loan_projection_amount_b"}) + step({"shot", shot("loan-after-repayment")}) + save_loan;
+        step({"report", "loan_projection_amount_b"}) + step({"shot", shot("loan-after-repayment")}) +
+        step({"type", stored_form + "duration_row/field", "118"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"report", "loan_projection_amount_b"}) + save_loan;
     const auto lines = run_script(script);
 
     EXPECT_EQ(stored("SELECT occurrence_date || ' ' || principal_minor || ' ' || interest_minor FROM "
@@ -488,8 +492,9 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
               std::vector<std::string>{first_payment.to_iso() + " 71561 25000"});
     EXPECT_EQ(stored("SELECT CAST(outstanding_principal_minor AS TEXT) FROM mortgage_details"),
               std::vector<std::string>{"8928439"});
-    EXPECT_EQ(reported(lines, "loan_projection_amount_a"), "88 527,52 €");
-    EXPECT_EQ(reported(lines, "loan_projection_amount_b"), "847,00 €");
+    EXPECT_EQ(reported(lines, "loan_projection_amount_a"), "100 000,00 €");
+    EXPECT_EQ(reported(lines, "loan_projection_amount_b"), "942,88 €");
+    EXPECT_EQ(reported(lines, "loan_projection_amount_b", 1), "847,00 €");
     EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
     EXPECT_EQ(stored("SELECT revision_number || ' ' || effective_from || ' ' || anchor_principal_minor || ' ' || "
                      "duration_months FROM mortgage_plan_revisions ORDER BY revision_number"),
@@ -562,7 +567,8 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
     EXPECT_EQ(stored("SELECT occurrence_date || ' ' || principal_minor FROM mortgage_payment_details"),
               std::vector<std::string>{posted.to_iso() + " 59018"});
     EXPECT_EQ(reported(lines, LoanEditorView::terms_invalid_property), "false");
-    EXPECT_EQ(reported(lines, "loan_projection_amount_a"), format::format_money(owed, "EUR", format::current_locale()));
+    // The summary is of the whole table the change gives, from the loan's first installment.
+    EXPECT_EQ(reported(lines, "loan_projection_amount_a"), "200 000,00 €");
     EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
     EXPECT_EQ(stored("SELECT revision_number || ' ' || anchor_principal_minor || ' ' || annual_rate_bps FROM "
                      "mortgage_plan_revisions"),
