@@ -287,16 +287,15 @@ TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
     EXPECT_TRUE(loan().terms_detailed());
     EXPECT_EQ(page().editor_item_name().toStdString(), "Maison");
     EXPECT_TRUE(page().editor_item_is_mortgage());
-    // The first installment is the next one; the remaining duration counts the 239 left
-    // from the change date beside it.
+    // The first installment is the next one; nothing paid yet, a change can start there, and
+    // the remaining duration counts the 240 left from the change date beside it.
     EXPECT_EQ(loan().first_installment_date().toStdString(), "05/08/2024");
-    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "239");
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "240");
     EXPECT_EQ(loan().duration_unit(), 0);
     EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "3,50");
     EXPECT_EQ(window().get_detailed_loan_insurance_value_text().toStdString(), "30,00");
     EXPECT_EQ(loan().payment_status().toStdString(), "Active");
-    // A change runs from the installment after the month the terms took effect in.
-    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/09/2024");
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/08/2024");
     EXPECT_EQ(loan().terms_history().toStdString(),
               "○ #1 · 05/08/2024 · 3,50 % · 240 mois · " + previewed_payment.toStdString());
     // The owners ticked for the loan stay ticked after its creation.
@@ -839,18 +838,19 @@ TEST_F(NetWorthMortgageTest, ADetailedPlanTakesANewRevisionOfItsTerms) {
     window().create_detailed_mortgage();
     settle();
     const QString id = liability_id();
-    // Change of terms from the next installment: the rate drops to 3 %.
+    // Change of terms from the second installment: the rate drops to 3 % over the 239 left.
     open_liability(id);
     settle();
     ASSERT_TRUE(loan().terms_detailed());
     EXPECT_TRUE(window().get_loan_projection_valid());  // the loaded terms are projected
     window().set_loan_form_rate_text(QStringLiteral("3"));
+    window().set_loan_form_duration_text(QStringLiteral("239"));
     loan().set_change_effective_date(QStringLiteral("05/09/2024"));
     window().preview_mortgage_plan();
     settle();
     EXPECT_TRUE(window().get_loan_projection_valid());
-    // The change covers the 239 installments left from 05/09/2024 the form counts: the loan
-    // still ends on 05/07/2044, and its table shows the first installment before them.
+    // The change covers the 239 installments left from 05/09/2024: the loan still ends on
+    // 05/07/2044, and its table shows the first installment before them.
     EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "239");
     EXPECT_EQ(window().get_amortization_rows()->count(), 240);
     EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/07/2044");
@@ -1136,21 +1136,83 @@ TEST_F(NetWorthMortgageTest, AStoredLoansSummaryAndScheduleAreThoseItWasCreatedW
         EXPECT_EQ(window().get_amortization_rows()->count(), 240);
         EXPECT_EQ(shown_row(0).state, static_cast<int>(texts::AmortizationRowState::expected));
         window().set_amortization_schedule_open(false);
-        // The remaining duration counts from the change date beside it.
-        EXPECT_EQ(loan().change_effective_date().toStdString(), "05/09/2024");
-        EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "239");
-        // A change in the month the loan's own terms start from is refused with its reason.
-        window().set_loan_form_rate_text(QStringLiteral("2"));
-        loan().set_change_effective_date(QStringLiteral("05/08/2024"));
-        window().preview_mortgage_plan();
-        settle();
-        EXPECT_FALSE(window().get_loan_projection_valid());
-        EXPECT_EQ(status(), texts::change_before_revision_text);
-        window().save_detailed_mortgage();
-        settle();
-        EXPECT_EQ(status(), texts::change_before_revision_text);
-        EXPECT_EQ(count("mortgage_plan_revisions"), "0");
+        // Nothing paid yet: a change can start at the first installment, and the remaining
+        // duration counts from there.
+        EXPECT_EQ(loan().change_effective_date().toStdString(), "05/08/2024");
+        EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "240");
     }
+}
+
+// The unpaid mortgage of 385 000,00 at 1,85 % over 240 months, first installment 5 January
+// 2027: a change of rate takes effect at that installment and corrects the loan's own terms;
+// its schedule, summary and payment then follow them from 05/01/2027. Once that installment
+// is posted, the same date is refused with its reason.
+TEST_F(NetWorthMortgageTest, AChangeCanTakeEffectAtTheFirstInstallmentOfALoanNobodyHasPaid) {
+    const domain::Currency eur = eur_code();
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 38500000},
+                                          .annual_rate_bps = 185,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2027-01-05"),
+                                          .payment_day = 5};
+    auto changed = terms;
+    changed.annual_rate_bps = 210;
+    const auto expected = domain::amortization_schedule(changed);
+    ASSERT_TRUE(expected);
+    const auto mortgage = detailed_mortgage(terms, "2026-12-01");
+    load();
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/01/2027");
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "240");
+    window().set_loan_form_rate_text(QStringLiteral("2,10"));
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(loan().summary_reference_principal().toStdString(), "385 000,00 €");
+    EXPECT_EQ(minor_units(loan().summary_monthly_payment()), expected->monthly_payment.amount_minor);
+    window().save_detailed_mortgage();
+    settle();
+    ASSERT_EQ(status(), "");
+    EXPECT_EQ(count("mortgage_plan_revisions"), "0");
+    EXPECT_EQ(column("SELECT annual_rate_bps || ' ' || first_payment_date AS v FROM mortgage_amortization_terms")[0],
+              "210 2027-01-05");
+    EXPECT_EQ(rule_amount(), std::to_string(-expected->monthly_payment.amount_minor));
+
+    // Reopened on the corrected terms: the whole schedule and its summary are theirs.
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "2,10");
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/01/2027");
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_EQ(loan().summary_reference_principal().toStdString(), "385 000,00 €");
+    EXPECT_EQ(minor_units(loan().summary_monthly_payment()), expected->monthly_payment.amount_minor);
+    EXPECT_EQ(minor_units(loan().summary_total_interest()), expected->total_interest.amount_minor);
+    window().preview_amortization_schedule();
+    settle();
+    ASSERT_TRUE(window().get_amortization_schedule_open());
+    ASSERT_EQ(window().get_amortization_rows()->count(), 240);
+    EXPECT_EQ(shown_row(0).date.toStdString(), "05/01/2027");
+    EXPECT_EQ(minor_units(shown_row(0).interest), expected->rows.front().interest.amount_minor);
+    EXPECT_EQ(minor_units(shown_row(239).total), expected->rows.back().payment.amount_minor);
+    window().set_amortization_schedule_open(false);
+
+    // Its first installment posted, a change there is refused and says why.
+    post(mortgage, 1);
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/02/2027");
+    window().set_loan_form_rate_text(QStringLiteral("2,5"));
+    loan().set_change_effective_date(QStringLiteral("05/01/2027"));
+    window().preview_mortgage_plan();
+    settle();
+    EXPECT_FALSE(window().get_loan_projection_valid());
+    EXPECT_EQ(status(), texts::change_before_revision_text);
+    window().save_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), texts::change_before_revision_text);
+    EXPECT_EQ(count("mortgage_plan_revisions"), "0");
+    EXPECT_EQ(column("SELECT CAST(annual_rate_bps AS TEXT) AS v FROM mortgage_amortization_terms")[0], "210");
 }
 
 // "Bretagne", 200 000,00 at 3 % from 5 January 2024, only its March installment posted: the
@@ -1478,12 +1540,16 @@ TEST(LoanForms, AChangeTakesEffectAtAnInstallmentNotPostedAndARefusedDateSaysWhy
     observed.last_recorded_debt = day("2027-01-05");
     auto revised = open;
     revised.last_revision = day("2027-01-05");
+    auto untouched = revised;
+    untouched.starting_terms_open = true;
     const std::vector<Case> cases{
         {"the next installment", open, "2027-01-05", std::nullopt},
         {"later in an installment's month", open, "2027-02-20", std::nullopt},
         {"a month without installment", open, "2027-04-05", texts::change_not_installment_text},
         {"passed", open, "2026-12-05", texts::change_in_past_text},
         {"in the last revision's month", revised, "2027-01-05", texts::change_before_revision_text},
+        {"at the first installment of a loan nothing happened on", untouched, "2027-01-05", std::nullopt},
+        {"in the month before it", untouched, "2026-12-05", texts::change_in_past_text},
         {"at a posted installment", posted, "2027-01-05", texts::change_before_posted_text},
         {"after a posted one", posted, "2027-02-05", std::nullopt},
         {"on a debt the household recorded", observed, "2027-01-05", texts::change_before_debt_text},
@@ -1495,6 +1561,8 @@ TEST(LoanForms, AChangeTakesEffectAtAnInstallmentNotPostedAndARefusedDateSaysWhy
     // The form proposes the first installment nothing stands against.
     EXPECT_EQ(texts::proposed_change_date(open), day("2027-01-05"));
     EXPECT_EQ(texts::proposed_change_date(posted), day("2027-02-05"));
+    EXPECT_EQ(texts::proposed_change_date(revised), day("2027-02-05"));
+    EXPECT_EQ(texts::proposed_change_date(untouched), day("2027-01-05"));
     auto ended = open;
     ended.last_posted = day("2027-03-05");
     EXPECT_EQ(texts::proposed_change_date(ended), std::nullopt);

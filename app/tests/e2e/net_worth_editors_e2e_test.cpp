@@ -377,7 +377,8 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
                             step({"shot", shot("schedule-dark")}) + step({"set", "theme_index", "0"}) +
                             step({"key", "Escape"}) + step({"wait", "amortization_schedule_open", "false"})}) +
         step({"report", "net_worth_status_text"}) +
-        // Opened again: its stored terms in the detailed form; a new rate saved as a revision.
+        // Opened again: its stored terms in the detailed form; a new rate saved from its first
+        // installment.
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
         step({"wait_item", stored_form + "rate_row/field"}) + step({"scroll", "net_worth_editor/editor_body", "300"}) +
@@ -399,16 +400,15 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
         reported(lines, "net_worth_editor/liability_loan_parameters/summary_monthly_payment.text");
     EXPECT_NE(payment.find("1 159,92 €"), std::string::npos) << payment;
     EXPECT_EQ(stored("SELECT name || '|' || kind FROM liabilities"), std::vector<std::string>{"Maison|mortgage"});
-    // Stored as previewed: 20 years are 240 months, not 20.
+    // Stored as previewed: 20 years are 240 months, not 20. Nothing paid yet, the new rate
+    // takes effect at the first installment and corrects the loan's own terms over the whole
+    // 240 months, so the loan still ends when it did; it is no revision.
     EXPECT_EQ(
         stored("SELECT duration_months || ' ' || annual_rate_bps || ' ' || first_payment_date || ' ' || "
                "payment_day || ' ' || anchor_principal_minor FROM mortgage_amortization_terms"),
         std::vector<std::string>{
-            "240 350 " + QDate(first.year(), first.month(), 5).toString(Qt::ISODate).toStdString() + " 5 20000000"});
-    // The new rate is a revision of its own from the second installment, over the 239
-    // installments left, so the loan still ends when it did; the first terms stay as they were.
-    EXPECT_EQ(stored("SELECT annual_rate_bps || ' ' || duration_months FROM mortgage_plan_revisions"),
-              std::vector<std::string>{"320 239"});
+            "240 320 " + QDate(first.year(), first.month(), 5).toString(Qt::ISODate).toStdString() + " 5 20000000"});
+    EXPECT_EQ(stored("SELECT count(*) FROM mortgage_plan_revisions"), std::vector<std::string>{"0"});
     EXPECT_EQ(stored("SELECT p.display_name FROM liability_owners o JOIN persons p ON p.id = o.person_id"),
               std::vector<std::string>{"Ann"});
 

@@ -362,8 +362,8 @@ TEST_F(NetWorthScreenTest, AThreeCurrencyHouseholdLeadsWithTheMainCurrencyAndCou
 }
 
 // A loan created today whose first installment falls next month: its editor shows that
-// installment as the next one with the whole duration left, and a new rate alone, which can
-// only start after the first installment's month, keeps the loan's end.
+// installment as the next one with the whole duration left, and a change from it. Nothing
+// paid yet, a new rate there corrects the loan's own terms, no revision, and keeps its end.
 TEST_F(NetWorthScreenTest, ALoanNotYetStartedShowsItsFirstInstallmentAsTheNextOne) {
     const QDate today = QDate::currentDate();
     const QDate next_month = QDate(today.year(), today.month(), 1).addMonths(1);
@@ -395,12 +395,13 @@ TEST_F(NetWorthScreenTest, ALoanNotYetStartedShowsItsFirstInstallmentAsTheNextOn
 
     EXPECT_EQ(reported(lines, "detailed_loan_date_text_a"), text(first_payment));
     EXPECT_EQ(reported(lines, "loan_form_duration_text"), "120");
-    EXPECT_EQ(reported(lines, "detailed_loan_date_text_b"), text(first_payment.addMonths(1)));
+    EXPECT_EQ(reported(lines, "detailed_loan_date_text_b"), text(first_payment));
     EXPECT_EQ(reported(lines, "loan_projection_date_text"), text(first_payment.addMonths(119)));
     EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
-    EXPECT_EQ(stored("SELECT annual_rate_bps || ' ' || duration_months || ' ' || effective_from FROM "
-                     "mortgage_plan_revisions"),
-              std::vector<std::string>{"250 119 " + first_payment.addMonths(1).toString(Qt::ISODate).toStdString()});
+    EXPECT_EQ(stored("SELECT count(*) FROM mortgage_plan_revisions"), std::vector<std::string>{"0"});
+    EXPECT_EQ(stored("SELECT annual_rate_bps || ' ' || duration_months || ' ' || first_payment_date FROM "
+                     "mortgage_amortization_terms"),
+              std::vector<std::string>{"250 120 " + first_payment.toString(Qt::ISODate).toStdString()});
 }
 
 }  // namespace

@@ -217,7 +217,9 @@ Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const P
     const CalendarDate effective = request.terms.first_payment_date;
     if (request.terms.principal.currency != liability->currency()) return conflict();
     if (effective < request.today) return conflict();
-    if (effective <= plan->back().effective_from) return conflict();
+    const CalendarDate first = plan->front().effective_from;
+    const bool at_first = plan->size() == 1 && effective.year() == first.year() && effective.month() == first.month();
+    if (!at_first && effective <= plan->back().effective_from) return conflict();
 
     auto schedule = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
     if (!schedule) return fail(std::move(schedule.error()));
@@ -243,6 +245,20 @@ Result<MortgagePlanRevision> prepare_in(storage::Connection& connection, const P
     }
 
     const MortgagePlanRevision& last = plan->back();
+    if (at_first) {
+        auto posted = storage::mortgage_repository::has_posted_payments(connection, liability->id());
+        if (!posted) return fail(std::move(posted.error()));
+        if (!starting_terms_open(*plan, *valuations, *posted)) return conflict();
+        MortgagePlanRevision corrected = last;
+        corrected.payment_account_id = request.payment_account_id;
+        corrected.effective_from = effective;
+        corrected.reference_valuation_id = latest.id();
+        corrected.terms = stored_terms(request.terms, liability->id(), last.recurring_rule_id, anchor);
+        if (auto rebuilt = storage::mortgage_schedule::build_schedule_from_revisions({corrected}); !rebuilt) {
+            return fail(std::move(rebuilt.error()));
+        }
+        return corrected;
+    }
     MortgagePlanRevision revision{
         .id = EntityId::generate(),
         .liability_id = liability->id(),
@@ -271,12 +287,16 @@ Result<void> follow_revision(storage::Connection& connection, const MortgagePlan
     auto stored = recurring_service::get_rule(connection, revision.recurring_rule_id);
     if (!stored) return fail(std::move(stored.error()));
     const domain::RecurringRule& rule = *stored;
+    // Corrected starting terms start the payment at their own first installment.
+    const bool corrected = revision.revision_number == 1;
+    const CalendarDate start = corrected ? revision.effective_from : rule.start_date();
     auto revised = domain::RecurringRule::from_row(rule.id(), rule.household_id(), revision.payment_account_id,
-                                                   rule.label(), *amount, std::nullopt, rule.frequency(),
-                                                   rule.start_date(), schedule->last_payment_date, rule.active());
+                                                   rule.label(), *amount, std::nullopt, rule.frequency(), start,
+                                                   schedule->last_payment_date, rule.active());
     if (!revised) return fail(revised.error());
-    return storage::recurring_rule_repository::update_rule(connection, revised->with_stored_kind(rule.rule_kind()),
-                                                           revision.effective_from);
+    return storage::recurring_rule_repository::update_rule(
+        connection, revised->with_stored_kind(rule.rule_kind()),
+        corrected ? std::min(rule.start_date(), start) : revision.effective_from);
 }
 
 }  // namespace
@@ -304,14 +324,25 @@ Result<MortgagePlanRevision> save_plan_revision(storage::Executor executor, cons
     return executor.write_atomically([&](storage::Connection& connection) -> Result<MortgagePlanRevision> {
         auto revision = prepare_in(connection, request);
         if (!revision) return revision;
-        if (auto stored = storage::detailed_mortgage::insert_plan_revision(connection, *revision); !stored) {
-            return fail(std::move(stored.error()));
-        }
+        const bool correction = revision->revision_number == 1;
+        auto stored = correction ? storage::detailed_mortgage::correct_starting_terms(connection, *revision)
+                                 : storage::detailed_mortgage::insert_plan_revision(connection, *revision);
+        if (!stored) return fail(std::move(stored.error()));
         if (auto followed = follow_revision(connection, *revision); !followed) return fail(std::move(followed.error()));
-        // As it reads back: the plan's first principal is not stored with it.
+        // As it reads back: the plan's first principal is not stored with it, nor the
+        // valuation the loan's own terms were checked against.
         revision->terms.initial_principal.reset();
+        if (correction) revision->reference_valuation_id.reset();
         return revision;
     });
+}
+
+bool starting_terms_open(std::span<const MortgagePlanRevision> plan,
+                         std::span<const domain::LiabilityValuation> valuations, bool posted) {
+    if (plan.size() != 1 || posted || valuations.empty()) return false;
+    const domain::LiabilityValuation& latest = valuations.back();
+    return latest.valuation_date() < plan.front().effective_from &&
+           latest.outstanding() == plan.front().terms.anchor_principal;
 }
 
 std::optional<ScheduleInstallment> find_installment_in_month(std::span<const ScheduleInstallment> installments,

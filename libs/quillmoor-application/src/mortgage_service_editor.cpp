@@ -55,6 +55,7 @@ Result<EditorView> editor_view(storage::Executor executor, const domain::EntityI
             }
             revisions = std::move(*plan);
         }
+        const bool open = starting_terms_open(revisions, *valuations, *posted);
         return EditorView{.liability = std::move(*liability),
                           .valuations = std::move(*valuations),
                           .mortgage = std::move(*mortgage),
@@ -63,6 +64,7 @@ Result<EditorView> editor_view(storage::Executor executor, const domain::EntityI
                           .revisions = std::move(revisions),
                           .installments = std::move(installments),
                           .has_posted_payments = *posted,
+                          .starting_terms_open = open,
                           .payments = std::move(payments)};
     });
 }

@@ -333,14 +333,19 @@ TEST_F(PlanRevisionTest, RevisionInAMonthAlreadyPaidIsRefused) {
 TEST_F(PlanRevisionTest, TheLatestValuationMustComeBeforeTheRevision) {
     // Before anything is posted the first valuation is the plan's own anchor.
     EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-03-10", 10, "2024-01-20"))), std::nullopt);
-    // A revision in the plan's first month would leave nothing before it.
-    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-02-10", 10, "2024-01-20"))),
-              ApplicationError{Kind::DetailedMortgageConflict});
-    // An effective date on the last revision's is too early.
-    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-02-05", 5, "2024-01-20"))),
-              ApplicationError{Kind::DetailedMortgageConflict});
+    // In the plan's first month, with nothing posted, a change corrects the loan's own terms.
+    for (const auto& [first, day] : {std::pair{"2024-02-10", 10}, std::pair{"2024-02-05", 5}}) {
+        SCOPED_TRACE(first);
+        auto corrected =
+            ms::prepare_plan_revision(*database, request(first, static_cast<std::uint8_t>(day), "2024-01-20"));
+        ASSERT_TRUE(corrected) << corrected.error().debug();
+        EXPECT_EQ(corrected->revision_number, 1U);
+    }
 
     post(0, "feb");
+    // Once it is posted, a change there would leave nothing before it.
+    EXPECT_EQ(error_of(ms::prepare_plan_revision(*database, request("2024-02-10", 10, "2024-01-20"))),
+              ApplicationError{Kind::DetailedMortgageConflict});
     // An observed debt the schedule does not show is what the revision starts from, less
     // the 329.60 that March's 554.60 repays of it over 225.00 of interest.
     // clang-format off
@@ -683,6 +688,88 @@ TEST_F(PlanRevisionTest, SavingStoresTheRevisionTheScheduleThenFollows) {
     // The same request again is one revision too many for the stored plan.
     EXPECT_EQ(error_of(ms::save_plan_revision(*database, request("2024-03-10", 10, "2024-03-01"))),
               ApplicationError{Kind::DetailedMortgageConflict});
+}
+
+// A loan nothing has happened on yet (no installment posted, no revision, its debt the
+// principal it starts from) changes from its first installment by correcting its own terms:
+// no revision is stored, and its plan, details and payment take the new terms from that
+// installment. Anything that happened since refuses the correction.
+TEST_F(PlanRevisionTest, AChangeFromTheFirstInstallmentCorrectsTheTermsOfALoanNothingHappenedOn) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        const char* first;
+        std::uint8_t day;
+        bool corrected;
+    };
+    const std::vector<Case> cases{
+        {"at the first installment", [] {}, "2024-02-05", 5, true},
+        {"later in its month, on another day", [] {}, "2024-02-20", 20, true},
+        {"its first installment posted", [this] { post(0, "feb"); }, "2024-02-05", 5, false},
+        {"a debt observed before it",
+         [this] {
+             arrange_sql(
+                 "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, "
+                 "currency) VALUES ('" +
+                 domain::EntityId::generate().to_string() + "', '" + loan->id().to_string() +
+                 "', '2024-01-25', 9900000, 'EUR');");
+         },
+         "2024-02-05", 5, false},
+        {"already revised later",
+         [this] {
+             auto later = ms::save_plan_revision(*database, request("2024-05-05", 5, "2024-01-20"));
+             ASSERT_TRUE(later) << later.error().debug();
+         },
+         "2024-02-05", 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A loan of its own for each case.
+        loan = create(testing::detailed_loan());
+        rule = *(*ms::load_mortgage(*database, loan->id()))->recurring_rule_id();
+        installments = schedule(loan->id());
+        const std::string of_rule = " FROM recurring_rules WHERE id = '" + rule.to_string() + "'";
+        const std::string of_loan = " WHERE liability_id = '" + loan->id().to_string() + "'";
+        c.before();
+        const std::string rule_before = value("SELECT amount_minor || ' ' || start_date" + of_rule);
+        const std::string revisions_before = value("SELECT count(*) FROM mortgage_plan_revisions" + of_loan);
+        auto saved = ms::save_plan_revision(*database, request(c.first, c.day, "2024-01-20"));
+        if (!c.corrected) {
+            EXPECT_EQ(error_of(saved), ApplicationError{Kind::DetailedMortgageConflict});
+            EXPECT_EQ(value("SELECT amount_minor || ' ' || start_date" + of_rule), rule_before);
+            EXPECT_EQ(value("SELECT count(*) FROM mortgage_plan_revisions" + of_loan), revisions_before);
+            EXPECT_EQ(
+                value("SELECT annual_rate_bps || ' ' || duration_months FROM mortgage_amortization_terms" + of_loan),
+                "300 240");
+            continue;
+        }
+        ASSERT_TRUE(saved) << saved.error().debug();
+        EXPECT_EQ(saved->revision_number, 1U);
+        EXPECT_EQ(value("SELECT count(*) FROM mortgage_plan_revisions" + of_loan), "0");
+        auto plan = storage::detailed_mortgage::load_plan(*database, loan->id());
+        ASSERT_TRUE(plan) << plan.error().debug();
+        ASSERT_EQ(plan->size(), 1U);
+        EXPECT_EQ(plan->front(), *saved);
+        // The whole plan is the corrected terms' own schedule, from the same principal.
+        const auto expected = domain::amortization_schedule(testing::loan_terms(c.first, c.day, 10000000, 230, 250));
+        ASSERT_TRUE(expected);
+        const auto corrected = schedule(loan->id());
+        ASSERT_EQ(corrected.size(), 230U);
+        EXPECT_EQ(corrected.front().row, expected->rows.front());
+        EXPECT_EQ(corrected.back().row, expected->rows.back());
+        // The loan's details and its payment follow, from the first installment on.
+        EXPECT_EQ(value("SELECT annual_interest_rate_bps || ' ' || duration_months || ' ' || monthly_payment_minor "
+                        "FROM mortgage_details" +
+                        of_loan),
+                  "250 230 " + std::to_string(expected->monthly_payment.amount_minor));
+        EXPECT_EQ(value("SELECT amount_minor || ' ' || start_date || ' ' || end_date" + of_rule),
+                  std::to_string(-(expected->monthly_payment.amount_minor + 2000)) + " " + c.first + " " +
+                      expected->last_payment_date.to_iso());
+        // No month of the payment keeps the amount of the terms replaced.
+        EXPECT_EQ(value("SELECT group_concat(amount_minor) FROM recurring_rule_revisions WHERE recurring_rule_id = '" +
+                        rule.to_string() + "'"),
+                  std::to_string(-(expected->monthly_payment.amount_minor + 2000)));
+    }
 }
 
 }  // namespace

@@ -40,6 +40,23 @@ constexpr std::string_view kInsertTerms =
     "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 constexpr std::string_view kInsertInsurance =
     "INSERT INTO mortgage_amortization_insurance (liability_id,installment_number,amount_minor) VALUES (?,?,?)";
+constexpr std::string_view kCorrectTerms =
+    "UPDATE mortgage_amortization_terms SET annual_rate_bps=?,duration_months=?,first_payment_date=?,payment_day=?,"
+    "first_period_kind=?,interest_start_date=?,first_interest_minor=?,insurance_kind=?,insurance_fixed_minor=?,"
+    "insurance_rate_bps=? WHERE liability_id=? AND anchor_principal_minor=? AND currency=?";
+constexpr std::string_view kClearTermsInsurance = "DELETE FROM mortgage_amortization_insurance WHERE liability_id=?";
+constexpr std::string_view kCorrectDetails =
+    "UPDATE mortgage_details SET duration_months=?,monthly_payment_minor=?,payment_day=?,payment_account_id=?,"
+    "annual_interest_rate_bps=? WHERE liability_id=?";
+constexpr std::string_view kCorrectStartingRate =
+    "INSERT INTO mortgage_rate_revisions (liability_id, effective_from, annual_interest_rate_bps) "
+    "SELECT liability_id, start_date, ? FROM mortgage_details WHERE liability_id=? "
+    "ON CONFLICT(liability_id, effective_from) DO UPDATE SET annual_interest_rate_bps = "
+    "excluded.annual_interest_rate_bps";
+constexpr std::string_view kLoanTouched =
+    "SELECT EXISTS(SELECT 1 FROM mortgage_plan_revisions WHERE liability_id = ?1) OR "
+    "EXISTS(SELECT 1 FROM mortgage_payment_details WHERE liability_id = ?1) OR "
+    "EXISTS(SELECT 1 FROM mortgage_payment_cancellations WHERE liability_id = ?1)";
 constexpr std::string_view kSelectTerms = "SELECT * FROM mortgage_amortization_terms WHERE liability_id = ?";
 constexpr std::string_view kSelectTermsInsurance =
     "SELECT amount_minor FROM mortgage_amortization_insurance WHERE liability_id = ? ORDER BY installment_number";
@@ -400,6 +417,65 @@ Result<void> insert_plan_revision(Executor executor, const MortgagePlanRevision&
                     period.first_interest_minor, insurance.kind, insurance.fixed_minor, insurance.rate_bps);
         if (!inserted) return fail(std::move(inserted.error()));
         return write_insurance_schedule(connection, kInsertRevisionInsurance, id, terms.insurance);
+    });
+}
+
+Result<void> correct_starting_terms(Executor executor, const MortgagePlanRevision& corrected) {
+    if (corrected.revision_number != 1 || corrected.first_installment_number != 1 ||
+        !corrected.reference_valuation_id) {
+        return fail(Kind::DetailedMortgageConflict);
+    }
+    const auto& terms = corrected.terms;
+    auto schedule = domain::amortization_schedule(terms.schedule_terms());
+    if (!schedule) return fail(schedule.error());
+    const FirstPeriodColumns period = first_period_columns(terms.first_period);
+    const InsuranceColumns insurance = insurance_columns(terms.insurance);
+    const std::string liability_id = corrected.liability_id.to_string();
+    return executor.write_atomically([&](Connection& connection) -> Result<void> {
+        // Prepared against a loan that may have been posted, revised or valued since.
+        auto touched = query_exists(connection, kLoanTouched, liability_id);
+        if (!touched) return fail(std::move(touched.error()));
+        if (*touched) return fail(Kind::DetailedMortgageConflict);
+        auto stored = read_terms(connection, corrected.liability_id);
+        if (!stored) return fail(std::move(stored.error()));
+        if (!*stored || (*stored)->recurring_rule_id != terms.recurring_rule_id ||
+            (*stored)->anchor_principal != terms.anchor_principal) {
+            return fail(Kind::DetailedMortgageConflict);
+        }
+        auto valuations = liability_repository::list_valuations(connection, corrected.liability_id);
+        if (!valuations) return fail(std::move(valuations.error()));
+        if (valuations->empty() || valuations->back().id() != *corrected.reference_valuation_id ||
+            !(valuations->back().valuation_date() < corrected.effective_from)) {
+            return fail(Kind::DetailedMortgageConflict);
+        }
+
+        auto updated =
+            execute(connection, kCorrectTerms, terms.annual_rate_bps, static_cast<std::int64_t>(terms.duration_months),
+                    stored_date_text(terms.first_payment_date), static_cast<std::int64_t>(terms.payment_day),
+                    period.kind, period.interest_start_date, period.first_interest_minor, insurance.kind,
+                    insurance.fixed_minor, insurance.rate_bps, liability_id, terms.anchor_principal.amount_minor,
+                    terms.anchor_principal.currency.code());
+        if (!updated) return fail(std::move(updated.error()));
+        if (*updated != 1) return fail(Kind::DetailedMortgageConflict);
+        if (auto cleared = execute(connection, kClearTermsInsurance, liability_id); !cleared) {
+            return fail(std::move(cleared.error()));
+        }
+        if (auto written = write_insurance_schedule(connection, kInsertInsurance, liability_id, terms.insurance);
+            !written) {
+            return written;
+        }
+        auto details = execute(connection, kCorrectDetails, static_cast<std::int64_t>(terms.duration_months),
+                               schedule->monthly_payment.amount_minor, static_cast<std::int64_t>(terms.payment_day),
+                               corrected.payment_account_id.to_string(), terms.annual_rate_bps, liability_id);
+        if (!details) return fail(std::move(details.error()));
+        if (*details != 1) return fail(Kind::DetailedMortgageConflict);
+        if (auto rate = execute(connection, kCorrectStartingRate, terms.annual_rate_bps, liability_id); !rate) {
+            return fail(std::move(rate.error()));
+        }
+        // The corrected terms read back as one plan.
+        auto plan = load_plan(connection, corrected.liability_id);
+        if (!plan) return fail(std::move(plan.error()));
+        return {};
     });
 }
 

@@ -312,7 +312,8 @@ std::optional<std::string_view> change_date_problem(const ChangeLimits& limits, 
                                                [&](CalendarDate date) { return month_of(date) == month_of(change); });
     if (in_month == limits.installments.end()) return change_not_installment_text;
     if (change < limits.today) return change_in_past_text;
-    if (month_of(change) <= month_of(limits.last_revision)) return change_before_revision_text;
+    const bool corrects_start = limits.starting_terms_open && month_of(change) == month_of(limits.last_revision);
+    if (!corrects_start && month_of(change) <= month_of(limits.last_revision)) return change_before_revision_text;
     if (limits.last_posted && month_of(change) <= month_of(*limits.last_posted)) return change_before_posted_text;
     // The debt recorded would already count the principal the month's installment repays.
     if (limits.last_recorded_debt &&

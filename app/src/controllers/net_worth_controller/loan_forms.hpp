@@ -127,6 +127,9 @@ struct ChangeLimits {
     // The latest installment posted, and the latest debt recorded (posted or observed).
     std::optional<domain::CalendarDate> last_posted{};
     std::optional<domain::CalendarDate> last_recorded_debt{};
+    // Nothing has happened on the loan yet: a change in its first installment's month
+    // corrects the terms it starts with.
+    bool starting_terms_open = false;
 };
 inline constexpr std::string_view change_not_installment_text =
     "La date d’effet de la modification doit être la date d’une échéance du crédit.";
@@ -138,7 +141,8 @@ inline constexpr std::string_view change_before_posted_text =
 inline constexpr std::string_view change_before_debt_text =
     "Un capital restant dû est enregistré à cette date ou après : choisissez une échéance suivante.";
 // Why a change of terms cannot take effect on `change`: not an installment of the plan,
-// passed, in a month whose terms already took effect, at or before an installment posted
+// passed, in a month whose terms already took effect (the first installment's month
+// only while the starting terms are open), at or before an installment posted
 // or a debt recorded. None when it can.
 [[nodiscard]] std::optional<std::string_view> change_date_problem(const ChangeLimits& limits,
                                                                   domain::CalendarDate change);

@@ -106,6 +106,19 @@ void show_insurance(MainWindow& window, const domain::InsuranceTerms& terms, std
         terms);
 }
 
+void show_first_period(MainWindow& window, const domain::FirstPeriod& period) {
+    const LoanEditorView loan{window};
+    if (const auto* actual = std::get_if<domain::Actual365FirstPeriod>(&period)) {
+        window.set_detailed_loan_first_period_kind(1);
+        loan.set_interest_start_date(today_text(actual->interest_start_date));
+    } else if (const auto* given = std::get_if<domain::ExplicitFirstPeriod>(&period)) {
+        window.set_detailed_loan_first_period_kind(2);
+        loan.set_first_period_interest(plain(given->first_interest));
+    } else {
+        window.set_detailed_loan_first_period_kind(0);
+    }
+}
+
 std::vector<EntityId> account_ids(std::span<const domain::Account> accounts) {
     std::vector<EntityId> ids;
     ids.reserve(accounts.size());
@@ -271,10 +284,14 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     const auto& last = view->revisions.back();
     const auto& terms = last.terms;
     // A change takes effect at the next installment not posted, in a month after the last
-    // revision's and after the latest debt recorded. The remaining duration beside it counts
-    // the installments the plan in force has left from it (fewer after a repayment ahead of
-    // the plan), so a change of rate alone keeps the end date.
-    ChangeLimits limits{.installments = {}, .today = today, .last_revision = last.effective_from};
+    // revision's (or from a loan's first installment while nothing has happened on it) and
+    // after the latest debt recorded. The remaining duration beside it counts the
+    // installments the plan in force has left from it (fewer after a repayment ahead of the
+    // plan), so a change of rate alone keeps the end date.
+    ChangeLimits limits{.installments = {},
+                        .today = today,
+                        .last_revision = last.effective_from,
+                        .starting_terms_open = view->starting_terms_open};
     for (const auto& installment : view->installments) limits.installments.push_back(installment.row.date);
     if (!view->payments.empty()) limits.last_posted = view->payments.back().occurrence_date;
     if (!view->valuations.empty()) limits.last_recorded_debt = view->valuations.back().valuation_date();
@@ -298,7 +315,10 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     loan.set_first_installment_date(next ? today_text(*next) : QString());
     loan.set_change_effective_date(change ? today_text(*change) : QString());
     show_insurance(window, terms.insurance, planned_left);
-    window.set_detailed_loan_first_period_kind(0);
+    // A correction of the starting terms keeps their first period until the user changes
+    // it; a later change starts from an ordinary period.
+    const bool corrects_start = change && *change == view->installments.front().row.date;
+    show_first_period(window, corrects_start ? terms.first_period : domain::FirstPeriod{domain::OrdinaryFirstPeriod{}});
     loan.set_previous_terms(terms_summary_text(last, language));
     loan.set_terms_history(terms_history_text(view->revisions, today, language));
     if (table)

@@ -105,13 +105,25 @@ struct PlanRevisionRequest {
 // an anchor other than what is owed, no valuation, or a latest valuation not before
 // the revision's first installment (or its month's installment, whose debt it would
 // count twice).
+// While the loan's own terms are still open (starting_terms_open), a change from its
+// first installment is no revision but a correction of those terms: revision 1 again,
+// naming the latest valuation it was checked against.
 [[nodiscard]] Result<storage::detailed_mortgage::MortgagePlanRevision> prepare_plan_revision(
     storage::Executor executor, const PlanRevisionRequest& request);
 
 // prepare_plan_revision and the revision's insert in one write, so the checks
-// see the data the revision is stored on. Returns the stored revision.
+// see the data the revision is stored on; a correction of the starting terms replaces
+// them and the linked payment's amount from the first installment. Returns the stored
+// revision.
 [[nodiscard]] Result<storage::detailed_mortgage::MortgagePlanRevision> save_plan_revision(
     storage::Executor executor, const PlanRevisionRequest& request);
+
+// Nothing has happened on the loan yet: its plan was never revised, no installment was
+// posted (so none is counted as paid either) and what it owes before its first
+// installment is still the principal its terms start from. Its terms can then be
+// corrected from that installment instead of revised.
+[[nodiscard]] bool starting_terms_open(std::span<const storage::detailed_mortgage::MortgagePlanRevision> plan,
+                                       std::span<const domain::LiabilityValuation> valuations, bool posted);
 
 // The first installment, in schedule order, due in the year and month of `date`.
 [[nodiscard]] std::optional<storage::mortgage_schedule::ScheduleInstallment> find_installment_in_month(
@@ -207,6 +219,8 @@ struct EditorView {
     std::vector<storage::mortgage_schedule::ScheduleInstallment> installments;
     // A payment of it was posted: it can be archived, not deleted.
     bool has_posted_payments = false;
+    // Its terms can still be corrected from its first installment (starting_terms_open).
+    bool starting_terms_open = false;
     // Its posted payments as they now stand, by date.
     std::vector<storage::MortgagePaymentRecord> payments{};
 };

@@ -10,8 +10,9 @@
 #include "quillmoor/storage/executor.hpp"
 
 // The explicit amortization terms of a detailed mortgage and the later revisions
-// of its plan. Revision 1 is written once, with the mortgage; later revisions are
-// only ever appended, and the schema refuses to change or delete any of them.
+// of its plan. Revision 1 is written with the mortgage and corrected only while
+// nothing has happened on the loan; later revisions are only ever appended, and the
+// schema refuses to change or delete any of them.
 namespace quillmoor::storage::detailed_mortgage {
 
 using FirstPeriod = domain::FirstPeriod;
@@ -98,5 +99,12 @@ struct MortgagePlanRevision {
 // (DetailedMortgageConflict, or Amortization for terms that give no schedule).
 // Schema refusals are Repository.
 [[nodiscard]] Result<void> insert_plan_revision(Executor executor, const MortgagePlanRevision& revision);
+
+// Replaces revision 1's terms (and the loan's own rate, duration, payment, day and
+// account beside them) by `corrected`, all or nothing, while nothing has happened on
+// the loan: no later revision, no installment posted or cancelled, and the latest
+// valuation still the one `corrected` names. The principal it starts from stays.
+// Otherwise DetailedMortgageConflict; terms that give no schedule are Amortization.
+[[nodiscard]] Result<void> correct_starting_terms(Executor executor, const MortgagePlanRevision& corrected);
 
 }  // namespace quillmoor::storage::detailed_mortgage
