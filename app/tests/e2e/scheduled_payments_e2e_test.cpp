@@ -71,6 +71,12 @@ std::string management_tab() {
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
 }
 
+// A new file's first user with the account "Courant", on the management tab.
+std::string first_user_with_account_on_management() {
+    return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+           new_account("Courant") + step({"wait", "accounts", "1"}) + management_tab();
+}
+
 TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar) {
     // Dates as the field writes them (the new file's region is France).
     const auto field_text = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
@@ -360,6 +366,12 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
     const std::string open_saving = step({"click", saving_row + "/edit_action"}) +
                                     step({"wait", "rule_editor_label", "Épargne"}) +
                                     step({"report", "recurring_status_text"});
+    // Opened while the loan's rule holds the amount it refused: the question first, whose
+    // "Abandonner les modifications" drops that amount.
+    const std::string open_saving_dropping =
+        step({"click", saving_row + "/edit_action"}) + step({"wait_item", "unsaved_question_loader/confirm_button"}) +
+        step({"click", "unsaved_question_loader/confirm_button"}) + step({"wait", "rule_editor_label", "Épargne"}) +
+        step({"report", "recurring_status_text"});
     const std::string script =
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) + new_account("Livret") +
@@ -386,8 +398,8 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
         step({"wait", "recurring_state", "false"}) +
         step({"wait", "recurring_status_text",
               "Cette échéance appartient à un crédit : modifiez-la depuis le crédit."}) +
-        step({"report", "recurring_status_text"}) + open_saving + step({"shot", shot("transfer-after-refusal")}) +
-        step({"geometry", "rule_editor/editor_separator"}) +
+        step({"report", "recurring_status_text"}) + open_saving_dropping +
+        step({"shot", shot("transfer-after-refusal")}) + step({"geometry", "rule_editor/editor_separator"}) +
         // The loan's rule removed after its question, which says it is deactivated.
         step({"click", loan_row + "/edit_action"}) + step({"wait", "rule_editor_label", label}) +
         step({"click", "rule_editor/editor_delete"}) + step({"wait_item", "delete_confirm/card"}) +
@@ -453,8 +465,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
         step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-        new_account("Courant") + step({"wait", "accounts", "1"}) + management_tab() +
+        first_user_with_account_on_management() +
         new_mortgage_steps({.name = "Residence",
                             .principal = "100000",
                             .start_date = field_text(*first_payment.add_months(-1)),
@@ -500,6 +511,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
                      "duration_months FROM mortgage_plan_revisions ORDER BY revision_number"),
               (std::vector<std::string>{"2 " + first_payment.add_months(1)->to_iso() + " 9928439 119",
                                         "3 " + first_payment.add_months(2)->to_iso() + " 8852752 118"}));
+    EXPECT_EQ(stored("SELECT CAST(amount_minor AS TEXT) FROM recurring_rules"), std::vector<std::string>{"-84700"});
 }
 
 // A household that starts tracking a running loan posts only the oldest installment the
@@ -538,8 +550,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
     const std::string label = application::mortgage_service::scheduled_payment_label("Pret maison");
     const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-        new_account("Courant") + step({"wait", "accounts", "1"}) + management_tab() +
+        first_user_with_account_on_management() +
         new_mortgage_steps({.name = "Pret maison",
                             .principal = "200000",
                             .start_date = field_text(*first_payment.add_months(-1)),
@@ -573,6 +584,96 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
     EXPECT_EQ(stored("SELECT revision_number || ' ' || anchor_principal_minor || ' ' || annual_rate_bps FROM "
                      "mortgage_plan_revisions"),
               std::vector<std::string>{"2 " + std::to_string(owed) + " 300"});
+}
+
+// A household tracking a running loan from its ninth installment posts that one first: the
+// eighth is then counted as paid as planned. The list says so (in French and German, on a
+// 1280 × 720 screen), and the bank's debit of the eighth is posted afterwards with the
+// plan's split, leaving the debt where the ninth put it. 250 000,00 over 300 months at
+// 3,75 %, paid on the 20th.
+TEST_F(ScheduledPaymentsScreenTest, ASkippedInstallmentCountedAsPaidIsPostedAsItsPlanRow) {
+    use_screen(1280, 720);
+    const domain::CalendarDate today = platform::local_today();
+    const auto twentieth_from = [](domain::CalendarDate day) {
+        const auto in_month = *domain::CalendarDate::from_ymd(day.year(), day.month(), 20);
+        return day <= in_month ? in_month : *in_month.add_months(1);
+    };
+    // The oldest installment the list's last 90 days show, and the next one.
+    const domain::CalendarDate eighth = twentieth_from(*today.add_days(-90));
+    const domain::CalendarDate ninth = *eighth.add_months(1);
+    ASSERT_LE(ninth, today);
+    const domain::CalendarDate first_payment = *eighth.add_months(-7);
+    const auto plan = domain::amortization_schedule({.principal = {*domain::Currency::parse("EUR"), 25000000},
+                                                     .annual_rate_bps = 375,
+                                                     .duration_months = 300,
+                                                     .first_payment_date = first_payment,
+                                                     .payment_day = 20});
+    ASSERT_TRUE(plan);
+    const auto field_text = [](domain::CalendarDate date) {
+        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
+            .toString(QStringLiteral("dd/MM/yyyy"))
+            .toStdString();
+    };
+    // The list's rows by date: the eighth first, then the ninth. A date holds slashes, which
+    // a step's path cannot: the rows are named by their place, the counted one by its state.
+    const auto counted_row = [](const char* state) { return "payments_list/*@line_cells[4]=" + std::string{state}; };
+    const auto post = [&](int row) {
+        const std::string action = "payments_list/payment_row_" + std::to_string(row) + "/post_action";
+        return step({"wait_item", action}) + step({"click", action}) +
+               step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+               step({"wait", "post_dialog_state", "false"}) + step({"report", "post_dialog_due_date_value"}) +
+               step({"click", "post_dialog/post_confirm"}) +
+               step({"wait", RecurringView::post_dialog_open_property, "false"}) +
+               step({"wait", "recurring_state", "false"});
+    };
+    const std::string script =
+        first_user_with_account_on_management() +
+        new_mortgage_steps({.name = "Residence",
+                            .principal = "250000",
+                            .start_date = field_text(*first_payment.add_days(-19)),
+                            .months = "300",
+                            .rate = "3,75",
+                            .first_installment = field_text(first_payment),
+                            .payment_day = "20"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) + post(1) +
+        step({"wait_item", counted_row("Comptée comme payée")}) + step({"shot", shot("counted-fr")}) +
+        // In German, chosen in the settings as a person does.
+        step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) + step({"click", "settings_tab_0"}) +
+        step({"wait_item", "general_section/language_row/box"}) +
+        step({"choose", "general_section/language_row/box", "Deutsch"}) + step({"wait", "language_index", "4"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait_item", counted_row("Als bezahlt gezählt")}) + step({"shot", shot("counted-de")}) + post(0) +
+        step({"gone", counted_row("Als bezahlt gezählt")}) + step({"report", "recurring_status_text"});
+    const auto lines = run_script(script);
+
+    const domain::AmortizationRow& planned = plan->rows[7];
+    EXPECT_EQ(
+        stored("SELECT occurrence_date || ' ' || opening_principal_minor || ' ' || principal_minor || ' ' || "
+               "interest_minor || ' ' || closing_principal_minor FROM mortgage_payment_details "
+               "ORDER BY occurrence_date"),
+        (std::vector<std::string>{eighth.to_iso() + " " + std::to_string(planned.opening_principal.amount_minor) + " " +
+                                      std::to_string(planned.principal.amount_minor) + " " +
+                                      std::to_string(planned.interest.amount_minor) + " " +
+                                      std::to_string(planned.remaining_principal.amount_minor),
+                                  ninth.to_iso() + " " + std::to_string(plan->rows[8].opening_principal.amount_minor) +
+                                      " " + std::to_string(plan->rows[8].principal.amount_minor) + " " +
+                                      std::to_string(plan->rows[8].interest.amount_minor) + " " +
+                                      std::to_string(plan->rows[8].remaining_principal.amount_minor)}));
+    // The account paid both; the debt is the one the ninth left.
+    EXPECT_EQ(
+        stored("SELECT CAST(sum(e.amount_minor) AS TEXT) FROM recurring_postings p "
+               "JOIN transaction_entries e ON e.transaction_id = p.transaction_id"),
+        std::vector<std::string>{std::to_string(-planned.payment.amount_minor - plan->rows[8].payment.amount_minor)});
+    EXPECT_EQ(stored("SELECT CAST(outstanding_principal_minor AS TEXT) FROM mortgage_details"),
+              std::vector<std::string>{std::to_string(plan->rows[8].remaining_principal.amount_minor)});
+    EXPECT_EQ(reported(lines, "post_dialog_due_date_value", 0), ninth.to_iso());
+    EXPECT_EQ(reported(lines, "post_dialog_due_date_value", 1), eighth.to_iso());
+    EXPECT_EQ(reported(lines, "recurring_status_text"), "");
+    for (const char* language : {"fr", "de"}) {
+        SCOPED_TRACE(language);
+        const QImage table = picture(shot(std::string{"counted-"} + language));
+        EXPECT_EQ(table.size(), QSize(1280, 720));
+    }
 }
 
 }  // namespace
