@@ -34,7 +34,7 @@
 #include "platform/files.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/open_password.hpp"
-#include "startup.hpp"
+#include "startup/startup.hpp"
 #include "temp_app_data.hpp"
 #include "window_test_support.hpp"
 
