@@ -249,6 +249,29 @@ TEST(ThemeTest, NoticeBandAndTranslucentRoles) {
     }
 }
 
+// The shades of the modal surfaces are the opaque roles they are drawn from at a fixed
+// alpha: black (or the card shadow's ink) for the main window's dialogs and editors, the
+// body text or, in Dark, the background for the file chooser and the unlock card.
+TEST(ThemeTest, ShadesAreTheirOpaqueRolesAtTheirAlpha) {
+    const auto at = [](const QColor& colour, int alpha) {
+        QColor shaded = colour;
+        shaded.setAlpha(alpha);
+        return shaded.name(QColor::HexArgb).toStdString();
+    };
+    for (const int index : {0, 1, 2, 3, 4, 7}) {
+        Theme theme(nullptr);
+        theme.set_theme_index(index);
+        const bool dark = index == dark_theme_index;
+        const QColor ink = dark ? theme.background() : theme.text();
+        EXPECT_EQ(theme.scrim().name(QColor::HexArgb).toStdString(), at(theme.backdrop(), dark ? 170 : 136)) << index;
+        EXPECT_EQ(theme.dialog_shadow().name(QColor::HexArgb).toStdString(), at(theme.card_shadow(), dark ? 170 : 51))
+            << index;
+        EXPECT_EQ(theme.tinted_scrim().name(QColor::HexArgb).toStdString(), at(ink, dark ? 170 : 136)) << index;
+        EXPECT_EQ(theme.tinted_shadow().name(QColor::HexArgb).toStdString(), at(ink, dark ? 170 : 51)) << index;
+        EXPECT_EQ(theme.property("tinted_scrim").value<QColor>(), theme.tinted_scrim()) << index;
+    }
+}
+
 TEST(ThemeTest, TheHistoryCardIsWarmWhiteInTheLightThemesAndTheTintedSurfaceInDark) {
     const std::pair<int, const char*> rows[] = {{0, "#fffefc"}, {3, "#fffefc"}, {4, "#1e222b"}};
     for (const auto& [index, colour] : rows) {
