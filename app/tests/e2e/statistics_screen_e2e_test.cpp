@@ -44,10 +44,9 @@ protected:
                                                     << "1280x720"
                                                     << "\nwindow-maximized=false\n";
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
-        shots_ = screenshot_folder();
+        name_shots("statistics-");
     }
 
-    std::string shot(const std::string& name) const { return shots_ + "/statistics-" + name + ".png"; }
     // The first user, as the first-run form asks for one.
     static std::string new_user() { return first_user_steps(); }
     // An account without opening balance, made on the Accounts screen.
@@ -79,8 +78,6 @@ protected:
                step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
                step({"wait_not", "statistics_history_status_text", "Updating…"});
     }
-
-    std::string shots_;
 };
 
 TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {

@@ -16,9 +16,7 @@ void (*x_dl_sym(sqlite3_vfs* layer, void* handle, const char* symbol))(void) {
     return below(layer)->xDlSym(below(layer), handle, symbol);
 }
 void x_dl_close(sqlite3_vfs* layer, void* handle) { below(layer)->xDlClose(below(layer), handle); }
-int x_randomness(sqlite3_vfs* layer, int size, char* out) {
-    return below(layer)->xRandomness(below(layer), size, out);
-}
+int x_randomness(sqlite3_vfs* layer, int size, char* out) { return below(layer)->xRandomness(below(layer), size, out); }
 int x_sleep(sqlite3_vfs* layer, int micros) { return below(layer)->xSleep(below(layer), micros); }
 int x_current_time(sqlite3_vfs* layer, double* out) { return below(layer)->xCurrentTime(below(layer), out); }
 int x_get_last_error(sqlite3_vfs* layer, int size, char* out) {
