@@ -30,7 +30,7 @@
 #include "main_window.hpp"
 #include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/application/household_service.hpp"
-#include "startup_sequence.hpp"
+#include "startup/startup_sequence.hpp"
 #include "task_runtime/task_runtime.hpp"
 
 using namespace quillmoor;

@@ -27,7 +27,7 @@
 #include "ledger_history.hpp"
 #include "main_window.hpp"
 #include "main_window_view.hpp"
-#include "startup_sequence.hpp"
+#include "startup/startup_sequence.hpp"
 #include "task_runtime/task_runtime.hpp"
 #include "window_bench_support.hpp"
 

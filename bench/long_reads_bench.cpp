@@ -38,7 +38,7 @@
 #include "ledger_history.hpp"
 #include "main_window.hpp"
 #include "quillmoor/application/household_service.hpp"
-#include "startup_sequence.hpp"
+#include "startup/startup_sequence.hpp"
 #include "task_runtime/task_runtime.hpp"
 
 using namespace quillmoor;

@@ -31,7 +31,7 @@
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/account_repository.hpp"
-#include "startup_sequence.hpp"
+#include "startup/startup_sequence.hpp"
 #include "task_runtime/task_runtime.hpp"
 
 using namespace quillmoor;

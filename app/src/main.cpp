@@ -1,3 +1,3 @@
-#include "program_entry.hpp"
+#include "startup/program_entry.hpp"
 
 int main(int argc, char** argv) { return quillmoor::app::run_program(argc, argv); }

@@ -17,7 +17,7 @@
 
 #include "controller_fixture.hpp"
 #include "controllers/settings/backup_controller.hpp"
-#include "controllers/settings/backup_controller_texts.hpp"
+#include "controllers/settings/backup_controller/backup_texts.hpp"
 #include "format.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/backup_restore.hpp"

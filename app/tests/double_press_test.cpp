@@ -32,7 +32,7 @@
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
 #include "quillmoor/storage/backup_snapshot.hpp"
-#include "startup_sequence.hpp"
+#include "startup/startup_sequence.hpp"
 
 namespace quillmoor::app {
 namespace {

@@ -1045,32 +1045,16 @@ TEST_F(ImportControllerTest, TheColumnChoicesFollowThePickedDelimiter) {
     };
     const std::vector<std::string> by_semicolon{"Date", "Libellé", "Montant", "Catégorie", "Référence,Note"};
     const Choices users{0, 1, 2, 4, 3, 4, 5};
+    // clang-format off
     const std::vector<Step> steps{
-        {"comma: two columns, whose names tell nothing: the places of the guess",
-         0,
-         1,
-         true,
-         {"Date;Libellé;Montant;Catégorie;Référence", "Note"},
-         "Aucune",
-         {0, 1, 2, 2, 3, 0, 0}},
-        {"the header unticked names the comma's columns by number",
-         0,
-         1,
-         false,
-         {"Colonne 1", "Colonne 2"},
-         "Aucune",
-         {0, 1, 2, 2, 3, 0, 0}},
+        {"comma: two columns, whose names tell nothing: the places of the guess", 0, 1, true, {"Date;Libellé;Montant;Catégorie;Référence", "Note"}, "Aucune", {0, 1, 2, 2, 3, 0, 0}},
+        {"the header unticked names the comma's columns by number", 0, 1, false, {"Colonne 1", "Colonne 2"}, "Aucune", {0, 1, 2, 2, 3, 0, 0}},
         {"and in the window's language", 1, 1, false, {"Column 1", "Column 2"}, "None", {0, 1, 2, 2, 3, 0, 0}},
         {"tab: one column, the label on it too", 1, 2, false, {"Column 1"}, "None", {0, 0, 2, 2, 3, 0, 0}},
-        {"ticked again: the tab's one column by its text",
-         1,
-         2,
-         true,
-         {"Date;Libellé;Montant;Catégorie;Référence,Note"},
-         "None",
-         {0, 0, 2, 2, 3, 0, 0}},
+        {"ticked again: the tab's one column by its text", 1, 2, true, {"Date;Libellé;Montant;Catégorie;Référence,Note"}, "None", {0, 0, 2, 2, 3, 0, 0}},
         {"back to the semicolon: its five names, the user's choices back", 0, 0, true, by_semicolon, "Aucune", users},
     };
+    // clang-format on
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         window().set_language_index(step.language);

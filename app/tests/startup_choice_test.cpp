@@ -1,9 +1,9 @@
 #include <filesystem>
 #include <string>
 
-#include "controllers/startup_window_controller.hpp"
 #include "quillmoor/storage/digest.hpp"
-#include "startup.hpp"
+#include "startup/startup.hpp"
+#include "startup/startup_window_controller.hpp"
 #include "temp_app_data.hpp"
 
 namespace quillmoor::app {

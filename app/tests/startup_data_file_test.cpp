@@ -9,10 +9,10 @@
 #include "platform/files.hpp"
 #include "quillmoor/storage/backup_snapshot.hpp"
 #include "quillmoor/storage/database.hpp"
-#include "startup.hpp"
-#include "startup_choice.hpp"
+#include "startup/startup.hpp"
+#include "startup/startup_choice.hpp"
+#include "startup/unlock.hpp"
 #include "temp_app_data.hpp"
-#include "unlock.hpp"
 
 namespace quillmoor::app {
 namespace {

@@ -7,7 +7,7 @@
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/executor.hpp"
-#include "startup.hpp"
+#include "startup/startup.hpp"
 #include "temp_app_data.hpp"
 
 namespace quillmoor::app {

@@ -22,44 +22,25 @@ struct ExpectedTheme {
     const char* picture;
 };
 
+// clang-format off
 const ExpectedTheme expected_themes[] = {
-    {"Blue",
-     0,
-     {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#2563eb", "#eaf1ff",
-      "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"},
-     "theme_blue.png"},
-    {"Green",
-     1,
-     {"#f5faf7", "#dcebe1", "#bfd9ca", "#dcebe1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#059669", "#e7f7f0",
-      "#ffffff", "#edf7f1", "#e5f4eb", "#202b3a", "#596575"},
-     "theme_green.png"},
-    {"Purple",
-     2,
-     {"#f8f6fc", "#e6def0", "#d0c1e6", "#e6def0", "#148d78", "#8261bb", "#bd413e", "#14805a", "#7c3aed", "#f1eafe",
-      "#ffffff", "#f4f0fb", "#eee6fa", "#202b3a", "#596575"},
-     "theme_purple.png"},
-    {"Copper",
-     3,
-     {"#fcf8f5", "#eaded5", "#dcc5b5", "#eaded5", "#148d78", "#8261bb", "#bd413e", "#14805a", "#c5652d", "#fff0e6",
-      "#ffffff", "#faf1eb", "#f7e9df", "#202b3a", "#596575"},
-     "theme_copper.png"},
-    {"Dark",
-     4,
-     {"#0f1115", "#2d333d", "#47505e", "#262b34", "#55c3aa", "#bb9df2", "#f1847e", "#54c99a", "#1689f7", "#17334d",
-      "#171a21", "#1e222b", "#292f3a", "#f5f7fa", "#b5bdc9"},
-     "theme_dark.png"},
+    {"Blue", 0, {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a",
+     "#2563eb", "#eaf1ff", "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"}, "theme_blue.png"},
+    {"Green", 1, {"#f5faf7", "#dcebe1", "#bfd9ca", "#dcebe1", "#148d78", "#8261bb", "#bd413e", "#14805a",
+     "#059669", "#e7f7f0", "#ffffff", "#edf7f1", "#e5f4eb", "#202b3a", "#596575"}, "theme_green.png"},
+    {"Purple", 2, {"#f8f6fc", "#e6def0", "#d0c1e6", "#e6def0", "#148d78", "#8261bb", "#bd413e", "#14805a",
+     "#7c3aed", "#f1eafe", "#ffffff", "#f4f0fb", "#eee6fa", "#202b3a", "#596575"}, "theme_purple.png"},
+    {"Copper", 3, {"#fcf8f5", "#eaded5", "#dcc5b5", "#eaded5", "#148d78", "#8261bb", "#bd413e", "#14805a",
+     "#c5652d", "#fff0e6", "#ffffff", "#faf1eb", "#f7e9df", "#202b3a", "#596575"}, "theme_copper.png"},
+    {"Dark", 4, {"#0f1115", "#2d333d", "#47505e", "#262b34", "#55c3aa", "#bb9df2", "#f1847e", "#54c99a",
+     "#1689f7", "#17334d", "#171a21", "#1e222b", "#292f3a", "#f5f7fa", "#b5bdc9"}, "theme_dark.png"},
     // Any other index shows the Blue theme.
-    {"index 5",
-     5,
-     {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#2563eb", "#eaf1ff",
-      "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"},
-     "theme_blue.png"},
-    {"index -1",
-     -1,
-     {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a", "#2563eb", "#eaf1ff",
-      "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"},
-     "theme_blue.png"},
+    {"index 5", 5, {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a",
+     "#2563eb", "#eaf1ff", "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"}, "theme_blue.png"},
+    {"index -1", -1, {"#f5f8fd", "#dce5f1", "#c3d2e6", "#dce5f1", "#148d78", "#8261bb", "#bd413e", "#14805a",
+     "#2563eb", "#eaf1ff", "#ffffff", "#eef3fb", "#e7eefb", "#202b3a", "#596575"}, "theme_blue.png"},
 };
+// clang-format on
 
 std::array<QColor, 15> actual_colours(const Theme& theme) {
     return {theme.background(), theme.border_subtle(), theme.border(),  theme.separator(), theme.teal(),
@@ -246,6 +227,29 @@ TEST(ThemeTest, NoticeBandAndTranslucentRoles) {
         EXPECT_EQ(theme.dialog_shadow().name(QColor::HexArgb).toStdString(), row.dialog_shadow) << row.index;
         EXPECT_EQ(theme.scrim().name(QColor::HexArgb).toStdString(), row.scrim) << row.index;
         EXPECT_EQ(theme.property("scrim").value<QColor>(), theme.scrim()) << row.index;
+    }
+}
+
+// The shades of the modal surfaces are the opaque roles they are drawn from at a fixed
+// alpha: black (or the card shadow's ink) for the main window's dialogs and editors, the
+// body text or, in Dark, the background for the file chooser and the unlock card.
+TEST(ThemeTest, ShadesAreTheirOpaqueRolesAtTheirAlpha) {
+    const auto at = [](const QColor& colour, int alpha) {
+        QColor shaded = colour;
+        shaded.setAlpha(alpha);
+        return shaded.name(QColor::HexArgb).toStdString();
+    };
+    for (const int index : {0, 1, 2, 3, 4, 7}) {
+        Theme theme(nullptr);
+        theme.set_theme_index(index);
+        const bool dark = index == dark_theme_index;
+        const QColor ink = dark ? theme.background() : theme.text();
+        EXPECT_EQ(theme.scrim().name(QColor::HexArgb).toStdString(), at(theme.backdrop(), dark ? 170 : 136)) << index;
+        EXPECT_EQ(theme.dialog_shadow().name(QColor::HexArgb).toStdString(), at(theme.card_shadow(), dark ? 170 : 51))
+            << index;
+        EXPECT_EQ(theme.tinted_scrim().name(QColor::HexArgb).toStdString(), at(ink, dark ? 170 : 136)) << index;
+        EXPECT_EQ(theme.tinted_shadow().name(QColor::HexArgb).toStdString(), at(ink, dark ? 170 : 51)) << index;
+        EXPECT_EQ(theme.property("tinted_scrim").value<QColor>(), theme.tinted_scrim()) << index;
     }
 }
 

@@ -127,8 +127,7 @@ Item {
         id: backdrop
         objectName: "backdrop"
         anchors.fill: parent
-        color: Theme.dark ? Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 170 / 255)
-                          : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 136 / 255)
+        color: Theme.tinted_scrim
 
         // Nothing of the window underneath can be clicked while the dialog is open.
         MouseArea {
@@ -143,8 +142,7 @@ Item {
         y: card.y
         width: card.width
         height: card.height
-        color: Theme.dark ? Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 170 / 255)
-                          : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 51 / 255)
+        color: Theme.tinted_shadow
     }
 
     Rectangle {

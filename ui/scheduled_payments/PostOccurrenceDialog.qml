@@ -21,7 +21,7 @@ Item {
     Rectangle {
         objectName: "backdrop"
         anchors.fill: parent
-        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, (Theme.dark ? 170 : 136) / 255)
+        color: Theme.scrim
     }
     MouseArea {
         anchors.fill: parent

@@ -16,7 +16,7 @@ Item {
     Rectangle {
         objectName: "scrim"
         anchors.fill: parent
-        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, (Theme.dark ? 170 : 136) / 255)
+        color: Theme.scrim
         MouseArea {
             anchors.fill: parent
         }
@@ -27,7 +27,7 @@ Item {
         radius: 12
         blur: 32
         offset_y: 8
-        color: Qt.rgba(Theme.card_shadow.r, Theme.card_shadow.g, Theme.card_shadow.b, (Theme.dark ? 170 : 51) / 255)
+        color: Theme.dialog_shadow
     }
 
     Rectangle {

@@ -4,7 +4,7 @@
 #include <QtQuickTest/quicktest.h>
 
 #include "calendar_support.hpp"
-#include "controllers/calendar_handlers.hpp"
+#include "date_picker_month_view.hpp"
 #include "window_globals.hpp"
 
 Q_IMPORT_QML_PLUGIN(QuillmoorPlugin)

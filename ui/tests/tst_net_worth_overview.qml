@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 
 // The net-worth overview and management tabs with their page values set by hand: the key
 // figure cards' breakpoints, the list cards' heights, the colours in Blue and Dark, and
@@ -679,7 +680,7 @@ Item {
                 const tables = management({ assets: asset_rows, liabilities: liability_rows }, width)
                 waitForRendering(tables)
                 for (const table of ["asset_table", "liability_table"]) {
-                    for (let i = 0; i < 6; ++i) {
+                    for (let i = 0; i < TableColumns.column_count; ++i) {
                         const title = findChild(findChild(tables, table), "title_" + i)
                         verify((!title.truncated || findChild(title, "cut_tooltip").active)
                                && title.paintedWidth <= title.width + 0.5

@@ -850,7 +850,7 @@ Item {
             waitForRendering(page)
             const panel = findChild(page, "forecast_panel")
             const titles = []
-            for (let i = 0; i < 6; ++i) {
+            for (let i = 0; i < TableColumns.column_count; ++i) {
                 const title = findChild(findChild(panel, "forecast_table"), "title_" + i)
                 titles.push(title ? title.text : "<none>")
             }

@@ -109,7 +109,7 @@ TestCase {
         compare(TableColumns.shown_actions_width(layout, data.available), data.compact ? 44 : 130)
         compare(TableColumns.holds_at_least(layout, data.available), data.holds, "twelve characters held")
         const widths = TableColumns.column_widths(layout, data.available)
-        for (let i = 0; i < 6; ++i) {
+        for (let i = 0; i < TableColumns.column_count; ++i) {
             fuzzyCompare(widths[i], data.widths[i], 0.01, "column " + i)
         }
     }

@@ -95,7 +95,7 @@ Item {
             }
             const header = make(properties)
             compare(header.height, 38)
-            for (let i = 0; i < 6; ++i) {
+            for (let i = 0; i < TableColumns.column_count; ++i) {
                 const cell = title(header, i)
                 fuzzyCompare(cell.x, data.starts[i] + 6, 0.01, "x of " + i)
                 fuzzyCompare(cell.width, data.widths[i] - 12, 0.01, "width of " + i)
@@ -122,7 +122,7 @@ Item {
         function test_titles_given_or_from_records(data) {
             const header = createTemporaryObject(data.bare ? bare_header_component : header_component, scene,
                                                  data.properties)
-            for (let i = 0; i < 6; ++i) {
+            for (let i = 0; i < TableColumns.column_count; ++i) {
                 compare(title(header, i).text, data.texts[i], "title " + i)
             }
         }
@@ -155,7 +155,7 @@ Item {
             const layout = TableColumns.with_least_widths(scene.transactions_layout, [0, 200, 100, 120, 100, 100])
             layout.give_way = [3, 2, 1]
             const widths = TableColumns.column_widths(layout, data.available)
-            for (let i = 0; i < 6; ++i) {
+            for (let i = 0; i < TableColumns.column_count; ++i) {
                 fuzzyCompare(widths[i], data.widths[i], 0.01, "column " + i)
             }
             const least = data.widths.reduce((sum, width) => sum + width, 124)
@@ -186,7 +186,7 @@ Item {
             fitted.give_way = [3, 2, 1]
             const layout = TableColumns.with_title_floors(fitted, title_metrics, data.titles)
             const header = make({ width: data.width, columns: layout, titles: data.titles })
-            for (let i = 1; i < 6; ++i) {
+            for (let i = 1; i < TableColumns.column_count; ++i) {
                 const cell = title(header, i)
                 verify(!cell.truncated, data.titles[i] + " whole")
                 verify(cell.fontInfo.pixelSize >= (data.size || 9), data.titles[i] + " at " + cell.fontInfo.pixelSize + " px")
@@ -291,7 +291,7 @@ Item {
             const header = make({ columns: layout })
             const expected = [Text.AlignHCenter, Text.AlignLeft, Text.AlignLeft, Text.AlignRight, Text.AlignLeft,
                               Text.AlignHCenter]
-            for (let i = 0; i < 6; ++i) {
+            for (let i = 0; i < TableColumns.column_count; ++i) {
                 compare(title(header, i).horizontalAlignment, expected[i], "column " + i)
             }
         }

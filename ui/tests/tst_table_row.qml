@@ -148,7 +148,7 @@ Item {
         function test_default_row() {
             const row = make({})
             compare(row.height, 42)
-            for (let i = 0; i < 6; ++i) {
+            for (let i = 0; i < TableColumns.column_count; ++i) {
                 verify(cell_text(row, i), "text of " + i)
                 verify(!part(row, i, "status_badge").active)
                 verify(!part(row, i, "tone_badge").active)
@@ -168,7 +168,7 @@ Item {
             const row = make({ columns: scene.transactions_layout })
             const starts = [12, 108, 310.29, 455.14, 600, 744]
             const widths = [96, 202.29, 144.86, 144.86, 144, 144]
-            for (let i = 0; i < 6; ++i) {
+            for (let i = 0; i < TableColumns.column_count; ++i) {
                 fuzzyCompare(cell(row, i).x, starts[i], 0.01, "x of " + i)
                 fuzzyCompare(cell(row, i).width, widths[i], 0.01, "width of " + i)
                 fuzzyCompare(cell_text(row, i).x, 6, 0.01)
@@ -203,7 +203,7 @@ Item {
             compare(cell_text(row, 3).font.weight, 600)
             compare(cell_text(row, 1).font.weight, 400)
             row.columns = TableColumns.default_layout()
-            for (let i = 0; i < 6; ++i) {
+            for (let i = 0; i < TableColumns.column_count; ++i) {
                 compare(cell_text(row, i).font.weight, 400, "no record, no emphasis: " + i)
             }
         }
@@ -277,7 +277,7 @@ Item {
             const row = make(Object.assign({ columns: TableColumns.layout(data.parts) }, data.row))
             for (const theme of [0, 2, 4]) {
                 Theme.theme_index = theme
-                for (let i = 0; i < 6; ++i) {
+                for (let i = 0; i < TableColumns.column_count; ++i) {
                     same_colour(cell_text(row, i).color, Theme[data.colours[i]], "cell " + i + " theme " + theme)
                 }
             }
@@ -324,7 +324,7 @@ Item {
                                                    3: scene.giving_texts[2], 4: scene.giving_texts[3],
                                                    5: scene.giving_texts[3] }) })
             const actions_start = data.width - 12 - TableColumns.actions_width(scene.giving_layout)
-            for (let i = 0; i < 6; ++i) {
+            for (let i = 0; i < TableColumns.column_count; ++i) {
                 verify(cell(row, i).x + cell(row, i).width <= actions_start + 0.5,
                        "column " + i + " ends before the actions: " + (cell(row, i).x + cell(row, i).width))
             }

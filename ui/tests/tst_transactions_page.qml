@@ -205,7 +205,7 @@ Item {
             compare(table.contentWidth, table.width, "no sideways scrolling")
             const row = findChild(page, "transaction_row_0")
             const header = findChild(page, "table_header")
-            for (let i = 0; i < 6; ++i) {
+            for (let i = 0; i < TableColumns.column_count; ++i) {
                 const cell = findChild(row, "cell_" + i)
                 const title = findChild(header, "title_" + i)
                 for (const [text, holder] of [[findChild(cell, "text"), cell], [title, title]]) {

@@ -50,8 +50,7 @@ Window {
         y: card.y
         width: card.width
         height: card.height
-        color: Theme.dark ? Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 170 / 255)
-                          : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 51 / 255)
+        color: Theme.tinted_shadow
     }
 
     Rectangle {

@@ -43,7 +43,7 @@ Item {
     Rectangle {
         objectName: "backdrop"
         anchors.fill: parent
-        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, (Theme.dark ? 170 : 136) / 255)
+        color: Theme.scrim
     }
 
     // Swallows every press that no button takes; a press only brings the keyboard focus
@@ -65,7 +65,7 @@ Item {
         radius: 12
         blur: 32
         offset_y: 8
-        color: Qt.rgba(Theme.card_shadow.r, Theme.card_shadow.g, Theme.card_shadow.b, (Theme.dark ? 170 : 51) / 255)
+        color: Theme.dialog_shadow
     }
 
     Rectangle {

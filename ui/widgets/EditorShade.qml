@@ -9,7 +9,7 @@ import Quillmoor
 Rectangle {
     id: root
     objectName: "editor_shade"
-    color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, (Theme.dark ? 170 : 136) / 255)
+    color: Theme.scrim
 
     signal clicked_beside()
 

@@ -113,10 +113,15 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
 
 // Colours drawn translucent, 0xAARRGGBB: the alpha is part of the role, so every screen
 // dims and shades alike. TRANSLUCENT(role, row).
-#define QUILLMOOR_THEME_TRANSLUCENT_COLOURS(TRANSLUCENT)                                                 \
-    TRANSLUCENT(shadow, two_way(0x141A2B45, 0x66000000))        /* soft shadow under cards and panels */ \
-    TRANSLUCENT(dialog_shadow, two_way(0x331A2B45, 0xAA000000)) /* deeper shadow under a modal card */   \
-    TRANSLUCENT(scrim, two_way(0x88000000, 0xAA000000))         /* layer that dims the window behind a modal card */
+#define QUILLMOOR_THEME_TRANSLUCENT_COLOURS(TRANSLUCENT)                                                             \
+    TRANSLUCENT(shadow, two_way(0x141A2B45, 0x66000000))        /* soft shadow under cards and panels */             \
+    TRANSLUCENT(dialog_shadow, two_way(0x331A2B45, 0xAA000000)) /* deeper shadow under a modal card */               \
+    TRANSLUCENT(scrim, two_way(0x88000000, 0xAA000000))         /* layer that dims the window behind a modal card */ \
+    /* The file chooser's and the unlock window's shade, tinted with the body text (light) or the background (Dark). \
+     */                                                                                                              \
+    TRANSLUCENT(tinted_scrim,                                                                                        \
+                two_way(0x88202B3A, 0xAA0F1115)) /* layer that dims the window behind the file chooser */            \
+    TRANSLUCENT(tinted_shadow, two_way(0x33202B3A, 0xAA0F1115)) /* shadow under the file chooser's and unlock card */
 
 // One row per colour role.
 struct ThemeTable {

@@ -39,10 +39,9 @@ protected:
         use_screen(1920, 1200);
         // What the program makes of a new file: a household and its categories, nobody yet.
         data_file_ = make_known_data_file();
-        shots_ = screenshot_folder();
+        name_shots("accounts-");
     }
 
-    std::string shot(const std::string& name) const { return shots_ + "/accounts-" + name + ".png"; }
     // An operation typed in the transaction editor, an expense unless `income`, without category.
     static std::string operation(const std::string& day, const std::string& label, const std::string& amount,
                                  bool income = false) {
@@ -66,8 +65,6 @@ protected:
                step({"click", "reconciliation_panel/confirm_button"}) +
                step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"});
     }
-
-    std::string shots_;
 };
 
 TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {

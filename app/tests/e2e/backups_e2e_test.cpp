@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
-        shots_ = screenshot_folder();
+        name_shots("");
     }
 
     // A data file with its first user and an account, recorded as the one to open.
@@ -68,9 +68,6 @@ protected:
         ASSERT_EQ(done, SQLITE_OK) << message << "\n" << text;
     }
     void use_theme(int theme) { std::ofstream(folder_ / "appearance.theme") << appearance_theme_names.at(theme); }
-    std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
-
-    std::string shots_;
 };
 
 TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {

@@ -39,12 +39,8 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1920, 1080);
         data_file_ = make_known_data_file();
-        shots_ = screenshot_folder();
+        name_shots("budgets-");
     }
-
-    std::string shot(const std::string& name) const { return shots_ + "/budgets-" + name + ".png"; }
-
-    std::string shots_;
 };
 
 // The centre of a reported item.

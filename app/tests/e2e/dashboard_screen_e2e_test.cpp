@@ -51,14 +51,8 @@ protected:
         std::ofstream(folder_ / "appearance.theme")
             << "blue\nwindow-size=" << GetParam().width << "x" << GetParam().height << "\nwindow-maximized=false\n";
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
-        shots_ = screenshot_folder();
+        name_shots("dashboard-" + std::to_string(GetParam().width) + "-");
     }
-
-    std::string shot(const std::string& name) const {
-        return shots_ + "/dashboard-" + std::to_string(GetParam().width) + "-" + name + ".png";
-    }
-
-    std::string shots_;
 };
 
 TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
@@ -184,16 +178,10 @@ protected:
         std::ofstream(folder_ / "appearance.theme")
             << "blue\nwindow-size=" << GetParam().width << "x" << GetParam().height << "\nwindow-maximized=false\n";
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
-        shots_ = screenshot_folder();
-    }
-
-    std::string shot(const std::string& name) const {
         std::string scale = GetParam().scale;
         for (char& c : scale) c = c == '.' ? '_' : c;
-        return shots_ + "/dashboard-three-" + std::to_string(GetParam().width) + "-" + scale + "-" + name + ".png";
+        name_shots("dashboard-three-" + std::to_string(GetParam().width) + "-" + scale + "-");
     }
-
-    std::string shots_;
 };
 
 std::string account_with_opening(const std::string& name, const std::string& currency, const std::string& opening,

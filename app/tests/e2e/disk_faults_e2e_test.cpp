@@ -33,15 +33,12 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1280, 800);
         data_file_ = make_known_data_file();
-        shots_ = screenshot_folder();
+        name_shots("disk-faults-");
     }
 
     std::vector<ReportLine> run_with_test_disk(const std::string& script) {
         return run_script(script, {"QUILLMOOR_E2E_DISK_FAULTS=1"});
     }
-    std::string shot(const std::string& name) const { return shots_ + "/disk-faults-" + name + ".png"; }
-
-    std::string shots_;
 };
 
 std::string first_user_and_account() {

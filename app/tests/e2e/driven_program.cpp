@@ -31,8 +31,8 @@
 #include <thread>
 
 #include "main_window.hpp"
-#include "program_entry.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
+#include "startup/program_entry.hpp"
 #include "startup_window.hpp"
 #include "ui_language.hpp"
 #include "unlock_window.hpp"

@@ -34,7 +34,7 @@
 #include "platform/files.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/open_password.hpp"
-#include "startup.hpp"
+#include "startup/startup.hpp"
 #include "temp_app_data.hpp"
 #include "window_test_support.hpp"
 
@@ -332,6 +332,14 @@ protected:
         EXPECT_TRUE(QDir().mkpath(QString::fromStdString(folder))) << folder;
         return folder;
     }
+    // The pictures of the case's "shot" steps go to the run's screenshot folder (`below` it
+    // when given), each named `prefix` + its name.
+    void name_shots(std::string prefix, const std::string& below = {}) {
+        shots_ = screenshot_folder(below);
+        shot_prefix_ = std::move(prefix);
+    }
+    // The file of the picture `name`, for the "shot" step that writes it and `picture`.
+    std::string shot(const std::string& name) const { return shots_ + "/" + shot_prefix_ + name + ".png"; }
     // Runs a driven script to its end (or its first failed step) and gives what it reported;
     // `environment` adds "NAME=value" entries to the program's.
     std::vector<ReportLine> run_script(const std::string& script, std::vector<std::string> environment = {}) {
@@ -446,6 +454,9 @@ protected:
     // Further "NAME=value" entries of the started program's environment.
     std::vector<std::string> environment_;
     std::set<int> own_;
+    // Where `shot` puts the case's pictures, and the first part of their names.
+    std::string shots_;
+    std::string shot_prefix_;
 };
 
 }  // namespace quillmoor::app::e2e

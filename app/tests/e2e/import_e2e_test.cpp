@@ -75,7 +75,7 @@ protected:
         std::ofstream(exports_ / "us-ambiguous.csv", std::ios::binary) << kUsAmbiguous;
         std::ofstream(exports_ / "us-telling.csv", std::ios::binary) << kUsTelling;
         environment_ = {"USERPROFILE=" + exports_.string()};
-        shots_ = screenshot_folder();
+        name_shots("");
     }
 
     void sql(const std::string& text) {
@@ -88,7 +88,6 @@ protected:
         sqlite3_close(handle);
         ASSERT_EQ(done, SQLITE_OK) << message << "\n" << text;
     }
-    std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
     // The first user on Settings › Users, where a file without one opens, then a euro
     // and a dollar account of hers on the Accounts page.
     static std::string first_user_and_accounts() {
@@ -123,7 +122,6 @@ protected:
     }
 
     fs::path exports_;
-    std::string shots_;
 };
 
 TEST_F(ImportScreenTest, AFrenchExportWithABadRowGoesInAsItsValidRowsOnceAndAUsExportIntoTheOtherAccount) {

@@ -57,7 +57,7 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
         data_file_ = make_known_data_file();
-        shots_ = screenshot_folder();
+        name_shots("net-worth-editors-");
     }
 
     // The first user, then the management tab of the net-worth page.
@@ -65,10 +65,6 @@ protected:
         return first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
                step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
     }
-
-    std::string shot(const std::string& name) const { return shots_ + "/net-worth-editors-" + name + ".png"; }
-
-    std::string shots_;
 };
 
 // In Dark the asset form's and the mortgage form's text fields lie on the editor's surface

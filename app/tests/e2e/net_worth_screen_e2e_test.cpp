@@ -40,12 +40,8 @@ protected:
         use_screen(1920, 1200);
         // What the program makes of a new file: a household and its categories, nobody yet.
         data_file_ = make_known_data_file();
-        shots_ = screenshot_folder();
+        name_shots("net-worth-");
     }
-
-    std::string shot(const std::string& name) const { return shots_ + "/net-worth-" + name + ".png"; }
-
-    std::string shots_;
 };
 
 TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {

@@ -50,12 +50,8 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
         data_file_ = make_known_data_file();
-        shots_ = screenshot_folder();
+        name_shots("scheduled-");
     }
-
-    std::string shot(const std::string& name) const { return shots_ + "/scheduled-" + name + ".png"; }
-
-    std::string shots_;
 };
 
 std::string new_account(const std::string& name) {

@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
-        shots_ = screenshot_folder("settings");
+        name_shots("", "settings");
         data_file_ = root() / "Nos comptes.sqlite";
     }
 
@@ -78,9 +78,6 @@ protected:
         }
         return false;
     }
-    std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
-
-    std::string shots_;
 };
 
 TEST_F(SettingsScreenTest, FromNoDataFileToAProtectedHouseholdAndBackWithAnotherThemeAndLanguage) {

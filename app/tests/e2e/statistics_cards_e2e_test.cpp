@@ -41,7 +41,7 @@ protected:
         EndToEndTest::SetUp();
         screen(1);
         data_file_ = make_known_data_file();
-        shots_ = screenshot_folder();
+        name_shots("statistics-cards-");
     }
     // One monitor of 1920 × 1200 logical pixels, at `scale` device pixels to one.
     void screen(int scale) { use_screen(1920 * scale, 1200 * scale, scale); }
@@ -50,7 +50,6 @@ protected:
         std::ofstream(folder_ / "appearance.theme")
             << theme << "\nwindow-size=" << size << "\nwindow-maximized=false\n";
     }
-    std::string shot(const std::string& name) const { return shots_ + "/statistics-cards-" + name + ".png"; }
 
     // An operation typed in the transaction editor, in the category named `category`.
     static std::string operation(const std::string& label, const std::string& amount, const std::string& category,
@@ -86,8 +85,6 @@ protected:
                step({"wait", StatisticsView::expense_trend_message_property, ""}) +
                step({"wait", StatisticsView::income_trend_message_property, ""});
     }
-
-    std::string shots_;
 };
 
 // The middle of a ring slice that starts at `start` degrees and sweeps `sweep`, in the donut

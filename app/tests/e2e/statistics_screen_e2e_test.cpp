@@ -45,10 +45,9 @@ protected:
                                                     << "1280x720"
                                                     << "\nwindow-maximized=false\n";
         ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
-        shots_ = screenshot_folder();
+        name_shots("statistics-");
     }
 
-    std::string shot(const std::string& name) const { return shots_ + "/statistics-" + name + ".png"; }
     // The first user, as the first-run form asks for one.
     static std::string new_user() { return first_user_steps(); }
     // An account without opening balance, made on the Accounts screen.
@@ -88,8 +87,6 @@ protected:
                step({"wait_not", StatisticsView::cash_zero_y_property, "-5"}) +
                step({"wait", "statistics_analysis_state", "false"});
     }
-
-    std::string shots_;
 };
 
 TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {

@@ -77,7 +77,7 @@ protected:
             "('" + std::string{kPlants} + "', '" + home_ + "', 'Plantes', 'expense', 'Jardin'), "
             "('" + kTools + "', '" + home_ + "', 'Outils', 'expense', 'Jardin')");
         // clang-format on
-        shots_ = screenshot_folder();
+        name_shots("");
     }
 
     void sql(const std::string& text) {
@@ -163,10 +163,8 @@ protected:
         ADD_FAILURE() << "no geometry of " << path;
         return {};
     }
-    std::string shot(const std::string& name) const { return shots_ + "/" + name + ".png"; }
 
     std::string home_;
-    std::string shots_;
 };
 
 // Checks a pixel against a theme colour and names both when they differ.

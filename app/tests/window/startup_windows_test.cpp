@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "desktop_window.hpp"
+#include "startup/startup_window_view.hpp"
 #include "startup_status_texts.hpp"
 #include "startup_window.hpp"
-#include "startup_window_view.hpp"
 #include "theme.hpp"
 #include "ui_language.hpp"
 #include "unlock_window.hpp"

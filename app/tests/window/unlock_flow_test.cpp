@@ -6,9 +6,9 @@
 #include <string>
 
 #include "quillmoor/storage/open_password.hpp"
+#include "startup/unlock.hpp"
 #include "task_runtime/task_runtime.hpp"
 #include "temp_app_data.hpp"
-#include "unlock.hpp"
 #include "unlock_window.hpp"
 #include "window_test_support.hpp"
 

@@ -47,7 +47,7 @@ TEST(DashboardBudgetHighlights, OverspentThenEightyPercentThenUsageThenId) {
         std::vector<int> expected;  // categories, in order
     };
     const std::vector<Case> cases = {
-        {"the Part's five lines",
+        {"overspent, full, past 80 % and under it",
          {line(1, 100, 120), line(2, 100, 85), line(3, 100, 95), line(4, 100, 40), line(5, 100, 100)},
          {1, 5, 3, 2}},
         // Usage truncates: 79.99 % is below the 80 % mark, 80.00 % is on it.

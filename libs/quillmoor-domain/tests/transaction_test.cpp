@@ -121,46 +121,24 @@ TEST_F(StandardFixture, ChecksInOrder) {
         std::vector<TransactionSplit> splits;
         DomainError error;
     };
+    // clang-format off
     const std::vector<Case> cases{
         {"kind before anything", transfer_header, foreign, {other_entry_split}, K::TransactionKindMismatch},
         {"entry of another header", header, foreign, {}, K::SplitAmountMismatch},
         {"sum short", header, e, {split(e, food, eur(-3000)), split(e, home, eur(-1000))}, K::SplitAmountMismatch},
-        {"wrong sign at second split",
-         header,
-         e,
-         {split(e, food, eur(-6000)), split(e, home, eur(1000))},
-         K::InvalidTransactionSplitSign},
+        {"wrong sign at second split", header, e, {split(e, food, eur(-6000)), split(e, home, eur(1000))}, K::InvalidTransactionSplitSign},
         {"positive split of negative entry", header, e, {split(e, food, eur(5000))}, K::InvalidTransactionSplitSign},
-        {"negative split of positive entry",
-         header,
-         income,
-         {split(income, food, eur(-100))},
-         K::InvalidTransactionSplitSign},
-        {"same category twice",
-         header,
-         e,
-         {split(e, food, eur(-2500)), split(e, food, eur(-2500))},
-         K::DuplicateTransactionCategory},
+        {"negative split of positive entry", header, income, {split(income, food, eur(-100))}, K::InvalidTransactionSplitSign},
+        {"same category twice", header, e, {split(e, food, eur(-2500)), split(e, food, eur(-2500))}, K::DuplicateTransactionCategory},
         {"zero entry, negative split", header, zero, {split(zero, food, eur(-100))}, K::SplitAmountMismatch},
         {"zero entry, positive split", header, zero, {split(zero, food, eur(100))}, K::InvalidTransactionSplitSign},
         {"zero entry, zero split", header, zero, {split(zero, food, eur(0))}, K::InvalidTransactionSplitSign},
-        {"split currency",
-         header,
-         e,
-         {split(e, food, Money{cur("USD"), -5000})},
-         DomainError::currency_mismatch("USD", "EUR")},
+        {"split currency", header, e, {split(e, food, Money{cur("USD"), -5000})}, DomainError::currency_mismatch("USD", "EUR")},
         {"split of another entry even when it adds up", header, e, {other_entry_split}, K::SplitAmountMismatch},
-        {"split total overflows",
-         header,
-         small,
-         {split(small, food, eur(min)), split(small, home, eur(-1))},
-         K::MoneyOverflow},
-        {"currency before sign",
-         header,
-         e,
-         {split(e, food, Money{cur("USD"), max})},
-         DomainError::currency_mismatch("USD", "EUR")},
+        {"split total overflows", header, small, {split(small, food, eur(min)), split(small, home, eur(-1))}, K::MoneyOverflow},
+        {"currency before sign", header, e, {split(e, food, Money{cur("USD"), max})}, DomainError::currency_mismatch("USD", "EUR")},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const auto checked = Transaction::check_standard(c.header, c.entry, c.splits);
         ASSERT_FALSE(checked) << c.what;

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 
+#include "quillmoor/storage/vfs_layer.hpp"
+
 namespace quillmoor::storage::write_tracking {
 
 struct Recorder::Listener {
@@ -148,22 +150,6 @@ int x_delete(sqlite3_vfs*, const char* name, int sync_folder) {
 int x_access(sqlite3_vfs*, const char* name, int flags, int* out) {
     return state().real->xAccess(state().real, name, flags, out);
 }
-int x_full_pathname(sqlite3_vfs*, const char* name, int size, char* out) {
-    return state().real->xFullPathname(state().real, name, size, out);
-}
-void* x_dl_open(sqlite3_vfs*, const char* name) { return state().real->xDlOpen(state().real, name); }
-void x_dl_error(sqlite3_vfs*, int size, char* out) { state().real->xDlError(state().real, size, out); }
-void (*x_dl_sym(sqlite3_vfs*, void* handle, const char* symbol))(void) {
-    return state().real->xDlSym(state().real, handle, symbol);
-}
-void x_dl_close(sqlite3_vfs*, void* handle) { state().real->xDlClose(state().real, handle); }
-int x_randomness(sqlite3_vfs*, int size, char* out) { return state().real->xRandomness(state().real, size, out); }
-int x_sleep(sqlite3_vfs*, int micros) { return state().real->xSleep(state().real, micros); }
-int x_current_time(sqlite3_vfs*, double* out) { return state().real->xCurrentTime(state().real, out); }
-int x_get_last_error(sqlite3_vfs*, int size, char* out) { return state().real->xGetLastError(state().real, size, out); }
-int x_current_time_int64(sqlite3_vfs*, sqlite3_int64* out) {
-    return state().real->xCurrentTimeInt64(state().real, out);
-}
 
 }  // namespace
 
@@ -171,28 +157,12 @@ void install() {
     static std::once_flag once;
     std::call_once(once, [] {
         State& s = state();
-        sqlite3_initialize();
-        s.real = sqlite3_vfs_find(nullptr);
-        if (s.real == nullptr) std::abort();
         static sqlite3_vfs layer{};
-        layer.iVersion = 2;
-        layer.szOsFile = static_cast<int>(sizeof(File)) + s.real->szOsFile;
-        layer.mxPathname = s.real->mxPathname;
-        layer.zName = kName;
-        layer.xOpen = x_open;
-        layer.xDelete = x_delete;
-        layer.xAccess = x_access;
-        layer.xFullPathname = x_full_pathname;
-        layer.xDlOpen = x_dl_open;
-        layer.xDlError = x_dl_error;
-        layer.xDlSym = x_dl_sym;
-        layer.xDlClose = x_dl_close;
-        layer.xRandomness = x_randomness;
-        layer.xSleep = x_sleep;
-        layer.xCurrentTime = x_current_time;
-        layer.xGetLastError = x_get_last_error;
-        layer.xCurrentTimeInt64 = x_current_time_int64;
-        if (sqlite3_vfs_register(&layer, 1) != SQLITE_OK) std::abort();
+        s.real = vfs_layer::install(layer, {.name = kName,
+                                            .file_record_size = static_cast<int>(sizeof(File)),
+                                            .open = x_open,
+                                            .remove = x_delete,
+                                            .access = x_access});
     });
 }
 

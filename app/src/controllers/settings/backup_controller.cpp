@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "controllers/settings/backup_controller_texts.hpp"
+#include "controllers/settings/backup_controller/backup_texts.hpp"
 #include "file_browser_records.hpp"
 #include "quillmoor/application/backup_service.hpp"
 #include "quillmoor/storage/backup_restore.hpp"

@@ -16,6 +16,10 @@
 // category choices and suggestion, and the hand-over to the scheduled-payment editor.
 namespace quillmoor::app::controllers::transactions_controller {
 
+// The editor's mode while no transaction or transfer is open in it.
+inline constexpr int editor_closed = 0;
+// The editor's protection kind of a transaction that may be changed freely (a new one too).
+inline constexpr int unprotected = 0;
 // The editor's protection kind while a stored transaction's protection is being read.
 inline constexpr int protection_loading = 5;
 

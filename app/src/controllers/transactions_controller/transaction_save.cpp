@@ -94,7 +94,7 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
                                        int provenance_choice, int occurrence_index) const {
     MainWindow* const window = context_.window_here();
     // A closed editor saves nothing: the first click's result may have closed it.
-    if (window == nullptr || window->get_editor_mode() == 0) return;
+    if (window == nullptr || window->get_editor_mode() == editor_closed) return;
     std::optional<domain::EntityId> stored_id;
     if (const QString id_text = window->get_editor_transaction_id(); !id_text.isEmpty()) {
         stored_id = domain::EntityId::parse(id_text.toStdString());
@@ -120,10 +120,8 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     if (!day) return show_service_error(*window, ApplicationError{ApplicationError::Kind::InvalidTransactionDate});
     const bool planned = status == static_cast<int>(EditorStatus::planned);
 
-    std::vector<domain::EntityId> category_ids;
-    category_ids = page_->editor_category_ids;
-    std::vector<SplitLine> lines;
-    lines = page_->split_lines;
+    const std::vector<domain::EntityId>& category_ids = page_->editor_category_ids;
+    const std::vector<SplitLine>& lines = page_->split_lines;
     std::vector<service::SplitRequest> splits;
     if (lines.empty()) {
         if (category_choice < 0 || static_cast<std::size_t>(category_choice) > category_ids.size()) {
@@ -152,7 +150,7 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     if (stored_id) {
         correction_version = check_loaded_transaction(true, *stored_id, page_->loaded_transaction);
         // A protected transaction is changed only through the correction it was opened for.
-        if (!correction_version && window->get_editor_transaction_kind() != 0) {
+        if (!correction_version && window->get_editor_transaction_kind() != unprotected) {
             return refuse(*window,
                           service_error_text(ApplicationError::Kind::RecurringTransactionLocked, window->language()));
         }
@@ -218,7 +216,7 @@ void TransactionSave::apply_save_result(MainWindow& window, bool correction, std
     }
     // An editor opened again meanwhile shows other content: it stays as the user left it.
     if (page_->editor_opening == opening) {
-        window.set_editor_mode(0);
+        window.set_editor_mode(editor_closed);
         window.set_editor_transaction_id(QString());
         part<SplitLines>().reset_splits();
     }

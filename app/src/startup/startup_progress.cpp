@@ -1,4 +1,4 @@
-#include "controllers/startup_progress.hpp"
+#include "startup/startup_progress.hpp"
 
 #include <condition_variable>
 #include <mutex>
@@ -14,8 +14,8 @@
 
 #include "app_state.hpp"
 #include "desktop_window.hpp"
+#include "startup/startup_window_view.hpp"
 #include "startup_window.hpp"
-#include "startup_window_view.hpp"
 #include "text_of.hpp"
 #include "ui_language.hpp"
 

@@ -1,4 +1,4 @@
-#include "program_entry.hpp"
+#include "startup/program_entry.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtQuickControls2/QQuickStyle>
 
-#include "startup_sequence.hpp"
+#include "startup/startup_sequence.hpp"
 #include "termination_signals.hpp"
 
 namespace quillmoor::app {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/list_models.js" as ListModels
+import "list_models.js" as ListModels
 
 // A short list of the dashboard ("À venir", "Budgets du mois"): a title with a button that
 // opens the list's own page, then the rows, or an empty state without rows.

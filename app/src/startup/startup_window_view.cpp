@@ -1,4 +1,4 @@
-#include "startup_window_view.hpp"
+#include "startup/startup_window_view.hpp"
 
 #include <QtQuick/qquickwindow.h>
 

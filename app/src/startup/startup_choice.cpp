@@ -1,4 +1,4 @@
-#include "startup_choice.hpp"
+#include "startup/startup_choice.hpp"
 
 #include "app_state.hpp"
 #include "platform/files.hpp"
@@ -7,7 +7,7 @@
 #include "quillmoor/storage/backup_inspection.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
 #include "quillmoor/storage/backup_snapshot.hpp"
-#include "startup.hpp"
+#include "startup/startup.hpp"
 
 namespace quillmoor::app::startup {
 

@@ -1,4 +1,4 @@
-#include "controllers/settings/backup_controller_texts.hpp"
+#include "controllers/settings/backup_controller/backup_texts.hpp"
 
 #include <time.h>
 

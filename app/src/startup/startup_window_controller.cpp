@@ -1,4 +1,4 @@
-#include "controllers/startup_window_controller.hpp"
+#include "startup/startup_window_controller.hpp"
 
 #include <atomic>
 #include <mutex>
@@ -15,9 +15,9 @@
 #include "file_browser_records.hpp"
 #include "platform/data_folder.hpp"
 #include "quillmoor/domain/text.hpp"
-#include "startup_choice.hpp"
+#include "startup/startup_choice.hpp"
+#include "startup/startup_window_view.hpp"
 #include "startup_window.hpp"
-#include "startup_window_view.hpp"
 #include "text_of.hpp"
 #include "ui_language.hpp"
 

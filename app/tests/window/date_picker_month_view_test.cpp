@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "calendar_support.hpp"
-#include "controllers/calendar_handlers.hpp"
+#include "date_picker_month_view.hpp"
 #include "format.hpp"
 #include "window_globals.hpp"
 

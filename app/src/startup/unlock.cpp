@@ -1,4 +1,4 @@
-#include "unlock.hpp"
+#include "startup/unlock.hpp"
 
 #include <mutex>
 #include <thread>
@@ -11,7 +11,7 @@
 #include "controllers/settings/open_password_controller.hpp"
 #include "desktop_window.hpp"
 #include "quillmoor/storage/open_password.hpp"
-#include "startup_window_view.hpp"
+#include "startup/startup_window_view.hpp"
 #include "text_of.hpp"
 #include "ui_language.hpp"
 #include "unlock_window.hpp"

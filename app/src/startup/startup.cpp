@@ -1,4 +1,4 @@
-#include "startup.hpp"
+#include "startup/startup.hpp"
 
 #include <sys/stat.h>
 
@@ -9,7 +9,7 @@
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
-#include "startup_choice.hpp"
+#include "startup/startup_choice.hpp"
 #include "startup_status_texts.hpp"
 
 namespace quillmoor::app {

@@ -1,4 +1,4 @@
-#include "startup_sequence.hpp"
+#include "startup/startup_sequence.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -17,7 +17,6 @@
 #include "calendar_support.hpp"
 #include "controllers/accounts_controller.hpp"
 #include "controllers/budgets_controller.hpp"
-#include "controllers/calendar_handlers.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/dashboard_controller.hpp"
 #include "controllers/financial_calendar_controller.hpp"
@@ -30,11 +29,10 @@
 #include "controllers/settings/international_preferences_controller.hpp"
 #include "controllers/settings/open_password_controller.hpp"
 #include "controllers/shell_callbacks.hpp"
-#include "controllers/startup_progress.hpp"
-#include "controllers/startup_window_controller.hpp"
 #include "controllers/statistics_controller.hpp"
 #include "controllers/statistics_controller/statistics_analysis_controller.hpp"
 #include "controllers/transactions_controller.hpp"
+#include "date_picker_month_view.hpp"
 #include "desktop_window.hpp"
 #include "format.hpp"
 #include "main_window.hpp"
@@ -47,10 +45,12 @@
 #include "quillmoor/storage/backup_restore.hpp"
 #include "quillmoor/storage/international_preferences.hpp"
 #include "quillmoor/storage/open_password.hpp"
-#include "startup.hpp"
+#include "startup/startup.hpp"
+#include "startup/startup_progress.hpp"
+#include "startup/startup_window_controller.hpp"
+#include "startup/unlock.hpp"
 #include "text_of.hpp"
 #include "ui_language.hpp"
-#include "unlock.hpp"
 #include "window_globals.hpp"
 
 namespace quillmoor::app {

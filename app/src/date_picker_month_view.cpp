@@ -1,4 +1,4 @@
-#include "controllers/calendar_handlers.hpp"
+#include "date_picker_month_view.hpp"
 
 #include <QtCore/qvariantlist.h>
 
