@@ -941,13 +941,12 @@ inline QStringList texts_not_shown_whole(QQuickWindow& window) {
     return found;
 }
 
-// What names an item in a message: its objectName path, and its text when it shows one.
-inline QString item_name(const QQuickItem& item) {
-    QString name = item_path(item);
-    if (name.isEmpty()) name = clipper_name(item);
-    const QVariant text = item.property("text");
-    if (text.isValid() && !text.toString().trimmed().isEmpty()) name += QStringLiteral(" \"%1\"").arg(text.toString());
-    return name;
+// What names an item in a message: its objectName path, and what it reads when it shows a text.
+inline QString part_name(const QQuickItem& item) {
+    const QString text = is_judged_text(item) ? shown_text(item) : item.property("text").toString();
+    QString path = item_path(item);
+    if (path.isEmpty()) path = clipper_name(item);
+    return text.trimmed().isEmpty() ? path : QStringLiteral("%1 \"%2\"").arg(path, text);
 }
 
 // Why `item` is not in the visible part of what holds it: cut, or wholly hidden, by a list,
@@ -963,7 +962,7 @@ inline QString out_of_view(const QQuickItem& item) {
         if (common.height() < std::min(shown.height(), view.height()) - 1.0 ||
             common.width() < std::min(shown.width(), view.width()) - 1.0) {
             return QStringLiteral("%1: %2 of %3 px in view of %4")
-                .arg(item_name(item))
+                .arg(part_name(item))
                 .arg(qRound(std::max<qreal>(0, common.height())))
                 .arg(qRound(shown.height()))
                 .arg(clipper_name(*at));
@@ -1000,7 +999,7 @@ inline QString focus_out_of_view(QQuickWindow& window) {
     }
     if (focus == nullptr || focus == window.contentItem()) return {};
     if (const QQuickItem* shade = shade_over(window, *focus)) {
-        return QStringLiteral("%1: under %2").arg(item_name(*focus), clipper_name(*shade));
+        return QStringLiteral("%1: under %2").arg(part_name(*focus), clipper_name(*shade));
     }
     return out_of_view(*focus);
 }
@@ -1024,14 +1023,6 @@ inline std::vector<QQuickItem*> parts_to_reach(QQuickWindow& window) {
         if (text || is_drawn_control(item) || item.objectName() == QLatin1String("card")) parts.push_back(&item);
     });
     return parts;
-}
-
-// A part of a window in a message: its path and what it reads.
-inline QString part_name(const QQuickItem& item) {
-    const QString text = is_judged_text(item) ? shown_text(item) : item.property("text").toString();
-    QString path = item_path(item);
-    if (path.isEmpty()) path = clipper_name(item);
-    return text.isEmpty() ? path : QStringLiteral("%1 \"%2\"").arg(path, text);
 }
 
 }  // namespace quillmoor::app::testing
