@@ -391,7 +391,7 @@ Rectangle {
     // Escape closes the editor as "Annuler" does; Return in a field saves.
     FormKeys {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
-        modal: root.page.panel_over_page
+        modal: root.page.editor_over_page
         enter_enabled: true
         onEscape_pressed: if (!root.busy) root.page.account_editor_open = false
         onEnter_pressed: if (save_button.enabled) save_button.clicked()

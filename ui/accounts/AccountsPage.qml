@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/editor_placement.js" as EditorPlacement
 
 // The household's accounts: header, the row of "Nouveau compte" and "Rapprocher", the
 // page's states, the table with its totals per currency, and at its right, from the page's
@@ -102,13 +103,14 @@ Item {
     readonly property int total_count: ListModels.row_count(screen.account_totals)
     readonly property bool panel_open: screen.account_editor_open || screen.reconciliation_open
     readonly property real panel_width: 390
-    // Beside an open panel the page keeps its width less the panel's and a 16 px gap, unless
-    // the table could not keep there its currency, balance and actions with twelve characters
-    // of each name, type and owner: the panel then lies over the whole page, under a shade.
-    readonly property bool panel_over_page: screen.panel_open
-        && !TableColumns.holds_at_least(screen.table_columns, screen.width - 48 - screen.panel_width - 16 - 2)
-    readonly property real content_width: Math.max(0, screen.width - 48
-        - (screen.panel_open && !screen.panel_over_page ? screen.panel_width + 16 : 0))
+    // Beside an open panel the page keeps its width less the panel's and the gap, unless the
+    // table (in its card's frame) could not keep there its currency, balance and actions with
+    // twelve characters of each name, type and owner: the panel then lies over the whole page,
+    // under a shade.
+    readonly property bool editor_over_page: EditorPlacement.over_page(screen.panel_open, screen.width, screen.panel_width,
+                                                                       [{ layout: screen.table_columns, inset: EditorPlacement.frame }])
+    readonly property real content_width: Math.max(0, screen.width - EditorPlacement.page_margin
+        - EditorPlacement.taken_beside(screen.panel_open, screen.editor_over_page, screen.panel_width))
     // The names (bold, after their icon), the types and the owners take the room of the
     // longest one, up to a bound beyond which they wrap onto a second line; short of room the
     // owners, then the names, then the (short) types give way (two lines, then elided), never
@@ -281,12 +283,12 @@ Item {
     Item {
         id: actions
         objectName: "actions_row"
-        readonly property real room: screen.panel_over_page ? screen.width - 24 - screen.panel_width - 16
-                                                            : screen.content_width
+        readonly property real room: screen.editor_over_page
+            ? screen.width - 24 - screen.panel_width - EditorPlacement.editor_gap : screen.content_width
         readonly property bool stacked: new_account_button.width + 10 + reconcile_button.width > actions.room
         x: 24
         y: header.y + header.height + 14
-        z: screen.panel_over_page ? 1 : 0
+        z: screen.editor_over_page ? 1 : 0
         width: Math.max(0, actions.room)
         height: actions.stacked ? 34 + 8 + 34 : 34
 
@@ -427,7 +429,7 @@ Item {
     // The side panels are the page's last cell: flush with its right edge, from its top to
     // its bottom, 16 px after the content column.
     EditorShade {
-        visible: screen.panel_over_page
+        visible: screen.editor_over_page
         anchors.fill: parent
         onClicked_beside: editor_changes.request(() => {
             screen.account_editor_open = false

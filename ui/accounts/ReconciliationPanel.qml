@@ -227,7 +227,7 @@ Rectangle {
     // "Calculer l’écart" does: confirming stays a press of its own.
     FormKeys {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
-        modal: root.page.panel_over_page
+        modal: root.page.editor_over_page
         enter_enabled: true
         onEscape_pressed: root.page.reconciliation_open = false
         onEnter_pressed: root.check()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/editor_placement.js" as EditorPlacement
 
 // The budgets page: the header with the messages at its right, the month navigation and
 // its actions, four summary cards, then the status legend and the table of the month's
@@ -44,23 +45,23 @@ Item {
     // otherwise have to give some name fewer than twelve characters, or lose its figures, its
     // state or its actions out of view.
     readonly property real panel_width: root.no_budget_lines ? 360
-        : Math.max(280, Math.min(360, root.width - 16 - 48
-                                      - (root.editor_over_page ? root.least_card_width : table.least_held_width)))
+        : Math.max(280, Math.min(360, EditorPlacement.room_beside(
+                                          root.width, root.editor_over_page ? root.least_card_width : table.least_held_width)))
     // Where even at 280 px the table could not keep them (the long names and large amounts at
     // 1280 x 720, display scale 1.5 in the least window), the editor lies over the whole page,
     // under a shade, and the page keeps its width; so it does over a month without lines where
     // the month's navigation would not fit beside it.
-    readonly property bool editor_over_page: root.editor_open
-        && (root.no_budget_lines ? root.width - 16 - 48 - root.panel_width < left_group.width
-                                 : root.width - 16 - 48 - 280 < table.least_held_width)
+    readonly property bool editor_over_page: root.no_budget_lines
+        ? EditorPlacement.over_page(root.editor_open, root.width, root.panel_width, [{ least: left_group.width }])
+        : EditorPlacement.over_page(root.editor_open, root.width, 280, [{ least: table.least_held_width }])
     readonly property real column_width: Math.max(0, root.width
-        - (root.editor_open && !root.editor_over_page ? root.panel_width + 16 : 0))
-    readonly property real cards_row_width: Math.max(0, root.column_width - 48)
+        - EditorPlacement.taken_beside(root.editor_open, root.editor_over_page, root.panel_width))
+    readonly property real cards_row_width: Math.max(0, root.column_width - EditorPlacement.page_margin)
     // The key figures stay whole beside the editor lying over the page: their cards take the
     // room it leaves, one to a row there (the editor giving up some of its width for that, down
     // to 280 px), while the table under it keeps the page's width.
     readonly property real figures_row_width: root.editor_over_page
-        ? Math.max(0, root.width - root.panel_width - 16 - 48) : root.cards_row_width
+        ? Math.max(0, EditorPlacement.room_beside(root.width, root.panel_width)) : root.cards_row_width
     readonly property var figures: [root.planned_text, root.spent_text, root.remaining_text, root.used_percent_text]
     // A card whose figure is whole at the least size of a key figure.
     // (Read through the metrics' font, so the width follows it once it is set.)

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/table_columns.js" as TableColumns
+import "../widgets/editor_placement.js" as EditorPlacement
 
 // The household's worth: header "Patrimoine", the tabs "Vue d’ensemble" and "Gestion",
 // the status line, the overview or the management tables, the editor docked at the
@@ -173,14 +173,13 @@ Item {
 
     readonly property bool editor_open: screen.tab_index === 1 && screen.editor_mode !== 0
     readonly property real editor_width: screen.editor_open ? 390 : 0
-    // Beside the open editor the tables keep the page less the editor's 390 px, a 16 px gap and
-    // the scroll bar's 18, unless either could not keep there its dates, amounts and actions
-    // with twelve characters of each name, type and owner: the editor then lies over the whole
+    // Beside the open editor the tables keep the page less the editor's 390 px, the gap and
+    // the scroll bar, unless either could not keep there its dates, amounts and actions with
+    // twelve characters of each name, type and owner: the editor then lies over the whole
     // page, under a shade.
-    readonly property real width_beside_editor: screen.width - 48 - 390 - 16 - 18
-    readonly property bool editor_over_page: screen.editor_open
-        && (!TableColumns.holds_at_least(management.asset_columns, screen.width_beside_editor)
-            || !TableColumns.holds_at_least(management.liability_columns, screen.width_beside_editor))
+    readonly property bool editor_over_page: EditorPlacement.over_page(screen.editor_open, screen.width, 390, [
+        { layout: management.asset_columns, inset: EditorPlacement.scroll_reserve },
+        { layout: management.liability_columns, inset: EditorPlacement.scroll_reserve }])
 
     function open_new_asset() {
         screen.open_editor()
@@ -279,7 +278,8 @@ Item {
         objectName: "net_worth_scroll"
         x: 24
         y: head.y + head.height + 16
-        width: screen.width - 48 - (screen.editor_open && !screen.editor_over_page ? screen.editor_width + 16 : 0)
+        width: screen.width - EditorPlacement.page_margin
+               - EditorPlacement.taken_beside(screen.editor_open, screen.editor_over_page, screen.editor_width)
         height: screen.height - scroll.y - 16
         clip: true
         contentWidth: scroll.width - 18

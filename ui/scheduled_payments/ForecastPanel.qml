@@ -107,11 +107,6 @@ Item {
           need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "balance_after"))),
                          root.column_title_room(qsTr("Solde après opération"))) }
     ]
-    // Whether a card `width` px wide keeps its figures, states and actions at their size with
-    // twelve characters of each text (its frame aside).
-    function holds_at_least(width) {
-        return TableColumns.holds_at_least(root.columns, width - 2)
-    }
     readonly property var columns: root.fitted(root.column_records)
     // The entries' layouts on the table's width (the card less its borders): one row an
     // entry, or two where one cannot hold.

@@ -43,11 +43,6 @@ Rectangle {
                              active === "true" ? qsTr("Active") : qsTr("Inactive"))) + 8 + 8 + 2)) }
     ]
     // The "✎ Modifier" button at its natural width and its margins.
-    // Whether a card `width` px wide keeps its figures, states and actions at their size with
-    // twelve characters of each text (its frame aside).
-    function holds_at_least(width) {
-        return TableColumns.holds_at_least(root.columns, width - 2)
-    }
     readonly property var columns: root.fitted(root.column_records, true)
     // The rules' layouts on the list's width: one row a rule, or two where one cannot hold.
     readonly property var lines: TableColumns.line_layouts(root.column_records, root.fitted, root.width - 2)

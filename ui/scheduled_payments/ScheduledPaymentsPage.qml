@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/editor_placement.js" as EditorPlacement
 import "list_tab_layout.js" as ListTabLayout
 
 // The scheduled-payments page: its header, the two tabs with the status line and
@@ -81,18 +82,20 @@ Item {
     property bool delete_asked: false
 
     readonly property bool calendar_shown: page.view_index === 1
-    // Beside the rule editor the tables keep the page less its 360 px and a 16 px gap, unless
-    // one of them could not keep there its figures, states and actions with twelve characters
-    // of each label, account and source: the editor then lies over the whole page, under a
-    // shade.
-    readonly property real width_beside_editor: Math.max(page.width - 48 - 376, 0)
-    readonly property real card_width_beside_editor: page.width - 376 >= 1400 ? (page.width_beside_editor - 22) / 2
-                                                                               : page.width_beside_editor
-    readonly property bool editor_over_page: page.rule_editor_mode && !page.calendar_shown
-        && !(rules_card.holds_at_least(page.card_width_beside_editor)
-             && payments_card.holds_at_least(page.card_width_beside_editor)
-             && forecast_panel.holds_at_least(page.width_beside_editor))
-    readonly property real editor_room: page.rule_editor_mode && !page.calendar_shown && !page.editor_over_page ? 376 : 0
+    // Beside the rule editor the tables keep the page less its 360 px and the gap, unless one
+    // of them could not keep there (in its card's frame) its figures, states and actions with
+    // twelve characters of each label, account and source: the editor then lies over the
+    // whole page, under a shade. The two cards share a row where the page beside the editor
+    // is wide.
+    readonly property bool editor_shown: page.rule_editor_mode && !page.calendar_shown
+    readonly property real width_beside_editor: Math.max(EditorPlacement.room_beside(page.width, 360), 0)
+    readonly property real card_width_beside_editor: page.width - 360 - EditorPlacement.editor_gap >= 1400
+        ? (page.width_beside_editor - 22) / 2 : page.width_beside_editor
+    readonly property bool editor_over_page: EditorPlacement.over_page(page.editor_shown, page.width, 360, [
+        { layout: rules_card.columns, room: page.card_width_beside_editor, inset: EditorPlacement.frame },
+        { layout: payments_card.columns, room: page.card_width_beside_editor, inset: EditorPlacement.frame },
+        { layout: forecast_panel.columns, inset: EditorPlacement.frame }])
+    readonly property real editor_room: EditorPlacement.taken_beside(page.editor_shown, page.editor_over_page, 360)
     readonly property bool wide: page.width - page.editor_room >= 1400
 
     // What the rule editor holds that is not saved: a click elsewhere (another rule, a new

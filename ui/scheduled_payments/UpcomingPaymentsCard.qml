@@ -47,11 +47,6 @@ Rectangle {
                          Math.ceil(badge_metrics.advanceWidth(ListModels.longest_text(root.payments, "status"))) + 8 + 8 + 2) }
     ]
     // The post button, and room for "Aktionen" over it.
-    // Whether a card `width` px wide keeps its figures, states and actions at their size with
-    // twelve characters of each text (its frame aside).
-    function holds_at_least(width) {
-        return TableColumns.holds_at_least(root.columns, width - 2)
-    }
     readonly property var columns: root.fitted(root.column_records, true)
     // The payments' layouts on the list's width: one row a payment, or two where one cannot
     // hold.

@@ -3,12 +3,14 @@ import QtQuick.Controls as QQC
 import QtQuick.Shapes
 import Quillmoor
 import "../widgets/box_layout.js" as BoxLayout
+import "../widgets/donut_pointer.js" as DonutPointer
 import "../widgets/list_models.js" as ListModels
 
 // The income card's donut: one ring slice per category (outlines drawn in a 120-unit frame,
-// scaled to the square), the income total in the hole, a tooltip for the slice under the
-// pointer, and the legend beside the ring, centred in the height the card gives, or under
-// the ring where the ring that holds the total leaves the legend too little room beside it.
+// scaled to the square), the income total in the hole, the dashboard's tooltip for the slice
+// under the pointer, and the legend beside the ring, centred in the height the card gives, or
+// under the ring where the ring that holds the total leaves the legend too little room beside
+// it.
 // The delegates read this file's ids, which qmllint cannot see.
 // qmllint disable unqualified
 Item {
@@ -82,10 +84,7 @@ Item {
     readonly property real pointer_dx: Math.fround(pointer.mouseX / root.donut_size * 120 - 60)
     readonly property real pointer_dy: Math.fround(pointer.mouseY / root.donut_size * 120 - 60)
     readonly property real pointer_angle: Math.atan2(root.pointer_dy, root.pointer_dx) * 57.29577951308232
-    readonly property bool ring_hovered: {
-        const distance = root.pointer_dx * root.pointer_dx + root.pointer_dy * root.pointer_dy
-        return pointer.containsMouse && distance >= 900 && distance <= 3364
-    }
+    readonly property bool ring_hovered: pointer.containsMouse && DonutPointer.on_ring(root.pointer_dx, root.pointer_dy)
 
     // The legend's widest row, measured apart from the rows (whose width the column sets).
     Column {
@@ -160,19 +159,15 @@ Item {
         }
         Repeater {
             model: ListModels.row_count(root.rows)
-            delegate: BreakdownDonutTooltip {
+            delegate: DonutChartTooltip {
                 required property int index
                 objectName: "tooltip_" + index
-                label: root.field(index, "label", "")
-                amount_text: root.field(index, "amount_text", "")
-                share_text: root.field(index, "share_text", "")
-                start_angle: root.field(index, "start_angle", 0)
-                sweep_angle: root.field(index, "sweep_angle", 0)
-                donut_size: root.donut_size
+                record: ListModels.row_at(root.rows, index)
+                chart_size: root.donut_size
                 pointer_x: pointer.mouseX
                 pointer_y: pointer.mouseY
-                pointer_angle: root.pointer_angle
-                ring_hovered: root.ring_hovered
+                is_hovered: root.ring_hovered && DonutPointer.owns(root.pointer_angle, root.field(index, "start_angle", 0),
+                                                                   root.field(index, "sweep_angle", 0))
             }
         }
     }

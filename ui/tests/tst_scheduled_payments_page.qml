@@ -444,6 +444,19 @@ Item {
             verify(!findChild(editor, "editor_save").enabled)
         }
 
+        // A rule's account is the one it pays from or into, a transfer's the one it leaves:
+        // the caption follows the kind as it changes.
+        function test_the_account_caption_follows_the_kind_data() {
+            return [{ tag: "operation", kind: 0, caption: "Compte" },
+                    { tag: "transfer", kind: 1, caption: "Compte source" }]
+        }
+        function test_the_account_caption_follows_the_kind(data) {
+            const page = make({ rule_editor_mode: true, rule_editor_kind: 1 - data.kind })
+            const editor = findChild(page, "rule_editor").item
+            page.rule_editor_kind = data.kind
+            compare(findChild(findChild(editor, "editor_account").parent, "field_label").text, data.caption)
+        }
+
         function test_a_loans_rule_is_switched_off_not_deleted() {
             const page = make({ rule_editor_mode: true, rule_editor_id: "r-1", rule_pays_loan: true })
             const editor = findChild(page, "rule_editor").item

@@ -389,16 +389,39 @@ Item {
             // Centred on the pointer, 10 px above it.
             mouseMove(square, size / 2, size / 2 + 44 * size / 120)
             verify(tooltip.visible)
-            compare(tooltip.height, 42)
+            // Its name on a line, its amount and share on another.
+            compare(tooltip.height, tooltip.card_height)
+            verify(tooltip.height >= 40, tooltip.height)
             fuzzyCompare(tooltip.x, size / 2 - tooltip.width / 2, 1)
-            fuzzyCompare(tooltip.y, size / 2 + 44 * size / 120 - 42 - 10, 1)
+            fuzzyCompare(tooltip.y, size / 2 + 44 * size / 120 - tooltip.height - 10, 1)
             // At the right edge its right side stays on the square's; at the top it stays at 0.
             mouseMove(square, size / 2 + 44 * size / 120, size / 2)
             fuzzyCompare(tooltip.x, size - tooltip.width, 1)
             mouseMove(square, size / 2, size / 2 - 44 * size / 120)
             compare(tooltip.y, 0)
-            same_colour(findChild(tooltip, "card").border.color, Theme.border, "tooltip border")
-            compare(findChild(tooltip, "second_line").text, "100,00 € \u00b7 100 %")
+            same_colour(findChild(tooltip, "donut_tooltip_card").border.color, Theme.border, "tooltip border")
+            compare(findChild(tooltip, "donut_tooltip_value").text, "100,00 € \u00b7 100 %")
+        }
+
+        // A category name too long for the square goes on to a second line of the tooltip,
+        // as the dashboard's does, rather than losing its end; the card keeps to the square.
+        function test_a_long_name_wraps_in_the_tooltip() {
+            const view = make({ width: 1134, card_height: 356, expense_note: "x",
+                                income_rows: rows([100], { labels: ["Remboursements de la mutuelle santé familiale"] }) })
+            const donut = findChild(view, "income_donut")
+            const square = findChild(donut, "donut_square")
+            const size = donut.donut_size
+            const tooltip = findChild(donut, "tooltip_0")
+            mouseMove(square, size / 2, size / 2 + 44 * size / 120)
+            verify(tooltip.visible)
+            const name = findChild(tooltip, "donut_tooltip_label")
+            compare(name.text, "Remboursements de la mutuelle santé familiale")
+            verify(name.lineCount >= 2, "on " + name.lineCount + " line")
+            verify(!name.truncated, "the name is cut")
+            verify(tooltip.x >= 0 && tooltip.x + tooltip.width <= size + 0.5, tooltip.x + " + " + tooltip.width)
+            // (Once the card's column has placed its lines.)
+            tryVerify(() => name.mapToItem(tooltip, 0, name.height).y <= tooltip.height + 0.5, 1000,
+                      "the name runs past the card")
         }
 
         function test_the_fallback_lists_the_rows_under_its_warning_data() {

@@ -243,7 +243,7 @@ Item {
             for (let width = 1060; width <= 1420; width += 8) {
                 const page = make({ width: width, editor_mode: 1, transactions: long_rows })
                 waitForRendering(page)
-                if (page.editor_over_list) {
+                if (page.editor_over_page) {
                     continue
                 }
                 ++beside

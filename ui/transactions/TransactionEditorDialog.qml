@@ -315,7 +315,7 @@ Rectangle {
     // primary button would. The table beside it stays in the keyboard's reach.
     FormKeys {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
-        modal: root.page.editor_over_list
+        modal: root.page.editor_over_page
         enter_enabled: true
         onEscape_pressed: if (!root.busy) root.close_editor()
         onEnter_pressed: {

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/editor_placement.js" as EditorPlacement
 
 // The household's transaction list: header, filters, list states, the table, and at its
 // right the transaction editor while one is open. It owns no data: every value is a
@@ -98,14 +99,15 @@ Item {
     property bool delete_dialog_open: false
     property bool cancellation_dialog_open: false
 
-    // Beside the open editor the list keeps the page less the editor's 390 px and a 16 px gap,
+    // Beside the open editor the list keeps the page less the editor's 390 px and the gap,
     // unless its table could not keep there its dates, amounts and actions with twelve
     // characters of each label, category and account: the editor then lies over the whole
     // page, under a shade. The rows have the card less its borders and the vertical scroll
-    // bar's 18 px (TransactionsTable), and are judged at that width.
-    readonly property bool editor_over_list: screen.editor_mode !== 0
-        && !TableColumns.holds_at_least(screen.column_layout, screen.width - 406 - 48 - 2 - 18)
-    readonly property real content_width: Math.max(0, screen.width - (screen.editor_mode !== 0 && !screen.editor_over_list ? 406 : 0))
+    // bar (TransactionsTable), and are judged at that width.
+    readonly property bool editor_over_page: EditorPlacement.over_page(screen.editor_mode !== 0, screen.width, 390, [
+        { layout: screen.column_layout, inset: EditorPlacement.frame + EditorPlacement.scroll_reserve }])
+    readonly property real content_width: Math.max(0, screen.width
+        - EditorPlacement.taken_beside(screen.editor_mode !== 0, screen.editor_over_page, 390))
     readonly property int row_count: ListModels.row_count(screen.transactions)
     readonly property real filter_share: (screen.content_width - 48) / 3 - 6
     // Where three filters of 120 px do not fit their row (beside the editor at display scale
@@ -581,7 +583,7 @@ Item {
     }
 
     EditorShade {
-        visible: screen.editor_over_list
+        visible: screen.editor_over_page
         anchors.fill: parent
         onClicked_beside: editor_changes.request(() => screen.editor_mode = 0)
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "donut_pointer.js" as DonutPointer
 import "list_models.js" as ListModels
 
 // A ring cut into slices, one per row of its model, with a caption and a total in the
@@ -26,10 +27,7 @@ Item {
     readonly property real pointer_x: pointer.mouseX / root.chart_size * 120 - 60
     readonly property real pointer_y: pointer.mouseY / root.chart_size * 120 - 60
     readonly property real pointer_angle: Math.atan2(root.pointer_y, root.pointer_x) * 57.29577951308232
-    readonly property bool pointer_on_ring: {
-        const distance = root.pointer_x * root.pointer_x + root.pointer_y * root.pointer_y
-        return pointer.containsMouse && distance >= 900 && distance <= 3364
-    }
+    readonly property bool pointer_on_ring: pointer.containsMouse && DonutPointer.on_ring(root.pointer_x, root.pointer_y)
     readonly property real pointer_px_x: pointer.mouseX
     readonly property real pointer_px_y: pointer.mouseY
     readonly property int row_count: ListModels.row_count(root.model)
@@ -71,12 +69,7 @@ Item {
 
     // Whether a row owns the pointer's direction: its half-open range [start, start + sweep).
     function slice_hovered(data) {
-        if (!root.pointer_on_ring || !data || !(data.sweep > 0)) {
-            return false
-        }
-        const turn = root.pointer_angle - data.start_angle
-        const d = turn - Math.floor(turn / 360) * 360
-        return d < data.sweep
+        return root.pointer_on_ring && !!data && DonutPointer.owns(root.pointer_angle, data.start_angle, data.sweep)
     }
 
     Item {

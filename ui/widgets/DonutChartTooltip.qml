@@ -78,6 +78,7 @@ Item {
 
             Text {
                 id: label_line
+                objectName: "donut_tooltip_label"
                 visible: root.has_label
                 width: parent.width
                 text: root.record ? root.record.label : ""

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "contrast_ratio.hpp"
+#include "controllers/transactions_controller/transactions_view.hpp"
 #include "main_window.hpp"
 #include "main_window_fixture.hpp"
 #include "main_window_records.hpp"
@@ -148,12 +149,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(open_view());
         mw_.set_transaction_filter_accounts(std::vector<QString>{
             QStringLiteral("Tous les comptes"), QStringLiteral("Compte courant"), QStringLiteral("Livret")});
-        mw_.set_transaction_filter_categories(
-            std::vector<QString>{QStringLiteral("Compte courant"), QStringLiteral("Livret")});
+        screen().set_editor_accounts(std::vector<QString>{QStringLiteral("Compte courant"), QStringLiteral("Livret")});
         mw_.set_editor_category_labels(
             std::vector<QString>{QStringLiteral("Aucune catégorie"), QStringLiteral("Alimentation")});
         mw_.set_editor_category_items(std::vector<ChoiceData>{{QStringLiteral("Alimentation"), 1, false}});
-        mw_.set_split_lines(std::vector<QString>{QStringLiteral("Livret")});
+        screen().set_transfer_destinations(std::vector<QString>{QStringLiteral("Livret")});
         mw_.set_transactions(expenses(0, 3));
         mw_.set_transactions_state(false);
         mw_.set_editor_date(QStringLiteral("05/03/2025"));
@@ -162,6 +162,12 @@ protected:
     }
 
     QObject* page() const { return find("transactions_page"); }
+    // The window's members the page shares under generic names, written by what they hold as
+    // the controller writes them: a view and a host that paired a name with different roles
+    // would show the value in the wrong field.
+    controllers::transactions_controller::TransactionsView screen() {
+        return controllers::transactions_controller::view(mw_);
+    }
 
     QColor pixel_in(const char* name, int dx, int dy) const {
         auto* const item = find<QQuickItem>(name);
@@ -199,15 +205,15 @@ TEST_F(TransactionsPageViewTest, ShowsTheWindowsValuesAndWritesTheUsersBack) {
     EXPECT_EQ(index_seen, 2);
     int refreshes = 0;
     mw_.on_refresh_transactions([&] { ++refreshes; });
-    mw_.set_transaction_filter_b(std::vector<QString>{QStringLiteral("Toutes"), QStringLiteral("Pain")});
-    mw_.set_transaction_filter_a_index(1);
+    screen().set_subcategory_filter_entries(std::vector<QString>{QStringLiteral("Toutes"), QStringLiteral("Pain")});
+    screen().set_category_filter_index(1);
     testing::settle();
     QMetaObject::invokeMethod(find("subcategory_filter"), "activated", Q_ARG(int, 1));
-    EXPECT_EQ(mw_.get_transaction_filter_b_index(), 1);
+    EXPECT_EQ(screen().subcategory_filter_index(), 1);
     EXPECT_EQ(refreshes, 1);
 
     // The editor shows the window's values; what the user enters is the window's at once.
-    mw_.set_transaction_editor_text_b(QStringLiteral("Marché"));
+    screen().set_editor_label(QStringLiteral("Marché"));
     mw_.set_editor_mode(1);
     testing::settle();
     EXPECT_EQ(find("label_field")->property("text").toString(), QStringLiteral("Marché"));
@@ -219,7 +225,7 @@ TEST_F(TransactionsPageViewTest, ShowsTheWindowsValuesAndWritesTheUsersBack) {
         saved = {QString::number(account), date, QString::number(direction), amount, description};
     });
     mw_.set_editor_account_index(1);
-    mw_.set_transaction_editor_text_a(QStringLiteral("12,50"));
+    screen().set_editor_amount(QStringLiteral("12,50"));
     testing::settle();
     click("save_correction_button");
     EXPECT_EQ(saved, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("06/03/2025"), QStringLiteral("0"),
@@ -323,11 +329,11 @@ TEST_F(TransactionsPageViewTest, AssistiveTechnologyPressesThePagesActions) {
 // The controller answers each keystroke in a split amount by updating that line in place:
 // the field being typed in keeps the focus and the whole text arrives each time.
 TEST_F(TransactionsPageViewTest, TypingASplitAmountKeepsTheFocus) {
-    mw_.set_category_picker_items(std::vector<ChoiceData>{{QString(), 0, false}, {QString(), 1, false}});
+    screen().set_split_line_rows(std::vector<ChoiceData>{{QString(), 0, false}, {QString(), 1, false}});
     std::vector<QString> amounts;
-    mw_.on_refresh_picker_c([&](int row, int category, const QString& amount) {
+    screen().on_split_line_changed([&](int row, int category, const QString& amount) {
         amounts.push_back(amount);
-        update_model_row(*mw_.get_category_picker_items(), row, ChoiceData{amount, category, false});
+        update_model_row(*screen().split_line_rows(), row, ChoiceData{amount, category, false});
     });
     mw_.set_editor_mode(1);
     testing::settle();
@@ -341,7 +347,7 @@ TEST_F(TransactionsPageViewTest, TypingASplitAmountKeepsTheFocus) {
                                              QStringLiteral("42,5")}));
     EXPECT_EQ(find<QQuickItem>("split_row_1"), row);
     EXPECT_TRUE(field->hasActiveFocus());
-    EXPECT_EQ(mw_.get_category_picker_items()->row<ChoiceData>(1).text, QStringLiteral("42,5"));
+    EXPECT_EQ(screen().split_line_rows()->row<ChoiceData>(1).text, QStringLiteral("42,5"));
 }
 
 // A transaction opened, the editor closed, a transfer opened: the window still holds the

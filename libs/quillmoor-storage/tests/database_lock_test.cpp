@@ -54,6 +54,18 @@ TEST(StorageErrorText, IsFixedAndNeverShowsTheCause) {
     EXPECT_NE(StorageError::database(cause).debug().find("file is not a database"), std::string::npos);
 }
 
+// For diagnostics an error names its kind, and the cause it carries in brackets; an error
+// that carries none is its name alone.
+TEST(StorageErrorText, DiagnosticsNameTheKindAndItsCause) {
+    const std::vector<std::pair<StorageError, std::string_view>> cases = {
+        {StorageError::database_already_in_use(), "DatabaseAlreadyInUse"},
+        {StorageError::database_lock_unavailable(), "DatabaseLockUnavailable"},
+        {StorageError::file({std::make_error_code(std::errc::invalid_argument), "invalid database path"}),
+         "File(invalid database path)"},
+    };
+    for (const auto& [error, text] : cases) EXPECT_EQ(error.debug(), text);
+}
+
 class LockTest : public StorageTest {
 protected:
     std::filesystem::path data = dir.file("quillmoor.sqlite");
