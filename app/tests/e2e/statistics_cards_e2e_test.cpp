@@ -110,8 +110,8 @@ TEST_F(StatisticsCardsScreenTest, WideInFrenchTheCardsDrawWhatTheScreensRecorded
         // 75 % of the income on the first slice, from 12 o'clock: its middle is at 45°.
         step({"hover", "statistics_page/income_donut/donut_square", "0.7593", "0.7593"}) +
         step({"wait_item", "statistics_page/income_donut/tooltip_0", "visible", "true"}) +
-        step({"geometry", "statistics_page/income_donut/tooltip_0/card"}) +
-        step({"report_item", "statistics_page/income_donut/tooltip_0/second_line", "text"}) +
+        step({"geometry", "statistics_page/income_donut/tooltip_0/donut_tooltip_card"}) +
+        step({"report_item", "statistics_page/income_donut/tooltip_0/donut_tooltip_value", "text"}) +
         step({"shot", shot("donut-tooltip")}) +
         // The expense trend narrowed to one group.
         step({"hover", "statistics_page/expense_trend_card"}) +
@@ -155,8 +155,8 @@ TEST_F(StatisticsCardsScreenTest, WideInFrenchTheCardsDrawWhatTheScreensRecorded
     EXPECT_NE(reported(lines, "statistics_page/income_donut/centre.text").find("400,00"), std::string::npos);
 
     const QImage tooltip = picture(shot("donut-tooltip"));
-    const QRect card = geometry_of(lines, "statistics_page/income_donut/tooltip_0/card");
-    EXPECT_NE(reported(lines, "statistics_page/income_donut/tooltip_0/second_line.text").find("75,0 %"),
+    const QRect card = geometry_of(lines, "statistics_page/income_donut/tooltip_0/donut_tooltip_card");
+    EXPECT_NE(reported(lines, "statistics_page/income_donut/tooltip_0/donut_tooltip_value.text").find("75,0 %"),
               std::string::npos);
     EXPECT_PIXEL(tooltip, QPoint(card.x() + 4, card.center().y()), colour(&ThemeTable::surface, light));
 
