@@ -10,6 +10,7 @@
 #include <QtCore/qrect.h>
 #include <QtCore/qstringlist.h>
 #include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
 
 #include <algorithm>
 
@@ -71,6 +72,26 @@ inline QStringList texts_outside_frame(QQuickItem& frame) {
         }
     });
     return found;
+}
+
+// How many of the lines of `list` (a ListView) show whole, together with the titles over them:
+// none while a part of `titles` is out of view (past the window's edge, or cut by a view that
+// clips or scrolls it), else the lines whose whole box is in view.
+inline int whole_lines_under_titles(const QQuickWindow& window, const QQuickItem& titles, const QQuickItem& list) {
+    const QRectF window_box = scene_box(*window.contentItem());
+    const auto whole = [&](const QQuickItem& item) {
+        const QRectF box = scene_box(item);
+        const QRectF shown = in_view(item, box).intersected(window_box);
+        return box.height() > 0 && shown.height() >= box.height() - 0.5 && shown.width() >= box.width() - 0.5;
+    };
+    if (!whole(titles)) return 0;
+    const auto* content = list.property("contentItem").value<QQuickItem*>();
+    if (content == nullptr) return 0;
+    int count = 0;
+    for (const QQuickItem* line : content->childItems()) {
+        if (line->isVisible() && line->height() >= 1.0 && whole(*line)) ++count;
+    }
+    return count;
 }
 
 }  // namespace quillmoor::app::testing

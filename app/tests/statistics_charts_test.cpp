@@ -5,6 +5,8 @@
 
 #include "controllers/statistics_controller/statistics_analysis_controller.hpp"
 #include "controllers/statistics_controller/statistics_charts.hpp"
+#include "format.hpp"
+#include "text_of.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -289,7 +291,7 @@ TEST(StatisticsBalanceChart, GeometryOfTheCashBalanceLine) {
     const std::vector<application::BalancePoint> crossing{point(1, -5000), point(2, std::nullopt), point(3, 15000)};
     auto split = analysis::build_charts(crossing, eur, fr);
     ASSERT_TRUE(split.has_value());
-    EXPECT_EQ(split->zero_y, 700);
+    EXPECT_EQ(split->zero_y, 750);
     EXPECT_EQ(split->path.count("M"), 2);
     EXPECT_EQ(split->date_axis.size(), 3u);
     EXPECT_EQ(split->date_axis[1].text, "02/26");
@@ -310,6 +312,40 @@ TEST(StatisticsBalanceChart, GeometryOfTheCashBalanceLine) {
     EXPECT_FALSE(analysis::build_charts(none, eur, fr).has_value());
 }
 
+// The cash card's axis steps in round amounts, as the accounts chart's: up to four steps of
+// 1, 2, 2.5 or 5 times a power of ten, from the step under the lowest balance (zero where
+// nothing is negative) to the step over the highest; no amount with odd digits.
+TEST(StatisticsBalanceChart, TheCashAxisStepsInRoundAmounts) {
+    namespace analysis = controllers::statistics_analysis;
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> balances;
+        std::vector<std::int64_t> labels;  // bottom to top, in cents
+    };
+    const std::vector<Case> cases{
+        {"an account never below -99,00 beside a large one",
+         {-9900, 137819474100},
+         {-50000000000, 0, 50000000000, 100000000000, 150000000000}},
+        {"a small positive account", {12345, 67890}, {0, 20000, 40000, 60000, 80000}},
+        {"a negative account", {-4100, -99}, {-6000, -4000, -2000, 0}},
+    };
+    for (const auto& c : cases) {
+        std::vector<application::BalancePoint> points;
+        for (std::size_t i = 0; i < c.balances.size(); ++i) {
+            points.push_back({day(2026, static_cast<unsigned>(i) + 1, 1), domain::Money{eur, c.balances[i]}});
+        }
+        const auto chart = analysis::build_charts(points, eur, fr);
+        ASSERT_TRUE(chart.has_value()) << c.what;
+        std::vector<std::string> shown;
+        for (const auto& label : chart->value_axis) shown.push_back(label.text.toStdString());
+        std::vector<std::string> wanted;
+        for (const std::int64_t value : c.labels) {
+            wanted.push_back(text_of(format::format_money(value, "EUR", fr)).toStdString());
+        }
+        EXPECT_EQ(shown, wanted) << c.what;
+    }
+}
+
 TEST(StatisticsBalanceChart, TheZeroLevelIsAlwaysSentAndNegativeBalancesLieBelowIt) {
     namespace analysis = controllers::statistics_analysis;
     struct Case {
@@ -320,13 +356,13 @@ TEST(StatisticsBalanceChart, TheZeroLevelIsAlwaysSentAndNegativeBalancesLieBelow
         const char* top_label;
     };
     const std::vector<Case> cases{
-        // range 20000, pad 2500: top 17500, bottom -7500, span 25000.
-        {"crossing zero", {-5000, 15000}, 700, {900, 100}, "175,00"},
+        // steps of 50,00: bottom -5000, top 15000.
+        {"crossing zero", {-5000, 15000}, 750, {1000, 0}, "150,00"},
         // all negative: top is zero, the bars hang from the top of the plot, the most
-        // negative the longest. range 15000, pad 1875: bottom -21875.
-        {"a negative account", {-5000, -20000, -12000}, 0, {228, 914, 548}, "0,00"},
-        // all positive: bottom is zero.
-        {"a positive account", {10000, 30000}, 1000, {692, 76}, "325,00"},
+        // negative the longest. Steps of 50,00: bottom -20000.
+        {"a negative account", {-5000, -20000, -12000}, 0, {250, 1000, 600}, "0,00"},
+        // all positive: bottom is zero; steps of 100,00.
+        {"a positive account", {10000, 30000}, 1000, {666, 0}, "300,00"},
     };
     for (const auto& c : cases) {
         std::vector<application::BalancePoint> points;
@@ -339,9 +375,9 @@ TEST(StatisticsBalanceChart, TheZeroLevelIsAlwaysSentAndNegativeBalancesLieBelow
         std::vector<int> ys;
         for (const auto& marker : chart->markers) ys.push_back(marker.value);
         EXPECT_EQ(ys, c.ys) << c.what;
-        ASSERT_EQ(chart->value_axis.size(), 3u);
-        EXPECT_TRUE(chart->value_axis[2].text.contains(c.top_label))
-            << c.what << chart->value_axis[2].text.toStdString();
+        ASSERT_FALSE(chart->value_axis.empty()) << c.what;
+        EXPECT_TRUE(chart->value_axis.back().text.contains(c.top_label))
+            << c.what << chart->value_axis.back().text.toStdString();
         for (const auto& marker : chart->markers) {
             // Below the zero line exactly when the balance is negative.
             const bool negative = marker.text.startsWith(QChar(0x2212));

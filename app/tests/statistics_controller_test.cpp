@@ -369,11 +369,13 @@ TEST_F(StatisticsAnalysisServiceTest, TheBalanceOfTheChosenAccountsAndItsRefusal
     EXPECT_EQ(view(window()).cash_markers()->count(), 3);
 
     // No account in the currency: only the line and markers are emptied.
+    const int axis_labels = view(window()).cash_value_axis()->count();
+    ASSERT_GT(axis_labels, 0);
     refresh("USD", 0);
     EXPECT_EQ(window().get_statistics_analysis_status_text(), "Aucun compte dans cette devise.");
     EXPECT_EQ(rows_of<QString>(window().get_statistics_analysis_accounts()), std::vector<QString>{"Tous les comptes"});
     EXPECT_EQ(view(window()).cash_markers()->count(), 0);
-    EXPECT_EQ(view(window()).cash_value_axis()->count(), 3);
+    EXPECT_EQ(view(window()).cash_value_axis()->count(), axis_labels);
     EXPECT_FALSE(view(window()).cash_loading());
 }
 
@@ -413,8 +415,8 @@ TEST_F(StatisticsAnalysisServiceTest, ANegativeAccountWithoutOpeningHangsBelowAZ
     window().set_statistics_analysis_period_index(0);  // October to December
     refresh("EUR", 0);
     EXPECT_EQ(window().get_statistics_analysis_status_text(), QString());
-    // October holds nothing yet: zero is the highest balance, with the chart's margin above.
-    EXPECT_EQ(view(window()).cash_zero_y(), 100) << "every balance is at most zero";
+    // October holds nothing yet: zero is the highest balance, and the axis ends there.
+    EXPECT_EQ(view(window()).cash_zero_y(), 0) << "every balance is at most zero";
     const auto bars = rows_of<ChartTickData>(view(window()).cash_markers());
     ASSERT_EQ(bars.size(), 3u);
     EXPECT_TRUE(bars.back().text.contains("200,00")) << bars.back().text.toStdString();

@@ -856,21 +856,9 @@ inline const QQuickItem* view_hiding(const QQuickItem& item) {
     return nullptr;
 }
 
-// Whether the scrolling view `view` holds no text but those of `table`: the table's own list,
-// not a page whose other cards scroll with it.
-inline bool holds_only(const QQuickItem& view, const QQuickItem& table) {
-    bool other = false;
-    for_each_shown_item(const_cast<QQuickItem*>(&view), [&](QQuickItem& item) {
-        other = other ||
-                (item.inherits("QQuickText") && !shown_text(item).trimmed().isEmpty() && !table.isAncestorOf(&item));
-    });
-    return !other;
-}
-
 // The tables whose titles are out of view while lines of theirs show: a header (an item with
-// `titles` over `columns`) scrolled out of view by the table's own list while a row laid out
-// by the same columns is in view. A page that scrolls a whole table past its top moves the
-// titles with their lines; the user scrolls it back.
+// `titles` over `columns`) scrolled out of view, by the table's own list or by a page that
+// scrolls the whole table past its top, while a row laid out by the same columns is in view.
 inline QStringList tables_hiding_their_titles(QQuickWindow& window, const std::vector<QQuickItem*>& order) {
     QStringList found;
     const QRectF window_box = scene_box(*window.contentItem());
@@ -895,12 +883,17 @@ inline QStringList tables_hiding_their_titles(QQuickWindow& window, const std::v
                 if (&row == header || row.property("titles").isValid() || !row.property("cells").isValid()) return;
                 if (!row.property("columns").value<QJSValue>().strictlyEquals(columns)) return;
                 ++rows;
-                if (in_view_row == nullptr && shown_height(row) >= std::min<qreal>(8, row.height())) {
+                // What of the row the titles, held over the lines, lie on is not shown.
+                const qreal under_titles = in_view(row, scene_box(row))
+                                               .intersected(window_box)
+                                               .intersected(in_view(*header, scene_box(*header)))
+                                               .height();
+                if (in_view_row == nullptr && shown_height(row) - under_titles >= std::min<qreal>(8, row.height())) {
                     in_view_row = &row;
                 }
             });
             if (rows == 0) continue;
-            if (in_view_row != nullptr && holds_only(*hiding, *table)) {
+            if (in_view_row != nullptr) {
                 found.append(QStringLiteral("%1 \"%2\": the titles out of view while %3 shows")
                                  .arg(item_path(*header), first_title, item_path(*in_view_row)));
             }

@@ -372,6 +372,18 @@ TEST(ThemeTest, PrimaryLabelsAndSliceDotsStandOutInDark) {
     }
 }
 
+// The caption under a key figure, quieter than secondary text, reads at 4.5 : 1 on every
+// ground a card of figures stands on, in every theme.
+TEST(ThemeTest, KeyFigureCaptionsReadOnEveryCardGround) {
+    for (int index = 0; index < theme_count; ++index) {
+        const std::uint32_t caption = pick(theme_table.caption_text, index);
+        for (const ThemeRow* ground : {&theme_table.surface, &theme_table.surface_muted, &theme_table.background}) {
+            const double ratio = contrast(caption, pick(*ground, index));
+            EXPECT_GE(ratio, 4.5) << index << ": " << ratio << " : 1";
+        }
+    }
+}
+
 TEST(ThemeTest, IndexCountsWithinATolerance) {
     EXPECT_EQ(theme_column(3.0000005), 3);
     EXPECT_EQ(theme_column(3.00001), 0);

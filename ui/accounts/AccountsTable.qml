@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/list_models.js" as ListModels
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The accounts table: one row per account (a click opens the editor, the history action
 // opens the balance history), then one total per currency. Short of room the owners, types
@@ -55,6 +56,8 @@ Rectangle {
         TableLineHeader {
             id: header
             header_name: "table_header"
+            y: ScrollIntoView.held_titles_y(root, header.height)
+            z: 1
             width: root.table_width
             lines: root.page.lines
         }

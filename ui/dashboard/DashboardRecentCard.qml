@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
 
 // "Activité récente": the 50 newest operations in a table (Date, Libellé, Compte,
@@ -92,6 +93,8 @@ DashboardCard {
         TableHeader {
             id: header
             objectName: "recent_table_header"
+            y: ScrollIntoView.held_titles_y(table, header.height)
+            z: 1
             width: table.width
             columns: root.columns
             trailing_inset: 18

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
 
 // The management tab: "Gestion du patrimoine", then the assets with "+ Actif" and the
@@ -172,6 +173,7 @@ Item {
         }
 
         Rectangle {
+            id: asset_table
             objectName: "asset_table"
             width: parent.width
             height: root.asset_count === 0 ? 64 : asset_header.height + asset_rows.height
@@ -209,6 +211,8 @@ Item {
                 TableLineHeader {
                     id: asset_header
                     header_name: "asset_header"
+                    y: ScrollIntoView.held_titles_y(asset_table, asset_header.height)
+                    z: 1
                     width: asset_sideways.table_width
                     lines: root.asset_lines
                 }
@@ -263,6 +267,7 @@ Item {
         }
 
         Rectangle {
+            id: liability_table
             objectName: "liability_table"
             width: parent.width
             height: root.liability_count === 0 ? 64 : liability_header.height + liability_rows.height
@@ -300,6 +305,8 @@ Item {
                 TableLineHeader {
                     id: liability_header
                     header_name: "liability_header"
+                    y: ScrollIntoView.held_titles_y(liability_table, liability_header.height)
+                    z: 1
                     width: liability_sideways.table_width
                     lines: root.liability_lines
                 }

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/list_models.js" as ListModels
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "list_position.js" as ListPosition
 import "list_tab_layout.js" as ListTabLayout
 
@@ -252,7 +253,10 @@ Item {
             // The titles stay at the list's top while its lines scroll under them.
             headerPositioning: ListView.OverlayHeader
             header: TableLineHeader {
+                id: held_titles
                 header_name: "forecast_header"
+                // Held over the lines that show while the page scrolls the whole list past its top.
+                transform: Translate { y: ScrollIntoView.held_titles_y(list, held_titles.height) }
                 z: 2
                 width: list.contentWidth
                 lines: root.lines

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
 import "list_position.js" as ListPosition
 
@@ -125,7 +126,10 @@ Rectangle {
         // The titles stay at the list's top while its lines scroll under them.
         headerPositioning: ListView.OverlayHeader
         header: TableLineHeader {
+            id: held_titles
             header_name: "payments_header"
+            // Held over the lines that show while the page scrolls the whole list past its top.
+            transform: Translate { y: ScrollIntoView.held_titles_y(list, held_titles.height) }
             z: 2
             width: list.contentWidth
             lines: root.lines

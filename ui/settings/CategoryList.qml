@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The household's categories in a card: the header, then per record its group header, its
 // note or its own row, filtered by the kind of the chosen tab. The rows come in display
@@ -78,10 +79,11 @@ Item {
                 }
 
                 // The titles stay at the list's top while its lines scroll under them (and go
-                // sideways with them).
+                // sideways with them), and at the page's top while the page scrolls the list past it.
                 TableHeader {
                     objectName: "table_header"
                     y: scroller.QQC.ScrollBar.vertical.position * scroller.contentHeight
+                       + ScrollIntoView.held_titles_y(root, 38)
                     z: 1
                     width: root.row_width
                     height: 38

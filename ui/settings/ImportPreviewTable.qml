@@ -15,6 +15,8 @@ ImportCardFrame {
     property int import_has_matched_occurrences: 0
     property bool import_preview_state: false
     property bool import_busy: false
+    // The height of the page's view: brought into view, the titles and the rows fill it.
+    property real room_height: 420 + 34
 
     // Raised when the notice is empty; with rows in error the confirmation asks first.
     signal import_csv()
@@ -27,6 +29,7 @@ ImportCardFrame {
         Math.max(root.inner_width, 50), ListModels.widest_advance(amount_metrics, root.import_preview_rows, "amount_text")
         + 4, 2 * (Math.ceil(least_text.advanceWidth) + 12))
     readonly property var header_widths: root.lines.cells
+    readonly property real column_header_height: root.lines.two_rows ? 2 * 34 : 34
 
     FontMetrics {
         id: amount_metrics
@@ -65,7 +68,7 @@ ImportCardFrame {
             objectName: "column_header"
             width: root.inner_width
             // One band of titles over lines on one row, two over lines on two.
-            height: root.lines.two_rows ? 2 * 34 : 34
+            height: root.column_header_height
 
             Repeater {
                 model: [qsTr("Ligne"), qsTr("Date"), qsTr("Libellé"), qsTr("Catégorie"), qsTr("Montant"), qsTr("État")]
@@ -94,7 +97,9 @@ ImportCardFrame {
         Item {
             objectName: "preview_box"
             width: Math.max(root.inner_width, 50)
-            height: 420
+            // As tall as the view leaves under the titles (never over 420 px, never under
+            // three short lines), so that scrolled to its titles the table shows whole.
+            height: Math.max(108, Math.min(420, root.room_height - root.column_header_height - 8))
 
             ListView {
                 id: list

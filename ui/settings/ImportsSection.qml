@@ -50,6 +50,15 @@ Rectangle {
     property var import_column_choices_a: null
     property var import_column_choices_b: null
 
+    // Room left at the top of the scrolled content for the page's heading and tabs, which
+    // scroll away with the section (`scrolled`: how far the section is scrolled).
+    property real top_room: 0
+    readonly property real scrolled: (scroller.contentItem as Flickable).contentY
+    // Back to the page's top, its heading and tabs in view.
+    function show_page_top() {
+        (scroller.contentItem as Flickable).contentY = 0
+    }
+
     // The confirmation is the form's own affair: a new form starts without it.
     property bool confirm_open: false
 
@@ -91,6 +100,13 @@ Rectangle {
             onPositioningComplete: ScrollIntoView.show_marked(root, scroller.contentItem as Flickable)
             width: root.content_width
             spacing: 22
+
+            Item {
+                objectName: "top_room"
+                visible: root.top_room > 0
+                width: root.content_width
+                height: Math.max(0, root.top_room - column.spacing)
+            }
 
             ImportCardFrame {
                 id: import_card
@@ -268,6 +284,7 @@ Rectangle {
                 objectName: "preview_table"
                 visible: root.has_preview
                 width: root.content_width
+                room_height: scroller.height
                 import_preview_rows: root.import_preview_rows
                 import_summary_text: root.import_summary_text
                 import_error_text: root.import_error_text

@@ -193,71 +193,94 @@ Rectangle {
 
     color: Theme.background
 
-    PageHeader {
-        objectName: "page_header"
-        x: 24
-        y: 24
-        width: page.content_width
-        height: 60
-        title: qsTr("Paramètres")
-        subtitle: qsTr("Utilisateurs, catégories et préférences de l’application.")
-    }
-    // Under the tab strip: a click on a locked (disabled) tab passes through it to here.
-    MouseArea {
-        objectName: "locked_tabs_area"
-        x: 24
-        y: 100
-        width: tab_strip.width
-        height: tab_strip.height
-        enabled: page.persons_required
-        onClicked: page.first_user_notice = true
-    }
-    Flow {
-        id: tab_strip
-        objectName: "tab_strip"
-        x: 24
-        y: 100
-        width: page.content_width
-        spacing: 10
-        Repeater {
-            model: 7
-            // qmllint disable unqualified
-            TabButton {
-                required property int index
-                objectName: "settings_tab_" + index
-                width: page.roomy_tabs ? Math.max(120, page.tab_label_room(index)) : page.tab_label_room(index)
-                text: page.tab_labels[index]
-                selected: page.settings_section === index
-                enabled: !page.persons_required || index === SettingsSections.users
-                Accessible.description: enabled ? "" : page.first_user_text
-                onClicked: page.select_section(index)
-            }
-            // qmllint enable unqualified
+    // The page's heading, its tabs and the divider under them. The imports section scrolls the
+    // whole page, these included, so that its preview can take the window's height: they are
+    // scrolled away as far as the section is, and come back with it.
+    readonly property real top_scrolled: page.settings_section === SettingsSections.imports
+        ? Math.min(page.section_top, (imports_loader.item as ImportsSection)?.scrolled ?? 0) : 0
+    Flickable {
+        id: page_top
+        objectName: "page_top"
+        z: 1
+        width: page.width
+        height: Math.max(0, page.section_top - page.top_scrolled)
+        contentWidth: page.width
+        contentHeight: page.section_top
+        contentY: page.top_scrolled
+        interactive: false
+        clip: true
+
+        PageHeader {
+            objectName: "page_header"
+            x: 24
+            y: 24
+            width: page.content_width
+            height: 60
+            title: qsTr("Paramètres")
+            subtitle: qsTr("Utilisateurs, catégories et préférences de l’application.")
         }
-    }
-    Text {
-        objectName: "first_user_notice"
-        visible: page.first_user_notice && page.persons_required
-        x: 24
-        y: page.tabs_bottom + 1
-        width: page.content_width
-        height: 15
-        text: page.first_user_text
-        textFormat: Text.PlainText
-        font.pixelSize: 12
-        font.weight: 600
-        color: Theme.error
-        verticalAlignment: Text.AlignVCenter
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: text
-    }
-    Rectangle {
-        objectName: "divider"
-        x: 24
-        y: page.tabs_bottom + 16
-        width: page.content_width
-        height: 1
-        color: Theme.border_subtle
+        // Under the tab strip: a click on a locked (disabled) tab passes through it to here.
+        MouseArea {
+            objectName: "locked_tabs_area"
+            x: 24
+            y: 100
+            width: tab_strip.width
+            height: tab_strip.height
+            enabled: page.persons_required
+            onClicked: page.first_user_notice = true
+        }
+        Flow {
+            id: tab_strip
+            objectName: "tab_strip"
+            x: 24
+            y: 100
+            width: page.content_width
+            spacing: 10
+            Repeater {
+                model: 7
+                // qmllint disable unqualified
+                TabButton {
+                    required property int index
+                    objectName: "settings_tab_" + index
+                    width: page.roomy_tabs ? Math.max(120, page.tab_label_room(index)) : page.tab_label_room(index)
+                    text: page.tab_labels[index]
+                    selected: page.settings_section === index
+                    enabled: !page.persons_required || index === SettingsSections.users
+                    Accessible.description: enabled ? "" : page.first_user_text
+                    onClicked: page.select_section(index)
+                    // A tab reached with the keyboard while the imports scrolled it away
+                    // brings the page's top back into view.
+                    onActiveFocusChanged: {
+                        if (activeFocus && page.top_scrolled > 0) (imports_loader.item as ImportsSection)?.show_page_top()
+                    }
+                }
+                // qmllint enable unqualified
+            }
+        }
+        Text {
+            objectName: "first_user_notice"
+            visible: page.first_user_notice && page.persons_required
+            x: 24
+            y: page.tabs_bottom + 1
+            width: page.content_width
+            height: 15
+            text: page.first_user_text
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            font.weight: 600
+            color: Theme.error
+            verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+        Rectangle {
+            objectName: "divider"
+            x: 24
+            y: page.tabs_bottom + 16
+            width: page.content_width
+            height: 1
+            color: Theme.border_subtle
+        }
     }
 
     // One slot per section; only the selected one holds its tree, linked to the page's
@@ -453,14 +476,15 @@ Rectangle {
         }
     }
     Loader {
+        id: imports_loader
         objectName: "imports_slot"
         active: page.settings_section === SettingsSections.imports
         x: 24
-        y: page.section_top
         width: page.content_width
-        height: page.section_height
+        height: page.section_top + page.section_height
         sourceComponent: ImportsSection {
             objectName: "imports_section"
+            top_room: page.section_top
             import_accounts: page.import_accounts
             import_file_name: page.import_file_name
             import_status_text: page.import_status_text

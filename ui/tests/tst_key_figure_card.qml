@@ -18,6 +18,27 @@ Item {
         }
     }
 
+    Component {
+        id: row_component
+        Item {
+            width: 400
+            height: 200
+            KeyFigureCard {
+                width: 150
+                title: "Budget"
+                value: "1,00 €"
+                caption: "Previsto"
+            }
+            KeyFigureCard {
+                x: 162
+                width: 150
+                title: "Gastado"
+                value: "1,00 €"
+                caption: "Operaciones contabilizadas"
+            }
+        }
+    }
+
     TestCase {
         name: "KeyFigureCard"
         when: windowShown
@@ -26,6 +47,16 @@ Item {
             const card = createTemporaryObject(card_component, scene, properties || {})
             verify(card)
             return card
+        }
+
+        function luminance(colour) {
+            const channel = (v) => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+            return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b)
+        }
+        function contrast(a, b) {
+            const la = luminance(a)
+            const lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
         }
 
         function cleanup() {
@@ -80,36 +111,56 @@ Item {
             verify(value.fontInfo.pixelSize >= 20 && value.fontInfo.pixelSize < 22, value.fontInfo.pixelSize)
             compare(value.lineCount, 1)
             verify(findChild(card, "title").truncated)
-            verify(findChild(card, "caption").truncated)
+            // The caption wraps whole under the figure instead.
+            verify(!findChild(card, "caption").truncated)
             card.width = 200
             card.value = "1 000 000,00 € · 200,00 CHF"
             compare(value.fontInfo.pixelSize, 20)
         }
 
         // A caption a little too long for its line shrinks to fit it (a 1280-px window's
-        // dashboard cards are 189 px wide), to no less than 10 px; only a longer one elides.
-        function test_a_long_caption_shrinks_then_elides_data() {
+        // dashboard cards are 189 px wide), to no less than 10 px; a longer one wraps whole
+        // onto more lines (the budget cards beside the line panel are about 150 px wide), and
+        // the card grows under it, never cutting a word.
+        function test_a_long_caption_shrinks_then_wraps_whole_data() {
             return [
-                { tag: "short", caption: "Hors virements", shrinks: false, cut: false },
-                { tag: "a little long", caption: "Rendimentos menos despesas", shrinks: true, cut: false },
-                { tag: "far too long", caption: "Revenus moins dépenses sur les trente et un derniers jours",
-                  shrinks: true, cut: true },
+                { tag: "short", width: 189, caption: "Hors virements", shrinks: false, lines: 1 },
+                { tag: "a little long", width: 189, caption: "Rendimentos menos despesas", shrinks: true, lines: 1 },
+                { tag: "Spanish budget card", width: 150, caption: "Operaciones contabilizadas", shrinks: true,
+                  lines: 2 },
+                { tag: "far too long", width: 189, caption: "Revenus moins dépenses sur les trente et un derniers jours",
+                  shrinks: true, lines: 2 },
             ]
         }
 
-        function test_a_long_caption_shrinks_then_elides(data) {
-            const card = make({ width: 189, caption: data.caption })
+        function test_a_long_caption_shrinks_then_wraps_whole(data) {
+            const card = make({ width: data.width, caption: data.caption })
             const caption = findChild(card, "caption")
             waitForRendering(card)
-            compare(caption.lineCount, 1)
-            compare(caption.truncated, data.cut)
+            compare(caption.lineCount, data.lines)
+            verify(!caption.truncated, caption.text)
             compare(caption.fontInfo.pixelSize < 12, data.shrinks, "at " + caption.fontInfo.pixelSize + " px")
             verify(caption.fontInfo.pixelSize >= 10, "at " + caption.fontInfo.pixelSize + " px")
             verify(caption.paintedWidth <= caption.width + 0.5, caption.paintedWidth + " > " + caption.width)
-            // The caption keeps its place under the figure.
+            // The caption keeps its place under the figure, inside the card grown for its lines.
             const value = findChild(card, "value")
             compare(caption.y, value.y + value.height)
-            verify(findChild(card, "figure_column").y + caption.y + caption.height <= 96 - 10)
+            verify(findChild(card, "figure_column").y + caption.y + caption.height <= card.height - 10,
+                   (findChild(card, "figure_column").y + caption.y + caption.height) + " in " + card.height)
+            compare(card.height > 96, data.lines > 1)
+        }
+
+        // The cards of a row are as high as the one whose caption takes the most lines.
+        function test_a_row_takes_its_most_caption_lines() {
+            const row = createTemporaryObject(row_component, scene)
+            verify(row)
+            waitForRendering(row)
+            const short_card = row.children[0]
+            const long_card = row.children[1]
+            compare(long_card.caption_lines, 2)
+            compare(short_card.caption_lines, 1)
+            verify(long_card.height > 96)
+            compare(short_card.height, long_card.height)
         }
 
         function test_narrow_card_gives_no_negative_widths() {
@@ -140,7 +191,10 @@ Item {
             verify(Qt.colorEqual(frame.border.color, Theme.separator))
             verify(Qt.colorEqual(findChild(card, "title").color, Theme.text_muted))
             verify(Qt.colorEqual(findChild(card, "value").color, Theme.text))
-            verify(Qt.colorEqual(findChild(card, "caption").color, Theme.disabled_text))
+            verify(Qt.colorEqual(findChild(card, "caption").color, Theme.caption_text))
+            // Quieter than the title, yet read at 4.5 : 1 on the card.
+            const ratio = contrast(findChild(card, "caption").color, frame.color)
+            verify(ratio >= 4.5, ratio + " : 1")
             const badge = findChild(card, "badge")
             fuzzyCompare(badge.color.a, data.alpha, 0.005)
             fuzzyCompare(badge.color.r, Theme.accent.r, 0.005)

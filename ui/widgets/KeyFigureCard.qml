@@ -6,9 +6,10 @@ import Quillmoor
 // large bold type and a caption under it. 96 px high; the badge shows from 200 px of width
 // and the figure takes 22 px type from 230 px. With `framed` the card draws its own
 // shadowed frame; without it the page's card frame holds it. The figure is an amount and
-// shrinks to fit its width rather than being cut. The title and the caption stay on their
-// one line: a long one (a 1280-px window's cards are about 190 px wide) first shrinks, to
-// no less than 10 px, and elides only beyond that.
+// shrinks to fit its width rather than being cut. The title stays on its one line: a long
+// one (a 1280-px window's cards are about 190 px wide) first shrinks, to no less than 10 px,
+// and elides only beyond that. A long caption first shrinks as far, then wraps whole onto
+// more lines, the card growing under it; the cards of a row take their most caption lines.
 // A row of cards draws its figures at one size: it reads each card's `one_line_width` and
 // `lines_width` (the figure's natural widths at the card's full size, on one line and one
 // currency to a line), then sets `value_size`, `value_broken` (one amount per line, for a
@@ -40,8 +41,22 @@ Item {
     readonly property real value_fit: root.fit_size(root.value_font_size, root.one_line_width, root.content_width, 20)
     readonly property real title_size: root.row_least("title_fit")
     readonly property real caption_size: root.row_least("caption_fit")
+    // The caption's lines at its size, and the most of the cards of its row.
+    readonly property int caption_lines: caption_lines_measure.lineCount
+    readonly property int caption_row_lines: root.row_most("caption_lines")
     function fit_size(size, natural, room, least) {
         return natural > room ? Math.max(least, Math.floor(size * room / natural)) : size
+    }
+    function row_most(name) {
+        let most = root[name]
+        const siblings = root.parent ? root.parent.children : []
+        for (let i = 0; i < siblings.length; ++i) {
+            const card = siblings[i]
+            if (card !== root && card.visible && card[name] !== undefined && Math.abs(card.y - root.y) < 0.5) {
+                most = Math.max(most, card[name])
+            }
+        }
+        return most
     }
     function row_least(name) {
         let least = root[name]
@@ -65,6 +80,7 @@ Item {
     readonly property real lines_width: lines_measure.implicitWidth
 
     implicitHeight: 96 + Math.max(0, root.figure_lines - 1) * implicit_line.implicitHeight
+                    + Math.max(0, root.caption_row_lines - 1) * caption_lines_measure.line_height
     height: implicitHeight
 
     Loader {
@@ -173,11 +189,10 @@ Item {
             text: root.caption
             textFormat: Text.PlainText
             font.pixelSize: root.caption_size
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: root.caption_minimum_size
-            color: Theme.disabled_text
+            color: Theme.caption_text
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
             elide: Text.ElideRight
-            maximumLineCount: 1
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -193,6 +208,18 @@ Item {
         id: caption_measure
         font.pixelSize: 12
         text: root.caption
+    }
+    // The caption laid out as drawn, for its count of lines.
+    Text {
+        id: caption_lines_measure
+        readonly property real line_height: lineCount > 0 ? implicitHeight / lineCount : 0
+        visible: false
+        width: root.content_width
+        text: root.caption
+        textFormat: Text.PlainText
+        font.pixelSize: root.caption_size
+        wrapMode: Text.WordWrap
+        maximumLineCount: 3
     }
     // The figure's one-line height at the size drawn, so a shrunk figure keeps its place.
     Text {

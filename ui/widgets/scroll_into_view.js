@@ -30,3 +30,27 @@ function show_marked(section, flickable) {
     section.shown_after_arranging = null
     show(flickable, item)
 }
+
+// The nearest view above `item` that scrolls it up and down: the page a whole table lies on.
+function page_view_of(item) {
+    for (let at = item ? item.parent : null; at; at = at.parent) {
+        if (at.contentY !== undefined && at.contentHeight !== undefined && at.contentHeight > at.height) {
+            return at
+        }
+    }
+    return null
+}
+
+// How far down from a table's top its titles stand while the page scrolls the whole table
+// past the page's top: nothing while that top is in view, else down to the top of the page's
+// view, no further than over the table's last line, so that the lines that show keep their
+// titles over them. Read in a binding, it follows the page's scrolling (and, through the
+// content's height, its layout).
+function held_titles_y(table, titles_height) {
+    const flickable = page_view_of(table)
+    if (!flickable) {
+        return 0
+    }
+    const top = table.mapToItem(flickable.contentItem, 0, 0).y
+    return Math.max(0, Math.min(flickable.contentY - top, table.height - titles_height))
+}

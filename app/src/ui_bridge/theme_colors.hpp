@@ -63,6 +63,8 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     COLOUR(hover, per_theme(0xE7EEFB, 0xE5F4EB, 0xEEE6FA, 0xF7E9DF, 0x292F3A))         /* fill under the pointer */    \
     COLOUR(text, two_way(0x202B3A, 0xF5F7FA))                                          /* body text */                 \
     COLOUR(text_muted, two_way(0x596575, 0xB5BDC9))                                    /* secondary text */            \
+    COLOUR(caption_text,                                                                                               \
+           two_way(0x636F7E, 0x8B96A6)) /* the caption under a key figure: quieter than secondary text */              \
     COLOUR(hover_background, with_dark(hover, 0x202B38))    /* side bar hover: the hover tint, deeper in Dark */       \
     COLOUR(sidebar_background, two_way(0xFFFFFF, 0x0B0E13)) /* side bar fill, darker than surfaces in Dark */          \
     COLOUR(warning, two_way(0xA96818, 0xEDBD69))            /* warning tone of table texts, badges and bars */         \

@@ -200,11 +200,12 @@ std::string own_texts() {
 
 // A bank export with long labels, a long category, an amount of a billion and a refused
 // row, whose dates never tell the day from the month: the analysis guesses their order
-// and says so beside the date format.
+// and says so beside the date format; five rows, more than a short window shows at once.
 std::string bank_export() {
     return "DATE;LIBELLÉ;MONTANT;CATÉGORIE\n05/03/2026;" + sixty("Prélèvement") + ";-1 234 567 890,12;" + kCategory +
            "\n06/03/2026;" + sixty("Remboursement") + ";98 765 432,10;\n00/03/2026;" + sixty("Cotisation") +
-           ";-45,00;" + kCategory + "\n";
+           ";-45,00;" + kCategory + "\n07/03/2026;" + sixty("Prélèvement") + ";-12,50;" + kCategory + "\n08/03/2026;" +
+           sixty("Remboursement") + ";7,25;\n";
 }
 constexpr const char* kExportName = "relevé-bancaire.csv";
 
@@ -220,7 +221,12 @@ std::string import_analysed_checked(const std::string& at, const std::function<s
            step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
            step({"show_top", "mapping_form"}) + fit("import form") +
            step({"inside", at + " import form", "import_card"}) + step({"show_top", "preview_table"}) +
-           fit("import preview") + step({"inside", at + " import preview", "preview_table"});
+           fit("import preview") + step({"inside", at + " import preview", "preview_table"}) +
+           // Brought into view, the preview shows at least four whole lines under its titles.
+           step({"lines_with_titles", at + " import preview lines", "preview_table/column_header",
+                 "preview_table/preview_list", "4"}) +
+           // Scrolled back up to the page's tabs, as the user going to another tab does.
+           step({"show_top", "imports_section/top_room"});
 }
 
 // Where the chooser opens: the user's folder, holding the bank export.

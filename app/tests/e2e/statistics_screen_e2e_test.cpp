@@ -169,8 +169,8 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
     const auto lines = run_script(script);
 
     // Every balance is at most zero: the months before the purchase hold nothing, and the
-    // zero line lies under the chart's margin above them.
-    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property), "100");
+    // axis ends at the zero line, at the chart's top.
+    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property), "0");
     EXPECT_EQ(reported(lines, "statistics_analysis_status_text"), "");
     EXPECT_EQ(reported(lines, StatisticsView::history_bars_property), "1");
     // Made with a zero opening, the card started from zero: its first entry today cuts
@@ -184,7 +184,7 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
     EXPECT_EQ(reported(lines, "statistics_analysis_account_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_history_period_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_page/account/chooser.displayText"), "Carte");
-    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property, 1), "100");
+    EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property, 1), "0");
 
     const QImage page = picture(shot("negative-cash"));
     const QRect bar = geometry_of(lines, cash_bar);

@@ -177,6 +177,18 @@ void bring_into_view(QQuickItem& item) {
 // has its old places, and a clipping parent can take the click from the item.
 void lay_out(QQuickWindow& view) { (void)view.grabWindow(); }
 
+// Scrolls every view that holds `item` until its top is the top of that view (as far as the
+// view scrolls), as a user scrolling down to a card does.
+void scroll_to_top_of(QQuickItem& item) {
+    for (QQuickItem* parent = item.parentItem(); parent != nullptr; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable")) continue;
+        const qreal top = parent->property("originY").toReal();
+        const qreal bottom = top + std::max<qreal>(0, parent->property("contentHeight").toReal() - parent->height());
+        const qreal wanted = parent->property("contentY").toReal() + item.mapToItem(parent, QPointF(0, 0)).y();
+        parent->setProperty("contentY", std::clamp(wanted, top, std::max(top, bottom)));
+    }
+}
+
 void click_at_centre(QQuickWindow& view, QQuickItem& item) {
     lay_out(view);
     const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
@@ -523,15 +535,35 @@ private:
             QQuickItem* const item = find_item(view, field.value(1));
             if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
             lay_out(view);
-            for (QQuickItem* parent = item->parentItem(); parent != nullptr; parent = parent->parentItem()) {
-                if (!parent->inherits("QQuickFlickable")) continue;
-                const qreal top = parent->property("originY").toReal();
-                const qreal bottom =
-                    top + std::max<qreal>(0, parent->property("contentHeight").toReal() - parent->height());
-                const qreal wanted = parent->property("contentY").toReal() + item->mapToItem(parent, QPointF(0, 0)).y();
-                parent->setProperty("contentY", std::clamp(wanted, top, std::max(top, bottom)));
-            }
+            scroll_to_top_of(*item);
             return acted();
+        }
+        if (verb == QLatin1String("lines_with_titles")) {
+            // lines_with_titles|<label>|<titles>|<list>|<least>: the page scrolled to the
+            // titles' top, as a user bringing a table into view does; reports the table as cut
+            // when fewer than <least> of its lines (or than it has) show whole under its
+            // titles, then "lines|<label>|<count>".
+            QQuickItem* const titles = find_item(view, field.value(2));
+            if (titles == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
+            QQuickItem* const list = find_item(view, field.value(3));
+            if (list == nullptr) return waiting(QStringLiteral("no item ") + field.value(3));
+            lay_out(view);
+            scroll_to_top_of(*titles);
+            lay_out(view);
+            const int shown = testing::whole_lines_under_titles(view, *titles, *list);
+            const int wanted = std::min(field.value(4).toInt(), list->property("count").toInt());
+            if (shown < wanted) {
+                report_(QStringLiteral("cut|%1|%2: %3 whole lines in view under the titles, of %4 wanted")
+                            .arg(field.value(1), testing::item_path(*titles))
+                            .arg(shown)
+                            .arg(wanted));
+            }
+            if (const QString picture = fit_picture_path(field.value(1)); !picture.isEmpty()) {
+                QDir().mkpath(QFileInfo(picture).path());
+                if (!view.grabWindow().save(picture)) return failed(QStringLiteral("no picture ") + picture);
+            }
+            report_(QStringLiteral("lines|%1|%2").arg(field.value(1)).arg(shown));
+            return Outcome::done;
         }
         if (verb == QLatin1String("contrast")) {
             // Reports each text or mark too faint on its ground, at rest and under the pointer.

@@ -317,6 +317,22 @@ const Scene kScenes[] = {
     "); sourceComponent: Header {"                                                                                   \
     " objectName: 'subject' } } Rows { y: " header_outside " ? 0 : 38 } } }"
 
+// A page scrolled by `scrolled`: a heading, then a table of eight rows laid out by its one
+// column of budgets, the header at `header_y` in the table.
+#define PAGE_WITH_TABLE(scrolled, header_y)                                                                    \
+    "Flickable { width: 300; height: 200; clip: true; contentHeight: 480; contentY: " scrolled                 \
+    ";"                                                                                                        \
+    " Text { y: 4; text: 'Gestion du patrimoine' }"                                                            \
+    " Item { id: table; y: 40; width: 300; height: 374;"                                                       \
+    " property var layout: ({ records: [{ title: 'Budget', role: 'planned' }] });"                             \
+    " Column { y: 38; Repeater { model: 8; Item { width: 300; height: 42; property var columns: table.layout;" \
+    " property var cells: ['12 500 000,00 €']; Item { objectName: 'cell_0'; width: 200; height: 42;"         \
+    " Text { x: 6; height: 42; text: '12 500 000,00 €' } } } } }"                                            \
+    " Rectangle { objectName: 'subject'; y: " header_y                                                         \
+    "; z: 1; width: 300; height: 38; color: 'white';"                                                          \
+    " property var columns: table.layout; property var titles: ['Budget'];"                                    \
+    " Text { objectName: 'title_0'; x: 6; height: 38; text: 'Budget' } } } }"
+
 // What is drawn outside its card, and the columns and titles of a table.
 const Scene kCardAndTableScenes[] = {
     {"a card's message wrapped past its card's foot", CARD_MESSAGE("40"), "drawn outside"},
@@ -344,6 +360,8 @@ const Scene kCardAndTableScenes[] = {
     {"a table scrolled with its titles out of view", TITLED_TABLE("false", "60"), "the titles out of view"},
     {"a table at its start, its titles over its lines", TITLED_TABLE("false", "0"), ""},
     {"a table whose titles stay over its scrolled lines", TITLED_TABLE("true", "60"), ""},
+    {"a page scrolling a whole table past its top, the titles held at the page's top", PAGE_WITH_TABLE("140", "100"),
+     ""},
     {"a page scrolled past a table's titles and the card above it",
      "Flickable { width: 300; height: 150; clip: true; contentHeight: 600; contentY: 100;"
      " Text { text: 'Actifs' } Item { y: 40; width: 300; height: 400;"
@@ -353,7 +371,7 @@ const Scene kCardAndTableScenes[] = {
      " Column { y: 38; Repeater { model: 8; Item { width: 300; height: 42; property var columns:"
      " parent.parent.layout; property var cells: ['12,00 €']; Item { objectName: 'cell_0'; width: 200;"
      " height: 42; Text { x: 6; height: 42; text: '12,00 €' } } } } } } }",
-     ""},
+     "the titles out of view"},
     {"a list's lines scrolled under the titles held at its top",
      "ListView { width: 300; height: 150; clip: true; model: 8; Component.onCompleted: contentY = 50;"
      " headerPositioning: ListView.OverlayHeader; header: Rectangle { objectName: 'subject'; z: 2; width: 300;"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "controllers/common/value_axis.hpp"
 #include "controllers/statistics_controller/statistics_view.hpp"
 #include "format.hpp"
 #include "language_table.hpp"
@@ -74,16 +75,14 @@ std::optional<AnalysisChart> build_charts(std::span<const application::BalancePo
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     const int128 min = *low;
     const int128 max = *high;
-    const int128 range = max - min;
-    const int128 pad = std::max<int128>(range > 1 ? range / 8 : 0, 1);
-    const int128 top = std::max<int128>(max + pad, 0);
-    const int128 bottom = std::min<int128>(min - pad, 0);
-    const int128 span = std::max<int128>(top - bottom, 1);
+    // Round steps, as the accounts chart's: the range always holds zero.
+    const common::ValueAxis axis =
+        common::round_value_axis(min, max, 4, format::has_decimals(currency.code()) ? 100 : 1);
     const auto n = static_cast<int128>(points.size());
     const auto x_of = [n](std::size_t i) {
         return n == 1 ? 500 : static_cast<int>(static_cast<int128>(i) * 1000 / (n - 1));
     };
-    const auto y_of = [top, span](int128 balance) { return static_cast<int>((top - balance) * 1000 / span); };
+    const auto y_of = [&axis](int128 balance) { return axis.from_top(balance); };
 
     AnalysisChart chart;
     const bool all_emphasised = values.size() < 7;
@@ -111,9 +110,9 @@ std::optional<AnalysisChart> build_charts(std::span<const application::BalancePo
             all_emphasised || i == *first_known || i == *last_known || balance == min || balance == max;
         chart.markers.push_back(ChartTickData{money_text(balance, currency, locale), x, y, emphasised});
     }
-    chart.value_axis = {ChartValueData{money_text(bottom, currency, locale), 1000},
-                        ChartValueData{money_text((bottom + top) / 2, currency, locale), y_of((bottom + top) / 2)},
-                        ChartValueData{money_text(top, currency, locale), 0}};
+    for (const int128 value : axis.labels()) {
+        chart.value_axis.push_back(ChartValueData{money_text(value, currency, locale), y_of(value)});
+    }
     std::vector<std::size_t> indices;
     for (std::size_t l = 0; l <= 4; ++l) indices.push_back((points.size() - 1) * l / 4);
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
@@ -134,7 +133,7 @@ std::optional<AnalysisChart> build_charts(std::span<const application::BalancePo
     }
     // The range always holds zero: its level is where the bars start, so that negative
     // balances hang from it instead of standing upside down on the bottom edge.
-    chart.zero_y = static_cast<int>(top * 1000 / span);
+    chart.zero_y = y_of(0);
     return chart;
 }
 

@@ -65,7 +65,7 @@ using LoadAnalysis = std::function<std::function<void(MainWindow&)>(const storag
 struct AnalysisChart {
     QString path;  // " M x y L x y ...": one run per stretch of known balances
     std::vector<ChartTickData> markers;
-    std::vector<ChartValueData> value_axis;  // bottom, middle, top
+    std::vector<ChartValueData> value_axis;  // bottom to top, at round steps
     std::vector<ChartValueData> date_axis;   // up to five "%m/%y" labels
     QString first_text;
     QString last_text;
