@@ -1272,6 +1272,58 @@ TEST_F(NetWorthMortgageTest, TheEditorNamesEveryInstallmentItCountsAndTheSchedul
                                  "elles."));
 }
 
+// The same "Bretagne": the line naming the installments counted as paid as planned follows
+// a change of language made while the editor is open, for the plan in force and for a
+// changed one, and an editor opened again after it reads in the new language.
+TEST_F(NetWorthMortgageTest, TheCountedLineFollowsALiveChangeOfLanguage) {
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2024-01-05"),
+                                          .payment_day = 5};
+    const auto mortgage = detailed_mortgage(terms, "2023-12-05");
+    post(mortgage, 3);
+    load();
+    const QString id = QString::fromStdString(mortgage.id().to_string());
+    open_liability(id);
+    settle();
+    const auto unbroken = [](const char* text) { return text_of(format::unbroken(text)); };
+    struct Case {
+        int language;
+        QString line;
+    };
+    const std::vector<Case> in_force{
+        {4, QStringLiteral("Raten Nr. 1 bis 2 (05/01/2024 – 05/02/2024) als planmäßig bezahlt gezählt: Für sie "
+                           "wurde keine Zahlung gebucht.")},
+        {1, QStringLiteral("Installments no. 1 to 2 (05/01/2024 – 05/02/2024) counted as paid as planned: no "
+                           "payment was posted for them.")},
+        {0, QStringLiteral("Échéances n° 1 à 2 (05/01/2024 – 05/02/2024) comptées comme payées selon le plan : "
+                           "aucun paiement n’a été comptabilisé pour elles.")},
+    };
+    for (const auto& c : in_force) {
+        window().set_language_index(c.language);
+        EXPECT_EQ(loan().counted_installments(), c.line) << c.language;
+    }
+
+    // A new rate from July counts April to June too: the line names both runs.
+    window().set_loan_form_rate_text(QStringLiteral("2,5"));
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    ASSERT_TRUE(loan().counted_installments().contains(unbroken("n° 4 à 6")));
+    window().set_language_index(4);
+    EXPECT_EQ(loan().counted_installments(),
+              QStringLiteral("Raten ") + unbroken("Nr. 1 bis 2 (05/01/2024 – 05/02/2024)") + QStringLiteral(" und ") +
+                  unbroken("Nr. 4 bis 6 (05/04/2024 – 05/06/2024)") +
+                  QStringLiteral(" als planmäßig bezahlt gezählt: Für sie wurde keine Zahlung gebucht."));
+
+    // Closed and opened again in German: the plan in force, in German.
+    window().set_net_worth_editor_mode(0);
+    open_liability(id);
+    settle();
+    EXPECT_EQ(loan().counted_installments(), in_force[0].line);
+}
+
 TEST_F(NetWorthMortgageTest, AnotherAssetsMovementIsNeverReversedAndAHistoryOpensWithoutTheOldBadge) {
     const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
     const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100000);

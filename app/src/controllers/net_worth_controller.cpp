@@ -44,6 +44,10 @@ void NetWorthController::register_callbacks() const {
     QObject::connect(window, &MainWindow::current_page_changed, window, [window] {
         if (window->get_current_page() != MainWindow::Page::net_worth) window->set_asset_history_open(false);
     });
+    // The loan editor's lines composed here follow a live change of language.
+    QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
+        if (MainWindow* const here = self.context_.window_here()) self.show_counted(*here, self.state_->shown_counted);
+    });
     // The debit account of a loan is in its currency: the choices follow a change of it.
     QObject::connect(window, &MainWindow::liability_form_currency_changed, window, [self] {
         if (MainWindow* const here = self.context_.window_here()) self.offer_loan_accounts(*here, true);

@@ -19,8 +19,10 @@
 
 #include "app_state.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/recurring_controller/recurring_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "format.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
 
@@ -29,6 +31,7 @@ namespace {
 
 using namespace e2e;
 using controllers::net_worth_controller::LoanEditorView;
+using controllers::recurring_controller::RecurringView;
 using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
@@ -398,6 +401,68 @@ TEST_F(NetWorthScreenTest, ALoanNotYetStartedShowsItsFirstInstallmentAsTheNextOn
     EXPECT_EQ(stored("SELECT annual_rate_bps || ' ' || duration_months || ' ' || first_payment_date FROM "
                      "mortgage_amortization_terms"),
               std::vector<std::string>{"250 120 " + first_payment.toString(Qt::ISODate).toStdString()});
+}
+
+// A loan repaid ahead of its plan with no revision: 100 000,00 over 120 months at 3 %, paid
+// on the 1st from this month; this month's payment posted, then its principal corrected up
+// by 5 000,00 on the Transactions screen. The liabilities table ends the loan where its
+// schedule does, the last row of the plan in force (113 installments on from the first,
+// six months before the plan's 120th), in a 1280 × 720 window.
+TEST_F(NetWorthScreenTest, ALoanRepaidAheadOfItsPlanEndsWhereItsScheduleEnds) {
+    use_screen(1280, 720);
+    const QDate today = QDate::currentDate();
+    const QDate first_payment(today.year(), today.month(), 1);
+    const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
+    const std::string label = application::mortgage_service::scheduled_payment_label("Residence");
+    const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
+    const std::string management = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+                                   step({"click", "net_worth_page/management_tab"}) +
+                                   step({"wait", "net_worth_tab_index", "1"});
+    const std::string script =
+        first_user_steps() + first_account_steps() + management +
+        new_mortgage_steps({.name = "Residence",
+                            .principal = "100000",
+                            .start_date = text(first_payment.addMonths(-1)),
+                            .months = "120",
+                            .rate = "3",
+                            .first_installment = text(first_payment),
+                            .payment_day = "1"}) +
+        step({"report_item", "net_worth_management/liability_row_0", "cells[4]"}) +
+        // This month's payment, posted from the scheduled payments.
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait_item", post}) + step({"click", post}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        // Its principal corrected from 715,61 to 5 715,61.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions", "1"}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "*@cells[1]=" + label}) +
+        step({"wait", "editor_transaction_kind", "2"}) + step({"wait_item", "editor_panel/principal_field"}) +
+        step({"type", "editor_panel/principal_field", "5715,61"}) +
+        step({"type", "editor_panel/interest_field", "250,00"}) +
+        step({"type", "editor_panel/insurance_field", "0,00"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) +
+        // The table, then the loan's schedule.
+        management + step({"report_item", "net_worth_management/liability_row_0", "cells[4]"}) +
+        step({"shot", shot("liabilities-repaid-ahead")}) + step({"click", "net_worth_management/liability_row_0"}) +
+        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", LoanEditorView::terms_loaded_property, "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"wait_item", stored_form + "schedule_button"}) +
+        step({"click", stored_form + "schedule_button"}) + step({"wait", "amortization_schedule_open", "true"}) +
+        step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) +
+        step({"report_item", "net_worth_page/amortization_schedule/schedule_list", "count"}) +
+        step({"report", "loan_projection_date_text"}) + step({"shot", shot("schedule-repaid-ahead")});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(stored("SELECT CAST(outstanding_principal_minor AS TEXT) FROM mortgage_details"),
+              std::vector<std::string>{"9428439"});
+    const std::string planned_end = text(first_payment.addMonths(119));
+    const std::string end = text(first_payment.addMonths(113));
+    EXPECT_EQ(reported(lines, "net_worth_management/liability_row_0.cells[4]", 0), planned_end);
+    EXPECT_EQ(reported(lines, "net_worth_page/amortization_schedule/schedule_list.count"), "114");
+    EXPECT_EQ(reported(lines, "loan_projection_date_text"), end);
+    EXPECT_EQ(reported(lines, "net_worth_management/liability_row_0.cells[4]", 1), end);
 }
 
 }  // namespace

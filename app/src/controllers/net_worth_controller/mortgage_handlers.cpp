@@ -253,7 +253,7 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     window.set_loan_projection_valid(false);
     loan.set_terms_invalid(false);
     loan.set_valuation_history(valuation_history_text(view->valuations, language));
-    loan.set_counted_installments(QString());
+    show_counted(window, {});
     window.set_outstanding_principal_date(today_text(today));
     publish_choices(window, std::move(view->accounts));
     if (!mortgage) return;
@@ -321,12 +321,17 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     show_first_period(window, corrects_start ? terms.first_period : domain::FirstPeriod{domain::OrdinaryFirstPeriod{}});
     loan.set_previous_terms(terms_summary_text(last, language));
     loan.set_terms_history(terms_history_text(view->revisions, today, language));
-    if (table)
-        loan.set_counted_installments(counted_installments_text(mortgage_service::counted_runs(*table), language));
+    if (table) show_counted(window, mortgage_service::counted_runs(*table));
     // What the form reads now is the plan as stored.
     if (auto shown = read_detailed_loan_form(loan_form_fields(window))) state.loaded_terms = std::move(*shown);
     state.loaded_account = account_at(state.loan_accounts, loan.account_index());
     preview_mortgage_plan();
+}
+
+void NetWorthController::show_counted(MainWindow& window, std::vector<mortgage_service::CountedRange> counted) const {
+    state_->shown_counted = std::move(counted);
+    LoanEditorView{window}.set_counted_installments(
+        counted_installments_text(state_->shown_counted, window.language()));
 }
 
 bool NetWorthController::plan_untouched(const domain::AmortizationTerms& terms,
@@ -565,8 +570,7 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
             loan.set_summary_total_paid(texts->total_paid);
             loan.set_summary_last_installment(texts->last_installment);
             window.set_loan_projection_summary_text(texts->line);
-            if (texts->counted)
-                loan.set_counted_installments(counted_installments_text(*texts->counted, window.language()));
+            if (texts->counted) self.show_counted(window, std::move(*texts->counted));
             window.set_amortization_rows(std::move(texts->rows));
             window.set_loan_projection_valid(true);
             loan.set_terms_invalid(false);
