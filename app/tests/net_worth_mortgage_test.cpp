@@ -1272,10 +1272,11 @@ TEST_F(NetWorthMortgageTest, TheEditorNamesEveryInstallmentItCountsAndTheSchedul
                                  "elles."));
 }
 
-// The same "Bretagne": the line naming the installments counted as paid as planned follows
-// a change of language made while the editor is open, for the plan in force and for a
-// changed one, and an editor opened again after it reads in the new language.
-TEST_F(NetWorthMortgageTest, TheCountedLineFollowsALiveChangeOfLanguage) {
+// The same "Bretagne": the lines the editor composes (the installments counted as paid as
+// planned, the terms of its revisions, its payment's status) follow a change of language
+// made while the editor is open, for the plan in force and for a changed one, and an
+// editor opened again after it reads in the new language.
+TEST_F(NetWorthMortgageTest, TheEditorsComposedLinesFollowALiveChangeOfLanguage) {
     const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
                                           .annual_rate_bps = 300,
                                           .duration_months = 240,
@@ -1291,18 +1292,29 @@ TEST_F(NetWorthMortgageTest, TheCountedLineFollowsALiveChangeOfLanguage) {
     struct Case {
         int language;
         QString line;
+        QString months;
+        QString status;
     };
     const std::vector<Case> in_force{
-        {4, QStringLiteral("Raten Nr. 1 bis 2 (05/01/2024 – 05/02/2024) als planmäßig bezahlt gezählt: Für sie "
-                           "wurde keine Zahlung gebucht.")},
-        {1, QStringLiteral("Installments no. 1 to 2 (05/01/2024 – 05/02/2024) counted as paid as planned: no "
-                           "payment was posted for them.")},
-        {0, QStringLiteral("Échéances n° 1 à 2 (05/01/2024 – 05/02/2024) comptées comme payées selon le plan : "
-                           "aucun paiement n’a été comptabilisé pour elles.")},
+        {4,
+         QStringLiteral("Raten Nr. 1 bis 2 (05/01/2024 – 05/02/2024) als planmäßig bezahlt gezählt: Für sie "
+                        "wurde keine Zahlung gebucht."),
+         QStringLiteral(" % · 240 Monate · "), QStringLiteral("Aktiv")},
+        {1,
+         QStringLiteral("Installments no. 1 to 2 (05/01/2024 – 05/02/2024) counted as paid as planned: no "
+                        "payment was posted for them."),
+         QStringLiteral(" % · 240 months · "), QStringLiteral("Active")},
+        {0,
+         QStringLiteral("Échéances n° 1 à 2 (05/01/2024 – 05/02/2024) comptées comme payées selon le plan : "
+                        "aucun paiement n’a été comptabilisé pour elles."),
+         QStringLiteral(" % · 240 mois · "), QStringLiteral("Active")},
     };
     for (const auto& c : in_force) {
         window().set_language_index(c.language);
         EXPECT_EQ(loan().counted_installments(), c.line) << c.language;
+        EXPECT_TRUE(window().get_mortgage_text_a().contains(c.months)) << window().get_mortgage_text_a().toStdString();
+        EXPECT_TRUE(loan().terms_history().contains(c.months)) << loan().terms_history().toStdString();
+        EXPECT_EQ(loan().payment_status(), c.status) << c.language;
     }
 
     // A new rate from July counts April to June too: the line names both runs.
@@ -1322,6 +1334,7 @@ TEST_F(NetWorthMortgageTest, TheCountedLineFollowsALiveChangeOfLanguage) {
     open_liability(id);
     settle();
     EXPECT_EQ(loan().counted_installments(), in_force[0].line);
+    EXPECT_EQ(loan().payment_status(), in_force[0].status);
 }
 
 TEST_F(NetWorthMortgageTest, AnotherAssetsMovementIsNeverReversedAndAHistoryOpensWithoutTheOldBadge) {

@@ -465,5 +465,64 @@ TEST_F(NetWorthScreenTest, ALoanRepaidAheadOfItsPlanEndsWhereItsScheduleEnds) {
     EXPECT_EQ(reported(lines, "net_worth_management/liability_row_0.cells[4]", 1), end);
 }
 
+// A household tracking a running loan from its ninth installment: the editor names the
+// eight before it as counted as paid as planned, and says so in German once German is
+// chosen in the settings while the editor is open, in a 1280 × 720 window. 200 000,00 over
+// 240 months at 3,5 %, paid on the 1st; the installment posted is the oldest the payments
+// list shows.
+TEST_F(NetWorthScreenTest, TheLoanEditorsCountedLineFollowsALiveChangeOfLanguage) {
+    use_screen(1280, 720);
+    const QDate today = QDate::currentDate();
+    const QDate shown_from = today.addDays(-90);
+    const QDate month_start(shown_from.year(), shown_from.month(), 1);
+    const QDate posted = shown_from.day() == 1 ? month_start : month_start.addMonths(1);
+    const QDate first_payment = posted.addMonths(-8);
+    const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const std::string label = application::mortgage_service::scheduled_payment_label("Pret maison");
+    const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
+    const std::string counted_line = "net_worth_editor/mortgage_counted_line";
+    const std::string script =
+        first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) +
+        new_mortgage_steps({.name = "Pret maison",
+                            .principal = "200000",
+                            .start_date = text(first_payment.addMonths(-1)),
+                            .months = "240",
+                            .rate = "3,5",
+                            .first_installment = text(first_payment),
+                            .payment_day = "1"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait_item", post}) + step({"click", post}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        // The loan's editor, open.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", counted_line}) + step({"report_item", counted_line, "text"}) + step({"scroll_to_ends"}) +
+        step({"shot", shot("counted-fr")}) +
+        // German, chosen in the settings as a person does; back on the editor still open.
+        step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) + step({"click", "settings_tab_0"}) +
+        step({"wait_item", "general_section/language_row/box"}) +
+        step({"choose", "general_section/language_row/box", "Deutsch"}) + step({"wait", "language_index", "4"}) +
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", counted_line}) + step({"report_item", counted_line, "text"}) + step({"scroll_to_ends"}) +
+        step({"shot", shot("counted-de")});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(stored("SELECT occurrence_date FROM mortgage_payment_details"),
+              std::vector<std::string>{posted.toString(Qt::ISODate).toStdString()});
+    const std::string run = text(first_payment) + " – " + text(first_payment.addMonths(7));
+    const std::string line = counted_line + ".text";
+    EXPECT_EQ(reported(lines, line, 0), "Échéances n° 1 à 8 (" + run +
+                                            ") comptées comme payées selon le plan : aucun paiement n’a été "
+                                            "comptabilisé pour elles.");
+    EXPECT_EQ(reported(lines, line, 1),
+              "Raten Nr. 1 bis 8 (" + run + ") als planmäßig bezahlt gezählt: Für sie wurde keine Zahlung gebucht.");
+}
+
 }  // namespace
 }  // namespace quillmoor::app
