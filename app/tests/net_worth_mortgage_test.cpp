@@ -168,6 +168,23 @@ protected:
         EXPECT_TRUE(posted) << posted.error().debug();
         return transaction;
     }
+    // "Bretagne", 200 000,00 at 3 % over 240 months from 5 January 2024, only its March
+    // installment posted, open in the editor: the two before it are counted as paid as
+    // planned. Gives its id.
+    QString open_bretagne_with_march_posted() {
+        const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
+                                              .annual_rate_bps = 300,
+                                              .duration_months = 240,
+                                              .first_payment_date = day("2024-01-05"),
+                                              .payment_day = 5};
+        const auto mortgage = detailed_mortgage(terms, "2023-12-05");
+        post(mortgage, 3);
+        load();
+        const QString id = QString::fromStdString(mortgage.id().to_string());
+        open_liability(id);
+        settle();
+        return id;
+    }
     // A loan of 100 000,00 at 3 % over 120 months first paid on 5 February 2024, posted from
     // February to May, May's payment corrected on Transactions to repay 5 000,00 more
     // principal than planned; no term changed. Gives the loan and May's corrected principal.
@@ -1218,17 +1235,7 @@ TEST_F(NetWorthMortgageTest, AChangeCanTakeEffectAtTheFirstInstallmentOfALoanNob
 // "Bretagne", 200 000,00 at 3 % from 5 January 2024, only its March installment posted: the
 // two before it are counted as paid as planned; a change from July counts April to June too.
 TEST_F(NetWorthMortgageTest, TheEditorNamesEveryInstallmentItCountsAndTheScheduleEachRowsState) {
-    const domain::Currency eur = eur_code();
-    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 20000000},
-                                          .annual_rate_bps = 300,
-                                          .duration_months = 240,
-                                          .first_payment_date = day("2024-01-05"),
-                                          .payment_day = 5};
-    const auto mortgage = detailed_mortgage(terms, "2023-12-05");
-    post(mortgage, 3);
-    load();
-    open_liability(QString::fromStdString(mortgage.id().to_string()));
-    settle();
+    open_bretagne_with_march_posted();
     const auto unbroken = [](QString text) { return text.replace(QLatin1Char(' '), QChar(0x00A0)); };
     EXPECT_EQ(loan().counted_installments(),
               QStringLiteral("Échéances n° 1 à 2 (05/01/2024 – 05/02/2024) comptées comme payées selon le plan : "
@@ -1277,17 +1284,7 @@ TEST_F(NetWorthMortgageTest, TheEditorNamesEveryInstallmentItCountsAndTheSchedul
 // made while the editor is open, for the plan in force and for a changed one, and an
 // editor opened again after it reads in the new language.
 TEST_F(NetWorthMortgageTest, TheEditorsComposedLinesFollowALiveChangeOfLanguage) {
-    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
-                                          .annual_rate_bps = 300,
-                                          .duration_months = 240,
-                                          .first_payment_date = day("2024-01-05"),
-                                          .payment_day = 5};
-    const auto mortgage = detailed_mortgage(terms, "2023-12-05");
-    post(mortgage, 3);
-    load();
-    const QString id = QString::fromStdString(mortgage.id().to_string());
-    open_liability(id);
-    settle();
+    const QString id = open_bretagne_with_march_posted();
     const auto unbroken = [](const char* text) { return text_of(format::unbroken(text)); };
     struct Case {
         int language;

@@ -36,6 +36,23 @@ using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
 
+// The management tab of the net-worth page, shown from the side bar.
+std::string management_steps() {
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
+}
+
+// The oldest payment labelled `label` the scheduled payments list shows, posted as listed.
+std::string post_first_listed(const std::string& label) {
+    const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
+    return step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+           step({"wait_item", post}) + step({"click", post}) +
+           step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+           step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+           step({"wait", RecurringView::post_dialog_open_property, "false"}) +
+           step({"wait", "recurring_state", "false"});
+}
+
 class NetWorthScreenTest : public EndToEndTest {
 protected:
     void SetUp() override {
@@ -415,12 +432,8 @@ TEST_F(NetWorthScreenTest, ALoanRepaidAheadOfItsPlanEndsWhereItsScheduleEnds) {
     const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string label = application::mortgage_service::scheduled_payment_label("Residence");
-    const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
-    const std::string management = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-                                   step({"click", "net_worth_page/management_tab"}) +
-                                   step({"wait", "net_worth_tab_index", "1"});
     const std::string script =
-        first_user_steps() + first_account_steps() + management +
+        first_user_steps() + first_account_steps() + management_steps() +
         new_mortgage_steps({.name = "Residence",
                             .principal = "100000",
                             .start_date = text(first_payment.addMonths(-1)),
@@ -430,11 +443,7 @@ TEST_F(NetWorthScreenTest, ALoanRepaidAheadOfItsPlanEndsWhereItsScheduleEnds) {
                             .payment_day = "1"}) +
         step({"report_item", "net_worth_management/liability_row_0", "cells[4]"}) +
         // This month's payment, posted from the scheduled payments.
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
-        step({"wait_item", post}) + step({"click", post}) +
-        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
-        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        post_first_listed(label) +
         // Its principal corrected from 715,61 to 5 715,61.
         step({"click", "nav_transactions"}) + step({"wait", "transactions", "1"}) +
         step({"wait", "transactions_state", "false"}) + step({"click", "*@cells[1]=" + label}) +
@@ -445,7 +454,7 @@ TEST_F(NetWorthScreenTest, ALoanRepaidAheadOfItsPlanEndsWhereItsScheduleEnds) {
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions_state", "false"}) +
         // The table, then the loan's schedule.
-        management + step({"report_item", "net_worth_management/liability_row_0", "cells[4]"}) +
+        management_steps() + step({"report_item", "net_worth_management/liability_row_0", "cells[4]"}) +
         step({"shot", shot("liabilities-repaid-ahead")}) + step({"click", "net_worth_management/liability_row_0"}) +
         step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", LoanEditorView::terms_loaded_property, "true"}) +
         step({"wait", "mortgage_form_state", "false"}) + step({"wait_item", stored_form + "schedule_button"}) +
@@ -479,12 +488,9 @@ TEST_F(NetWorthScreenTest, TheLoanEditorsCountedLineFollowsALiveChangeOfLanguage
     const QDate first_payment = posted.addMonths(-8);
     const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
     const std::string label = application::mortgage_service::scheduled_payment_label("Pret maison");
-    const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
     const std::string counted_line = "net_worth_editor/mortgage_counted_line";
     const std::string script =
-        first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-        step({"wait", "net_worth_tab_index", "1"}) +
+        first_user_steps() + first_account_steps() + management_steps() +
         new_mortgage_steps({.name = "Pret maison",
                             .principal = "200000",
                             .start_date = text(first_payment.addMonths(-1)),
@@ -492,11 +498,7 @@ TEST_F(NetWorthScreenTest, TheLoanEditorsCountedLineFollowsALiveChangeOfLanguage
                             .rate = "3,5",
                             .first_installment = text(first_payment),
                             .payment_day = "1"}) +
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
-        step({"wait_item", post}) + step({"click", post}) +
-        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
-        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        post_first_listed(label) +
         // The loan's editor, open.
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
