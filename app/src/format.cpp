@@ -264,9 +264,7 @@ std::string format_money(domain::int128 amount_minor, std::string_view currency_
     return with_currency(format_grouped_amount(amount_minor, currency_code, locale_index), currency_code, locale_index);
 }
 
-std::string format_money_unbroken(domain::int128 amount_minor, std::string_view currency_code,
-                                  std::uint8_t locale_index) {
-    const std::string text = format_money(amount_minor, currency_code, locale_index);
+std::string unbroken(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 8);
     for (const char c : text) {

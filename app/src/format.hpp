@@ -86,10 +86,10 @@ enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
 [[nodiscard]] std::string format_money(domain::int128 amount_minor, std::string_view currency_code,
                                        std::uint8_t locale_index);
 
-// `format_money` for a figure inside a sentence that may wrap: its blanks are no-break
-// spaces, so a line never ends between its digits or before its currency.
-[[nodiscard]] std::string format_money_unbroken(domain::int128 amount_minor, std::string_view currency_code,
-                                                std::uint8_t locale_index);
+// A piece of a sentence that may wrap, kept on one line: its blanks become no-break
+// spaces, so a line never ends between an amount's digits, before its currency or between
+// an amount and its date.
+[[nodiscard]] std::string unbroken(std::string_view text);
 
 // A figure already written in the regional format (a sign "−" or "+" first, if any) with
 // its currency placed as `format_money` places it: "1,2k €", "−€1.2k" in en-US. Every

@@ -18,6 +18,7 @@ using quillmoor::app::format::parse_user_amount;
 using quillmoor::app::format::parse_user_date;
 using quillmoor::app::format::parse_user_date_opt;
 using quillmoor::app::format::set_current_locale;
+using quillmoor::app::format::unbroken;
 using quillmoor::domain::CalendarDate;
 using quillmoor::domain::Currency;
 using quillmoor::domain::int128;
@@ -111,6 +112,20 @@ TEST_F(FormatTest, MoneyPlacesTheSymbolByFormat) {
         {-500, "EUR", 9, MINUS "5,00 " EURO},
     };
     expect_texts(cases, format_money);
+}
+
+// Any piece of a sentence is kept on one line: an amount with its currency, a number with
+// its date; every other byte (the euro sign, a no-break space already there) is kept.
+TEST_F(FormatTest, AnUnbrokenPieceHasNoBlankLeft) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"1 234,56 " EURO, "1" NBSP "234,56" NBSP EURO},
+        {"n° 3 (20/05/2026)", "n°" NBSP "3" NBSP "(20/05/2026)"},
+        {"  a" NBSP "b ", NBSP NBSP "a" NBSP "b" NBSP},
+        {"1" NNBSP "234", "1" NNBSP "234"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(unbroken(text), expected) << text;
+    EXPECT_EQ(unbroken(format_money(-123456, "EUR", fr)), MINUS "1" NBSP "234,56" NBSP EURO);
 }
 
 TEST_F(FormatTest, FieldAmountIsGroupedWithNoSignOrCurrency) {

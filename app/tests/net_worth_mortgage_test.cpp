@@ -168,6 +168,23 @@ protected:
         EXPECT_TRUE(posted) << posted.error().debug();
         return transaction;
     }
+    // "Bretagne", 200 000,00 at 3 % over 240 months from 5 January 2024, only its March
+    // installment posted, open in the editor: the two before it are counted as paid as
+    // planned. Gives its id.
+    QString open_bretagne_with_march_posted() {
+        const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
+                                              .annual_rate_bps = 300,
+                                              .duration_months = 240,
+                                              .first_payment_date = day("2024-01-05"),
+                                              .payment_day = 5};
+        const auto mortgage = detailed_mortgage(terms, "2023-12-05");
+        post(mortgage, 3);
+        load();
+        const QString id = QString::fromStdString(mortgage.id().to_string());
+        open_liability(id);
+        settle();
+        return id;
+    }
     // A loan of 100 000,00 at 3 % over 120 months first paid on 5 February 2024, posted from
     // February to May, May's payment corrected on Transactions to repay 5 000,00 more
     // principal than planned; no term changed. Gives the loan and May's corrected principal.
@@ -1218,17 +1235,7 @@ TEST_F(NetWorthMortgageTest, AChangeCanTakeEffectAtTheFirstInstallmentOfALoanNob
 // "Bretagne", 200 000,00 at 3 % from 5 January 2024, only its March installment posted: the
 // two before it are counted as paid as planned; a change from July counts April to June too.
 TEST_F(NetWorthMortgageTest, TheEditorNamesEveryInstallmentItCountsAndTheScheduleEachRowsState) {
-    const domain::Currency eur = eur_code();
-    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 20000000},
-                                          .annual_rate_bps = 300,
-                                          .duration_months = 240,
-                                          .first_payment_date = day("2024-01-05"),
-                                          .payment_day = 5};
-    const auto mortgage = detailed_mortgage(terms, "2023-12-05");
-    post(mortgage, 3);
-    load();
-    open_liability(QString::fromStdString(mortgage.id().to_string()));
-    settle();
+    open_bretagne_with_march_posted();
     const auto unbroken = [](QString text) { return text.replace(QLatin1Char(' '), QChar(0x00A0)); };
     EXPECT_EQ(loan().counted_installments(),
               QStringLiteral("Échéances n° 1 à 2 (05/01/2024 – 05/02/2024) comptées comme payées selon le plan : "
@@ -1270,6 +1277,61 @@ TEST_F(NetWorthMortgageTest, TheEditorNamesEveryInstallmentItCountsAndTheSchedul
                   QStringLiteral(" et ") + unbroken(QStringLiteral("n° 4 à 6 (05/04/2024 – 05/06/2024)")) +
                   QStringLiteral(" comptées comme payées selon le plan : aucun paiement n’a été comptabilisé pour "
                                  "elles."));
+}
+
+// The same "Bretagne": the lines the editor composes (the installments counted as paid as
+// planned, the terms of its revisions, its payment's status) follow a change of language
+// made while the editor is open, for the plan in force and for a changed one, and an
+// editor opened again after it reads in the new language.
+TEST_F(NetWorthMortgageTest, TheEditorsComposedLinesFollowALiveChangeOfLanguage) {
+    const QString id = open_bretagne_with_march_posted();
+    const auto unbroken = [](const char* text) { return text_of(format::unbroken(text)); };
+    struct Case {
+        int language;
+        QString line;
+        QString months;
+        QString status;
+    };
+    const std::vector<Case> in_force{
+        {4,
+         QStringLiteral("Raten Nr. 1 bis 2 (05/01/2024 – 05/02/2024) als planmäßig bezahlt gezählt: Für sie "
+                        "wurde keine Zahlung gebucht."),
+         QStringLiteral(" % · 240 Monate · "), QStringLiteral("Aktiv")},
+        {1,
+         QStringLiteral("Installments no. 1 to 2 (05/01/2024 – 05/02/2024) counted as paid as planned: no "
+                        "payment was posted for them."),
+         QStringLiteral(" % · 240 months · "), QStringLiteral("Active")},
+        {0,
+         QStringLiteral("Échéances n° 1 à 2 (05/01/2024 – 05/02/2024) comptées comme payées selon le plan : "
+                        "aucun paiement n’a été comptabilisé pour elles."),
+         QStringLiteral(" % · 240 mois · "), QStringLiteral("Active")},
+    };
+    for (const auto& c : in_force) {
+        window().set_language_index(c.language);
+        EXPECT_EQ(loan().counted_installments(), c.line) << c.language;
+        EXPECT_TRUE(window().get_mortgage_text_a().contains(c.months)) << window().get_mortgage_text_a().toStdString();
+        EXPECT_TRUE(loan().terms_history().contains(c.months)) << loan().terms_history().toStdString();
+        EXPECT_EQ(loan().payment_status(), c.status) << c.language;
+    }
+
+    // A new rate from July counts April to June too: the line names both runs.
+    window().set_loan_form_rate_text(QStringLiteral("2,5"));
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    ASSERT_TRUE(loan().counted_installments().contains(unbroken("n° 4 à 6")));
+    window().set_language_index(4);
+    EXPECT_EQ(loan().counted_installments(),
+              QStringLiteral("Raten ") + unbroken("Nr. 1 bis 2 (05/01/2024 – 05/02/2024)") + QStringLiteral(" und ") +
+                  unbroken("Nr. 4 bis 6 (05/04/2024 – 05/06/2024)") +
+                  QStringLiteral(" als planmäßig bezahlt gezählt: Für sie wurde keine Zahlung gebucht."));
+
+    // Closed and opened again in German: the plan in force, in German.
+    window().set_net_worth_editor_mode(0);
+    open_liability(id);
+    settle();
+    EXPECT_EQ(loan().counted_installments(), in_force[0].line);
+    EXPECT_EQ(loan().payment_status(), in_force[0].status);
 }
 
 TEST_F(NetWorthMortgageTest, AnotherAssetsMovementIsNeverReversedAndAHistoryOpensWithoutTheOldBadge) {

@@ -52,6 +52,7 @@ Rectangle {
 
     Flickable {
         id: body
+        objectName: "panel_body"
         y: 56
         width: root.width
         // The form keeps its top whatever the refusal does: it gives up its bottom to the
@@ -68,7 +69,7 @@ Rectangle {
             width: root.width - 40
             spacing: 10
 
-            Text { text: qsTr("Compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            Text { objectName: "account_caption"; text: qsTr("Compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
             ChoiceBox {
                 id: account_choice
                 objectName: "account_choice"
@@ -97,7 +98,7 @@ Rectangle {
                 }
             }
 
-            Text { text: qsTr("Date du relevé"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            Text { objectName: "date_caption"; text: qsTr("Date du relevé"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
             DateField {
                 objectName: "statement_date"
                 width: parent.width
@@ -108,7 +109,7 @@ Rectangle {
                 }
             }
 
-            Text { text: qsTr("Solde indiqué par la banque"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            Text { objectName: "balance_caption"; text: qsTr("Solde indiqué par la banque"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
             FormTextField {
                 objectName: "statement_balance"
                 width: parent.width

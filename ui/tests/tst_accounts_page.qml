@@ -543,6 +543,107 @@ Item {
             compare(lines[1].textFormat, Text.PlainText)
         }
 
+        // Where the reconciliation panel puts what the user reads and presses: the panel the
+        // page's last 390 px from top to bottom, over the page under a shade where the table
+        // cannot stand beside it (drawn above the shade); its title and close button on its first row; each field
+        // right under its caption, full width, the next caption under it; "Annuler" and
+        // "Confirmer" side by side on its bottom row; a refusal under the figures, or just
+        // above the buttons where the form is taller than the panel, never over a field. The
+        // page of a 1280 × 720 window, a taller one, and the page at display scale 1.5.
+        function test_reconciliation_panel_geometry_data() {
+            return [
+                { tag: "1200 × 800", width: 1200, height: 800, over: false },
+                { tag: "1200 × 800, German", width: 1200, height: 800, over: false, language: "de" },
+                // Beside the panel the gap badge and the balances would not hold: over the page.
+                { tag: "1060 × 640, Portuguese", width: 1060, height: 640, over: true, language: "pt" },
+                { tag: "633 × 420, Spanish", width: 633, height: 420, over: true, language: "es" },
+            ]
+        }
+        function test_reconciliation_panel_geometry(data) {
+            verify(UiLanguage.select(data.language || ""))
+            const page = make({ accounts: three_accounts, width: data.width, height: data.height,
+                                reconciliation_open: true, account_choices: ["Joint", "Card", "Swiss"],
+                                reconciliation_date_text: "28/02/2026", reconciliation_balance_text: "-120,50",
+                                reconciliation_amount_a: "−120,50 €", reconciliation_statement_text: "−125,50 €",
+                                reconciliation_amount_b: "5,00 €" })
+            waitForRendering(page)
+            const loader = findChild(page, "reconciliation_panel")
+            const panel = loader.item
+            verify(panel)
+            const box = item => item.mapToItem(panel, 0, 0, item.width, item.height)
+            const inside = (item, name) => {
+                const place = box(item)
+                verify(place.x >= 0 && place.x + place.width <= panel.width + 0.5,
+                       name + " across the panel: " + place.x + " + " + place.width)
+                verify(place.y >= 0 && place.y + place.height <= panel.height + 0.5,
+                       name + " down the panel: " + place.y + " + " + place.height)
+                return place
+            }
+
+            compare(Qt.rect(loader.x, loader.y, loader.width, loader.height),
+                    Qt.rect(data.width - 390, 0, 390, data.height))
+            compare(page.panel_over_page, data.over)
+            compare(findChild(page, "editor_shade").visible, data.over)
+            // Drawn over the shade: its own surface, not dimmed.
+            const image = grabImage(page)
+            same_colour(image.pixel(loader.x + 8, data.height / 2), Theme.surface, "the panel's surface")
+
+            const title = inside(findChild(panel, "panel_title"), "the title")
+            const close = inside(findChild(panel, "panel_close"), "the close button")
+            verify(title.x + title.width <= close.x, "the title left of the close button")
+            verify(title.y < 56 && close.y < 56, "the title row first")
+            verify(close.x + close.width >= panel.width - 16, "the close button at the right edge")
+
+            const body = findChild(panel, "panel_body")
+            const form_width = panel.width - 40
+            let below = 56
+            for (const [caption_name, field_name] of [["account_caption", "account_choice"],
+                                                      ["date_caption", "statement_date"],
+                                                      ["balance_caption", "statement_balance"]]) {
+                const caption_item = findChild(panel, caption_name)
+                verify(caption_item.implicitWidth <= form_width, caption_name + " whole")
+                const caption = box(caption_item)
+                const field = box(findChild(panel, field_name))
+                compare(caption.x, 20, caption_name + " at the form's left edge")
+                compare(field.x, caption.x, field_name + " under its caption")
+                compare(field.width, form_width, field_name + " across the form")
+                verify(caption.y >= below, caption_name + " under what comes before it")
+                const gap = field.y - (caption.y + caption.height)
+                verify(gap >= 0 && gap <= 12, field_name + " right under its caption: " + gap)
+                below = field.y + field.height
+            }
+
+            const footer_top = panel.height - 64
+            const cancel = inside(findChild(panel, "panel_cancel"), "Annuler")
+            const confirm = inside(findChild(panel, "confirm_button"), "Confirmer")
+            compare(cancel.y, confirm.y, "the buttons on one row")
+            verify(cancel.y >= footer_top, "the buttons on the bottom row")
+            verify(cancel.x + cancel.width < confirm.x, "Annuler left of Confirmer")
+            for (const name of ["panel_cancel", "confirm_button"]) {
+                const label = findChild(findChild(panel, name), "label")
+                if (label) verify(!label.truncated && label.paintedWidth <= label.width + 0.5, name + " whole")
+            }
+
+            // A refusal: under the figures it is about, in view above the buttons, over no field.
+            page.reconciliation_error = "Le relevé ne peut pas être antérieur au dernier rapprochement confirmé."
+            waitForRendering(page)
+            const error = inside(findChild(panel, "reconciliation_error"), "the refusal")
+            const summary = box(findChild(panel, "summary"))
+            const shown_body = box(body)
+            verify(error.y + error.height <= footer_top + 0.5, "the refusal above the buttons")
+            verify(shown_body.y + shown_body.height <= error.y + 0.5, "the form above the refusal")
+            if (body.contentHeight <= body.height) {
+                verify(error.y >= summary.y + summary.height, "the refusal under the figures")
+            } else {
+                compare(error.y + error.height, footer_top, "the refusal just above the buttons")
+                // The form scrolls to its figures, which stand whole over the refusal.
+                body.contentY = body.contentHeight - body.height
+                const scrolled = box(findChild(panel, "summary"))
+                verify(scrolled.y >= shown_body.y && scrolled.y + scrolled.height <= error.y + 0.5,
+                       "the figures in view: " + scrolled.y + " + " + scrolled.height + " over " + error.y)
+            }
+        }
+
         function test_rapprocher_opens_the_chosen_account() {
             const page = make({ accounts: three_accounts, reconciliation_account_index: 2 })
             const opened = spy(page, "open_reconciliation")

@@ -44,6 +44,10 @@ void NetWorthController::register_callbacks() const {
     QObject::connect(window, &MainWindow::current_page_changed, window, [window] {
         if (window->get_current_page() != MainWindow::Page::net_worth) window->set_asset_history_open(false);
     });
+    // The loan editor's lines composed here follow a live change of language.
+    QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
+        if (MainWindow* const here = self.context_.window_here()) self.show_loan_lines(*here);
+    });
     // The debit account of a loan is in its currency: the choices follow a change of it.
     QObject::connect(window, &MainWindow::liability_form_currency_changed, window, [self] {
         if (MainWindow* const here = self.context_.window_here()) self.offer_loan_accounts(*here, true);
@@ -233,10 +237,9 @@ void NetWorthController::open_editor() const {
     loan.set_interest_start_date(QString());
     loan.set_first_period_interest(QString());
     loan.set_advanced_open(false);
-    loan.set_previous_terms(QString());
-    loan.set_terms_history(QString());
+    state_->loan_lines = {};
+    show_loan_lines(*window);
     loan.set_valuation_history(QString());
-    loan.set_counted_installments(QString());
     window->set_loan_projection_valid(false);
     loan.set_terms_invalid(false);
     window->set_amortization_rows(std::vector<AmortizationData>{});

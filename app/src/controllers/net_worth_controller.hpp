@@ -132,6 +132,17 @@ private:
         std::optional<net_worth_controller::ChangeLimits> loaded_limits;
         std::optional<domain::AmortizationTerms> loaded_terms;
         std::optional<domain::EntityId> loaded_account;
+        // What the loan editor's composed lines are made of (its payment status, the terms
+        // of its revisions, the installments counted as paid as planned): they are composed
+        // again from it in the window's language when that changes.
+        struct LoanLines {
+            std::optional<application::mortgage_service::PaymentStatus> status;
+            bool paid_off = false;
+            std::vector<storage::detailed_mortgage::MortgagePlanRevision> revisions;
+            std::optional<domain::CalendarDate> today;
+            std::vector<application::mortgage_service::CountedRange> counted;
+        };
+        LoanLines loan_lines;
         std::uint64_t latest_projection = 0;
         // The editor session a schedule was asked in, until a projection answers it.
         std::optional<std::uint64_t> schedule_session;
@@ -160,6 +171,9 @@ private:
     // Ends the wait of a schedule asked for: opened when its projection landed in the editor
     // session it was asked in.
     void finish_schedule(MainWindow& window, bool projected) const;
+    // The loan editor's lines of `State::loan_lines`, in the window's language; each empty
+    // when it has nothing to say.
+    void show_loan_lines(MainWindow& window) const;
     // The account and linked-asset choices, each kept on the item it named before.
     void publish_choices(MainWindow& window, std::vector<domain::Account> accounts) const;
     // The debit-account choices of the loan forms, the accounts in the loan's currency. The

@@ -19,8 +19,10 @@
 
 #include "app_state.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/recurring_controller/recurring_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "format.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
 
@@ -29,9 +31,27 @@ namespace {
 
 using namespace e2e;
 using controllers::net_worth_controller::LoanEditorView;
+using controllers::recurring_controller::RecurringView;
 using testing::near_colour;
 
 QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(theme_table.*role, 0)); }
+
+// The management tab of the net-worth page, shown from the side bar.
+std::string management_steps() {
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
+}
+
+// The oldest payment labelled `label` the scheduled payments list shows, posted as listed.
+std::string post_first_listed(const std::string& label) {
+    const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
+    return step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+           step({"wait_item", post}) + step({"click", post}) +
+           step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+           step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+           step({"wait", RecurringView::post_dialog_open_property, "false"}) +
+           step({"wait", "recurring_state", "false"});
+}
 
 class NetWorthScreenTest : public EndToEndTest {
 protected:
@@ -398,6 +418,112 @@ TEST_F(NetWorthScreenTest, ALoanNotYetStartedShowsItsFirstInstallmentAsTheNextOn
     EXPECT_EQ(stored("SELECT annual_rate_bps || ' ' || duration_months || ' ' || first_payment_date FROM "
                      "mortgage_amortization_terms"),
               std::vector<std::string>{"250 120 " + first_payment.toString(Qt::ISODate).toStdString()});
+}
+
+// A loan repaid ahead of its plan with no revision: 100 000,00 over 120 months at 3 %, paid
+// on the 1st from this month; this month's payment posted, then its principal corrected up
+// by 5 000,00 on the Transactions screen. The liabilities table ends the loan where its
+// schedule does, the last row of the plan in force (113 installments on from the first,
+// six months before the plan's 120th), in a 1280 × 720 window.
+TEST_F(NetWorthScreenTest, ALoanRepaidAheadOfItsPlanEndsWhereItsScheduleEnds) {
+    use_screen(1280, 720);
+    const QDate today = QDate::currentDate();
+    const QDate first_payment(today.year(), today.month(), 1);
+    const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
+    const std::string label = application::mortgage_service::scheduled_payment_label("Residence");
+    const std::string script =
+        first_user_steps() + first_account_steps() + management_steps() +
+        new_mortgage_steps({.name = "Residence",
+                            .principal = "100000",
+                            .start_date = text(first_payment.addMonths(-1)),
+                            .months = "120",
+                            .rate = "3",
+                            .first_installment = text(first_payment),
+                            .payment_day = "1"}) +
+        step({"report_item", "net_worth_management/liability_row_0", "cells[4]"}) +
+        // This month's payment, posted from the scheduled payments.
+        post_first_listed(label) +
+        // Its principal corrected from 715,61 to 5 715,61.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions", "1"}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "*@cells[1]=" + label}) +
+        step({"wait", "editor_transaction_kind", "2"}) + step({"wait_item", "editor_panel/principal_field"}) +
+        step({"type", "editor_panel/principal_field", "5715,61"}) +
+        step({"type", "editor_panel/interest_field", "250,00"}) +
+        step({"type", "editor_panel/insurance_field", "0,00"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) +
+        // The table, then the loan's schedule.
+        management_steps() + step({"report_item", "net_worth_management/liability_row_0", "cells[4]"}) +
+        step({"shot", shot("liabilities-repaid-ahead")}) + step({"click", "net_worth_management/liability_row_0"}) +
+        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", LoanEditorView::terms_loaded_property, "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"wait_item", stored_form + "schedule_button"}) +
+        step({"click", stored_form + "schedule_button"}) + step({"wait", "amortization_schedule_open", "true"}) +
+        step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) +
+        step({"report_item", "net_worth_page/amortization_schedule/schedule_list", "count"}) +
+        step({"report", "loan_projection_date_text"}) + step({"shot", shot("schedule-repaid-ahead")});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(stored("SELECT CAST(outstanding_principal_minor AS TEXT) FROM mortgage_details"),
+              std::vector<std::string>{"9428439"});
+    const std::string planned_end = text(first_payment.addMonths(119));
+    const std::string end = text(first_payment.addMonths(113));
+    EXPECT_EQ(reported(lines, "net_worth_management/liability_row_0.cells[4]", 0), planned_end);
+    EXPECT_EQ(reported(lines, "net_worth_page/amortization_schedule/schedule_list.count"), "114");
+    EXPECT_EQ(reported(lines, "loan_projection_date_text"), end);
+    EXPECT_EQ(reported(lines, "net_worth_management/liability_row_0.cells[4]", 1), end);
+}
+
+// A household tracking a running loan from its ninth installment: the editor names the
+// eight before it as counted as paid as planned, and says so in German once German is
+// chosen in the settings while the editor is open, in a 1280 × 720 window. 200 000,00 over
+// 240 months at 3,5 %, paid on the 1st; the installment posted is the oldest the payments
+// list shows.
+TEST_F(NetWorthScreenTest, TheLoanEditorsCountedLineFollowsALiveChangeOfLanguage) {
+    use_screen(1280, 720);
+    const QDate today = QDate::currentDate();
+    const QDate shown_from = today.addDays(-90);
+    const QDate month_start(shown_from.year(), shown_from.month(), 1);
+    const QDate posted = shown_from.day() == 1 ? month_start : month_start.addMonths(1);
+    const QDate first_payment = posted.addMonths(-8);
+    const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const std::string label = application::mortgage_service::scheduled_payment_label("Pret maison");
+    const std::string counted_line = "net_worth_editor/mortgage_counted_line";
+    const std::string script =
+        first_user_steps() + first_account_steps() + management_steps() +
+        new_mortgage_steps({.name = "Pret maison",
+                            .principal = "200000",
+                            .start_date = text(first_payment.addMonths(-1)),
+                            .months = "240",
+                            .rate = "3,5",
+                            .first_installment = text(first_payment),
+                            .payment_day = "1"}) +
+        post_first_listed(label) +
+        // The loan's editor, open.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", counted_line}) + step({"report_item", counted_line, "text"}) + step({"scroll_to_ends"}) +
+        step({"shot", shot("counted-fr")}) +
+        // German, chosen in the settings as a person does; back on the editor still open.
+        step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) + step({"click", "settings_tab_0"}) +
+        step({"wait_item", "general_section/language_row/box"}) +
+        step({"choose", "general_section/language_row/box", "Deutsch"}) + step({"wait", "language_index", "4"}) +
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", counted_line}) + step({"report_item", counted_line, "text"}) + step({"scroll_to_ends"}) +
+        step({"shot", shot("counted-de")});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(stored("SELECT occurrence_date FROM mortgage_payment_details"),
+              std::vector<std::string>{posted.toString(Qt::ISODate).toStdString()});
+    const std::string run = text(first_payment) + " – " + text(first_payment.addMonths(7));
+    const std::string line = counted_line + ".text";
+    EXPECT_EQ(reported(lines, line, 0), "Échéances n° 1 à 8 (" + run +
+                                            ") comptées comme payées selon le plan : aucun paiement n’a été "
+                                            "comptabilisé pour elles.");
+    EXPECT_EQ(reported(lines, line, 1),
+              "Raten Nr. 1 bis 8 (" + run + ") als planmäßig bezahlt gezählt: Für sie wurde keine Zahlung gebucht.");
 }
 
 }  // namespace

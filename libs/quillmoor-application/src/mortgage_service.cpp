@@ -12,6 +12,7 @@
 #include "quillmoor/storage/asset_repository.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
+#include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/mortgage_repository.hpp"
 #include "quillmoor/storage/person_repository.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
@@ -356,20 +357,24 @@ std::optional<ScheduleInstallment> find_installment_in_month(std::span<const Sch
 
 std::optional<LoanScheduleInfo> loan_schedule_info(
     std::span<const storage::detailed_mortgage::MortgagePlanRevision> revisions,
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate today) {
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, std::span<const LoanTableRow> table,
+    domain::CalendarDate today) {
     if (installments.empty() || revisions.empty()) return std::nullopt;
-    const auto next = std::ranges::find_if(installments, [&](const auto& item) { return item.row.date >= today; });
-    const auto& chosen = next == installments.end() ? installments.back() : *next;
+    const domain::CalendarDate end = table.empty() ? installments.back().row.date : table.back().row.date;
+    // The installments after the table's last row are never due: nothing is owed by then.
+    const auto past_end = std::ranges::find_if(installments, [&](const auto& item) { return end < item.row.date; });
+    const auto due = installments.first(static_cast<std::size_t>(past_end - installments.begin()));
+    const auto next = std::ranges::find_if(due, [&](const auto& item) { return item.row.date >= today; });
+    const auto& chosen = next == due.end() ? due.back() : *next;
     const auto in_force = std::find_if(revisions.rbegin(), revisions.rend(), [&](const auto& revision) {
         return revision.effective_from <= chosen.row.date;
     });
     const auto& revision = in_force == revisions.rend() ? revisions.front() : *in_force;
-    return LoanScheduleInfo{.payment = chosen.total_payment(),
-                            .next_due_date = next == installments.end()
-                                                 ? std::nullopt
-                                                 : std::optional<domain::CalendarDate>{chosen.row.date},
-                            .last_due_date = installments.back().row.date,
-                            .annual_rate_bps = revision.terms.annual_rate_bps};
+    return LoanScheduleInfo{
+        .payment = chosen.total_payment(),
+        .next_due_date = next == due.end() ? std::nullopt : std::optional<domain::CalendarDate>{chosen.row.date},
+        .last_due_date = end,
+        .annual_rate_bps = revision.terms.annual_rate_bps};
 }
 
 Result<MortgageOverview> list_mortgages_with_schedule_state(storage::Executor executor,
@@ -402,7 +407,15 @@ Result<MortgageOverview> list_mortgages_with_schedule_state(storage::Executor ex
             if (!plan->empty()) {
                 auto installments = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
                 if (!installments) return fail(std::move(installments.error()));
-                if (auto info = loan_schedule_info(*plan, *installments, today)) {
+                // The loan ends where its table does, the one its schedule shows.
+                auto payments = storage::mortgage_payment_repository::liability_payments(connection, household->id(),
+                                                                                         mortgage.liability_id());
+                if (!payments) return fail(std::move(payments.error()));
+                auto valuations = storage::liability_repository::list_valuations(connection, mortgage.liability_id());
+                if (!valuations) return fail(std::move(valuations.error()));
+                auto table = loan_table(*installments, *payments, *valuations);
+                if (!table) return fail(std::move(table.error()));
+                if (auto info = loan_schedule_info(*plan, *installments, *table, today)) {
                     overview.schedules.emplace(mortgage.liability_id(), std::move(*info));
                 }
             }

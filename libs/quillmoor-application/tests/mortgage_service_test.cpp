@@ -387,6 +387,54 @@ TEST_F(PlanRevisionTest, ACorrectedPaymentExplainsADebtOffThePlan) {
     EXPECT_EQ(revised->terms.anchor_principal, eur(9000000));
 }
 
+// The lists' end of a loan is the last row of the table its schedule shows: the plan's
+// last installment while it runs as planned, earlier once February's principal was
+// corrected up with no revision, and February itself once it repaid everything.
+TEST_F(PlanRevisionTest, TheListsEndALoanWhereItsTableEnds) {
+    post(0, "feb");
+    const auto february = installments[0].row;
+    const auto shown = [&] {
+        auto liabilities = storage::liability_repository::list_liabilities(*database, id("home"));
+        EXPECT_TRUE(liabilities) << liabilities.error().debug();
+        auto overview = ms::list_mortgages_with_schedule_state(*database, *liabilities, date("2024-03-01"));
+        EXPECT_TRUE(overview) << overview.error().debug();
+        auto view = ms::editor_view(*database, loan->id(), date("2024-03-01"));
+        EXPECT_TRUE(view) << view.error().debug();
+        auto table = ms::loan_table(view->installments, view->payments, view->valuations);
+        EXPECT_TRUE(table && !table->empty());
+        return std::pair{overview->schedules.at(loan->id()), table->back().row.date};
+    };
+    struct Case {
+        const char* name;
+        std::int64_t more_principal;
+        const char* end;  // none: earlier than the plan's end, where the table ends
+        std::optional<domain::CalendarDate> next;
+    };
+    const std::vector<Case> cases{
+        {"as planned", 0, "2044-01-05", date("2024-03-05")},
+        {"50 000.00 ahead", 5000000, nullptr, date("2024-03-05")},
+        {"everything repaid", february.remaining_principal.amount_minor, "2024-02-05", std::nullopt},
+    };
+    ASSERT_EQ(installments.back().row.date, date("2044-01-05"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto paid = mortgage_payment_service::payment_state(*database, id("feb"));
+        ASSERT_TRUE(paid) << paid.error().debug();
+        auto corrected = mortgage_payment_service::correct_payment(
+            *database, {id("feb"), paid->version, eur(february.principal.amount_minor + c.more_principal),
+                        february.interest, february.insurance, std::nullopt});
+        ASSERT_TRUE(corrected) << corrected.error().debug();
+        const auto [info, table_end] = shown();
+        EXPECT_EQ(info.last_due_date, table_end);
+        if (c.end != nullptr) {
+            EXPECT_EQ(info.last_due_date, date(c.end));
+        } else {
+            EXPECT_LT(info.last_due_date, date("2040-01-01"));
+        }
+        EXPECT_EQ(info.next_due_date, c.next);
+    }
+}
+
 // February corrected, then March posted on top: March's debt is off the plan by
 // February's correction, or by a debt observed in between, and the revision starts
 // from it.

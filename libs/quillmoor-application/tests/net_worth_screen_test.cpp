@@ -346,7 +346,9 @@ TEST_F(NetWorthScreenTest, ALoansPaymentStatusAndNextInstallment) {
 }
 
 // After the last installment the last one's figures stay, without a next date;
-// the rate is the one of the revision in force at the chosen date.
+// the rate is the one of the revision in force at the chosen date. A table that ends
+// before the plan (the debt repaid ahead of it) ends the loan there: the installments
+// after its last row are never due.
 TEST(LoanScheduleInfo, ChoosesTheNextInstallmentAndTheRevisionInForce) {
     const auto terms = testing::loan_terms("2024-02-05", 5, 100000, 3);
     const auto rows = domain::amortization_schedule(terms)->rows;
@@ -370,28 +372,39 @@ TEST(LoanScheduleInfo, ChoosesTheNextInstallmentAndTheRevisionInForce) {
                                                                           .payment_day = 5}};
     };
     const std::vector revisions{revision("2024-02-05", 300), revision("2024-03-05", 450)};
+    // The loan's table as planned, and one ending with March.
+    std::vector<mortgage_service::LoanTableRow> planned;
+    for (const auto& row : rows) planned.push_back({row, row.number});
+    const std::vector<mortgage_service::LoanTableRow> ended_in_march(planned.begin(), planned.begin() + 2);
     struct Case {
         const char* today;
+        const std::vector<mortgage_service::LoanTableRow>* table;
         std::optional<domain::CalendarDate> next;
         std::size_t chosen;
         std::int64_t rate;
+        const char* end;
     };
+    const std::vector<mortgage_service::LoanTableRow> no_rows;
     const std::vector<Case> cases = {
-        {"2024-01-01", date("2024-02-05"), 0, 300},
-        {"2024-02-06", date("2024-03-05"), 1, 450},
-        {"2024-04-05", date("2024-04-05"), 2, 450},
-        {"2024-04-06", std::nullopt, 2, 450},
+        {"2024-01-01", &planned, date("2024-02-05"), 0, 300, "2024-04-05"},
+        {"2024-02-06", &planned, date("2024-03-05"), 1, 450, "2024-04-05"},
+        {"2024-04-05", &planned, date("2024-04-05"), 2, 450, "2024-04-05"},
+        {"2024-04-06", &planned, std::nullopt, 2, 450, "2024-04-05"},
+        {"2024-02-06", &ended_in_march, date("2024-03-05"), 1, 450, "2024-03-05"},
+        {"2024-03-06", &ended_in_march, std::nullopt, 1, 450, "2024-03-05"},
+        // A table with no row (nothing owed before the first installment) leaves the plan's.
+        {"2024-02-06", &no_rows, date("2024-03-05"), 1, 450, "2024-04-05"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.today);
-        const auto info = mortgage_service::loan_schedule_info(revisions, installments, date(c.today));
+        SCOPED_TRACE(std::string{c.today} + " ending " + c.end);
+        const auto info = mortgage_service::loan_schedule_info(revisions, installments, *c.table, date(c.today));
         ASSERT_TRUE(info);
         EXPECT_EQ(info->next_due_date, c.next);
         EXPECT_EQ(info->payment, rows[c.chosen].payment);
-        EXPECT_EQ(info->last_due_date, date("2024-04-05"));
+        EXPECT_EQ(info->last_due_date, date(c.end));
         EXPECT_EQ(info->annual_rate_bps, c.rate);
     }
-    EXPECT_EQ(mortgage_service::loan_schedule_info(revisions, {}, date("2024-01-01")), std::nullopt);
+    EXPECT_EQ(mortgage_service::loan_schedule_info(revisions, {}, planned, date("2024-01-01")), std::nullopt);
 }
 
 }  // namespace

@@ -9,10 +9,8 @@ std::string with_amount_example(const LanguageTable& sentence, DataLanguage lang
     constexpr std::string_view placeholder = "{example}";
     std::string text{pick_language(sentence, language)};
     const std::int64_t minor = format::has_decimals(currency_code) ? example_cents : example_cents / 100;
-    std::string example = format::format_grouped_amount(minor, currency_code, format::current_locale());
-    for (std::size_t at = example.find(' '); at != std::string::npos; at = example.find(' ', at)) {
-        example.replace(at, 1, "\u00A0");
-    }
+    const std::string example =
+        format::unbroken(format::format_grouped_amount(minor, currency_code, format::current_locale()));
     text.replace(text.find(placeholder), placeholder.size(), example);
     return text;
 }

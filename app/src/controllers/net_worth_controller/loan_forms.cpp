@@ -205,8 +205,8 @@ QString rate_text(std::int64_t basis_points) {
 
 namespace {
 
-// A piece of a line that must never break: its blanks become no-break spaces.
-QString unbroken(QString text) { return text.replace(QLatin1Char(' '), QChar(0x00A0)); }
+// A piece of a line that must never break.
+QString unbroken(const QString& text) { return text_of(format::unbroken(text.toStdString())); }
 
 }  // namespace
 

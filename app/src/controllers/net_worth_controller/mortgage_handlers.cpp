@@ -253,7 +253,8 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     window.set_loan_projection_valid(false);
     loan.set_terms_invalid(false);
     loan.set_valuation_history(valuation_history_text(view->valuations, language));
-    loan.set_counted_installments(QString());
+    state.loan_lines = {};
+    show_loan_lines(window);
     window.set_outstanding_principal_date(today_text(today));
     publish_choices(window, std::move(view->accounts));
     if (!mortgage) return;
@@ -276,8 +277,9 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     window.set_loan_form_rate_text(rate ? rate_text(*rate) : QString());
     const auto end = mortgage->end_date();
     loan.set_expected_end(end ? today_text(*end) : QString());
-    loan.set_payment_status(
-        payment_status_text(view->status, mortgage->outstanding_principal().amount_minor == 0, language));
+    state.loan_lines.status = view->status;
+    state.loan_lines.paid_off = mortgage->outstanding_principal().amount_minor == 0;
+    show_loan_lines(window);
     loan.set_linked_payment(view->status == mortgage_service::PaymentStatus::Active);
     loan.set_account_index(position_of(accounts, mortgage->payment_account_id()).value_or(-1));
     if (view->revisions.empty()) return;
@@ -319,14 +321,25 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     // it; a later change starts from an ordinary period.
     const bool corrects_start = change && *change == view->installments.front().row.date;
     show_first_period(window, corrects_start ? terms.first_period : domain::FirstPeriod{domain::OrdinaryFirstPeriod{}});
-    loan.set_previous_terms(terms_summary_text(last, language));
-    loan.set_terms_history(terms_history_text(view->revisions, today, language));
-    if (table)
-        loan.set_counted_installments(counted_installments_text(mortgage_service::counted_runs(*table), language));
+    state.loan_lines.revisions = view->revisions;
+    state.loan_lines.today = today;
+    if (table) state.loan_lines.counted = mortgage_service::counted_runs(*table);
+    show_loan_lines(window);
     // What the form reads now is the plan as stored.
     if (auto shown = read_detailed_loan_form(loan_form_fields(window))) state.loaded_terms = std::move(*shown);
     state.loaded_account = account_at(state.loan_accounts, loan.account_index());
     preview_mortgage_plan();
+}
+
+void NetWorthController::show_loan_lines(MainWindow& window) const {
+    const State::LoanLines& lines = state_->loan_lines;
+    const DataLanguage language = window.language();
+    const LoanEditorView loan{window};
+    loan.set_payment_status(lines.status ? payment_status_text(*lines.status, lines.paid_off, language) : QString());
+    const bool revised = !lines.revisions.empty() && lines.today;
+    loan.set_previous_terms(revised ? terms_summary_text(lines.revisions.back(), language) : QString());
+    loan.set_terms_history(revised ? terms_history_text(lines.revisions, *lines.today, language) : QString());
+    loan.set_counted_installments(counted_installments_text(lines.counted, language));
 }
 
 bool NetWorthController::plan_untouched(const domain::AmortizationTerms& terms,
@@ -565,8 +578,10 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
             loan.set_summary_total_paid(texts->total_paid);
             loan.set_summary_last_installment(texts->last_installment);
             window.set_loan_projection_summary_text(texts->line);
-            if (texts->counted)
-                loan.set_counted_installments(counted_installments_text(*texts->counted, window.language()));
+            if (texts->counted) {
+                self.state_->loan_lines.counted = std::move(*texts->counted);
+                self.show_loan_lines(window);
+            }
             window.set_amortization_rows(std::move(texts->rows));
             window.set_loan_projection_valid(true);
             loan.set_terms_invalid(false);

@@ -75,9 +75,9 @@ PreviewTexts preview_texts(const csv::ImportAnalysis& analysis, DataLanguage lan
     shown.importable_rows = analysis.transactions.size();
     shown.summary = text_of(texts::import_preview_summary_message(
         analysis.rows.size(), shown.importable_rows, analysis.ignored_count(), errors,
-        format::format_money_unbroken(analysis.total_credits.amount_minor, code, locale),
-        format::format_money_unbroken(analysis.total_debits.amount_minor, code, locale),
-        format::format_money_unbroken(analysis.net_amount.amount_minor, code, locale), analysis.warning_count,
+        format::unbroken(format::format_money(analysis.total_credits.amount_minor, code, locale)),
+        format::unbroken(format::format_money(analysis.total_debits.amount_minor, code, locale)),
+        format::unbroken(format::format_money(analysis.net_amount.amount_minor, code, locale)), analysis.warning_count,
         language));
     // The reason that blocks the import comes first; the rows in error do not block it.
     if (analysis.possible_duplicate_count > 0) {

@@ -172,9 +172,12 @@ struct MortgageSummary {
 
 // The next installment of a detailed plan as the lists show it.
 struct LoanScheduleInfo {
-    // Of the first installment due on or after today, else of the last one.
+    // Of the first installment due on or after today, else of the last one, among those
+    // up to the loan's end.
     domain::Money payment;
     std::optional<domain::CalendarDate> next_due_date;
+    // The last row of the plan in force, as the loan's table shows it: earlier than the
+    // plan's last installment once the debt was repaid ahead of the plan.
     domain::CalendarDate last_due_date;
     // Of the last revision in force at the chosen installment's date.
     std::int64_t annual_rate_bps = 0;
@@ -194,11 +197,6 @@ struct MortgageOverview {
 // with the schedule's error.
 [[nodiscard]] Result<MortgageOverview> list_mortgages_with_schedule_state(
     storage::Executor executor, std::span<const domain::Liability> liabilities, domain::CalendarDate today);
-
-// The schedule facts of one plan's installments on `today`; none for no installments.
-[[nodiscard]] std::optional<LoanScheduleInfo> loan_schedule_info(
-    std::span<const storage::detailed_mortgage::MortgagePlanRevision> revisions,
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate today);
 
 }  // namespace quillmoor::application::mortgage_service
 
@@ -248,6 +246,14 @@ struct LoanTableRow {
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
     std::span<const storage::MortgagePaymentRecord> payments, std::span<const domain::LiabilityValuation> valuations,
     std::optional<std::uint32_t> first_changed = std::nullopt);
+
+// The schedule facts of one plan's installments on `today`, the loan ending with the last
+// row of its table (`loan_table` of the same installments; the plan's last installment
+// when the table has no row); none for no installments.
+[[nodiscard]] std::optional<LoanScheduleInfo> loan_schedule_info(
+    std::span<const storage::detailed_mortgage::MortgagePlanRevision> revisions,
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, std::span<const LoanTableRow> table,
+    domain::CalendarDate today);
 
 // "n° 1 à 8" style facts of the installments a table counts as paid as planned: how
 // many, and the first and last of them; none when it counts none.
