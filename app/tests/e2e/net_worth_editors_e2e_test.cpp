@@ -252,7 +252,7 @@ TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
 
 // A 20-year mortgage typed in the detailed loan form: its preview and schedule, then stored
 // with the terms it was previewed with; opened again, its rate changed as a new revision.
-// A payment day other than the first installment's is named on the loan editor's line, in
+// A payment day other than the first installment's is named under the day, both in view, in
 // the language the window shows, whole at 1280 × 720, without the notice that names no
 // field; typed right, the plan is previewed and the line goes.
 TEST_F(NetWorthEditorsTest, APaymentDayOffTheFirstInstallmentIsNamed) {
@@ -264,8 +264,10 @@ TEST_F(NetWorthEditorsTest, APaymentDayOffTheFirstInstallmentIsNamed) {
                          step({"wait", "net_worth_tab_index", "1"}) + mortgage_form_steps(house("6")) +
                          step({"wait", "net_worth_status_text", line});
     for (const std::string language : {"pt", "de", "fr"}) {
-        script += step({"language", language}) + step({"wait_item", "net_worth_editor/editor_status"}) +
-                  step({"report_item", "net_worth_editor/editor_status", "text"}) +
+        script += step({"language", language}) + step({"wait_item", form + "payment_day_row/refusal"}) +
+                  step({"report_item", form + "payment_day_row/refusal", "text"}) +
+                  step({"in_view", language, form + "payment_day_row/field"}) +
+                  step({"in_view", language, form + "payment_day_row/refusal"}) +
                   step({"gone", form + "invalid_terms_notice"}) + step({"fit", language}) +
                   step({"shot", shot("payment-day-" + language + "-1280x720")});
     }
@@ -273,19 +275,22 @@ TEST_F(NetWorthEditorsTest, APaymentDayOffTheFirstInstallmentIsNamed) {
               step({"report", "net_worth_status_text"});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text", 0),
-              "O dia habitual de pagamento deve ser o da primeira prestação.");
-    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text", 1),
-              "Der übliche Zahlungstag muss der Tag der ersten Rate sein.");
-    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text", 2), line);
+    const std::string refusal = form + "payment_day_row/refusal.text";
+    EXPECT_EQ(reported(lines, refusal, 0), "O dia habitual de pagamento deve ser o da primeira prestação.");
+    EXPECT_EQ(reported(lines, refusal, 1), "Der übliche Zahlungstag muss der Tag der ersten Rate sein.");
+    EXPECT_EQ(reported(lines, refusal, 2), line);
     EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
     int judged = 0;
+    int in_view = 0;
     for (const auto& report : lines) {
         if (report.fields.front() == "fit") ++judged;
+        if (report.fields.front() == "in_view") ++in_view;
+        EXPECT_NE(report.fields.front(), "unseen") << report.fields.back();
         if (report.fields.front() != "cut" && report.fields.front() != "french") continue;
-        EXPECT_EQ(report.fields.back().find("editor_status"), std::string::npos) << report.fields.back();
+        EXPECT_EQ(report.fields.back().find("payment_day_row"), std::string::npos) << report.fields.back();
     }
     EXPECT_EQ(judged, 3);
+    EXPECT_EQ(in_view, 6) << "the day and its refusal under it, in view in each language";
 }
 
 // A loan is paid from an account in its own currency. With a dollar account first by name,
@@ -318,7 +323,7 @@ TEST_F(NetWorthEditorsTest, TheDebitAccountFollowsTheLoansCurrency) {
         step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
         step({"click", "net_worth_editor/editor_action"}) +
         step({"wait", "net_worth_status_text", "Sélectionnez un compte de prélèvement dans la devise du crédit."}) +
-        step({"language", "en"}) + step({"report_item", "net_worth_editor/editor_status", "text"}) +
+        step({"language", "en"}) + step({"report_item", form + "payment_account_row/refusal", "text"}) +
         step({"report_item", box, "displayText"}) + step({"language", "fr"}) +
         step({"scroll", "net_worth_editor/editor_body", "0"}) + step({"type", currency, "USD"}) +
         step({"wait_item", box, "displayText", "Compte US (USD)"}) + step({"click", "net_worth_editor/editor_action"}) +
@@ -326,7 +331,7 @@ TEST_F(NetWorthEditorsTest, TheDebitAccountFollowsTheLoansCurrency) {
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, box + ".displayText", 0), "Courant (EUR)");
-    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text"),
+    EXPECT_EQ(reported(lines, form + "payment_account_row/refusal.text"),
               "Select a debit account in the mortgage's currency.");
     EXPECT_EQ(reported(lines, box + ".displayText", 1), "No account in CHF");
     EXPECT_EQ(stored("SELECT l.currency || ' ' || a.name FROM mortgage_details m JOIN liabilities l "
