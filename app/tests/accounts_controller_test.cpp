@@ -317,7 +317,8 @@ TEST_F(AccountsControllerTest, ARefusedIbanIsShownAnIbanTheCheckAccepts) {
     window().save_account("A", "EUR", "0", 0, window().get_account_editor_iban());
     runner().run_until_idle();
     ASSERT_EQ(window().get_account_editor_refused_field(), static_cast<int>(texts::EditorField::iban));
-    const std::regex example{"[A-Z]{2}[0-9]{2}( [A-Z0-9]{1,4})+"};
+    // Its groups held together by no-break spaces, the example never wraps inside.
+    const std::regex example{"[A-Z]{2}[0-9]{2}(\u00A0[A-Z0-9]{1,4})+"};
     for (const auto slot : {UiLanguageSlot::French, UiLanguageSlot::English, UiLanguageSlot::Spanish,
                             UiLanguageSlot::Portuguese, UiLanguageSlot::German}) {
         SCOPED_TRACE(static_cast<int>(slot));

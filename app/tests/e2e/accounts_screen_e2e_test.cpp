@@ -297,7 +297,9 @@ TEST_F(AccountsScreenTest, TheEditorOpensWithItsOpeningBalanceInViewAtDisplaySca
     }
     EXPECT_EQ(checked, 3);
     EXPECT_EQ(reported(lines, "editor_panel/iban_refusal.text"),
-              "Introduza o IBAN do seu extrato, por exemplo PT50 0002 0123 1234 5678 9015 4, ou deixe o campo vazio.");
+              "Introduza o IBAN do seu extrato, por exemplo "
+              "PT50\u00A00002\u00A00123\u00A01234\u00A05678\u00A09015\u00A04, ou "
+              "deixe o campo vazio.");
     EXPECT_EQ(stored("SELECT name FROM accounts"), (std::vector<std::string>{"Courant"}));
 }
 

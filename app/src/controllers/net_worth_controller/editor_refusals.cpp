@@ -63,7 +63,8 @@ std::expected<AssetFormValues, std::string_view> read_asset_form(const AssetForm
         value = parse_required_amount(form.initial_value.toStdString(), *currency);
         if (!value) return std::unexpected(invalid_initial_value_text);
     }
-    return AssetFormValues{.currency = *currency, .acquired = acquired, .cost = cost.amount, .valued = valued, .value = value};
+    return AssetFormValues{
+        .currency = *currency, .acquired = acquired, .cost = cost.amount, .valued = valued, .value = value};
 }
 
 std::expected<DebtFormValues, std::string_view> read_debt_form(const DebtFormTexts& form) {
