@@ -433,5 +433,95 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
     }
 }
 
+// A window as a user has it: its language, the size it lays out in and its display scale.
+struct LoanScreen {
+    const char* name;
+    const char* language;
+    int width;
+    int height;
+    const char* scale;
+};
+
+void PrintTo(const LoanScreen& screen, std::ostream* out) { *out << screen.name; }
+
+class LoanRefusalsTest : public NetWorthEditorsTest, public ::testing::WithParamInterface<LoanScreen> {};
+
+// Each refusal of the new mortgage's form stands under the field it names, both in view,
+// whole, wherever the form was scrolled, and goes once the field is typed right: a rate
+// that reads as none, a start after the first installment, and no owner ticked.
+TEST_P(LoanRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceMended) {
+    const LoanScreen screen = GetParam();
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string at = std::string{"loan-refusal-"} + screen.name + "-";
+    const auto refused = [&](const std::string& what, const std::string& status, const std::string& field,
+                             const std::string& refusal) {
+        return step({"wait", "net_worth_status_text", status}) + step({"wait_item", refusal}) +
+               step({"in_view", what, field}) + step({"in_view", what, refusal}) +
+               step({"report_item", refusal, "text"}) + step({"fit", what}) + step({"shot", shot(at + what)});
+    };
+    const std::string script =
+        first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + step({"language", screen.language}) +
+        // The form is filled in a roomy window, then the window takes the user's size.
+        step({"resize", "1280", "800"}) + mortgage_form_steps(house("5")) +
+        step({"wait", "loan_projection_valid", "true"}) +
+        step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+        // A rate that reads as none, refused at the press of the footer's button.
+        step({"type", form + "rate_row/field", "trois"}) + step({"click", "net_worth_editor/editor_action"}) +
+        refused("rate",
+                "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise "
+                "du compte.",
+                form + "rate_row/field", form + "rate_row/refusal") +
+        step({"type", form + "rate_row/field", "3,5"}) + step({"wait", "net_worth_status_text", ""}) +
+        // A start on the first installment, refused as it is typed, the form scrolled to its end.
+        step({"scroll", "net_worth_editor/editor_body", "5000"}) +
+        step({"type", form + "start_date_row/field/line_edit", "05/08/2024"}) +
+        refused("start", "La date de début ou de référence doit précéder la première échéance.",
+                form + "start_date_row/field", form + "start_date_row/refusal") +
+        step({"type", form + "start_date_row/field/line_edit", "01/07/2024"}) +
+        step({"wait", "net_worth_status_text", ""}) + step({"wait", "loan_projection_valid", "true"}) +
+        // No owner ticked, the form scrolled to its top.
+        step({"scroll", "net_worth_editor/editor_body", "0"}) + step({"click", "net_worth_editor/editor_action"}) +
+        refused("owners", "Sélectionnez un utilisateur enregistré comme propriétaire.",
+                "net_worth_editor/liability_owner_0", "net_worth_editor/owners_refusal") +
+        step({"click", "net_worth_editor/liability_owner_0"}) + step({"wait", "net_worth_status_text", ""}) +
+        step({"gone", "net_worth_editor/editor_status"}) + step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
+
+    int in_view = 0;
+    int judged = 0;
+    for (const auto& line : lines) {
+        if (line.fields.front() == "in_view") ++in_view;
+        if (line.fields.front() == "fit") ++judged;
+        EXPECT_NE(line.fields.front(), "unseen") << line.fields.back();
+        if (line.fields.front() != "cut" && line.fields.front() != "french") continue;
+        EXPECT_EQ(line.fields.back().find("refusal"), std::string::npos) << line.fields.back();
+    }
+    EXPECT_EQ(in_view, 6) << "each field and its refusal were looked for in view";
+    EXPECT_EQ(judged, 3);
+    const bool german = std::string{screen.language} == "de";
+    EXPECT_EQ(reported(lines, form + "rate_row/refusal.text"),
+              german
+                  ? "Dieser Kredit kann nicht gespeichert werden. Prüfen Sie Daten, Beträge, Laufzeit, Tag, Zinssatz "
+                    "und Kontowährung."
+                  : "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise "
+                    "du compte.");
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "") << "ticked, the owner mends its refusal";
+    EXPECT_EQ(stored("SELECT name FROM liabilities"), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoanRefusalsTest,
+                         ::testing::Values(LoanScreen{"fr-1280x720", "fr", 1280, 720, "1"},
+                                           LoanScreen{"de-1920x1080", "de", 1920, 1080, "1"},
+                                           LoanScreen{"fr-1280x720-scale-1.5", "fr", 853, 480, "1.5"},
+                                           LoanScreen{"de-1280x720-scale-1.5", "de", 853, 480, "1.5"}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace(name, '-', '_');
+                             std::ranges::replace(name, '.', '_');
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace quillmoor::app
