@@ -140,7 +140,11 @@ void NetWorthController::withdraw_mended_form_refusal(MainWindow& window) const 
                                              .initial_amount = loan.principal()});
     } else if (mode == EditorMode::liability && loan_editor_view(window).terms_loaded() &&
                !loan_editor_view(window).terms_detailed()) {
-        mended = simple_field_reads(window, static_cast<EditorField>(window.get_net_worth_refused_field()));
+        // A refusal of the service about what a field holds (a date before the last valuation)
+        // goes at the next press, not once the field merely reads.
+        const auto field = static_cast<EditorField>(window.get_net_worth_refused_field());
+        mended = (refused_field(shown) == EditorField::none || field == EditorField::account) &&
+                 simple_field_reads(window, field);
     }
     if (mended) window.set_net_worth_status_text(QString());
 }
