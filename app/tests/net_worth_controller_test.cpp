@@ -654,6 +654,51 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
     EXPECT_TRUE(runner().jobs().empty());
 }
 
+// The update of a debt's outstanding amount: its refusal stands under the date or the
+// amount it names and goes once that field reads.
+TEST_F(NetWorthControllerTest, AnOutstandingUpdateRefusalGoesOnceItsFieldReads) {
+    // clang-format off
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
+    // clang-format on
+    run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
+    load();
+    const QString id = QStringLiteral("c0000000-0000-4000-8000-000000000001");
+    page().set_editor_liability_id(id);
+    window().set_net_worth_editor_mode(4);
+    using Field = texts::EditorField;
+    struct Case {
+        const char* date;
+        const char* amount;
+        Field field;
+        const char* still_wrong_date;
+        const char* still_wrong_amount;
+        const char* date_typed;
+        const char* amount_typed;
+    };
+    const Case cases[] = {
+        {"31/02/2024", "5", Field::valuation_date, "30/02/2024", "6", "01/03/2024", "6"},
+        {"01/03/2024", "-5", Field::outstanding, "02/03/2024", "x", "02/03/2024", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        window().set_outstanding_principal_date(QString::fromUtf8(c.date));
+        window().set_outstanding_principal_amount(QString::fromUtf8(c.amount));
+        window().add_liability_valuation(id, window().get_outstanding_principal_date(),
+                                         window().get_outstanding_principal_amount());
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        window().set_outstanding_principal_date(QString::fromUtf8(c.still_wrong_date));
+        window().set_outstanding_principal_amount(QString::fromUtf8(c.still_wrong_amount));
+        EXPECT_EQ(status(), refusal);
+        window().set_outstanding_principal_date(QString::fromUtf8(c.date_typed));
+        window().set_outstanding_principal_amount(QString::fromUtf8(c.amount_typed));
+        EXPECT_EQ(status(), "");
+    }
+    EXPECT_EQ(count("liability_valuations"), "0");
+}
+
 TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
     // clang-format off
     run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "

@@ -66,7 +66,8 @@ void NetWorthController::register_callbacks() const {
           &MainWindow::loan_form_date_b_changed, &MainWindow::loan_form_amount_a_changed,
           &MainWindow::loan_form_date_a_changed, &MainWindow::loan_form_duration_text_changed,
           &MainWindow::loan_form_amount_b_changed, &MainWindow::loan_form_payment_day_text_changed,
-          &MainWindow::loan_form_rate_text_changed, &MainWindow::loan_preview_choice_a_changed}) {
+          &MainWindow::loan_form_rate_text_changed, &MainWindow::loan_preview_choice_a_changed,
+          &MainWindow::outstanding_principal_date_changed, &MainWindow::outstanding_principal_amount_changed}) {
         QObject::connect(window, changed, window, [self, window] { self.withdraw_mended_form_refusal(*window); });
     }
     window->on_load_net_worth([self] { self.load(); });
@@ -145,6 +146,17 @@ void NetWorthController::withdraw_mended_form_refusal(MainWindow& window) const 
         const auto field = static_cast<EditorField>(window.get_net_worth_refused_field());
         mended = (refused_field(shown) == EditorField::none || field == EditorField::account) &&
                  simple_field_reads(window, field);
+    } else if (mode == EditorMode::liability && !loan_editor_view(window).terms_loaded()) {
+        // The update of a debt's outstanding amount: its date, then its amount.
+        const auto id = id_of(view(window).editor_liability_id());
+        const domain::Liability* const liability = id ? cached_liability(*id) : nullptr;
+        if (shown == text_of(liability_valuation_input_text)) {
+            mended = date_of(window.get_outstanding_principal_date()).has_value();
+        } else if (shown == text_of(invalid_outstanding_text) && liability != nullptr) {
+            mended =
+                parse_required_amount(window.get_outstanding_principal_amount().toStdString(), liability->currency())
+                    .has_value();
+        }
     }
     if (mended) window.set_net_worth_status_text(QString());
 }
