@@ -115,11 +115,11 @@ Rectangle {
         }
         return null
     }
-    // The field a refusal names is brought into view with the refusal under it: its whole
-    // row, or the slot under the owners.
     // Whether the refusal found its slot in the form shown; if not, it stands above the footer.
     property bool refusal_placed: false
 
+    // The field a refusal names is brought into view with the refusal under it: its whole
+    // row, or the slot under the owners.
     function show_refused_field() {
         const slot = root.refused_field !== 0 ? root.refusal_slot(form) : null
         root.refusal_placed = slot !== null
