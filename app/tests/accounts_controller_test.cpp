@@ -1,4 +1,5 @@
 #include <optional>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/domain/account.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -303,6 +305,31 @@ TEST_F(AccountsControllerTest, ARefusalNamesTheFieldAndWhatItTakes) {
         EXPECT_EQ(page().editor_open(), !c.french.empty());
     }
     EXPECT_EQ(row_names(), (std::vector<std::string>{QString(100, QChar(0x00E9)).toStdString()}));
+}
+
+// A refused IBAN is told what the field takes in every language: an IBAN as a statement
+// prints it, which the check itself accepts, or nothing.
+TEST_F(AccountsControllerTest, ARefusedIbanIsShownAnIbanTheCheckAccepts) {
+    load();
+    window().new_account();
+    tick(ann_);
+    window().set_account_editor_iban(QStringLiteral("FR76 3000 6000 0112 3456 7890 188"));
+    window().save_account("A", "EUR", "0", 0, window().get_account_editor_iban());
+    runner().run_until_idle();
+    ASSERT_EQ(window().get_account_editor_refused_field(), static_cast<int>(texts::EditorField::iban));
+    // Its groups held together by no-break spaces, the example never wraps inside.
+    const std::regex example{"[A-Z]{2}[0-9]{2}(\u00A0[A-Z0-9]{1,4})+"};
+    for (const auto slot : {UiLanguageSlot::French, UiLanguageSlot::English, UiLanguageSlot::Spanish,
+                            UiLanguageSlot::Portuguese, UiLanguageSlot::German}) {
+        SCOPED_TRACE(static_cast<int>(slot));
+        const std::string shown{translate_backend_message(status(), slot)};
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(shown, found, example)) << shown;
+        EXPECT_TRUE(domain::is_valid_normalized_iban(domain::normalize_iban_text(found.str()))) << found.str();
+    }
+    // Emptied, the field is mended: an account may have no IBAN.
+    window().set_account_editor_iban("");
+    EXPECT_EQ(status(), "");
 }
 
 // A refusal names the field it stands beside, says what to type there, and goes as soon as

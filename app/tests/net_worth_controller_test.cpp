@@ -293,6 +293,76 @@ TEST_F(NetWorthControllerTest, AssetCreationChecksInOrderAndWritesOnce) {
     EXPECT_EQ(asset_names(), std::vector<std::string>{"Maison"});
 }
 
+// A refusal of the asset form or of a new debt's names the field it stands under and goes
+// as soon as that field reads, not at the next press; a field still wrong, or an edit of
+// another, leaves it.
+TEST_F(NetWorthControllerTest, AnAssetOrDebtRefusalNamesItsFieldAndGoesOnceMended) {
+    load();
+    using Field = texts::EditorField;
+    MainWindow& w = window();
+    const auto asset = [&w] {
+        w.create_asset(w.get_asset_form_name(), 0, w.get_asset_form_currency(), w.get_asset_form_acquisition_date(),
+                       w.get_asset_form_acquisition_cost(), w.get_asset_form_valuation_date(),
+                       w.get_asset_form_current_value());
+    };
+    const auto debt = [&w] {
+        const auto loan = texts::loan_editor_view(w);
+        w.create_liability(QStringLiteral("Prêt"), 1, w.get_liability_form_currency(), loan.principal(),
+                           loan.start_date(), 0, {}, {}, {}, {}, {}, {}, {}, -1, false);
+    };
+    using Set = void (MainWindow::*)(const QString&);
+    struct Case {
+        const char* name;
+        int mode;
+        Set set;
+        const char* wrong;
+        const char* still_wrong;
+        Set other;
+        const char* mended;
+        Field field;
+    };
+    const Case cases[] = {
+        {"asset currency", 1, &MainWindow::set_asset_form_currency, "EURO", "EU", &MainWindow::set_asset_form_name,
+         "chf", Field::currency},
+        {"acquisition date", 1, &MainWindow::set_asset_form_acquisition_date, "31/02/2024", "30/02/2024",
+         &MainWindow::set_asset_form_acquisition_cost, "", Field::acquisition_date},
+        {"acquisition cost", 1, &MainWindow::set_asset_form_acquisition_cost, "-5", "12,345",
+         &MainWindow::set_asset_form_name, "12,34", Field::acquisition_cost},
+        {"initial value", 1, &MainWindow::set_asset_form_current_value, "-1", "x", &MainWindow::set_asset_form_name,
+         "1000", Field::initial_value},
+        {"debt currency", 3, &MainWindow::set_liability_form_currency, "EURO", "E", &MainWindow::set_loan_form_text_b,
+         "USD", Field::currency},
+        {"debt start", 3, &MainWindow::set_loan_form_date_b, "31/02/2024", "x", &MainWindow::set_loan_form_text_b, "",
+         Field::start_date},
+        {"debt amount", 3, &MainWindow::set_loan_preview_amount_text, "0", "-5", &MainWindow::set_loan_form_text_b,
+         "500", Field::principal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.open_net_worth_editor();
+        w.set_net_worth_editor_mode(c.mode);
+        w.set_liability_form_kind_index(1);
+        w.set_asset_form_currency(QStringLiteral("EUR"));
+        w.set_asset_form_valuation_date(QStringLiteral("01/02/2024"));
+        w.set_asset_form_current_value(QStringLiteral("10"));
+        w.set_liability_form_currency(QStringLiteral("EUR"));
+        texts::loan_editor_view(w).set_principal(QString());
+        texts::loan_editor_view(w).set_start_date(QString());
+        (w.*c.set)(QString::fromUtf8(c.wrong));
+        c.mode == 1 ? asset() : debt();
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(w.get_net_worth_refused_field(), static_cast<int>(c.field));
+        (w.*c.set)(QString::fromUtf8(c.still_wrong));
+        (w.*c.other)(QStringLiteral("Autre"));
+        EXPECT_EQ(status(), refusal);
+        (w.*c.set)(QString::fromUtf8(c.mended));
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(w.get_net_worth_refused_field(), 0);
+        w.set_net_worth_editor_mode(0);
+    }
+}
+
 TEST_F(NetWorthControllerTest, ClosingTheEditorTakesItsRefusalAway) {
     load();
     // The asset form, an asset's panel, the debt form.
@@ -582,6 +652,51 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
     // The mortgage kind is created from the detailed loan form, in the liability editor only.
     create("eur", "12000", "01/02/2024", 0);
     EXPECT_TRUE(runner().jobs().empty());
+}
+
+// The update of a debt's outstanding amount: its refusal stands under the date or the
+// amount it names and goes once that field reads.
+TEST_F(NetWorthControllerTest, AnOutstandingUpdateRefusalGoesOnceItsFieldReads) {
+    // clang-format off
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Prêt', 'car_loan', 'EUR', 0)");
+    // clang-format on
+    run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
+    load();
+    const QString id = QStringLiteral("c0000000-0000-4000-8000-000000000001");
+    page().set_editor_liability_id(id);
+    window().set_net_worth_editor_mode(4);
+    using Field = texts::EditorField;
+    struct Case {
+        const char* date;
+        const char* amount;
+        Field field;
+        const char* still_wrong_date;
+        const char* still_wrong_amount;
+        const char* date_typed;
+        const char* amount_typed;
+    };
+    const Case cases[] = {
+        {"31/02/2024", "5", Field::valuation_date, "30/02/2024", "6", "01/03/2024", "6"},
+        {"01/03/2024", "-5", Field::outstanding, "02/03/2024", "x", "02/03/2024", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        window().set_outstanding_principal_date(QString::fromUtf8(c.date));
+        window().set_outstanding_principal_amount(QString::fromUtf8(c.amount));
+        window().add_liability_valuation(id, window().get_outstanding_principal_date(),
+                                         window().get_outstanding_principal_amount());
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        window().set_outstanding_principal_date(QString::fromUtf8(c.still_wrong_date));
+        window().set_outstanding_principal_amount(QString::fromUtf8(c.still_wrong_amount));
+        EXPECT_EQ(status(), refusal);
+        window().set_outstanding_principal_date(QString::fromUtf8(c.date_typed));
+        window().set_outstanding_principal_amount(QString::fromUtf8(c.amount_typed));
+        EXPECT_EQ(status(), "");
+    }
+    EXPECT_EQ(count("liability_valuations"), "0");
 }
 
 TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -423,6 +425,161 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
     EXPECT_EQ(column("SELECT original_principal_minor || ' ' || outstanding_principal_minor || ' ' || start_date AS v "
                      "FROM mortgage_details")[0],
               "15000000 15000000 2024-06-15");
+}
+
+// A refusal of the loan form names the field it stands under, the field the form could not
+// read among them, and goes as soon as that field reads, at the edit the form previews, not
+// at the next press; an edit elsewhere, or a field still wrong, leaves it.
+TEST_F(NetWorthMortgageTest, ALoanRefusalNamesItsFieldAndGoesOnceMended) {
+    load();
+    using Field = texts::EditorField;
+    struct Case {
+        const char* name;
+        void (*change)(LoanFormFields&);
+        int account;
+        Field field;
+        std::function<void()> still_wrong, elsewhere, mend;
+    };
+    const auto rate = [this](const char* text) { window().set_loan_form_rate_text(QString::fromUtf8(text)); };
+    const auto first = [this](const char* text) { loan().set_first_installment_date(QString::fromUtf8(text)); };
+    const auto start = [this](const char* text) { loan().set_start_date(QString::fromUtf8(text)); };
+    const auto day_of = [this](const char* text) { window().set_loan_form_payment_day_text(QString::fromUtf8(text)); };
+    const auto principal = [this](const char* text) { loan().set_principal(QString::fromUtf8(text)); };
+    const auto duration = [this](const char* text) { window().set_loan_form_duration_text(QString::fromUtf8(text)); };
+    const std::vector<Case> cases{
+        {"unreadable rate", [](LoanFormFields& f) { f.rate = "abc"; }, 0, Field::rate, [&] { rate("3,5x"); },
+         [&] { duration("21"); }, [&] { rate("3,40"); }},
+        {"impossible first installment", [](LoanFormFields& f) { f.first_payment_date = "31/02/2024"; }, 0,
+         Field::first_installment, [&] { first("30/02/2024"); }, [&] { rate("3,6"); }, [&] { first("05/08/2024"); }},
+        {"unreadable start", [](LoanFormFields& f) { f.start_date = "1er juillet"; }, 0, Field::start_date,
+         [&] { start("01/13/2024"); }, [&] { day_of("5"); }, [&] { start("01/07/2024"); }},
+        {"start on the first installment", [](LoanFormFields& f) { f.start_date = "05/08/2024"; }, 0, Field::start_date,
+         [&] { start("06/08/2024"); }, [&] { rate("3,6"); }, [&] { start("01/07/2024"); }},
+        {"payment day past every month's", [](LoanFormFields& f) { f.payment_day = "32"; }, 0, Field::payment_day,
+         [&] { day_of("33"); }, [&] { rate("3,6"); }, [&] { day_of("5"); }},
+        {"no borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = ""; }, 0, Field::principal,
+         [&] { principal("-5"); }, [&] { rate("3,6"); }, [&] { principal("200000"); }},
+        {"no debit account", [](LoanFormFields&) {}, -1, Field::account, [&] { loan().set_account_index(-1); },
+         [&] { rate("3,6"); }, [&] { loan().set_account_index(0); }},
+        // The duration is read before the rate: its refusal stays while the rate is mended.
+        {"duration and rate",
+         [](LoanFormFields& f) {
+             f.duration = "x";
+             f.rate = "y";
+         },
+         0, Field::duration, [&] { duration("1,5"); }, [&] { rate("3,5"); }, [&] { duration("20"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanFormFields form = new_loan();
+        c.change(form);
+        fill_new_mortgage(form);
+        loan().set_account_index(c.account);
+        window().create_detailed_mortgage();
+        settle();
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        for (const auto& edit : {c.still_wrong, c.elsewhere}) {
+            edit();
+            window().preview_mortgage_plan();
+            settle();
+            EXPECT_EQ(status(), refusal);
+            EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        }
+        c.mend();
+        window().preview_mortgage_plan();
+        settle();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), 0);
+        window().set_net_worth_editor_mode(0);
+    }
+    // The owners' refusal, from the service, names the owners.
+    fill_new_mortgage(new_loan());
+    page().toggle_liability_owner(QString::fromStdString(ann_));
+    window().create_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), texts::liability_owner_text);
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(Field::owners));
+    page().toggle_liability_owner(QString::fromStdString(ann_));
+    EXPECT_EQ(window().get_net_worth_refused_field(), 0);
+    // A refusal of no field stands above the footer.
+    window().set_net_worth_status_text(QString::fromUtf8(texts::mortgage_changed_text));
+    EXPECT_EQ(window().get_net_worth_refused_field(), 0);
+}
+
+// A stored loan's terms refused on saving name their field too: the detailed form's rate
+// and effective date, and each field of the simple form.
+TEST_F(NetWorthMortgageTest, AStoredLoanRefusalNamesItsField) {
+    using Field = texts::EditorField;
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 10000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 120,
+                                          .first_payment_date = day("2027-01-05"),
+                                          .payment_day = 5};
+    const auto detailed = detailed_mortgage(terms, "2026-12-01");
+    load();
+    open_liability(QString::fromStdString(detailed.id().to_string()));
+    settle();
+    window().set_loan_form_rate_text(QStringLiteral("trois"));
+    window().save_detailed_mortgage();
+    EXPECT_EQ(status(), texts::mortgage_failed_text);
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(Field::rate));
+    window().set_loan_form_rate_text(QStringLiteral("3,10"));
+    window().preview_mortgage_plan();
+    settle();
+    EXPECT_EQ(status(), "");
+    // A date before the loan's first installment, and before today.
+    loan().set_change_effective_date(QStringLiteral("05/01/2024"));
+    window().preview_mortgage_plan();
+    settle();
+    EXPECT_EQ(status(), texts::change_not_installment_text);
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(Field::first_installment));
+
+    const QString simple = simple_mortgage();
+    load();
+    // Each field of the simple terms typed wrong, then right: the refusal names it, and goes
+    // once it reads.
+    struct Case {
+        const char* name;
+        void (*type)(MainWindow&, const char*);
+        const char* wrong;
+        const char* right;
+        Field field;
+    };
+    using View = texts::LoanEditorView;
+    const Case cases[] = {
+        {"outstanding", [](MainWindow& w, const char* t) { View{w}.set_outstanding(QString::fromUtf8(t)); }, "-1",
+         "120000", Field::outstanding},
+        {"valuation date", [](MainWindow& w, const char* t) { View{w}.set_valuation_date(QString::fromUtf8(t)); }, "x",
+         "15/06/2024", Field::valuation_date},
+        {"start date", [](MainWindow& w, const char* t) { View{w}.set_start_date(QString::fromUtf8(t)); }, "32/01/2020",
+         "01/01/2020", Field::start_date},
+        {"duration", [](MainWindow& w, const char* t) { w.set_loan_form_duration_text(QString::fromUtf8(t)); }, "1,5",
+         "240", Field::duration},
+        {"payment", [](MainWindow& w, const char* t) { View{w}.set_monthly_payment(QString::fromUtf8(t)); }, "0", "900",
+         Field::monthly_payment},
+        {"day", [](MainWindow& w, const char* t) { w.set_loan_form_payment_day_text(QString::fromUtf8(t)); }, "256",
+         "10", Field::payment_day},
+        {"rate", [](MainWindow& w, const char* t) { w.set_loan_form_rate_text(QString::fromUtf8(t)); }, "3,3,0", "3,30",
+         Field::rate},
+        {"account", [](MainWindow& w, const char* t) { View{w}.set_account_index(std::atoi(t)); }, "-1", "0",
+         Field::account},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_liability(simple);
+        settle();
+        c.type(window(), c.wrong);
+        window().save_simple_mortgage();
+        EXPECT_NE(status(), "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        window().set_loan_form_text_b(QStringLiteral("Appartement B"));
+        EXPECT_NE(status(), "") << "typing in another field leaves it";
+        c.type(window(), c.right);
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), 0);
+    }
 }
 
 TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {

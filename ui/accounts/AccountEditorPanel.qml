@@ -28,6 +28,7 @@ Rectangle {
                        [currency_choice, currency_refusal], [opening_input, opening_refusal],
                        [owners_label, owners_refusal]][root.refused_field]
         if (!shown || !shown[0]) return
+        ScrollIntoView.arrange_up(shown[1], body.contentItem)
         ScrollIntoView.show(body, shown[1])
         ScrollIntoView.show(body, shown[0])
     }
@@ -102,6 +103,7 @@ Rectangle {
             MessageSlot {
                 id: name_refusal
                 name: "name_refusal"
+                room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
                 text: root.refusal_of(1)
@@ -153,6 +155,7 @@ Rectangle {
             MessageSlot {
                 id: iban_refusal
                 name: "iban_refusal"
+                room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
                 text: root.refusal_of(2)
@@ -207,6 +210,7 @@ Rectangle {
             MessageSlot {
                 id: currency_refusal
                 name: "currency_refusal"
+                room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
                 text: root.refusal_of(3)
@@ -259,6 +263,7 @@ Rectangle {
             MessageSlot {
                 id: opening_refusal
                 name: "opening_refusal"
+                room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
                 text: root.refusal_of(4)

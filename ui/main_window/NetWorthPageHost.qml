@@ -62,6 +62,7 @@ NetWorthPage {
     liabilities: page.mw.net_worth_liabilities
     loading: page.mw.net_worth_state
     status_text: BackendMessages.translate_backend_message(page.mw.net_worth_status_text, UiLanguage.index)
+    refused_field: page.mw.net_worth_refused_field
     liability_busy: page.mw.mortgage_form_state
     asset_busy: page.mw.asset_form_state
     asset_owner_choices: page.mw.asset_owner_choices

@@ -12,11 +12,10 @@ Column {
     required property var page
 
     readonly property bool mortgage: root.page.liability_kind_index === 0
-    // The refusal of a debt without an owner stands under the owners it names.
-    readonly property alias owners_refusal_slot: owners_refusal
-    readonly property bool owner_refused: root.page.status_text !== ""
-        && root.page.status_text === BackendMessages.translate_backend_message(
-               "Sélectionnez un utilisateur enregistré comme propriétaire.", UiLanguage.index)
+    // The refusal of a field, shown under it (the owners' under the last owner).
+    function refusal_of(field) {
+        return root.page.refused_field === field ? root.page.status_text : ""
+    }
 
     spacing: 12
 
@@ -39,6 +38,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "liability_currency_row"
+        refusal: root.refusal_of(1)
         width: root.width
         label: qsTr("Devise")
         text: root.page.liability_currency
@@ -59,6 +59,7 @@ Column {
         spacing: 12
         LoanFormTextRow {
             objectName: "initial_amount_row"
+            refusal: root.refusal_of(2)
             width: root.width
             label: qsTr("Montant initial (facultatif)")
             placeholder: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"
@@ -67,6 +68,7 @@ Column {
         }
         LoanFormDateRow {
             objectName: "initial_date_row"
+            refusal: root.refusal_of(4)
             width: root.width
             label: qsTr("Date de début (facultative)")
             text: root.page.loan_start_date
@@ -75,6 +77,7 @@ Column {
     }
     LoanFormChoiceRow {
         objectName: "linked_asset_row"
+        refusal: root.refusal_of(12)
         width: root.width
         label: qsTr("Actif lié (facultatif)")
         choices: root.page.linked_asset_choices
@@ -112,6 +115,6 @@ Column {
         name: "owners_refusal"
         width: root.width
         pixel_size: 12
-        text: root.owner_refused ? root.page.status_text : ""
+        text: root.refusal_of(13)
     }
 }

@@ -58,6 +58,8 @@ LoanParametersForm {
     account_choices: form.page.loan_account_choices
     no_account_text: form.page.loan_no_account_text
     terms_invalid: form.page.loan_terms_invalid
+    refused_field: form.page.refused_field
+    refusal_text: form.page.status_text
     summary_available: form.page.loan_summary_available
     summary_reference_principal: form.page.loan_summary_reference_principal
     summary_monthly_payment: form.page.loan_summary_monthly_payment

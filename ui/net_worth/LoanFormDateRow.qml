@@ -1,15 +1,20 @@
 import QtQuick
 import Quillmoor
 
-// A caption above a date field, the shape of every date row of the loan forms. The date
-// is the owner's text; every change by the user, typed or picked in the calendar, is
-// handed back through `edited`.
+// A caption above a date field, and the field's refusal under it: the shape of every date
+// row of the loan forms. The date is the owner's text; every change by the user, typed or
+// picked in the calendar, is handed back through `edited`.
 Column {
     id: row
 
     property string label: ""
     property string text: ""
     property bool field_enabled: true
+    // What refuses the field, shown under it; empty while nothing does.
+    property string refusal: ""
+    // The refusal's room is kept from the start where a refusal comes while the user types
+    // (the form checks these fields at each edit); elsewhere it is taken at the first one.
+    property bool refusal_room_kept: false
 
     signal edited(string text)
 
@@ -39,5 +44,13 @@ Column {
         target: field
         property: "text"
         value: row.text
+    }
+    // A refusal of the field stands right under it.
+    MessageSlot {
+        name: "refusal"
+        width: row.width
+        pixel_size: 12
+        room_from_first_message: !row.refusal_room_kept
+        text: row.refusal
     }
 }

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// A caption above a one-line text field, the shape of every text and amount row of the
-// loan forms. The row holds no value: `text` is the owner's, `edited` hands back what the
-// user typed (a change from outside shows in the field and raises nothing).
+// A caption above a one-line text field, and the field's refusal under it: the shape of
+// every text and amount row of the loan forms. The row holds no value: `text` is the
+// owner's, `edited` hands back what the user typed (a change from outside shows in the
+// field and raises nothing).
 Column {
     id: row
 
@@ -13,6 +14,11 @@ Column {
     property string placeholder: ""
     property bool read_only: false
     property bool field_enabled: true
+    // What refuses the field, shown under it; empty while nothing does.
+    property string refusal: ""
+    // The refusal's room is kept from the start where a refusal comes while the user types
+    // (the form checks these fields at each edit); elsewhere it is taken at the first one.
+    property bool refusal_room_kept: false
 
     signal edited(string text)
 
@@ -39,5 +45,13 @@ Column {
         enabled: row.field_enabled
         onTextEdited: row.edited(text)
         Accessible.name: row.label
+    }
+    // A refusal of the field stands right under it.
+    MessageSlot {
+        name: "refusal"
+        width: row.width
+        pixel_size: 12
+        room_from_first_message: !row.refusal_room_kept
+        text: row.refusal
     }
 }

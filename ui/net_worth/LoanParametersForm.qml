@@ -69,6 +69,14 @@ Column {
     property string reference_principal_money: ""
     property string outstanding_money: ""
     property string terms_history_text: ""
+    // The refusal of a field, as the window numbers the editor's fields, and its text: it
+    // stands under the row of that field.
+    property int refused_field: 0
+    property string refusal_text: ""
+
+    function refusal_of(field) {
+        return form.refused_field === field ? form.refusal_text : ""
+    }
 
     signal changed()
     signal show_amortization_schedule()
@@ -136,6 +144,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "borrowed_principal_row"
+        refusal: form.refusal_of(2)
         visible: !form.revision_mode && !form.loan_under_way
         width: form.width
         label: qsTr("Capital emprunté")
@@ -148,6 +157,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "known_principal_row"
+        refusal: form.refusal_of(2)
         visible: !form.revision_mode && form.loan_under_way
         width: form.width
         label: qsTr("Capital initial connu (facultatif)")
@@ -157,6 +167,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "confirmed_outstanding_row"
+        refusal: form.refusal_of(3)
         visible: !form.revision_mode && form.loan_under_way
         width: form.width
         label: qsTr("Capital restant dû confirmé")
@@ -169,6 +180,8 @@ Column {
     }
     LoanFormDateRow {
         objectName: "principal_reference_date_row"
+        refusal_room_kept: true
+        refusal: form.refusal_of(4)
         visible: !form.revision_mode && form.loan_under_way
         width: form.width
         label: qsTr("Date de référence du capital")
@@ -181,6 +194,8 @@ Column {
     }
     LoanFormDateRow {
         objectName: "start_date_row"
+        refusal_room_kept: true
+        refusal: form.refusal_of(4)
         visible: !form.revision_mode && !form.loan_under_way
         width: form.width
         label: qsTr("Date de début du crédit")
@@ -193,6 +208,8 @@ Column {
     }
     LoanFormDateRow {
         objectName: "change_effective_date_row"
+        refusal_room_kept: true
+        refusal: form.refusal_of(7)
         visible: form.revision_mode
         width: form.width
         label: qsTr("Date d’effet de la modification")
@@ -232,6 +249,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "duration_row"
+        refusal: form.refusal_of(5)
         width: form.width
         label: form.revision_mode || form.loan_under_way ? qsTr("Durée restante") : qsTr("Durée du crédit")
         text: form.duration_text
@@ -255,6 +273,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "rate_row"
+        refusal: form.refusal_of(6)
         width: form.width
         label: qsTr("Taux annuel (%)")
         placeholder: RegionalFormat.locale_index === 1 ? "3.30" : "3,30"
@@ -267,6 +286,8 @@ Column {
     }
     LoanFormDateRow {
         objectName: "first_installment_row"
+        refusal_room_kept: true
+        refusal: form.refusal_of(7)
         visible: !form.revision_mode
         width: form.width
         label: form.loan_under_way ? qsTr("Prochaine échéance") : qsTr("Première échéance")
@@ -297,6 +318,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "insurance_value_row"
+        refusal: form.refusal_of(9)
         visible: form.insurance_mode >= 1 && form.insurance_mode <= 3
         width: form.width
         label: form.insurance_mode === 1 ? qsTr("Assurance mensuelle") : qsTr("Taux annuel d’assurance (%)")
@@ -309,6 +331,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "insurance_schedule_row"
+        refusal: form.refusal_of(9)
         visible: form.insurance_mode === 4
         width: form.width
         label: qsTr("Barème mensuel (montants séparés par ;)")
@@ -326,6 +349,7 @@ Column {
     }
     LoanFormChoiceRow {
         objectName: "payment_account_row"
+        refusal: form.refusal_of(11)
         width: form.width
         label: qsTr("Compte de prélèvement")
         choices: form.account_choices
@@ -339,6 +363,8 @@ Column {
     }
     LoanFormTextRow {
         objectName: "payment_day_row"
+        refusal_room_kept: true
+        refusal: form.refusal_of(8)
         width: form.width
         label: qsTr("Jour habituel de prélèvement")
         text: form.payment_day_text
@@ -372,6 +398,7 @@ Column {
     }
     LoanFormDateRow {
         objectName: "interest_start_row"
+        refusal: form.refusal_of(10)
         visible: form.advanced_options_open && form.first_period_kind === 1
         width: form.width
         label: qsTr("Début du calcul des intérêts")
@@ -384,6 +411,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "first_interest_row"
+        refusal: form.refusal_of(10)
         visible: form.advanced_options_open && form.first_period_kind === 2
         width: form.width
         label: qsTr("Intérêts de la première échéance")

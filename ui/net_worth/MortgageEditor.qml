@@ -16,6 +16,11 @@ Column {
     // An archived mortgage is shown, never edited.
     readonly property bool inputs_enabled: !root.busy && !root.page.loan_archived
 
+    // The refusal of a field of the outstanding principal's update, shown under it.
+    function refusal_of(field) {
+        return root.page.refused_field === field ? root.page.status_text : ""
+    }
+
     spacing: 12
 
     // The busy line keeps its room while nothing runs: the terms below stay where they are
@@ -47,6 +52,8 @@ Column {
         no_account_text: root.page.loan_no_account_text
         expected_end_text: root.page.loan_expected_end
         linked_payment_text: root.page.loan_payment_status
+        refused_field: root.page.refused_field
+        refusal_text: root.page.status_text
 
         Binding on loan_name_text { value: root.page.loan_name }
         onLoan_name_textChanged: root.page.loan_name = simple.loan_name_text
@@ -82,6 +89,7 @@ Column {
         spacing: 12
         LoanFormDateRow {
             objectName: "outstanding_date_row"
+            refusal: root.refusal_of(16)
             width: root.width
             label: qsTr("Date de valorisation")
             text: root.page.outstanding_date
@@ -89,6 +97,7 @@ Column {
         }
         LoanFormTextRow {
             objectName: "outstanding_amount_row"
+            refusal: root.refusal_of(3)
             width: root.width
             label: qsTr("Capital restant dû")
             placeholder: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"

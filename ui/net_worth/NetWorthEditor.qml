@@ -97,11 +97,46 @@ Rectangle {
         onClicked: root.page.editor_mode = 0
     }
 
-    // Once the owners' refusal is filled and the form arranged, both are brought into view.
+    // A refusal of a field stands in the slot under it, in the form; any other above the footer.
+    readonly property int refused_field: root.page.status_text !== "" ? root.page.refused_field : 0
+    readonly property string refusal_shown: root.refused_field + " " + root.page.status_text
+
+    function refusal_of(field) {
+        return root.refused_field === field ? root.page.status_text : ""
+    }
+    // The slot of the form shown that holds the refusal, or null.
+    function refusal_slot(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible) continue
+            if (child instanceof MessageSlot && child.holding && child.text === root.page.status_text) return child
+            const found = root.refusal_slot(child)
+            if (found) return found
+        }
+        return null
+    }
+    // Whether the refusal found its slot in the form shown; if not, it stands above the footer.
+    property bool refusal_placed: false
+
+    // The field a refusal names is brought into view with the refusal under it: its whole
+    // row, or the slot under the owners.
+    function show_refused_field() {
+        const slot = root.refused_field !== 0 ? root.refusal_slot(form) : null
+        root.refusal_placed = slot !== null
+        if (!slot) return
+        ScrollIntoView.arrange_up(slot, form)
+        ScrollIntoView.show(body.contentItem, slot)
+        if (slot.parent !== form && slot.parent.refusal !== undefined) ScrollIntoView.show(body.contentItem, slot.parent)
+    }
+    onRefusal_shownChanged: {
+        root.refusal_placed = root.refused_field !== 0
+        if (root.refused_field !== 0) refusal_shown_later.restart()
+    }
+    // Once the refusal's slot is filled and the form arranged: what it names is then placed.
     Timer {
-        id: owners_shown_later
+        id: refusal_shown_later
         interval: 0
-        onTriggered: ScrollIntoView.show(body.contentItem, liability_form.owners_refusal_slot)
+        onTriggered: root.show_refused_field()
     }
 
     // A refusal stands above the footer whose button it answers, taking its room from the
@@ -112,8 +147,7 @@ Rectangle {
         x: 20
         y: footer.y - 8 - status.height
         width: root.width - 40
-        // The owners' refusal of a new debt stands under its owners, in the form.
-        visible: root.page.status_text !== "" && !(root.mode === 3 && liability_form.owner_refused)
+        visible: root.page.status_text !== "" && !root.refusal_placed
         text: root.page.status_text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -197,6 +231,13 @@ Rectangle {
                     onTextEdited: root.page.asset_currency = text
                     Accessible.name: qsTr("Devise")
                 }
+                MessageSlot {
+                    name: "currency_refusal"
+                    width: parent.width
+                    pixel_size: 12
+                    room_from_first_message: true
+                    text: root.refusal_of(1)
+                }
                 Text { text: qsTr("Date d’acquisition (facultative)"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
                 DateField {
                     id: acquisition_date
@@ -205,6 +246,13 @@ Rectangle {
                     height: 38
                     onEdited: root.page.asset_acquisition_date = acquisition_date.text
                     Accessible.name: qsTr("Date d’acquisition (facultative)")
+                }
+                MessageSlot {
+                    name: "acquisition_date_refusal"
+                    width: parent.width
+                    pixel_size: 12
+                    room_from_first_message: true
+                    text: root.refusal_of(14)
                 }
                 // A calendar pick writes the field itself; the page's value keeps following afterwards.
                 Binding {
@@ -219,6 +267,13 @@ Rectangle {
                     text: root.page.asset_acquisition_cost
                     onTextEdited: root.page.asset_acquisition_cost = text
                     Accessible.name: qsTr("Coût d’acquisition (facultatif)")
+                }
+                MessageSlot {
+                    name: "acquisition_cost_refusal"
+                    width: parent.width
+                    pixel_size: 12
+                    room_from_first_message: true
+                    text: root.refusal_of(15)
                 }
                 Text {
                     objectName: "initial_valuation_heading"
@@ -238,6 +293,13 @@ Rectangle {
                     onEdited: root.page.asset_valuation_date = initial_valuation_date.text
                     Accessible.name: qsTr("Date de valorisation")
                 }
+                MessageSlot {
+                    name: "valuation_date_refusal"
+                    width: parent.width
+                    pixel_size: 12
+                    room_from_first_message: true
+                    text: root.refusal_of(16)
+                }
                 Binding {
                     target: initial_valuation_date
                     property: "text"
@@ -250,6 +312,13 @@ Rectangle {
                     text: root.page.asset_initial_value
                     onTextEdited: root.page.asset_initial_value = text
                     Accessible.name: qsTr("Valeur actuelle")
+                }
+                MessageSlot {
+                    name: "value_refusal"
+                    width: parent.width
+                    pixel_size: 12
+                    room_from_first_message: true
+                    text: root.refusal_of(17)
                 }
                 Text { text: qsTr("Propriétaires"); textFormat: Text.PlainText; font.pixelSize: 12; color: Theme.text_muted }
                 Repeater {
@@ -552,10 +621,7 @@ Rectangle {
 
             // A new liability, then a stored liability or mortgage.
             LiabilityForm {
-                id: liability_form
                 objectName: "liability_form"
-                // The owners it refuses are brought into view with the refusal under them.
-                onOwner_refusedChanged: if (liability_form.owner_refused) owners_shown_later.restart()
                 visible: root.mode === 3
                 width: form.width
                 page: root.page

@@ -22,6 +22,8 @@ Item {
     property var liabilities: null
     property bool loading: false
     property string status_text: ""
+    // The field of the editor `status_text` refuses (0 none): the refusal stands under it.
+    property int refused_field: 0
 
     // The tab and the editor.
     property int tab_index: 0

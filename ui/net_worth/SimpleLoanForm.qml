@@ -33,6 +33,14 @@ Column {
     property bool linked_payment_enabled: false
     property string expected_end_text: ""
     property string linked_payment_text: ""
+    // The refusal of a field, as the window numbers the editor's fields, and its text: it
+    // stands under the row of that field.
+    property int refused_field: 0
+    property string refusal_text: ""
+
+    function refusal_of(field) {
+        return form.refused_field === field ? form.refusal_text : ""
+    }
 
     signal changed(string start_date_text, string duration_text)
 
@@ -68,6 +76,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "borrowed_amount_row"
+        refusal: form.refusal_of(2)
         width: form.width
         label: qsTr("Montant emprunté")
         text: form.borrowed_amount_text
@@ -77,6 +86,7 @@ Column {
     }
     LoanFormDateRow {
         objectName: "start_date_row"
+        refusal: form.refusal_of(4)
         width: form.width
         label: qsTr("Date de début")
         text: form.start_date_text
@@ -88,6 +98,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "duration_row"
+        refusal: form.refusal_of(5)
         width: form.width
         label: qsTr("Durée (mois)")
         text: form.duration_text
@@ -99,6 +110,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "rate_row"
+        refusal: form.refusal_of(6)
         width: form.width
         label: qsTr("Taux annuel (%) (facultatif)")
         placeholder: RegionalFormat.locale_index === 1 ? "1.45" : "1,45"
@@ -121,6 +133,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "outstanding_row"
+        refusal: form.refusal_of(3)
         width: form.width
         label: qsTr("Capital restant dû")
         text: form.outstanding_text
@@ -129,6 +142,7 @@ Column {
     }
     LoanFormDateRow {
         objectName: "valuation_date_row"
+        refusal: form.refusal_of(16)
         width: form.width
         label: qsTr("Date de valorisation")
         text: form.valuation_date_text
@@ -142,6 +156,7 @@ Column {
     }
     LoanFormChoiceRow {
         objectName: "account_row"
+        refusal: form.refusal_of(11)
         width: form.width
         label: qsTr("Compte de prélèvement")
         choices: form.account_choices
@@ -152,6 +167,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "monthly_payment_row"
+        refusal: form.refusal_of(18)
         width: form.width
         label: qsTr("Mensualité")
         text: form.monthly_payment_text
@@ -160,6 +176,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "payment_day_row"
+        refusal: form.refusal_of(8)
         width: form.width
         label: qsTr("Jour de prélèvement")
         text: form.payment_day_text

@@ -242,7 +242,8 @@ Item {
                 const fields = [
                     { field: "name_field", refusal: "name_refusal", index: 1,
                       text: "Saisissez un nom de compte de 1 à 100 caractères." },
-                    { field: "iban_field", refusal: "iban_refusal", index: 2, text: "IBAN invalide." },
+                    { field: "iban_field", refusal: "iban_refusal", index: 2,
+                      text: "Saisissez l’IBAN de votre relevé, par exemple FR76\u00A03000\u00A06000\u00A00112\u00A03456\u00A07890\u00A0189, ou laissez le champ vide." },
                     { field: "opening_field", refusal: "opening_refusal", index: 4,
                       text: "Saisissez un solde de départ valide, par exemple 1\u00A0234,56." },
                     { field: "owner_5", refusal: "owners_refusal", index: 5,
@@ -282,7 +283,7 @@ Item {
                              component: net_worth_editor_component, width: size[0], height: size[1],
                              open: { editor_mode: 3, liability_owner_choices: owners }, panel: "net_worth_editor",
                              body: "editor_body", field: "liability_owner_5", message: "owners_refusal",
-                             other: "editor_status", given: {}, status: "status_text",
+                             other: "editor_status", given: { refused_field: 13 }, status: "status_text",
                              text: "Sélectionnez un utilisateur enregistré comme propriétaire.", start: 0 })
             }
             for (const size of [[1280, 720], [1920, 1080]]) {
@@ -338,6 +339,147 @@ Item {
             const other = findChild(panel, data.other)
             const other_text = findChild(other, "message") || other
             verify(!other.visible || other_text.text === "", "the footer's slot stays empty")
+        }
+
+        // The first shown item named `name` under `item`.
+        function shown_child(item, name) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible) continue
+                if (child.objectName === name) return child
+                const found = shown_child(child, name)
+                if (found) return found
+            }
+            return null
+        }
+
+        // Each refusal of the net-worth editor's forms that names a field stands right under
+        // that field, both in view, wherever the form was scrolled when it came, at the sizes
+        // and in the languages whose texts are longest; the footer's band stays empty.
+        function test_a_net_worth_refusal_stands_under_its_field_data() {
+            const new_mortgage = { editor_mode: 3, liability_kind_index: 0, liability_owner_choices: owners,
+                                   loan_account_choices: ["Courant (EUR)"] }
+            const simple_terms = { editor_mode: 4, editor_liability_id: "l-1", loan_terms_loaded: true,
+                                   loan_terms_detailed: false, loan_account_choices: ["Courant (EUR)"] }
+            const detailed_terms = { editor_mode: 4, editor_liability_id: "l-1", loan_terms_loaded: true,
+                                     loan_terms_detailed: true, loan_account_choices: ["Courant (EUR)"],
+                                     loan_summary_available: true }
+            const failed = "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise du compte."
+            const rows = [
+                { form: "new mortgage", open: new_mortgage, row: "rate_row", index: 6, text: failed },
+                { form: "new mortgage", open: new_mortgage, row: "start_date_row", index: 4,
+                  text: "La date de début ou de référence doit précéder la première échéance." },
+                { form: "new mortgage", open: new_mortgage, row: "first_installment_row", index: 7, text: failed },
+                { form: "new mortgage", open: new_mortgage, row: "payment_day_row", index: 8,
+                  text: "Le jour habituel de prélèvement doit être celui de la première échéance." },
+                { form: "new mortgage", open: new_mortgage, row: "payment_account_row", index: 11,
+                  text: "Sélectionnez un compte de prélèvement du foyer." },
+                { form: "new mortgage", open: new_mortgage, row: "liability_currency_row", index: 1, text: failed },
+                { form: "new debt", open: { editor_mode: 3, liability_kind_index: 1 }, row: "initial_date_row",
+                  index: 4, text: "Date de début invalide." },
+                { form: "simple terms", open: simple_terms, row: "rate_row", index: 6, text: failed },
+                { form: "simple terms", open: simple_terms, row: "valuation_date_row", index: 16, text: failed },
+                { form: "simple terms", open: simple_terms, row: "start_date_row", index: 4, text: failed },
+                { form: "changed terms", open: detailed_terms, row: "change_effective_date_row", index: 7,
+                  text: "La date d’effet de la modification ne peut pas être passée." },
+                { form: "changed terms", open: detailed_terms, row: "rate_row", index: 6, text: failed },
+                { form: "outstanding update", open: { editor_mode: 4, editor_liability_id: "l-1" },
+                  row: "outstanding_date_row", index: 16,
+                  text: "Sélectionnez un passif et saisissez une date valide." },
+                { form: "asset", open: { editor_mode: 1 }, field: "asset_currency_field", message: "currency_refusal",
+                  index: 1, text: "Code devise invalide." },
+                { form: "asset", open: { editor_mode: 1 }, field: "asset_value_field", message: "value_refusal",
+                  index: 17, text: "Saisissez une valeur initiale valide." },
+            ]
+            const cases = []
+            for (const size of [[1280, 720, "fr"], [1920, 1080, "de"], [853, 480, "fr"]]) {
+                for (const r of rows) {
+                    for (const start of [0, 5000]) {
+                        cases.push(Object.assign({ tag: r.form + ", " + (r.row || r.field) + ", " + size[0] + " × "
+                                                        + size[1] + " " + size[2] + (start ? ", scrolled to the end" : ""),
+                                                   width: size[0], height: size[1], language: size[2], start: start }, r))
+                    }
+                }
+            }
+            return cases
+        }
+
+        function test_a_net_worth_refusal_stands_under_its_field(data) {
+            UiLanguage.select(data.language)
+            const page = make(net_worth_editor_component, Object.assign({ width: data.width, height: data.height },
+                                                                        data.open))
+            settle_all(page)
+            const panel = findChild(page, "net_worth_editor")
+            const body = findChild(panel, "editor_body")
+            body.contentY = Math.max(0, Math.min(data.start, body.contentHeight - body.height))
+            settle_all(page)
+            page.refused_field = data.index
+            page.status_text = data.text
+            settle_all(page)
+            wait(50)
+            settle_all(page)
+            const holder = data.row ? shown_child(panel, data.row) : panel
+            verify(holder, "the form shows " + (data.row || data.field))
+            const field = shown_child(holder, data.row ? "field" : data.field)
+            const message = findChild(holder, data.row ? "refusal" : data.message)
+            verify(field && message)
+            verify(message.visible, "the refusal shows")
+            compare(message.text, data.text)
+            const slot = message.parent
+            const gap = slot.mapToItem(scene, 0, 0).y - field.mapToItem(scene, 0, field.height).y
+            verify(gap >= 0 && gap <= 14, "the refusal stands " + gap + " px under the field")
+            verify(wholly_in(field, body), "the field is in view")
+            verify(wholly_in(slot, body), "the refusal is in view")
+            verify(message.contentHeight <= slot.height + 0.5, "the refusal is not cut")
+            verify(!findChild(panel, "editor_status").visible, "the footer's band stays empty")
+            UiLanguage.select("")
+        }
+
+        // A field's refusal slot takes no room before its first refusal, so the editor opens
+        // without a gap under each field; from then on it keeps its room, and the refusal
+        // going or coming back moves no field.
+        function test_a_slot_takes_room_from_its_first_refusal_and_keeps_it_data() {
+            return [
+                { tag: "account editor, IBAN", component: accounts_component, panel: "editor_panel",
+                  open: { account_editor_open: true }, above: "iban_field", below: "opening_field",
+                  given: "account_editor_refused_field", index: 2, status: "accounts_status_text",
+                  text: "Saisissez l’IBAN de votre relevé, par exemple FR76\u00A03000\u00A06000\u00A00112\u00A03456\u00A07890\u00A0189, ou laissez le champ vide." },
+                { tag: "new mortgage, rate", component: net_worth_editor_component, panel: "net_worth_editor",
+                  open: { editor_mode: 3, liability_kind_index: 0 }, above: "rate_row", below: "payment_day_row",
+                  given: "refused_field", index: 6, status: "status_text",
+                  text: "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise du compte." },
+            ]
+        }
+
+        function test_a_slot_takes_room_from_its_first_refusal_and_keeps_it(data) {
+            const page = make(data.component, Object.assign({ width: 1920, height: 1080 }, data.open))
+            settle_all(page)
+            const loaded = findChild(page, data.panel)
+            const panel = loaded.item !== undefined && loaded.item !== null ? loaded.item : loaded
+            // The field itself, in a row of the loan forms that holds its caption, field and slot.
+            const named = shown_child(panel, data.above)
+            const above = shown_child(named, "field") || named
+            const below = shown_child(panel, data.below)
+            const spacing = () => below.mapToItem(scene, 0, 0).y - above.mapToItem(scene, 0, above.height).y
+            const opened = spacing()
+            page[data.given] = data.index
+            page[data.status] = data.text
+            settle_all(page)
+            const refused = spacing()
+            verify(refused > opened + 12, "the refusal took its room: " + opened + " then " + refused)
+            // Every field and caption, not the messages that come and go.
+            const places = () => named_items(panel, null, []).filter((item) => !item.objectName.endsWith("refusal")
+                                                                     && item.objectName !== "message"
+                                                                     && item.objectName !== "editor_status")
+                                     .map((item) => item.objectName + " " + item.mapToItem(scene, 0, 0).y)
+            const before = places()
+            for (const text of ["", data.text, ""]) {
+                page[data.status] = text
+                if (text !== "") page[data.given] = data.index
+                settle_all(page)
+                compare(spacing(), refused, "the slot keeps its room with \"" + text + "\"")
+                compare(places(), before, "no field moves with \"" + text + "\"")
+            }
         }
 
         // Every shown item with a name inside `item`, but the message and what it holds.
@@ -723,6 +865,14 @@ Item {
             const faults = []
             for (const place of places) {
                 const item = at_path(opened.form, place.path)
+                // A slot under every field of a long form takes its room at its first message,
+                // so that the form opens without a gap under each field (a case of its own
+                // checks that first time): from then on its message moves nothing.
+                const slot = item.parent
+                if (slot && slot.room_from_first_message === true) {
+                    slot.held_a_message = true
+                    settle_all(opened.page)
+                }
                 const moved = moved_by(opened, item, () => show_place(place, item, text))
                 if (moved !== "") faults.push(place.name + " (" + place.kind + ") moves " + moved)
                 // The next place is tried on the form as it was opened.

@@ -19,9 +19,20 @@ Item {
     property alias horizontal_alignment: message.horizontalAlignment
     property alias vertical_alignment: message.verticalAlignment
     property int lines: 2
+    // Under every field of a form, reserved room would leave a gap under each: such a slot
+    // takes no room until its first message, then keeps it while it shows, so the same
+    // refusal coming back or going moves nothing. Hidden (its form closed or changed), it
+    // forgets, and opens again without the room.
+    property bool room_from_first_message: false
+    property bool held_a_message: false
+    readonly property bool holding: root.shown && message.text !== ""
+
+    onHoldingChanged: if (root.holding) root.held_a_message = true
+    onVisibleChanged: if (!root.visible) root.held_a_message = root.holding
+    Component.onCompleted: root.held_a_message = root.holding
 
     implicitWidth: message.implicitWidth
-    implicitHeight: Math.ceil(metrics.height * root.lines)
+    implicitHeight: root.room_from_first_message && !root.held_a_message ? 0 : Math.ceil(metrics.height * root.lines)
 
     FontMetrics {
         id: metrics

@@ -20,6 +20,19 @@ function show(flickable, item) {
     flickable.contentY = Math.min(Math.max(y, 0), most)
 }
 
+// Arranges the positioners from `item` up to `top` at once: a slot that has just taken its
+// room moves what follows it, and only then is the place of what is shown known.
+function arrange_up(item, top) {
+    for (let up = item ? item.parent : null; up; up = up.parent) {
+        if (typeof up.forceLayout === "function") {
+            up.forceLayout()
+        }
+        if (up === top) {
+            break
+        }
+    }
+}
+
 // Shows the item a section marked (its `shown_after_arranging`) once the section's column
 // has been arranged, the only moment its place is known, and forgets it.
 function show_marked(section, flickable) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
@@ -39,6 +40,11 @@ void NetWorthController::register_callbacks() const {
     QObject::connect(window, &MainWindow::net_worth_editor_mode_changed, window, [window] {
         if (view(*window).editor_mode() == EditorMode::closed) window->set_net_worth_status_text(QString());
     });
+    // A refusal stands beside the field it names: its text names it, or the handler that
+    // refused names it right after.
+    QObject::connect(window, &MainWindow::net_worth_status_text_changed, window, [window] {
+        window->set_net_worth_refused_field(static_cast<int>(refused_field(window->get_net_worth_status_text())));
+    });
     // The value history is a dialog of the page: another page shown closes it, so it never
     // comes back over the net worth page the next time that page is shown.
     QObject::connect(window, &MainWindow::current_page_changed, window, [window] {
@@ -48,10 +54,26 @@ void NetWorthController::register_callbacks() const {
     QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
         if (MainWindow* const here = self.context_.window_here()) self.show_loan_lines(*here);
     });
-    // The debit account of a loan is in its currency: the choices follow a change of it.
+    // The debit account of a loan is in its currency: the choices follow a change of it, and
+    // a refusal of the currency goes once it reads.
     QObject::connect(window, &MainWindow::liability_form_currency_changed, window, [self] {
-        if (MainWindow* const here = self.context_.window_here()) self.offer_loan_accounts(*here, true);
+        MainWindow* const here = self.context_.window_here();
+        if (here == nullptr) return;
+        self.offer_loan_accounts(*here, true);
+        self.withdraw_mended_loan_refusal(*here);
+        self.withdraw_mended_form_refusal(*here);
     });
+    for (const auto changed :
+         {&MainWindow::asset_form_currency_changed, &MainWindow::asset_form_acquisition_date_changed,
+          &MainWindow::asset_form_acquisition_cost_changed, &MainWindow::asset_form_valuation_date_changed,
+          &MainWindow::asset_form_current_value_changed, &MainWindow::loan_preview_amount_text_changed,
+          &MainWindow::loan_form_date_b_changed, &MainWindow::loan_form_amount_a_changed,
+          &MainWindow::loan_form_date_a_changed, &MainWindow::loan_form_duration_text_changed,
+          &MainWindow::loan_form_amount_b_changed, &MainWindow::loan_form_payment_day_text_changed,
+          &MainWindow::loan_form_rate_text_changed, &MainWindow::loan_preview_choice_a_changed,
+          &MainWindow::outstanding_principal_date_changed, &MainWindow::outstanding_principal_amount_changed}) {
+        QObject::connect(window, changed, window, [self, window] { self.withdraw_mended_form_refusal(*window); });
+    }
     window->on_load_net_worth([self] { self.load(); });
     window->on_open_net_worth_editor([self] { self.open_editor(); });
     view(*window).on_asset_owner_toggled([self](const QString& id) { self.toggle_owner(id, true); });
@@ -102,6 +124,52 @@ void NetWorthController::show_busy_here() const {
 
 void NetWorthController::show_status(std::string_view message) const {
     if (MainWindow* const window = context_.window_here()) window->set_net_worth_status_text(text_of(message));
+}
+
+void NetWorthController::withdraw_mended_form_refusal(MainWindow& window) const {
+    const QString shown = window.get_net_worth_status_text();
+    if (shown.isEmpty()) return;
+    bool mended = false;
+    const EditorMode mode = view(window).editor_mode();
+    if (mode == EditorMode::new_asset) {
+        mended = asset_refusal_mended(shown, {.currency = window.get_asset_form_currency(),
+                                              .acquisition_date = window.get_asset_form_acquisition_date(),
+                                              .acquisition_cost = window.get_asset_form_acquisition_cost(),
+                                              .valuation_date = window.get_asset_form_valuation_date(),
+                                              .initial_value = window.get_asset_form_current_value()});
+    } else if (mode == EditorMode::new_liability &&
+               liability_kind_of_index(window.get_liability_form_kind_index()) != domain::LiabilityKind::Mortgage) {
+        const LoanEditorView loan{window};
+        mended = debt_refusal_mended(shown, {.currency = window.get_liability_form_currency(),
+                                             .start_date = loan.start_date(),
+                                             .initial_amount = loan.principal()});
+    } else if (mode == EditorMode::liability && loan_editor_view(window).terms_loaded() &&
+               !loan_editor_view(window).terms_detailed()) {
+        // A refusal of the service about what a field holds (a date before the last valuation)
+        // goes at the next press, not once the field merely reads.
+        const auto field = static_cast<EditorField>(window.get_net_worth_refused_field());
+        mended = (refused_field(shown) == EditorField::none || field == EditorField::account) &&
+                 simple_field_reads(window, field);
+    } else if (mode == EditorMode::liability && !loan_editor_view(window).terms_loaded()) {
+        // The update of a debt's outstanding amount: its date, then its amount.
+        const auto id = id_of(view(window).editor_liability_id());
+        const domain::Liability* const liability = id ? cached_liability(*id) : nullptr;
+        if (shown == text_of(liability_valuation_input_text)) {
+            mended = date_of(window.get_outstanding_principal_date()).has_value();
+        } else if (shown == text_of(invalid_outstanding_text) && liability != nullptr) {
+            mended =
+                parse_required_amount(window.get_outstanding_principal_amount().toStdString(), liability->currency())
+                    .has_value();
+        }
+    }
+    if (mended) window.set_net_worth_status_text(QString());
+}
+
+void NetWorthController::refuse_field(std::string_view message, EditorField field) const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    window->set_net_worth_status_text(text_of(message));
+    if (field != EditorField::none) window->set_net_worth_refused_field(static_cast<int>(field));
 }
 
 const domain::Asset* NetWorthController::cached_asset(const EntityId& id) const {

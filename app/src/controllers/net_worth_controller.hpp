@@ -190,6 +190,16 @@ private:
     void finish_mortgage_write(MainWindow& window, const std::optional<application::ApplicationError>& error,
                                const std::optional<QString>& liability_id, std::uint64_t session) const;
     void show_status(std::string_view message) const;
+    // A refusal of one field of the editor, shown under it: `field` names it where the text
+    // alone does not.
+    void refuse_field(std::string_view message, net_worth_controller::EditorField field) const;
+    // Takes away a refusal of a field the detailed loan form reads once that field reads.
+    void withdraw_mended_loan_refusal(MainWindow& window) const;
+    // Takes away a refusal of the new asset's, the new debt's or a stored loan's simple terms
+    // once its field reads.
+    void withdraw_mended_form_refusal(MainWindow& window) const;
+    // Whether a field of a stored loan's simple terms reads as their save reads it.
+    [[nodiscard]] bool simple_field_reads(MainWindow& window, net_worth_controller::EditorField field) const;
     const domain::Asset* cached_asset(const domain::EntityId& id) const;
     const domain::Liability* cached_liability(const domain::EntityId& id) const;
 

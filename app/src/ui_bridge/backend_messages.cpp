@@ -375,11 +375,17 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "Introduzca un código de divisa de tres letras.",
      .pt = "Introduza um código de moeda de três letras.",
      .de = "Geben Sie einen Währungscode aus drei Buchstaben ein."},
-    {.fr = "IBAN invalide.",
-     .en = "Invalid IBAN.",
-     .es = "IBAN no válido.",
-     .pt = "IBAN inválido.",
-     .de = "Ungültige IBAN."},
+    {.fr = "Saisissez l’IBAN de votre relevé, par exemple "
+           "FR76\u00A03000\u00A06000\u00A00112\u00A03456\u00A07890\u00A0189, ou laissez le champ vide.",
+     .en = "Enter the IBAN from your statement, for example GB82\u00A0WEST\u00A01234\u00A05698\u00A07654\u00A032, or "
+           "leave the field empty.",
+     .es = "Introduzca el IBAN de su extracto, por ejemplo ES91\u00A02100\u00A00418\u00A04502\u00A00005\u00A01332, o "
+           "deje el campo vacío.",
+     .pt = "Introduza o IBAN do seu extrato, por exemplo "
+           "PT50\u00A00002\u00A00123\u00A01234\u00A05678\u00A09015\u00A04, ou deixe o campo vazio.",
+     .de = "Geben Sie die IBAN Ihres Kontoauszugs ein, zum Beispiel "
+           "DE89\u00A03704\u00A00044\u00A00532\u00A00130\u00A000, oder lassen Sie das "
+           "Feld leer."},
     {.fr = "La catégorie ne correspond pas au type d'opération.",
      .en = "The category does not match the transaction type.",
      .es = "La categoría no corresponde al tipo de operación.",

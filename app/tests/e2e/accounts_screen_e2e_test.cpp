@@ -268,6 +268,41 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
     EXPECT_PIXEL(editor, QPoint(panel.x() + 8, panel.y() + panel.height() / 2), dark_colour(&ThemeTable::surface));
 }
 
+// At display scale 1.5, a window of 1280 × 720 has 853 × 480 to lay out: in Portuguese and
+// Dark, the account editor opens with its opening balance in view, no room kept under a field
+// before it is refused. Refused, the IBAN stands with its refusal under it, both in view, and
+// the refusal says what to type.
+TEST_F(AccountsScreenTest, TheEditorOpensWithItsOpeningBalanceInViewAtDisplayScaleOneAndAHalf) {
+    const std::string at = "pt-dark-1280x720-scale-1.5";
+    const auto lines = run_script(
+        first_user_steps() + first_account_steps() + step({"click", "nav_settings"}) +
+            step({"click", "settings_tab_5"}) + step({"wait_item", "appearance_section/theme_tile_4"}) +
+            step({"click", "appearance_section/theme_tile_4"}) + step({"wait", "theme_index", "4"}) +
+            step({"language", "pt"}) + step({"resize", "853", "480"}) + step({"click", "nav_accounts"}) +
+            step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+            step({"wait", "account_editor_mode", "true"}) + step({"in_view", "opened", "editor_panel/opening_field"}) +
+            step({"shot", shot(at + "-editor")}) + step({"type", "editor_panel/name_field", "Poupança"}) +
+            step({"type", "editor_panel/iban_field", "PT50 0002 0123 1234 5678 9015 5"}) +
+            step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+            step({"click", "editor_panel/save_button"}) + step({"wait_item", "editor_panel/iban_refusal"}) +
+            step({"in_view", "refused", "editor_panel/iban_field"}) +
+            step({"in_view", "refused", "editor_panel/iban_refusal"}) +
+            step({"report_item", "editor_panel/iban_refusal", "text"}) + step({"shot", shot(at + "-refused")}),
+        {"QT_SCALE_FACTOR=1.5"});
+
+    int checked = 0;
+    for (const auto& line : lines) {
+        if (line.fields.front() == "in_view") ++checked;
+        EXPECT_NE(line.fields.front(), "unseen") << line.fields.back();
+    }
+    EXPECT_EQ(checked, 3);
+    EXPECT_EQ(reported(lines, "editor_panel/iban_refusal.text"),
+              "Introduza o IBAN do seu extrato, por exemplo "
+              "PT50\u00A00002\u00A00123\u00A01234\u00A05678\u00A09015\u00A04, ou "
+              "deixe o campo vazio.");
+    EXPECT_EQ(stored("SELECT name FROM accounts"), (std::vector<std::string>{"Courant"}));
+}
+
 // A language and regional format chosen in Settings, the texts typed under them, and what
 // the refusals then read.
 struct ChosenFormat {

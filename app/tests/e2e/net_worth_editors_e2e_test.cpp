@@ -252,7 +252,7 @@ TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
 
 // A 20-year mortgage typed in the detailed loan form: its preview and schedule, then stored
 // with the terms it was previewed with; opened again, its rate changed as a new revision.
-// A payment day other than the first installment's is named on the loan editor's line, in
+// A payment day other than the first installment's is named under the day, both in view, in
 // the language the window shows, whole at 1280 × 720, without the notice that names no
 // field; typed right, the plan is previewed and the line goes.
 TEST_F(NetWorthEditorsTest, APaymentDayOffTheFirstInstallmentIsNamed) {
@@ -264,8 +264,10 @@ TEST_F(NetWorthEditorsTest, APaymentDayOffTheFirstInstallmentIsNamed) {
                          step({"wait", "net_worth_tab_index", "1"}) + mortgage_form_steps(house("6")) +
                          step({"wait", "net_worth_status_text", line});
     for (const std::string language : {"pt", "de", "fr"}) {
-        script += step({"language", language}) + step({"wait_item", "net_worth_editor/editor_status"}) +
-                  step({"report_item", "net_worth_editor/editor_status", "text"}) +
+        script += step({"language", language}) + step({"wait_item", form + "payment_day_row/refusal"}) +
+                  step({"report_item", form + "payment_day_row/refusal", "text"}) +
+                  step({"in_view", language, form + "payment_day_row/field"}) +
+                  step({"in_view", language, form + "payment_day_row/refusal"}) +
                   step({"gone", form + "invalid_terms_notice"}) + step({"fit", language}) +
                   step({"shot", shot("payment-day-" + language + "-1280x720")});
     }
@@ -273,19 +275,22 @@ TEST_F(NetWorthEditorsTest, APaymentDayOffTheFirstInstallmentIsNamed) {
               step({"report", "net_worth_status_text"});
     const auto lines = run_script(script);
 
-    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text", 0),
-              "O dia habitual de pagamento deve ser o da primeira prestação.");
-    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text", 1),
-              "Der übliche Zahlungstag muss der Tag der ersten Rate sein.");
-    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text", 2), line);
+    const std::string refusal = form + "payment_day_row/refusal.text";
+    EXPECT_EQ(reported(lines, refusal, 0), "O dia habitual de pagamento deve ser o da primeira prestação.");
+    EXPECT_EQ(reported(lines, refusal, 1), "Der übliche Zahlungstag muss der Tag der ersten Rate sein.");
+    EXPECT_EQ(reported(lines, refusal, 2), line);
     EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
     int judged = 0;
+    int in_view = 0;
     for (const auto& report : lines) {
         if (report.fields.front() == "fit") ++judged;
+        if (report.fields.front() == "in_view") ++in_view;
+        EXPECT_NE(report.fields.front(), "unseen") << report.fields.back();
         if (report.fields.front() != "cut" && report.fields.front() != "french") continue;
-        EXPECT_EQ(report.fields.back().find("editor_status"), std::string::npos) << report.fields.back();
+        EXPECT_EQ(report.fields.back().find("payment_day_row"), std::string::npos) << report.fields.back();
     }
     EXPECT_EQ(judged, 3);
+    EXPECT_EQ(in_view, 6) << "the day and its refusal under it, in view in each language";
 }
 
 // A loan is paid from an account in its own currency. With a dollar account first by name,
@@ -318,7 +323,7 @@ TEST_F(NetWorthEditorsTest, TheDebitAccountFollowsTheLoansCurrency) {
         step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
         step({"click", "net_worth_editor/editor_action"}) +
         step({"wait", "net_worth_status_text", "Sélectionnez un compte de prélèvement dans la devise du crédit."}) +
-        step({"language", "en"}) + step({"report_item", "net_worth_editor/editor_status", "text"}) +
+        step({"language", "en"}) + step({"report_item", form + "payment_account_row/refusal", "text"}) +
         step({"report_item", box, "displayText"}) + step({"language", "fr"}) +
         step({"scroll", "net_worth_editor/editor_body", "0"}) + step({"type", currency, "USD"}) +
         step({"wait_item", box, "displayText", "Compte US (USD)"}) + step({"click", "net_worth_editor/editor_action"}) +
@@ -326,7 +331,7 @@ TEST_F(NetWorthEditorsTest, TheDebitAccountFollowsTheLoansCurrency) {
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, box + ".displayText", 0), "Courant (EUR)");
-    EXPECT_EQ(reported(lines, "net_worth_editor/editor_status.text"),
+    EXPECT_EQ(reported(lines, form + "payment_account_row/refusal.text"),
               "Select a debit account in the mortgage's currency.");
     EXPECT_EQ(reported(lines, box + ".displayText", 1), "No account in CHF");
     EXPECT_EQ(stored("SELECT l.currency || ' ' || a.name FROM mortgage_details m JOIN liabilities l "
@@ -427,6 +432,96 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
             << "an amount of the first row in the theme's text colour";
     }
 }
+
+// A window as a user has it: its language, the size it lays out in and its display scale.
+struct LoanScreen {
+    const char* name;
+    const char* language;
+    int width;
+    int height;
+    const char* scale;
+};
+
+void PrintTo(const LoanScreen& screen, std::ostream* out) { *out << screen.name; }
+
+class LoanRefusalsTest : public NetWorthEditorsTest, public ::testing::WithParamInterface<LoanScreen> {};
+
+// Each refusal of the new mortgage's form stands under the field it names, both in view,
+// whole, wherever the form was scrolled, and goes once the field is typed right: a rate
+// that reads as none, a start after the first installment, and no owner ticked.
+TEST_P(LoanRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceMended) {
+    const LoanScreen screen = GetParam();
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string at = std::string{"loan-refusal-"} + screen.name + "-";
+    const auto refused = [&](const std::string& what, const std::string& status, const std::string& field,
+                             const std::string& refusal) {
+        return step({"wait", "net_worth_status_text", status}) + step({"wait_item", refusal}) +
+               step({"in_view", what, field}) + step({"in_view", what, refusal}) +
+               step({"report_item", refusal, "text"}) + step({"fit", what}) + step({"shot", shot(at + what)});
+    };
+    const std::string script =
+        first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + step({"language", screen.language}) +
+        // The form is filled in a roomy window, then the window takes the user's size.
+        step({"resize", "1280", "800"}) + mortgage_form_steps(house("5")) +
+        step({"wait", "loan_projection_valid", "true"}) +
+        step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+        // A rate that reads as none, refused at the press of the footer's button.
+        step({"type", form + "rate_row/field", "trois"}) + step({"click", "net_worth_editor/editor_action"}) +
+        refused("rate",
+                "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise "
+                "du compte.",
+                form + "rate_row/field", form + "rate_row/refusal") +
+        step({"type", form + "rate_row/field", "3,5"}) + step({"wait", "net_worth_status_text", ""}) +
+        // A start on the first installment, refused as it is typed, the form scrolled to its end.
+        step({"scroll", "net_worth_editor/editor_body", "5000"}) +
+        step({"type", form + "start_date_row/field/line_edit", "05/08/2024"}) +
+        refused("start", "La date de début ou de référence doit précéder la première échéance.",
+                form + "start_date_row/field", form + "start_date_row/refusal") +
+        step({"type", form + "start_date_row/field/line_edit", "01/07/2024"}) +
+        step({"wait", "net_worth_status_text", ""}) + step({"wait", "loan_projection_valid", "true"}) +
+        // No owner ticked, the form scrolled to its top.
+        step({"scroll", "net_worth_editor/editor_body", "0"}) + step({"click", "net_worth_editor/editor_action"}) +
+        refused("owners", "Sélectionnez un utilisateur enregistré comme propriétaire.",
+                "net_worth_editor/liability_owner_0", "net_worth_editor/owners_refusal") +
+        step({"click", "net_worth_editor/liability_owner_0"}) + step({"wait", "net_worth_status_text", ""}) +
+        step({"gone", "net_worth_editor/editor_status"}) + step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
+
+    int in_view = 0;
+    int judged = 0;
+    for (const auto& line : lines) {
+        if (line.fields.front() == "in_view") ++in_view;
+        if (line.fields.front() == "fit") ++judged;
+        EXPECT_NE(line.fields.front(), "unseen") << line.fields.back();
+        if (line.fields.front() != "cut" && line.fields.front() != "french") continue;
+        EXPECT_EQ(line.fields.back().find("refusal"), std::string::npos) << line.fields.back();
+    }
+    EXPECT_EQ(in_view, 6) << "each field and its refusal were looked for in view";
+    EXPECT_EQ(judged, 3);
+    const bool german = std::string{screen.language} == "de";
+    EXPECT_EQ(reported(lines, form + "rate_row/refusal.text"),
+              german
+                  ? "Dieser Kredit kann nicht gespeichert werden. Prüfen Sie Daten, Beträge, Laufzeit, Tag, Zinssatz "
+                    "und Kontowährung."
+                  : "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise "
+                    "du compte.");
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "") << "ticked, the owner mends its refusal";
+    EXPECT_EQ(stored("SELECT name FROM liabilities"), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoanRefusalsTest,
+                         ::testing::Values(LoanScreen{"fr-1280x720", "fr", 1280, 720, "1"},
+                                           LoanScreen{"de-1920x1080", "de", 1920, 1080, "1"},
+                                           LoanScreen{"fr-1280x720-scale-1.5", "fr", 853, 480, "1.5"},
+                                           LoanScreen{"de-1280x720-scale-1.5", "de", 853, 480, "1.5"}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace(name, '-', '_');
+                             std::ranges::replace(name, '.', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace quillmoor::app

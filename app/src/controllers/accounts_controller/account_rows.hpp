@@ -23,7 +23,11 @@
 namespace quillmoor::app::controllers::accounts_controller {
 
 inline constexpr std::string_view invalid_account_text = "Compte invalide. Actualisez la liste.";
-inline constexpr std::string_view invalid_iban_text = "IBAN invalide.";
+// Says what the field takes: the check reads the IBAN as a statement prints it, and an
+// account may have none.
+inline constexpr std::string_view invalid_iban_text =
+    "Saisissez l’IBAN de votre relevé, par exemple FR76\u00A03000\u00A06000\u00A00112\u00A03456\u00A07890\u00A0189, ou "
+    "laissez le champ vide.";
 inline constexpr std::string_view invalid_fields_text = "Saisissez un compte valide.";
 inline constexpr std::string_view account_name_text = "Saisissez un nom de compte de 1 à 100 caractères.";
 inline constexpr std::string_view currency_code_text = "Saisissez un code devise de trois lettres.";

@@ -6,6 +6,7 @@
 
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller.hpp"
+#include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
@@ -25,30 +26,19 @@ void NetWorthController::create_asset(const QString& name, int kind_index, const
                                       const QString& valuation_date, const QString& initial_value) const {
     State& state = *state_;
     if (state.creating_asset || state.created_in_session == state.editor_session) return;
-    auto currency = domain::Currency::parse(currency_code.trimmed().toStdString());
-    if (!currency) return show_status(invalid_currency_text);
-    std::optional<CalendarDate> acquired;
-    if (!acquisition_date.trimmed().isEmpty()) {
-        acquired = date_of(acquisition_date);
-        if (!acquired) return show_status(invalid_acquisition_date_text);
-    }
-    const auto cost = parse_optional_amount(acquisition_cost.toStdString(), *currency);
-    if (!cost.valid) return show_status(invalid_acquisition_cost_text);
-    std::optional<CalendarDate> valued;
-    std::optional<domain::Money> value;
-    if (!valuation_date.trimmed().isEmpty() || !initial_value.trimmed().isEmpty()) {
-        valued = date_of(valuation_date);
-        if (!valued) return show_status(invalid_valuation_date_text);
-        value = parse_required_amount(initial_value.toStdString(), *currency);
-        if (!value) return show_status(invalid_initial_value_text);
-    }
+    auto read = read_asset_form({.currency = currency_code,
+                                 .acquisition_date = acquisition_date,
+                                 .acquisition_cost = acquisition_cost,
+                                 .valuation_date = valuation_date,
+                                 .initial_value = initial_value});
+    if (!read) return show_status(read.error());
     application::asset_service::NewAsset request{.name = name.toStdString(),
                                                  .kind = asset_kind_of_index(kind_index),
-                                                 .currency = *currency,
-                                                 .acquisition_date = acquired,
-                                                 .acquisition_cost = cost.amount,
-                                                 .valuation_date = valued,
-                                                 .initial_value = value,
+                                                 .currency = read->currency,
+                                                 .acquisition_date = read->acquired,
+                                                 .acquisition_cost = read->cost,
+                                                 .valuation_date = read->valued,
+                                                 .initial_value = read->value,
                                                  .owners = state.asset_owners};
     state.creating_asset = true;
     show_busy_here();

@@ -6,6 +6,7 @@
 
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller.hpp"
+#include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
@@ -31,25 +32,16 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
     // showed; the simple fields this callback also carries would drop the unit of the
     // duration, the insurance and the first period.
     if (liability_kind_of_index(kind_index) == domain::LiabilityKind::Mortgage) return create_detailed_mortgage();
-    auto currency = domain::Currency::parse(currency_code.trimmed().toStdString());
-    if (!currency) return show_status(invalid_currency_text);
-    std::optional<CalendarDate> start;
-    if (!start_date.trimmed().isEmpty()) {
-        start = date_of(start_date);
-        if (!start) return show_status(invalid_start_date_text);
-    }
-    const auto amount = parse_optional_amount(initial_amount.toStdString(), *currency);
-    if (!amount.valid || (amount.amount && amount.amount->amount_minor == 0)) {
-        return show_status(invalid_initial_amount_text);
-    }
+    auto read = read_debt_form({.currency = currency_code, .start_date = start_date, .initial_amount = initial_amount});
+    if (!read) return show_status(read.error());
     // Only an entry of the list the form shows can be the linked asset.
     const auto linked = linked_choice(state.linked_choices, linked_asset_index);
     if (!linked) return show_status(create_liability_failed_text);
     application::liability_service::NewLiability request{.name = name.toStdString(),
                                                          .kind = liability_kind_of_index(kind_index),
-                                                         .currency = *currency,
-                                                         .original_amount = amount.amount,
-                                                         .start_date = start,
+                                                         .currency = read->currency,
+                                                         .original_amount = read->amount,
+                                                         .start_date = read->start,
                                                          .linked_asset_id = *linked,
                                                          .owners = state.liability_owners};
     state.liability_write = true;

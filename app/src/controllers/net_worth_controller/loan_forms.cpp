@@ -94,10 +94,16 @@ std::optional<std::uint32_t> parse_count(std::string_view text, std::uint32_t ma
     return static_cast<std::uint32_t>(number);
 }
 
-Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& form) {
+namespace {
+
+// The reading of the detailed form, `at` naming the field being read: where it stops, the
+// field its refusal names.
+Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorField& at) {
+    at = EditorField::currency;
     auto currency = domain::Currency::parse(trimmed(form.currency));
     if (!currency) return application::fail(currency.error());
     std::optional<Money> principal;
+    at = form.status_index == 1 ? EditorField::outstanding : EditorField::principal;
     if (form.change_of_terms()) {
         principal = Money{*currency, 0};
     } else {
@@ -107,16 +113,21 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
         if (!parsed) return application::fail(std::move(parsed.error()));
         principal = *parsed;
     }
+    at = EditorField::duration;
     const auto duration = parse_count(form.duration, 65535);
     if (!duration) return application::fail(invalid_details());
     const std::uint32_t months = form.duration_unit == 1 ? *duration * 12 : *duration;
     if (months > 65535) return application::fail(invalid_details());
+    at = EditorField::rate;
     auto rate = rate_of(form.rate);
     if (!rate) return application::fail(std::move(rate.error()));
+    at = EditorField::first_installment;
     auto first = date_of(form.change_of_terms() ? form.change_date : form.first_payment_date);
     if (!first) return application::fail(std::move(first.error()));
+    at = EditorField::payment_day;
     const auto day = parse_count(form.payment_day, 255);
     if (!day) return application::fail(invalid_details());
+    at = EditorField::insurance;
     domain::InsuranceTerms insurance = domain::NoInsurance{};
     switch (form.insurance_kind) {
     case 0: break;
@@ -154,6 +165,7 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
     }
     default: return application::fail(invalid_details());
     }
+    at = EditorField::first_period;
     domain::FirstPeriod first_period = domain::OrdinaryFirstPeriod{};
     switch (form.first_period_kind) {
     case 0: break;
@@ -179,6 +191,52 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
                                      .payment_day = static_cast<std::uint8_t>(*day),
                                      .first_period = std::move(first_period),
                                      .insurance = std::move(insurance)};
+}
+
+// Where the reading meets each field, in its order; none for a field it does not read.
+std::optional<int> reading_rank(EditorField field) {
+    using enum EditorField;
+    switch (field) {
+    case currency: return 0;
+    case principal:
+    case outstanding: return 1;
+    case duration: return 2;
+    case rate: return 3;
+    case first_installment: return 4;
+    case payment_day: return 5;
+    case insurance: return 6;
+    case first_period: return 7;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& form) {
+    EditorField at = EditorField::none;
+    return read_form(form, at);
+}
+
+EditorField unreadable_loan_field(const LoanFormFields& form) {
+    EditorField at = EditorField::none;
+    return read_form(form, at) ? EditorField::none : at;
+}
+
+bool loan_field_mended(const LoanFormFields& form, EditorField refused) {
+    // A running loan's known initial principal is read on its own, and may stay empty.
+    if (refused == EditorField::principal && form.status_index == 1 && !form.change_of_terms()) {
+        const std::string known = trimmed(form.borrowed_principal);
+        const auto currency = domain::Currency::parse(trimmed(form.currency));
+        return known.empty() ||
+               (currency && format::parse_user_amount(known, *currency, format::AmountSign::positive).has_value());
+    }
+    if (refused == EditorField::start_date) return read_loan_reference_date(form).has_value();
+    const auto rank = reading_rank(refused);
+    if (!rank) return false;
+    EditorField at = EditorField::none;
+    if (read_form(form, at)) return true;
+    // Stopped at an earlier field, the reading says nothing of this one yet.
+    return reading_rank(at) > rank;
 }
 
 std::optional<std::string_view> payment_day_problem(const domain::AmortizationTerms& terms, bool change_of_terms) {

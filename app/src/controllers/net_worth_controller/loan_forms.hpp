@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controllers/error_message.hpp"
+#include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "main_window.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
@@ -85,6 +86,14 @@ struct LoanFormFields {
 // and the amounts' own errors, else InvalidMortgageDetails. An insurance schedule
 // longer than the longest loan is refused before its pieces are read.
 [[nodiscard]] application::Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& form);
+// The field the reading of the detailed form stops at, the one its refusal names; none when
+// the form reads.
+[[nodiscard]] EditorField unreadable_loan_field(const LoanFormFields& form);
+// Whether a refusal of `refused`, a field read from the detailed form, no longer holds: the
+// reading gets past that field (the known initial principal of a running loan, read on its
+// own, reads or is empty; the start or reference date reads). False for the fields read
+// elsewhere and while the reading stops at an earlier field.
+[[nodiscard]] bool loan_field_mended(const LoanFormFields& form, EditorField refused);
 // What is wrong with the terms' payment day, which the schedule would refuse without
 // naming it: outside 1 to 31, or another day than the first installment's (a day past
 // the end of a short month standing for its last day), which a change of terms types as

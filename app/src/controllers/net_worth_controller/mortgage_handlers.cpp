@@ -354,8 +354,8 @@ void NetWorthController::save_simple_mortgage() const {
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
     // The editor this save closed: a second click landing after its result saves nothing.
     if (view(*window).editor_mode() == EditorMode::closed) return;
-    const auto refuse = [&](const ApplicationError& error) {
-        show_status(mortgage_error_message(error, window->language()));
+    const auto refuse = [&](const ApplicationError& error, EditorField field = EditorField::none) {
+        refuse_field(mortgage_error_message(error, window->language()), field);
     };
     const ApplicationError invalid = domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails};
     const LoanEditorView loan{*window};
@@ -368,19 +368,20 @@ void NetWorthController::save_simple_mortgage() const {
     const domain::Currency currency = liability->currency();
     auto outstanding =
         format::parse_user_amount(loan.outstanding().toStdString(), currency, format::AmountSign::zero_or_more);
-    if (!outstanding) return refuse(outstanding.error());
+    if (!outstanding) return refuse(outstanding.error(), EditorField::outstanding);
     const auto valued = date_of(loan.valuation_date());
+    if (!valued) return refuse(invalid, EditorField::valuation_date);
     const auto start = date_of(loan.start_date());
-    if (!valued || !start) return refuse(invalid);
+    if (!start) return refuse(invalid, EditorField::start_date);
     const auto duration = parse_count(window->get_loan_form_duration_text().toStdString(), 65535);
-    if (!duration) return refuse(invalid);
+    if (!duration) return refuse(invalid, EditorField::duration);
     auto payment =
         format::parse_user_amount(loan.monthly_payment().toStdString(), currency, format::AmountSign::positive);
-    if (!payment) return refuse(payment.error());
+    if (!payment) return refuse(payment.error(), EditorField::monthly_payment);
     const auto day = parse_count(window->get_loan_form_payment_day_text().toStdString(), 255);
-    if (!day) return refuse(invalid);
+    if (!day) return refuse(invalid, EditorField::payment_day);
     const auto rate = parse_percent(window->get_loan_form_rate_text().toStdString());
-    if (!rate.valid) return refuse(invalid);
+    if (!rate.valid) return refuse(invalid, EditorField::rate);
     mortgage_service::MortgageUpdate update{.liability_id = *id,
                                             .name = loan.name().toStdString(),
                                             .outstanding_principal = *outstanding,
@@ -417,7 +418,11 @@ void NetWorthController::save_detailed_mortgage() const {
     const auto account = account_at(state.loan_accounts, loan_editor_view(*window).account_index());
     if (!id || !terms || !account) {
         loan_editor_view(*window).set_terms_invalid(true);
-        if (id && terms) show_status(no_account_text(state.loan_accounts));
+        if (id && !terms) {
+            refuse_field(mortgage_error_message(terms.error(), window->language()), unreadable_loan_field(form));
+        } else if (id) {
+            show_status(no_account_text(state.loan_accounts));
+        }
         return;
     }
     // No term changed: the plan in force stays as stored, with its payment.
@@ -486,6 +491,7 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         state.schedule_session = state.editor_session;
         show_busy(*window);
     }
+    withdraw_mended_loan_refusal(*window);
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
     if (!terms) return refuse_projection(*window, ProjectionRows::cleared);
@@ -513,12 +519,15 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         if (!(*reference < terms->first_payment_date)) return named_fault(reference_date_order_text);
     }
     if (const auto problem = payment_day_problem(*terms, change)) return named_fault(*problem);
-    // Mended: its line goes. A change of terms leaves the other lines of the page alone.
+    // Mended: its line goes; a refusal of the debit account once one is chosen. The other
+    // lines stay until the next press: a refusal goes once its cause is mended, not before.
     const QString shown = window->get_net_worth_status_text();
-    const std::array form_lines{
-        payment_day_change_mismatch_text, payment_day_range_text,    change_not_installment_text, change_in_past_text,
-        change_before_revision_text,      change_before_posted_text, change_before_debt_text};
-    if (!change || std::ranges::any_of(form_lines, [&](std::string_view line) { return shown == text_of(line); })) {
+    const std::array form_lines{payment_day_change_mismatch_text, payment_day_mismatch_text,   payment_day_range_text,
+                                reference_date_order_text,        change_not_installment_text, change_in_past_text,
+                                change_before_revision_text,      change_before_posted_text,   change_before_debt_text};
+    const std::array account_lines{household_account_text, account_currency_text};
+    const auto shows = [&](std::string_view line) { return shown == text_of(line); };
+    if (std::ranges::any_of(form_lines, shows) || (account && std::ranges::any_of(account_lines, shows))) {
         window->set_net_worth_status_text(QString());
     }
     if (change && (!id || (!in_force && !account))) {
@@ -596,16 +605,18 @@ void NetWorthController::create_detailed_mortgage() const {
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
     if (view(*window).editor_mode() != EditorMode::new_liability) return;
     const LoanEditorView loan{*window};
-    const auto refuse = [&](const ApplicationError& error) {
+    const auto refuse = [&](const ApplicationError& error, EditorField field) {
         loan.set_terms_invalid(true);
-        show_status(mortgage_error_message(error, window->language()));
+        refuse_field(mortgage_error_message(error, window->language()), field);
     };
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
-    if (!terms) return refuse(terms.error());
+    if (!terms) return refuse(terms.error(), unreadable_loan_field(form));
     const auto reference = read_loan_reference_date(form);
-    if (!reference) return refuse(reference.error());
-    if (!(*reference < terms->first_payment_date)) return refuse(Kind::MortgageInitialReferenceDateOutOfOrder);
+    if (!reference) return refuse(reference.error(), EditorField::start_date);
+    if (!(*reference < terms->first_payment_date)) {
+        return refuse(Kind::MortgageInitialReferenceDateOutOfOrder, EditorField::start_date);
+    }
     if (const auto problem = payment_day_problem(*terms, false)) {
         loan.set_terms_invalid(true);
         return show_status(*problem);
@@ -615,7 +626,7 @@ void NetWorthController::create_detailed_mortgage() const {
     if (form.status_index != 1 || !borrowed.isEmpty()) {
         auto parsed =
             format::parse_user_amount(borrowed.toStdString(), terms->principal.currency, format::AmountSign::positive);
-        if (!parsed) return refuse(parsed.error());
+        if (!parsed) return refuse(parsed.error(), EditorField::principal);
         initial = *parsed;
     }
     const auto account = account_at(state.loan_accounts, loan.account_index());
@@ -624,7 +635,7 @@ void NetWorthController::create_detailed_mortgage() const {
         return show_status(no_account_text(state.loan_accounts));
     }
     const auto linked = linked_choice(state.linked_choices, loan.linked_asset_index());
-    if (!linked) return refuse(Kind::LinkedAssetNotInHousehold);
+    if (!linked) return refuse(Kind::LinkedAssetNotInHousehold, EditorField::linked_asset);
     mortgage_service::NewMortgage request{
         .name = loan.name().toStdString(),
         .owners = state.liability_owners,
@@ -665,6 +676,35 @@ void NetWorthController::create_detailed_mortgage() const {
             self.finish_mortgage_write(window, error, id, session);
         });
     });
+}
+
+bool NetWorthController::simple_field_reads(MainWindow& window, EditorField field) const {
+    const LoanEditorView loan{window};
+    const auto currency = domain::Currency::parse(window.get_liability_form_currency().trimmed().toStdString());
+    const auto amount = [&](const QString& text, format::AmountSign sign) {
+        return currency && format::parse_user_amount(text.toStdString(), *currency, sign).has_value();
+    };
+    switch (field) {
+    case EditorField::outstanding: return amount(loan.outstanding(), format::AmountSign::zero_or_more);
+    case EditorField::valuation_date: return date_of(loan.valuation_date()).has_value();
+    case EditorField::start_date: return date_of(loan.start_date()).has_value();
+    case EditorField::duration:
+        return parse_count(window.get_loan_form_duration_text().toStdString(), 65535).has_value();
+    case EditorField::monthly_payment: return amount(loan.monthly_payment(), format::AmountSign::positive);
+    case EditorField::payment_day:
+        return parse_count(window.get_loan_form_payment_day_text().toStdString(), 255).has_value();
+    case EditorField::rate: return parse_percent(window.get_loan_form_rate_text().toStdString()).valid;
+    case EditorField::account: return account_at(state_->loan_accounts, loan.account_index()).has_value();
+    default: return false;
+    }
+}
+
+void NetWorthController::withdraw_mended_loan_refusal(MainWindow& window) const {
+    const QString shown = window.get_net_worth_status_text();
+    const auto field = static_cast<EditorField>(window.get_net_worth_refused_field());
+    // A refusal its text names goes by the check that made it, run again at each edit.
+    if (shown.isEmpty() || field == EditorField::none || refused_field(shown) != EditorField::none) return;
+    if (loan_field_mended(loan_form_fields(window), field)) window.set_net_worth_status_text(QString());
 }
 
 void NetWorthController::update_loan_end_date(const QString& start_date, const QString& duration) const {

@@ -1,0 +1,108 @@
+#include "controllers/net_worth_controller/editor_refusals.hpp"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "controllers/controller_context.hpp"
+#include "controllers/net_worth_controller/handler_helpers.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
+
+namespace quillmoor::app::controllers::net_worth_controller {
+
+EditorField refused_field(const QString& shown) {
+    using enum EditorField;
+    static constexpr std::pair<std::string_view, EditorField> named[] = {
+        {invalid_currency_text, currency},
+        {invalid_initial_amount_text, principal},
+        {invalid_start_date_text, start_date},
+        {reference_date_order_text, start_date},
+        {payment_day_range_text, payment_day},
+        {payment_day_mismatch_text, payment_day},
+        {payment_day_change_mismatch_text, payment_day},
+        {change_not_installment_text, first_installment},
+        {change_in_past_text, first_installment},
+        {change_before_revision_text, first_installment},
+        {change_before_posted_text, first_installment},
+        {change_before_debt_text, first_installment},
+        {household_account_text, account},
+        {account_currency_text, account},
+        {liability_owner_text, owners},
+        {invalid_acquisition_date_text, acquisition_date},
+        {invalid_acquisition_cost_text, acquisition_cost},
+        {invalid_valuation_date_text, valuation_date},
+        {invalid_initial_value_text, initial_value},
+        {liability_valuation_input_text, valuation_date},
+        {valuation_date_order_text, valuation_date},
+        {invalid_outstanding_text, outstanding},
+    };
+    for (const auto& [text, field] : named) {
+        if (shown == text_of(text)) return field;
+    }
+    return none;
+}
+
+std::expected<AssetFormValues, std::string_view> read_asset_form(const AssetFormTexts& form) {
+    auto currency = domain::Currency::parse(form.currency.trimmed().toStdString());
+    if (!currency) return std::unexpected(invalid_currency_text);
+    std::optional<domain::CalendarDate> acquired;
+    if (!form.acquisition_date.trimmed().isEmpty()) {
+        acquired = date_of(form.acquisition_date);
+        if (!acquired) return std::unexpected(invalid_acquisition_date_text);
+    }
+    const auto cost = parse_optional_amount(form.acquisition_cost.toStdString(), *currency);
+    if (!cost.valid) return std::unexpected(invalid_acquisition_cost_text);
+    std::optional<domain::CalendarDate> valued;
+    std::optional<domain::Money> value;
+    if (!form.valuation_date.trimmed().isEmpty() || !form.initial_value.trimmed().isEmpty()) {
+        valued = date_of(form.valuation_date);
+        if (!valued) return std::unexpected(invalid_valuation_date_text);
+        value = parse_required_amount(form.initial_value.toStdString(), *currency);
+        if (!value) return std::unexpected(invalid_initial_value_text);
+    }
+    return AssetFormValues{
+        .currency = *currency, .acquired = acquired, .cost = cost.amount, .valued = valued, .value = value};
+}
+
+std::expected<DebtFormValues, std::string_view> read_debt_form(const DebtFormTexts& form) {
+    auto currency = domain::Currency::parse(form.currency.trimmed().toStdString());
+    if (!currency) return std::unexpected(invalid_currency_text);
+    std::optional<domain::CalendarDate> start;
+    if (!form.start_date.trimmed().isEmpty()) {
+        start = date_of(form.start_date);
+        if (!start) return std::unexpected(invalid_start_date_text);
+    }
+    const auto amount = parse_optional_amount(form.initial_amount.toStdString(), *currency);
+    if (!amount.valid || (amount.amount && amount.amount->amount_minor == 0)) {
+        return std::unexpected(invalid_initial_amount_text);
+    }
+    return DebtFormValues{.currency = *currency, .start = start, .amount = amount.amount};
+}
+
+namespace {
+
+// A refusal among `texts` no longer holds once the form reads or stops at another field.
+template <typename Read>
+bool mended(const QString& shown, std::span<const std::string_view> texts, const Read& read) {
+    if (std::ranges::none_of(texts, [&](std::string_view text) { return shown == text_of(text); })) return false;
+    return read.has_value() || shown != text_of(read.error());
+}
+
+}  // namespace
+
+bool asset_refusal_mended(const QString& shown, const AssetFormTexts& form) {
+    static constexpr std::array texts{invalid_currency_text, invalid_acquisition_date_text,
+                                      invalid_acquisition_cost_text, invalid_valuation_date_text,
+                                      invalid_initial_value_text};
+    return mended(shown, texts, read_asset_form(form));
+}
+
+bool debt_refusal_mended(const QString& shown, const DebtFormTexts& form) {
+    static constexpr std::array texts{invalid_currency_text, invalid_start_date_text, invalid_initial_amount_text};
+    return mended(shown, texts, read_debt_form(form));
+}
+
+}  // namespace quillmoor::app::controllers::net_worth_controller
