@@ -249,8 +249,9 @@ inline std::string every_state(const std::string& language, const Check& check) 
         check("split transaction") + step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
         // Accounts: the list, the editor, the reconciliation.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + check("accounts") +
-        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) + check("account editor") +
-        step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"}) +
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        check("account editor") + step({"click", "editor_panel/cancel_button"}) +
+        step({"wait", "account_editor_mode", "false"}) +
         step({"click", "accounts_table/*@cells[0]=" + kAccount + "/edit_action"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"wait", "accounts_state", "false"}) +
         check("stored account") + step({"click", "editor_panel/cancel_button"}) +
@@ -268,35 +269,41 @@ inline std::string every_state(const std::string& language, const Check& check) 
         // Scheduled payments: the list, the rule editor, the calendar.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
         step({"wait", "forecast_state", "false"}) + check("scheduled payments") + step({"click", "new_rule_button"}) +
-        step({"wait", "rule_editor_mode", "true"}) + check("rule editor") + step({"click", "rule_editor/editor_cancel"}) +
-        step({"wait", "rule_editor_mode", "false"}) +
+        step({"wait", "rule_editor_mode", "true"}) + check("rule editor") +
+        step({"click", "rule_editor/editor_cancel"}) + step({"wait", "rule_editor_mode", "false"}) +
         step({"click", "rules_list/*@cells[0]=" + kRule + "/edit_action"}) +
         step({"wait", "rule_editor_mode", "true"}) + step({"wait_item", "rule_editor/editor_delete"}) +
         check("stored rule editor") + step({"click", "rule_editor/editor_cancel"}) +
         step({"wait", "rule_editor_mode", "false"}) +
         step({"click", "payments_list/*@line_cells[1]*=" + kMortgage + "/post_action"}) +
         step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "true"}) +
-        step({"wait", "post_dialog_state", "false"}) + check("post dialog") + step({"click", "post_dialog/post_cancel"}) +
-        step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "false"}) + step({"click", "calendar_tab"}) +
-        step({"wait", "calendar_state", "false"}) + check("calendar") + step({"click", "list_tab"}) +
+        step({"wait", "post_dialog_state", "false"}) + check("post dialog") +
+        step({"click", "post_dialog/post_cancel"}) +
+        step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "false"}) +
+        step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) + check("calendar") +
+        step({"click", "list_tab"}) +
         // Net worth: the overview, the management tab, the asset and loan forms.
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) + check("net worth") +
-        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-        check("net worth management") + step({"click", "net_worth_page/add_asset"}) +
-        step({"wait", "net_worth_editor_mode", "1"}) + check("asset editor") +
-        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-        check("mortgage form") + step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+        step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
+        check("net worth") + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + check("net worth management") +
+        step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+        check("asset editor") + step({"click", "net_worth_editor/close_editor"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"click", "net_worth_page/add_liability"}) +
+        step({"wait", "net_worth_editor_mode", "3"}) + check("mortgage form") +
+        step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
         step({"wait", "liability_form_kind_index", "1"}) + check("loan form") +
         step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
         step({"wait", "net_worth_state", "false"}) + check("asset valuations") +
         step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"click", "net_worth_management/*@cells[0]=" + kLoan}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait_item", "net_worth_editor/outstanding_amount_row/field"}) + check("stored loan") +
+        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         step({"click", "net_worth_management/*@cells[0]=" + kMortgage}) + step({"wait", "net_worth_editor_mode", "4"}) +
-        step({"wait", controllers::net_worth_controller::LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
-        step({"wait", "loan_projection_valid", "true"}) + check("stored mortgage") +
-        step({"click", "net_worth_editor/mortgage_loan_parameters/schedule_button"}) +
+        step({"wait", controllers::net_worth_controller::LoanEditorView::terms_loaded_property, "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"wait", "loan_projection_valid", "true"}) +
+        check("stored mortgage") + step({"click", "net_worth_editor/mortgage_loan_parameters/schedule_button"}) +
         step({"wait", "amortization_schedule_open", "true"}) +
         step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) + check("amortization schedule") +
         step({"key", "Escape"}) + step({"wait", "amortization_schedule_open", "false"}) +
@@ -306,19 +313,25 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"wait", controllers::statistics_controller::StatisticsView::income_breakdown_rows_property, "2"}) +
         // Scrolled to the income card, the pointer on its corner, where no tooltip opens.
         step({"hover", "statistics_page/income_card", "0.01", "0.01"}) + check("analysis income") +
-        // Settings, each tab, with the password panel, a new user and a new category open.
+        // Settings, each tab, with the password panel, a new user, the deletion of one and the
+        // category editors open.
         step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
         step({"wait_item", "general_section/set_password_button"}) + check("settings general") +
         step({"click", "general_section/set_password_button"}) + step({"wait", "open_password_mode", "1"}) +
         check("opening password") + step({"click", "password_panel/cancel_button"}) +
         step({"wait", "open_password_mode", "0"}) + step({"click", "settings_tab_1"}) +
-        step({"wait_item", "users_section/users_list"}) + check("settings users") + step({"click", "settings_tab_2"}) +
-        step({"wait_item", "list_loader/card"}) + check("settings categories") + step({"click", "add_category_button"}) +
-        step({"wait", "category_editor_open", "true"}) + check("category editor") +
+        step({"wait_item", "users_section/users_list"}) + check("settings users") +
+        step({"click", "users_section/users_list/add_button"}) + step({"wait", "add_person_form_open", "true"}) +
+        check("new user") + step({"click", "add_user_form/cancel_button"}) +
+        step({"wait", "add_person_form_open", "false"}) + step({"click", "users_section/users_list/delete_button"}) +
+        step({"wait_item", "delete_user_dialog/cancel_button"}) + check("user deletion") +
+        step({"click", "delete_user_dialog/cancel_button"}) + step({"gone", "delete_user_dialog/cancel_button"}) +
+        step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}) + check("settings categories") +
+        step({"click", "add_category_button"}) + step({"wait", "category_editor_open", "true"}) +
+        check("category editor") + step({"click", "editor_loader/cancel_button"}) +
+        step({"wait", "category_editor_open", "false"}) + step({"click", "add_subcategory_button"}) +
+        step({"wait", "category_editor_open", "true"}) + check("subcategory editor") +
         step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"}) +
-        step({"click", "add_subcategory_button"}) + step({"wait", "category_editor_open", "true"}) +
-        check("subcategory editor") + step({"click", "editor_loader/cancel_button"}) +
-        step({"wait", "category_editor_open", "false"}) +
         step({"click", "list_loader/*@cells[0]*=" + kCategory + "/delete_action"}) +
         step({"wait", "category_delete_open", "true"}) + check("category delete") +
         step({"click", "delete_loader/cancel_button"}) + step({"wait", "category_delete_open", "false"}) +
@@ -335,6 +348,6 @@ inline std::string every_state(const std::string& language, const Check& check) 
 }
 
 // The states every_state gives its check.
-inline constexpr int kStates = 43;
+inline constexpr int kStates = 46;
 
 }  // namespace quillmoor::app::e2e::walk
