@@ -247,7 +247,7 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"click", "*@line_cells[1]=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
         step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
         check("split transaction") + step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
-        // Accounts: the list, the editor, the reconciliation.
+        // Accounts: the list, the editor, the reconciliation before and after its difference.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + check("accounts") +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         check("account editor") + step({"click", "editor_panel/cancel_button"}) +
@@ -258,7 +258,9 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"wait", "account_editor_mode", "false"}) + step({"click", "reconcile_button"}) +
         step({"wait_item", "reconciliation_panel/panel_cancel"}) +
         step({"type", "reconciliation_panel/statement_balance", "12 527 100,00"}) + check("reconciliation") +
-        step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"}) +
+        step({"click", "reconciliation_panel/compute_button"}) + step({"wait_not", "reconciliation_amount_b", "—"}) +
+        check("reconciliation computed") + step({"click", "reconciliation_panel/panel_cancel"}) +
+        step({"gone", "reconciliation_panel/panel_cancel"}) +
         // Budgets: the month and the line dialog.
         step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) + check("budgets") +
         step({"click", "add_category_button"}) + step({"wait", "budget_line_dialog_open", "true"}) +
@@ -348,6 +350,6 @@ inline std::string every_state(const std::string& language, const Check& check) 
 }
 
 // The states every_state gives its check.
-inline constexpr int kStates = 46;
+inline constexpr int kStates = 47;
 
 }  // namespace quillmoor::app::e2e::walk
