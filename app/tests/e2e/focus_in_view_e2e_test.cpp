@@ -1,8 +1,8 @@
 // The keyboard focus is always where the user sees it, and a panel can always be read to
-// its end. A household made through the screens, with more transactions than the table shows;
-// then every page and each of its editors, panels and dialogs open, Tab pressed round each
-// of them: after every press the focused item lies in the visible part of its list, table,
-// panel and window (text_fit.hpp). An editor opened from a list scrolled down opens at its
+// its end. The household of the walk of every state (every_state_walk.hpp), with more
+// transactions than the table shows; then each of its states, Tab pressed round each: after
+// every press the focused item lies in the visible part of its list, table, panel and window,
+// and under no shade (text_fit.hpp). An editor opened from a list scrolled down opens at its
 // top, and a panel taller than its room is read to its end with the wheel, also under the
 // shade that lies over its page.
 #include <gtest/gtest.h>
