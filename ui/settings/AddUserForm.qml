@@ -12,6 +12,8 @@ Rectangle {
     property bool busy: false
     // The refusal of this form's "Ajouter", shown above its buttons.
     property string message: ""
+    // Lying over its section under a shade: Tab stays among the form's own controls.
+    property alias modal: keys.modal
 
     signal add(string name)
     signal close()
@@ -114,6 +116,7 @@ Rectangle {
 
     // Escape hides the panel as "Annuler" does; Return in the name adds the user.
     FormKeys {
+        id: keys
         modal: false
         enter_enabled: true
         onEscape_pressed: if (!root.busy) root.close()

@@ -26,8 +26,12 @@ Item {
     readonly property int person_count: section.persons ? section.persons.count : 0
     readonly property bool panel_shown: section.add_person_form_open && section.person_count > 0
     readonly property real panel_width: Math.max(360, Math.min(380, section.width - 16))
-    readonly property real column_width: section.panel_shown ? Math.max(section.width - 16 - section.panel_width, 0)
-                                                             : section.width
+    // Beside the panel the list keeps what it leaves, unless that is too narrow for the names
+    // and the list's button (display scale 1.5): the panel then lies over the section, under a
+    // shade, and the list keeps the whole width.
+    readonly property bool panel_over: section.panel_shown && section.width - 16 - section.panel_width < 440
+    readonly property real column_width: section.panel_shown && !section.panel_over
+                                         ? Math.max(section.width - 16 - section.panel_width, 0) : section.width
 
     Column {
         id: column
@@ -113,6 +117,13 @@ Item {
         }
     }
 
+    EditorShade {
+        visible: section.panel_over
+        x: -24
+        width: section.width + 48
+        height: section.height
+    }
+
     Loader {
         objectName: "add_user_form"
         active: section.panel_shown
@@ -121,6 +132,7 @@ Item {
         height: section.height
         // qmllint disable unqualified
         sourceComponent: AddUserForm {
+            modal: section.panel_over
             busy: section.persons_state
             message: section.persons_status_text
             Binding on name { value: section.new_person_name }

@@ -751,6 +751,9 @@ private:
         const bool open = popup->property("opened").toBool();
         if (phase_ == 0) {
             if (open) return waiting(QStringLiteral("the list was open before"));
+            // Scrolled into view first, as the user scrolls to a field Tab left above the fold.
+            lay_out(*view_);
+            bring_into_view(*combo);
             click_at_centre(*view_, *combo);
             phase_ = 1;
             return waiting(QStringLiteral("the list did not open"));

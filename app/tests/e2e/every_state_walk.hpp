@@ -1,0 +1,358 @@
+// The walk of every state of the real program: a household made through the screens with
+// long names and large amounts, then each page in turn with its editors, panels and dialogs
+// open. The tests that walk it give each state their own check (its texts shown whole, the
+// keyboard focus in view), so a state added here is judged by each of them.
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <QtCore/QString>
+
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/recurring_controller/recurring_view.hpp"
+#include "controllers/statistics_controller/statistics_view.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "platform/local_time.hpp"
+
+namespace quillmoor::app::e2e::walk {
+
+// The steps that judge a state, given its name.
+using Check = std::function<std::string(const std::string& what)>;
+
+// Sixty characters, as long as a user's label may be; each starts with its own word so a
+// step can find it.
+inline std::string sixty(const std::string& start) {
+    const QString text =
+        QString::fromStdString(start + " de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence").left(60);
+    return text.trimmed().toStdString();
+}
+
+inline const std::string kAccount = sixty("Compte");
+inline const std::string kSavings = sixty("Livret");
+inline const std::string kGroup = sixty("Dépenses");
+inline const std::string kCategory = sixty("Abonnement");
+inline const std::string kLabel = sixty("Virement");
+inline const std::string kRule = sixty("Loyer");
+inline const std::string kAsset = sixty("Maison");
+inline const std::string kLoan = sixty("Voiture");
+inline const std::string kMortgage = sixty("Prêt");
+inline const std::string kIncome = sixty("Honoraires");
+inline const std::string kSplit = sixty("Courses");
+
+inline std::string typed(const domain::CalendarDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d", date.day(), date.month(), date.year());
+    return text;
+}
+
+inline std::string today_typed() { return typed(platform::local_today()); }
+
+// The first of this month, when the mortgage's first payment falls due.
+inline domain::CalendarDate first_of_this_month() {
+    const domain::CalendarDate today = platform::local_today();
+    return *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
+}
+
+// Picks an entry of a category field's list.
+inline std::string pick_category(const std::string& field, const std::string& label) {
+    return step({"click", field + "/field_button"}) + step({"wait_item", "scroller"}) +
+           step({"click", "scroller/*@text=" + label}) + step({"gone", "scroller"});
+}
+
+// An income of `amount` in `category`, typed in the transaction editor.
+inline std::string income_steps(const std::string& category, const std::string& amount) {
+    return step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+           step({"choose", "editor_panel/account_field", kAccount}) +
+           step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
+           step({"choose", "editor_panel/type_field", "Revenu"}) + step({"type", "editor_panel/amount_field", amount}) +
+           step({"type", "editor_panel/label_field", "Revenu " + category}) +
+           pick_category("editor_panel/category_field", category) +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"});
+}
+
+// A mortgage in the detailed loan form, paid from the first account from the first of this
+// month: its linked scheduled payment is due. It comes after the car loan, the editor still
+// on that kind.
+inline std::string mortgage_steps() {
+    return new_mortgage_steps({.name = kMortgage,
+                               .principal = "342000",
+                               .start_date = typed(*first_of_this_month().add_months(-1)),
+                               .months = "240",
+                               .rate = "3,6",
+                               .first_installment = typed(first_of_this_month()),
+                               .payment_day = "1",
+                               .choose_kind = true,
+                               .liabilities = "2"});
+}
+
+// The household, made on the program's own screens in French; `before_plans` runs once its
+// accounts and operations are made, before its first budget line and payment plan.
+inline std::string household_steps(const std::string& before_plans = {}) {
+    return first_user_steps(sixty("Anne-Sophie")) +
+           // A main category and a subcategory with long names.
+           step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+           step({"wait_item", "list_loader/card"}) + step({"click", "add_category_button"}) +
+           step({"wait", "category_editor_open", "true"}) + step({"type", "editor_loader/name_field", kGroup}) +
+           step({"click", "editor_loader/save_button"}) + step({"wait", "category_editor_open", "false"}) +
+           step({"wait", "categories_busy", "false"}) + step({"click", "add_subcategory_button"}) +
+           step({"wait", "category_editor_open", "true"}) +
+           step({"choose", "editor_loader/parent_choice/box", kGroup + " · Dépense"}) +
+           step({"type", "editor_loader/name_field", kCategory}) + step({"click", "editor_loader/save_button"}) +
+           step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"}) +
+           // An income category with a long name, for the analysis' income donut.
+           step({"click", "add_category_button"}) + step({"wait", "category_editor_open", "true"}) +
+           step({"choose", "editor_loader/kind_choice/box", "Revenu"}) +
+           step({"type", "editor_loader/name_field", kIncome}) + step({"click", "editor_loader/save_button"}) +
+           step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"}) +
+           // Two accounts, one in another currency with a large negative opening.
+           step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+           step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+           step({"type", "editor_panel/name_field", kAccount}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+           step({"type", "editor_panel/opening_field", "1234567890,12"}) + step({"click", "editor_panel/save_button"}) +
+           step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
+           step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+           step({"type", "editor_panel/name_field", kSavings}) +
+           step({"choose", "editor_panel/currency_choice", "CHF"}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+           step({"type", "editor_panel/opening_field", "-987654321,98"}) + step({"click", "editor_panel/save_button"}) +
+           step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
+           step({"wait", "accounts_state", "false"}) +
+           // A large expense in the long category.
+           step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+           step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+           step({"choose", "editor_panel/account_field", kAccount}) +
+           step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
+           step({"type", "editor_panel/amount_field", "1234567890,12"}) +
+           step({"type", "editor_panel/label_field", kLabel}) +
+           step({"click", "editor_panel/category_field/field_button"}) + step({"wait_item", "scroller"}) +
+           step({"click", "scroller/*@text=" + kCategory}) + step({"gone", "scroller"}) +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"}) +
+           // A large expense split between the long category and another.
+           step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+           step({"choose", "editor_panel/account_field", kAccount}) +
+           step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
+           step({"type", "editor_panel/amount_field", "1234567890,12"}) +
+           step({"type", "editor_panel/label_field", kSplit}) + step({"click", "editor_panel/add_split_button"}) +
+           step({"wait_item", "editor_panel/split_row_0"}) + step({"click", "editor_panel/add_split_button"}) +
+           step({"wait_item", "editor_panel/split_row_1"}) +
+           pick_category("editor_panel/split_row_0/split_category", kCategory) +
+           step({"type", "editor_panel/split_row_0/split_amount", "1234567000,00"}) +
+           pick_category("editor_panel/split_row_1/split_category", "Chaussures") +
+           step({"type", "editor_panel/split_row_1/split_amount", "890,12"}) +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"}) +
+           // Two incomes, one in the long income category.
+           income_steps(kIncome, "98765432,10") + income_steps("Pensions", "1234567,89") + before_plans +
+           // A budget line on the long group.
+           step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+           step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+           step({"choose", "line_editor/category_choice", kGroup}) +
+           step({"type", "line_editor/amount_field", "123456789"}) + step({"click", "line_editor/save_button"}) +
+           step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budgets_state", "false"}) +
+           // A large monthly payment.
+           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+           step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+           step({"type", "rule_editor/editor_label", kRule}) +
+           step({"type", "rule_editor/editor_amount", "1234567890,12"}) + step({"click", "rule_editor/editor_save"}) +
+           step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_rules", "1"}) +
+           step({"wait", "recurring_state", "false"}) +
+           // An asset and a loan.
+           step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+           step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+           step({"type", "net_worth_editor/asset_name_field", kAsset}) +
+           step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+           step({"type", "net_worth_editor/asset_value_field", "1234567890"}) +
+           step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) +
+           step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+           step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+           step({"wait", "liability_form_kind_index", "1"}) +
+           step({"type", "net_worth_editor/liability_name_row/field", kLoan}) +
+           step({"type", "net_worth_editor/initial_amount_row/field", "987654321"}) +
+           step({"click", "net_worth_editor/liability_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_liabilities", "1"}) +
+           step({"wait", "net_worth_state", "false"}) + mortgage_steps();
+}
+
+// The names typed by the household's steps: French on purpose, so the search for French
+// texts leaves them out.
+inline std::string own_texts() {
+    return step({"own_texts", sixty("Anne-Sophie"), kAccount, kSavings, kGroup, kCategory, kLabel, kRule, kAsset, kLoan,
+                 kMortgage, kIncome, kSplit, "Revenu " + kIncome, "Revenu Pensions", sixty("Prélèvement"),
+                 sixty("Remboursement"), sixty("Cotisation")});
+}
+
+// A bank export with long labels, a long category, an amount of a billion and a refused
+// row, whose dates never tell the day from the month: the analysis guesses their order
+// and says so beside the date format; five rows, more than a short window shows at once.
+inline std::string bank_export() {
+    return "DATE;LIBELLÉ;MONTANT;CATÉGORIE\n05/03/2026;" + sixty("Prélèvement") + ";-1 234 567 890,12;" + kCategory +
+           "\n06/03/2026;" + sixty("Remboursement") + ";98 765 432,10;\n00/03/2026;" + sixty("Cotisation") +
+           ";-45,00;" + kCategory + "\n07/03/2026;" + sixty("Prélèvement") + ";-12,50;" + kCategory + "\n08/03/2026;" +
+           sixty("Remboursement") + ";7,25;\n";
+}
+inline constexpr const char* kExportName = "relevé-bancaire.csv";
+
+// The import of the bank export after "Analyser le fichier": the mapping form scrolled to
+// the top of the page, then the preview.
+inline std::string import_analysed(const Check& check) {
+    return step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
+           step({"wait_item", std::string("csv_chooser/listing/*@name=") + kExportName}) +
+           step({"click", std::string("csv_chooser/listing/*@name=") + kExportName}) +
+           step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"}) +
+           step({"wait", "import_file_name", kExportName}) + step({"click", "analyze_button"}) +
+           step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+           step({"show_top", "mapping_form"}) + check("import form") + step({"show_top", "preview_table"}) +
+           check("import preview") +
+           // Scrolled back up to the page's tabs, as the user going to another tab does.
+           step({"show_top", "imports_section/top_room"});
+}
+
+// Where the chooser opens: the user's folder, holding the bank export.
+inline std::string exports_folder(const fs::path& root) {
+    const fs::path folder = root / "exports";
+    fs::create_directories(folder);
+    std::ofstream(folder / kExportName, std::ios::binary) << bank_export();
+    return "USERPROFILE=" + folder.string();
+}
+
+// One of the last built-in categories of the list, as `language` names it.
+inline std::string stays(const std::string& language) {
+    if (language == "de") return "Aufenthalte";
+    if (language == "en") return "Stays";
+    if (language == "es") return "Estancias";
+    if (language == "pt") return "Estadias";
+    return "Séjours";
+}
+
+// Each page and each of its editors, panels and dialogs in turn, opened as the user opens
+// them with the window in `language`, `check` given each state's name once it is shown: the
+// steps that judge it.
+inline std::string every_state(const std::string& language, const Check& check) {
+    return
+        // Dashboard.
+        step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + check("dashboard") +
+        // Transactions: the list, a new transaction, a new transfer, the stored expense.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) + check("transactions") +
+        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) + check("transaction editor") +
+        step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) + check("transfer editor") +
+        step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"click", "*@line_cells[1]=" + kLabel}) + step({"wait", "editor_mode", "1"}) +
+        step({"wait", "transactions_state", "false"}) + check("stored transaction") +
+        step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"click", "*@line_cells[1]=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
+        step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
+        check("split transaction") + step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
+        // Accounts: the list, the editor, the reconciliation before and after its difference.
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + check("accounts") +
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        check("account editor") + step({"click", "editor_panel/cancel_button"}) +
+        step({"wait", "account_editor_mode", "false"}) +
+        step({"click", "accounts_table/*@cells[0]=" + kAccount + "/edit_action"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"wait", "accounts_state", "false"}) +
+        check("stored account") + step({"click", "editor_panel/cancel_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"click", "reconcile_button"}) +
+        step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+        step({"type", "reconciliation_panel/statement_balance", "12 527 100,00"}) + check("reconciliation") +
+        step({"click", "reconciliation_panel/compute_button"}) + step({"wait_not", "reconciliation_amount_b", "—"}) +
+        check("reconciliation computed") + step({"click", "reconciliation_panel/panel_cancel"}) +
+        step({"gone", "reconciliation_panel/panel_cancel"}) +
+        // Budgets: the month and the line dialog.
+        step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) + check("budgets") +
+        step({"click", "add_category_button"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+        check("budget line") + step({"click", "line_editor/cancel_button"}) +
+        step({"wait", "budget_line_dialog_open", "false"}) + step({"click", "budget_table/budget_row_0/edit_action"}) +
+        step({"wait", "budget_line_dialog_open", "true"}) + check("stored budget line") +
+        step({"click", "line_editor/cancel_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
+        // Scheduled payments: the list, the rule editor, the calendar.
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", "forecast_state", "false"}) + check("scheduled payments") + step({"click", "new_rule_button"}) +
+        step({"wait", "rule_editor_mode", "true"}) + check("rule editor") +
+        step({"click", "rule_editor/editor_cancel"}) + step({"wait", "rule_editor_mode", "false"}) +
+        step({"click", "rules_list/*@cells[0]=" + kRule + "/edit_action"}) +
+        step({"wait", "rule_editor_mode", "true"}) + step({"wait_item", "rule_editor/editor_delete"}) +
+        check("stored rule editor") + step({"click", "rule_editor/editor_cancel"}) +
+        step({"wait", "rule_editor_mode", "false"}) +
+        step({"click", "payments_list/*@line_cells[1]*=" + kMortgage + "/post_action"}) +
+        step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "true"}) +
+        step({"wait", "post_dialog_state", "false"}) + check("post dialog") +
+        step({"click", "post_dialog/post_cancel"}) +
+        step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "false"}) +
+        step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) + check("calendar") +
+        step({"click", "list_tab"}) +
+        // Net worth: the overview, the management tab, the asset and loan forms.
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
+        check("net worth") + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + check("net worth management") +
+        step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+        check("asset editor") + step({"click", "net_worth_editor/close_editor"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"click", "net_worth_page/add_liability"}) +
+        step({"wait", "net_worth_editor_mode", "3"}) + check("mortgage form") +
+        step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+        step({"wait", "liability_form_kind_index", "1"}) + check("loan form") +
+        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
+        step({"wait", "net_worth_state", "false"}) + check("asset valuations") +
+        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"click", "net_worth_management/*@cells[0]=" + kLoan}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait_item", "net_worth_editor/outstanding_amount_row/field"}) + check("stored loan") +
+        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"click", "net_worth_management/*@cells[0]=" + kMortgage}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", controllers::net_worth_controller::LoanEditorView::terms_loaded_property, "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"wait", "loan_projection_valid", "true"}) +
+        check("stored mortgage") + step({"click", "net_worth_editor/mortgage_loan_parameters/schedule_button"}) +
+        step({"wait", "amortization_schedule_open", "true"}) +
+        step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) + check("amortization schedule") +
+        step({"key", "Escape"}) + step({"wait", "amortization_schedule_open", "false"}) +
+        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        // Analysis.
+        step({"click", "nav_analysis"}) + step({"wait", "statistics_analysis_state", "false"}) + check("analysis") +
+        step({"wait", controllers::statistics_controller::StatisticsView::income_breakdown_rows_property, "2"}) +
+        // Scrolled to the income card, the pointer on its corner, where no tooltip opens.
+        step({"hover", "statistics_page/income_card", "0.01", "0.01"}) + check("analysis income") +
+        // Settings, each tab, with the password panel, a new user, the deletion of one and the
+        // category editors open.
+        step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
+        step({"wait_item", "general_section/set_password_button"}) + check("settings general") +
+        step({"click", "general_section/set_password_button"}) + step({"wait", "open_password_mode", "1"}) +
+        check("opening password") + step({"click", "password_panel/cancel_button"}) +
+        step({"wait", "open_password_mode", "0"}) + step({"click", "settings_tab_1"}) +
+        step({"wait_item", "users_section/users_list"}) + check("settings users") +
+        step({"click", "users_section/users_list/add_button"}) + step({"wait", "add_person_form_open", "true"}) +
+        check("new user") + step({"click", "add_user_form/cancel_button"}) +
+        step({"wait", "add_person_form_open", "false"}) + step({"click", "users_section/users_list/delete_button"}) +
+        step({"wait_item", "delete_user_dialog/cancel_button"}) + check("user deletion") +
+        step({"click", "delete_user_dialog/cancel_button"}) + step({"gone", "delete_user_dialog/cancel_button"}) +
+        step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}) + check("settings categories") +
+        step({"click", "add_category_button"}) + step({"wait", "category_editor_open", "true"}) +
+        check("category editor") + step({"click", "editor_loader/cancel_button"}) +
+        step({"wait", "category_editor_open", "false"}) + step({"click", "add_subcategory_button"}) +
+        step({"wait", "category_editor_open", "true"}) + check("subcategory editor") +
+        step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"}) +
+        step({"click", "list_loader/*@cells[0]*=" + kCategory + "/delete_action"}) +
+        step({"wait", "category_delete_open", "true"}) + check("category delete") +
+        step({"click", "delete_loader/cancel_button"}) + step({"wait", "category_delete_open", "false"}) +
+        // Opened from the list scrolled down to one of its last categories.
+        step({"click", "list_loader/*@cells[0]*=" + stays(language) + "/edit_action"}) +
+        step({"wait", "category_editor_open", "true"}) + check("category from the list's end") +
+        step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"}) +
+        step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}) + check("category rules") +
+        step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"}) + step({"click", "settings_tab_3"}) +
+        step({"wait", "import_accounts", "2"}) + check("settings import") + import_analysed(check) +
+        step({"click", "settings_tab_4"}) + check("settings backups") + step({"click", "settings_tab_5"}) +
+        step({"wait_item", "appearance_section/theme_tile_4"}) + check("settings appearance") +
+        step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) + check("settings about");
+}
+
+// The states every_state gives its check.
+inline constexpr int kStates = 47;
+
+}  // namespace quillmoor::app::e2e::walk
