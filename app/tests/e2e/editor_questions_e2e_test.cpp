@@ -32,11 +32,10 @@ protected:
     // The question's pictures, as the user sees it over the editor: French and German, in a
     // window of 1920 × 1080 and of 1280 × 720; the window is 1920 × 1080 in French again after.
     std::string pictures(const std::string& editor) const {
-        return step({"resize", "1920", "1080"}) + step({"shot", shot(editor + "-fr-1920")}) +
-               step({"language", "de"}) + step({"shot", shot(editor + "-de-1920")}) +
-               step({"resize", "1280", "720"}) + step({"shot", shot(editor + "-de-1280")}) +
-               step({"language", "fr"}) + step({"shot", shot(editor + "-fr-1280")}) +
-               step({"resize", "1920", "1080"});
+        return step({"resize", "1920", "1080"}) + step({"shot", shot(editor + "-fr-1920")}) + step({"language", "de"}) +
+               step({"shot", shot(editor + "-de-1920")}) + step({"resize", "1280", "720"}) +
+               step({"shot", shot(editor + "-de-1280")}) + step({"language", "fr"}) +
+               step({"shot", shot(editor + "-fr-1280")}) + step({"resize", "1920", "1080"});
     }
 };
 
@@ -154,14 +153,14 @@ TEST_F(BudgetLineQuestionTest, TheLineEditorAsksBeforeAnotherLineDropsTheTypedAm
 TEST_F(CategoryQuestionTest, TheCategoryEditorAsksBeforeANewCategoryDropsTheTypedName) {
     const std::string script =
         first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
-        step({"wait_item", "list_loader/card"}) + step({"click", "list_loader/*@name=Épicerie/category_row/edit_action"}) +
+        step({"wait_item", "list_loader/card"}) +
+        step({"click", "list_loader/*@name=Épicerie/category_row/edit_action"}) +
         step({"wait", "category_editor_open", "true"}) +
         step({"wait_item", "editor_loader/name_field", "text", "Épicerie"}) +
         step({"type", "editor_loader/name_field", "Épicerie fine"}) +
         unsaved_question_steps("add_category_button", pictures("category"),
                                step({"wait_item", "editor_loader/name_field", "text", "Épicerie fine"})) +
-        step({"wait", "category_editor_open", "true"}) +
-        step({"wait_item", "editor_loader/name_field", "text", ""}) +
+        step({"wait", "category_editor_open", "true"}) + step({"wait_item", "editor_loader/name_field", "text", ""}) +
         step({"type", "editor_loader/name_field", "Jardin"}) +
         step({"double_click", "editor_loader/save_button", "category_editor_open"}) +
         step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"});
@@ -209,9 +208,17 @@ TEST_F(TransactionsSplitQuestionTest, AChangedSplitLineAsksBeforeANewTransaction
 TEST_F(AccountsOwnerQuestionTest, AnUntickedOwnerAsksBeforeANewAccountDropsIt) {
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "accounts_table/account_row_0"}) +
-        step({"wait", "account_editor_mode", "true"}) +
-        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/owner_0"}) +
-        step({"wait_item", "editor_panel/owner_0", "checked", "false"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+        step({"click", "editor_panel/owner_0"}) + step({"wait_item", "editor_panel/owner_0", "checked", "false"}) +
+        // By the keyboard: Tab reaches "Continuer la modification", whose Return goes on
+        // editing; a second Tab reaches "Abandonner les modifications", left for the clicks.
+        step({"click", "new_account_button"}) + step({"wait_item", "unsaved_question_loader/confirm_button"}) +
+        step({"key", "Tab"}) + step({"wait_item", "unsaved_question_loader/cancel_button", "focused", "true"}) +
+        step({"key", "Return"}) + step({"gone", "unsaved_question_loader/cancel_button"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "false"}) + step({"click", "new_account_button"}) +
+        step({"wait_item", "unsaved_question_loader/confirm_button"}) + step({"key", "Tab"}) + step({"key", "Tab"}) +
+        step({"wait_item", "unsaved_question_loader/confirm_button", "focused", "true"}) + step({"key", "Escape"}) +
+        step({"gone", "unsaved_question_loader/cancel_button"}) +
         unsaved_question_steps("new_account_button", {},
                                step({"wait_item", "editor_panel/owner_0", "checked", "false"})) +
         step({"wait", "account_editor_mode", "true"}) + step({"wait_item", "editor_panel/name_field", "text", ""});
