@@ -118,6 +118,37 @@ TEST_F(NetWorthQuestionTest, TheAssetAndLoanEditorsAskBeforeAClickElsewhereDrops
     EXPECT_NEAR(remove.right(), action.right(), 1);
 }
 
+// At display scale 1.5 in the least window the editors lie over their page under a shade:
+// a click on the shade (where the user aims at the tab or the list under it) asks too, and
+// its "Abandonner les modifications" closes the editor. So does the category editor's.
+TEST_F(NetWorthQuestionTest, AtScaleOneAndAHalfAClickOnTheShadeAsksToo) {
+    use_screen(1280, 720);
+    const std::string script =
+        step({"resize", "853", "480"}) + first_user_steps() + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_asset"}) +
+        step({"wait", "net_worth_editor_mode", "1"}) + step({"type", "net_worth_editor/asset_name_field", "Chalet"}) +
+        step({"wait_item", "net_worth_page/editor_shade"}) +
+        unsaved_question_steps("net_worth_page/overview_tab",
+                               step({"shot", shot("asset-fr-scale")}) + step({"language", "de"}) +
+                                   step({"shot", shot("asset-de-scale")}) + step({"language", "fr"}),
+                               step({"wait", "net_worth_editor_mode", "1"}) +
+                                   step({"wait_item", "net_worth_editor/asset_name_field", "text", "Chalet"})) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"gone", "net_worth_page/editor_shade"}) +
+        // The category editor beside the settings' categories.
+        step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}) +
+        step({"click", "add_category_button"}) + step({"wait", "category_editor_open", "true"}) +
+        step({"type", "editor_loader/name_field", "Jardin"}) + step({"wait_item", "categories_section/editor_shade"}) +
+        unsaved_question_steps("sync_defaults_button",
+                               step({"shot", shot("category-fr-scale")}) + step({"language", "de"}) +
+                                   step({"shot", shot("category-de-scale")}) + step({"language", "fr"}),
+                               step({"wait_item", "editor_loader/name_field", "text", "Jardin"})) +
+        step({"wait", "category_editor_open", "false"});
+    run_script(script, {"QT_SCALE_FACTOR=1.5"});
+    EXPECT_EQ(stored("SELECT count(*) FROM assets"), std::vector<std::string>{"0"});
+    EXPECT_EQ(stored("SELECT count(*) FROM categories WHERE name = 'Jardin'"), std::vector<std::string>{"0"});
+}
+
 // A budget line's retyped amount asks before another line's edit button drops it; a double
 // click on "Enregistrer" sets one line.
 TEST_F(BudgetLineQuestionTest, TheLineEditorAsksBeforeAnotherLineDropsTheTypedAmount) {
