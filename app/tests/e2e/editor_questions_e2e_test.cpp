@@ -51,7 +51,7 @@ std::string day_text(const QDate& date) { return date.toString(QStringLiteral("d
 // The asset form, the new debt's owners and a stored mortgage's terms each ask before a
 // click on another item or a new one drops them; a stored mortgage opened and left untouched
 // asks nothing. The footer puts "Supprimer" last, under the action, and a double click on
-// "Créer l’actif" creates one asset.
+// "Créer l’actif" or "Ajouter une valorisation" writes one row.
 TEST_F(NetWorthQuestionTest, TheAssetAndLoanEditorsAskBeforeAClickElsewhereDropsWhatWasTyped) {
     const QDate start = QDate::currentDate().addMonths(1);
     const QDate first = QDate(start.year(), start.month(), 1).addMonths(1);
@@ -103,10 +103,18 @@ TEST_F(NetWorthQuestionTest, TheAssetAndLoanEditorsAskBeforeAClickElsewhereDrops
         unsaved_question_steps("net_worth_management/asset_row_0", pictures("mortgage"),
                                step({"wait", "net_worth_editor_mode", "4"}) +
                                    step({"wait_item", stored_form + "rate_row/field", "text", "3,2"})) +
-        step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "net_worth_state", "false"});
+        step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "net_worth_state", "false"}) +
+        // The asset's "Ajouter une valorisation" pressed twice.
+        step({"wait_item", "net_worth_editor/valuation_list", "count", "1"}) +
+        step({"type", "net_worth_editor/valuation_value_field", "32000"}) +
+        step({"double_click", "net_worth_editor/editor_action", "asset_valuation_amount"}) +
+        step({"wait", "asset_valuation_amount", ""}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait_item", "net_worth_editor/valuation_list", "count", "2"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(stored("SELECT name FROM assets"), std::vector<std::string>{"Voilier"});
+    EXPECT_EQ(stored("SELECT value_minor FROM asset_valuations ORDER BY value_minor"),
+              (std::vector<std::string>{"3000000", "3200000"}));
     EXPECT_EQ(stored("SELECT annual_rate_bps FROM mortgage_amortization_terms"), std::vector<std::string>{"350"});
     // "Supprimer" last: under the action, at the footer's right end after "Archiver".
     const QRect action = geometry_of(lines, "net_worth_editor/editor_action");
@@ -235,7 +243,8 @@ TEST_F(TransactionsSplitQuestionTest, AChangedSplitLineAsksBeforeANewTransaction
               (std::vector<std::string>{"Restaurant", "Épicerie"}));
 }
 
-// A stored account whose owner alone is unticked asks before "Nouveau compte" drops it.
+// A stored account whose owner alone is unticked asks before "Nouveau compte" drops it, by
+// the mouse and by the keyboard; a double click on the new account's "Enregistrer" stores one.
 TEST_F(AccountsOwnerQuestionTest, AnUntickedOwnerAsksBeforeANewAccountDropsIt) {
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "accounts_table/account_row_0"}) +
@@ -252,9 +261,16 @@ TEST_F(AccountsOwnerQuestionTest, AnUntickedOwnerAsksBeforeANewAccountDropsIt) {
         step({"gone", "unsaved_question_loader/cancel_button"}) +
         unsaved_question_steps("new_account_button", {},
                                step({"wait_item", "editor_panel/owner_0", "checked", "false"})) +
-        step({"wait", "account_editor_mode", "true"}) + step({"wait_item", "editor_panel/name_field", "text", ""});
+        step({"wait", "account_editor_mode", "true"}) + step({"wait_item", "editor_panel/name_field", "text", ""}) +
+        // The new account's "Enregistrer" pressed twice.
+        step({"type", "editor_panel/name_field", "Livret"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+        step({"double_click", "editor_panel/save_button", "account_editor_mode"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
+        step({"wait", "accounts_state", "false"});
     run_script(script);
-    EXPECT_EQ(stored("SELECT count(*) FROM account_owners"), std::vector<std::string>{"1"});
+    EXPECT_EQ(stored("SELECT count(*) FROM account_owners"), std::vector<std::string>{"2"});
+    EXPECT_EQ(stored("SELECT name FROM accounts ORDER BY name"), (std::vector<std::string>{"Courant", "Livret"}));
 }
 
 // The rule editor's footer reads Annuler, Enregistrer, then "Supprimer la règle", as the
