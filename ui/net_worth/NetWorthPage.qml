@@ -496,17 +496,8 @@ Item {
         // qmllint enable unqualified
     }
 
-    Loader {
-        objectName: "unsaved_question_loader"
-        active: editor_changes.asking
+    UnsavedChangesLoader {
+        changes: editor_changes
         anchors.fill: parent
-        z: 10
-        // The question takes the keyboard as it opens: Escape goes on editing.
-        // qmllint disable unqualified
-        sourceComponent: UnsavedChangesQuestion {
-            onCancel: editor_changes.keep()
-            onConfirm: editor_changes.discard()
-        }
-        // qmllint enable unqualified
     }
 }

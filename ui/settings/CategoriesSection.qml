@@ -381,17 +381,10 @@ Item {
 
     // Over the section and its margins, as high as the side panels: the card stands in the
     // part of the section in view.
-    Loader {
-        objectName: "unsaved_question_loader"
-        active: editor_changes.asking
+    UnsavedChangesLoader {
+        changes: editor_changes
         x: -24
         width: root.width + 48
         height: root.panel_height
-        z: 10
-        // The question takes the keyboard as it opens: Escape goes on editing.
-        sourceComponent: UnsavedChangesQuestion {
-            onCancel: editor_changes.keep()
-            onConfirm: editor_changes.discard()
-        }
     }
 }

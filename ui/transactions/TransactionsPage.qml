@@ -612,17 +612,10 @@ Item {
         // qmllint enable unqualified
     }
 
-    Loader {
-        objectName: "unsaved_question_loader"
-        active: editor_changes.asking
+    UnsavedChangesLoader {
+        changes: editor_changes
         anchors.fill: parent
         onLoaded: screen.focus_dialog(item)
-        // qmllint disable unqualified
-        sourceComponent: UnsavedChangesQuestion {
-            onCancel: editor_changes.keep()
-            onConfirm: editor_changes.discard()
-        }
-        // qmllint enable unqualified
     }
 
     Loader {
