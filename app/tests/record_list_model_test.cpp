@@ -11,7 +11,7 @@ namespace quillmoor::app {
 namespace {
 
 // What a view hears from a model: insertions (first, last), changed rows (first, last),
-// resets and count changes.
+// resets, count changes and revisions (what a binding reading the rows follows).
 struct Heard {
     std::vector<std::pair<int, int>> inserted;
     std::vector<std::pair<int, int>> changed;
@@ -19,6 +19,7 @@ struct Heard {
     int resets = 0;
     int removals = 0;
     int counts = 0;
+    int revisions = 0;
 
     explicit Heard(RecordListModel& model) {
         QObject::connect(&model, &QAbstractItemModel::rowsInserted,
@@ -32,6 +33,7 @@ struct Heard {
             removed.emplace_back(first, last);
         });
         QObject::connect(&model, &RecordListModel::count_changed, [this] { ++counts; });
+        QObject::connect(&model, &RecordListModel::revision_changed, [this] { ++revisions; });
     }
 };
 
@@ -55,6 +57,7 @@ TEST(RecordListModelEdits, AppendedRowsAreInsertedAfterTheExistingOnes) {
     EXPECT_EQ(heard.inserted, (std::vector<std::pair<int, int>>{{2, 4}}));
     EXPECT_EQ(heard.resets, 0);
     EXPECT_EQ(heard.counts, 1);
+    EXPECT_EQ(heard.revisions, 1);
     EXPECT_EQ(model->row<ChoiceData>(4).value, 5);
     EXPECT_EQ(model->row<ChoiceData>(0).value, 1);
 
@@ -95,9 +98,13 @@ TEST(RecordListModelEdits, ARowIsReplacedInItsSlot) {
     EXPECT_EQ(heard.resets, 0);
     EXPECT_EQ(heard.removals, 0);
     EXPECT_EQ(heard.counts, 0);
+    // The count is the same: the revision tells a binding over the rows that one changed.
+    EXPECT_EQ(heard.revisions, 1);
+    EXPECT_EQ(model->revision(), 1);
 
     EXPECT_TRUE(update_model_row(*model, 1, typed));
     EXPECT_EQ(heard.changed.size(), 1U);
+    EXPECT_EQ(heard.revisions, 1);
 
     EXPECT_FALSE(update_model_row(*model, 3, typed));
     EXPECT_FALSE(update_model_row(*model, -1, typed));

@@ -240,7 +240,9 @@ Item {
         values: screen.account_editor_open
                 ? [screen.account_editor_name, screen.account_editor_iban, screen.account_editor_type_index,
                    screen.account_editor_currency_index, screen.account_editor_currency_code,
-                   screen.account_editor_opening_balance]
+                   screen.account_editor_opening_balance,
+                   ListModels.field_values(screen.account_owner_choices, ["selected"],
+                                           screen.account_owner_choices?.revision)]
                 : [screen.reconciliation_date_text, screen.reconciliation_balance_text]
     }
     readonly property bool editor_unsaved: editor_changes.unsaved
@@ -459,16 +461,9 @@ Item {
         }
     }
 
-    Loader {
-        objectName: "unsaved_question_loader"
-        active: editor_changes.asking
+    UnsavedChangesLoader {
+        changes: editor_changes
         anchors.fill: parent
-        z: 10
-        // The question takes the keyboard as it opens: Escape goes on editing.
-        sourceComponent: UnsavedChangesQuestion {
-            onCancel: editor_changes.keep()
-            onConfirm: editor_changes.discard()
-        }
     }
 
     Loader {

@@ -96,6 +96,26 @@ Item {
     signal save_budget_line(int choice, string amount)
     signal delete_budget_line(string line_id)
 
+    // What the line editor holds that is not saved: a click elsewhere (another line, a new
+    // one, the shade around the editor lying over the page) asks before dropping it, at
+    // every window size.
+    EditorChanges {
+        id: editor_changes
+        objectName: "editor_changes"
+        open: root.editor_open
+        opening: root.editor_open + " " + root.editor_line_id
+        values: [root.editor_category_index, root.editor_amount_text]
+    }
+    readonly property bool editor_unsaved: editor_changes.unsaved
+
+    function open_line(line_id) {
+        if (root.editor_open && line_id === root.editor_line_id) return
+        editor_changes.request(() => root.edit_budget_line(line_id))
+    }
+    function open_new_line() {
+        editor_changes.request(() => root.add_budget_line())
+    }
+
     // Where the key figures go one to a row (a narrow page beside the line editor), the column
     // is taller than the page and scrolls; otherwise it fits and stands still.
     Flickable {
@@ -248,7 +268,7 @@ Item {
                         primary: true
                         enabled: !root.loading
                         text: qsTr("+ Catégorie")
-                        onClicked: root.add_budget_line()
+                        onClicked: root.open_new_line()
                     }
                 }
             }
@@ -318,7 +338,7 @@ Item {
                 actions_enabled: !root.loading
                 // What the column has left under the cells above the table, less the bottom padding.
                 available_height: root.height - 24 - (table.y + main_column.y)
-                onEdit_line: (line_id) => root.edit_budget_line(line_id)
+                onEdit_line: (line_id) => root.open_line(line_id)
                 onDelete_line: (line_id) => root.line_to_delete = line_id
             }
 
@@ -326,7 +346,7 @@ Item {
                 objectName: "empty_state"
                 visible: root.no_budget_lines && !root.loading
                 width: root.cards_row_width
-                onAction_clicked: root.add_budget_line()
+                onAction_clicked: root.open_new_line()
             }
         }
     }
@@ -334,6 +354,7 @@ Item {
     EditorShade {
         visible: root.editor_over_page
         anchors.fill: parent
+        onClicked_beside: editor_changes.request(() => root.editor_open = false)
     }
 
     Loader {
@@ -380,5 +401,10 @@ Item {
             onCancel: root.line_to_delete = ""
         }
         // qmllint enable unqualified
+    }
+
+    UnsavedChangesLoader {
+        changes: editor_changes
+        anchors.fill: parent
     }
 }

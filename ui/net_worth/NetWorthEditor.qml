@@ -635,7 +635,8 @@ Rectangle {
         }
     }
 
-    // The delete and archive row above the action button.
+    // The action button, then the archive and delete row under it, the delete button last at
+    // its right end: the destructive action where every editor's footer has it.
     Column {
         id: footer
         x: 20
@@ -643,27 +644,6 @@ Rectangle {
         width: root.width - 40
         spacing: 8
 
-        Row {
-            spacing: 8
-            visible: root.mode === 2 || root.mode === 4
-            Button {
-                objectName: "archive_item"
-                text: qsTr("Archiver")
-                subtle: true
-                // One archiving at a time, and a liability not while its terms are locked.
-                enabled: root.mode === 2 ? !root.page.asset_busy
-                                         : !(root.page.liability_busy || root.page.loan_archived)
-                onClicked: root.mode === 2 ? root.page.archive_asset(root.page.editor_asset_id)
-                                           : root.page.archive_liability(root.page.editor_liability_id)
-            }
-            Button {
-                objectName: "delete_item"
-                text: qsTr("Supprimer")
-                danger: true
-                enabled: !root.page.liability_busy && !root.page.asset_busy && !root.page.loading
-                onClicked: root.page.ask_delete(root.mode === 2 ? 1 : 2)
-            }
-        }
         Button {
             id: editor_action
             objectName: "editor_action"
@@ -706,6 +686,29 @@ Rectangle {
                     page.add_liability_valuation(page.editor_liability_id, page.outstanding_date,
                                                  page.outstanding_amount)
                 }
+            }
+        }
+        Row {
+            objectName: "item_actions"
+            x: footer.width - width
+            spacing: 8
+            visible: root.mode === 2 || root.mode === 4
+            Button {
+                objectName: "archive_item"
+                text: qsTr("Archiver")
+                subtle: true
+                // One archiving at a time, and a liability not while its terms are locked.
+                enabled: root.mode === 2 ? !root.page.asset_busy
+                                         : !(root.page.liability_busy || root.page.loan_archived)
+                onClicked: root.mode === 2 ? root.page.archive_asset(root.page.editor_asset_id)
+                                           : root.page.archive_liability(root.page.editor_liability_id)
+            }
+            Button {
+                objectName: "delete_item"
+                text: qsTr("Supprimer")
+                danger: true
+                enabled: !root.page.liability_busy && !root.page.asset_busy && !root.page.loading
+                onClicked: root.page.ask_delete(root.mode === 2 ? 1 : 2)
             }
         }
     }

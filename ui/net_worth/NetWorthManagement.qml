@@ -234,10 +234,7 @@ Item {
                             source: asset_row.model
                             show_edit: true
                             show_history: true
-                            onEdit: {
-                                root.page.tab_index = 1
-                                root.page.open_asset(asset_row.model.id)
-                            }
+                            onEdit: root.page.open_asset_row(asset_row.model.id)
                             onHistory: root.page.open_asset_history(asset_row.model.id)
                         }
                         // qmllint enable unqualified

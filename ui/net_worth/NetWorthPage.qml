@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/editor_placement.js" as EditorPlacement
+import "../widgets/list_models.js" as ListModels
 
 // The household's worth: header "Patrimoine", the tabs "Vue d’ensemble" and "Gestion",
 // the status line, the overview or the management tables, the editor docked at the
@@ -183,21 +184,67 @@ Item {
         { layout: management.asset_columns, inset: EditorPlacement.scroll_reserve },
         { layout: management.liability_columns, inset: EditorPlacement.scroll_reserve }])
 
+    // What the editor holds that is not saved, the owners ticked included: a click elsewhere
+    // (another asset or liability, a new one, the overview tab, the shade around the editor
+    // lying over the page) asks before dropping it, at every window size. A stored loan is
+    // taken once its terms are in the form.
+    EditorChanges {
+        id: editor_changes
+        objectName: "editor_changes"
+        open: screen.editor_open
+        opening: screen.editor_mode + " " + screen.editor_asset_id + " " + screen.editor_liability_id + " "
+                 + screen.loan_terms_loaded
+        values: screen.editor_mode === 1
+                ? [screen.asset_name, screen.asset_kind_index, screen.asset_currency, screen.asset_acquisition_date,
+                   screen.asset_acquisition_cost, screen.asset_valuation_date, screen.asset_initial_value,
+                   ListModels.field_values(screen.asset_owner_choices, ["selected"],
+                                           screen.asset_owner_choices?.revision)]
+                // A valuation is its amount: its date alone records nothing, and stays for the
+                // next one once the amount is recorded.
+                : screen.editor_mode === 2 ? [screen.valuation_value]
+                : screen.editor_mode === 4 && !screen.loan_terms_loaded ? [screen.outstanding_amount]
+                : [screen.liability_kind_index, screen.liability_currency, screen.linked_asset_index,
+                   ListModels.field_values(screen.liability_owner_choices, ["selected"],
+                                           screen.liability_owner_choices?.revision),
+                   screen.loan_name, screen.loan_lender, screen.loan_principal, screen.loan_start_date,
+                   screen.loan_outstanding, screen.loan_valuation_date, screen.loan_duration, screen.loan_duration_unit,
+                   screen.loan_rate, screen.loan_status, screen.loan_insurance_mode, screen.loan_insurance_value,
+                   screen.loan_insurance_schedule, screen.loan_account_index, screen.loan_payment_day,
+                   screen.loan_monthly_payment, screen.loan_linked_payment, screen.loan_first_period_kind,
+                   screen.loan_interest_start_date, screen.loan_first_period_interest,
+                   screen.loan_first_installment_date, screen.loan_change_effective_date]
+    }
+    readonly property bool editor_unsaved: editor_changes.unsaved
+
     function open_new_asset() {
-        screen.open_editor()
-        screen.editor_mode = 1
+        editor_changes.request(() => {
+            screen.open_editor()
+            screen.editor_mode = 1
+        })
     }
     function open_new_liability() {
-        screen.open_editor()
-        screen.editor_mode = 3
+        editor_changes.request(() => {
+            screen.open_editor()
+            screen.editor_mode = 3
+        })
+    }
+    function open_asset_row(id) {
+        if (screen.editor_open && screen.editor_mode === 2 && screen.editor_asset_id === id) return
+        editor_changes.request(() => {
+            screen.tab_index = 1
+            screen.open_asset(id)
+        })
     }
     function open_liability(id, name, is_mortgage) {
-        screen.open_editor()
-        screen.editor_liability_id = id
-        screen.editor_item_name = name
-        screen.editor_item_is_mortgage = is_mortgage
-        screen.editor_mode = 4
-        screen.load_mortgage(id)
+        if (screen.editor_open && screen.editor_mode === 4 && screen.editor_liability_id === id) return
+        editor_changes.request(() => {
+            screen.open_editor()
+            screen.editor_liability_id = id
+            screen.editor_item_name = name
+            screen.editor_item_is_mortgage = is_mortgage
+            screen.editor_mode = 4
+            screen.load_mortgage(id)
+        })
     }
     function ask_delete(kind) {
         screen.delete_kind = kind
@@ -237,10 +284,10 @@ Item {
                     width: 152
                     text: qsTr("Vue d’ensemble")
                     selected: screen.tab_index === 0
-                    onClicked: {
+                    onClicked: editor_changes.request(() => {
                         screen.tab_index = 0
                         screen.editor_mode = 0
-                    }
+                    })
                 }
                 TabButton {
                     objectName: "management_tab"
@@ -309,6 +356,7 @@ Item {
     EditorShade {
         visible: screen.editor_over_page
         anchors.fill: parent
+        onClicked_beside: editor_changes.request(() => screen.editor_mode = 0)
     }
 
     NetWorthEditor {
@@ -448,5 +496,10 @@ Item {
             onClose_requested: screen.asset_history_open = false
         }
         // qmllint enable unqualified
+    }
+
+    UnsavedChangesLoader {
+        changes: editor_changes
+        anchors.fill: parent
     }
 }

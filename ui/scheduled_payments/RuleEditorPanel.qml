@@ -45,8 +45,8 @@ Rectangle {
     // The panel's column: 16 of padding, title row, body, separator and footer 12 apart.
     readonly property real title_row_height: Math.max(34, title.implicitHeight)
     readonly property real body_y: 16 + root.title_row_height + 12
-    // The delete button stands first in the footer's row while the three labels fit there
-    // whole; when they do not (most languages), it takes a row of its own above the other two.
+    // The delete button stands last in the footer's row while the three labels fit there
+    // whole; when they do not (most languages), it takes a row of its own under the other two.
     readonly property bool delete_row_apart: root.editing
         && delete_button.implicitWidth + cancel_button.implicitWidth + save_button.implicitWidth + 2 * 8 > 328
     readonly property real footer_height: root.delete_row_apart ? 34 + 8 + 34 : 34
@@ -56,13 +56,12 @@ Rectangle {
     readonly property real body_height: Math.max(50, root.separator_y - 12 - status.height - root.body_y)
     // The buttons of the footer's last row start at their own widths and share what is left equally.
     readonly property var footer_buttons: root.editing && !root.delete_row_apart
-                                          ? [delete_button, cancel_button, save_button] : [cancel_button, save_button]
+                                          ? [cancel_button, save_button, delete_button] : [cancel_button, save_button]
     readonly property real footer_share: {
         let natural = 0
         for (const button of root.footer_buttons) natural += button.implicitWidth
         return (328 - 8 * (root.footer_buttons.length - 1) - natural) / root.footer_buttons.length
     }
-    readonly property real last_row_y: root.delete_row_apart ? 34 + 8 : 0
 
     Text {
         id: title
@@ -303,24 +302,13 @@ Rectangle {
         width: 328
         height: root.footer_height
 
-        Button {
-            id: delete_button
-            objectName: "editor_delete"
-            visible: root.editing
-            danger: true
-            x: 0
-            width: root.delete_row_apart ? 328 : implicitWidth + root.footer_share
-            height: 34
-            // A loan's rule is only switched off: the button says so, as the question does.
-            text: root.screen.rule_pays_loan ? qsTr("Désactiver la règle") : qsTr("Supprimer la règle")
-            enabled: !root.screen.busy
-            onClicked: root.screen.delete_asked = true
-        }
+        // Annuler, Enregistrer, then the delete button at the end, as in every editor's
+        // footer; where the three do not fit one row, the delete button takes a row of its
+        // own under the other two.
         Button {
             id: cancel_button
             objectName: "editor_cancel"
-            x: root.editing && !root.delete_row_apart ? delete_button.width + 8 : 0
-            y: root.last_row_y
+            x: 0
             width: implicitWidth + root.footer_share
             height: 34
             text: qsTr("Annuler")
@@ -331,12 +319,25 @@ Rectangle {
             objectName: "editor_save"
             primary: true
             x: cancel_button.x + cancel_button.width + 8
-            y: root.last_row_y
             width: implicitWidth + root.footer_share
             height: 34
             text: qsTr("Enregistrer")
             enabled: !root.screen.busy
             onClicked: root.screen.save_rule()
+        }
+        Button {
+            id: delete_button
+            objectName: "editor_delete"
+            visible: root.editing
+            danger: true
+            x: root.delete_row_apart ? 0 : save_button.x + save_button.width + 8
+            y: root.delete_row_apart ? 34 + 8 : 0
+            width: root.delete_row_apart ? 328 : implicitWidth + root.footer_share
+            height: 34
+            // A loan's rule is only switched off: the button says so, as the question does.
+            text: root.screen.rule_pays_loan ? qsTr("Désactiver la règle") : qsTr("Supprimer la règle")
+            enabled: !root.screen.busy
+            onClicked: root.screen.delete_asked = true
         }
     }
 

@@ -343,15 +343,9 @@ Item {
         }
     }
 
-    Loader {
-        objectName: "unsaved_question_loader"
-        active: editor_changes.asking
+    UnsavedChangesLoader {
+        changes: editor_changes
         anchors.fill: parent
-        // The question takes the keyboard as it opens: Escape goes on editing.
-        sourceComponent: UnsavedChangesQuestion {
-            onCancel: editor_changes.keep()
-            onConfirm: editor_changes.discard()
-        }
     }
 
     Loader {

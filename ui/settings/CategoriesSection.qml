@@ -106,6 +106,18 @@ Item {
 
     objectName: "categories_section"
 
+    // What the category editor holds that is not saved: a click elsewhere (another category's
+    // edit or delete button, a new category, the shade around the panels lying over the
+    // section) asks before dropping it, at every window size.
+    EditorChanges {
+        id: editor_changes
+        objectName: "editor_changes"
+        open: root.category_editor_open
+        opening: root.category_editor_open + " " + root.category_editor_id + " " + root.category_editor_new_subcategory
+        values: [root.category_editor_name, root.category_editor_kind_index, root.category_editor_parent_index]
+    }
+    readonly property bool editor_unsaved: editor_changes.unsaved
+
     Column {
         id: main_column
         objectName: "main_column"
@@ -148,7 +160,7 @@ Item {
                     text: qsTr("Ajouter une catégorie")
                     icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
                     show_icon: true
-                    onClicked: root.new_category()
+                    onClicked: editor_changes.request(() => root.new_category())
                 }
                 Button {
                     objectName: "add_subcategory_button"
@@ -157,7 +169,7 @@ Item {
                     text: qsTr("Ajouter une sous-catégorie")
                     icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
                     show_icon: true
-                    onClicked: root.new_subcategory()
+                    onClicked: editor_changes.request(() => root.new_subcategory())
                 }
             }
         }
@@ -179,7 +191,7 @@ Item {
                     text: qsTr("Ajouter une catégorie")
                     icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
                     show_icon: true
-                    onClicked: root.new_category()
+                    onClicked: editor_changes.request(() => root.new_category())
                 }
                 Button {
                     objectName: "add_subcategory_button"
@@ -189,7 +201,7 @@ Item {
                     text: qsTr("Ajouter une sous-catégorie")
                     icon: "qrc:/qt/qml/Quillmoor/icons/plus.svg"
                     show_icon: true
-                    onClicked: root.new_subcategory()
+                    onClicked: editor_changes.request(() => root.new_subcategory())
                 }
             }
         }
@@ -269,14 +281,17 @@ Item {
             categories_rows: root.categories_rows
             columns: root.categories_table_columns
             kind_filter: root.categories_tab_index
-            onEdit_requested: (category_id) => root.check_category_in_use(category_id)
-            onDelete_requested: (category_id, category_name, is_subcategory) => {
+            onEdit_requested: (category_id) => {
+                if (root.category_editor_open && category_id === root.category_editor_id) return
+                editor_changes.request(() => root.check_category_in_use(category_id))
+            }
+            onDelete_requested: (category_id, category_name, is_subcategory) => editor_changes.request(() => {
                 root.category_editor_open = false
                 root.category_delete_id = category_id
                 root.category_delete_name = category_name
                 root.category_delete_is_subcategory = is_subcategory
                 root.category_delete_open = true
-            }
+            })
         }
     }
 
@@ -306,6 +321,10 @@ Item {
         x: -24
         width: root.width + 48
         height: root.height
+        onClicked_beside: editor_changes.request(() => {
+            root.category_editor_open = false
+            root.category_delete_open = false
+        })
     }
 
     Loader {
@@ -358,5 +377,14 @@ Item {
             onDelete_category: (category_id) => root.delete_category(category_id)
             onCancelled: root.category_delete_open = false
         }
+    }
+
+    // Over the section and its margins, as high as the side panels: the card stands in the
+    // part of the section in view.
+    UnsavedChangesLoader {
+        changes: editor_changes
+        x: -24
+        width: root.width + 48
+        height: root.panel_height
     }
 }

@@ -191,7 +191,7 @@ Item {
             }
         }
 
-        // The question names both answers, in every language, whole on its card.
+        // The question names both answers, in every language, whole and side by side on its card.
         function test_the_question_names_both_answers_data() {
             return [{ tag: "fr", language: "fr" }, { tag: "de", language: "de" }, { tag: "pt", language: "pt" },
                     { tag: "es", language: "es" }, { tag: "en", language: "en" }]
@@ -214,6 +214,10 @@ Item {
             for (const button of [keep, drop]) {
                 verify(button.implicitWidth <= question.inner_width, button.text + " fits the card")
             }
+            // Side by side, both stand inside the card.
+            verify(keep.x >= 0, keep.text + " starts " + keep.x + " px inside the card")
+            verify(keep.width + 8 + drop.width <= question.inner_width,
+                   keep.text + " and " + drop.text + " fit the card side by side")
         }
     }
 }

@@ -524,18 +524,18 @@ Item {
             compare(label.y, kind.y + kind.height + 10)
             const label_text = findChild(label, "field_label")
             compare(findChild(editor, "editor_label").y, label_text.height + 4)
-            // The delete button, on its own row, as wide as the footer.
+            // The delete button, last, on its own row under the others, as wide as the footer.
             const remove = findChild(editor, "editor_delete")
             if (data.stored) {
-                compare([remove.x, remove.y, remove.width, remove.height], [0, 0, 328, 34])
+                compare([remove.x, remove.y, remove.width, remove.height], [0, 34 + 8, 328, 34])
             }
-            // The last row's buttons: their own widths plus an equal share of the rest, 8 apart.
+            // The first row's buttons: their own widths plus an equal share of the rest, 8 apart.
             const buttons = ["editor_cancel", "editor_save"].map((name) => findChild(editor, name))
             let right = 0
             const share = buttons[0].width - buttons[0].implicitWidth
             for (const button of buttons) {
                 compare(button.x, right === 0 ? 0 : right + 8)
-                compare(button.y, rows_above)
+                compare(button.y, 0)
                 compare(button.height, 34)
                 fuzzyCompare(button.width - button.implicitWidth, share, 0.01)
                 right = button.x + button.width
@@ -1169,7 +1169,7 @@ Item {
                 { tag: "stored transfer", stored: true, kind: 1,
                   order: ["editor_close", "editor_kind", "editor_label", "editor_account", "editor_destination",
                           "editor_amount", "editor_frequency", "editor_start", "editor_end", "editor_active",
-                          "editor_delete", "editor_cancel", "editor_save"] },
+                          "editor_cancel", "editor_save", "editor_delete"] },
             ]
         }
         function test_tab_follows_the_rule_editors_visual_order(data) {

@@ -225,9 +225,9 @@ Item {
     signal find_occurrences()
     signal confirm_planned_origin()
 
-    // What the editor holds that is not saved: a click elsewhere (another row, a new
-    // item, the shade around the editor lying over the list) asks before dropping it, at
-    // every window size.
+    // What the editor holds that is not saved, its split lines included: a click elsewhere
+    // (another row, a new item, the shade around the editor lying over the list) asks
+    // before dropping it, at every window size.
     EditorChanges {
         id: editor_changes
         objectName: "editor_changes"
@@ -239,7 +239,9 @@ Item {
                  screen.transfer_destination_index, screen.transfer_asset_index, screen.transfer_date,
                  screen.transfer_amount, screen.transfer_label, screen.transfer_status_index,
                  screen.mortgage_payment_principal_text, screen.mortgage_payment_interest_text,
-                 screen.mortgage_payment_insurance_text, screen.mortgage_payment_category_index]
+                 screen.mortgage_payment_insurance_text, screen.mortgage_payment_category_index,
+                 ListModels.field_values(screen.editor_split_lines, ["text", "value"],
+                                         screen.editor_split_lines?.revision)]
     }
     readonly property bool editor_unsaved: editor_changes.unsaved
 
@@ -612,17 +614,10 @@ Item {
         // qmllint enable unqualified
     }
 
-    Loader {
-        objectName: "unsaved_question_loader"
-        active: editor_changes.asking
+    UnsavedChangesLoader {
+        changes: editor_changes
         anchors.fill: parent
         onLoaded: screen.focus_dialog(item)
-        // qmllint disable unqualified
-        sourceComponent: UnsavedChangesQuestion {
-            onCancel: editor_changes.keep()
-            onConfirm: editor_changes.discard()
-        }
-        // qmllint enable unqualified
     }
 
     Loader {

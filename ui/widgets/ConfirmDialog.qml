@@ -26,12 +26,15 @@ Item {
 
     // A host whose question has a size of its own sets it: the width, the margin inside the
     // card and a least height, over which the buttons keep to the bottom. A card never cuts
-    // a text: it grows taller when its texts need more.
+    // a text: it grows taller when its texts need more, wider when its buttons do.
     property real card_width_wanted: 460
     property real card_padding: 20
     property real card_least_height: 0
 
-    readonly property real card_width: Math.min(root.width - 32, root.card_width_wanted)
+    // Wider than wanted where both buttons at their natural widths need it ("Continuer la
+    // modification" beside "Abandonner les modifications"): they never stand past its edge.
+    readonly property real card_width: Math.min(root.width - 32, Math.max(root.card_width_wanted,
+        cancel_button.implicitWidth + 8 + confirm_button.implicitWidth + 2 * root.card_padding))
     readonly property real inner_width: root.card_width - 2 * root.card_padding
 
     signal confirm()

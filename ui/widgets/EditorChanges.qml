@@ -43,6 +43,9 @@ QtObject {
         root.pending = null
         root.taken = ""
         if (action) action()
+        // The item the action opened is taken as it stands, also where it is named as the
+        // dropped one was (a new item after a new item).
+        root.later.restart()
     }
 
     // Taken once the turn that opened the item is over: the controller fills its values
@@ -51,6 +54,13 @@ QtObject {
         interval: 0
         onTriggered: root.take()
     }
-    onOpenChanged: root.later.restart()
-    onOpeningChanged: root.later.restart()
+    // Nothing is unsaved until the item opened is taken.
+    onOpenChanged: {
+        root.taken = ""
+        root.later.restart()
+    }
+    onOpeningChanged: {
+        root.taken = ""
+        root.later.restart()
+    }
 }

@@ -56,3 +56,16 @@ function texts(model, field) {
     }
     return result
 }
+
+// Some fields of every row, row by row: what an editor's rows hold, to compare with what
+// they held. `revision` is the list model's change count, passed by the calling binding so
+// that it follows rows changed in their slots (a typed split amount, a ticked owner).
+function field_values(model, fields, revision) {
+    const values = []
+    const count = row_count(model)
+    for (let i = 0; i < count; ++i) {
+        const row = row_at(model, i)
+        values.push(fields.map(field => row && row[field] !== undefined ? row[field] : null))
+    }
+    return values
+}

@@ -9,6 +9,14 @@ namespace quillmoor::app {
 
 RecordListModel::RecordListModel(const QMetaObject* record_type, QList<QVariant> rows, QObject* parent)
     : QAbstractListModel(parent), record_type_(record_type), rows_(std::move(rows)) {
+    const auto changed = [this] {
+        ++revision_;
+        emit revision_changed();
+    };
+    connect(this, &QAbstractItemModel::dataChanged, this, changed);
+    connect(this, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(this, &QAbstractItemModel::modelReset, this, changed);
     if (record_type_ == nullptr) {
         role_names_.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
         return;

@@ -30,6 +30,9 @@ class RecordListModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("list models are made by the controllers")
     Q_PROPERTY(int count READ count NOTIFY count_changed)
+    // Grows with every change of the rows, those made in place included: a binding that reads
+    // the rows' values through get() reads it too, so that it follows them.
+    Q_PROPERTY(int revision READ revision NOTIFY revision_changed)
 
 public:
     static constexpr int record_role = Qt::UserRole;
@@ -42,6 +45,7 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     [[nodiscard]] int count() const { return static_cast<int>(rows_.size()); }
+    [[nodiscard]] int revision() const { return revision_; }
     [[nodiscard]] const QMetaObject* record_type() const { return record_type_; }
 
     // The whole row (the record, or the text); an invalid QVariant outside the list.
@@ -69,6 +73,7 @@ public:
 
 signals:
     void count_changed();
+    void revision_changed();
 
 private:
     [[nodiscard]] bool holds_record_type(const QVariant& value) const;
@@ -76,6 +81,7 @@ private:
     const QMetaObject* record_type_;
     QList<QVariant> rows_;
     QHash<int, QByteArray> role_names_;
+    int revision_ = 0;
 };
 
 template <typename T>
