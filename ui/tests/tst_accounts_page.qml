@@ -582,7 +582,7 @@ Item {
 
             compare(Qt.rect(loader.x, loader.y, loader.width, loader.height),
                     Qt.rect(data.width - 390, 0, 390, data.height))
-            compare(page.panel_over_page, data.over)
+            compare(page.editor_over_page, data.over)
             compare(findChild(page, "editor_shade").visible, data.over)
             // Drawn over the shade: its own surface, not dimmed.
             const image = grabImage(page)
