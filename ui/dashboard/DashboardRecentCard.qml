@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
 
 // "Activité récente": the 50 newest operations in a table (Date, Libellé, Compte,
 // Montant), or an empty state that says "Chargement…" while the figures are loading.
@@ -36,7 +37,7 @@ DashboardCard {
         // In the colour of its tone: red out, green in, plain for a transfer; as wide as the
         // widest amount listed, so that every amount of the column keeps its size.
         { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right",
-          need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rows, "amount"))) }
+          need: TableMeasure.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rows, "amount"))) }
     ]
     readonly property var columns: TableColumns.layout(root.column_records, 0)
     readonly property real body_y: 18 + heading.height + 10
@@ -88,12 +89,16 @@ DashboardCard {
         y: root.body_y
         width: root.inner_width
         height: Math.max(88, root.height - 18 - root.body_y)
+        // The columns at the rows' width (beside the scroll bar), computed once for the titles
+        // and every row.
+        readonly property var column_fit: TableColumns.fit(root.columns, table.width - 18)
 
         TableHeader {
             id: header
             objectName: "recent_table_header"
             width: table.width
             columns: root.columns
+            fit: table.column_fit
             trailing_inset: 18
         }
         ListView {
@@ -116,6 +121,7 @@ DashboardCard {
                 objectName: "recent_row_" + row.index
                 width: list.width - 18
                 columns: root.columns
+                fit: table.column_fit
                 source: row.record
                 // The amount's tone: 2 red (out), 1 green (in), 0 plain (a transfer, nothing).
                 amount_sign: row.record ? row.record.tone : 0

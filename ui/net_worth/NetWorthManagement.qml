@@ -3,6 +3,8 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
+import "../widgets/table_lines.js" as TableLines
 
 // The management tab: "Gestion du patrimoine", then the assets with "+ Actif" and the
 // liabilities, each as a table whose rows open the editor on their item.
@@ -40,7 +42,7 @@ Item {
     ]
     readonly property var asset_columns: root.fitted_assets(root.asset_records, true)
     // The rows' layouts on the card's width: one row an asset, or two where one cannot hold.
-    readonly property var asset_lines: TableColumns.line_layouts(root.asset_records, root.fitted_assets, root.width)
+    readonly property var asset_lines: TableLines.line_layouts(root.asset_records, root.fitted_assets, root.width)
     // Room for the value-history button beside "Modifier".
     function fitted_assets(records, with_actions) {
         return root.fitted(records, with_actions ? Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false)) : 0,
@@ -71,13 +73,13 @@ Item {
         { title: qsTr("Fin prévue"), role: "end_date", width: 105, flex: 1, align: "center", second_row: true,
           need: Math.max(root.figure_room(root.page.liabilities, "end_date"), root.title_room(qsTr("Fin prévue"))),
           floor: Math.max(root.figure_room(root.page.liabilities, "end_date"),
-                          TableColumns.least_title_room(title_metrics, qsTr("Fin prévue"))) },
+                          TableMeasure.least_title_room(title_metrics, qsTr("Fin prévue"))) },
         // The state of the loan's scheduled payment, with its rate and next date.
         { title: qsTr("Échéance"), role: "status", width: 95, flex: 1, align: "center", second_row: true,
           need: Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance"))) }
     ]
     readonly property var liability_columns: root.fitted_liabilities(root.liability_records, true)
-    readonly property var liability_lines: TableColumns.line_layouts(root.liability_records, root.fitted_liabilities,
+    readonly property var liability_lines: TableLines.line_layouts(root.liability_records, root.fitted_liabilities,
                                                                      root.width)
     function fitted_liabilities(records, with_actions) {
         return root.fitted(records, with_actions ? Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)) : 0,
@@ -87,36 +89,36 @@ Item {
     // button the pencil alone in `compact` px short of room.
     function fitted(records, actions, compact) {
         return TableColumns.with_title_floors(TableColumns.layout(records, actions, actions > 0 ? {
-            compact_actions_width: Math.max(compact, TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+            compact_actions_width: Math.max(compact, TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         } : undefined), title_metrics)
     }
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
 
     function title_room(title) {
-        return TableColumns.title_room(title_metrics, title)
+        return TableMeasure.title_room(title_metrics, title)
     }
     // The one-line room of a column's longest text.
     function text_room(model, field, metrics) {
-        return TableColumns.figure_room(metrics.advanceWidth(ListModels.longest_text(model, field)))
+        return TableMeasure.figure_room(metrics.advanceWidth(ListModels.longest_text(model, field)))
     }
     // The least room in which every row's text of `field` takes two lines.
     function two_line_room(model, field) {
         let room = 0
         for (let i = 0; i < ListModels.row_count(model); ++i) {
             const row = ListModels.row_at(model, i)
-            room = Math.max(room, TableColumns.least_two_line_room(body_metrics, row ? String(row[field]) : ""))
+            room = Math.max(room, TableMeasure.least_two_line_room(body_metrics, row ? String(row[field]) : ""))
         }
         return room
     }
     // The room in which each row's text of `field` shows its first twelve characters.
     function least_room(model, field, metrics) {
-        return TableColumns.least_shown_room(metrics, ListModels.texts(model, field))
+        return TableMeasure.least_shown_room(metrics, ListModels.texts(model, field))
     }
     function word_room(model, field, metrics) {
-        return TableColumns.word_room(metrics, ListModels.longest_text(model, field))
+        return TableMeasure.word_room(metrics, ListModels.longest_text(model, field))
     }
     function figure_room(model, field) {
-        return TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(model, field)))
+        return TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(model, field)))
     }
     FontMetrics {
         id: body_metrics
@@ -194,7 +196,9 @@ Item {
                 id: asset_sideways
                 // Only when the columns that never give way need more than the card has does the
                 // table scroll sideways.
-                readonly property real table_width: TableColumns.lines_width(root.asset_lines, width)
+                readonly property real table_width: TableLines.lines_width(root.asset_lines, width)
+                // The columns at the table's width, for its titles and every row.
+                readonly property var line_fits: TableLines.line_fits(root.asset_lines, asset_sideways.table_width)
                 anchors.fill: parent
                 visible: root.asset_count > 0
                 contentWidth: asset_sideways.table_width
@@ -211,6 +215,7 @@ Item {
                     header_name: "asset_header"
                     width: asset_sideways.table_width
                     lines: root.asset_lines
+                    fits: asset_sideways.line_fits
                 }
                 Column {
                     id: asset_rows
@@ -226,10 +231,11 @@ Item {
                             row_name: "asset_row_" + asset_row.index
                             width: asset_sideways.table_width
                             lines: root.asset_lines
-                            edit_label_room: root.edit_label_room
+                            fits: asset_sideways.line_fits
+                            first_row.edit_label_room: root.edit_label_room
                             source: asset_row.model
-                            show_edit: true
-                            show_history: true
+                            first_row.show_edit: true
+                            first_row.show_history: true
                             onEdit: {
                                 root.page.tab_index = 1
                                 root.page.open_asset(asset_row.model.id)
@@ -285,7 +291,9 @@ Item {
                 id: liability_sideways
                 // Only when the columns that never give way need more than the card has does the
                 // table scroll sideways.
-                readonly property real table_width: TableColumns.lines_width(root.liability_lines, width)
+                readonly property real table_width: TableLines.lines_width(root.liability_lines, width)
+                // The columns at the table's width, for its titles and every row.
+                readonly property var line_fits: TableLines.line_fits(root.liability_lines, liability_sideways.table_width)
                 anchors.fill: parent
                 visible: root.liability_count > 0
                 contentWidth: liability_sideways.table_width
@@ -302,6 +310,7 @@ Item {
                     header_name: "liability_header"
                     width: liability_sideways.table_width
                     lines: root.liability_lines
+                    fits: liability_sideways.line_fits
                 }
                 Column {
                     id: liability_rows
@@ -317,9 +326,10 @@ Item {
                             row_name: "liability_row_" + liability_row.index
                             width: liability_sideways.table_width
                             lines: root.liability_lines
-                            edit_label_room: root.edit_label_room
+                            fits: liability_sideways.line_fits
+                            first_row.edit_label_room: root.edit_label_room
                             source: liability_row.model
-                            show_edit: true
+                            first_row.show_edit: true
                             onEdit: root.page.open_liability(liability_row.model.id, liability_row.model.name,
                                                              liability_row.model.is_mortgage)
                         }
