@@ -28,7 +28,7 @@ DashboardCard {
     // 86 so that a full date fits in the wider font used here. Short of room the account gives
     // way first, then the label: two lines, then elided with the whole text in a tooltip, as in
     // every table.
-    readonly property var column_records: [
+    readonly property var column_records: TableMeasure.measured([
         { title: qsTr("Date"), role: "date", width: 96 },
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 120, flex: 2, gives_way: 1 },
         {},
@@ -36,9 +36,8 @@ DashboardCard {
         {},
         // In the colour of its tone: red out, green in, plain for a transfer; as wide as the
         // widest amount listed, so that every amount of the column keeps its size.
-        { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right",
-          need: TableMeasure.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rows, "amount"))) }
-    ]
+        { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right", metrics: cell_metrics }
+    ], root.rows)
     readonly property var columns: TableColumns.layout(root.column_records, 0)
     readonly property real body_y: 18 + heading.height + 10
 

@@ -89,26 +89,16 @@ Item {
     // figures theirs whole at their size. Short of room the sources, then the labels give way
     // (two lines, then elided); the amounts and balances never do. Where an entry cannot hold
     // on one row, its date, amount and balance take a second row under its source and label.
-    readonly property var column_records: [
-        { title: qsTr("Date"), role: "date", width: 84, second_row: true,
-          need: Math.max(TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "date"))),
-                         root.column_title_room(qsTr("Date"))) },
-        { title: qsTr("Source"), role: "source", width: 90, flex: 1, gives_way: 0,
-          need: TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "source"))),
-          word: TableMeasure.word_room(body_metrics, ListModels.longest_text(root.entries, "source")),
-          least: TableMeasure.least_shown_room(body_metrics, ListModels.texts(root.entries, "source")) },
+    readonly property var column_records: TableMeasure.measured([
+        { title: qsTr("Date"), role: "date", width: 84, second_row: true, metrics: body_metrics },
+        { title: qsTr("Source"), role: "source", width: 90, flex: 1, gives_way: 0, metrics: body_metrics },
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 120, flex: 3, gives_way: 1,
-          need: TableMeasure.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.entries, "label"))),
-          word: TableMeasure.word_room(cell_metrics, ListModels.longest_text(root.entries, "label")),
-          least: TableMeasure.least_shown_room(cell_metrics, ListModels.texts(root.entries, "label")) },
-        { title: qsTr("Montant"), role: "amount", width: 144, align: "right", second_row: true,
-          need: Math.max(TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "amount"))),
-                         root.column_title_room(qsTr("Montant"))) },
+          metrics: cell_metrics },
+        { title: qsTr("Montant"), role: "amount", width: 144, align: "right", second_row: true, metrics: body_metrics },
         {},
         { title: qsTr("Solde après opération"), role: "balance_after", width: 155, align: "right", second_row: true,
-          need: Math.max(TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "balance_after"))),
-                         root.column_title_room(qsTr("Solde après opération"))) }
-    ]
+          metrics: body_metrics }
+    ], root.entries, column_title_metrics)
     // Whether a card `width` px wide keeps its figures, states and actions at their size with
     // twelve characters of each text (its frame aside).
     function holds_at_least(width) {
@@ -121,9 +111,6 @@ Item {
     // The layout of `records` (the table has no actions).
     function fitted(records) {
         return TableColumns.with_title_floors(TableColumns.layout(records, 0), column_title_metrics)
-    }
-    function column_title_room(title) {
-        return TableMeasure.title_room(column_title_metrics, title)
     }
 
     signal account_picked(int index)

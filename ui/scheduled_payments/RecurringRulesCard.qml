@@ -23,27 +23,17 @@ Rectangle {
     // then the labels give way (two lines, then elided); the amounts, states and the edit
     // button never do. Where a rule cannot hold on one row, its frequency, amount and state
     // take a second row under its label, account and edit button.
-    readonly property var column_records: [
-        { title: qsTr("Libellé"), role: "label", emphasis: true, width: 90, flex: 2, gives_way: 1,
-          need: TableMeasure.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
-          word: TableMeasure.word_room(cell_metrics, ListModels.longest_text(root.rules, "label")),
-          least: TableMeasure.least_shown_room(cell_metrics, ListModels.texts(root.rules, "label")) },
-        { title: qsTr("Compte"), role: "account", width: 75, flex: 1, gives_way: 0,
-          need: TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
-          word: TableMeasure.word_room(body_metrics, ListModels.longest_text(root.rules, "account")),
-          least: TableMeasure.least_shown_room(body_metrics, ListModels.texts(root.rules, "account")) },
-        { title: qsTr("Fréquence"), role: "frequency", width: 75, flex: 1, second_row: true,
-          need: Math.max(TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "frequency"))),
-                         root.title_room(qsTr("Fréquence"))) },
-        { title: qsTr("Montant"), role: "amount", width: 95, align: "right", second_row: true,
-          need: Math.max(TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "amount"))),
-                         root.title_room(qsTr("Montant"))) },
+    readonly property var column_records: TableMeasure.measured([
+        { title: qsTr("Libellé"), role: "label", emphasis: true, width: 90, flex: 2, gives_way: 1, metrics: cell_metrics },
+        { title: qsTr("Compte"), role: "account", width: 75, flex: 1, gives_way: 0, metrics: body_metrics },
+        { title: qsTr("Fréquence"), role: "frequency", width: 75, flex: 1, second_row: true, metrics: body_metrics },
+        { title: qsTr("Montant"), role: "amount", width: 95, align: "right", second_row: true, metrics: body_metrics },
         { title: qsTr("Statut"), role: rule => rule.active ? qsTr("Active") : qsTr("Inactive"), badge: true,
           width: 112, align: "center", second_row: true,
           need: Math.max(root.title_room(qsTr("Statut")),
                          ...ListModels.texts(root.rules, "active").map(active => Math.ceil(badge_metrics.advanceWidth(
                              active === "true" ? qsTr("Active") : qsTr("Inactive"))) + 8 + 8 + 2)) }
-    ]
+    ], root.rules, title_metrics)
     // The "✎ Modifier" button at its natural width and its margins.
     // Whether a card `width` px wide keeps its figures, states and actions at their size with
     // twelve characters of each text (its frame aside).

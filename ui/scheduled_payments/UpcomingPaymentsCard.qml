@@ -29,25 +29,16 @@ Rectangle {
     // give way (two lines, then elided); the dates, amounts, states and the post action
     // never do. Where a payment cannot hold on one row, its date, amount and state take a
     // second row under its label, account and post action.
-    readonly property var column_records: [
-        { title: qsTr("Date"), role: "date", width: 96, second_row: true,
-          need: Math.max(TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "date"))),
-                         root.title_room(qsTr("Date"))) },
+    readonly property var column_records: TableMeasure.measured([
+        { title: qsTr("Date"), role: "date", width: 96, second_row: true, metrics: body_metrics },
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 130, flex: 3, gives_way: 1,
-          need: TableMeasure.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.payments, "label"))),
-          word: TableMeasure.word_room(cell_metrics, ListModels.longest_text(root.payments, "label")),
-          least: TableMeasure.least_shown_room(cell_metrics, ListModels.texts(root.payments, "label")) },
-        { title: qsTr("Compte"), role: "account", width: 100, flex: 2, gives_way: 0,
-          need: TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "account"))),
-          word: TableMeasure.word_room(body_metrics, ListModels.longest_text(root.payments, "account")),
-          least: TableMeasure.least_shown_room(body_metrics, ListModels.texts(root.payments, "account")) },
-        { title: qsTr("Montant"), role: "amount", width: 110, align: "right", second_row: true,
-          need: Math.max(TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "amount"))),
-                         root.title_room(qsTr("Montant"))) },
+          metrics: cell_metrics },
+        { title: qsTr("Compte"), role: "account", width: 100, flex: 2, gives_way: 0, metrics: body_metrics },
+        { title: qsTr("Montant"), role: "amount", width: 110, align: "right", second_row: true, metrics: body_metrics },
         { title: qsTr("Statut"), role: "status", badge: true, width: 112, align: "center", second_row: true,
           need: Math.max(root.title_room(qsTr("Statut")),
                          Math.ceil(badge_metrics.advanceWidth(ListModels.longest_text(root.payments, "status"))) + 8 + 8 + 2) }
-    ]
+    ], root.payments, title_metrics)
     // The post button, and room for "Aktionen" over it.
     // Whether a card `width` px wide keeps its figures, states and actions at their size with
     // twelve characters of each text (its frame aside).
