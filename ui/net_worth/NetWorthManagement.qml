@@ -18,28 +18,18 @@ Item {
     // Asset, type, owners, date and value (its money text); the spare width goes
     // to the three texts. Short of room the owners, the types, then the names give way (two
     // lines, then elided); the date, the value and the actions never do.
-    readonly property var asset_records: [
+    readonly property var asset_records: TableMeasure.measured([
         { title: qsTr("Actif"), emphasis: true, width: 140, flex: 3, gives_way: 2,
           role: asset => asset.name + (asset.archived ? qsTr(" (archivé)") : ""),
-          need: root.text_room(root.page.assets, "name", emphasis_metrics),
-          word: root.word_room(root.page.assets, "name", emphasis_metrics),
-          least: root.least_room(root.page.assets, "name", emphasis_metrics) },
-        { title: qsTr("Type"), role: "kind", width: 100, flex: 2, gives_way: 1,
-          need: root.text_room(root.page.assets, "kind", body_metrics),
-          word: root.word_room(root.page.assets, "kind", body_metrics),
-          least: root.least_room(root.page.assets, "kind", body_metrics) },
-        { title: qsTr("Propriétaire(s)"), role: "owners", width: 140, flex: 3, gives_way: 0,
-          need: root.text_room(root.page.assets, "owners", body_metrics),
-          word: root.word_room(root.page.assets, "owners", body_metrics),
-          least: root.least_room(root.page.assets, "owners", body_metrics) },
+          metrics: emphasis_metrics, measured_role: "name" },
+        { title: qsTr("Type"), role: "kind", width: 100, flex: 2, gives_way: 1, metrics: body_metrics },
+        { title: qsTr("Propriétaire(s)"), role: "owners", width: 140, flex: 3, gives_way: 0, metrics: body_metrics },
         // Where an asset cannot hold on one row, its date, value and currency take a second row
         // under its texts and actions.
-        { title: qsTr("Date"), role: "valuation_date", width: 110, second_row: true,
-          need: Math.max(root.figure_room(root.page.assets, "valuation_date"), root.title_room(qsTr("Date"))) },
+        { title: qsTr("Date"), role: "valuation_date", width: 110, second_row: true, metrics: body_metrics },
         // A money text with its currency already: the currency is written once.
-        { title: qsTr("Valeur"), role: "value", width: 144, align: "right", second_row: true,
-          need: Math.max(root.figure_room(root.page.assets, "value"), root.title_room(qsTr("Valeur"))) }
-    ]
+        { title: qsTr("Valeur"), role: "value", width: 144, align: "right", second_row: true, metrics: body_metrics }
+    ], root.page.assets, title_metrics)
     readonly property var asset_columns: root.fitted_assets(root.asset_records, true)
     // The rows' layouts on the card's width: one row an asset, or two where one cannot hold.
     readonly property var asset_lines: TableLines.line_layouts(root.asset_records, root.fitted_assets, root.width)
@@ -51,33 +41,28 @@ Item {
     // Liability, type, outstanding, monthly payment, expected end and the state of its
     // scheduled payment; the amounts stand at the right of their columns. Short of room the
     // types, then the names give way; the amounts, the end, the state and the actions never do.
-    readonly property var liability_records: [
+    readonly property var liability_records: TableMeasure.measured([
         { title: qsTr("Passif"), emphasis: true, width: 140, flex: 3, gives_way: 1,
           role: liability => liability.name + (liability.archived ? qsTr(" (archivé)")
                                                 : liability.paid_off ? qsTr(" (soldé)") : ""),
-          need: root.text_room(root.page.liabilities, "name", emphasis_metrics),
-          word: root.word_room(root.page.liabilities, "name", emphasis_metrics),
-          least: root.least_room(root.page.liabilities, "name", emphasis_metrics) },
-        { title: qsTr("Type"), role: "kind", width: 125, flex: 2, gives_way: 0,
-          need: root.text_room(root.page.liabilities, "kind", body_metrics),
-          word: root.word_room(root.page.liabilities, "kind", body_metrics),
-          least: root.least_room(root.page.liabilities, "kind", body_metrics) },
+          metrics: emphasis_metrics, measured_role: "name" },
+        { title: qsTr("Type"), role: "kind", width: 125, flex: 2, gives_way: 0, metrics: body_metrics },
         // A money text with its currency already, or "—". Where a liability cannot hold on one
         // row, its amounts, end and state take a second row under its texts and actions.
         { title: qsTr("Restant dû"), role: "outstanding", width: 145, flex: 1, align: "right", second_row: true,
-          need: Math.max(root.figure_room(root.page.liabilities, "outstanding"), root.title_room(qsTr("Restant dû"))) },
+          metrics: body_metrics },
         { title: qsTr("Mensualité"), role: "monthly_payment", width: 120, flex: 1, align: "right", second_row: true,
-          need: Math.max(root.figure_room(root.page.liabilities, "monthly_payment"), root.title_room(qsTr("Mensualité"))) },
+          metrics: body_metrics },
         // Short of room, a long title ("Voraussichtliches Ende") over short dates shrinks before
         // an amount does.
         { title: qsTr("Fin prévue"), role: "end_date", width: 105, flex: 1, align: "center", second_row: true,
-          need: Math.max(root.figure_room(root.page.liabilities, "end_date"), root.title_room(qsTr("Fin prévue"))),
+          metrics: body_metrics,
           floor: Math.max(root.figure_room(root.page.liabilities, "end_date"),
                           TableMeasure.least_title_room(title_metrics, qsTr("Fin prévue"))) },
         // The state of the loan's scheduled payment, with its rate and next date.
         { title: qsTr("Échéance"), role: "status", width: 95, flex: 1, align: "center", second_row: true,
           need: Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance"))) }
-    ]
+    ], root.page.liabilities, title_metrics)
     readonly property var liability_columns: root.fitted_liabilities(root.liability_records, true)
     readonly property var liability_lines: TableLines.line_layouts(root.liability_records, root.fitted_liabilities,
                                                                      root.width)
@@ -97,10 +82,6 @@ Item {
     function title_room(title) {
         return TableMeasure.title_room(title_metrics, title)
     }
-    // The one-line room of a column's longest text.
-    function text_room(model, field, metrics) {
-        return TableMeasure.figure_room(metrics.advanceWidth(ListModels.longest_text(model, field)))
-    }
     // The least room in which every row's text of `field` takes two lines.
     function two_line_room(model, field) {
         let room = 0
@@ -109,13 +90,6 @@ Item {
             room = Math.max(room, TableMeasure.least_two_line_room(body_metrics, row ? String(row[field]) : ""))
         }
         return room
-    }
-    // The room in which each row's text of `field` shows its first twelve characters.
-    function least_room(model, field, metrics) {
-        return TableMeasure.least_shown_room(metrics, ListModels.texts(model, field))
-    }
-    function word_room(model, field, metrics) {
-        return TableMeasure.word_room(metrics, ListModels.longest_text(model, field))
     }
     function figure_room(model, field) {
         return TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(model, field)))

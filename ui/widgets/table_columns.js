@@ -21,6 +21,8 @@
 //   metrics    the font metrics of its cells: TableMeasure.measured then takes its need, word and least
 //              from the texts its role shows of the table's rows, where the record gives none
 //   icon_room  for `measured`, the room of the icon before each of its texts
+//   measured_role
+//              for `measured`, the member whose texts it measures where its role is a function
 //   holds_title
 //              for `measured`, a column that gives way whose texts' room is at least its title's
 // and what its cells show of a row's `source` (a model row, or any object; see TableRow):

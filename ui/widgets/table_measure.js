@@ -157,8 +157,8 @@ function actions_title_room(metrics, title) {
 }
 
 // The records `columns` with the rooms each record that has `metrics` and names a member as its
-// role does not give itself, measured on the texts that role shows of `rows` (a list model or
-// an array): `need`, its widest text on one line with the cell's padding (given
+// role (or, where its role is a function, its `measured_role`) does not give itself, measured on
+// the texts that role shows of `rows` (a list model or an array): `need`, its widest text on one line with the cell's padding (given
 // `title_metrics`, at the header's size, a column that keeps its width, or whose record says
 // `holds_title`, is no narrower than its title's room); and where it gives way `word`, the
 // longest word of its texts, and `least`, the room of twelve characters of each. A record's
@@ -166,10 +166,11 @@ function actions_title_room(metrics, title) {
 // given are unchanged.
 function measured(columns, rows, title_metrics) {
     return (columns || []).map(column => {
-        if (!column || !column.metrics || typeof column.role !== "string") {
+        const role = !column ? undefined : typeof column.role === "string" ? column.role : column.measured_role
+        if (!column || !column.metrics || typeof role !== "string") {
             return column
         }
-        const texts = ListModels.texts(rows, column.role)
+        const texts = ListModels.texts(rows, role)
         const gives = column.gives_way !== undefined && column.gives_way >= 0
         const icon = column.icon_room || 0
         const copy = Object.assign({}, column)
