@@ -21,15 +21,14 @@ Item {
     signal delete_category_rule(string rule_id)
 
     // The looked-for text and the category share the free width 2 : 3, and take the room of
-    // their longest one, up to a bound; the table then scrolls sideways rather than cut them.
+    // their widest one, up to a bound; the table then scrolls sideways rather than cut them.
     // The actions column holds the 34 px delete button 16 px from the row's end; its title,
     // "Aktionen" at its longest, takes 53 px, so 64 px holds it in every language.
-    readonly property var column_records: [
+    readonly property var column_records: TableMeasure.measured([
         { title: qsTr("Le libellé contient"), role: "pattern", emphasis: true, width: 160, flex: 2,
-          need: TableMeasure.text_room(emphasis_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "pattern"))) },
-        { title: qsTr("Catégorie"), role: "category_label", width: 160, flex: 3,
-          need: TableMeasure.text_room(body_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "category_label"))) }
-    ]
+          metrics: emphasis_metrics },
+        { title: qsTr("Catégorie"), role: "category_label", width: 160, flex: 3, metrics: body_metrics }
+    ], root.category_rules)
     readonly property var columns: TableColumns.layout(root.column_records, 64)
     readonly property bool has_rules: root.category_rules !== null && root.category_rules.count > 0
     readonly property real form_share: Math.max(0, root.width - add_button.width - 24)
