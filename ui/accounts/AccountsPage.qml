@@ -4,6 +4,8 @@ import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/editor_placement.js" as EditorPlacement
+import "../widgets/table_measure.js" as TableMeasure
+import "../widgets/table_lines.js" as TableLines
 
 // The household's accounts: header, the row of "Nouveau compte" and "Rapprocher", the
 // page's states, the table with its totals per currency, and at its right, from the page's
@@ -115,51 +117,40 @@ Item {
     // longest one, up to a bound beyond which they wrap onto a second line; short of room the
     // owners, then the names, then the (short) types give way (two lines, then elided), never
     // the currency, the reconciliation state, the balance or the actions.
-    readonly property var column_records: [
+    readonly property var column_records: TableMeasure.measured([
         // The name keeps room for its icon (and every column for its title).
         { title: qsTranslate("AccountsTable", "Compte"), role: "name", emphasis: true, icon: screen.account_icon,
-          width: 120, flex: 3, gives_way: 1, floor: 60,
-          need: TableColumns.figure_room(ListModels.widest_advance(name_metrics, screen.accounts, "name") + 20),
-          word: TableColumns.word_room(name_metrics, ListModels.texts(screen.accounts, "name").join(" ")) + 20,
-          least: TableColumns.least_shown_room(name_metrics, ListModels.texts(screen.accounts, "name")) + 20 },
+          width: 120, flex: 3, gives_way: 1, floor: 60, metrics: name_metrics, icon_room: 20 },
         { title: qsTranslate("AccountsTable", "Type"), role: "type_label", width: 100, flex: 1, gives_way: 2,
-          need: Math.max(TableColumns.figure_room(ListModels.widest_advance(owner_metrics, screen.accounts, "type_label")),
-                         screen.title_room(qsTranslate("AccountsTable", "Type"))),
-          word: TableColumns.word_room(owner_metrics, ListModels.texts(screen.accounts, "type_label").join(" ")),
-          least: TableColumns.least_shown_room(owner_metrics, ListModels.texts(screen.accounts, "type_label")) },
+          metrics: owner_metrics, holds_title: true },
         { title: qsTranslate("AccountsTable", "Titulaires"), role: "owners_text", width: 120, flex: 3, gives_way: 0,
-          need: TableColumns.figure_room(ListModels.widest_advance(owner_metrics, screen.accounts, "owners_text")),
-          word: TableColumns.word_room(owner_metrics, ListModels.texts(screen.accounts, "owners_text").join(" ")),
-          least: TableColumns.least_shown_room(owner_metrics, ListModels.texts(screen.accounts, "owners_text")) },
+          metrics: owner_metrics },
         // Where an account cannot hold on one row, its currency, reconciliation state and balance
         // take a second row under its texts and actions.
         { title: qsTranslate("AccountsTable", "Devise"), role: "currency", width: 70, align: "right", second_row: true,
-          need: Math.max(TableColumns.figure_room(ListModels.widest_advance(owner_metrics, screen.accounts, "currency")),
-                         screen.title_room(qsTranslate("AccountsTable", "Devise"))) },
+          metrics: owner_metrics },
         // Short of room the long reconciliation title over its badges shrinks before an amount does.
         // A badge while the account has a reconciliation gap, nothing otherwise.
         { title: qsTranslate("AccountsTable", "Rapprochement"), badge: true, width: 180, align: "center", second_row: true,
           role: account => account.reconciliation_gap_date !== ""
                            ? qsTranslate("AccountsTable", "Écart au %1").arg(account.reconciliation_gap_date) : "",
           floor: Math.max(screen.gap_badge_room(),
-                          TableColumns.least_title_room(title_metrics, qsTranslate("AccountsTable", "Rapprochement"))),
+                          TableMeasure.least_title_room(title_metrics, qsTranslate("AccountsTable", "Rapprochement"))),
           need: Math.max(screen.title_room(qsTranslate("AccountsTable", "Rapprochement")), screen.gap_badge_room()) },
         { title: qsTranslate("AccountsTable", "Solde"), role: "balance_money", colour: "signed", width: 144, align: "right",
-          second_row: true,
-          need: Math.max(TableColumns.figure_room(ListModels.widest_advance(owner_metrics, screen.accounts, "balance_money")),
-                         screen.title_room(qsTranslate("AccountsTable", "Solde"))) }
-    ]
+          second_row: true, metrics: owner_metrics }
+    ], screen.accounts, title_metrics)
     readonly property var table_columns: screen.fitted(screen.column_records, true)
     // The rows' layouts on the table's width (the page's column less the card's borders): one
     // row an account, or two where one cannot hold.
-    readonly property var lines: TableColumns.line_layouts(screen.column_records, screen.fitted,
+    readonly property var lines: TableLines.line_layouts(screen.column_records, screen.fitted,
                                                            screen.content_width - 2)
     // The layout of `records`, with the history and edit buttons (the pencil alone short of
     // room) or none.
     function fitted(records, with_actions) {
         return TableColumns.with_title_floors(TableColumns.layout(records,
             with_actions ? Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false)) : 0, with_actions ? {
-                compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+                compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
             } : undefined), title_metrics)
     }
     // The icon of an account's type before its name.
@@ -172,7 +163,7 @@ Item {
     // The rows' "✎ Modifier" at its natural width in the language shown.
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {
-        return TableColumns.title_room(title_metrics, title)
+        return TableMeasure.title_room(title_metrics, title)
     }
     // The reconciliation badge's room: its text, its padding and the cell's.
     function gap_badge_room() {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_lines.js" as TableLines
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
@@ -13,7 +13,9 @@ Rectangle {
 
     required property var page
 
-    readonly property real table_width: TableColumns.lines_width(root.page.lines, root.width - 2)
+    readonly property real table_width: TableLines.lines_width(root.page.lines, root.width - 2)
+    // The columns at the table's width, for its titles and every row.
+    readonly property var line_fits: TableLines.line_fits(root.page.lines, root.table_width)
     readonly property int row_count: ListModels.row_count(root.page.accounts)
     readonly property int total_count: ListModels.row_count(root.page.account_totals)
     // Every total at one size: the widest takes the room it needs beside the label (at least
@@ -60,6 +62,7 @@ Rectangle {
             z: 1
             width: root.table_width
             lines: root.page.lines
+            fits: root.line_fits
         }
 
         Column {
@@ -77,13 +80,14 @@ Rectangle {
                     row_name: "account_row_" + row.index
                     width: root.table_width
                     lines: root.page.lines
+                    fits: root.line_fits
                     source: row.model
-                    status_badge_max_width: 172
-                    amount_sign: row.model.balance_sign > 0 ? 1 : row.model.balance_sign < 0 ? 2 : 0
-                    show_edit: true
-                    edit_label_room: root.page.edit_label_room
-                    show_history: true
-                    history_label: qsTr("Historique du solde")
+                    first_row.status_badge_max_width: 172
+                    first_row.amount_sign: row.model.balance_sign > 0 ? 1 : row.model.balance_sign < 0 ? 2 : 0
+                    first_row.show_edit: true
+                    first_row.edit_label_room: root.page.edit_label_room
+                    first_row.show_history: true
+                    first_row.history_label: qsTr("Historique du solde")
                     onEdit: root.page.open_row(row.model.id)
                     onHistory: root.page.open_account_history(row.model.id)
                 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
+import "../widgets/table_lines.js" as TableLines
 import "../widgets/list_models.js" as ListModels
 
 // The card of the month's lines: a heading, then the header over the rows, which scroll under
@@ -52,7 +54,7 @@ Item {
     readonly property var progress_record: ({
         title: qsTr("Progression"), role: "percent_text", progress: true, width: 140, align: "center",
         metrics: figure_metrics,
-        floor: Math.max(root.percent_room, TableColumns.least_title_room(title_metrics, qsTr("Progression"))) })
+        floor: Math.max(root.percent_room, TableMeasure.least_title_room(title_metrics, qsTr("Progression"))) })
     // A state keeps its words on one line on its badge ("À surveiller", never "À" over
     // "surveiller"): its floor is the room it needs.
     readonly property var state_record: ({ title: qsTr("État"), role: root.state_text, tone: true, width: 150,
@@ -61,7 +63,7 @@ Item {
     readonly property real actions_room: Math.max(132, TableColumns.actions_room(root.edit_label_room, false, true))
     readonly property var compact_actions: ({
         compact_actions_width: Math.max(TableColumns.actions_room(22, false, true),
-                                        TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+                                        TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
     })
     readonly property var line_records: [root.name_record, ...root.figure_records, root.progress_record,
                                          root.state_record]
@@ -73,7 +75,7 @@ Item {
     // (display scale 1.5 in the least window: the figures of a billion alone take most of the
     // card), each line takes two rows rather than hide its actions out of view: its name, its
     // progress, its state and its actions over its three figures, which share the row.
-    readonly property var table_lines: TableColumns.line_layouts(root.line_records, root.fit_line,
+    readonly property var table_lines: TableLines.line_layouts(root.line_records, root.fit_line,
                                                                  root.visible_width - 18)
     function fit_line(records, with_actions) {
         return with_actions ? root.fitted(records, root.actions_room, root.compact_actions) : root.fitted(records, 0)
@@ -82,7 +84,7 @@ Item {
     // The layout of `records`, measured on the month's lines, each column no narrower than its
     // title at the least readable size.
     function fitted(records, actions, extra) {
-        return TableColumns.with_title_floors(TableColumns.layout(TableColumns.measured(records, root.lines, title_metrics),
+        return TableColumns.with_title_floors(TableColumns.layout(TableMeasure.measured(records, root.lines, title_metrics),
                                                                   actions, extra), title_metrics)
     }
     // The room of the widest percentage at the body size.
@@ -91,12 +93,12 @@ Item {
         for (const text of ListModels.texts(root.lines, "percent_text")) {
             widest = Math.max(widest, figure_metrics.advanceWidth(text))
         }
-        return Math.max(TableColumns.figure_room(widest), root.title_room(""))
+        return Math.max(TableMeasure.figure_room(widest), root.title_room(""))
     }
     // The room of the states the month's lines show, each on one line on its badge.
     function state_column_room() {
         return Math.max(root.title_room(qsTr("État")), ...root.shown_states().map(
-            text => TableColumns.text_room(state_metrics.advanceWidth(text)) + 16))
+            text => TableMeasure.text_room(state_metrics.advanceWidth(text)) + 16))
     }
     // The states the month's lines show (the column takes their room, not that of states no
     // line is in).
@@ -118,10 +120,12 @@ Item {
     }
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {
-        return TableColumns.title_room(title_metrics, title)
+        return TableMeasure.title_room(title_metrics, title)
     }
     readonly property real visible_width: Math.max(root.width - 32, 50)
-    readonly property real rows_width: TableColumns.lines_width(root.table_lines, root.visible_width - 18)
+    readonly property real rows_width: TableLines.lines_width(root.table_lines, root.visible_width - 18)
+    // The columns at the rows' width, computed once for the titles and every line.
+    readonly property var line_fits: TableLines.line_fits(root.table_lines, root.rows_width)
     readonly property real content_height: header.height + line_column.height
     // The card's least width in which every name still shows twelve characters beside the
     // figures at their size, the state and the actions (the edit button the pencil alone).
@@ -210,6 +214,7 @@ Item {
             figures_header_name: "figures_header"
             width: root.rows_width
             lines: root.table_lines
+            fits: root.line_fits
         }
 
         Flickable {
@@ -243,15 +248,16 @@ Item {
                         figures_name: "budget_figures_" + line.index
                         width: root.rows_width
                         lines: root.table_lines
+                        fits: root.line_fits
                         source: line.model
-                        progress_percent: line.model.progress
-                        progress_warning: line.model.percent >= 75
-                        progress_over: line.model.percent >= 100
-                        status_tone: line.model.percent >= 100 ? 2 : line.model.percent >= 80 ? 1 : 0
-                        danger: line.model.overspent
-                        show_edit: true
-                        show_delete: true
-                        edit_label_room: root.edit_label_room
+                        first_row.progress_percent: line.model.progress
+                        first_row.progress_warning: line.model.percent >= 75
+                        first_row.progress_over: line.model.percent >= 100
+                        first_row.status_tone: line.model.percent >= 100 ? 2 : line.model.percent >= 80 ? 1 : 0
+                        first_row.danger: line.model.overspent
+                        first_row.show_edit: true
+                        first_row.show_delete: true
+                        first_row.edit_label_room: root.edit_label_room
                         enabled: root.actions_enabled
                         onEdit: root.edit_line(line.model.id)
                         onRemove: root.delete_line(line.model.id)

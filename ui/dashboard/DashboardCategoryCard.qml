@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
-import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
 
 // "Dépenses par catégorie · 31 jours": one 30-px row per category of the first currency,
 // packed at the top 8 px apart, a note when other currencies are left out, or an empty state.
@@ -49,7 +49,7 @@ DashboardCard {
         let widest = 0
         for (let i = 0; i < root.share_count; ++i) {
             const share = ListModels.row_at(root.shares, i)
-            if (share) widest = Math.max(widest, TableColumns.least_two_line_room(label_metrics, String(share.label)) - 12)
+            if (share) widest = Math.max(widest, TableMeasure.least_two_line_room(label_metrics, String(share.label)) - 12)
         }
         const base = Math.min(145, root.row_room / 2)
         return Math.max(0, Math.min(Math.max(base, widest), root.row_room - root.amount_room - 40))

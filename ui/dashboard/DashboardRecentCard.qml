@@ -4,6 +4,7 @@ import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
 
 // "Activité récente": the 50 newest operations in a table (Date, Libellé, Compte,
 // Montant), or an empty state that says "Chargement…" while the figures are loading.
@@ -28,7 +29,7 @@ DashboardCard {
     // 86 so that a full date fits in the wider font used here. Short of room the account gives
     // way first, then the label: two lines, then elided with the whole text in a tooltip, as in
     // every table.
-    readonly property var column_records: [
+    readonly property var column_records: TableMeasure.measured([
         { title: qsTr("Date"), role: "date", width: 96 },
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 120, flex: 2, gives_way: 1 },
         {},
@@ -36,9 +37,8 @@ DashboardCard {
         {},
         // In the colour of its tone: red out, green in, plain for a transfer; as wide as the
         // widest amount listed, so that every amount of the column keeps its size.
-        { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right",
-          need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rows, "amount"))) }
-    ]
+        { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right", metrics: cell_metrics }
+    ], root.rows)
     readonly property var columns: TableColumns.layout(root.column_records, 0)
     readonly property real body_y: 18 + heading.height + 10
 
@@ -89,6 +89,9 @@ DashboardCard {
         y: root.body_y
         width: root.inner_width
         height: Math.max(88, root.height - 18 - root.body_y)
+        // The columns at the rows' width (beside the scroll bar), computed once for the titles
+        // and every row.
+        readonly property var column_fit: TableColumns.fit(root.columns, table.width - 18)
 
         TableHeader {
             id: header
@@ -97,6 +100,7 @@ DashboardCard {
             z: 1
             width: table.width
             columns: root.columns
+            fit: table.column_fit
             trailing_inset: 18
         }
         ListView {
@@ -119,6 +123,7 @@ DashboardCard {
                 objectName: "recent_row_" + row.index
                 width: list.width - 18
                 columns: root.columns
+                fit: table.column_fit
                 source: row.record
                 // The amount's tone: 2 red (out), 1 green (in), 0 plain (a transfer, nothing).
                 amount_sign: row.record ? row.record.tone : 0

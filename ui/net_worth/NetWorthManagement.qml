@@ -4,6 +4,8 @@ import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
+import "../widgets/table_lines.js" as TableLines
 
 // The management tab: "Gestion du patrimoine", then the assets with "+ Actif" and the
 // liabilities, each as a table whose rows open the editor on their item.
@@ -17,31 +19,21 @@ Item {
     // Asset, type, owners, date and value (its money text); the spare width goes
     // to the three texts. Short of room the owners, the types, then the names give way (two
     // lines, then elided); the date, the value and the actions never do.
-    readonly property var asset_records: [
+    readonly property var asset_records: TableMeasure.measured([
         { title: qsTr("Actif"), emphasis: true, width: 140, flex: 3, gives_way: 2,
           role: asset => asset.name + (asset.archived ? qsTr(" (archivé)") : ""),
-          need: root.text_room(root.page.assets, "name", emphasis_metrics),
-          word: root.word_room(root.page.assets, "name", emphasis_metrics),
-          least: root.least_room(root.page.assets, "name", emphasis_metrics) },
-        { title: qsTr("Type"), role: "kind", width: 100, flex: 2, gives_way: 1,
-          need: root.text_room(root.page.assets, "kind", body_metrics),
-          word: root.word_room(root.page.assets, "kind", body_metrics),
-          least: root.least_room(root.page.assets, "kind", body_metrics) },
-        { title: qsTr("Propriétaire(s)"), role: "owners", width: 140, flex: 3, gives_way: 0,
-          need: root.text_room(root.page.assets, "owners", body_metrics),
-          word: root.word_room(root.page.assets, "owners", body_metrics),
-          least: root.least_room(root.page.assets, "owners", body_metrics) },
+          metrics: emphasis_metrics, measured_role: "name" },
+        { title: qsTr("Type"), role: "kind", width: 100, flex: 2, gives_way: 1, metrics: body_metrics },
+        { title: qsTr("Propriétaire(s)"), role: "owners", width: 140, flex: 3, gives_way: 0, metrics: body_metrics },
         // Where an asset cannot hold on one row, its date, value and currency take a second row
         // under its texts and actions.
-        { title: qsTr("Date"), role: "valuation_date", width: 110, second_row: true,
-          need: Math.max(root.figure_room(root.page.assets, "valuation_date"), root.title_room(qsTr("Date"))) },
+        { title: qsTr("Date"), role: "valuation_date", width: 110, second_row: true, metrics: body_metrics },
         // A money text with its currency already: the currency is written once.
-        { title: qsTr("Valeur"), role: "value", width: 144, align: "right", second_row: true,
-          need: Math.max(root.figure_room(root.page.assets, "value"), root.title_room(qsTr("Valeur"))) }
-    ]
+        { title: qsTr("Valeur"), role: "value", width: 144, align: "right", second_row: true, metrics: body_metrics }
+    ], root.page.assets, title_metrics)
     readonly property var asset_columns: root.fitted_assets(root.asset_records, true)
     // The rows' layouts on the card's width: one row an asset, or two where one cannot hold.
-    readonly property var asset_lines: TableColumns.line_layouts(root.asset_records, root.fitted_assets, root.width)
+    readonly property var asset_lines: TableLines.line_layouts(root.asset_records, root.fitted_assets, root.width)
     // Room for the value-history button beside "Modifier".
     function fitted_assets(records, with_actions) {
         return root.fitted(records, with_actions ? Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false)) : 0,
@@ -50,35 +42,30 @@ Item {
     // Liability, type, outstanding, monthly payment, expected end and the state of its
     // scheduled payment; the amounts stand at the right of their columns. Short of room the
     // types, then the names give way; the amounts, the end, the state and the actions never do.
-    readonly property var liability_records: [
+    readonly property var liability_records: TableMeasure.measured([
         { title: qsTr("Passif"), emphasis: true, width: 140, flex: 3, gives_way: 1,
           role: liability => liability.name + (liability.archived ? qsTr(" (archivé)")
                                                 : liability.paid_off ? qsTr(" (soldé)") : ""),
-          need: root.text_room(root.page.liabilities, "name", emphasis_metrics),
-          word: root.word_room(root.page.liabilities, "name", emphasis_metrics),
-          least: root.least_room(root.page.liabilities, "name", emphasis_metrics) },
-        { title: qsTr("Type"), role: "kind", width: 125, flex: 2, gives_way: 0,
-          need: root.text_room(root.page.liabilities, "kind", body_metrics),
-          word: root.word_room(root.page.liabilities, "kind", body_metrics),
-          least: root.least_room(root.page.liabilities, "kind", body_metrics) },
+          metrics: emphasis_metrics, measured_role: "name" },
+        { title: qsTr("Type"), role: "kind", width: 125, flex: 2, gives_way: 0, metrics: body_metrics },
         // A money text with its currency already, or "—". Where a liability cannot hold on one
         // row, its amounts, end and state take a second row under its texts and actions.
         { title: qsTr("Restant dû"), role: "outstanding", width: 145, flex: 1, align: "right", second_row: true,
-          need: Math.max(root.figure_room(root.page.liabilities, "outstanding"), root.title_room(qsTr("Restant dû"))) },
+          metrics: body_metrics },
         { title: qsTr("Mensualité"), role: "monthly_payment", width: 120, flex: 1, align: "right", second_row: true,
-          need: Math.max(root.figure_room(root.page.liabilities, "monthly_payment"), root.title_room(qsTr("Mensualité"))) },
+          metrics: body_metrics },
         // Short of room, a long title ("Voraussichtliches Ende") over short dates shrinks before
         // an amount does.
         { title: qsTr("Fin prévue"), role: "end_date", width: 105, flex: 1, align: "center", second_row: true,
-          need: Math.max(root.figure_room(root.page.liabilities, "end_date"), root.title_room(qsTr("Fin prévue"))),
+          metrics: body_metrics,
           floor: Math.max(root.figure_room(root.page.liabilities, "end_date"),
-                          TableColumns.least_title_room(title_metrics, qsTr("Fin prévue"))) },
+                          TableMeasure.least_title_room(title_metrics, qsTr("Fin prévue"))) },
         // The state of the loan's scheduled payment, with its rate and next date.
         { title: qsTr("Échéance"), role: "status", width: 95, flex: 1, align: "center", second_row: true,
           need: Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance"))) }
-    ]
+    ], root.page.liabilities, title_metrics)
     readonly property var liability_columns: root.fitted_liabilities(root.liability_records, true)
-    readonly property var liability_lines: TableColumns.line_layouts(root.liability_records, root.fitted_liabilities,
+    readonly property var liability_lines: TableLines.line_layouts(root.liability_records, root.fitted_liabilities,
                                                                      root.width)
     function fitted_liabilities(records, with_actions) {
         return root.fitted(records, with_actions ? Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)) : 0,
@@ -88,36 +75,25 @@ Item {
     // button the pencil alone in `compact` px short of room.
     function fitted(records, actions, compact) {
         return TableColumns.with_title_floors(TableColumns.layout(records, actions, actions > 0 ? {
-            compact_actions_width: Math.max(compact, TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+            compact_actions_width: Math.max(compact, TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         } : undefined), title_metrics)
     }
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
 
     function title_room(title) {
-        return TableColumns.title_room(title_metrics, title)
-    }
-    // The one-line room of a column's longest text.
-    function text_room(model, field, metrics) {
-        return TableColumns.figure_room(metrics.advanceWidth(ListModels.longest_text(model, field)))
+        return TableMeasure.title_room(title_metrics, title)
     }
     // The least room in which every row's text of `field` takes two lines.
     function two_line_room(model, field) {
         let room = 0
         for (let i = 0; i < ListModels.row_count(model); ++i) {
             const row = ListModels.row_at(model, i)
-            room = Math.max(room, TableColumns.least_two_line_room(body_metrics, row ? String(row[field]) : ""))
+            room = Math.max(room, TableMeasure.least_two_line_room(body_metrics, row ? String(row[field]) : ""))
         }
         return room
     }
-    // The room in which each row's text of `field` shows its first twelve characters.
-    function least_room(model, field, metrics) {
-        return TableColumns.least_shown_room(metrics, ListModels.texts(model, field))
-    }
-    function word_room(model, field, metrics) {
-        return TableColumns.word_room(metrics, ListModels.longest_text(model, field))
-    }
     function figure_room(model, field) {
-        return TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(model, field)))
+        return TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(model, field)))
     }
     FontMetrics {
         id: body_metrics
@@ -196,7 +172,9 @@ Item {
                 id: asset_sideways
                 // Only when the columns that never give way need more than the card has does the
                 // table scroll sideways.
-                readonly property real table_width: TableColumns.lines_width(root.asset_lines, width)
+                readonly property real table_width: TableLines.lines_width(root.asset_lines, width)
+                // The columns at the table's width, for its titles and every row.
+                readonly property var line_fits: TableLines.line_fits(root.asset_lines, asset_sideways.table_width)
                 anchors.fill: parent
                 visible: root.asset_count > 0
                 contentWidth: asset_sideways.table_width
@@ -215,6 +193,7 @@ Item {
                     z: 1
                     width: asset_sideways.table_width
                     lines: root.asset_lines
+                    fits: asset_sideways.line_fits
                 }
                 Column {
                     id: asset_rows
@@ -230,10 +209,11 @@ Item {
                             row_name: "asset_row_" + asset_row.index
                             width: asset_sideways.table_width
                             lines: root.asset_lines
-                            edit_label_room: root.edit_label_room
+                            fits: asset_sideways.line_fits
+                            first_row.edit_label_room: root.edit_label_room
                             source: asset_row.model
-                            show_edit: true
-                            show_history: true
+                            first_row.show_edit: true
+                            first_row.show_history: true
                             onEdit: root.page.open_asset_row(asset_row.model.id)
                             onHistory: root.page.open_asset_history(asset_row.model.id)
                         }
@@ -287,7 +267,9 @@ Item {
                 id: liability_sideways
                 // Only when the columns that never give way need more than the card has does the
                 // table scroll sideways.
-                readonly property real table_width: TableColumns.lines_width(root.liability_lines, width)
+                readonly property real table_width: TableLines.lines_width(root.liability_lines, width)
+                // The columns at the table's width, for its titles and every row.
+                readonly property var line_fits: TableLines.line_fits(root.liability_lines, liability_sideways.table_width)
                 anchors.fill: parent
                 visible: root.liability_count > 0
                 contentWidth: liability_sideways.table_width
@@ -306,6 +288,7 @@ Item {
                     z: 1
                     width: liability_sideways.table_width
                     lines: root.liability_lines
+                    fits: liability_sideways.line_fits
                 }
                 Column {
                     id: liability_rows
@@ -321,9 +304,10 @@ Item {
                             row_name: "liability_row_" + liability_row.index
                             width: liability_sideways.table_width
                             lines: root.liability_lines
-                            edit_label_room: root.edit_label_room
+                            fits: liability_sideways.line_fits
+                            first_row.edit_label_room: root.edit_label_room
                             source: liability_row.model
-                            show_edit: true
+                            first_row.show_edit: true
                             onEdit: root.page.open_liability(liability_row.model.id, liability_row.model.name,
                                                              liability_row.model.is_mortgage)
                         }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
+import "../widgets/table_lines.js" as TableLines
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "list_position.js" as ListPosition
@@ -88,36 +90,23 @@ Item {
     // figures theirs whole at their size. Short of room the sources, then the labels give way
     // (two lines, then elided); the amounts and balances never do. Where an entry cannot hold
     // on one row, its date, amount and balance take a second row under its source and label.
-    readonly property var column_records: [
-        { title: qsTr("Date"), role: "date", width: 84, second_row: true,
-          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "date"))),
-                         root.column_title_room(qsTr("Date"))) },
-        { title: qsTr("Source"), role: "source", width: 90, flex: 1, gives_way: 0,
-          need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "source"))),
-          word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.entries, "source")),
-          least: TableColumns.least_shown_room(body_metrics, ListModels.texts(root.entries, "source")) },
+    readonly property var column_records: TableMeasure.measured([
+        { title: qsTr("Date"), role: "date", width: 84, second_row: true, metrics: body_metrics },
+        { title: qsTr("Source"), role: "source", width: 90, flex: 1, gives_way: 0, metrics: body_metrics },
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 120, flex: 3, gives_way: 1,
-          need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.entries, "label"))),
-          word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.entries, "label")),
-          least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(root.entries, "label")) },
-        { title: qsTr("Montant"), role: "amount", width: 144, align: "right", second_row: true,
-          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "amount"))),
-                         root.column_title_room(qsTr("Montant"))) },
+          metrics: cell_metrics },
+        { title: qsTr("Montant"), role: "amount", width: 144, align: "right", second_row: true, metrics: body_metrics },
         {},
         { title: qsTr("Solde après opération"), role: "balance_after", width: 155, align: "right", second_row: true,
-          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.entries, "balance_after"))),
-                         root.column_title_room(qsTr("Solde après opération"))) }
-    ]
+          metrics: body_metrics }
+    ], root.entries, column_title_metrics)
     readonly property var columns: root.fitted(root.column_records)
     // The entries' layouts on the table's width (the card less its borders): one row an
     // entry, or two where one cannot hold.
-    readonly property var lines: TableColumns.line_layouts(root.column_records, root.fitted, root.width - 2)
+    readonly property var lines: TableLines.line_layouts(root.column_records, root.fitted, root.width - 2)
     // The layout of `records` (the table has no actions).
     function fitted(records) {
         return TableColumns.with_title_floors(TableColumns.layout(records, 0), column_title_metrics)
-    }
-    function column_title_room(title) {
-        return TableColumns.title_room(column_title_metrics, title)
     }
 
     signal account_picked(int index)
@@ -240,7 +229,10 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             // Only when the columns that never give way need more than the card has does the
             // table scroll sideways.
-            contentWidth: TableColumns.lines_width(root.lines, list.width)
+            contentWidth: TableLines.lines_width(root.lines, list.width)
+            // The columns at the lines' width, computed once for every line (the titles, beside the
+            // scroll bar, have their own).
+            readonly property var line_fits: TableLines.line_fits(root.lines, list.contentWidth)
             flickableDirection: Flickable.AutoFlickDirection
             QQC.ScrollBar.horizontal: QQC.ScrollBar {
                 policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
@@ -269,6 +261,7 @@ Item {
                 row_name: "forecast_row_" + row.index
                 width: list.contentWidth
                 lines: root.lines
+                fits: list.line_fits
                 source: row.model
             }
             // qmllint enable unqualified

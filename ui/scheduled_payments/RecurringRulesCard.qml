@@ -4,6 +4,8 @@ import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
+import "../widgets/table_lines.js" as TableLines
 import "list_position.js" as ListPosition
 
 // The card of the recurring rules: its heading, the column header that scrolls away with
@@ -22,36 +24,26 @@ Rectangle {
     // then the labels give way (two lines, then elided); the amounts, states and the edit
     // button never do. Where a rule cannot hold on one row, its frequency, amount and state
     // take a second row under its label, account and edit button.
-    readonly property var column_records: [
-        { title: qsTr("Libellé"), role: "label", emphasis: true, width: 90, flex: 2, gives_way: 1,
-          need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.rules, "label"))),
-          word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.rules, "label")),
-          least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(root.rules, "label")) },
-        { title: qsTr("Compte"), role: "account", width: 75, flex: 1, gives_way: 0,
-          need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "account"))),
-          word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.rules, "account")),
-          least: TableColumns.least_shown_room(body_metrics, ListModels.texts(root.rules, "account")) },
-        { title: qsTr("Fréquence"), role: "frequency", width: 75, flex: 1, second_row: true,
-          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "frequency"))),
-                         root.title_room(qsTr("Fréquence"))) },
-        { title: qsTr("Montant"), role: "amount", width: 95, align: "right", second_row: true,
-          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.rules, "amount"))),
-                         root.title_room(qsTr("Montant"))) },
+    readonly property var column_records: TableMeasure.measured([
+        { title: qsTr("Libellé"), role: "label", emphasis: true, width: 90, flex: 2, gives_way: 1, metrics: cell_metrics },
+        { title: qsTr("Compte"), role: "account", width: 75, flex: 1, gives_way: 0, metrics: body_metrics },
+        { title: qsTr("Fréquence"), role: "frequency", width: 75, flex: 1, second_row: true, metrics: body_metrics },
+        { title: qsTr("Montant"), role: "amount", width: 95, align: "right", second_row: true, metrics: body_metrics },
         { title: qsTr("Statut"), role: rule => rule.active ? qsTr("Active") : qsTr("Inactive"), badge: true,
           width: 112, align: "center", second_row: true,
           need: Math.max(root.title_room(qsTr("Statut")),
                          ...ListModels.texts(root.rules, "active").map(active => Math.ceil(badge_metrics.advanceWidth(
                              active === "true" ? qsTr("Active") : qsTr("Inactive"))) + 8 + 8 + 2)) }
-    ]
+    ], root.rules, title_metrics)
     // The "✎ Modifier" button at its natural width and its margins.
     readonly property var columns: root.fitted(root.column_records, true)
     // The rules' layouts on the list's width: one row a rule, or two where one cannot hold.
-    readonly property var lines: TableColumns.line_layouts(root.column_records, root.fitted, root.width - 2)
+    readonly property var lines: TableLines.line_layouts(root.column_records, root.fitted, root.width - 2)
     // The layout of `records`, with the edit button (its pencil alone short of room) or none.
     function fitted(records, with_actions) {
         return TableColumns.with_title_floors(TableColumns.layout(records,
             with_actions ? Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)) : 0, with_actions ? {
-                compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+                compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
             } : undefined), title_metrics)
     }
     // The heights of the header and of a rule's line, on one row or two.
@@ -59,7 +51,7 @@ Rectangle {
     readonly property real line_height: root.lines.two_rows ? 2 * 42 : 42
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     function title_room(title) {
-        return TableColumns.title_room(title_metrics, title)
+        return TableMeasure.title_room(title_metrics, title)
     }
 
     signal edit_rule(string rule_id)
@@ -118,7 +110,9 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         // Only when the columns that never give way need more than the card has does the table
         // scroll sideways.
-        contentWidth: TableColumns.lines_width(root.lines, list.width)
+        contentWidth: TableLines.lines_width(root.lines, list.width)
+        // The columns at the lines' width, computed once for the titles and every line.
+        readonly property var line_fits: TableLines.line_fits(root.lines, list.contentWidth)
         flickableDirection: Flickable.AutoFlickDirection
         QQC.ScrollBar.horizontal: QQC.ScrollBar {
             policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
@@ -138,6 +132,7 @@ Rectangle {
             z: 2
             width: list.contentWidth
             lines: root.lines
+            fits: list.line_fits
         }
         // qmllint enable unqualified
 
@@ -149,11 +144,12 @@ Rectangle {
             row_name: "rule_row_" + row.index
             width: list.contentWidth
             lines: root.lines
+            fits: list.line_fits
             source: row.model
-            edit_label_room: root.edit_label_room
-            status_badge_success: row.model.active
-            status_badge_interactive: root.actions_enabled
-            show_edit: true
+            first_row.edit_label_room: root.edit_label_room
+            first_row.status_badge_success: row.model.active
+            first_row.status_badge_interactive: root.actions_enabled
+            first_row.show_edit: true
             onStatus_clicked: root.toggle_rule(row.model.id, !row.model.active)
             onEdit: root.edit_rule(row.model.id)
         }

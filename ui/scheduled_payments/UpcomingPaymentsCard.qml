@@ -4,6 +4,8 @@ import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
+import "../widgets/table_lines.js" as TableLines
 import "list_position.js" as ListPosition
 
 // The card of the past and coming payments over 90 days on each side of today: one row
@@ -28,30 +30,21 @@ Rectangle {
     // give way (two lines, then elided); the dates, amounts, states and the post action
     // never do. Where a payment cannot hold on one row, its date, amount and state take a
     // second row under its label, account and post action.
-    readonly property var column_records: [
-        { title: qsTr("Date"), role: "date", width: 96, second_row: true,
-          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "date"))),
-                         root.title_room(qsTr("Date"))) },
+    readonly property var column_records: TableMeasure.measured([
+        { title: qsTr("Date"), role: "date", width: 96, second_row: true, metrics: body_metrics },
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 130, flex: 3, gives_way: 1,
-          need: TableColumns.figure_room(cell_metrics.advanceWidth(ListModels.longest_text(root.payments, "label"))),
-          word: TableColumns.word_room(cell_metrics, ListModels.longest_text(root.payments, "label")),
-          least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(root.payments, "label")) },
-        { title: qsTr("Compte"), role: "account", width: 100, flex: 2, gives_way: 0,
-          need: TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "account"))),
-          word: TableColumns.word_room(body_metrics, ListModels.longest_text(root.payments, "account")),
-          least: TableColumns.least_shown_room(body_metrics, ListModels.texts(root.payments, "account")) },
-        { title: qsTr("Montant"), role: "amount", width: 110, align: "right", second_row: true,
-          need: Math.max(TableColumns.figure_room(body_metrics.advanceWidth(ListModels.longest_text(root.payments, "amount"))),
-                         root.title_room(qsTr("Montant"))) },
+          metrics: cell_metrics },
+        { title: qsTr("Compte"), role: "account", width: 100, flex: 2, gives_way: 0, metrics: body_metrics },
+        { title: qsTr("Montant"), role: "amount", width: 110, align: "right", second_row: true, metrics: body_metrics },
         { title: qsTr("Statut"), role: "status", badge: true, width: 112, align: "center", second_row: true,
           need: Math.max(root.title_room(qsTr("Statut")),
                          Math.ceil(badge_metrics.advanceWidth(ListModels.longest_text(root.payments, "status"))) + 8 + 8 + 2) }
-    ]
+    ], root.payments, title_metrics)
     // The post button, and room for "Aktionen" over it.
     readonly property var columns: root.fitted(root.column_records, true)
     // The payments' layouts on the list's width: one row a payment, or two where one cannot
     // hold.
-    readonly property var lines: TableColumns.line_layouts(root.column_records, root.fitted, root.width - 2)
+    readonly property var lines: TableLines.line_layouts(root.column_records, root.fitted, root.width - 2)
     // The layout of `records`, with the post action or none.
     function fitted(records, with_actions) {
         return TableColumns.with_title_floors(TableColumns.layout(records,
@@ -61,7 +54,7 @@ Rectangle {
     readonly property real header_height: root.lines.two_rows ? 2 * 38 : 38
     readonly property real line_height: root.lines.two_rows ? 2 * 42 : 42
     function title_room(title) {
-        return TableColumns.title_room(title_metrics, title)
+        return TableMeasure.title_room(title_metrics, title)
     }
 
     signal post_occurrence(string rule_id, string date)
@@ -113,7 +106,9 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         // Only when the columns that never give way need more than the card has does the table
         // scroll sideways.
-        contentWidth: TableColumns.lines_width(root.lines, list.width)
+        contentWidth: TableLines.lines_width(root.lines, list.width)
+        // The columns at the lines' width, computed once for the titles and every line.
+        readonly property var line_fits: TableLines.line_fits(root.lines, list.contentWidth)
         flickableDirection: Flickable.AutoFlickDirection
         QQC.ScrollBar.horizontal: QQC.ScrollBar {
             policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
@@ -133,6 +128,7 @@ Rectangle {
             z: 2
             width: list.contentWidth
             lines: root.lines
+            fits: list.line_fits
         }
         // qmllint enable unqualified
 
@@ -144,12 +140,13 @@ Rectangle {
             row_name: "payment_row_" + row.index
             width: list.contentWidth
             lines: root.lines
+            fits: list.line_fits
             source: row.model
             // Paid, or counted as paid as planned: the badge says so in the paid colour; the
             // badge takes its column's room, which fits the longest state.
-            status_badge_success: row.model.paid === true || row.model.counted === true
-            status_badge_max_width: list.width
-            show_post: row.model.due && row.model.paid !== true && root.actions_enabled
+            first_row.status_badge_success: row.model.paid === true || row.model.counted === true
+            first_row.status_badge_max_width: list.width
+            first_row.show_post: row.model.due && row.model.paid !== true && root.actions_enabled
             onPost: root.post_occurrence(row.model.rule_id, row.model.date_iso)
 
             readonly property alias refusal: refusal_tip

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
 
 // The Categories tab: the counts, the add and sync buttons, the four tabs (all, expenses,
 // income, automatic rules), the list or the rules panel, the status line, and the editor
@@ -74,7 +75,7 @@ Item {
     // A kind's badge: its text with the badge's 4 px and the cell's 4 px on either side, and a
     // letter to spare.
     readonly property real kind_column_room: Math.min(112, Math.max(
-        TableColumns.title_room(kind_title_metrics, qsTranslate("CategoryList", "Type")),
+        TableMeasure.title_room(kind_title_metrics, qsTranslate("CategoryList", "Type")),
         Math.ceil(kind_metrics.advanceWidth(ListModels.longest_text(root.categories_rows, "kind_label"))) + 16 + 8))
     FontMetrics {
         id: kind_metrics

@@ -49,11 +49,13 @@ Item {
             height: Math.max(card.height - 2, 50)
             // Columns that need more than the visible width scroll sideways; the rows keep
             // the visible width.
-            contentWidth: Math.max(root.visible_width, TableColumns.table_columns_metric_total(root.columns) + 18)
+            contentWidth: Math.max(root.visible_width, TableColumns.base_table_width(root.columns) + 18)
             contentHeight: content.implicitHeight
 
             Item {
                 id: content
+                // The columns at the rows' width, computed once for the titles and every row.
+                readonly property var column_fit: TableColumns.fit(root.columns, root.row_width)
                 width: root.row_width
                 implicitHeight: 38 + rows_column.height
 
@@ -70,6 +72,7 @@ Item {
                             width: root.row_width
                             kind_filter: root.kind_filter
                             columns: root.columns
+                            fit: content.column_fit
                             onEdit_requested: (category_id) => root.edit_requested(category_id)
                             onDelete_requested: (category_id, category_name, is_subcategory) =>
                                                 root.delete_requested(category_id, category_name, is_subcategory)
@@ -88,6 +91,7 @@ Item {
                     width: root.row_width
                     height: 38
                     columns: root.columns
+                    fit: content.column_fit
                 }
             }
         }

@@ -25,6 +25,8 @@ Column {
     // 0 all, 1 expenses, 2 income.
     property int kind_filter: 0
     property var columns: null
+    // The columns at the row's width (TableColumns.fit), computed once by the list for all its rows.
+    property var fit: TableColumns.fit(root.columns, root.width)
 
     signal edit_requested(string category_id)
     signal delete_requested(string category_id, string category_name, bool is_subcategory)
@@ -39,6 +41,7 @@ Column {
         width: root.width
         compact: true
         columns: root.columns
+        fit: root.fit
         cells: [root.group_label]
         show_edit: root.is_main
         show_delete: root.is_main && root.is_custom
@@ -55,8 +58,8 @@ Column {
 
         Text {
             objectName: "no_subcategories"
-            readonly property real name_column_width: TableColumns.table_column_metric_b(root.columns, root.width, 0)
-            x: TableColumns.table_column_metric(root.columns, root.width, 0) + Math.min(name_column_width / 2, 6)
+            readonly property real name_column_width: root.fit.widths[0]
+            x: root.fit.starts[0] + Math.min(name_column_width / 2, 6)
             width: Math.max(0, root.width - x)
             height: 36
             text: "    " + qsTr("Aucune sous-catégorie")
@@ -74,6 +77,7 @@ Column {
         visible: !root.is_main && root.shown
         width: root.width
         columns: root.columns
+        fit: root.fit
         source: root
         status_badge_success: root.is_income
         status_badge_danger: !root.is_income

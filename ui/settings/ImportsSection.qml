@@ -4,7 +4,7 @@ import Quillmoor
 import "import_columns.js" as ImportColumns
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
-import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
 
 // The Imports tab: the import card (target account, file, column mapping, status and
 // result lines), the preview of the analysed file, the history of earlier imports and,
@@ -133,7 +133,7 @@ Rectangle {
                             if (choice.length > longest.length) longest = choice
                         }
                         return longest === "" ? 0
-                                              : TableColumns.least_two_line_room(choice_metrics, longest) - 12 + 8 + 2
+                                              : TableMeasure.least_two_line_room(choice_metrics, longest) - 12 + 8 + 2
                                                 + account_field.box.leftPadding + account_field.box.rightPadding
                     }
                     readonly property real file_need: Math.ceil(file_metrics.advanceWidth(file_name.text)) + 2 + 8

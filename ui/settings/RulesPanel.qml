@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
 
 // The automatic rules: what a rule does, the form that adds one (label text 2 : category
 // 1, then the button), the status line and the rules with their delete action.
@@ -20,15 +21,14 @@ Item {
     signal delete_category_rule(string rule_id)
 
     // The looked-for text and the category share the free width 2 : 3, and take the room of
-    // their longest one, up to a bound; the table then scrolls sideways rather than cut them.
+    // their widest one, up to a bound; the table then scrolls sideways rather than cut them.
     // The actions column holds the 34 px delete button 16 px from the row's end; its title,
     // "Aktionen" at its longest, takes 53 px, so 64 px holds it in every language.
-    readonly property var column_records: [
+    readonly property var column_records: TableMeasure.measured([
         { title: qsTr("Le libellé contient"), role: "pattern", emphasis: true, width: 160, flex: 2,
-          need: TableColumns.text_room(emphasis_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "pattern"))) },
-        { title: qsTr("Catégorie"), role: "category_label", width: 160, flex: 3,
-          need: TableColumns.text_room(body_metrics.advanceWidth(ListModels.longest_text(root.category_rules, "category_label"))) }
-    ]
+          metrics: emphasis_metrics },
+        { title: qsTr("Catégorie"), role: "category_label", width: 160, flex: 3, metrics: body_metrics }
+    ], root.category_rules)
     readonly property var columns: TableColumns.layout(root.column_records, 64)
     readonly property bool has_rules: root.category_rules !== null && root.category_rules.count > 0
     readonly property real form_share: Math.max(0, root.width - add_button.width - 24)
@@ -43,7 +43,7 @@ Item {
             const choice = String(ListModels.row_at(root.category_rule_choices, i) ?? "")
             if (choice.length > longest.length) longest = choice
         }
-        return longest === "" ? 0 : TableColumns.least_two_line_room(choice_metrics, longest) - 12 + 8 + 2
+        return longest === "" ? 0 : TableMeasure.least_two_line_room(choice_metrics, longest) - 12 + 8 + 2
                                     + picker.leftPadding + picker.rightPadding
     }
     readonly property bool form_stacked: root.picker_need > root.form_share / 3
@@ -184,6 +184,8 @@ Item {
                     model: root.category_rules
                     // Narrower than its columns need, the table scrolls sideways rather than cut them.
                     contentWidth: TableColumns.table_width(root.columns, rules_list.width)
+                    // The columns at the rows' width, computed once for the titles and every row.
+                    readonly property var column_fit: TableColumns.fit(root.columns, rules_list.contentWidth)
                     flickableDirection: Flickable.AutoFlickDirection
                     QQC.ScrollBar.horizontal: QQC.ScrollBar {
                         objectName: "horizontal_bar"
@@ -199,6 +201,7 @@ Item {
                         width: rules_list.contentWidth
                         height: 38
                         columns: root.columns
+                        fit: rules_list.column_fit
                     }
                     delegate: TableRow {
                         id: rule_row
@@ -207,6 +210,7 @@ Item {
                         objectName: "rule_row_" + rule_row.index
                         width: rules_list.contentWidth
                         columns: root.columns
+                        fit: rules_list.column_fit
                         source: rule_row.model
                         show_delete: true
                         onRemove: root.delete_category_rule(rule_row.model.id)

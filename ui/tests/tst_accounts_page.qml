@@ -142,14 +142,14 @@ Item {
             const page = make({ accounts: three_accounts, account_totals: two_totals, width: data.width })
             const header = findChild(page, "table_header")
             verify(header)
-            const total = TableColumns.table_columns_metric_total(page.table_columns)
+            const total = TableColumns.base_table_width(page.table_columns)
             const sideways = findChild(page, "sideways")
             compare(sideways.contentWidth, sideways.width)
             verify(header.width >= total, header.width + " < " + total)
             const free = header.width - total
-            fuzzyCompare(TableColumns.table_column_metric_b(page.table_columns, header.width, 0),
+            fuzzyCompare(TableColumns.column_width(page.table_columns, header.width, 0),
                          page.table_columns.min_widths[0] + 3 * free / 7, 0.5)
-            fuzzyCompare(TableColumns.table_column_metric_b(page.table_columns, header.width, 5), 144, 0.01)
+            fuzzyCompare(TableColumns.column_width(page.table_columns, header.width, 5), 144, 0.01)
         }
 
         // A sixty-character name and owners and a ten-digit balance: in a 1280 px window (the

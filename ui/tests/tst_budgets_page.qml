@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
-import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
+import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
 
 Item {
     id: scene
@@ -419,7 +419,7 @@ Item {
                 }
             }
             const name = findChild(findChild(row, "cell_0"), "text")
-            verify(TableColumns.two_line_shown(name_metrics, name.text.split(" "), name.width) >= 12,
+            verify(TableMeasure.two_line_shown(name_metrics, name.text.split(" "), name.width) >= 12,
                    "twelve characters of the name")
             const amount = findChild(panel.item, "amount_field")
             verify(amount.width <= panel.width - 32 + 0.5, "the amount field inside the panel: " + amount.width)
@@ -523,7 +523,7 @@ Item {
                 compare(figures.mapToItem(table, 0, 0).y, row.mapToItem(table, 0, row.height).y, "right under its first row")
             }
             const name = findChild(findChild(row, "cell_0"), "text")
-            verify(TableColumns.two_line_shown(name_metrics, name.text.split(" "), name.width) >= 12,
+            verify(TableMeasure.two_line_shown(name_metrics, name.text.split(" "), name.width) >= 12,
                    "twelve characters of the name")
             const remove = findChild(row, "delete_action")
             verify(remove.x + remove.item.width <= view.width, "the delete button in view")

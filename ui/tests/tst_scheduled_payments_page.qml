@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
+import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
 
 Item {
     id: scene
@@ -1042,7 +1043,7 @@ Item {
                     compare(text.fontInfo.pixelSize, 14, text.text + " at its size")
                     if (record.gives_way !== undefined) {
                         const metrics = record.emphasis ? emphasis_metrics : body_metrics
-                        verify(TableColumns.two_line_shown(metrics, text.text.split(" "), text.width)
+                        verify(TableMeasure.two_line_shown(metrics, text.text.split(" "), text.width)
                                >= Math.min(12, text.text.length), "twelve characters of " + text.text)
                     } else {
                         verify(text.paintedWidth <= text.width + 0.5,

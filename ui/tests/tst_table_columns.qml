@@ -114,6 +114,66 @@ TestCase {
         }
     }
 
+    // At its least held width a table holds every column at its least: each column that gives
+    // way at twelve characters of its texts, or its texts whole where they are shorter, each
+    // figure whole, and the columns within the width. A pixel less, and one of them gives up
+    // a little of that (or the table is wider than its view): the width is the least.
+    function test_the_least_held_width_is_the_cascades_least_data() {
+        return [
+            { tag: "short texts that give way stay whole on one line",
+              columns: [{ title: "Nom", width: 150, flex: 1, gives_way: 0, need: 80, word: 60, least: 82 },
+                        { title: "Solde", width: 144, align: "right", need: 100 }],
+              actions: 100, extra: { compact_actions_width: 44 },
+              least: 44 + 24 + 80 + 100, widths: [80, 100] },
+            { tag: "long texts that give way show twelve characters",
+              columns: [{ title: "Libellé", width: 150, flex: 3, gives_way: 1, need: 300, word: 90, least: 110 },
+                        { title: "Catégorie", width: 110, flex: 2, gives_way: 0, need: 200, word: 80, least: 100 },
+                        { title: "Montant", width: 144, align: "right", need: 120 }],
+              actions: 0, extra: null, least: 24 + 110 + 100 + 120, widths: [110, 100, 120] },
+            { tag: "an unmeasured column that gives way comes down to its floor",
+              columns: [{ title: "Nom", width: 150, flex: 1, gives_way: 0, floor: 60 },
+                        { title: "Date", width: 96, need: 96 }],
+              actions: 0, extra: null, least: 24 + 60 + 96, widths: [60, 96] },
+            { tag: "figures alone (a line's second row) keep their base widths",
+              columns: [{ title: "Budget", width: 120, align: "right", need: 100 },
+                        { title: "Dépensé", width: 120, align: "right", need: 90 }],
+              actions: 0, extra: null, least: 24 + 120 + 120, widths: [120, 120] },
+            { tag: "every stage: the edit button's words, two lines, twelve characters, a long title",
+              columns: [{ title: "Date", width: 96, need: 96 },
+                        { title: "Libellé", width: 150, flex: 3, gives_way: 2, need: 300, word: 90, least: 110 },
+                        { title: "Catégorie", width: 110, flex: 2, gives_way: 1, need: 200, word: 80, least: 100 },
+                        { title: "Rapprochement", width: 180, align: "center", need: 110, floor: 80 },
+                        { title: "Crédit", width: 144, align: "right", need: 120 },
+                        { title: "Débit", width: 144, align: "right", need: 120 }],
+              actions: 130, extra: { compact_actions_width: 44 },
+              least: 44 + 24 + 96 + 110 + 100 + 80 + 120 + 120, widths: [96, 110, 100, 80, 120, 120] }
+        ]
+    }
+
+    function test_the_least_held_width_is_the_cascades_least(data) {
+        const layout = TableColumns.layout(data.columns, data.actions, data.extra)
+        const least = TableColumns.least_held_width(layout)
+        compare(least, data.least, "the least held width")
+        verify(TableColumns.holds_at_least(layout, least), "held at its least")
+        const drawn = (available) => {
+            const widths = TableColumns.column_widths(layout, available)
+            return { widths: widths, width: widths.reduce((sum, width) => sum + width, 24)
+                                              + TableColumns.shown_actions_width(layout, available) }
+        }
+        const at_least = drawn(least)
+        verify(at_least.width <= least + 0.5, "the columns within the width: " + at_least.width)
+        for (const [i, column] of data.columns.entries()) {
+            fuzzyCompare(at_least.widths[i], data.widths[i], 0.01, "column " + i)
+            if (column.align === "right" && column.need !== undefined) {
+                verify(at_least.widths[i] + 0.01 >= column.need, "figure " + i + " whole")
+            }
+        }
+        const narrower = drawn(least - 1)
+        const gave = data.columns.some((column, i) => narrower.widths[i] + 0.01 < data.widths[i])
+        verify(gave || narrower.width > least - 1 + 0.5, "a pixel less, and a column gives up some of its least")
+        verify(!TableColumns.holds_at_least(layout, least - 1), "not held a pixel less")
+    }
+
     // With room to spare, a label still elided in its column (wider than two of its lines)
     // takes what the state and the amount have beyond their texts; a label whole on one or two
     // lines leaves them their base widths.
@@ -135,39 +195,6 @@ TestCase {
         compare(TableColumns.column_widths(short_label, 700).slice(0, 3), [420, 112, 144], "on two lines")
     }
 
-    FontMetrics {
-        id: cell_metrics
-        font.pixelSize: 14
-        font.weight: 600
-    }
-    TextMetrics {
-        id: elided
-        font: cell_metrics.font
-        elide: Text.ElideRight
-    }
-
-    // In the least room of a column's texts each shows at least its first twelve characters
-    // before the ellipsis, on two lines broken between words (one line when its first word is
-    // wider), or the whole of a shorter one; a few pixels less and one shows fewer.
-    function test_least_shown_room() {
-        const texts = ["Abonnement de la famille Lefèvre", "Courses", "Ménage"]
-        const room = TableColumns.least_shown_room(cell_metrics, texts)
-        for (const text of texts) {
-            verify(TableColumns.two_line_shown(cell_metrics, text.split(" "), room - 14) >= Math.min(text.length, 12),
-                   text)
-        }
-        verify(TableColumns.two_line_shown(cell_metrics, texts[0].split(" "), room - 18) < 12, "the least room")
-        verify(room < Math.ceil(cell_metrics.advanceWidth("Abonnement d\u2026")) + 12, "less than one line needs")
-        // One word: one line, elided.
-        const word = "Schwarzenbergerstraßenverwaltung"
-        elided.text = word
-        elided.elideWidth = TableColumns.least_shown_room(cell_metrics, [word]) - 14
-        compare(elided.elidedText, word.substring(0, 12) + "\u2026")
-        compare(TableColumns.least_shown_room(cell_metrics, []), 0, "no rows, no room")
-        compare(TableColumns.least_shown_room(cell_metrics, ["Ménage"]),
-                Math.ceil(cell_metrics.advanceWidth("Ménage")) + 14, "a short text whole")
-    }
-
     // Measured records give what the page's own call of with_least_widths gave: each column at
     // least its texts' room, up to 320 px, and the rooms kept for the rule.
     function test_measured_columns() {
@@ -187,57 +214,5 @@ TestCase {
         for (const width of [300, 700, 1200]) {
             compare(TableColumns.column_widths(built, width), TableColumns.column_widths(by_hand, width), "at " + width)
         }
-    }
-
-    FontMetrics {
-        id: figure_metrics
-        font.pixelSize: 14
-    }
-    FontMetrics {
-        id: title_metrics
-        font.pixelSize: 12
-        font.weight: 600
-    }
-
-    // A record with its cells' metrics takes its rooms from the texts its role shows: a name
-    // that gives way its widest text, longest word and twelve characters of each; a figure its
-    // widest text, or its title's room where that is more; what a record gives itself stays.
-    function test_rooms_measured_from_the_role_data() {
-        const rows = [{ name: "Courses", amount: "1 250,00 €", state: "Dans les limites" },
-                      { name: "Abonnement de la famille", amount: "−8,10 €", state: "Dépassé" }]
-        const widest = (field, metrics) => Math.max(...rows.map(row => metrics.advanceWidth(row[field])))
-        return [
-            { tag: "a name that gives way", rows: rows,
-              record: { title: "Catégorie", role: "name", gives_way: 0, metrics: cell_metrics },
-              need: TableColumns.figure_room(widest("name", cell_metrics)),
-              word: TableColumns.word_room(cell_metrics, "Abonnement"),
-              least: TableColumns.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]) },
-            { tag: "a figure, wider than its title", rows: rows,
-              record: { title: "Solde", role: "amount", align: "right", metrics: figure_metrics },
-              need: TableColumns.figure_room(widest("amount", figure_metrics)) },
-            { tag: "a figure under a title wider than its texts", rows: [{ amount: "1 €" }],
-              record: { title: "Remboursement", role: "amount", align: "right", metrics: figure_metrics },
-              need: TableColumns.title_room(title_metrics, "Remboursement") },
-            { tag: "a name whose record gives its own rooms", rows: rows,
-              record: { role: "name", gives_way: 0, metrics: cell_metrics, need: 90, word: 50, least: 70 },
-              need: 90, word: 50, least: 70 },
-            { tag: "no rows: a name that gives way leaves its title to its floor", rows: [],
-              record: { title: "Catégorie", role: "name", gives_way: 0, metrics: cell_metrics },
-              need: TableColumns.figure_room(0), word: TableColumns.word_room(cell_metrics, ""), least: 0 },
-            { tag: "a column its page measures", rows: rows,
-              record: { title: "État", role: "state", need: 120 }, need: 120 },
-            { tag: "a role that is a function", rows: rows,
-              record: { title: "État", role: (row) => row.state, metrics: cell_metrics } }
-        ]
-    }
-
-    function test_rooms_measured_from_the_role(data) {
-        const given = Object.assign({}, data.record)
-        const [record] = TableColumns.measured([data.record], data.rows, title_metrics)
-        compare(record.need, data.need, "need")
-        compare(record.word, data.word, "word")
-        compare(record.least, data.least, "least")
-        compare(record.role, data.record.role, "the rest of the record kept")
-        compare(data.record, given, "the record given unchanged")
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
+import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
 
 Item {
     id: scene
@@ -128,11 +129,11 @@ Item {
         }
 
         function test_least_width_of_the_columns() {
-            compare(TableColumns.table_columns_metric_total(TableColumns.default_layout()), 144)
-            compare(TableColumns.table_columns_metric_total(scene.transactions_layout), 878)
-            compare(TableColumns.table_columns_metric_total({}), 24)
-            compare(TableColumns.table_columns_metric_total(null), 24)
-            compare(TableColumns.table_columns_metric_total({ min_widths: [10, 10, 10, 10, 10, 10, 500] }), 84,
+            compare(TableColumns.base_table_width(TableColumns.default_layout()), 144)
+            compare(TableColumns.base_table_width(scene.transactions_layout), 878)
+            compare(TableColumns.base_table_width({}), 24)
+            compare(TableColumns.base_table_width(null), 24)
+            compare(TableColumns.base_table_width({ min_widths: [10, 10, 10, 10, 10, 10, 500] }), 84,
                     "only six columns count")
         }
 
@@ -206,7 +207,7 @@ Item {
         }
 
         function test_least_two_line_room(data) {
-            const room = TableColumns.least_two_line_room(body_text.font_metrics, data.text)
+            const room = TableMeasure.least_two_line_room(body_text.font_metrics, data.text)
             body_text.text = data.text
             body_text.width = room - 12
             compare(body_text.lineCount, data.text.indexOf(" ") < 0 ? 1 : 2, "two lines in its room")
@@ -229,14 +230,14 @@ Item {
 
         function test_a_long_title_shrinks_last_but_before_the_amounts(data) {
             const end = "Voraussichtliches Ende"
-            const least = TableColumns.least_title_room(title_metrics, end)
+            const least = TableMeasure.least_title_room(title_metrics, end)
             const fitted = TableColumns.with_least_widths({
                 centered: [false, false, false, false, true, false],
                 flex: [3, 2, 0, 0, 0, 0],
                 min_widths: [140, 100, 100, 100, 100, 0],
                 right_aligned: [false, false, true, true, false, false],
                 actions_width: 100
-            }, [300, 200, 130, 90, TableColumns.title_room(title_metrics, end), 0], [90, 60, 0, 0, 0, 0])
+            }, [300, 200, 130, 90, TableMeasure.title_room(title_metrics, end), 0], [90, 60, 0, 0, 0, 0])
             fitted.give_way = [1, 0]
             fitted.floors = [0, 0, 0, 0, least, 0]
             const widths = TableColumns.column_widths(fitted, data.available)

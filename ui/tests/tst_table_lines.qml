@@ -2,6 +2,8 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
+import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
+import "qrc:/qt/qml/Quillmoor/widgets/table_lines.js" as TableLines
 
 // The transactions, accounts, assets and liabilities tables with sixty-character texts and
 // amounts of a billion: where a line holds on one row it keeps one; where it cannot (the page
@@ -92,6 +94,21 @@ Item {
         id: spy_component
         SignalSpy {}
     }
+    Component {
+        id: line_component
+        TableLine {
+            width: 400
+            source: ({ name: "Courses", amount: "12,00 €", state: "Payé" })
+        }
+    }
+    Component {
+        id: row_component
+        TableRow {}
+    }
+    Component {
+        id: rectangle_component
+        Rectangle {}
+    }
 
     TestCase {
         name: "TableLines"
@@ -149,7 +166,7 @@ Item {
                     compare(text.fontInfo.pixelSize, 14, text.text + " at its size")
                     if (record.gives_way !== undefined) {
                         const metrics = record.emphasis ? emphasis_metrics : body_metrics
-                        verify(TableColumns.two_line_shown(metrics, text.text.split(" "), text.width)
+                        verify(TableMeasure.two_line_shown(metrics, text.text.split(" "), text.width)
                                >= Math.min(12, text.text.length), "twelve characters of " + text.text)
                     } else {
                         verify(text.paintedWidth <= text.width + 0.5,
@@ -195,6 +212,46 @@ Item {
                                                   : data.name === "accounts" ? "a-1" : "s-1")
             mouseClick(row, 30, 20)
             compare(opened.count, 2, "the first row opens the same line")
+        }
+
+        // A line's row settings are set on its first row, and its figures' row draws with them:
+        // every setting of a row is either shared with the figures' row or one of the first
+        // row's own (its actions), so that no setting given to a line misses its second row.
+        function test_the_figures_row_draws_with_the_first_rows_settings() {
+            const records = [{ title: "Nom", role: "name", width: 200, gives_way: 0 },
+                             { title: "Montant", role: "amount", width: 120, align: "right", second_row: true },
+                             { title: "État", role: "state", badge: true, width: 112, align: "center",
+                               second_row: true, progress: true, tone: true }]
+            const fit = (columns, with_actions) => TableColumns.layout(columns, with_actions ? 130 : 0)
+            const lines = TableLines.line_layouts(records, fit, 300)
+            verify(lines.two_rows)
+            const line = createTemporaryObject(line_component, scene, { lines: lines, row_name: "line" })
+            verify(line)
+            const first = line.first_row
+            const figures = findChild(line, "line_figures")
+            verify(figures, "the figures' row")
+            const shared = { amount_sign: 2, danger: true, compact: true, progress_percent: 40,
+                             progress_warning: true, progress_over: true, status_tone: 1,
+                             status_badge_max_width: 60, status_badge_interactive: true,
+                             status_badge_danger: true, status_badge_success: true }
+            for (const [name, value] of Object.entries(shared)) {
+                first[name] = value
+                compare(figures[name], value, name + " on the figures' row")
+            }
+            // The first row's own: its part of the line, its actions, and what it derives.
+            const own = ["source", "cells", "columns", "fit", "separated", "history_label", "show_delete",
+                         "show_edit", "natural_edit_label_room", "edit_label_room", "show_history", "show_post",
+                         "row_height", "actions_width", "compact_edit", "shown_edit_label_room",
+                         "column_widths", "actions_start", "hovered"]
+            const row = createTemporaryObject(row_component, scene)
+            const plain = createTemporaryObject(rectangle_component, scene)
+            for (const name in row) {
+                if (name in plain || typeof row[name] === "function" || name.endsWith("Changed")) {
+                    continue
+                }
+                verify(name in shared || own.indexOf(name) >= 0,
+                       name + ": a row's setting either shared with the figures' row or the first row's own")
+            }
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
+import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
 
 Item {
     id: scene
@@ -36,14 +37,14 @@ Item {
     readonly property var giving_texts: ["Un libellé d'opération bancaire beaucoup trop long pour sa colonne",
                                          "Alimentation", "Compte courant Dubois-Martin", "−12 345,67 €"]
     readonly property var giving_layout: {
-        const room = (metrics, text) => TableColumns.figure_room(metrics.advanceWidth(text))
+        const room = (metrics, text) => TableMeasure.figure_room(metrics.advanceWidth(text))
         const amount = room(body_metrics, scene.giving_texts[3])
         const layout = TableColumns.with_least_widths(scene.transactions_layout, [
             0, room(emphasis_metrics, scene.giving_texts[0]), room(body_metrics, scene.giving_texts[1]),
             room(body_metrics, scene.giving_texts[2]), amount, amount], [
-            0, TableColumns.word_room(emphasis_metrics, scene.giving_texts[0]),
-            TableColumns.word_room(body_metrics, scene.giving_texts[1]),
-            TableColumns.word_room(body_metrics, scene.giving_texts[2]), 0, 0])
+            0, TableMeasure.word_room(emphasis_metrics, scene.giving_texts[0]),
+            TableMeasure.word_room(body_metrics, scene.giving_texts[1]),
+            TableMeasure.word_room(body_metrics, scene.giving_texts[2]), 0, 0])
         layout.give_way = [3, 2, 1]
         // Room for the German "✎ Bearbeiten".
         layout.actions_width = 130

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_measure.js" as TableMeasure
 
 Item {
     id: scene
@@ -251,7 +252,7 @@ Item {
                 for (const i of [1, 2, 3]) {
                     const text = findChild(findChild(row, "cell_" + i), "text")
                     const metrics = i === 1 ? label_metrics : body_metrics
-                    const shown = TableColumns.two_line_shown(metrics, text.text.split(/\s+/), text.width)
+                    const shown = TableMeasure.two_line_shown(metrics, text.text.split(/\s+/), text.width)
                     verify(shown >= 12, width + ": " + text.text + " shows " + shown + " characters")
                 }
             }

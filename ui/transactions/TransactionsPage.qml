@@ -5,6 +5,8 @@ import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/editor_placement.js" as EditorPlacement
+import "../widgets/table_measure.js" as TableMeasure
+import "../widgets/table_lines.js" as TableLines
 
 // The household's transaction list: header, filters, list states, the table, and at its
 // right the transaction editor while one is open. It owns no data: every value is a
@@ -117,7 +119,7 @@ Item {
     // editor or in a narrow window the account, then the category, then the label give way
     // (two lines, then elided), never the date, the amounts or the edit button. An amount keeps
     // the room of its longest figure at the body size; a label leaves room for the transfer icon.
-    readonly property var column_records: [
+    readonly property var column_records: TableMeasure.measured([
         // Where a line cannot hold on one row, its date and amounts take a second row under its
         // texts and its edit button.
         { title: qsTranslate("TransactionsTable", "Date"), role: "date", width: 96, second_row: true,
@@ -125,41 +127,30 @@ Item {
         // The label keeps room for the transfer icon (and every column for its title).
         { title: qsTranslate("TransactionsTable", "Libellé"), role: "label", emphasis: true,
           icon: row => row.is_transfer ? "qrc:/qt/qml/Quillmoor/icons/transfer.svg" : "",
-          width: 150, flex: 3, gives_way: 2, floor: 60,
-          need: screen.text_column_room(label_metrics, "label", qsTranslate("TransactionsTable", "Libellé"), 20),
-          word: screen.word_room(label_metrics, "label") + 20,
+          width: 150, flex: 3, gives_way: 2, floor: 60, metrics: label_metrics, icon_room: 20, holds_title: true,
           least: screen.least_label_room() },
         { title: qsTranslate("TransactionsTable", "Catégorie"), role: "category", width: 110, flex: 2, gives_way: 1,
-          need: screen.text_column_room(cell_metrics, "category", qsTranslate("TransactionsTable", "Catégorie"), 0),
-          word: screen.word_room(cell_metrics, "category"),
-          least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(screen.transactions, "category")) },
+          metrics: cell_metrics, holds_title: true },
         { title: qsTranslate("TransactionsTable", "Compte"), role: "account", width: 110, flex: 2, gives_way: 0,
-          need: screen.text_column_room(cell_metrics, "account", qsTranslate("TransactionsTable", "Compte"), 0),
-          word: screen.word_room(cell_metrics, "account"),
-          least: TableColumns.least_shown_room(cell_metrics, ListModels.texts(screen.transactions, "account")) },
-        { title: qsTranslate("TransactionsTable", "Crédit"), role: "credit", colour: "credit", width: 144, align: "right", second_row: true,
-          need: screen.figure_column_room("credit", qsTranslate("TransactionsTable", "Crédit")) },
-        { title: qsTranslate("TransactionsTable", "Débit"), role: "debit", colour: "debit", width: 144, align: "right", second_row: true,
-          need: screen.figure_column_room("debit", qsTranslate("TransactionsTable", "Débit")) }
-    ]
+          metrics: cell_metrics, holds_title: true },
+        { title: qsTranslate("TransactionsTable", "Crédit"), role: "credit", colour: "credit", width: 144, align: "right",
+          second_row: true, metrics: cell_metrics },
+        { title: qsTranslate("TransactionsTable", "Débit"), role: "debit", colour: "debit", width: 144, align: "right",
+          second_row: true, metrics: cell_metrics }
+    ], screen.transactions, title_metrics)
     readonly property var column_layout: screen.fitted(screen.column_records, true)
     // The rows' layouts on the list's width (the card less its borders and the scroll bar's
     // 18 px): one row a transaction, or two where one cannot hold.
-    readonly property var lines: TableColumns.line_layouts(screen.column_records, screen.fitted,
+    readonly property var lines: TableLines.line_layouts(screen.column_records, screen.fitted,
                                                            screen.content_width - 48 - 2 - 18)
     // The layout of `records`, with the edit button (its pencil alone short of room) or none.
     function fitted(records, with_actions) {
         return TableColumns.with_title_floors(TableColumns.layout(records, with_actions ? screen.actions_width : 0, with_actions ? {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableColumns.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         } : undefined), title_metrics)
     }
     function title_room(title) {
-        return TableColumns.title_room(title_metrics, title)
-    }
-    // A column's texts at their own weight (`metrics`: the labels are emphasised).
-    function text_column_room(metrics, field, title, icon_room) {
-        const text = ListModels.widest_advance(metrics, screen.transactions, field) + icon_room
-        return Math.max(TableColumns.figure_room(text), screen.title_room(title))
+        return TableMeasure.title_room(title_metrics, title)
     }
     // Twelve characters of each label, a transfer's beside its icon.
     function least_label_room() {
@@ -171,16 +162,8 @@ Item {
                 (row.is_transfer ? transfers : plain).push(String(row.label))
             }
         }
-        const beside_icon = TableColumns.least_shown_room(label_metrics, transfers)
-        return Math.max(TableColumns.least_shown_room(label_metrics, plain), beside_icon > 0 ? beside_icon + 20 : 0)
-    }
-    // The longest word of any of a column's texts.
-    function word_room(metrics, field) {
-        return TableColumns.word_room(metrics, ListModels.texts(screen.transactions, field).join(" "))
-    }
-    function figure_column_room(field, title) {
-        const figure = ListModels.widest_advance(cell_metrics, screen.transactions, field)
-        return Math.max(TableColumns.figure_room(figure), screen.title_room(title))
+        const beside_icon = TableMeasure.least_shown_room(label_metrics, transfers)
+        return Math.max(TableMeasure.least_shown_room(label_metrics, plain), beside_icon > 0 ? beside_icon + 20 : 0)
     }
     // The rows' "✎ Modifier" at its natural width in the language shown (never cut), and the
     // actions column that holds it with 6 px on either side.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
-import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_lines.js" as TableLines
 
 // The list of transactions: a rounded card holding the column header and the rows, which
 // scroll sideways together only when even the columns that never give way need more room
@@ -17,10 +17,12 @@ Item {
     readonly property real table_width: root.page ? root.page.content_width - 48 : 0
     readonly property real visible_width: Math.max(Math.max(root.table_width, 0) - 2, 50)
     // The least width of the columns that never give way (the rows' text columns give way first).
-    readonly property real columns_width: TableColumns.lines_width(root.page ? root.page.lines : null, 0)
+    readonly property real columns_width: TableLines.lines_width(root.page ? root.page.lines : null, 0)
     readonly property real scroll_content_width: Math.max(root.visible_width, root.columns_width + 18)
     readonly property real list_width: Math.max(root.scroll_content_width, 50)
     readonly property real row_width: Math.max(root.list_width - 18, 0)
+    // The columns at the rows' width, for the titles (beside the scroll bar) and every row.
+    readonly property var line_fits: TableLines.line_fits(root.page ? root.page.lines : null, root.row_width)
     readonly property bool has_footer: root.page ? root.page.transactions_has_more : false
 
     CardShadow {
@@ -64,6 +66,7 @@ Item {
                 header_name: "table_header"
                 width: Math.max(root.scroll_content_width, 0)
                 lines: root.page ? root.page.lines : null
+                fits: root.line_fits
                 trailing_inset: 18
             }
 
@@ -91,10 +94,11 @@ Item {
                     row_name: "transaction_row_" + row.index
                     width: root.row_width
                     lines: root.page ? root.page.lines : null
+                    fits: root.line_fits
                     source: row.model
-                    amount_sign: row.model.direction
-                    show_edit: true
-                    edit_label_room: root.page ? root.page.edit_label_room : 80
+                    first_row.amount_sign: row.model.direction
+                    first_row.show_edit: true
+                    first_row.edit_label_room: root.page ? root.page.edit_label_room : 80
                     onEdit: {
                         if (root.page) {
                             root.page.open_row(row.model.id)

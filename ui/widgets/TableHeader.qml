@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "table_columns.js" as TableColumns
+import "table_measure.js" as TableMeasure
 
 // The column-title band over a table: six titles placed by the same column rule as the
 // cells of the table's rows, and "Actions" over the actions column when there is one.
@@ -16,8 +17,11 @@ Rectangle {
     property real trailing_inset: 0
 
     readonly property real available_width: root.width - root.trailing_inset
-    readonly property real actions_width: TableColumns.shown_actions_width(root.columns, root.available_width)
-    readonly property var column_widths: TableColumns.column_widths(root.columns, root.available_width)
+    // The table's columns in the width they have (TableColumns.fit), computed once by the table
+    // for the header and its rows, or by a header alone.
+    property var fit: TableColumns.fit(root.columns, root.available_width)
+    readonly property real actions_width: root.fit.actions_width
+    readonly property var column_widths: root.fit.widths
 
     height: 38
     color: Theme.surface_muted
@@ -32,7 +36,7 @@ Rectangle {
             id: cell
             required property int index
             required property string modelData
-            readonly property real column_x: root.column_widths.slice(0, cell.index).reduce((sum, width) => sum + width, 12)
+            readonly property real column_x: root.fit.starts[cell.index]
             readonly property real column_width: root.column_widths[cell.index]
             // The title of a column that gives way comes down no narrower than its room at the
             // least readable size; only a column narrower still would elide it, whole in a tooltip.
@@ -56,7 +60,7 @@ Rectangle {
             maximumLineCount: 2
             elide: cell.gives_way ? Text.ElideRight : Text.ElideNone
             fontSizeMode: Text.Fit
-            minimumPixelSize: TableColumns.least_title_pixel_size
+            minimumPixelSize: TableMeasure.least_title_pixel_size
             Accessible.role: Accessible.StaticText
             Accessible.name: cell.modelData
 
@@ -75,14 +79,14 @@ Rectangle {
 
     Text {
         objectName: "actions_title"
-        x: root.width - root.trailing_inset - 12 - root.actions_width
+        x: root.width - root.trailing_inset - TableColumns.table_margin - root.actions_width
         width: root.actions_width
         height: 38
         text: root.actions_width > 0 ? qsTr("Actions") : ""
         font.pixelSize: 12
         // A translation longer than the column shrinks rather than lose letters.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: TableColumns.least_title_pixel_size
+        minimumPixelSize: TableMeasure.least_title_pixel_size
         color: Theme.text_muted
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

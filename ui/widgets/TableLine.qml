@@ -3,35 +3,23 @@ import Quillmoor
 import "table_columns.js" as TableColumns
 
 // One line of a table: one row, or, where the table cannot hold the line on one
-// (TableColumns.line_layouts), two, its texts and actions over its figures. The first row is
-// `first_row` (its separator gives way to the second row's); the pointer over either row lights
-// both, and a click on either opens the line (`edit`).
+// (TableLines.line_layouts), two, its texts and actions over its figures. The first row is
+// `first_row`, where the table sets the line's row settings (`first_row.show_edit: true`, every
+// TableRow property); the second row draws its figures with the first row's settings. Its
+// separator gives way to the second row's; the pointer over either row lights both, and a click
+// on either opens the line (`edit`).
 Column {
     id: root
 
-    // The table's `lines` (TableColumns.line_layouts).
+    // The table's `lines` (TableLines.line_layouts).
     property var lines: null
+    // Their columns at the line's width (TableLines.line_fits), computed once by the table for
+    // its header and all its lines; a line alone computes its own.
+    property var fits: null
     property var source: null
     property string row_name: ""
     // The second row's name (by default the first row's with "_figures").
     property string figures_name: root.row_name + "_figures"
-    property int amount_sign: 0
-    property bool danger: false
-    property bool show_edit: false
-    property bool show_delete: false
-    property bool show_history: false
-    // A post action at the first row's end, and a status badge that may answer a click.
-    property bool show_post: false
-    property bool status_badge_success: false
-    property bool status_badge_interactive: false
-    property string history_label: qsTranslate("TableRow", "Historique de valorisation")
-    // The edit button's room for its label (TableRow.edit_label_room).
-    property real edit_label_room: first.natural_edit_label_room
-    property real status_badge_max_width: 104
-    property int progress_percent: -1
-    property bool progress_warning: false
-    property bool progress_over: false
-    property int status_tone: -1
 
     readonly property bool two_rows: !!root.lines && root.lines.two_rows
     // The line's texts in the order of its table's columns on one row, whichever rows it takes.
@@ -51,24 +39,10 @@ Column {
         objectName: root.row_name
         width: root.width
         columns: root.lines ? root.lines.first : TableColumns.default_layout()
+        fit: root.fits ? root.fits.first : TableColumns.fit(first.columns, first.width)
         color: root.hovered ? Theme.hover : Theme.surface
         source: root.source
-        amount_sign: root.amount_sign
-        danger: root.danger
         separated: !root.two_rows
-        show_edit: root.show_edit
-        show_delete: root.show_delete
-        show_history: root.show_history
-        show_post: root.show_post
-        status_badge_success: root.status_badge_success
-        status_badge_interactive: root.status_badge_interactive
-        history_label: root.history_label
-        edit_label_room: root.edit_label_room
-        status_badge_max_width: root.status_badge_max_width
-        progress_percent: root.progress_percent
-        progress_warning: root.progress_warning
-        progress_over: root.progress_over
-        status_tone: root.status_tone
         onEdit: root.edit()
         onRemove: root.remove()
         onHistory: root.history()
@@ -85,14 +59,22 @@ Column {
             objectName: root.figures_name
             width: root.width
             columns: root.lines.second
+            fit: root.fits && root.fits.second ? root.fits.second : TableColumns.fit(second.columns, second.width)
             color: root.hovered ? Theme.hover : Theme.surface
             source: root.source
-            amount_sign: root.amount_sign
-            danger: root.danger
-            status_badge_max_width: root.status_badge_max_width
-            status_tone: root.status_tone
-            status_badge_success: root.status_badge_success
-            status_badge_interactive: root.status_badge_interactive
+            // What the first row's settings say of its cells' texts, badges and bars; its
+            // actions stay on the first row.
+            amount_sign: first.amount_sign
+            danger: first.danger
+            compact: first.compact
+            progress_percent: first.progress_percent
+            progress_warning: first.progress_warning
+            progress_over: first.progress_over
+            status_tone: first.status_tone
+            status_badge_max_width: first.status_badge_max_width
+            status_badge_interactive: first.status_badge_interactive
+            status_badge_danger: first.status_badge_danger
+            status_badge_success: first.status_badge_success
             onEdit: root.edit()
             onStatus_clicked: root.status_clicked()
 

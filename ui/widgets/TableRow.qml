@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "table_columns.js" as TableColumns
+import "table_measure.js" as TableMeasure
 
 // The one row of every table: six cells placed by the table's column layout, a separator
 // on the last pixel line, a hover highlight, optional badges, icons and a progress bar, and
@@ -40,14 +41,18 @@ Rectangle {
     property bool status_badge_danger: false
     property bool status_badge_success: false
 
+    // The table's columns at the row's width (TableColumns.fit): a table computes them once for
+    // its header and all its rows and gives them each; a row alone computes its own.
+    property var fit: TableColumns.fit(root.columns, root.width)
+
     readonly property real row_height: root.compact ? 32 : 42
-    readonly property real actions_width: TableColumns.shown_actions_width(root.columns, root.width)
+    readonly property real actions_width: root.fit.actions_width
     // Too short of room for the words, the edit button shows the pencil alone, its words in a
     // tooltip and to assistive technologies.
-    readonly property bool compact_edit: TableColumns.actions_compact(root.columns, root.width)
+    readonly property bool compact_edit: root.fit.compact_actions
     readonly property real shown_edit_label_room: root.compact_edit ? 22 : root.edit_label_room
-    readonly property var column_widths: TableColumns.column_widths(root.columns, root.width)
-    readonly property real actions_start: root.width - 12 - root.actions_width
+    readonly property var column_widths: root.fit.widths
+    readonly property real actions_start: root.width - TableColumns.table_margin - root.actions_width
     readonly property bool hovered: touch.containsMouse
 
     signal edit()
@@ -122,7 +127,7 @@ Rectangle {
             objectName: "cell_" + cell.index
             // Above the row's pointer area, for the tooltips; the cell takes no click itself.
             z: 1
-            x: root.column_widths.slice(0, cell.index).reduce((sum, width) => sum + width, 12)
+            x: root.fit.starts[cell.index]
             width: root.column_widths[cell.index]
             height: root.row_height
 
@@ -229,7 +234,7 @@ Rectangle {
                     // first of two lines: such a text takes one line, elided. A longer word further
                     // on falls on the second line, which is elided.
                     readonly property bool words_fit: !content.gives_way
-                        || TableColumns.word_room(own_metrics, cell.modelData.trim().split(/\s+/)[0]) - 12
+                        || TableMeasure.word_room(own_metrics, cell.modelData.trim().split(/\s+/)[0]) - 12
                            <= cell_label.width
 
                     // The cell's own size and weight.

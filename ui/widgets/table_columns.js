@@ -1,5 +1,5 @@
 .pragma library
-.import "list_models.js" as ListModels
+.import "table_measure.js" as TableMeasure
 
 // The column rule shared by table headers and table rows.
 //
@@ -18,8 +18,13 @@
 //              when nothing else is left to give
 //   need, word the room of its texts on one line and of their longest word; with either set,
 //              the column is at least its texts' room
-//   metrics    the font metrics of its cells: `measured` then takes its need, word and least
+//   metrics    the font metrics of its cells: TableMeasure.measured then takes its need, word and least
 //              from the texts its role shows of the table's rows, where the record gives none
+//   icon_room  for `measured`, the room of the icon before each of its texts
+//   measured_role
+//              for `measured`, the member whose texts it measures where its role is a function
+//   holds_title
+//              for `measured`, a column that gives way whose texts' room is at least its title's
 // and what its cells show of a row's `source` (a model row, or any object; see TableRow):
 //   role       the source's member the cell shows, or a function of the source giving its text
 //   emphasis   its text in the emphasised weight (the row's name)
@@ -40,6 +45,15 @@
 
 // The most columns a table has beside its actions.
 var column_count = 6
+
+// The table's margin before its first column and after its actions column.
+var table_margin = 12
+
+// The least width of a column that gives way: a few letters and the ellipsis.
+var least_give_way_width = 40
+
+// The least share of their size figures shrink to, the table having no room left.
+var least_figure_share = 2 / 3
 
 // The layout of a table that describes no columns of its own: the rule's defaults.
 function default_layout() {
@@ -101,40 +115,6 @@ function layout(columns, actions_width, extra) {
     return measured ? with_least_widths(result, needs, words) : result
 }
 
-// The records `columns` with the rooms each record that has `metrics` and names a member as its
-// role does not give itself, measured on the texts that role shows of `rows` (a list model or
-// an array): `need`, its widest text on one line with the cell's padding (given
-// `title_metrics`, at the header's size, a column that keeps its width is no narrower than its
-// title's room); and where it gives way `word`, the longest word of its texts, and `least`,
-// the room of twelve characters of each. The records given are unchanged.
-function measured(columns, rows, title_metrics) {
-    return (columns || []).map(column => {
-        if (!column || !column.metrics || typeof column.role !== "string") {
-            return column
-        }
-        const texts = ListModels.texts(rows, column.role)
-        const gives = column.gives_way !== undefined && column.gives_way >= 0
-        const copy = Object.assign({}, column)
-        if (copy.need === undefined) {
-            let widest = 0
-            for (const text of texts) {
-                widest = Math.max(widest, column.metrics.advanceWidth(text))
-            }
-            copy.need = figure_room(widest)
-            if (title_metrics && !gives && column.title !== undefined) {
-                copy.need = Math.max(copy.need, title_room(title_metrics, column.title))
-            }
-        }
-        if (gives && copy.word === undefined) {
-            copy.word = word_room(column.metrics, texts.join(" "))
-        }
-        if (gives && copy.least === undefined) {
-            copy.least = least_shown_room(column.metrics, texts)
-        }
-        return copy
-    })
-}
-
 // The record of column `index` of a layout built by `layout`, {} where it has none.
 function record(layout, index) {
     const records = layout && Array.isArray(layout.records) ? layout.records : []
@@ -186,12 +166,20 @@ function actions_width(layout) {
     return layout ? entry([layout.actions_width], 0) : 0
 }
 
-// The width the columns take at their base widths: the actions column, both 12 px margins
-// and every base width.
-function table_columns_metric_total(layout) {
-    let sum = actions_width(layout) + 24
+function base(layout, index) {
+    return entry(layout ? layout.min_widths : null, index)
+}
+
+function need(layout, index) {
+    return entry(layout ? layout.needs : null, index)
+}
+
+// The width the columns take at their base widths: the actions column, both margins and every
+// base width.
+function base_table_width(layout) {
+    let sum = actions_width(layout) + 2 * table_margin
     for (let i = 0; i < column_count; ++i) {
-        sum += entry(layout ? layout.min_widths : null, i)
+        sum += base(layout, i)
     }
     return sum
 }
@@ -205,10 +193,10 @@ function gives_way(layout, index) {
     return give_way(layout).indexOf(index) >= 0
 }
 
-// The least width of a column that gives way: 40 px (a few letters and the ellipsis, its
-// title likewise), or more where the table gives more (room for an icon).
+// The least width of a column that gives way: a few letters and the ellipsis (its title
+// likewise), or more where the table gives more (room for an icon).
 function floor_width(layout, index) {
-    return Math.max(40, entry(layout ? layout.floors : null, index))
+    return Math.max(least_give_way_width, entry(layout ? layout.floors : null, index))
 }
 
 // Takes up to `short` px from column `index` of `widths`, down to `least`; returns what is
@@ -223,8 +211,10 @@ function take(widths, index, least, short) {
 // their one-line room (a line breaks between words) and at least their longest word, or
 // half the column when it was not measured.
 function two_line_room(layout, widths, index) {
-    const need = entry(layout ? layout.needs : null, index)
-    const half = need > 0 ? Math.ceil((need - 12) * 0.55) + 12 : Math.ceil(widths[index] / 2)
+    const room = need(layout, index)
+    const padding = TableMeasure.cell_padding
+    const half = room > 0 ? Math.ceil((room - padding) * TableMeasure.second_line_share) + padding
+                          : Math.ceil(widths[index] / 2)
     // A line breaks inside a word only when that word is wider than the column: a text that
     // cannot take two lines between its words is elided instead.
     return Math.max(half, entry(layout ? layout.words : null, index))
@@ -237,22 +227,84 @@ function least_shown_width(layout, index) {
                     entry(layout ? layout.title_floors : null, index))
 }
 
+// Whether column `index` holds measured figures, which shrink last.
+function shrinks_as_figure(layout, index) {
+    return flag(layout ? layout.right_aligned : null, index) && need(layout, index) > TableMeasure.cell_padding
+}
+
+// The least a column of figures shrinks to: two thirds of its size at the most, never narrower
+// than its floor (the longest word of its title).
+function least_figure_width(layout, index) {
+    const padding = TableMeasure.cell_padding
+    return Math.max(padding + Math.ceil((need(layout, index) - padding) * least_figure_share),
+                    entry(layout ? layout.floors : null, index))
+}
+
+// The widths the cascade's stages bring a column down to (fitted_widths), each the most it
+// leaves the column with once the room it has to give is taken.
+//
+// First, a measured column at its texts' one-line room (a column that gives way no narrower
+// than its floor; an empty column at its title's).
+function one_line_width(layout, index) {
+    const room = need(layout, index)
+    const floor = gives_way(layout, index) ? floor_width(layout, index) : 0
+    return room > 0 ? Math.min(base(layout, index), Math.max(room, floor)) : base(layout, index)
+}
+
+// Then a column at its least held: one that gives way at twelve characters of its texts and its
+// title's room at the header's size, one that neither gives way nor holds figures at its floor
+// (a long title over short texts shrinks), the others at their texts' room. A table whose
+// columns never give way keeps their base widths.
+function held_width(layout, index) {
+    if (give_way(layout).length === 0) {
+        return base(layout, index)
+    }
+    const width = one_line_width(layout, index)
+    if (gives_way(layout, index)) {
+        return Math.min(width, least_shown_width(layout, index))
+    }
+    const floor = entry(layout ? layout.floors : null, index)
+    return !flag(layout ? layout.right_aligned : null, index) && floor > 0 ? Math.min(width, floor) : width
+}
+
+// Last, the table having no room left: a column that gives way at its floor (fewer letters,
+// its title shrunk), and figures at their least.
+function squeezed_width(layout, index) {
+    let width = held_width(layout, index)
+    if (give_way(layout).length > 0 && gives_way(layout, index)) {
+        width = Math.min(width, floor_width(layout, index))
+    }
+    if (give_way(layout).length > 0 && shrinks_as_figure(layout, index)) {
+        width = Math.min(width, least_figure_width(layout, index))
+    }
+    return width
+}
+
+// The width of a table whose every column is at `width_of(layout, index)`, beside its actions
+// column and its margins.
+function table_width_at(layout, width_of) {
+    let sum = actions_width(layout) + 2 * table_margin
+    for (let i = 0; i < column_count; ++i) {
+        sum += width_of(layout, i)
+    }
+    return sum
+}
+
 // Where a column that gives way is still narrower than its texts' room, the measured columns
 // that do not give way lend it what they have beyond their own texts' room: no column keeps
 // room to spare while a text is elided.
 function lend_spare_room(layout, widths) {
     // The columns whose texts are elided (a text whole on two lines wants nothing).
-    const order = give_way(layout).filter(i => entry(layout.needs, i) > 0
+    const order = give_way(layout).filter(i => need(layout, i) > 0
                                                && widths[i] + 0.5 < two_line_room(layout, widths, i))
     let wanting = 0
     for (const i of order) {
-        wanting += Math.max(0, entry(layout ? layout.needs : null, i) - widths[i])
+        wanting += Math.max(0, need(layout, i) - widths[i])
     }
     let spare = 0
     for (let i = 0; i < column_count; ++i) {
-        const need = entry(layout ? layout.needs : null, i)
-        if (order.indexOf(i) < 0 && need > 0) {
-            spare += Math.max(0, widths[i] - need)
+        if (order.indexOf(i) < 0 && need(layout, i) > 0) {
+            spare += Math.max(0, widths[i] - need(layout, i))
         }
     }
     const lent = Math.min(wanting, spare)
@@ -260,39 +312,39 @@ function lend_spare_room(layout, widths) {
         return
     }
     for (let i = 0; i < column_count; ++i) {
-        const need = entry(layout.needs, i)
-        if (order.indexOf(i) < 0 && need > 0) {
-            widths[i] -= Math.max(0, widths[i] - need) * lent / spare
+        if (order.indexOf(i) < 0 && need(layout, i) > 0) {
+            widths[i] -= Math.max(0, widths[i] - need(layout, i)) * lent / spare
         }
     }
     for (const i of order) {
-        widths[i] += Math.max(0, entry(layout.needs, i) - widths[i]) * lent / wanting
+        widths[i] += Math.max(0, need(layout, i) - widths[i]) * lent / wanting
     }
 }
 
 // Whether a column that gives way is narrower than its texts take on two lines: they are elided.
 function texts_cut(layout, widths) {
-    return give_way(layout).some(i => entry(layout.needs, i) > 0 && widths[i] + 0.5 < two_line_room(layout, widths, i))
+    return give_way(layout).some(i => need(layout, i) > 0 && widths[i] + 0.5 < two_line_room(layout, widths, i))
 }
 
 // The widths of the columns in `available` px. With room to spare every column has its
 // base width and a share of the rest by its flex; a text column still narrower than its texts
-// then takes what the others have beyond theirs (lend_spare_room). Short of room, first every measured column
-// comes down to its texts' one-line room (nothing changes on screen; an empty column to its
-// title). Then the edit button shows the pencil alone (column_widths, from the flag
-// `texts_give_way` set here). Then the columns that give way, in their order, come down to half
-// that (their texts wrap onto two lines), and then, in the same order, to the room of twelve
-// characters of their texts and of their titles (their texts are elided, whole in a tooltip).
-// Then a long title over short texts shrinks to its floor. Only when that is not enough do the
-// text columns come down towards their least width together (fewer than twelve characters:
-// their titles shrink), and the figures, to two thirds of their size at the most; when even that is not
-// enough the table is wider than its view. States and actions never give way.
+// then takes what the others have beyond theirs (lend_spare_room). Short of room, first every
+// measured column comes down to its texts' one-line room (one_line_width: nothing changes on
+// screen; an empty column to its title). Then the edit button shows the pencil alone
+// (column_widths, from the flag `texts_give_way` set here). Then the columns that give way, in
+// their order, come down to half that (their texts wrap onto two lines), and then, in the same
+// order, to the room of twelve characters of their texts and of their titles (held_width: their
+// texts are elided, whole in a tooltip). Then a long title over short texts shrinks to its
+// floor. Only when that is not enough do the text columns come down towards their least width
+// together (fewer than twelve characters: their titles shrink), and the figures, to two thirds
+// of their size at the most (squeezed_width); when even that is not enough the table is wider
+// than its view. States and actions never give way.
 function fitted_widths(layout, available) {
     const widths = []
     for (let i = 0; i < column_count; ++i) {
-        widths.push(entry(layout ? layout.min_widths : null, i))
+        widths.push(base(layout, i))
     }
-    const total = table_columns_metric_total(layout)
+    const total = base_table_width(layout)
     if (total <= available) {
         let flex_sum = 0
         for (let i = 0; i < column_count; ++i) {
@@ -314,17 +366,13 @@ function fitted_widths(layout, available) {
         return widths
     }
     let excess = 0
-    const targets = []
     for (let i = 0; i < column_count; ++i) {
-        const need = entry(layout ? layout.needs : null, i)
-        const floor = order.indexOf(i) >= 0 ? floor_width(layout, i) : 0
-        targets.push(need > 0 ? Math.min(widths[i], Math.max(need, floor)) : widths[i])
-        excess += widths[i] - targets[i]
+        excess += widths[i] - one_line_width(layout, i)
     }
     if (excess > 0) {
         const share = Math.min(short, excess) / excess
         for (let i = 0; i < column_count; ++i) {
-            widths[i] -= (widths[i] - targets[i]) * share
+            widths[i] -= (widths[i] - one_line_width(layout, i)) * share
         }
         short -= Math.min(short, excess)
     }
@@ -338,7 +386,7 @@ function fitted_widths(layout, available) {
     }
     // Then to twelve characters of their texts and the room of their titles at the header's size.
     for (const i of order) {
-        short = take(widths, i, least_shown_width(layout, i), short)
+        short = take(widths, i, held_width(layout, i), short)
     }
     // Then a column that neither gives way nor holds figures, whose title is longer than its
     // texts, comes down to its floor (the title's room at the least readable size, or its
@@ -346,7 +394,7 @@ function fitted_widths(layout, available) {
     for (let i = 0; i < column_count && short > 0; ++i) {
         if (order.indexOf(i) < 0 && !flag(layout ? layout.right_aligned : null, i)
                 && entry(layout ? layout.floors : null, i) > 0) {
-            short = take(widths, i, entry(layout.floors, i), short)
+            short = take(widths, i, held_width(layout, i), short)
         }
     }
     // Only then to their least (fewer letters, their titles shrunk), each in proportion to what
@@ -362,22 +410,18 @@ function fitted_widths(layout, available) {
         }
         short -= Math.min(short, above)
     }
-    // Only then, the table having no room left, do the figures shrink, to two thirds of their
-    // size at the most.
-    // (Never narrower than its floor, the longest word of its title.)
-    const least_figure = (i) => Math.max(12 + Math.ceil(2 * (entry(layout.needs, i) - 12) / 3),
-                                         entry(layout.floors, i))
+    // Only then, the table having no room left, do the figures shrink.
     let spare = 0
     for (let i = 0; i < column_count; ++i) {
-        if (flag(layout ? layout.right_aligned : null, i) && entry(layout ? layout.needs : null, i) > 12) {
-            spare += Math.max(0, widths[i] - least_figure(i))
+        if (shrinks_as_figure(layout, i)) {
+            spare += Math.max(0, widths[i] - least_figure_width(layout, i))
         }
     }
     if (short > 0 && spare > 0) {
         const share = Math.min(short, spare) / spare
         for (let i = 0; i < column_count; ++i) {
-            if (flag(layout.right_aligned, i) && entry(layout.needs, i) > 12) {
-                widths[i] -= Math.max(0, widths[i] - least_figure(i)) * share
+            if (shrinks_as_figure(layout, i)) {
+                widths[i] -= Math.max(0, widths[i] - least_figure_width(layout, i)) * share
             }
         }
     }
@@ -386,20 +430,10 @@ function fitted_widths(layout, available) {
 
 // The least width in which a table holds every column with the edit button as the pencil
 // alone, each text column at its least (twelve characters of its texts), its titles no smaller
-// than the least readable size and its figures at their size.
+// than the least readable size and its figures at their size: the cascade's widths once it has
+// taken all it takes before any text shows fewer letters (held_width).
 function least_held_width(layout) {
-    const least_layout = compact_layout(layout)
-    let least = actions_width(least_layout) + 24
-    const order = give_way(least_layout)
-    for (let i = 0; i < column_count; ++i) {
-        const need = entry(least_layout ? least_layout.needs : null, i)
-        const base = entry(least_layout ? least_layout.min_widths : null, i)
-        const floor = entry(least_layout ? least_layout.floors : null, i)
-        least += order.indexOf(i) >= 0 ? Math.min(base, least_shown_width(least_layout, i))
-               : floor > 0 && !flag(least_layout.right_aligned, i) ? Math.min(base, floor)
-               : need > 0 ? Math.min(base, need) : base
-    }
-    return least
+    return table_width_at(compact_layout(layout), held_width)
 }
 
 // Whether a table `available` px wide holds every column at its least (least_held_width). A
@@ -427,48 +461,51 @@ function actions_compact(layout, available) {
     return compact_layout(layout) !== layout && !!fitted_widths(layout, available).texts_give_way
 }
 
-// The room of the actions column's title: centred with no padding, at the header's size
-// (`metrics`; one title row, one size), with two pixels to spare.
-function actions_title_room(metrics, title) {
-    return Math.ceil(metrics.advanceWidth(String(title))) + 2
+// A table's columns in `available` px, computed once for its header and all its rows:
+//   widths           the columns' widths (see fitted_widths), beside the actions column as wide
+//                    as it is shown
+//   starts           the left edge of each column: the table's margin and the columns before it
+//   actions_width    the actions column's width
+//   compact_actions  whether its edit buttons show the pencil alone (actions_compact)
+function fit(layout, available) {
+    const full = fitted_widths(layout, available)
+    const compact = compact_layout(layout) !== layout && !!full.texts_give_way
+    const shown = compact ? compact_layout(layout) : layout
+    const widths = compact ? fitted_widths(shown, available) : full
+    const starts = []
+    let start = table_margin
+    for (let i = 0; i < column_count; ++i) {
+        starts.push(start)
+        start += widths[i]
+    }
+    return { widths: widths, starts: starts, actions_width: actions_width(shown), compact_actions: compact }
 }
 
 // The width of the actions column in a table `available` px wide.
 function shown_actions_width(layout, available) {
-    return actions_width(actions_compact(layout, available) ? compact_layout(layout) : layout)
+    return fit(layout, available).actions_width
 }
 
-// The widths of the columns in `available` px (see fitted_widths), beside the actions
-// column as wide as it is shown.
+// The widths of the columns in `available` px (see fit).
 function column_widths(layout, available) {
-    return fitted_widths(actions_compact(layout, available) ? compact_layout(layout) : layout, available)
+    return fit(layout, available).widths
 }
 
-// The width of a table's content in a view `visible` px wide: the view's, unless the columns
-// that never give way need more than it has (the view then scrolls sideways).
+// The width of a table's content in a view `visible` px wide: the view's, unless its columns
+// at the least they come down to (squeezed_width) need more than it has (the view then scrolls
+// sideways).
 function table_width(layout, visible) {
-    const least_layout = compact_layout(layout)
-    const widths = fitted_widths(least_layout, 0)
-    let least = actions_width(least_layout) + 24
-    for (let i = 0; i < column_count; ++i) {
-        least += widths[i]
-    }
-    return Math.max(visible, least)
+    return Math.max(visible, table_width_at(compact_layout(layout), squeezed_width))
 }
 
 // The width of column `index` in `available` px.
-function table_column_metric_b(layout, available, index) {
+function column_width(layout, available, index) {
     return column_widths(layout, available)[index]
 }
 
-// The left edge of column `index`: the 12 px margin and the widths of the columns before it.
-function table_column_metric(layout, available, index) {
-    const widths = column_widths(layout, available)
-    let start = 12
-    for (let i = 0; i < index; ++i) {
-        start += widths[i]
-    }
-    return start
+// The left edge of column `index` (see fit).
+function column_start(layout, available, index) {
+    return fit(layout, available).starts[index]
 }
 
 // Centred beats right-aligned; everything else is left-aligned.
@@ -490,26 +527,13 @@ function with_least_widths(layout, least, words) {
     copy.needs = []
     copy.words = []
     for (let i = 0; i < column_count; ++i) {
-        // A column grows to at most 320 px for its texts; a longer text wraps there.
-        const room = Math.min(entry(least, i), 320)
+        // A column grows to at most the widest room for its texts; a longer text wraps there.
+        const room = Math.min(entry(least, i), TableMeasure.widest_text_room)
         copy.min_widths.push(Math.max(entry(layout ? layout.min_widths : null, i), room))
         copy.needs.push(entry(least, i))
         copy.words.push(entry(words, i))
     }
     return copy
-}
-
-// The room a user's text takes in a cell: its one-line width at the cell's size and
-// weight (`advance`, a font metrics' measure) and the cell's padding, up to 320 px, beyond
-// which it wraps onto a second line (two lines of 320 hold the longest label or name).
-function text_room(advance) {
-    return Math.min(Math.ceil(advance) + 12, 320)
-}
-
-// The room a text takes on one line in a cell, whole at its size: an amount never wraps,
-// and a column that gives way knows from it when its text takes two lines.
-function figure_room(advance) {
-    return Math.ceil(advance) + 12
 }
 
 // The actions column that holds an edit button whose label has `edit_label_room` px: after
@@ -523,31 +547,6 @@ function actions_room(edit_label_room, with_history, with_delete) {
         return button + 42
     }
     return button + 12
-}
-
-// The room of a column title at the header's size (`metrics`, a font metrics of it): its
-// longest word, and half the title when it is longer, for the title wraps onto two lines.
-function title_room(metrics, title) {
-    let word = 0
-    for (const part of String(title).split(" ")) {
-        word = Math.max(word, metrics.advanceWidth(part))
-    }
-    return Math.ceil(Math.max(word, metrics.advanceWidth(String(title)) / 2)) + 14
-}
-
-// The least pixel size a column title shrinks to: below it the letters lose their shapes.
-var least_title_pixel_size = 9
-
-// The room of a column title shrunk to the least readable size, on two lines: its longest
-// word, or half the title when that is longer, measured at the header's size (`metrics`) and
-// scaled down, with a pixel to spare for the rounding of the shrunk size.
-function least_title_room(metrics, title) {
-    let word = 0
-    for (const part of String(title).split(" ")) {
-        word = Math.max(word, metrics.advanceWidth(part))
-    }
-    const longest = Math.max(word, metrics.advanceWidth(String(title)) / 2)
-    return Math.ceil(longest * least_title_pixel_size / metrics.font.pixelSize) + 1 + 14
 }
 
 // A copy of `layout` in which a column that gives way or whose figures shrink never comes down
@@ -567,130 +566,9 @@ function with_title_floors(layout, metrics, given_titles) {
         const own = entry(layout ? layout.floors : null, i)
         const title = titles && i < titles.length ? String(titles[i]) : ""
         const narrows = gives_way(layout, i) || flag(layout ? layout.right_aligned : null, i)
-        copy.floors.push(narrows && title !== "" ? Math.max(own, least_title_room(metrics, title)) : own)
-        copy.title_floors.push(gives_way(layout, i) && title !== "" ? title_room(metrics, title) : 0)
+        copy.floors.push(narrows && title !== "" ? Math.max(own, TableMeasure.least_title_room(metrics, title)) : own)
+        copy.title_floors.push(gives_way(layout, i) && title !== "" ? TableMeasure.title_room(metrics, title) : 0)
     }
     return copy
 }
 
-// The room of `text` on two lines in a cell at the size of `metrics` (a state that may wrap):
-// a little more than half its line, and at least its longest word.
-function two_line_text_room(metrics, text) {
-    return Math.max(word_room(metrics, text), Math.ceil(0.55 * metrics.advanceWidth(String(text))) + 12)
-}
-
-// The least room in which `text` takes two lines in a cell at the size of `metrics`: a line
-// breaks at the space that leaves its longer line the shortest (a pixel to spare for the
-// rounding), or one line when it has no space.
-function least_two_line_room(metrics, text) {
-    const words = String(text).split(" ")
-    let best = metrics.advanceWidth(String(text))
-    for (let k = 1; k < words.length; ++k) {
-        best = Math.min(best, Math.max(metrics.advanceWidth(words.slice(0, k).join(" ")),
-                                       metrics.advanceWidth(words.slice(k).join(" "))))
-    }
-    return Math.ceil(best) + 12 + 1
-}
-
-// The room of the longest word of `text` in a cell at the size of `metrics`.
-function word_room(metrics, text) {
-    let word = 0
-    for (const part of String(text).split(/\s+/)) {
-        word = Math.max(word, metrics.advanceWidth(part))
-    }
-    return Math.ceil(word) + 12
-}
-
-// The least characters a text of a column that gives way shows before its ellipsis.
-var least_shown_characters = 12
-
-// How many characters of `words` (a text split at its spaces) a cell's text `width` px wide at
-// the size of `metrics` shows on two lines: the first broken after the words that fit it, the
-// second elided. A text whose first word is wider than the line is shown on one line, elided.
-function two_line_shown(metrics, words, width) {
-    const elided_length = (text) => {
-        let shown = 0
-        while (shown < text.length && metrics.advanceWidth(text.substring(0, shown + 1) + "\u2026") <= width) {
-            ++shown
-        }
-        return text.substring(0, shown).trim().length
-    }
-    const whole = words.join(" ")
-    if (metrics.advanceWidth(words[0]) > width) {
-        return elided_length(whole)
-    }
-    let count = 1
-    while (count < words.length && metrics.advanceWidth(words.slice(0, count + 1).join(" ")) <= width) {
-        ++count
-    }
-    const rest = words.slice(count).join(" ")
-    if (metrics.advanceWidth(rest) <= width) {
-        return whole.length
-    }
-    return words.slice(0, count).join(" ").length + elided_length(rest)
-}
-
-// The least room in a cell at the size of `metrics` in which each of `texts` shows at least its
-// first twelve characters before its ellipsis (on two lines, broken between words, as a column
-// that gives way shows it), or the whole of a shorter text; 0 for no texts.
-function least_shown_room(metrics, texts) {
-    let room = 0
-    for (const text of texts || []) {
-        const whole = String(text).trim()
-        if (whole === "") {
-            continue
-        }
-        // On one line, twelve characters and the ellipsis, or the whole text: room enough.
-        const least = Math.min(whole.length, least_shown_characters)
-        const start = whole.length > least_shown_characters
-                    ? whole.substring(0, least_shown_characters) + "\u2026" : whole
-        let high = Math.ceil(metrics.advanceWidth(start))
-        if (high + 14 <= room) {
-            continue
-        }
-        const words = whole.split(/\s+/)
-        let low = 1
-        while (low < high) {
-            const middle = Math.floor((low + high) / 2)
-            if (two_line_shown(metrics, words, middle) >= least) {
-                high = middle
-            } else {
-                low = middle + 1
-            }
-        }
-        // The cell's padding, and two pixels for the rounding of the drawn text.
-        room = Math.max(room, high + 12 + 2)
-    }
-    return room
-}
-
-// A line too wide for its table on one row takes two: its texts and actions on the first, the
-// records marked `second_row` (its figures) on the second, where they share the row's width.
-function first_row_records(records) {
-    return (records || []).filter(column => !column.second_row)
-}
-
-function second_row_records(records) {
-    return (records || []).filter(column => column.second_row).map(column => Object.assign({ flex: 1 }, column))
-}
-
-// The layouts of a table's lines in `available` px: on one row (`one`) while the table holds
-// there every column at its least (holds_at_least), else on two (`first` over `second`), each
-// row then holding twelve characters of each text and its figures at their size. `fit(records,
-// with_actions)` lays out records as the table does (its actions, its titles' floors).
-function line_layouts(records, fit, available) {
-    const one = fit(records, true)
-    if (holds_at_least(one, available) || second_row_records(records).length === 0) {
-        return { two_rows: false, one: one, first: one, second: null }
-    }
-    return { two_rows: true, one: one, first: fit(first_row_records(records), true),
-             second: fit(second_row_records(records), false) }
-}
-
-// The width of a table's lines (`lines` from line_layouts) in `visible` px: the wider of its rows.
-function lines_width(lines, visible) {
-    if (!lines || !lines.two_rows) {
-        return table_width(lines ? lines.one : null, visible)
-    }
-    return Math.max(table_width(lines.first, visible), table_width(lines.second, visible))
-}

@@ -1,0 +1,112 @@
+import QtQuick
+import QtTest
+import Quillmoor
+import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
+
+// The rooms of a table's texts: twelve characters of each, and the rooms measured records take
+// from the texts their role shows.
+TestCase {
+    name: "TableMeasure"
+
+    FontMetrics {
+        id: cell_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
+    TextMetrics {
+        id: elided
+        font: cell_metrics.font
+        elide: Text.ElideRight
+    }
+
+    // In the least room of a column's texts each shows at least its first twelve characters
+    // before the ellipsis, on two lines broken between words (one line when its first word is
+    // wider), or the whole of a shorter one; a few pixels less and one shows fewer.
+    function test_least_shown_room() {
+        const texts = ["Abonnement de la famille Lefèvre", "Courses", "Ménage"]
+        const room = TableMeasure.least_shown_room(cell_metrics, texts)
+        for (const text of texts) {
+            verify(TableMeasure.two_line_shown(cell_metrics, text.split(" "), room - 14) >= Math.min(text.length, 12),
+                   text)
+        }
+        verify(TableMeasure.two_line_shown(cell_metrics, texts[0].split(" "), room - 18) < 12, "the least room")
+        verify(room < Math.ceil(cell_metrics.advanceWidth("Abonnement d\u2026")) + 12, "less than one line needs")
+        // One word: one line, elided.
+        const word = "Schwarzenbergerstraßenverwaltung"
+        elided.text = word
+        elided.elideWidth = TableMeasure.least_shown_room(cell_metrics, [word]) - 14
+        compare(elided.elidedText, word.substring(0, 12) + "\u2026")
+        compare(TableMeasure.least_shown_room(cell_metrics, []), 0, "no rows, no room")
+        compare(TableMeasure.least_shown_room(cell_metrics, ["Ménage"]),
+                Math.ceil(cell_metrics.advanceWidth("Ménage")) + 14, "a short text whole")
+    }
+
+    FontMetrics {
+        id: figure_metrics
+        font.pixelSize: 14
+    }
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
+
+    // A record with its cells' metrics takes its rooms from the texts its role shows: a name
+    // that gives way its widest text, longest word and twelve characters of each; a figure its
+    // widest text, or its title's room where that is more; what a record gives itself stays.
+    function test_rooms_measured_from_the_role_data() {
+        const rows = [{ name: "Courses", amount: "1 250,00 €", state: "Dans les limites" },
+                      { name: "Abonnement de la famille", amount: "−8,10 €", state: "Dépassé" }]
+        const widest = (field, metrics) => Math.max(...rows.map(row => metrics.advanceWidth(row[field])))
+        return [
+            { tag: "a name that gives way", rows: rows,
+              record: { title: "Catégorie", role: "name", gives_way: 0, metrics: cell_metrics },
+              need: TableMeasure.figure_room(widest("name", cell_metrics)),
+              word: TableMeasure.word_room(cell_metrics, "Abonnement"),
+              least: TableMeasure.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]) },
+            { tag: "a figure, wider than its title", rows: rows,
+              record: { title: "Solde", role: "amount", align: "right", metrics: figure_metrics },
+              need: TableMeasure.figure_room(widest("amount", figure_metrics)) },
+            { tag: "a figure under a title wider than its texts", rows: [{ amount: "1 €" }],
+              record: { title: "Remboursement", role: "amount", align: "right", metrics: figure_metrics },
+              need: TableMeasure.title_room(title_metrics, "Remboursement") },
+            { tag: "a name whose record gives its own rooms", rows: rows,
+              record: { role: "name", gives_way: 0, metrics: cell_metrics, need: 90, word: 50, least: 70 },
+              need: 90, word: 50, least: 70 },
+            { tag: "no rows: a name that gives way leaves its title to its floor", rows: [],
+              record: { title: "Catégorie", role: "name", gives_way: 0, metrics: cell_metrics },
+              need: TableMeasure.figure_room(0), word: TableMeasure.word_room(cell_metrics, ""), least: 0 },
+            { tag: "a column its page measures", rows: rows,
+              record: { title: "État", role: "state", need: 120 }, need: 120 },
+            { tag: "a role that is a function, measured on the member it names", rows: rows,
+              record: { title: "Actif", role: (row) => row.name + " (archivé)", measured_role: "name", gives_way: 0,
+                        metrics: cell_metrics },
+              need: TableMeasure.figure_room(widest("name", cell_metrics)),
+              word: TableMeasure.word_room(cell_metrics, "Abonnement"),
+              least: TableMeasure.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]) },
+            { tag: "a name after its icon, whose title's room it holds", rows: [{ name: "Or" }],
+              record: { title: "Désignation du compte", role: "name", gives_way: 0, icon_room: 20, holds_title: true,
+                        metrics: cell_metrics },
+              need: TableMeasure.title_room(title_metrics, "Désignation du compte"),
+              word: TableMeasure.word_room(cell_metrics, "Or") + 20,
+              least: TableMeasure.least_shown_room(cell_metrics, ["Or"]) + 20 },
+            { tag: "a name after its icon", rows: rows,
+              record: { title: "Nom", role: "name", gives_way: 0, icon_room: 20, holds_title: true, metrics: cell_metrics },
+              need: TableMeasure.figure_room(widest("name", cell_metrics) + 20),
+              word: TableMeasure.word_room(cell_metrics, "Abonnement") + 20,
+              least: TableMeasure.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]) + 20 },
+            { tag: "a role that is a function", rows: rows,
+              record: { title: "État", role: (row) => row.state, metrics: cell_metrics } }
+        ]
+    }
+
+    function test_rooms_measured_from_the_role(data) {
+        const given = Object.assign({}, data.record)
+        const [record] = TableMeasure.measured([data.record], data.rows, title_metrics)
+        compare(record.need, data.need, "need")
+        compare(record.word, data.word, "word")
+        compare(record.least, data.least, "least")
+        compare(record.role, data.record.role, "the rest of the record kept")
+        compare(data.record, given, "the record given unchanged")
+    }
+}

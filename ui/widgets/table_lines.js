@@ -1,0 +1,47 @@
+.pragma library
+.import "table_columns.js" as TableColumns
+
+// A table's lines on one row or two: where the table cannot hold a line on one row with every
+// column at its least, its texts and actions take the first row and its figures the second.
+
+// A line too wide for its table on one row takes two: its texts and actions on the first, the
+// records marked `second_row` (its figures) on the second, where they share the row's width.
+function first_row_records(records) {
+    return (records || []).filter(column => !column.second_row)
+}
+
+function second_row_records(records) {
+    return (records || []).filter(column => column.second_row).map(column => Object.assign({ flex: 1 }, column))
+}
+
+// The layouts of a table's lines in `available` px: on one row (`one`) while the table holds
+// there every column at its least (TableColumns.holds_at_least), else on two (`first` over `second`), each
+// row then holding twelve characters of each text and its figures at their size. `fit(records,
+// with_actions)` lays out records as the table does (its actions, its titles' floors).
+function line_layouts(records, fit, available) {
+    const one = fit(records, true)
+    if (TableColumns.holds_at_least(one, available) || second_row_records(records).length === 0) {
+        return { two_rows: false, one: one, first: one, second: null }
+    }
+    return { two_rows: true, one: one, first: fit(first_row_records(records), true),
+             second: fit(second_row_records(records), false) }
+}
+
+// The width of a table's lines (`lines` from line_layouts) in `visible` px: the wider of its rows.
+function lines_width(lines, visible) {
+    if (!lines || !lines.two_rows) {
+        return TableColumns.table_width(lines ? lines.one : null, visible)
+    }
+    return Math.max(TableColumns.table_width(lines.first, visible), TableColumns.table_width(lines.second, visible))
+}
+
+// The columns of a table's lines in `available` px (TableColumns.fit), for its header and every
+// line: `first`, the rows of lines on one row or the first of two, and `second`, the figures'
+// rows under them (null on one row).
+function line_fits(lines, available) {
+    if (!lines) {
+        return null
+    }
+    return { first: TableColumns.fit(lines.first, available),
+             second: lines.two_rows ? TableColumns.fit(lines.second, available) : null }
+}

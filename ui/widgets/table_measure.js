@@ -1,0 +1,195 @@
+.pragma library
+.import "list_models.js" as ListModels
+
+// Measuring a table's texts: the rooms its cells and titles take, which the column rule
+// (table_columns.js) reads from its records as `need`, `word`, `least` and `floor`.
+
+// A cell's padding: 6 px either side of its text.
+var cell_padding = 12
+
+// The widest a column grows for its texts: a longer text wraps there (two lines of it hold the
+// longest label or name).
+var widest_text_room = 320
+
+// The share of a text's one-line width its longer line takes on two: a little more than half,
+// for a line breaks between words.
+var second_line_share = 0.55
+
+// The least characters a text of a column that gives way shows before its ellipsis.
+var least_shown_characters = 12
+
+// The least pixel size a column title shrinks to: below it the letters lose their shapes.
+var least_title_pixel_size = 9
+
+// A column title's padding: a cell's, and two pixels for its wrapping.
+var title_padding = 14
+
+// The room a user's text takes in a cell: its one-line width at the cell's size and
+// weight (`advance`, a font metrics' measure) and the cell's padding, up to the widest room,
+// beyond which it wraps onto a second line.
+function text_room(advance) {
+    return Math.min(Math.ceil(advance) + cell_padding, widest_text_room)
+}
+
+// The room a text takes on one line in a cell, whole at its size: an amount never wraps,
+// and a column that gives way knows from it when its text takes two lines.
+function figure_room(advance) {
+    return Math.ceil(advance) + cell_padding
+}
+
+// The room of the longest word of `text` in a cell at the size of `metrics`.
+function word_room(metrics, text) {
+    let word = 0
+    for (const part of String(text).split(/\s+/)) {
+        word = Math.max(word, metrics.advanceWidth(part))
+    }
+    return Math.ceil(word) + cell_padding
+}
+
+// The room of `text` on two lines in a cell at the size of `metrics` (a state that may wrap):
+// a little more than half its line, and at least its longest word.
+function two_line_text_room(metrics, text) {
+    return Math.max(word_room(metrics, text),
+                    Math.ceil(second_line_share * metrics.advanceWidth(String(text))) + cell_padding)
+}
+
+// The least room in which `text` takes two lines in a cell at the size of `metrics`: a line
+// breaks at the space that leaves its longer line the shortest (a pixel to spare for the
+// rounding), or one line when it has no space.
+function least_two_line_room(metrics, text) {
+    const words = String(text).split(" ")
+    let best = metrics.advanceWidth(String(text))
+    for (let k = 1; k < words.length; ++k) {
+        best = Math.min(best, Math.max(metrics.advanceWidth(words.slice(0, k).join(" ")),
+                                       metrics.advanceWidth(words.slice(k).join(" "))))
+    }
+    return Math.ceil(best) + cell_padding + 1
+}
+
+// How many characters of `words` (a text split at its spaces) a cell's text `width` px wide at
+// the size of `metrics` shows on two lines: the first broken after the words that fit it, the
+// second elided. A text whose first word is wider than the line is shown on one line, elided.
+function two_line_shown(metrics, words, width) {
+    const elided_length = (text) => {
+        let shown = 0
+        while (shown < text.length && metrics.advanceWidth(text.substring(0, shown + 1) + "\u2026") <= width) {
+            ++shown
+        }
+        return text.substring(0, shown).trim().length
+    }
+    const whole = words.join(" ")
+    if (metrics.advanceWidth(words[0]) > width) {
+        return elided_length(whole)
+    }
+    let count = 1
+    while (count < words.length && metrics.advanceWidth(words.slice(0, count + 1).join(" ")) <= width) {
+        ++count
+    }
+    const rest = words.slice(count).join(" ")
+    if (metrics.advanceWidth(rest) <= width) {
+        return whole.length
+    }
+    return words.slice(0, count).join(" ").length + elided_length(rest)
+}
+
+// The least room in a cell at the size of `metrics` in which each of `texts` shows at least its
+// first twelve characters before its ellipsis (on two lines, broken between words, as a column
+// that gives way shows it), or the whole of a shorter text; 0 for no texts.
+function least_shown_room(metrics, texts) {
+    let room = 0
+    for (const text of texts || []) {
+        const whole = String(text).trim()
+        if (whole === "") {
+            continue
+        }
+        // On one line, twelve characters and the ellipsis, or the whole text: room enough.
+        const least = Math.min(whole.length, least_shown_characters)
+        const start = whole.length > least_shown_characters
+                    ? whole.substring(0, least_shown_characters) + "\u2026" : whole
+        let high = Math.ceil(metrics.advanceWidth(start))
+        if (high + cell_padding + 2 <= room) {
+            continue
+        }
+        const words = whole.split(/\s+/)
+        let low = 1
+        while (low < high) {
+            const middle = Math.floor((low + high) / 2)
+            if (two_line_shown(metrics, words, middle) >= least) {
+                high = middle
+            } else {
+                low = middle + 1
+            }
+        }
+        // The cell's padding, and two pixels for the rounding of the drawn text.
+        room = Math.max(room, high + cell_padding + 2)
+    }
+    return room
+}
+
+// The longest line of a title on two lines at the size of `metrics`: its longest word, and
+// half the title when that is longer.
+function title_line(metrics, title) {
+    let word = 0
+    for (const part of String(title).split(" ")) {
+        word = Math.max(word, metrics.advanceWidth(part))
+    }
+    return Math.max(word, metrics.advanceWidth(String(title)) / 2)
+}
+
+// The room of a column title at the header's size (`metrics`, a font metrics of it): its
+// longest word, and half the title when it is longer, for the title wraps onto two lines.
+function title_room(metrics, title) {
+    return Math.ceil(title_line(metrics, title)) + title_padding
+}
+
+// The room of a column title shrunk to the least readable size, on two lines: its longest
+// word, or half the title when that is longer, measured at the header's size (`metrics`) and
+// scaled down, with a pixel to spare for the rounding of the shrunk size.
+function least_title_room(metrics, title) {
+    return Math.ceil(title_line(metrics, title) * least_title_pixel_size / metrics.font.pixelSize) + 1
+           + title_padding
+}
+
+// The room of the actions column's title: centred with no padding, at the header's size
+// (`metrics`; one title row, one size), with two pixels to spare.
+function actions_title_room(metrics, title) {
+    return Math.ceil(metrics.advanceWidth(String(title))) + 2
+}
+
+// The records `columns` with the rooms each record that has `metrics` and names a member as its
+// role (or, where its role is a function, its `measured_role`) does not give itself, measured on
+// the texts that role shows of `rows` (a list model or an array): `need`, its widest text on one line with the cell's padding (given
+// `title_metrics`, at the header's size, a column that keeps its width, or whose record says
+// `holds_title`, is no narrower than its title's room); and where it gives way `word`, the
+// longest word of its texts, and `least`, the room of twelve characters of each. A record's
+// `icon_room` (the icon before each of its texts) is added to each of the three. The records
+// given are unchanged.
+function measured(columns, rows, title_metrics) {
+    return (columns || []).map(column => {
+        const role = !column ? undefined : typeof column.role === "string" ? column.role : column.measured_role
+        if (!column || !column.metrics || typeof role !== "string") {
+            return column
+        }
+        const texts = ListModels.texts(rows, role)
+        const gives = column.gives_way !== undefined && column.gives_way >= 0
+        const icon = column.icon_room || 0
+        const copy = Object.assign({}, column)
+        if (copy.need === undefined) {
+            let widest = 0
+            for (const text of texts) {
+                widest = Math.max(widest, column.metrics.advanceWidth(text))
+            }
+            copy.need = figure_room(widest + icon)
+            if (title_metrics && (!gives || column.holds_title) && column.title !== undefined) {
+                copy.need = Math.max(copy.need, title_room(title_metrics, column.title))
+            }
+        }
+        if (gives && copy.word === undefined) {
+            copy.word = word_room(column.metrics, texts.join(" ")) + icon
+        }
+        if (gives && copy.least === undefined) {
+            copy.least = least_shown_room(column.metrics, texts) + icon
+        }
+        return copy
+    })
+}
