@@ -198,88 +198,91 @@ Rectangle {
     // scrolled away as far as the section is, and come back with it.
     readonly property real top_scrolled: page.settings_section === SettingsSections.imports
         ? Math.min(page.section_top, (imports_loader.item as ImportsSection)?.scrolled ?? 0) : 0
-    Flickable {
+    // An item, not a scrolling view: the focus kept in view never scrolls it on its own.
+    Item {
         id: page_top
         objectName: "page_top"
         z: 1
         width: page.width
         height: Math.max(0, page.section_top - page.top_scrolled)
-        contentWidth: page.width
-        contentHeight: page.section_top
-        contentY: page.top_scrolled
-        interactive: false
         clip: true
 
-        PageHeader {
-            objectName: "page_header"
-            x: 24
-            y: 24
-            width: page.content_width
-            height: 60
-            title: qsTr("Paramètres")
-            subtitle: qsTr("Utilisateurs, catégories et préférences de l’application.")
-        }
-        // Under the tab strip: a click on a locked (disabled) tab passes through it to here.
-        MouseArea {
-            objectName: "locked_tabs_area"
-            x: 24
-            y: 100
-            width: tab_strip.width
-            height: tab_strip.height
-            enabled: page.persons_required
-            onClicked: page.first_user_notice = true
-        }
-        Flow {
-            id: tab_strip
-            objectName: "tab_strip"
-            x: 24
-            y: 100
-            width: page.content_width
-            spacing: 10
-            Repeater {
-                model: 7
-                // qmllint disable unqualified
-                TabButton {
-                    required property int index
-                    objectName: "settings_tab_" + index
-                    width: page.roomy_tabs ? Math.max(120, page.tab_label_room(index)) : page.tab_label_room(index)
-                    text: page.tab_labels[index]
-                    selected: page.settings_section === index
-                    enabled: !page.persons_required || index === SettingsSections.users
-                    Accessible.description: enabled ? "" : page.first_user_text
-                    onClicked: page.select_section(index)
-                    // A tab reached with the keyboard while the imports scrolled it away
-                    // brings the page's top back into view.
-                    onActiveFocusChanged: {
-                        if (activeFocus && page.top_scrolled > 0) (imports_loader.item as ImportsSection)?.show_page_top()
-                    }
-                }
-                // qmllint enable unqualified
+        Item {
+            y: -page.top_scrolled
+            width: page.width
+            height: page.section_top
+
+            PageHeader {
+                objectName: "page_header"
+                x: 24
+                y: 24
+                width: page.content_width
+                height: 60
+                title: qsTr("Paramètres")
+                subtitle: qsTr("Utilisateurs, catégories et préférences de l’application.")
             }
-        }
-        Text {
-            objectName: "first_user_notice"
-            visible: page.first_user_notice && page.persons_required
-            x: 24
-            y: page.tabs_bottom + 1
-            width: page.content_width
-            height: 15
-            text: page.first_user_text
-            textFormat: Text.PlainText
-            font.pixelSize: 12
-            font.weight: 600
-            color: Theme.error
-            verticalAlignment: Text.AlignVCenter
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
-        }
-        Rectangle {
-            objectName: "divider"
-            x: 24
-            y: page.tabs_bottom + 16
-            width: page.content_width
-            height: 1
-            color: Theme.border_subtle
+            // Under the tab strip: a click on a locked (disabled) tab passes through it to here.
+            MouseArea {
+                objectName: "locked_tabs_area"
+                x: 24
+                y: 100
+                width: tab_strip.width
+                height: tab_strip.height
+                enabled: page.persons_required
+                onClicked: page.first_user_notice = true
+            }
+            Flow {
+                id: tab_strip
+                objectName: "tab_strip"
+                x: 24
+                y: 100
+                width: page.content_width
+                spacing: 10
+                Repeater {
+                    model: 7
+                    // qmllint disable unqualified
+                    TabButton {
+                        required property int index
+                        objectName: "settings_tab_" + index
+                        width: page.roomy_tabs ? Math.max(120, page.tab_label_room(index)) : page.tab_label_room(index)
+                        text: page.tab_labels[index]
+                        selected: page.settings_section === index
+                        enabled: !page.persons_required || index === SettingsSections.users
+                        Accessible.description: enabled ? "" : page.first_user_text
+                        onClicked: page.select_section(index)
+                        // A tab reached with the keyboard while the imports scrolled it away
+                        // brings the page's top back into view.
+                        onFocusedChanged: {
+                        if (focused && page.top_scrolled > 0) (imports_loader.item as ImportsSection)?.show_page_top()
+                        }
+                    }
+                    // qmllint enable unqualified
+                }
+            }
+            Text {
+                objectName: "first_user_notice"
+                visible: page.first_user_notice && page.persons_required
+                x: 24
+                y: page.tabs_bottom + 1
+                width: page.content_width
+                height: 15
+                text: page.first_user_text
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                font.weight: 600
+                color: Theme.error
+                verticalAlignment: Text.AlignVCenter
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            Rectangle {
+                objectName: "divider"
+                x: 24
+                y: page.tabs_bottom + 16
+                width: page.content_width
+                height: 1
+                color: Theme.border_subtle
+            }
         }
     }
 

@@ -47,12 +47,19 @@ Item {
     function fit_size(size, natural, room, least) {
         return natural > room ? Math.max(least, Math.floor(size * room / natural)) : size
     }
+    // Cards that say their `row` are of one row when they say the same one: their heights,
+    // which follow their row's captions, then place them without reading their own y back.
+    // Other cards are of one row when they stand at one y.
+    function same_row(card) {
+        const row = root["row"]
+        return row !== undefined && card["row"] !== undefined ? card["row"] === row : Math.abs(card.y - root.y) < 0.5
+    }
     function row_most(name) {
         let most = root[name]
         const siblings = root.parent ? root.parent.children : []
         for (let i = 0; i < siblings.length; ++i) {
             const card = siblings[i]
-            if (card !== root && card.visible && card[name] !== undefined && Math.abs(card.y - root.y) < 0.5) {
+            if (card !== root && card.visible && card[name] !== undefined && root.same_row(card)) {
                 most = Math.max(most, card[name])
             }
         }
@@ -63,7 +70,7 @@ Item {
         const siblings = root.parent ? root.parent.children : []
         for (let i = 0; i < siblings.length; ++i) {
             const card = siblings[i]
-            if (card !== root && card.visible && card[name] !== undefined && Math.abs(card.y - root.y) < 0.5) {
+            if (card !== root && card.visible && card[name] !== undefined && root.same_row(card)) {
                 least = Math.min(least, card[name])
             }
         }
