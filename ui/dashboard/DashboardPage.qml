@@ -160,7 +160,7 @@ Item {
                     delegate: KeyFigureCard {
                         required property int index
                         readonly property var figure: page.key_figure(index)
-                        readonly property int row: Math.floor(index / page.kpi_columns)
+                        row: Math.floor(index / page.kpi_columns)
 
                         objectName: "key_figure_" + index
                         x: (index % page.kpi_columns) * (page.kpi_width + 12)

@@ -47,12 +47,12 @@ Item {
     function fit_size(size, natural, room, least) {
         return natural > room ? Math.max(least, Math.floor(size * room / natural)) : size
     }
-    // Cards that say their `row` are of one row when they say the same one: their heights,
-    // which follow their row's captions, then place them without reading their own y back.
-    // Other cards are of one row when they stand at one y.
+    // The row of cards it stands in, where its parent places rows by their cards' heights
+    // (which follow their row's captions): cards of one `row` are one row without reading
+    // back the y their heights set. Left at -1, cards at one y are one row.
+    property int row: -1
     function same_row(card) {
-        const row = root["row"]
-        return row !== undefined && card["row"] !== undefined ? card["row"] === row : Math.abs(card.y - root.y) < 0.5
+        return root.row >= 0 && card.row !== undefined ? card.row === root.row : Math.abs(card.y - root.y) < 0.5
     }
     function row_most(name) {
         let most = root[name]

@@ -128,10 +128,11 @@ TEST_F(StartupEndToEndTest, ADamagedDataFileIsNamedAndItsAutomaticBackupRestores
     fs::remove(report_);
 
     const int start = start_driven({}, "restore\t" + (folder_ / backups.front()).string() + "\t-");
-    const ReportLine shown = wait_for_report("startup-window", start);
     const std::string message =
         "Le fichier de données « quillmoor.sqlite » est endommagé : Quillmoor ne peut pas l’ouvrir. Une sauvegarde "
         "automatique est conservée dans son dossier : « Importer une sauvegarde » la restaure dans un nouveau fichier.";
+    // On a slow machine the check's progress window comes first, with its own line.
+    const ReportLine shown = wait_for_report("startup-window", start, message);
     EXPECT_EQ(shown.fields.at(1), message);
     EXPECT_EQ(shown.fields.at(3), message) << "the status line shows it as it is";
     EXPECT_EQ(wait_for_report("startup-proposed", start).fields.at(1), "quillmoor-2.sqlite");
