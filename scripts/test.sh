@@ -36,7 +36,9 @@ cmake --build "$build" --parallel "$jobs"
 if [[ -x "$root/scripts/lint-qml.sh" ]]; then
   bash "$root/scripts/lint-qml.sh" "$build"
 fi
-(cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+# The disk-fault matrix runs one case for up to three minutes of one core: the limit leaves
+# room for a loaded machine.
+(cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
 took "the plain build and its tests"
 
 # The sanitizer trees build the C++ test programs only: the QML tests and the end-to-end
