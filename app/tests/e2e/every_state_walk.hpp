@@ -314,8 +314,11 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"key", "Escape"}) + step({"wait", "amortization_schedule_open", "false"}) +
         step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         // Analysis.
-        step({"click", "nav_analysis"}) + step({"wait", "statistics_analysis_state", "false"}) + check("analysis") +
+        // Checked once its income breakdown is in too: rows arriving during the check move
+        // the cards under them.
+        step({"click", "nav_analysis"}) + step({"wait", "statistics_analysis_state", "false"}) +
         step({"wait", controllers::statistics_controller::StatisticsView::income_breakdown_rows_property, "2"}) +
+        check("analysis") +
         // Scrolled to the income card, the pointer on its corner, where no tooltip opens.
         step({"hover", "statistics_page/income_card", "0.01", "0.01"}) + check("analysis income") +
         // Settings, each tab, with the password panel, a new user, the deletion of one and the
