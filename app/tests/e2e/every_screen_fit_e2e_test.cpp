@@ -107,14 +107,8 @@ std::string every_table_scrolled(const std::string& at, bool first, bool contras
 // The states this test adds to every_state at each size: the scrolled tables.
 constexpr int kScrolledStates = 7;
 
-class EveryScreenFitTest : public EndToEndTest, public ::testing::WithParamInterface<const char*> {
+class EveryScreenFitTest : public WalkTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        EndToEndTest::SetUp();
-        use_screen(1920, 1200);
-        make_known_data_file();
-        script_patience_ = std::chrono::minutes(15);
-    }
     void expect_shown_whole(const std::vector<ReportLine>& lines, int states);
 };
 

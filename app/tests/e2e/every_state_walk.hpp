@@ -4,6 +4,7 @@
 // keyboard focus in view), so a state added here is judged by each of them.
 #pragma once
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -357,5 +358,17 @@ inline std::string every_state(const std::string& language, const Check& check) 
 
 // The states every_state gives its check.
 inline constexpr int kStates = 47;
+
+// A walk of every state: the screen it opens on, the data file the program makes, and the
+// patience a whole walk needs.
+class WalkTest : public EndToEndTest {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        use_screen(1920, 1200);
+        make_known_data_file();
+        script_patience_ = std::chrono::minutes(15);
+    }
+};
 
 }  // namespace quillmoor::app::e2e::walk

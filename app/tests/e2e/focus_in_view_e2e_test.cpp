@@ -90,15 +90,7 @@ struct Screen {
 // A case's screen as its failure names it.
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
 
-class FocusInViewTest : public EndToEndTest, public ::testing::WithParamInterface<Screen> {
-protected:
-    void SetUp() override {
-        EndToEndTest::SetUp();
-        use_screen(1920, 1200);
-        make_known_data_file();
-        script_patience_ = std::chrono::minutes(15);
-    }
-};
+class FocusInViewTest : public WalkTest, public ::testing::WithParamInterface<Screen> {};
 
 TEST_P(FocusInViewTest, TheFocusIsAlwaysInViewAndEveryPanelOpensAtItsTopAndReadsToItsEnd) {
     const Screen screen = GetParam();
