@@ -365,7 +365,9 @@ std::optional<LoanScheduleInfo> loan_schedule_info(
     const auto past_end = std::ranges::find_if(installments, [&](const auto& item) { return end < item.row.date; });
     const auto due = installments.first(static_cast<std::size_t>(past_end - installments.begin()));
     const auto next = std::ranges::find_if(due, [&](const auto& item) { return item.row.date >= today; });
-    const auto& chosen = next == due.end() ? due.back() : *next;
+    // A table that ended before the first installment (repaid at once) leaves no installment
+    // due: its payment is still the first one's.
+    const auto& chosen = next != due.end() ? *next : due.empty() ? installments.front() : due.back();
     const auto in_force = std::find_if(revisions.rbegin(), revisions.rend(), [&](const auto& revision) {
         return revision.effective_from <= chosen.row.date;
     });

@@ -385,6 +385,9 @@ TEST(LoanScheduleInfo, ChoosesTheNextInstallmentAndTheRevisionInForce) {
         const char* end;
     };
     const std::vector<mortgage_service::LoanTableRow> no_rows;
+    // Everything repaid by a payment before the first installment fell due.
+    std::vector<mortgage_service::LoanTableRow> repaid_before(planned.begin(), planned.begin() + 1);
+    repaid_before.front().row.date = date("2024-01-20");
     const std::vector<Case> cases = {
         {"2024-01-01", &planned, date("2024-02-05"), 0, 300, "2024-04-05"},
         {"2024-02-06", &planned, date("2024-03-05"), 1, 450, "2024-04-05"},
@@ -394,6 +397,7 @@ TEST(LoanScheduleInfo, ChoosesTheNextInstallmentAndTheRevisionInForce) {
         {"2024-03-06", &ended_in_march, std::nullopt, 1, 450, "2024-03-05"},
         // A table with no row (nothing owed before the first installment) leaves the plan's.
         {"2024-02-06", &no_rows, date("2024-03-05"), 1, 450, "2024-04-05"},
+        {"2024-01-21", &repaid_before, std::nullopt, 0, 300, "2024-01-20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string{c.today} + " ending " + c.end);
