@@ -132,11 +132,7 @@ Item {
         // Short of room the long reconciliation title over its badges shrinks before an amount does.
         // A badge while the account has a reconciliation gap, nothing otherwise.
         { title: qsTranslate("AccountsTable", "Rapprochement"), badge: true, width: 180, align: "center", second_row: true,
-          role: account => account.reconciliation_gap_date !== ""
-                           ? qsTranslate("AccountsTable", "Écart au %1").arg(account.reconciliation_gap_date) : "",
-          floor: Math.max(screen.gap_badge_room(),
-                          TableMeasure.least_title_room(title_metrics, qsTranslate("AccountsTable", "Rapprochement"))),
-          need: Math.max(screen.title_room(qsTranslate("AccountsTable", "Rapprochement")), screen.gap_badge_room()) },
+          role: screen.gap_text, measured_role: screen.gap_text, metrics: badge_metrics, title_shrinks: true },
         { title: qsTranslate("AccountsTable", "Solde"), role: "balance_money", colour: "signed", width: 144, align: "right",
           second_row: true, metrics: owner_metrics }
     ], screen.accounts, title_metrics)
@@ -162,23 +158,10 @@ Item {
     }
     // The rows' "✎ Modifier" at its natural width in the language shown.
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
-    function title_room(title) {
-        return TableMeasure.title_room(title_metrics, title)
-    }
-    // The reconciliation badge's room: its text, its padding and the cell's.
-    function gap_badge_room() {
-        let longest = ""
-        const count = ListModels.row_count(screen.accounts)
-        for (let i = 0; i < count; ++i) {
-            const row = ListModels.row_at(screen.accounts, i)
-            if (row && row.reconciliation_gap_date) {
-                const text = qsTranslate("AccountsTable", "Écart au %1").arg(row.reconciliation_gap_date)
-                if (text.length > longest.length) {
-                    longest = text
-                }
-            }
-        }
-        return longest === "" ? 0 : Math.ceil(badge_metrics.advanceWidth(longest)) + 8 + 8 + 2
+    // The reconciliation badge's text while the account has a gap, nothing otherwise.
+    function gap_text(account) {
+        return account.reconciliation_gap_date !== ""
+            ? qsTranslate("AccountsTable", "Écart au %1").arg(account.reconciliation_gap_date) : ""
     }
 
     FontMetrics {

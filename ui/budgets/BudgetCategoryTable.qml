@@ -53,8 +53,7 @@ Item {
     // does.
     readonly property var progress_record: ({
         title: qsTr("Progression"), role: "percent_text", progress: true, width: 140, align: "center",
-        metrics: figure_metrics,
-        floor: Math.max(root.percent_room, TableMeasure.least_title_room(title_metrics, qsTr("Progression"))) })
+        metrics: figure_metrics, title_shrinks: true })
     // A state keeps its words on one line on its badge ("À surveiller", never "À" over
     // "surveiller"): its floor is the room it needs.
     readonly property var state_record: ({ title: qsTr("État"), role: root.state_text, tone: true, width: 150,
@@ -86,14 +85,6 @@ Item {
     function fitted(records, actions, extra) {
         return TableColumns.with_title_floors(TableColumns.layout(TableMeasure.measured(records, root.lines, title_metrics),
                                                                   actions, extra), title_metrics)
-    }
-    // The room of the widest percentage at the body size.
-    readonly property real percent_room: {
-        let widest = 0
-        for (const text of ListModels.texts(root.lines, "percent_text")) {
-            widest = Math.max(widest, figure_metrics.advanceWidth(text))
-        }
-        return Math.max(TableMeasure.figure_room(widest), root.title_room(""))
     }
     // The room of the states the month's lines show, each on one line on its badge.
     function state_column_room() {

@@ -57,12 +57,10 @@ Item {
         // Short of room, a long title ("Voraussichtliches Ende") over short dates shrinks before
         // an amount does.
         { title: qsTr("Fin prévue"), role: "end_date", width: 105, flex: 1, align: "center", second_row: true,
-          metrics: body_metrics,
-          floor: Math.max(root.figure_room(root.page.liabilities, "end_date"),
-                          TableMeasure.least_title_room(title_metrics, qsTr("Fin prévue"))) },
-        // The state of the loan's scheduled payment, with its rate and next date.
+          metrics: body_metrics, title_shrinks: true },
+        // The state of the loan's scheduled payment, with its rate and next date, on two lines.
         { title: qsTr("Échéance"), role: "status", width: 95, flex: 1, align: "center", second_row: true,
-          need: Math.max(root.two_line_room(root.page.liabilities, "status"), root.title_room(qsTr("Échéance"))) }
+          metrics: body_metrics, two_lines: true }
     ], root.page.liabilities, title_metrics)
     readonly property var liability_columns: root.fitted_liabilities(root.liability_records, true)
     readonly property var liability_lines: TableLines.line_layouts(root.liability_records, root.fitted_liabilities,
@@ -80,21 +78,6 @@ Item {
     }
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
 
-    function title_room(title) {
-        return TableMeasure.title_room(title_metrics, title)
-    }
-    // The least room in which every row's text of `field` takes two lines.
-    function two_line_room(model, field) {
-        let room = 0
-        for (let i = 0; i < ListModels.row_count(model); ++i) {
-            const row = ListModels.row_at(model, i)
-            room = Math.max(room, TableMeasure.least_two_line_room(body_metrics, row ? String(row[field]) : ""))
-        }
-        return room
-    }
-    function figure_room(model, field) {
-        return TableMeasure.figure_room(body_metrics.advanceWidth(ListModels.longest_text(model, field)))
-    }
     FontMetrics {
         id: body_metrics
         font.pixelSize: 14

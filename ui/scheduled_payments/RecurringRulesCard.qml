@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
@@ -29,12 +28,12 @@ Rectangle {
         { title: qsTr("Compte"), role: "account", width: 75, flex: 1, gives_way: 0, metrics: body_metrics },
         { title: qsTr("Fréquence"), role: "frequency", width: 75, flex: 1, second_row: true, metrics: body_metrics },
         { title: qsTr("Montant"), role: "amount", width: 95, align: "right", second_row: true, metrics: body_metrics },
-        { title: qsTr("Statut"), role: rule => rule.active ? qsTr("Active") : qsTr("Inactive"), badge: true,
-          width: 112, align: "center", second_row: true,
-          need: Math.max(root.title_room(qsTr("Statut")),
-                         ...ListModels.texts(root.rules, "active").map(active => Math.ceil(badge_metrics.advanceWidth(
-                             active === "true" ? qsTr("Active") : qsTr("Inactive"))) + 8 + 8 + 2)) }
+        { title: qsTr("Statut"), role: root.status_text, measured_role: root.status_text, badge: true,
+          width: 112, align: "center", second_row: true, metrics: badge_metrics }
     ], root.rules, title_metrics)
+    function status_text(rule) {
+        return rule.active ? qsTr("Active") : qsTr("Inactive")
+    }
     // The "✎ Modifier" button at its natural width and its margins.
     readonly property var columns: root.fitted(root.column_records, true)
     // The rules' layouts on the list's width: one row a rule, or two where one cannot hold.
@@ -50,9 +49,6 @@ Rectangle {
     readonly property real header_height: root.lines.two_rows ? 2 * 38 : 38
     readonly property real line_height: root.lines.two_rows ? 2 * 42 : 42
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
-    function title_room(title) {
-        return TableMeasure.title_room(title_metrics, title)
-    }
 
     signal edit_rule(string rule_id)
     signal toggle_rule(string rule_id, bool active)

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
@@ -37,8 +36,7 @@ Rectangle {
         { title: qsTr("Compte"), role: "account", width: 100, flex: 2, gives_way: 0, metrics: body_metrics },
         { title: qsTr("Montant"), role: "amount", width: 110, align: "right", second_row: true, metrics: body_metrics },
         { title: qsTr("Statut"), role: "status", badge: true, width: 112, align: "center", second_row: true,
-          need: Math.max(root.title_room(qsTr("Statut")),
-                         Math.ceil(badge_metrics.advanceWidth(ListModels.longest_text(root.payments, "status"))) + 8 + 8 + 2) }
+          metrics: badge_metrics }
     ], root.payments, title_metrics)
     // The post button, and room for "Aktionen" over it.
     readonly property var columns: root.fitted(root.column_records, true)

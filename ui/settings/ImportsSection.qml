@@ -2,9 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
-import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
-import "../widgets/table_measure.js" as TableMeasure
 
 // The Imports tab: the import card (target account, file, column mapping, status and
 // result lines), the preview of the analysed file, the history of earlier imports and,
@@ -125,27 +123,13 @@ Rectangle {
                                                                              fields.file_need)
                     // The box holds its longest account on two lines beside its arrow; the file's
                     // part, its name on one line beside the button.
-                    readonly property real account_need: {
-                        let longest = ""
-                        const count = ListModels.row_count(root.import_accounts)
-                        for (let i = 0; i < count; ++i) {
-                            const choice = String(ListModels.row_at(root.import_accounts, i) ?? "")
-                            if (choice.length > longest.length) longest = choice
-                        }
-                        return longest === "" ? 0
-                                              : TableMeasure.least_two_line_room(choice_metrics, longest) - 12 + 8 + 2
-                                                + account_field.box.leftPadding + account_field.box.rightPadding
-                    }
+                    readonly property real account_need: account_field.box.two_line_width()
                     readonly property real file_need: Math.ceil(file_metrics.advanceWidth(file_name.text)) + 2 + 8
                                                       + choose_button.implicitWidth
                     width: import_card.inner_width
                     height: fields.widths.stacked ? file_field.y + file_field.implicitHeight
                                                   : Math.max(account_field.implicitHeight, file_field.implicitHeight)
 
-                    FontMetrics {
-                        id: choice_metrics
-                        font: account_field.box.font
-                    }
                     FontMetrics {
                         id: file_metrics
                         font: file_name.font

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
 
@@ -36,24 +35,11 @@ Item {
     // third of the form, more where that choice needs it while the looked-for text keeps
     // 160 px. Where the row cannot hold both, the text takes the whole row and the box and
     // the button go under it.
-    readonly property real picker_need: {
-        let longest = ""
-        const count = ListModels.row_count(root.category_rule_choices)
-        for (let i = 0; i < count; ++i) {
-            const choice = String(ListModels.row_at(root.category_rule_choices, i) ?? "")
-            if (choice.length > longest.length) longest = choice
-        }
-        return longest === "" ? 0 : TableMeasure.least_two_line_room(choice_metrics, longest) - 12 + 8 + 2
-                                    + picker.leftPadding + picker.rightPadding
-    }
+    readonly property real picker_need: picker.two_line_width()
     readonly property bool form_stacked: root.picker_need > root.form_share / 3
                                          && root.form_share - 12 - root.picker_need < 160
     readonly property real picker_width: root.form_stacked ? Math.max(0, root.width - add_button.width - 12)
                                                            : Math.max(root.form_share / 3, root.picker_need)
-    FontMetrics {
-        id: choice_metrics
-        font: picker.font
-    }
 
     // A row sets its pattern (the emphasised column) in the heavier weight.
     FontMetrics {

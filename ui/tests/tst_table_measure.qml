@@ -96,9 +96,79 @@ TestCase {
               word: TableMeasure.word_room(cell_metrics, "Abonnement") + 20,
               least: TableMeasure.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]) + 20 },
             { tag: "a role that is a function", rows: rows,
-              record: { title: "État", role: (row) => row.state, metrics: cell_metrics } }
+              record: { title: "État", role: (row) => row.state, metrics: cell_metrics } },
+            // The icon takes room beside the texts of the rows that draw it only.
+            { tag: "a label after the icon some rows draw", rows: transfer_rows,
+              record: { title: "Libellé", role: "label", gives_way: 0, metrics: cell_metrics, icon_room: 20,
+                        icon: row => row.is_transfer ? "transfer.svg" : "" },
+              need: TableMeasure.figure_room(Math.max(cell_metrics.advanceWidth("Boulangerie de la gare"),
+                                                      cell_metrics.advanceWidth("Vers épargne") + 20)),
+              word: Math.max(TableMeasure.word_room(cell_metrics, "Boulangerie"),
+                             TableMeasure.word_room(cell_metrics, "épargne") + 20),
+              least: Math.max(TableMeasure.least_shown_room(cell_metrics, ["Boulangerie de la gare"]),
+                              TableMeasure.least_shown_room(cell_metrics, ["Vers épargne"]) + 20) },
+            { tag: "a label after an icon no row draws", rows: [transfer_rows[0]],
+              record: { title: "Libellé", role: "label", gives_way: 0, metrics: cell_metrics, icon_room: 20,
+                        icon: row => row.is_transfer ? "transfer.svg" : "" },
+              need: TableMeasure.figure_room(cell_metrics.advanceWidth("Boulangerie de la gare")),
+              word: TableMeasure.word_room(cell_metrics, "Boulangerie"),
+              least: TableMeasure.least_shown_room(cell_metrics, ["Boulangerie de la gare"]) },
+            { tag: "no rows: an icon takes no room", rows: [],
+              record: { title: "Libellé", role: "label", gives_way: 0, metrics: cell_metrics, icon_room: 20,
+                        icon: row => row.is_transfer ? "transfer.svg" : "" },
+              need: TableMeasure.figure_room(0), word: TableMeasure.word_room(cell_metrics, ""), least: 0 },
+            // A date keeps its title's room with no rows, as with them.
+            { tag: "no rows: a column that keeps its width holds its title", rows: [],
+              record: { title: "Date", role: "date", metrics: figure_metrics },
+              need: TableMeasure.title_room(title_metrics, "Date") },
+            { tag: "texts on two lines, each broken where its longer line is shortest", rows: status_rows,
+              record: { title: "Échéance", role: "status", align: "center", two_lines: true, metrics: figure_metrics },
+              need: Math.max(TableMeasure.least_two_line_room(figure_metrics, "Active 3,10 % · 05/06/2026"),
+                             TableMeasure.least_two_line_room(figure_metrics, "Suspendue"),
+                             TableMeasure.title_room(title_metrics, "Échéance")) },
+            { tag: "no rows: texts on two lines under their title", rows: [],
+              record: { title: "Échéance", role: "status", align: "center", two_lines: true, metrics: figure_metrics },
+              need: TableMeasure.title_room(title_metrics, "Échéance") },
+            // A long title over short dates: the column comes down to its dates' room, its title
+            // shrunk, but never below its title at the least readable size.
+            { tag: "a long title over short texts shrinks to them", rows: [{ end: "01/05/2036" }, { end: "—" }],
+              record: { title: "Voraussichtliches Ende", role: "end", align: "center", title_shrinks: true,
+                        metrics: figure_metrics },
+              need: TableMeasure.title_room(title_metrics, "Voraussichtliches Ende"),
+              floor: Math.max(TableMeasure.figure_room(figure_metrics.advanceWidth("01/05/2036")),
+                              TableMeasure.least_title_room(title_metrics, "Voraussichtliches Ende")) },
+            { tag: "no rows: a shrinking title at its least", rows: [],
+              record: { title: "Voraussichtliches Ende", role: "end", align: "center", title_shrinks: true,
+                        metrics: figure_metrics },
+              need: TableMeasure.title_room(title_metrics, "Voraussichtliches Ende"),
+              floor: TableMeasure.least_title_room(title_metrics, "Voraussichtliches Ende") },
+            { tag: "a shrinking title whose record gives its floor", rows: [{ end: "01/05/2036" }],
+              record: { title: "Fin", role: "end", title_shrinks: true, floor: 30, metrics: figure_metrics },
+              need: Math.max(TableMeasure.figure_room(figure_metrics.advanceWidth("01/05/2036")),
+                             TableMeasure.title_room(title_metrics, "Fin")),
+              floor: 30 },
+            { tag: "a status on its badge", rows: [{ status: "En retard" }, { status: "À venir" }, { status: "" }],
+              record: { title: "Statut", role: "status", badge: true, align: "center", metrics: figure_metrics },
+              need: Math.max(Math.ceil(figure_metrics.advanceWidth("En retard")) + TableMeasure.badge_padding,
+                             TableMeasure.title_room(title_metrics, "Statut")) },
+            // A badge whose text a function gives only some rows, under a long title.
+            { tag: "a badge whose text a function gives", rows: [{ gap: "05/03/2025" }, { gap: "" }],
+              record: { title: "Rapprochement des relevés", role: gap_text, measured_role: gap_text, badge: true,
+                        title_shrinks: true, metrics: figure_metrics },
+              need: Math.max(Math.ceil(figure_metrics.advanceWidth("Écart au 05/03/2025")) + TableMeasure.badge_padding,
+                             TableMeasure.title_room(title_metrics, "Rapprochement des relevés")),
+              floor: Math.max(Math.ceil(figure_metrics.advanceWidth("Écart au 05/03/2025")) + TableMeasure.badge_padding,
+                              TableMeasure.least_title_room(title_metrics, "Rapprochement des relevés")) }
         ]
     }
+
+    function gap_text(row) {
+        return row.gap !== "" ? "Écart au " + row.gap : ""
+    }
+
+    readonly property var transfer_rows: [{ label: "Boulangerie de la gare", is_transfer: false },
+                                          { label: "Vers épargne", is_transfer: true }]
+    readonly property var status_rows: [{ status: "Active 3,10 % · 05/06/2026" }, { status: "Suspendue" }]
 
     function test_rooms_measured_from_the_role(data) {
         const given = Object.assign({}, data.record)
@@ -106,6 +176,7 @@ TestCase {
         compare(record.need, data.need, "need")
         compare(record.word, data.word, "word")
         compare(record.least, data.least, "least")
+        compare(record.floor, data.floor, "floor")
         compare(record.role, data.record.role, "the rest of the record kept")
         compare(data.record, given, "the record given unchanged")
     }

@@ -123,12 +123,11 @@ Item {
         // Where a line cannot hold on one row, its date and amounts take a second row under its
         // texts and its edit button.
         { title: qsTranslate("TransactionsTable", "Date"), role: "date", width: 96, second_row: true,
-          need: Math.ceil(ListModels.widest_advance(cell_metrics, screen.transactions, "date")) + 12 },
-        // The label keeps room for the transfer icon (and every column for its title).
+          metrics: cell_metrics },
+        // A transfer's label keeps room for its icon (and every column for its title).
         { title: qsTranslate("TransactionsTable", "Libellé"), role: "label", emphasis: true,
           icon: row => row.is_transfer ? "qrc:/qt/qml/Quillmoor/icons/transfer.svg" : "",
-          width: 150, flex: 3, gives_way: 2, floor: 60, metrics: label_metrics, icon_room: 20, holds_title: true,
-          least: screen.least_label_room() },
+          width: 150, flex: 3, gives_way: 2, floor: 60, metrics: label_metrics, icon_room: 20, holds_title: true },
         { title: qsTranslate("TransactionsTable", "Catégorie"), role: "category", width: 110, flex: 2, gives_way: 1,
           metrics: cell_metrics, holds_title: true },
         { title: qsTranslate("TransactionsTable", "Compte"), role: "account", width: 110, flex: 2, gives_way: 0,
@@ -148,22 +147,6 @@ Item {
         return TableColumns.with_title_floors(TableColumns.layout(records, with_actions ? screen.actions_width : 0, with_actions ? {
             compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
         } : undefined), title_metrics)
-    }
-    function title_room(title) {
-        return TableMeasure.title_room(title_metrics, title)
-    }
-    // Twelve characters of each label, a transfer's beside its icon.
-    function least_label_room() {
-        const plain = []
-        const transfers = []
-        for (let i = 0; i < ListModels.row_count(screen.transactions); ++i) {
-            const row = ListModels.row_at(screen.transactions, i)
-            if (row) {
-                (row.is_transfer ? transfers : plain).push(String(row.label))
-            }
-        }
-        const beside_icon = TableMeasure.least_shown_room(label_metrics, transfers)
-        return Math.max(TableMeasure.least_shown_room(label_metrics, plain), beside_icon > 0 ? beside_icon + 20 : 0)
     }
     // The rows' "✎ Modifier" at its natural width in the language shown (never cut), and the
     // actions column that holds it with 6 px on either side.

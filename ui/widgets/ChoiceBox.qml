@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "choice_list.js" as ChoiceList
+import "list_models.js" as ListModels
+import "table_measure.js" as TableMeasure
 
 // The toolkit's combo box as every choice of the program shows it: entries as plain text
 // (they name stored accounts, assets and categories) in the theme's colours, a disabled
@@ -58,6 +60,27 @@ QQC.ComboBox {
         fontSizeMode: Text.Fit
         minimumPixelSize: 9
         elide: Text.ElideRight
+    }
+
+    // The least width in which the box holds its longest choice on two lines beside its arrow
+    // (its text's padding, two pixels for the rounding, and the box's own padding); 0 without
+    // choices. A form that lays its box beside other fields gives it at least this.
+    function two_line_width() {
+        let longest = ""
+        for (let i = 0; i < ListModels.row_count(root.model); ++i) {
+            const choice = String(ListModels.row_at(root.model, i) ?? "")
+            if (choice.length > longest.length) {
+                longest = choice
+            }
+        }
+        return longest === "" ? 0
+                              : TableMeasure.least_two_line_room(choice_metrics, longest) - TableMeasure.cell_padding
+                                + root.contentItem.leftPadding + root.contentItem.rightPadding + 2
+                                + root.leftPadding + root.rightPadding
+    }
+    FontMetrics {
+        id: choice_metrics
+        font: root.font
     }
 
     // The field's frame, as every field of a form draws it: the toolkit's is a shade darker

@@ -20,16 +20,24 @@
 //              the column is at least its texts' room
 //   metrics    the font metrics of its cells: TableMeasure.measured then takes its need, word and least
 //              from the texts its role shows of the table's rows, where the record gives none
-//   icon_room  for `measured`, the room of the icon before each of its texts
+//   icon_room  for `measured`, the room of the icon before its texts (those of the rows its
+//              `icon` gives one)
+//   two_lines  for `measured`, a column whose texts take two lines: its need the least room in
+//              which each does
+//   title_shrinks
+//              for `measured`, a column whose long title over short texts shrinks before a figure
+//              does: its floor its widest text, or its title at the least readable size
 //   measured_role
-//              for `measured`, the member whose texts it measures where its role is a function
+//              for `measured`, the member whose texts it measures where its role is a function,
+//              or a function of the source giving them
 //   holds_title
 //              for `measured`, a column that gives way whose texts' room is at least its title's
 // and what its cells show of a row's `source` (a model row, or any object; see TableRow):
 //   role       the source's member the cell shows, or a function of the source giving its text
 //   emphasis   its text in the emphasised weight (the row's name)
 //   icon       a function of the source giving the icon drawn before the text ("" for none)
-//   badge      its text on a status badge (none while the text is empty)
+//   badge      its text on a status badge (none while the text is empty); `measured` then
+//              takes its need from its texts on their badges
 //   progress   the row's progress bar under its text
 //   tone       its text on a badge of the row's status tone, in that tone's colour
 //   colour     "credit" or "debit": an amount in the colour of its side while the row's

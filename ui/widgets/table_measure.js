@@ -24,6 +24,10 @@ var least_title_pixel_size = 9
 // A column title's padding: a cell's, and two pixels for its wrapping.
 var title_padding = 14
 
+// A status badge's text in its cell: 4 px either side inside the badge, the badge 4 px either
+// side inside the cell, and two pixels for the rounding.
+var badge_padding = 18
+
 // The room a user's text takes in a cell: its one-line width at the cell's size and
 // weight (`advance`, a font metrics' measure) and the cell's padding, up to the widest room,
 // beyond which it wraps onto a second line.
@@ -157,39 +161,82 @@ function actions_title_room(metrics, title) {
 }
 
 // The records `columns` with the rooms each record that has `metrics` and names a member as its
-// role (or, where its role is a function, its `measured_role`) does not give itself, measured on
-// the texts that role shows of `rows` (a list model or an array): `need`, its widest text on one line with the cell's padding (given
-// `title_metrics`, at the header's size, a column that keeps its width, or whose record says
-// `holds_title`, is no narrower than its title's room); and where it gives way `word`, the
-// longest word of its texts, and `least`, the room of twelve characters of each. A record's
-// `icon_room` (the icon before each of its texts) is added to each of the three. The records
+// role (or, where its role is a function, its `measured_role`: a member, or a function of the
+// row giving the text to measure) does not give itself, measured on the texts that role shows of
+// `rows` (a list model or an array):
+//   need   its widest text on one line with the cell's padding, or on its badge where the record
+//          says `badge` (given `title_metrics`, at the
+//          header's size, a column that keeps its width, or whose record says `holds_title`, is
+//          no narrower than its title's room); where the record says `two_lines`, the least room
+//          in which each of its texts takes two lines;
+//   word   for a column that gives way, the longest word of its texts;
+//   least  for a column that gives way, the room of twelve characters of each;
+//   floor  where the record says `title_shrinks` (a long title over short texts), its widest
+//          text on one line, or its title at the least readable size where that is more.
+// A record's `icon_room` is added to the rooms of the texts drawn after its icon: every text, or
+// where its `icon` is a function of the row, those of the rows it gives an icon. The records
 // given are unchanged.
 function measured(columns, rows, title_metrics) {
     return (columns || []).map(column => {
         const role = !column ? undefined : typeof column.role === "string" ? column.role : column.measured_role
-        if (!column || !column.metrics || typeof role !== "string") {
+        if (!column || !column.metrics || (typeof role !== "string" && typeof role !== "function")) {
             return column
         }
-        const texts = ListModels.texts(rows, role)
-        const gives = column.gives_way !== undefined && column.gives_way >= 0
+        const metrics = column.metrics
+        const texts = typeof role === "string" ? ListModels.texts(rows, role) : role_texts(rows, role)
+        // A text whole on its one line: in the cell, or on its badge.
+        const one_line_room = (advance) => column.badge ? Math.ceil(advance) + badge_padding : figure_room(advance)
+        // The texts drawn after the icon, and the others.
+        const after_icon = []
+        const plain = []
         const icon = column.icon_room || 0
+        texts.forEach((text, index) => {
+            const row = ListModels.row_at(rows, index)
+            const has_icon = icon > 0 && (typeof column.icon !== "function"
+                                          || (row !== null && String(column.icon(row) || "") !== ""))
+            if (has_icon) {
+                after_icon.push(text)
+            } else {
+                plain.push(text)
+            }
+        })
+        // (A loop, not a spread: a list holds thousands of rows.)
+        const widest = (list) => list.reduce((most, text) => Math.max(most, metrics.advanceWidth(text)), 0)
+        const with_icon = (room, list) => list.length > 0 ? room + icon : 0
+        const gives = column.gives_way !== undefined && column.gives_way >= 0
         const copy = Object.assign({}, column)
         if (copy.need === undefined) {
-            let widest = 0
-            for (const text of texts) {
-                widest = Math.max(widest, column.metrics.advanceWidth(text))
-            }
-            copy.need = figure_room(widest + icon)
+            copy.need = column.two_lines
+                ? texts.reduce((most, text) => Math.max(most, least_two_line_room(metrics, text)), 0)
+                : one_line_room(Math.max(widest(plain), with_icon(widest(after_icon), after_icon)))
             if (title_metrics && (!gives || column.holds_title) && column.title !== undefined) {
                 copy.need = Math.max(copy.need, title_room(title_metrics, column.title))
             }
         }
         if (gives && copy.word === undefined) {
-            copy.word = word_room(column.metrics, texts.join(" ")) + icon
+            copy.word = Math.max(word_room(metrics, plain.join(" ")),
+                                 with_icon(word_room(metrics, after_icon.join(" ")), after_icon))
         }
         if (gives && copy.least === undefined) {
-            copy.least = least_shown_room(column.metrics, texts) + icon
+            copy.least = Math.max(least_shown_room(metrics, plain),
+                                  with_icon(least_shown_room(metrics, after_icon), after_icon))
+        }
+        if (column.title_shrinks && copy.floor === undefined) {
+            copy.floor = Math.max(one_line_room(widest(texts)),
+                                  title_metrics && column.title !== undefined
+                                      ? least_title_room(title_metrics, column.title) : 0)
         }
         return copy
     })
+}
+
+// The texts `text_of` (a function of a row) gives the rows of `rows`, "" where it gives none.
+function role_texts(rows, text_of) {
+    const texts = []
+    for (let i = 0; i < ListModels.row_count(rows); ++i) {
+        const row = ListModels.row_at(rows, i)
+        const text = row !== null ? text_of(row) : ""
+        texts.push(text !== undefined && text !== null ? String(text) : "")
+    }
+    return texts
 }
