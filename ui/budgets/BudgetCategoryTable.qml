@@ -56,9 +56,8 @@ Item {
         metrics: figure_metrics, title_shrinks: true })
     // A state keeps its words on one line on its badge ("À surveiller", never "À" over
     // "surveiller"): its floor is the room it needs.
-    readonly property var state_record: ({ title: qsTr("État"), role: root.state_text, tone: true, width: 150,
-                                           align: "center", need: root.state_column_room(),
-                                           floor: root.state_column_room() })
+    readonly property var state_record: ({ title: qsTr("État"), role: root.state_text, measured_role: root.state_text,
+                                           tone: true, width: 150, align: "center", metrics: state_metrics })
     readonly property real actions_room: Math.max(132, TableColumns.actions_room(root.edit_label_room, false, true))
     readonly property var compact_actions: ({
         compact_actions_width: Math.max(TableColumns.actions_room(22, false, true),
@@ -86,23 +85,6 @@ Item {
         return TableColumns.with_title_floors(TableColumns.layout(TableMeasure.measured(records, root.lines, title_metrics),
                                                                   actions, extra), title_metrics)
     }
-    // The room of the states the month's lines show, each on one line on its badge.
-    function state_column_room() {
-        return Math.max(root.title_room(qsTr("État")), ...root.shown_states().map(
-            text => TableMeasure.text_room(state_metrics.advanceWidth(text)) + 16))
-    }
-    // The states the month's lines show (the column takes their room, not that of states no
-    // line is in).
-    function shown_states() {
-        const states = []
-        for (let i = 0; i < ListModels.row_count(root.lines); ++i) {
-            const line = ListModels.row_at(root.lines, i)
-            if (line) {
-                states.push(root.state_text(line))
-            }
-        }
-        return states
-    }
     // A line's state by how much of its budget is spent.
     function state_text(line) {
         return line.overspent ? qsTr("Dépassé")
@@ -110,9 +92,6 @@ Item {
              : line.percent >= 80 ? qsTr("À surveiller") : qsTr("Dans les limites")
     }
     readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
-    function title_room(title) {
-        return TableMeasure.title_room(title_metrics, title)
-    }
     readonly property real visible_width: Math.max(root.width - 32, 50)
     readonly property real rows_width: TableLines.lines_width(root.table_lines, root.visible_width - 18)
     // The columns at the rows' width, computed once for the titles and every line.

@@ -158,8 +158,22 @@ TestCase {
               need: Math.max(Math.ceil(figure_metrics.advanceWidth("Écart au 05/03/2025")) + TableMeasure.badge_padding,
                              TableMeasure.title_room(title_metrics, "Rapprochement des relevés")),
               floor: Math.max(Math.ceil(figure_metrics.advanceWidth("Écart au 05/03/2025")) + TableMeasure.badge_padding,
-                              TableMeasure.least_title_room(title_metrics, "Rapprochement des relevés")) }
+                              TableMeasure.least_title_room(title_metrics, "Rapprochement des relevés")) },
+            // A state keeps its words on one line on the badge of its tone: its floor is its room.
+            { tag: "a state on the badge of its tone", rows: [{ percent: 85 }, { percent: 20 }],
+              record: { title: "État", role: state_text, measured_role: state_text, tone: true, align: "center",
+                        metrics: figure_metrics },
+              need: Math.max(TableMeasure.text_room(figure_metrics.advanceWidth("Dans les limites"))
+                                 + TableMeasure.tone_badge_padding,
+                             TableMeasure.title_room(title_metrics, "État")),
+              floor: Math.max(TableMeasure.text_room(figure_metrics.advanceWidth("Dans les limites"))
+                                  + TableMeasure.tone_badge_padding,
+                              TableMeasure.title_room(title_metrics, "État")) }
         ]
+    }
+
+    function state_text(row) {
+        return row.percent >= 80 ? "À surveiller" : "Dans les limites"
     }
 
     function gap_text(row) {

@@ -39,7 +39,8 @@
 //   badge      its text on a status badge (none while the text is empty); `measured` then
 //              takes its need from its texts on their badges
 //   progress   the row's progress bar under its text
-//   tone       its text on a badge of the row's status tone, in that tone's colour
+//   tone       its text on a badge of the row's status tone, in that tone's colour; `measured`
+//              then takes its need, and its floor, from its texts on one line on their badges
 //   colour     "credit" or "debit": an amount in the colour of its side while the row's
 //              amount_sign says which side holds it, muted when none; "signed": in the colour
 //              of the row's amount_sign

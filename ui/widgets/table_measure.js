@@ -28,6 +28,9 @@ var title_padding = 14
 // side inside the cell, and two pixels for the rounding.
 var badge_padding = 18
 
+// A state on the badge of its tone: 8 px either side inside the badge, beyond the cell's padding.
+var tone_badge_padding = 16
+
 // The room a user's text takes in a cell: its one-line width at the cell's size and
 // weight (`advance`, a font metrics' measure) and the cell's padding, up to the widest room,
 // beyond which it wraps onto a second line.
@@ -165,14 +168,15 @@ function actions_title_room(metrics, title) {
 // row giving the text to measure) does not give itself, measured on the texts that role shows of
 // `rows` (a list model or an array):
 //   need   its widest text on one line with the cell's padding, or on its badge where the record
-//          says `badge` (given `title_metrics`, at the
+//          says `badge` or `tone` (given `title_metrics`, at the
 //          header's size, a column that keeps its width, or whose record says `holds_title`, is
 //          no narrower than its title's room); where the record says `two_lines`, the least room
 //          in which each of its texts takes two lines;
 //   word   for a column that gives way, the longest word of its texts;
 //   least  for a column that gives way, the room of twelve characters of each;
 //   floor  where the record says `title_shrinks` (a long title over short texts), its widest
-//          text on one line, or its title at the least readable size where that is more.
+//          text on one line, or its title at the least readable size where that is more; where
+//          it says `tone`, its need: a state keeps its words on one line on its badge.
 // A record's `icon_room` is added to the rooms of the texts drawn after its icon: every text, or
 // where its `icon` is a function of the row, those of the rows it gives an icon. The records
 // given are unchanged.
@@ -185,7 +189,9 @@ function measured(columns, rows, title_metrics) {
         const metrics = column.metrics
         const texts = typeof role === "string" ? ListModels.texts(rows, role) : role_texts(rows, role)
         // A text whole on its one line: in the cell, or on its badge.
-        const one_line_room = (advance) => column.badge ? Math.ceil(advance) + badge_padding : figure_room(advance)
+        const one_line_room = (advance) => column.badge ? Math.ceil(advance) + badge_padding
+                                         : column.tone ? text_room(advance) + tone_badge_padding
+                                         : figure_room(advance)
         // The texts drawn after the icon, and the others.
         const after_icon = []
         const plain = []
@@ -220,6 +226,9 @@ function measured(columns, rows, title_metrics) {
         if (gives && copy.least === undefined) {
             copy.least = Math.max(least_shown_room(metrics, plain),
                                   with_icon(least_shown_room(metrics, after_icon), after_icon))
+        }
+        if (column.tone && copy.floor === undefined) {
+            copy.floor = copy.need
         }
         if (column.title_shrinks && copy.floor === undefined) {
             copy.floor = Math.max(one_line_room(widest(texts)),

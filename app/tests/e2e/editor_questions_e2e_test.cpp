@@ -249,7 +249,9 @@ TEST_F(AccountsOwnerQuestionTest, AnUntickedOwnerAsksBeforeANewAccountDropsIt) {
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "accounts_table/account_row_0"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
-        step({"click", "editor_panel/owner_0"}) + step({"wait_item", "editor_panel/owner_0", "checked", "false"}) +
+        // The box is unticked once the editor is drawn, as a user sees it.
+        step({"drawn"}) + step({"click", "editor_panel/owner_0"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "false"}) +
         // By the keyboard: Tab reaches "Continuer la modification", whose Return goes on
         // editing; a second Tab reaches "Abandonner les modifications", left for the clicks.
         step({"click", "new_account_button"}) + step({"wait_item", "unsaved_question_loader/confirm_button"}) +

@@ -383,6 +383,21 @@ private:
             return acted();
         }
         if (verb == QLatin1String("scroll_to_ends")) return scroll_to_ends();
+        if (verb == QLatin1String("drawn")) {
+            if (phase_ == 0) {
+                phase_ = 1;
+                frame_drawn_ = false;
+                QObject::disconnect(frame_watch_);
+                frame_watch_ = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [self = weak_from_this()] {
+                    if (const auto script = self.lock()) script->frame_drawn_ = true;
+                });
+                view.requestUpdate();
+                return waiting(QStringLiteral("no frame drawn"));
+            }
+            if (!frame_drawn_) return waiting(QStringLiteral("no frame drawn"));
+            QObject::disconnect(frame_watch_);
+            return Outcome::done;
+        }
         if (verb == QLatin1String("wait")) {
             const QString now = text_of(window.property(field.value(1).toUtf8().constData()));
             if (now == field.value(2)) return Outcome::done;
@@ -801,6 +816,9 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     int phase_ = 0;
     bool acted_ = false;
+    // The window's frames, watched while a "drawn" step waits for one.
+    QMetaObject::Connection frame_watch_;
+    bool frame_drawn_ = false;
     // The first click of a double click: where and when it was, what the watched property read.
     QPointF press_point_;
     int press_time_ = 0;

@@ -25,6 +25,9 @@
 //   wait_not <property> <value>  until the main window's property no longer reads <value>
 //   wait_item <path> [<property> <value>]   until the item is shown (and its property reads <value>)
 //   gone <path>                  until no such item is shown
+//   drawn                        until the window has drawn a frame: what a user sees before
+//                                acting (an editor takes its values as opened on the frame's
+//                                animation tick, after a wait may already have seen them)
 //   report <property>            "property|<name>|<value>"
 //   report_item <path> <property>   "item|<path>|<property>|<value>"
 //   geometry <path>              "geometry|<path>|x|y|width|height" in window pixels
