@@ -363,6 +363,52 @@ TEST_F(NetWorthControllerTest, AnAssetOrDebtRefusalNamesItsFieldAndGoesOnceMende
     }
 }
 
+// A refusal of a stored asset's new valuation stands under the date or the value it names and
+// goes once that field reads; the field still wrong, or an edit of the other, leaves it.
+TEST_F(NetWorthControllerTest, AValuationRefusalNamesItsFieldAndGoesOnceMended) {
+    const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
+    load();
+    const QString id = QString::fromStdString(fund.id().to_string());
+    MainWindow& w = window();
+    w.open_financial_asset(id);
+    settle();
+    ASSERT_EQ(w.get_net_worth_editor_mode(), 2);
+    using Set = void (MainWindow::*)(const QString&);
+    struct Case {
+        const char* name;
+        Set set;
+        const char* wrong;
+        const char* still_wrong;
+        Set other;
+        const char* other_text;
+        const char* mended;
+        texts::EditorField field;
+    };
+    const Case cases[] = {
+        {"date", &MainWindow::set_asset_valuation_date, "32/03/2024", "x", &MainWindow::set_asset_valuation_amount, "6",
+         "01/03/2024", texts::EditorField::valuation_date},
+        {"value", &MainWindow::set_asset_valuation_amount, "-5", "5,001", &MainWindow::set_asset_valuation_date,
+         "02/03/2024", "5", texts::EditorField::initial_value},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.set_asset_valuation_date(QStringLiteral("01/03/2024"));
+        w.set_asset_valuation_amount(QStringLiteral("5"));
+        (w.*c.set)(QString::fromUtf8(c.wrong));
+        w.add_asset_valuation(id, w.get_asset_valuation_date(), w.get_asset_valuation_amount());
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_TRUE(runner().jobs().empty());
+        EXPECT_EQ(w.get_net_worth_refused_field(), static_cast<int>(c.field));
+        (w.*c.set)(QString::fromUtf8(c.still_wrong));
+        (w.*c.other)(QString::fromUtf8(c.other_text));
+        EXPECT_EQ(status(), refusal);
+        (w.*c.set)(QString::fromUtf8(c.mended));
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(w.get_net_worth_refused_field(), 0);
+    }
+}
+
 TEST_F(NetWorthControllerTest, ClosingTheEditorTakesItsRefusalAway) {
     load();
     // The asset form, an asset's panel, the debt form.

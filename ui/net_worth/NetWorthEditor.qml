@@ -380,6 +380,13 @@ Rectangle {
                     onEdited: root.page.valuation_date = new_valuation_date.text
                     Accessible.name: qsTr("Date de valorisation")
                 }
+                MessageSlot {
+                    name: "new_valuation_date_refusal"
+                    width: parent.width
+                    pixel_size: 12
+                    room_from_first_message: true
+                    text: root.refusal_of(16)
+                }
                 Binding {
                     target: new_valuation_date
                     property: "text"
@@ -392,6 +399,13 @@ Rectangle {
                     text: root.page.valuation_value
                     onTextEdited: root.page.valuation_value = text
                     Accessible.name: qsTr("Valeur")
+                }
+                MessageSlot {
+                    name: "new_valuation_value_refusal"
+                    width: parent.width
+                    pixel_size: 12
+                    room_from_first_message: true
+                    text: root.refusal_of(17)
                 }
                 Text {
                     text: qsTr("Historique des valorisations")

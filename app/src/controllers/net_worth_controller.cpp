@@ -71,7 +71,8 @@ void NetWorthController::register_callbacks() const {
           &MainWindow::loan_form_date_a_changed, &MainWindow::loan_form_duration_text_changed,
           &MainWindow::loan_form_amount_b_changed, &MainWindow::loan_form_payment_day_text_changed,
           &MainWindow::loan_form_rate_text_changed, &MainWindow::loan_preview_choice_a_changed,
-          &MainWindow::outstanding_principal_date_changed, &MainWindow::outstanding_principal_amount_changed}) {
+          &MainWindow::outstanding_principal_date_changed, &MainWindow::outstanding_principal_amount_changed,
+          &MainWindow::asset_valuation_date_changed, &MainWindow::asset_valuation_amount_changed}) {
         QObject::connect(window, changed, window, [self, window] { self.withdraw_mended_form_refusal(*window); });
     }
     window->on_load_net_worth([self] { self.load(); });
@@ -137,6 +138,16 @@ void NetWorthController::withdraw_mended_form_refusal(MainWindow& window) const 
                                               .acquisition_cost = window.get_asset_form_acquisition_cost(),
                                               .valuation_date = window.get_asset_form_valuation_date(),
                                               .initial_value = window.get_asset_form_current_value()});
+    } else if (mode == EditorMode::asset) {
+        // A stored asset's valuation: its date, then its value in the asset's currency.
+        const auto id = id_of(view(window).editor_asset_id());
+        const domain::Asset* const asset = id ? cached_asset(*id) : nullptr;
+        if (shown == text_of(asset_valuation_input_text)) {
+            mended = date_of(window.get_asset_valuation_date()).has_value();
+        } else if (shown == text_of(invalid_valuation_value_text) && asset != nullptr) {
+            mended =
+                parse_required_amount(window.get_asset_valuation_amount().toStdString(), asset->currency()).has_value();
+        }
     } else if (mode == EditorMode::new_liability &&
                liability_kind_of_index(window.get_liability_form_kind_index()) != domain::LiabilityKind::Mortgage) {
         const LoanEditorView loan{window};

@@ -523,5 +523,47 @@ INSTANTIATE_TEST_SUITE_P(Screens, LoanRefusalsTest,
                              return name;
                          });
 
+// A refused valuation of a stored asset stands under the date or the value it names, both in
+// view in the least window at display scale 1.5, not above the footer past the valuations;
+// it goes once the field reads.
+TEST_F(NetWorthEditorsTest, AValuationRefusalStandsUnderItsFieldInView) {
+    const std::string panel = "net_worth_editor/";
+    const auto refused = [&](const std::string& what, const std::string& field, const std::string& refusal) {
+        return step({"wait_item", panel + refusal}) + step({"in_view", what, panel + field}) +
+               step({"in_view", what, panel + refusal}) + step({"report_item", panel + refusal, "text"}) +
+               step({"gone", panel + "editor_status"}) + step({"shot", shot("valuation-refusal-" + what)});
+    };
+    const std::string script =
+        first_user_on_management() + step({"click", "net_worth_page/add_asset"}) +
+        step({"wait", "net_worth_editor_mode", "1"}) + step({"type", panel + "asset_name_field", "Voilier"}) +
+        step({"type", panel + "asset_valuation_date_field", "01/01/2024"}) +
+        step({"type", panel + "asset_value_field", "30000"}) + step({"click", panel + "asset_owner_0"}) +
+        step({"click", panel + "editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_assets", "1"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"resize", "853", "480"}) + step({"click", "net_worth_management/asset_row_0"}) +
+        step({"wait", "net_worth_editor_mode", "2"}) +
+        // A value below zero, then a date that is none.
+        step({"type", panel + "valuation_value_field", "-5"}) + step({"click", panel + "editor_action"}) +
+        refused("value", "valuation_value_field", "new_valuation_value_refusal") +
+        step({"type", panel + "valuation_value_field", "32000"}) + step({"wait", "net_worth_status_text", ""}) +
+        step({"type", panel + "valuation_date_field/line_edit", "31/02/2024"}) +
+        step({"click", panel + "editor_action"}) +
+        refused("date", "valuation_date_field", "new_valuation_date_refusal") +
+        step({"type", panel + "valuation_date_field/line_edit", "01/02/2024"}) +
+        step({"wait", "net_worth_status_text", ""});
+    const auto lines = run_script(script, {"QT_SCALE_FACTOR=1.5"});
+
+    int in_view = 0;
+    for (const auto& line : lines) {
+        if (line.fields.front() == "in_view") ++in_view;
+        EXPECT_NE(line.fields.front(), "unseen") << line.fields.back();
+    }
+    EXPECT_EQ(in_view, 4);
+    EXPECT_EQ(reported(lines, panel + "new_valuation_value_refusal.text"), "Valeur de valorisation invalide.");
+    EXPECT_EQ(reported(lines, panel + "new_valuation_date_refusal.text"),
+              "Sélectionnez un actif et saisissez une date valide.");
+    EXPECT_EQ(stored("SELECT count(*) FROM asset_valuations"), std::vector<std::string>{"1"});
+}
+
 }  // namespace
 }  // namespace quillmoor::app

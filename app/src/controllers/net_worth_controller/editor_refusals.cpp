@@ -37,6 +37,9 @@ EditorField refused_field(const QString& shown) {
         {invalid_initial_value_text, initial_value},
         {liability_valuation_input_text, valuation_date},
         {valuation_date_order_text, valuation_date},
+        // An asset's valuation panel: its date and its value, as the asset form's.
+        {asset_valuation_input_text, valuation_date},
+        {invalid_valuation_value_text, initial_value},
         {invalid_outstanding_text, outstanding},
     };
     for (const auto& [text, field] : named) {
