@@ -430,7 +430,8 @@ Rectangle {
                     // The column titles over the valuations, their value column lined up with the amounts.
                     Rectangle {
                         objectName: "valuation_header"
-                        width: parent.width
+                        // As wide as the rows under it.
+                        width: 322
                         height: 36
                         color: Theme.surface_muted
                         border.color: Theme.border
