@@ -168,10 +168,9 @@ function actions_title_room(metrics, title) {
 // row giving the text to measure) does not give itself, measured on the texts that role shows of
 // `rows` (a list model or an array):
 //   need   its widest text on one line with the cell's padding, or on its badge where the record
-//          says `badge` or `tone` (given `title_metrics`, at the
-//          header's size, a column that keeps its width, or whose record says `holds_title`, is
-//          no narrower than its title's room); where the record says `two_lines`, the least room
-//          in which each of its texts takes two lines;
+//          says `badge` or `tone`; where it says `two_lines`, the least room in which each of its
+//          texts takes two lines. Given `title_metrics` (the header's size), a column that keeps
+//          its width, or whose record says `holds_title`, is no narrower than its title's room;
 //   word   for a column that gives way, the longest word of its texts;
 //   least  for a column that gives way, the room of twelve characters of each;
 //   floor  where the record says `title_shrinks` (a long title over short texts), its widest
@@ -196,10 +195,10 @@ function measured(columns, rows, title_metrics) {
         const after_icon = []
         const plain = []
         const icon = column.icon_room || 0
+        const icon_of_row = typeof column.icon === "function" ? column.icon : null
         texts.forEach((text, index) => {
-            const row = ListModels.row_at(rows, index)
-            const has_icon = icon > 0 && (typeof column.icon !== "function"
-                                          || (row !== null && String(column.icon(row) || "") !== ""))
+            const row = icon > 0 && icon_of_row ? ListModels.row_at(rows, index) : null
+            const has_icon = icon > 0 && (!icon_of_row || (row !== null && String(icon_of_row(row) || "") !== ""))
             if (has_icon) {
                 after_icon.push(text)
             } else {
