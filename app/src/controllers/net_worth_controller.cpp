@@ -25,6 +25,16 @@ void set_owner_lists(MainWindow& window, const std::vector<domain::Person>& pers
     window.set_liability_owner_choices(owner_choices(persons, liability_owners));
 }
 
+// Whether the refusal `shown` of a dated amount (a stored asset's valuation, a debt's
+// outstanding amount) is mended: its date reads, or its amount reads in `currency` (none where
+// the item is no longer known).
+bool dated_amount_mended(const QString& shown, const QString& date, std::string_view date_refusal,
+                         const QString& amount, std::string_view amount_refusal, const domain::Currency* currency) {
+    if (shown == text_of(date_refusal)) return date_of(date).has_value();
+    return shown == text_of(amount_refusal) && currency != nullptr &&
+           parse_required_amount(amount.toStdString(), *currency).has_value();
+}
+
 }  // namespace
 
 NetWorthController::NetWorthController(ControllerContext context, storage::Database database,
@@ -142,12 +152,9 @@ void NetWorthController::withdraw_mended_form_refusal(MainWindow& window) const 
         // A stored asset's valuation: its date, then its value in the asset's currency.
         const auto id = id_of(view(window).editor_asset_id());
         const domain::Asset* const asset = id ? cached_asset(*id) : nullptr;
-        if (shown == text_of(asset_valuation_input_text)) {
-            mended = date_of(window.get_asset_valuation_date()).has_value();
-        } else if (shown == text_of(invalid_valuation_value_text) && asset != nullptr) {
-            mended =
-                parse_required_amount(window.get_asset_valuation_amount().toStdString(), asset->currency()).has_value();
-        }
+        mended = dated_amount_mended(shown, window.get_asset_valuation_date(), asset_valuation_input_text,
+                                     window.get_asset_valuation_amount(), invalid_valuation_value_text,
+                                     asset != nullptr ? &asset->currency() : nullptr);
     } else if (mode == EditorMode::new_liability &&
                liability_kind_of_index(window.get_liability_form_kind_index()) != domain::LiabilityKind::Mortgage) {
         const LoanEditorView loan{window};
@@ -165,13 +172,9 @@ void NetWorthController::withdraw_mended_form_refusal(MainWindow& window) const 
         // The update of a debt's outstanding amount: its date, then its amount.
         const auto id = id_of(view(window).editor_liability_id());
         const domain::Liability* const liability = id ? cached_liability(*id) : nullptr;
-        if (shown == text_of(liability_valuation_input_text)) {
-            mended = date_of(window.get_outstanding_principal_date()).has_value();
-        } else if (shown == text_of(invalid_outstanding_text) && liability != nullptr) {
-            mended =
-                parse_required_amount(window.get_outstanding_principal_amount().toStdString(), liability->currency())
-                    .has_value();
-        }
+        mended = dated_amount_mended(shown, window.get_outstanding_principal_date(), liability_valuation_input_text,
+                                     window.get_outstanding_principal_amount(), invalid_outstanding_text,
+                                     liability != nullptr ? &liability->currency() : nullptr);
     }
     if (mended) window.set_net_worth_status_text(QString());
 }
