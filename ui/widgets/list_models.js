@@ -26,8 +26,7 @@ function longest_text(model, field) {
     let longest = ""
     const count = row_count(model)
     for (let i = 0; i < count; ++i) {
-        const row = row_at(model, i)
-        const text = row && row[field] !== undefined && row[field] !== null ? String(row[field]) : ""
+        const text = text_of(row_at(model, i), field)
         if (text.length > longest.length) {
             longest = text
         }
@@ -46,13 +45,19 @@ function widest_advance(metrics, model, field) {
     return widest
 }
 
-// The texts of one field over the rows, "" where a row has none.
+// The text `field` (a member's name, or a function of the row) gives `row`; "" where it gives
+// none.
+function text_of(row, field) {
+    const value = !row || field === undefined ? undefined : typeof field === "function" ? field(row) : row[field]
+    return value === undefined || value === null ? "" : String(value)
+}
+
+// The texts of one field (see text_of) over the rows, "" where a row has none.
 function texts(model, field) {
     const result = []
     const count = row_count(model)
     for (let i = 0; i < count; ++i) {
-        const row = row_at(model, i)
-        result.push(row && row[field] !== undefined && row[field] !== null ? String(row[field]) : "")
+        result.push(text_of(row_at(model, i), field))
     }
     return result
 }

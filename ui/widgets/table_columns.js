@@ -1,5 +1,6 @@
 .pragma library
 .import "table_measure.js" as TableMeasure
+.import "list_models.js" as ListModels
 
 // The column rule shared by table headers and table rows.
 //
@@ -135,10 +136,7 @@ function record(layout, index) {
 function cell_texts(layout, source) {
     const result = []
     for (let i = 0; i < column_count; ++i) {
-        const role = record(layout, i).role
-        const value = !source || role === undefined ? undefined
-                    : typeof role === "function" ? role(source) : source[role]
-        result.push(value === undefined || value === null ? "" : String(value))
+        result.push(ListModels.text_of(source, record(layout, i).role))
     }
     return result
 }

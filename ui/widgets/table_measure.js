@@ -186,7 +186,7 @@ function measured(columns, rows, title_metrics) {
             return column
         }
         const metrics = column.metrics
-        const texts = typeof role === "string" ? ListModels.texts(rows, role) : role_texts(rows, role)
+        const texts = ListModels.texts(rows, role)
         // A text whole on its one line: in the cell, or on its badge.
         const one_line_room = (advance) => column.badge ? Math.ceil(advance) + badge_padding
                                          : column.tone ? text_room(advance) + tone_badge_padding
@@ -236,15 +236,4 @@ function measured(columns, rows, title_metrics) {
         }
         return copy
     })
-}
-
-// The texts `text_of` (a function of a row) gives the rows of `rows`, "" where it gives none.
-function role_texts(rows, text_of) {
-    const texts = []
-    for (let i = 0; i < ListModels.row_count(rows); ++i) {
-        const row = ListModels.row_at(rows, i)
-        const text = row !== null ? text_of(row) : ""
-        texts.push(text !== undefined && text !== null ? String(text) : "")
-    }
-    return texts
 }
