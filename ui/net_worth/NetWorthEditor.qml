@@ -430,8 +430,7 @@ Rectangle {
                     // The column titles over the valuations, their value column lined up with the amounts.
                     Rectangle {
                         objectName: "valuation_header"
-                        // As wide as the rows under it.
-                        width: 322
+                        width: parent.width
                         height: 36
                         color: Theme.surface_muted
                         border.color: Theme.border

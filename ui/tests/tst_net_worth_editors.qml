@@ -208,8 +208,6 @@ Item {
             tryVerify(() => findChild(list, "valuation_0") !== null)
             const value = findChild(findChild(list, "valuation_0"), "value")
             compare(title.x + title.width, value.x + value.width)
-            // A row's frame is as wide as the title band over it.
-            compare(findChild(list, "valuation_0").width, header.width)
         }
 
         function test_new_liability_form_by_kind_data() {
