@@ -171,11 +171,12 @@ protected:
         AccountsController{context(), database(), [] { return today; }, {}}.register_callbacks();
     }
 
-    // A new account's opening is dated today; without one it counts from zero.
-    std::string account(const std::string& name, std::string_view code, std::int64_t opening = 0) {
+    // A new account's opening is dated on `opened_on`; without one it counts from its first entry.
+    std::string account(const std::string& name, std::string_view code, std::int64_t opening = 0,
+                        CalendarDate opened_on = today) {
         auto created = application::account_service::create_account(
             database(), {name, domain::AccountType::Checking, currency(code), {ann_}, ""},
-            domain::Money{currency(code), opening}, today);
+            domain::Money{currency(code), opening}, opened_on);
         EXPECT_TRUE(created.has_value());
         return created ? created->id().to_string() : std::string();
     }
@@ -278,6 +279,37 @@ TEST_F(AccountsChartTest, MessagesInsteadOfTheChart) {
     EXPECT_EQ(count(page().chart_time_axis()), 0);
     EXPECT_EQ(labels(), (std::vector<std::string>{"EUR"}));
     EXPECT_EQ(page().chart_start_text().toStdString(), drawn_start);
+}
+
+// An account made with a zero opening stores none: it starts with its first entry, as an
+// account with an opening starts with its opening, so the months before every account's
+// start stay gaps and the period has no start balance.
+TEST_F(AccountsChartTest, AnAccountOpenedAtZeroCountsFromItsFirstEntry) {
+    account("Courant", "EUR", 100000, day(2025, 9, 30));
+    const std::string savings = account("Livret", "EUR");
+    posted(savings, "2026-03-31", -2000);
+    window().set_balance_chart_period_index(2);  // April 2025 to March 2026
+    chart_now();
+    EXPECT_EQ(message(), "");
+    EXPECT_TRUE(page().chart_partial());
+    // September 2025 to March 2026: Courant from its opening, Livret's fee in March.
+    EXPECT_EQ(bar_texts(), (std::vector<std::string>{money(100000), money(100000), money(100000), money(100000),
+                                                     money(100000), money(100000), money(98000)}));
+    EXPECT_EQ(page().chart_start_text().toStdString(), "—");
+    EXPECT_EQ(page().chart_end_text().toStdString(), money(98000));
+    EXPECT_EQ(page().chart_change_text().toStdString(), "—");
+
+    // A card whose first entry comes after the period: no point of it is known, and it
+    // asks for no opening, since it was opened at zero.
+    posted(account("Carte", "USD"), "2026-04-15", -500);
+    window().set_balance_chart_period_index(0);  // January to March 2026
+    chart_now();
+    page().set_chart_currency_index(1);
+    chart_now();
+    EXPECT_EQ(labels(), (std::vector<std::string>{"EUR", "USD"}));
+    EXPECT_EQ(message(), chart::chart_before_accounts_text);
+    EXPECT_TRUE(page().chart_partial());
+    EXPECT_EQ(count(page().chart_bars()), 0);
 }
 
 TEST_F(AccountsChartTest, OnlyTheNewestChartIsShownWhateverTheOrderOfArrival) {

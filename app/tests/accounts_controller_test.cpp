@@ -909,6 +909,28 @@ TEST(AccountHistoryView, ThinningKeepsTheEndsAndEachBucketsExtremes) {
     EXPECT_EQ(texts::drawn_points(std::vector<std::int64_t>(240, 5)).size(), 240U);
 }
 
+// A zero opening stores none: the card was opened at zero, so its history starts from
+// 0,00 the day before its first entry and its change is what every entry moved it by.
+TEST_F(AccountsControllerTest, AnAccountOpenedAtZeroShowsItsHistoryFromZero) {
+    const std::string card = stored_account("Carte");
+    posted(card, "2026-01-15", -2400);
+    posted(card, "2026-02-03", -38717);
+    posted(card, "2026-03-28", -30000);
+    window().open_account_history(QString::fromStdString(card));
+    runner().run_until_idle();
+    EXPECT_FALSE(page().history_partial());
+    EXPECT_EQ(window().get_account_history_point_count(), 4);
+    EXPECT_EQ(window().get_account_history_first_date(), QStringLiteral("14/01/2026"));
+    EXPECT_EQ(window().get_account_history_first_balance().toStdString(), money(0));
+    EXPECT_EQ(window().get_account_history_last_balance().toStdString(), money(-71117));
+    EXPECT_EQ(window().get_account_history_change().toStdString(), money(-71117));
+    // The line leaves from zero at its left edge.
+    const auto first = window().get_account_history_rows()->row<HistoryPointData>(0);
+    EXPECT_EQ(first.x, 0);
+    EXPECT_EQ(first.date, QStringLiteral("14/01/2026"));
+    EXPECT_EQ(first.balance.toStdString(), money(0));
+}
+
 TEST_F(AccountsControllerTest, OnlyTheNewestHistoryOpeningIsShownWhileTheViewIsOpen) {
     const std::string first = stored_account("First", "EUR", 100);
     const std::string second = stored_account("Second", "EUR", 200);

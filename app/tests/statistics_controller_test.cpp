@@ -200,9 +200,9 @@ TEST_F(StatisticsControllerTest, ANewCategoryChoiceRebuildsItsSubcategories) {
 }
 
 // The history starts with the currency's first account: one opened later held nothing
-// before it existed, and one made with a zero opening (none stored) started from zero, so
-// all it holds is known. A period is partial only when it starts before that; the badge
-// says only that.
+// before it existed, and one made with a zero opening (none stored) started from zero with
+// its first entry. A period is partial only when it starts before that; the badge says
+// only that.
 TEST_F(StatisticsControllerTest, TheHistoryStartsWithTheFirstAccountAndOnlyEarlierPeriodsArePartial) {
     with_household();
     const auto day = [](int y, unsigned m, unsigned d) { return *domain::CalendarDate::from_ymd(y, m, d); };
@@ -246,10 +246,11 @@ TEST_F(StatisticsControllerTest, TheHistoryStartsWithTheFirstAccountAndOnlyEarli
     view(window()).set_trend_period_index(false, 2);
     view(window()).set_trend_period_index(true, 2);
 
-    // A card made today with a zero opening, its first entry today: it cuts nothing short.
+    // A card made today with a zero opening, its first entry today: it starts today, so the
+    // history still starts in June, and what was partial stays so.
     const std::string card = account("Carte", "EUR", 0, today);
     operation(card, "2026-12-26", -2500);
-    check({{0, false}, {2, false}, {4, false}});
+    check({{0, false}, {1, false}, {2, true}, {4, true}, {5, true}});
 }
 
 // A period without any income or expense says so instead of drawing an axis from 0,00 € to
@@ -415,17 +416,18 @@ TEST_F(StatisticsAnalysisServiceTest, ANegativeAccountWithoutOpeningHangsBelowAZ
     window().set_statistics_analysis_period_index(0);  // October to December
     refresh("EUR", 0);
     EXPECT_EQ(window().get_statistics_analysis_status_text(), QString());
-    // October holds nothing yet: zero is the highest balance, and the axis ends there.
+    // Every balance is below zero: the axis ends at zero, on top.
     EXPECT_EQ(view(window()).cash_zero_y(), 0) << "every balance is at most zero";
     const auto bars = rows_of<ChartTickData>(view(window()).cash_markers());
-    ASSERT_EQ(bars.size(), 3u);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_TRUE(bars.front().text.contains("80,00")) << bars.front().text.toStdString();
     EXPECT_TRUE(bars.back().text.contains("200,00")) << bars.back().text.toStdString();
     EXPECT_GT(bars.back().value, view(window()).cash_zero_y()) << "the last balance hangs below the zero line";
-    // Without an opening the card started from zero: October, before its first entry, is
-    // known and holds nothing.
-    EXPECT_FALSE(view(window()).cash_partial());
-    EXPECT_TRUE(window().get_statistics_cash_opening_text().contains("0,00"))
-        << window().get_statistics_cash_opening_text().toStdString();
+    // Without an opening the card started from zero with its first entry: October, before
+    // it, is a gap, and the note names the card with that entry's date.
+    EXPECT_TRUE(view(window()).cash_partial());
+    EXPECT_EQ(window().get_statistics_cash_opening_text(), "\u2014");
+    EXPECT_EQ(window().get_statistics_cash_opened_text(), "Carte (10/11/2026)");
 }
 
 // The cash card follows the accounts page: each account from its own opening, a gap only
@@ -448,20 +450,23 @@ TEST_F(StatisticsAnalysisServiceTest, EachAccountCountsFromItsOpeningAndTheNoteN
     EXPECT_EQ(window().get_statistics_cash_opened_text(), "Courant (30/09/2026), Livret (12/11/2026)");
     EXPECT_EQ(window().get_statistics_cash_opening_text(), "\u2014");
 
-    // Over three months nothing is missing; a card made today with a zero opening changes
-    // nothing of it.
+    // A card made today with a zero opening starts with its first entry: over three months
+    // nothing is missing, and the note names it beside Livret.
     const std::string card = account("Carte", "EUR", 0, today);
     operation(card, "2026-12-26", -2500);
     window().set_statistics_analysis_period_index(0);
     refresh("EUR", 0);
     EXPECT_FALSE(view(window()).cash_partial());
     EXPECT_EQ(view(window()).cash_markers()->count(), 3);
-    EXPECT_EQ(window().get_statistics_cash_opened_text(), "Livret (12/11/2026)");
-    // Over twelve months the card known all along gives every month a balance.
+    EXPECT_EQ(window().get_statistics_cash_opened_text(), "Carte (26/12/2026), Livret (12/11/2026)");
+    // Over twelve months the months before Courant's opening stay gaps.
     window().set_statistics_analysis_period_index(2);
     refresh("EUR", 0);
-    EXPECT_FALSE(view(window()).cash_partial());
-    EXPECT_EQ(view(window()).cash_markers()->count(), 12);
+    EXPECT_TRUE(view(window()).cash_partial());
+    EXPECT_EQ(view(window()).cash_markers()->count(), 4);
+    EXPECT_EQ(window().get_statistics_cash_opening_text(), "\u2014");
+    EXPECT_EQ(window().get_statistics_cash_opened_text(),
+              "Carte (26/12/2026), Courant (30/09/2026), Livret (12/11/2026)");
 }
 
 }  // namespace

@@ -204,12 +204,12 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
 // In Dark: an account made on the page, a purchase of today made on the Transactions screen,
 // and the balance chart the page then draws from them, with the editor's notices.
 TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
-    const std::string last_bar = "accounts_page/chart_panel/balance_chart/chart_canvas/chart_bar_11/chart_bar_layer";
+    const std::string last_bar = "accounts_page/chart_panel/balance_chart/chart_canvas/chart_bar_0/chart_bar_layer";
     const std::string script =
         first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
         step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +
         step({"wait", "theme_index", "4"}) +
-        // An account without opening: it counts from zero.
+        // An account without opening: it counts from zero with its first entry.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"wait_item", "editor_panel/opening_import_hint"}) + step({"type", "editor_panel/name_field", "Courant"}) +
@@ -242,11 +242,11 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
     EXPECT_NE(reported(lines, AccountsView::chart_change_property).find("0,00"), std::string::npos)
         << "no entry yet: a flat zero";
     EXPECT_EQ(reported(lines, "balance_chart_message"), "");
-    EXPECT_EQ(reported(lines, AccountsView::chart_bars_property), "12");
-    // Eleven month ends at zero, today at −45,50: nothing above zero, so zero is the top
-    // edge and the axis steps down in round amounts.
+    // Today's −45,50 alone, the account starting with it: nothing above zero, so zero is the
+    // top edge and the axis steps down in round amounts; the year has no start balance.
+    EXPECT_EQ(reported(lines, AccountsView::chart_bars_property), "1");
     EXPECT_EQ(reported(lines, "balance_chart_zero_line"), "0");
-    EXPECT_NE(reported(lines, AccountsView::chart_change_property, 1).find("45,50"), std::string::npos);
+    EXPECT_EQ(reported(lines, AccountsView::chart_change_property, 1), "\u2014");
     EXPECT_NE(reported(lines, "accounts_page/chart_panel/chart_summary_text.text").find("Variation : "),
               std::string::npos);
     EXPECT_EQ(reported(lines, "editor_panel/opening_recalculation_notice.text"),

@@ -135,14 +135,14 @@ TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
 // line, the cash card hangs its red bar from a zero line at the top; the account and the
 // period the user picks are still chosen after another page was shown.
 TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoicesStay) {
-    // December's bar: the months before the purchase hold nothing.
-    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_11/chart_bar_layer";
+    // December's bar, the only one: the card starts with the purchase.
+    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_0/chart_bar_layer";
     const std::string balance_bar = "statistics_page/balance_bar_0";
     const std::string script =
         new_user() + new_account("Carte") + purchase("120,00") +
         // The accounts page's chart of the same twelve months.
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-        step({"wait", "balance_chart_series_c", "12"}) + step({"wait", "balance_chart_loading", "false"}) +
+        step({"wait", "balance_chart_series_c", "1"}) + step({"wait", "balance_chart_loading", "false"}) +
         step({"report", "balance_chart_series_c"}) + step({"report", "balance_chart_flag"}) + enter_analysis() +
         step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"}) +
         // The cash card's choosers lie below the window's height.
@@ -173,14 +173,14 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
     EXPECT_EQ(reported(lines, StatisticsView::cash_zero_y_property), "0");
     EXPECT_EQ(reported(lines, "statistics_analysis_status_text"), "");
     EXPECT_EQ(reported(lines, StatisticsView::history_bars_property), "1");
-    // Made with a zero opening, the card started from zero: its first entry today cuts
-    // neither chart to one bar, and nothing of the year is partial.
-    EXPECT_EQ(reported(lines, "balance_chart_series_c"), "12");
-    EXPECT_EQ(reported(lines, "statistics_analysis_series_c"), "12");
-    EXPECT_EQ(reported(lines, "balance_chart_flag"), "false");
-    EXPECT_EQ(reported(lines, "statistics_cash_flag"), "false");
-    EXPECT_EQ(reported(lines, StatisticsView::partial_history_property), "false");
-    EXPECT_EQ(reported(lines, "statistics_history_current_period"), "true");
+    // Made with a zero opening, the card started from zero with its first entry, today:
+    // both charts draw that one month, and the months before it are a partial history.
+    EXPECT_EQ(reported(lines, "balance_chart_series_c"), "1");
+    EXPECT_EQ(reported(lines, "statistics_analysis_series_c"), "1");
+    EXPECT_EQ(reported(lines, "balance_chart_flag"), "true");
+    EXPECT_EQ(reported(lines, "statistics_cash_flag"), "true");
+    EXPECT_EQ(reported(lines, StatisticsView::partial_history_property), "true");
+    EXPECT_EQ(reported(lines, "statistics_history_current_period"), "false");
     EXPECT_EQ(reported(lines, "statistics_analysis_account_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_history_period_index"), "1");
     EXPECT_EQ(reported(lines, "statistics_page/account/chooser.displayText"), "Carte");
@@ -205,8 +205,9 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
 
 // An account opened today with its balance: both charts draw its one month, both say the
 // history is partial, and the cash card's note names the account that opens within the
-// period; once a card made with a zero opening has an entry, the whole year is known. In
-// French and Spanish, at 1280 × 720 and 1920 × 1080, the note stands whole in the card.
+// period; a card made with a zero opening starts with its first entry, today, so the year
+// before stays a gap on both charts and the note names the card too. In French and
+// Spanish, at 1280 × 720 and 1920 × 1080, the note stands whole in the card.
 TEST_F(StatisticsScreenTest, TheCashCardAndTheAccountsChartAgreeAndTheNoteNamesTheNewAccount) {
     const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     const std::string note = "statistics_page/cash_summary_slot/cash_partial_note";
@@ -241,7 +242,11 @@ TEST_F(StatisticsScreenTest, TheCashCardAndTheAccountsChartAgreeAndTheNoteNamesT
         step({"choose", "editor_panel/account_field", "Carte"}) + step({"type", "editor_panel/amount_field", "45,50"}) +
         step({"type", "editor_panel/label_field", "Courses"}) + step({"click", "editor_panel/save_correction_button"}) +
         step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_state", "false"}) + enter_analysis() +
-        step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"});
+        step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"}) +
+        step({"report", "statistics_cash_opened_text"}) + step({"report", "statistics_cash_opening_text"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"wait", "balance_chart_loading", "false"}) + step({"report", "balance_chart_series_c"}) +
+        step({"report", "balance_chart_flag"}) + step({"report", "balance_chart_text_a"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "balance_chart_series_c"), "1");
@@ -258,9 +263,16 @@ TEST_F(StatisticsScreenTest, TheCashCardAndTheAccountsChartAgreeAndTheNoteNamesT
         if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
     }
     EXPECT_EQ(checked, 4);
-    // The card known all along: every month of the year has a balance, none is missing.
-    EXPECT_EQ(reported(lines, "statistics_analysis_series_c", 1), "12");
-    EXPECT_EQ(reported(lines, "statistics_cash_flag", 1), "false");
+    // The card starts today with its first entry: the months before stay gaps on both
+    // charts, the year has no start balance, and the note names both accounts.
+    EXPECT_EQ(reported(lines, "statistics_analysis_series_c", 1), "1");
+    EXPECT_EQ(reported(lines, "statistics_cash_flag", 1), "true");
+    EXPECT_EQ(reported(lines, "statistics_cash_opened_text", 1),
+              "Carte (" + today + "), Compte courant commun (" + today + ")");
+    EXPECT_EQ(reported(lines, "statistics_cash_opening_text"), "\u2014");
+    EXPECT_EQ(reported(lines, "balance_chart_series_c", 1), "1");
+    EXPECT_EQ(reported(lines, "balance_chart_flag", 1), "true");
+    EXPECT_EQ(reported(lines, "balance_chart_text_a"), "\u2014");
 }
 
 // Dark and English in a window too narrow for the side-by-side sections.
@@ -273,8 +285,8 @@ TEST_F(StatisticsScreenTest, TheNarrowLayoutInDarkAndEnglish) {
                                                                  << "\nwindow-maximized=false\n";
     // The offscreen platform grabs the window at one pixel per logical pixel.
     const auto at = [](QPoint logical) { return logical; };
-    // December's bar: the months before the purchase hold nothing.
-    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_11/chart_bar_layer";
+    // December's bar, the only one: the card starts with the purchase.
+    const std::string cash_bar = "statistics_page/cash_canvas/chart_bar_0/chart_bar_layer";
     const std::string script =
         new_user() + step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
         step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +

@@ -148,6 +148,13 @@ Result<AccountBalanceHistory> balance_history(storage::Executor executor, const 
         if (!history) return history;
         // No opening means opened at zero: only entries before the opening make it partial.
         history->partial = opening_date && !history->points.empty() && *opening_date != history->points.front().date;
+        // The zero it was opened at is its first known balance, the day before its first entry.
+        if (!opening_date && !history->points.empty()) {
+            if (const auto before = history->points.front().date.add_days(-1)) {
+                history->points.insert(history->points.begin(),
+                                       AccountBalancePoint{domain::Money{history->account.currency(), 0}, *before});
+            }
+        }
         history->entries_after = *later;
         return history;
     });

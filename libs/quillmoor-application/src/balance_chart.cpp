@@ -6,7 +6,6 @@
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/statistics_periods.hpp"
 #include "quillmoor/storage/account_repository.hpp"
-#include "quillmoor/storage/net_worth_history.hpp"
 
 namespace quillmoor::application::balance_chart {
 
@@ -50,11 +49,6 @@ Result<BalanceChart> load(storage::Executor executor, std::string_view main_curr
         for (const auto& account : *accounts) {
             if (account.currency() == *currency) selected.push_back(account.id());
         }
-        // A point the chart leaves unknown asks for an opening only where one is missing.
-        auto opened = storage::net_worth_history::account_opening_dates(connection, home->id());
-        if (!opened) return fail(std::move(opened.error()));
-        chart.opening_missing =
-            std::ranges::any_of(selected, [&](const EntityId& id) { return !opened->contains(id); });
         auto series = statistics_analysis::cash_balances(connection, home->id(), *currency, selected, *ends,
                                                          range->start, std::nullopt);
         if (!series) return fail(std::move(series.error()));

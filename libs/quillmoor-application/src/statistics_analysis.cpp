@@ -95,15 +95,14 @@ Result<std::unordered_map<EntityId, CalendarDate>> history_starts(storage::Conne
     if (!starts) return fail(std::move(starts.error()));
     auto first_entries = storage::net_worth_history::account_first_entry_dates(connection, household);
     if (!first_entries) return fail(std::move(first_entries.error()));
-    // An opening, when there is one, is where the account's history starts; without one it
-    // started from zero, and every entry it holds is known.
-    for (const auto& entry : *first_entries) starts->try_emplace(entry.first, known_all_along());
+    // An opening, when there is one, is where the account's history starts. A zero opening
+    // stores none: such an account starts from zero with its first entry, and held nothing
+    // before it, as an account with an opening held nothing before its opening.
+    for (const auto& [account, first] : *first_entries) starts->try_emplace(account, first);
     return std::move(*starts);
 }
 
 }  // namespace
-
-CalendarDate known_all_along() noexcept { return *CalendarDate::from_ymd(CalendarDate::min_year, 1, 1); }
 
 Result<StatisticsAnalysis> cash_balances(storage::Connection& connection, const EntityId& household,
                                          const domain::Currency& currency, std::span<const EntityId> selected,

@@ -295,7 +295,7 @@ TEST_F(AccountWritesTest, TheOpeningIsReadThroughTheOpeningsIndexNotTheAccountsE
     EXPECT_EQ(plan.find("transaction_entries_account"), std::string::npos) << plan;
 }
 
-TEST_F(AccountWritesTest, HistoryStartsAtTheFirstEntryAndIsPartialOnlyBeforeTheOpening) {
+TEST_F(AccountWritesTest, AHistoryWithoutOpeningStartsFromZeroAndIsPartialOnlyBeforeAnOpening) {
     posted("a", "2026-01-10", "savings", 1000);
     posted("b", "2026-01-10", "savings", -300);
     posted("c", "2026-02-01", "savings", 50);
@@ -304,8 +304,10 @@ TEST_F(AccountWritesTest, HistoryStartsAtTheFirstEntryAndIsPartialOnlyBeforeTheO
     ASSERT_TRUE(unopened) << unopened.error().debug();
     EXPECT_FALSE(unopened->partial);  // no opening: opened at zero
     EXPECT_TRUE(unopened->entries_after);
+    // The zero it was opened at comes first, the day before its first entry.
     EXPECT_EQ(unopened->points,
-              (std::vector<AccountBalancePoint>{{eur(700), date("2026-01-10")}, {eur(750), date("2026-02-01")}}));
+              (std::vector<AccountBalancePoint>{
+                  {eur(0), date("2026-01-09")}, {eur(700), date("2026-01-10")}, {eur(750), date("2026-02-01")}}));
 
     // An opening given now is dated on the first entry: still whole.
     ASSERT_TRUE(

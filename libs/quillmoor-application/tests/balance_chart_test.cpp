@@ -141,11 +141,11 @@ TEST_F(BalanceChartTest, TheHistoryStartsWithTheCurrencysEarliestAccount) {
          6,
          {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4000, 4000},
          true},
-        {"savings without opening used before main's opening",
+        {"savings without opening, its first entry before main's opening",
          {{102, "2023-11-05", 4000, kSavings, "standard"}},
          6,
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4000, 4000},
-         false},
+         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4000, 4000},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

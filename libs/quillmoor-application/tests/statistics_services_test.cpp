@@ -445,25 +445,33 @@ TEST_F(StatisticsServicesTest, EachAccountIsKnownFromItsOpeningElseFromItsFirstE
     ASSERT_TRUE(starts) << starts.error().debug();
     EXPECT_EQ(starts->size(), 2u);
     EXPECT_EQ(starts->at(id(kMain)), date("2024-03-10"));
-    // Without an opening Savings started from zero: all it holds is known.
-    EXPECT_EQ(starts->at(id(kSavings)), statistics_analysis::known_all_along());
+    // Without an opening Savings started from zero with its first entry.
+    EXPECT_EQ(starts->at(id(kSavings)), date("2024-02-15"));
 
-    // Savings is known all along; Main adds nothing before its opening.
+    // January lies before both starts; Main adds nothing before its opening.
     auto both = statistics_analysis::analyze(*database, EUR, date("2024-01-01"), date("2024-04-30"), date("2024-05-01"),
                                              false, std::nullopt);
     ASSERT_TRUE(both) << both.error().debug();
-    EXPECT_EQ(both->points, (std::vector<BalancePoint>{{date("2024-01-31"), eur(0)},
+    EXPECT_EQ(both->points, (std::vector<BalancePoint>{{date("2024-01-31"), std::nullopt},
                                                        {date("2024-02-29"), eur(3000)},
                                                        {date("2024-03-31"), eur(103000)},
                                                        {date("2024-04-30"), eur(106000)}}));
-    EXPECT_FALSE(both->partial_history);
-    EXPECT_EQ(both->opened, (std::vector<AccountStart>{{id(kMain), date("2024-03-10")}}));
+    EXPECT_TRUE(both->partial_history);
+    EXPECT_EQ(both->opened,
+              (std::vector<AccountStart>{{id(kMain), date("2024-03-10")}, {id(kSavings), date("2024-02-15")}}));
     auto savings = statistics_analysis::analyze(*database, EUR, date("2024-01-01"), date("2024-04-30"),
                                                 date("2024-05-01"), false, id(kSavings));
     ASSERT_TRUE(savings);
-    EXPECT_EQ(savings->points[0].balance, eur(0));
+    EXPECT_EQ(savings->points[0].balance, std::nullopt);
     EXPECT_EQ(savings->points[1].balance, eur(3000));
-    EXPECT_TRUE(savings->opened.empty());
+    EXPECT_EQ(savings->opened, (std::vector<AccountStart>{{id(kSavings), date("2024-02-15")}}));
+    // A period after its first entry holds all of it.
+    auto later = statistics_analysis::analyze(*database, EUR, date("2024-03-01"), date("2024-04-30"),
+                                              date("2024-05-01"), false, id(kSavings));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->points.front().balance, eur(3000));
+    EXPECT_FALSE(later->partial_history);
+    EXPECT_TRUE(later->opened.empty());
 }
 
 // The analysis page and the accounts page draw one household's cash alike: each account
@@ -489,19 +497,23 @@ TEST_F(StatisticsServicesTest, TheAnalysisAndTheAccountsChartAgreeOnTheHousehold
         ASSERT_TRUE(chart->series);
         EXPECT_EQ(*chart->series, *analysis);
     }
-    // Over twelve months: the card known all along holds nothing before today, so the
-    // months before September's opening read zero, and nothing is partial.
+    // Over twelve months: the card starts with its first entry, today, as the others start
+    // with their openings, so the months before September's opening are gaps, and the card
+    // is named among the accounts that start within the period.
     auto year = statistics_range(today, static_cast<int>(StatisticsPeriodChoice::Last12Months));
     ASSERT_TRUE(year);
     auto twelve =
         statistics_analysis::analyze(*database, EUR, year->start, year->end, today, year->quarterly, std::nullopt);
     ASSERT_TRUE(twelve);
     ASSERT_FALSE(twelve->points.empty());
-    EXPECT_EQ(twelve->points.front().balance, eur(0));
+    for (const auto& point : twelve->points) {
+        EXPECT_EQ(point.balance.has_value(), point.date >= date("2026-09-30")) << point.date.to_iso();
+    }
     EXPECT_EQ(twelve->points.back().balance, eur(250000 - 12000 + 40000 - 4500));
-    EXPECT_FALSE(twelve->partial_history);
-    EXPECT_EQ(twelve->opened,
-              (std::vector<AccountStart>{{id(kMain), date("2026-09-30")}, {id(kSavings), date("2026-11-12")}}));
+    EXPECT_TRUE(twelve->partial_history);
+    EXPECT_EQ(twelve->opened, (std::vector<AccountStart>{{id(kCard), date("2026-12-29")},
+                                                         {id(kMain), date("2026-09-30")},
+                                                         {id(kSavings), date("2026-11-12")}}));
     // Without the card, the months before the first opening are a gap, and only they.
     auto accounts =
         statistics_analysis::analyze(*database, EUR, year->start, year->end, today, year->quarterly, id(kMain));
@@ -510,14 +522,15 @@ TEST_F(StatisticsServicesTest, TheAnalysisAndTheAccountsChartAgreeOnTheHousehold
         EXPECT_EQ(point.balance.has_value(), point.date >= date("2026-09-30")) << point.date.to_iso();
     }
     EXPECT_TRUE(accounts->partial_history);
-    // Over three months nothing is missing either; only Savings opens within them.
+    // Over three months nothing is missing; Savings and the card start within them.
     auto quarter = statistics_range(today, static_cast<int>(StatisticsPeriodChoice::Last3Months));
     ASSERT_TRUE(quarter);
     auto recent = statistics_analysis::analyze(*database, EUR, quarter->start, quarter->end, today, quarter->quarterly,
                                                std::nullopt);
     ASSERT_TRUE(recent);
     EXPECT_FALSE(recent->partial_history);
-    EXPECT_EQ(recent->opened, (std::vector<AccountStart>{{id(kSavings), date("2026-11-12")}}));
+    EXPECT_EQ(recent->opened,
+              (std::vector<AccountStart>{{id(kCard), date("2026-12-29")}, {id(kSavings), date("2026-11-12")}}));
 }
 
 // Fifteen years, 2010 to 2024, on Main and Savings: on the 1st a rent of 800.00

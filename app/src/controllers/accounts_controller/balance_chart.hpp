@@ -17,8 +17,6 @@ namespace quillmoor::app::controllers::accounts_controller {
 
 // Shown instead of the chart when it cannot be drawn; the window translates them.
 inline constexpr const char* chart_unavailable_text = "Données indisponibles.";
-inline constexpr const char* chart_needs_openings_text =
-    "Historique indisponible : renseignez le solde initial de chaque compte pour afficher son évolution.";
 inline constexpr const char* chart_before_accounts_text =
     "Aucun solde sur cette période : les comptes n'existaient pas encore.";
 

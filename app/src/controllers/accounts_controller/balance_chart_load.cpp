@@ -45,11 +45,9 @@ void show_chart(MainWindow& window, const application::balance_chart::BalanceCha
     auto view = balance_chart_view(chart.series->points, *chart.currency, format::current_locale());
     if (!view) {
         empty_chart(window);
-        // Unknown points ask for an opening only where one is missing; a period before
-        // every account's opening just has no balance.
-        const char* const message = !chart.series->partial_history ? chart_unavailable_text
-                                    : chart.opening_missing        ? chart_needs_openings_text
-                                                                   : chart_before_accounts_text;
+        // Every account counts from its start (its opening, or its first entry after a zero
+        // opening): a period without a known point lies before all of them.
+        const char* const message = chart.series->partial_history ? chart_before_accounts_text : chart_unavailable_text;
         window.set_balance_chart_message(text_of(message));
         return;
     }

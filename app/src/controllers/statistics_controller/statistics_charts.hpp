@@ -43,9 +43,8 @@ enum class Note : std::uint8_t {
 
 // The account currencies, sorted byte by byte without duplicates, and for each the
 // first day its whole history is known: the earliest history start of its accounts (an
-// account's opening; one without an opening but with entries is known all along). An
-// account with neither holds nothing and does not count; none when no account of the
-// currency has a start.
+// account's opening; the first entry of one without an opening). An account with neither
+// holds nothing and does not count; none when no account of the currency has a start.
 struct Currencies {
     std::vector<std::string> codes;
     std::map<std::string, std::optional<domain::CalendarDate>> history_starts;

@@ -73,9 +73,10 @@ struct AccountEditorState {
                                                               const domain::EntityId& account_id);
 
 // One account's balance at the end of each day with entries, up to `today`, from its
-// first entry. An account without opening starts at zero, as if opened at zero: the
-// history is partial only when entries come before its opening. Entries after today
-// are left out and flagged.
+// first entry. An account without opening was opened at zero: its history starts with a
+// zero balance on the day before its first entry, so its change counts every entry. The
+// history is partial only when entries come before an opening. Entries after today are
+// left out and flagged.
 [[nodiscard]] Result<AccountBalanceHistory> balance_history(storage::Executor executor,
                                                             const domain::EntityId& account_id,
                                                             domain::CalendarDate today);

@@ -26,9 +26,6 @@ struct BalanceChart {
     // The currency drawn and its points; both none when the household has no account.
     std::optional<std::string> currency;
     std::optional<StatisticsAnalysis> series;
-    // An account of the currency has no opening balance: a point it leaves unknown asks for
-    // one, where a point before every account's opening asks for nothing.
-    bool opening_missing = false;
 
     friend bool operator==(const BalanceChart&, const BalanceChart&) = default;
 };
@@ -37,8 +34,8 @@ struct BalanceChart {
 // choice, over the period `period_index` names on `today` (the statistics periods
 // 0..6), by the same rule as the analysis page's cash balance
 // (`statistics_analysis::cash_balances`): each account counts from its opening, an
-// account without opening balance from zero all along, and a point before any account
-// existed has no balance. Reads the kept day sums of the accounts, never one row per
+// account without opening balance from zero with its first entry, and a point before any
+// account existed has no balance. Reads the kept day sums of the accounts, never one row per
 // entry, in one read transaction.
 // DashboardDateRangeOutOfBounds for another period index; HouseholdNotFound.
 [[nodiscard]] Result<BalanceChart> load(storage::Executor executor, std::string_view main_currency,

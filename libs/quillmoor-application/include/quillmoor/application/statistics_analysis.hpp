@@ -57,11 +57,10 @@ struct StatisticsAnalysis {
 namespace statistics_analysis {
 
 // The day from which each account of the household counts: its opening's date. An
-// account without an opening (a zero opening stores none) started from zero, so once it
-// has entries it is known all along and starts on `known_all_along()`. Accounts with
-// neither are absent: they hold nothing, whatever the day. Reads only, in one read
-// transaction; HouseholdNotFound without a household.
-[[nodiscard]] domain::CalendarDate known_all_along() noexcept;
+// account without an opening (a zero opening stores none) started from zero with its
+// first entry, so it starts on that entry's date. Accounts with neither are absent: they
+// hold nothing, whatever the day. Reads only, in one read transaction;
+// HouseholdNotFound without a household.
 [[nodiscard]] Result<std::unordered_map<domain::EntityId, domain::CalendarDate>> account_history_starts(
     storage::Executor executor);
 
