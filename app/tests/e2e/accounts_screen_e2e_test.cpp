@@ -231,6 +231,13 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
         step({"shot", shot("chart-dark")}) + step({"geometry", "accounts_page/chart_panel/chart_card"}) +
         step({"geometry", last_bar}) + step({"geometry", "accounts_table"}) +
         step({"geometry", "accounts_page/chart_panel/chart_title"}) +
+        // Its own history starts from the zero it was opened at.
+        step({"click", "accounts_table/account_row_0/history_action"}) +
+        step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_loading", "false"}) +
+        step({"wait_item", "history_view/figures"}) + step({"report", "account_history_first_balance"}) +
+        step({"report", "account_history_change"}) + step({"report", "account_history_point_count"}) +
+        step({"shot", shot("history-dark")}) + step({"click", "history_view/history_close"}) +
+        step({"wait", "account_history_open", "false"}) +
         // The editor of the account says what a change of its opening recalculates.
         step({"click", "accounts_table/account_row_0"}) + step({"wait", "account_editor_name", "Courant"}) +
         step({"wait_item", "editor_panel/opening_recalculation_notice"}) +
@@ -249,6 +256,12 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
     EXPECT_EQ(reported(lines, AccountsView::chart_change_property, 1), "\u2014");
     EXPECT_NE(reported(lines, "accounts_page/chart_panel/chart_summary_text.text").find("Variation : "),
               std::string::npos);
+    // Opened at zero the day before the purchase: the change is all the purchase moved.
+    EXPECT_EQ(reported(lines, "account_history_point_count"), "2");
+    EXPECT_EQ(reported(lines, "account_history_first_balance").rfind("0,00", 0), 0u)
+        << reported(lines, "account_history_first_balance");
+    EXPECT_NE(reported(lines, "account_history_change").find("45,50"), std::string::npos)
+        << reported(lines, "account_history_change");
     EXPECT_EQ(reported(lines, "editor_panel/opening_recalculation_notice.text"),
               "Modifier le solde de départ recalcule tous les soldes de ce compte. Il sera daté de la première "
               "opération du compte.");
