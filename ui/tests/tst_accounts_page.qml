@@ -811,6 +811,28 @@ Item {
             same_colour(findChild(findChild(page, "history_view"), "card").color, Theme[data.card], "the card")
         }
 
+        // Its footer's "Fermer" closes it as the × and Escape do, under the chart at its right.
+        function test_history_closes_by_its_footer_button_data() {
+            return [{ tag: "French", label: "Fermer" }, { tag: "German", language: "de", label: "Schließen" }]
+        }
+        function test_history_closes_by_its_footer_button(data) {
+            verify(UiLanguage.select(data.language || ""))
+            const page = make({ history_open: true, history_point_count: 2, history_rows: two_points })
+            const view = findChild(page, "history_view")
+            tryVerify(() => view.item !== null)
+            const button = findChild(view.item, "history_footer_close")
+            verify(button, "a footer button")
+            compare(button.text, data.label)
+            verify(button.primary)
+            const card = findChild(view.item, "card")
+            const content = findChild(view.item, "content")
+            fuzzyCompare(button.x + button.width, content.x + content.width, 0.5)
+            verify(content.y + content.height <= button.y, "the content ends above the footer")
+            verify(button.y + button.height <= card.height, "the footer in the card")
+            mouseClick(button)
+            compare(page.history_open, false)
+        }
+
         function test_history_closes_on_escape() {
             const page = make({ history_open: true })
             const view = findChild(page, "history_view")
