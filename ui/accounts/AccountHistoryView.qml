@@ -6,8 +6,8 @@ import "../widgets/list_models.js" as ListModels
 
 // One account's balance history over the page: a dimmed layer that takes every pointer
 // event and the keyboard (Escape closes), and an 820 × 550 card with the account, its
-// states and notices, the first and last balances with the change, and the step line of
-// the balances, drawn from positions in thousandths of the chart.
+// states and notices, the first and last balances with the change, the step line of the
+// balances, drawn from positions in thousandths of the chart, and "Fermer" in its footer.
 FocusScope {
     id: root
 
@@ -117,7 +117,7 @@ FocusScope {
             x: 24
             y: notices.y + notices.height + 12
             width: card.width - 48
-            height: card.height - y - 20
+            height: Math.max(0, footer_close.y - 12 - y)
 
             Text {
                 objectName: "state_text"
@@ -320,6 +320,16 @@ FocusScope {
                     color: Theme.text_muted
                 }
             }
+        }
+
+        Button {
+            id: footer_close
+            objectName: "history_footer_close"
+            x: card.width - 24 - width
+            y: card.height - 20 - height
+            primary: true
+            text: qsTr("Fermer")
+            onClicked: root.page.history_open = false
         }
     }
 

@@ -18,12 +18,22 @@ Rectangle {
     readonly property var line_fits: TableLines.line_fits(root.page.lines, root.table_width)
     readonly property int row_count: ListModels.row_count(root.page.accounts)
     readonly property int total_count: ListModels.row_count(root.page.account_totals)
+    // The right edge of the balance column (on the figures' row of lines on two rows): every
+    // total ends there, under the balances it sums.
+    readonly property real balance_right: {
+        const two_rows = !!root.page.lines && root.page.lines.two_rows
+        const layout = root.page.lines ? (two_rows ? root.page.lines.second : root.page.lines.first) : null
+        const fit = root.line_fits ? (two_rows ? root.line_fits.second : root.line_fits.first) : null
+        const records = layout && Array.isArray(layout.records) ? layout.records : []
+        const index = records.findIndex((record) => record.role === "balance_money")
+        return index >= 0 && fit ? fit.starts[index] + fit.widths[index] : root.table_width - 12
+    }
     // Every total at one size: the widest takes the room it needs beside the label (at least
     // 160 px), and only where even the widest row cannot hold it do all of them come down
     // together, so that no currency's total reads smaller than another's.
     readonly property real total_widest: Math.ceil(ListModels.widest_advance(total_metrics, root.page.account_totals,
                                                                             "amount_text")) + 1
-    readonly property real total_room: Math.max(0, Math.min(Math.max(160, root.total_widest), root.table_width - 24 - 100 - 120))
+    readonly property real total_room: Math.max(0, Math.min(Math.max(160, root.total_widest), root.balance_right - 12 - 120))
     readonly property int total_pixel_size: root.total_widest <= root.total_room ? 15
                                             : Math.max(9, Math.floor(15 * root.total_room / root.total_widest))
     FontMetrics {
@@ -115,11 +125,12 @@ Rectangle {
                     Column {
                         x: 12
                         y: 10
-                        width: Math.max(0, total.width - 24 - 100 - root.total_room)
+                        width: Math.max(0, root.balance_right - root.total_room - 12)
                         spacing: 2
                         Text {
+                            objectName: "total_title"
                             width: parent.width
-                            text: qsTr("Total des comptes") + (root.total_count > 1 ? " " + total.model.currency : "")
+                            text: qsTr("Total des comptes") + (root.total_count > 1 ? " · " + total.model.currency : "")
                             textFormat: Text.PlainText
                             font.pixelSize: 13
                             font.weight: 600
@@ -139,7 +150,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "total_amount"
-                        x: total.width - 12 - 100 - width
+                        x: root.balance_right - width
                         width: root.total_room
                         height: total.height
                         verticalAlignment: Text.AlignVCenter

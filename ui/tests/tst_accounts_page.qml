@@ -57,6 +57,10 @@ Item {
         ListElement { amount_text: "1 114,06 €"; count_text: "2"; currency: "EUR"; sign: 1; plural: true }
     }
     ListModel {
+        id: one_total
+        ListElement { amount_text: "1 114,06 €"; count_text: "2"; currency: "EUR"; sign: 1; plural: true }
+    }
+    ListModel {
         id: owners
         Component.onCompleted: {
             owners.append({ id: "p-1", name: "Ann", selected: true })
@@ -250,6 +254,41 @@ Item {
             compare(chf.fontInfo.pixelSize, 15)
             verify(chf.contentWidth <= chf.width + 0.5, chf.contentWidth + " in " + chf.width)
             verify(!chf.truncated)
+        }
+
+        function test_totals_end_under_the_balances_data() {
+            return [
+                { tag: "two currencies", width: 1200, totals: two_totals, title: "Total des comptes · CHF" },
+                { tag: "one currency", width: 1200, totals: one_total, title: "Total des comptes" },
+                { tag: "two currencies, German, 1700", width: 1700, language: "de", totals: two_totals,
+                  title: "Kontostand gesamt · CHF" },
+                { tag: "editor open, 1060", width: 1060, editor: true, totals: two_totals,
+                  title: "Total des comptes · CHF" },
+                { tag: "lines on two rows", width: 560, totals: two_totals, title: "Total des comptes · CHF",
+                  two_rows: true },
+            ]
+        }
+        // Each total is named by its currency after " · " when there are several, and ends at
+        // the balance column's right edge, under the balances it sums.
+        function test_totals_end_under_the_balances(data) {
+            verify(UiLanguage.select(data.language || ""))
+            const page = make({ accounts: three_accounts, account_totals: data.totals, width: data.width,
+                                account_editor_open: !!data.editor })
+            waitForRendering(page)
+            compare(page.lines.two_rows, !!data.two_rows)
+            const balance = data.two_rows ? findChild(findChild(page, "account_row_0_figures"), "cell_2")
+                                          : findChild(findChild(page, "account_row_0"), "cell_5")
+            verify(balance)
+            const column_right = balance.mapToItem(page, balance.width, 0).x
+            const total = findChild(page, "total_row_0")
+            compare(findChild(total, "total_title").text, data.title)
+            const amount = findChild(total, "total_amount")
+            fuzzyCompare(amount.mapToItem(page, amount.width, 0).x, column_right, 0.5)
+            compare(amount.horizontalAlignment, Text.AlignRight)
+            verify(amount.contentWidth <= amount.width + 0.5, amount.contentWidth + " in " + amount.width)
+            const title = findChild(total, "total_title")
+            verify(title.mapToItem(page, title.width, 0).x <= amount.mapToItem(page, 0, 0).x + 0.5,
+                   "the title stops before the amount")
         }
 
         function test_row_actions_raise_the_accounts_id() {
@@ -770,6 +809,28 @@ Item {
             same_colour(findChild(page, "future_notice").color, Theme.warning, "the future-entries note")
             same_colour(findChild(page, "partial_badge").color, Theme.warning, "the partial-history note")
             same_colour(findChild(findChild(page, "history_view"), "card").color, Theme[data.card], "the card")
+        }
+
+        // Its footer's "Fermer" closes it as the × and Escape do, under the chart at its right.
+        function test_history_closes_by_its_footer_button_data() {
+            return [{ tag: "French", label: "Fermer" }, { tag: "German", language: "de", label: "Schließen" }]
+        }
+        function test_history_closes_by_its_footer_button(data) {
+            verify(UiLanguage.select(data.language || ""))
+            const page = make({ history_open: true, history_point_count: 2, history_rows: two_points })
+            const view = findChild(page, "history_view")
+            tryVerify(() => view.item !== null)
+            const button = findChild(view.item, "history_footer_close")
+            verify(button, "a footer button")
+            compare(button.text, data.label)
+            verify(button.primary)
+            const card = findChild(view.item, "card")
+            const content = findChild(view.item, "content")
+            fuzzyCompare(button.x + button.width, content.x + content.width, 0.5)
+            verify(content.y + content.height <= button.y, "the content ends above the footer")
+            verify(button.y + button.height <= card.height, "the footer in the card")
+            mouseClick(button)
+            compare(page.history_open, false)
         }
 
         function test_history_closes_on_escape() {

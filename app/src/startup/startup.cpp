@@ -8,6 +8,7 @@
 #include "platform/files.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/domain/text.hpp"
+#include "quillmoor/storage/backup_automatic.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
 #include "startup/startup_choice.hpp"
 #include "startup_status_texts.hpp"
@@ -81,30 +82,14 @@ std::string database_error_text(BackupErrorKind kind) {
     }
 }
 
-bool automatic_backup_beside(const std::filesystem::path& data_file) {
-    const std::string stem = data_file.stem().string();
-    if (stem.empty()) return false;
-    std::error_code error;
-    const std::filesystem::path folder = data_file.has_parent_path() ? data_file.parent_path() : ".";
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        // "<stem>.autobackup.<stamp>-<id>.sqlite", the stem cut at 80 characters.
-        const auto marker = name.find(".autobackup.");
-        if (marker == std::string::npos || marker == 0 || !name.ends_with(".sqlite")) continue;
-        const std::string_view prefix = std::string_view(name).substr(0, marker);
-        const bool same_stem = prefix == stem || (prefix.size() >= 80 && stem.starts_with(prefix));
-        if (same_stem && entry.is_regular_file(error)) return true;
-    }
-    return false;
-}
-
 std::string remembered_file_error_text(BackupErrorKind kind, const std::filesystem::path& data_file) {
     switch (kind) {
     case BackupErrorKind::BackupDamaged:
     case BackupErrorKind::InvalidReferences:
     case BackupErrorKind::DataFileDamaged:
-        return with_file_name(automatic_backup_beside(data_file) ? damaged_file_with_backup_text : damaged_file_text,
-                              data_file.filename().string());
+        return with_file_name(
+            storage::automatic_backup::backup_beside(data_file) ? damaged_file_with_backup_text : damaged_file_text,
+            data_file.filename().string());
     default: return database_error_text(kind);
     }
 }

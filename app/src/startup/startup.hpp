@@ -71,9 +71,6 @@ inline constexpr std::string_view state_file_unreadable =
 // beside it; any other refusal as database_error_text.
 [[nodiscard]] std::string remembered_file_error_text(BackupErrorKind kind, const std::filesystem::path& data_file);
 
-// Whether an automatic backup of `data_file` lies beside it.
-[[nodiscard]] bool automatic_backup_beside(const std::filesystem::path& data_file);
-
 // The household of every new data file.
 // Run once per start on the open data file, and on a file just created: a file without a
 // household gets "Foyer par défaut" with the whole built-in catalogue, in one write, so a

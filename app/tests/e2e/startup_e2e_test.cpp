@@ -144,6 +144,37 @@ TEST_F(StartupEndToEndTest, ADamagedDataFileIsNamedAndItsAutomaticBackupRestores
     EXPECT_EQ(read_bytes(path), damaged) << "the damaged file is left as it was";
 }
 
+// An empty data file at the default place is what the creation of one leaves before its
+// schema is built: the program builds it and opens as on a new file. The same file emptied
+// once its automatic backup was made has lost its data: the start names the damage and that
+// backup, and leaves the file as it is, with no lock file beside it that was not there.
+TEST_F(StartupEndToEndTest, AnEmptyDataFileOpensAsANewOneUnlessItsBackupShowsItHeldData) {
+    ASSERT_TRUE(platform_folder());
+    const fs::path path = folder_ / "quillmoor.sqlite";
+    const fs::path lock = path.string() + ".lock";
+    write(path, "");
+    const int first = start_driven();
+    wait_for_report("main-window", first);
+    EXPECT_EQ(terminate(first), 0);
+    EXPECT_EQ(storage::backup_repository::validate_backup_file(path).value_or(0), storage::migrations().back().version);
+    EXPECT_NE(read_bytes(lock), "") << "the clean close is marked";
+
+    open_until_the_automatic_backup();
+    ASSERT_EQ(names_with(".autobackup.").size(), 1U);
+    // Emptied as a copy or a synchronisation may leave it, without its lock file.
+    write(path, "");
+    fs::remove(lock);
+    fs::remove(report_);
+    const int second = start_driven();
+    const std::string message =
+        "Le fichier de données « quillmoor.sqlite » est endommagé : Quillmoor ne peut pas l’ouvrir. Une sauvegarde "
+        "automatique est conservée dans son dossier : « Importer une sauvegarde » la restaure dans un nouveau fichier.";
+    EXPECT_EQ(wait_for_report("startup-window", second, message).fields.at(1), message);
+    EXPECT_EQ(terminate(second), 0);
+    EXPECT_EQ(read_bytes(path), "") << "the damaged file is left as it was";
+    EXPECT_FALSE(fs::exists(lock)) << "no lock file left beside it";
+}
+
 // A termination signal while the start checks the file after an unclean close, or while it
 // applies a restore, ends the program at once; the file is neither taken as damaged nor as
 // checked, and the next start does the step again. The step's first read is held until the

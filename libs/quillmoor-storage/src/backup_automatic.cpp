@@ -27,6 +27,13 @@ namespace automatic_backup {
 
 namespace {
 
+// The data file's stem as its backups' names carry it: its first 80 characters.
+std::string named_stem(const std::string& stem) {
+    std::size_t end = 0;
+    for (std::size_t count = 0; count < 80 && end < stem.size(); ++count) (void)domain::next_code_point(stem, end);
+    return stem.substr(0, end);
+}
+
 bool receipt_before(const Receipt& left, const Receipt& right) {
     if (left.timestamp != right.timestamp) return left.timestamp < right.timestamp;
     return left.id.bytes() < right.id.bytes();
@@ -52,12 +59,23 @@ BackupResult<fs::path> file_name(const Receipt& receipt) {
     if (stem.empty() || !domain::is_valid_utf8(stem)) return backup_fail(Kind::FileInaccessible);
     const fs::path folder = target.parent_path();
     if (folder.empty()) return backup_fail(Kind::FileInaccessible);
-    std::size_t end = 0;
-    for (std::size_t count = 0; count < 80 && end < stem.size(); ++count) (void)domain::next_code_point(stem, end);
     bool ok = true;
     const std::string time = utc_stamp(static_cast<std::time_t>(receipt.timestamp), &ok);
     if (!ok) return backup_fail(Kind::FileInaccessible);
-    return folder / (stem.substr(0, end) + ".autobackup." + time + "-" + receipt.id.to_string() + ".sqlite");
+    return folder / (named_stem(stem) + ".autobackup." + time + "-" + receipt.id.to_string() + ".sqlite");
+}
+
+bool backup_beside(const fs::path& data_file) {
+    const std::string stem = data_file.stem().native();
+    if (stem.empty() || !domain::is_valid_utf8(stem)) return false;
+    const std::string named = named_stem(stem) + ".autobackup.";
+    std::error_code error;
+    const fs::path folder = data_file.has_parent_path() ? data_file.parent_path() : ".";
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().native();
+        if (name.starts_with(named) && name.ends_with(".sqlite") && is_plain_file(entry.path())) return true;
+    }
+    return false;
 }
 
 bool is_plain_file(const fs::path& path) { return bfs::entry_type(path) == bfs::EntryType::Regular; }

@@ -259,8 +259,9 @@ public:
     explicit HeldLock(DatabaseLock lock) : lock_(std::move(lock)) {}
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
+    // A start that ends without the database leaves no lock file it made.
     ~HeldLock() {
-        if (!handed_over_) lock_.release();
+        if (!handed_over_) lock_.withdraw();
     }
     [[nodiscard]] const DatabaseLock& lock() const noexcept { return lock_; }
     [[nodiscard]] bool held() const { return lock_.is_held(); }
@@ -580,26 +581,35 @@ BackupResult<Outcome> open_without_journal(Context& context) {
     if (type == fs::file_type::none || type == fs::file_type::not_found || type == fs::file_type::directory) {
         return backup_fail(Kind::FileInaccessible);
     }
-    // The whole-file checks cost seconds per hundred thousand transactions. After a
-    // clean close the file is as this program's own transactions left it, so the
-    // start reads its header, migration records and schema only (the day's automatic
-    // backup checks its content in full); after a crash, a kill or a copy made by
-    // another program (no mark in the lock file) it is checked in full, unless the
-    // caller has just done so. A stopped check leaves no mark: the next start checks again.
-    const bool known_sound =
-        context.lock.lock().last_holder_closed_cleanly() || context.checked == CheckedByCaller::InFull;
-    const ContentCheck depth = known_sound ? ContentCheck::Structure : ContentCheck::Full;
-    if (depth == ContentCheck::Full) context.announce_step(LongStep::FullCheck);
-    auto version = backup_repository::validate_backup_file(context.data_file, depth, context.stop);
-    if (!version) return std::unexpected(version.error());
-    const auto all = context.options.migrations;
-    if (!all.empty() && *version < all.back().version) {
-        // A file that cannot be written is refused before anything is written beside
-        // it: a copy made at every refused start would pile up in the user's folder.
-        if (!data_file_writable(context.data_file)) return backup_fail(Kind::DataFileReadOnly);
-        const fs::path copy = context.data_folder / ("pre-migration-" + fresh_id() + ".qmbackup");
-        if (auto copied = backup_repository::copy_verified(context.data_file, copy, context.stop); !copied) {
-            return backup_fail(context.unless_stopped(copied.error()));
+    // An empty file is what the creation of a data file makes before its schema is built:
+    // opening it builds the schema, unless an automatic backup beside it shows that it once
+    // held data, which it has lost.
+    std::error_code size_error;
+    const bool empty =
+        type == fs::file_type::regular && fs::file_size(context.data_file, size_error) == 0 && !size_error;
+    if (empty && automatic_backup::backup_beside(context.data_file)) return backup_fail(Kind::DataFileDamaged);
+    if (!empty) {
+        // The whole-file checks cost seconds per hundred thousand transactions. After a
+        // clean close the file is as this program's own transactions left it, so the
+        // start reads its header, migration records and schema only (the day's automatic
+        // backup checks its content in full); after a crash, a kill or a copy made by
+        // another program (no mark in the lock file) it is checked in full, unless the
+        // caller has just done so. A stopped check leaves no mark: the next start checks again.
+        const bool known_sound =
+            context.lock.lock().last_holder_closed_cleanly() || context.checked == CheckedByCaller::InFull;
+        const ContentCheck depth = known_sound ? ContentCheck::Structure : ContentCheck::Full;
+        if (depth == ContentCheck::Full) context.announce_step(LongStep::FullCheck);
+        auto version = backup_repository::validate_backup_file(context.data_file, depth, context.stop);
+        if (!version) return std::unexpected(version.error());
+        const auto all = context.options.migrations;
+        if (!all.empty() && *version < all.back().version) {
+            // A file that cannot be written is refused before anything is written beside
+            // it: a copy made at every refused start would pile up in the user's folder.
+            if (!data_file_writable(context.data_file)) return backup_fail(Kind::DataFileReadOnly);
+            const fs::path copy = context.data_folder / ("pre-migration-" + fresh_id() + ".qmbackup");
+            if (auto copied = backup_repository::copy_verified(context.data_file, copy, context.stop); !copied) {
+                return backup_fail(context.unless_stopped(copied.error()));
+            }
         }
     }
     if (context.stopped()) return backup_fail(Kind::Stopped);

@@ -99,14 +99,27 @@ void leave_clean_close_mark(int fd, const fs::path& data_file) {
     if (written != static_cast<ssize_t>(mark.size())) (void)::ftruncate(fd, 0);
 }
 
+// Whether `fd` is the file `path` names now: a lock file removed (or replaced) between
+// its opening and its locking is not the data file's lock any more.
+bool names_the_open_file(int fd, const fs::path& path) {
+    struct stat open_file {};
+    struct stat named {};
+    return ::fstat(fd, &open_file) == 0 && ::lstat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
+           open_file.st_ino == named.st_ino;
+}
+
 }  // namespace
 
 struct DatabaseLock::State {
     std::mutex mutex;
     std::optional<int> fd;
     bool last_holder_closed_cleanly = false;
+    fs::path lock_file;
+    // This holder made the lock file: nothing stood at its path before.
+    bool created = false;
 
-    State(int descriptor, bool closed_cleanly) : fd(descriptor), last_holder_closed_cleanly(closed_cleanly) {}
+    State(int descriptor, bool closed_cleanly, fs::path path, bool made)
+        : fd(descriptor), last_holder_closed_cleanly(closed_cleanly), lock_file(std::move(path)), created(made) {}
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() {
@@ -124,18 +137,36 @@ std::expected<DatabaseLock, StorageError> DatabaseLock::acquire(const fs::path& 
     // Never truncated on open: only the clean-close mark is ever cleared. Close-on-exec,
     // so a new process of the program started later does not inherit the lock; a link
     // planted at the lock file's path must not make us create or write another file.
-    const int fd = file_fault_seam::before(file_fault_seam::Operation::create)
-                       ? -1
-                       : ::open(lock_path(database_path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return std::unexpected(StorageError::database_lock_unavailable());
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        if (error == EWOULDBLOCK) return std::unexpected(StorageError::database_already_in_use());
+    if (file_fault_seam::before(file_fault_seam::Operation::create)) {
         return std::unexpected(StorageError::database_lock_unavailable());
     }
-    const bool closed_cleanly = take_clean_close_mark(fd, database_path);
-    return DatabaseLock{std::make_shared<State>(fd, closed_cleanly)};
+    const fs::path lock_file = lock_path(database_path);
+    // A holder that made the lock file removes it when it gives up the data file unopened
+    // (withdraw): a lock taken between that removal and the holder's opening of the file
+    // is on a file no path names any more, and is taken again on the file the path names.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool created = true;
+        int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno == EEXIST) {
+            created = false;
+            fd = ::open(lock_file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+            if (fd < 0 && errno == ENOENT) continue;
+        }
+        if (fd < 0) return std::unexpected(StorageError::database_lock_unavailable());
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK) return std::unexpected(StorageError::database_already_in_use());
+            return std::unexpected(StorageError::database_lock_unavailable());
+        }
+        if (!names_the_open_file(fd, lock_file)) {
+            ::close(fd);
+            continue;
+        }
+        const bool closed_cleanly = take_clean_close_mark(fd, database_path);
+        return DatabaseLock{std::make_shared<State>(fd, closed_cleanly, lock_file, created)};
+    }
+    return std::unexpected(StorageError::database_lock_unavailable());
 }
 
 bool DatabaseLock::last_holder_closed_cleanly() const { return state_ && state_->last_holder_closed_cleanly; }
@@ -166,6 +197,24 @@ void DatabaseLock::release() const {
         fd.swap(state_->fd);
     }
     if (fd) ::close(*fd);
+}
+
+void DatabaseLock::withdraw() const {
+    if (!state_) return;
+    std::optional<int> fd;
+    {
+        std::lock_guard lock{state_->mutex};
+        fd.swap(state_->fd);
+    }
+    if (!fd) return;
+    // Removed while still locked, and only while it is the file this holder made and it
+    // holds nothing: a mark or another program's content is never lost.
+    struct stat info {};
+    if (state_->created && names_the_open_file(*fd, state_->lock_file) && ::fstat(*fd, &info) == 0 &&
+        info.st_size == 0) {
+        (void)::unlink(state_->lock_file.c_str());
+    }
+    ::close(*fd);
 }
 
 // ---- Database

@@ -298,6 +298,44 @@ TEST_F(BackupRestoreTest, WithoutAJournalTheStartChecksCopiesOlderFilesAndNotesT
     EXPECT_EQ(outcome_kind(apply_pending_restore(dir.file("chosen.qmbackup-missing"))), "FileInaccessible");
 }
 
+// An empty file is what the creation of a data file leaves before its schema: the start
+// builds the schema in it. With an automatic backup of it beside it, the file once held
+// data and is damaged. A refused start leaves no lock file it made.
+TEST_F(BackupRestoreTest, AnEmptyDataFileIsBuiltUnlessItsBackupShowsItHeldData) {
+    const fs::path empty = dir.path() / "Comptes du foyer.sqlite";
+    const fs::path lock = DatabaseLock::lock_path(empty);
+    const std::string stamp = ".autobackup.20261229-101500-0f8e2a6c-7d1b-4c3e-9a5f-1b2c3d4e5f60.sqlite";
+    struct Case {
+        const char* name;
+        std::string beside;  // a file made beside the data file first, if any
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"nothing beside", "", "Opened"},
+        {"another file's backup", "Comptes" + stamp, "Opened"},
+        {"a backup of another name's start", "Comptes du foyer 2" + stamp, "Opened"},
+        {"its own backup", "Comptes du foyer" + stamp, "DataFileDamaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator{dir.path()}) {
+            if (entry.path().filename().string().starts_with("Comptes")) fs::remove(entry.path());
+        }
+        write_bytes(empty, "");
+        if (!c.beside.empty()) write_bytes(dir.path() / c.beside, "sauvegarde");
+        auto outcome = apply_pending_restore(empty);
+        EXPECT_EQ(outcome_kind(outcome), c.outcome);
+        finish(outcome);
+        if (std::string_view(c.outcome) == "Opened") {
+            EXPECT_EQ(backup_repository::validate_backup_file(empty).value_or(0), migrations().back().version);
+            EXPECT_TRUE(DatabaseLock::acquire(empty)->last_holder_closed_cleanly()) << "the close is marked";
+        } else {
+            EXPECT_EQ(fs::file_size(empty), 0U) << "the damaged file is left as it is";
+            EXPECT_FALSE(fs::exists(lock)) << "no lock file left beside it";
+        }
+    }
+}
+
 // The whole-file checks cost seconds at every start on a large file: they run when
 // the file is not known to be as a clean close of this program left it.
 TEST_F(BackupRestoreTest, WithoutAJournalTheReferencesAreCheckedUnlessTheLastCloseWasClean) {

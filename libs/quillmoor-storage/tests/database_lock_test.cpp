@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/testing/test_support.hpp"
@@ -110,6 +112,40 @@ TEST_F(LockTest, AnOldUnlockedLockFileIsReusedUnchanged) {
     }
     const auto bytes = testing::read_bytes(lock_file);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "left by an earlier run");
+}
+
+// A holder that gives the data file up unopened removes the lock file only when it made it
+// and it holds nothing; what stood there before stays, emptied of the mark only.
+TEST_F(LockTest, WithdrawingRemovesOnlyTheLockFileItMade) {
+    const auto lock_file = dir.file("quillmoor.sqlite.lock");
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;  // the lock file's content before the lock, if any
+        std::optional<std::string> after;   // what stays after the withdrawal, if anything
+    };
+    const Case cases[] = {
+        {"no lock file", std::nullopt, std::nullopt},
+        {"an empty lock file of an earlier run", "", ""},
+        {"another program's content", "left by an earlier run", "left by an earlier run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(lock_file);
+        if (c.before) testing::write_bytes(lock_file, *c.before);
+        auto lock = DatabaseLock::acquire(data);
+        ASSERT_TRUE(lock);
+        const DatabaseLock copy = *lock;
+        copy.withdraw();
+        EXPECT_FALSE(lock->is_held());
+        ASSERT_EQ(std::filesystem::exists(lock_file), c.after.has_value());
+        if (c.after) {
+            const auto bytes = testing::read_bytes(lock_file);
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), *c.after);
+        }
+        lock->withdraw();  // harmless once released
+        auto again = DatabaseLock::acquire(data);
+        EXPECT_TRUE(again) << "the data file is free again";
+    }
 }
 
 TEST_F(LockTest, ANewLockFileIsPrivate) {

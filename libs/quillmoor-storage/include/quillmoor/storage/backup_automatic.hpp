@@ -53,6 +53,9 @@ inline constexpr std::string_view pruning_lock_text = "pruning\n";
 
 // <data folder>/<stem, 80 characters at most>.autobackup.<%Y%m%d-%H%M%S UTC>-<id>.sqlite
 [[nodiscard]] BackupResult<std::filesystem::path> file_name(const Receipt& receipt);
+// Whether a file named as an automatic backup of `data_file` lies beside it (its
+// receipt is not read: the name alone says the file once held data worth a backup).
+[[nodiscard]] bool backup_beside(const std::filesystem::path& data_file);
 // The entry itself (links not followed) exists and is a regular file.
 [[nodiscard]] bool is_plain_file(const std::filesystem::path& path);
 // The backup is a plain file whose bytes are those the receipt vouches for (its

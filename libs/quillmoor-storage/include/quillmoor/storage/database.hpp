@@ -95,6 +95,10 @@ public:
     [[nodiscard]] bool last_holder_closed_cleanly() const;
     // Closes the lock file, which releases the lock. Harmless when already released.
     void release() const;
+    // Releases, and removes the lock file when this holder made it and it holds nothing:
+    // a data file given up unopened keeps no lock file beside it that it did not have.
+    // Harmless when already released.
+    void withdraw() const;
     // Leaves the clean-close mark of the data file at `database_path`, then releases.
     // Only for a data file that no connection has open any more.
     void release_after_clean_close(const std::filesystem::path& database_path) const;
