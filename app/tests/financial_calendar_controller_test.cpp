@@ -12,6 +12,9 @@
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/mortgage_payment_service.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/application/recurring_posting_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
 
 namespace quillmoor::app {
@@ -233,6 +236,8 @@ protected:
             database(), {"Courant", domain::AccountType::Checking, *domain::Currency::parse("EUR"), {ann->id()}, ""},
             money_of(0), today);
         ASSERT_TRUE(account);
+        ann_ = ann->id();
+        account_ = account->id();
         application::recurring_service::RuleEditorInput rent;
         rent.label = "Loyer";
         rent.amount = money_of(-80000);
@@ -250,7 +255,69 @@ protected:
         return -1;
     }
     static inline const CalendarDate today = *CalendarDate::from_ymd(2026, 3, 10);
+    domain::EntityId ann_ = domain::EntityId::generate();
+    domain::EntityId account_ = domain::EntityId::generate();
 };
+
+// 60 000,00 at 3,20 % over 120 months from 20/10/2026, its first installment posted and
+// then corrected with 4 000,00 more principal: the day's detail splits January's
+// installment as the loan's schedule does, on the 54 700,48 really owed.
+TEST_F(FinancialCalendarControllerTest, ALoanRepaidAheadSplitsItsComingInstallmentOnTheDebtOwed) {
+    namespace ms = application::mortgage_service;
+    namespace rps = application::recurring_posting_service;
+    const domain::AmortizationTerms terms{.principal = money_of(6000000),
+                                          .annual_rate_bps = 320,
+                                          .duration_months = 120,
+                                          .first_payment_date = day("2026-10-20"),
+                                          .payment_day = 20,
+                                          .first_period = domain::OrdinaryFirstPeriod{},
+                                          .insurance = domain::NoInsurance{}};
+    auto created =
+        ms::create_mortgage(database(), {.name = "Auto",
+                                         .owners = {ann_},
+                                         .linked_asset_id = std::nullopt,
+                                         .original_principal = terms.principal,
+                                         .outstanding_principal = terms.principal,
+                                         .monthly_payment = domain::amortization_schedule(terms)->monthly_payment,
+                                         .valuation_date = day("2026-09-20"),
+                                         .start_date = day("2026-09-20"),
+                                         .duration_months = terms.duration_months,
+                                         .payment_day = terms.payment_day,
+                                         .payment_account_id = account_,
+                                         .annual_interest_rate_bps = 320,
+                                         .lender = std::nullopt,
+                                         .create_scheduled_payment = true,
+                                         .terms = terms});
+    ASSERT_TRUE(created) << created.error().debug();
+    const auto details = ms::load_mortgage(database(), created->id());
+    ASSERT_TRUE(details && *details && (*details)->recurring_rule_id());
+    const domain::EntityId rule = *(*details)->recurring_rule_id();
+    const CalendarDate later = day("2026-12-30");
+    auto shown = rps::preview_occurrence(database(), {rule, day("2026-10-20"), later});
+    ASSERT_TRUE(shown) << shown.error().debug();
+    ASSERT_TRUE(rps::confirm_posting(database(), {*shown, later}));
+    auto payments = application::mortgage_payment_service::every_payment_category(database());
+    ASSERT_TRUE(payments && payments->size() == 1U);
+    const domain::EntityId transaction = payments->begin()->first;
+    const auto paid = application::mortgage_payment_service::payment_state(database(), transaction);
+    ASSERT_TRUE(paid) << paid.error().debug();
+    ASSERT_TRUE(application::mortgage_payment_service::correct_payment(
+        database(), {transaction, paid->version, money_of(paid->principal.amount_minor + 400000), paid->interest,
+                     paid->insurance, std::nullopt}));
+
+    window().show_calendar_current_month();
+    runner().run_until_idle();
+    for (int month = 0; month < 10; ++month) {
+        window().step_calendar_month(1);
+        runner().run_until_idle();
+    }
+    ASSERT_EQ(window().get_calendar_month_title().toStdString(), "Janvier 2027");
+    window().select_calendar_date("2027-01-20");
+    const RecordListModel* events = window().get_calendar_day_events();
+    ASSERT_TRUE(events != nullptr && events->count() == 1);
+    EXPECT_EQ(events->row<CalendarEventData>(0).breakdown_text.toStdString(),
+              "Capital: " + money(43905) + " · Intérêts: " + money(14587) + " · Assurance: " + money(0));
+}
 
 TEST_F(FinancialCalendarControllerTest, TheMonthShowsTheRulesOccurrencesAndADayClickReadsNothing) {
     window().show_calendar_current_month();
