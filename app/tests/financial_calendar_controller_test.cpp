@@ -12,10 +12,9 @@
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
-#include "quillmoor/application/mortgage_payment_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
-#include "quillmoor/application/recurring_posting_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
+#include "quillmoor/testing/loan_repaid_ahead.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -264,46 +263,13 @@ protected:
 // installment as the loan's schedule does, on the 54 700,48 really owed.
 TEST_F(FinancialCalendarControllerTest, ALoanRepaidAheadSplitsItsComingInstallmentOnTheDebtOwed) {
     namespace ms = application::mortgage_service;
-    namespace rps = application::recurring_posting_service;
-    const domain::AmortizationTerms terms{.principal = money_of(6000000),
-                                          .annual_rate_bps = 320,
-                                          .duration_months = 120,
-                                          .first_payment_date = day("2026-10-20"),
-                                          .payment_day = 20,
-                                          .first_period = domain::OrdinaryFirstPeriod{},
-                                          .insurance = domain::NoInsurance{}};
-    auto created =
-        ms::create_mortgage(database(), {.name = "Auto",
-                                         .owners = {ann_},
-                                         .linked_asset_id = std::nullopt,
-                                         .original_principal = terms.principal,
-                                         .outstanding_principal = terms.principal,
-                                         .monthly_payment = domain::amortization_schedule(terms)->monthly_payment,
-                                         .valuation_date = day("2026-09-20"),
-                                         .start_date = day("2026-09-20"),
-                                         .duration_months = terms.duration_months,
-                                         .payment_day = terms.payment_day,
-                                         .payment_account_id = account_,
-                                         .annual_interest_rate_bps = 320,
-                                         .lender = std::nullopt,
-                                         .create_scheduled_payment = true,
-                                         .terms = terms});
+    auto created = ms::create_mortgage(database(), application::testing::loan_repaid_ahead(ann_, account_));
     ASSERT_TRUE(created) << created.error().debug();
     const auto details = ms::load_mortgage(database(), created->id());
     ASSERT_TRUE(details && *details && (*details)->recurring_rule_id());
-    const domain::EntityId rule = *(*details)->recurring_rule_id();
-    const CalendarDate later = day("2026-12-30");
-    auto shown = rps::preview_occurrence(database(), {rule, day("2026-10-20"), later});
-    ASSERT_TRUE(shown) << shown.error().debug();
-    ASSERT_TRUE(rps::confirm_posting(database(), {*shown, later}));
-    auto payments = application::mortgage_payment_service::every_payment_category(database());
-    ASSERT_TRUE(payments && payments->size() == 1U);
-    const domain::EntityId transaction = payments->begin()->first;
-    const auto paid = application::mortgage_payment_service::payment_state(database(), transaction);
-    ASSERT_TRUE(paid) << paid.error().debug();
-    ASSERT_TRUE(application::mortgage_payment_service::correct_payment(
-        database(), {transaction, paid->version, money_of(paid->principal.amount_minor + 400000), paid->interest,
-                     paid->insurance, std::nullopt}));
+    ASSERT_TRUE(
+        application::testing::post_first_installment(database(), *(*details)->recurring_rule_id(), day("2026-12-30")));
+    ASSERT_TRUE(application::testing::repay_more(database(), 400000));
 
     window().show_calendar_current_month();
     runner().run_until_idle();

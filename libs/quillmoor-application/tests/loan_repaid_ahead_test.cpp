@@ -23,6 +23,7 @@
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/application/recurring_posting_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
+#include "quillmoor/testing/loan_repaid_ahead.hpp"
 
 namespace quillmoor::application {
 namespace {
@@ -36,32 +37,6 @@ namespace rps = recurring_posting_service;
 
 constexpr std::string_view kToday = "2026-12-30";
 
-// 60 000.00 at 3.20 % over 120 months from 20 October 2026, without insurance.
-ms::NewMortgage repaid_loan() {
-    const domain::AmortizationTerms terms{.principal = eur(6000000),
-                                          .annual_rate_bps = 320,
-                                          .duration_months = 120,
-                                          .first_payment_date = date("2026-10-20"),
-                                          .payment_day = 20,
-                                          .first_period = domain::OrdinaryFirstPeriod{},
-                                          .insurance = domain::NoInsurance{}};
-    return ms::NewMortgage{.name = "Car loan",
-                           .owners = {id("ann")},
-                           .linked_asset_id = std::nullopt,
-                           .original_principal = terms.principal,
-                           .outstanding_principal = terms.principal,
-                           .monthly_payment = domain::amortization_schedule(terms)->monthly_payment,
-                           .valuation_date = date("2026-09-20"),
-                           .start_date = date("2026-09-20"),
-                           .duration_months = terms.duration_months,
-                           .payment_day = terms.payment_day,
-                           .payment_account_id = id("main"),
-                           .annual_interest_rate_bps = 320,
-                           .lender = std::nullopt,
-                           .create_scheduled_payment = true,
-                           .terms = terms};
-}
-
 // One installment as a view states it: its due date and what it takes from the account.
 using Shown = std::pair<std::string, std::int64_t>;
 
@@ -69,32 +44,15 @@ class LoanRepaidAheadTest : public testing::MortgageServiceTest {
 protected:
     void SetUp() override {
         MortgageServiceTest::SetUp();
-        loan = create(repaid_loan());
+        loan = create(testing::loan_repaid_ahead(id("ann"), id("main")));
         auto details = ms::load_mortgage(*database, loan->id());
         ASSERT_TRUE(details && *details && (*details)->recurring_rule_id());
         rule = *(*details)->recurring_rule_id();
-
-        // The first installment posted as the posting dialog does, then its principal
-        // corrected on Transactions: 4 000.00 more repaid.
-        auto shown = rps::preview_occurrence(*database, {rule, date("2026-10-20"), date(kToday)});
-        ASSERT_TRUE(shown) << shown.error().debug();
-        ASSERT_TRUE(rps::confirm_posting(*database, {*shown, date(kToday)}));
+        ASSERT_EQ(error_of(testing::post_first_installment(*database, rule, date(kToday))), std::nullopt);
         repay_more(400000);
     }
 
-    // Corrects the first installment's principal on Transactions by `more` (negative: less).
-    void repay_more(std::int64_t more) {
-        const auto transaction =
-            domain::EntityId::parse(value("SELECT transaction_id FROM recurring_postings WHERE occurrence_date = "
-                                          "'2026-10-20'"));
-        ASSERT_TRUE(transaction);
-        const auto paid = mortgage_payment_service::payment_state(*database, *transaction);
-        ASSERT_TRUE(paid) << paid.error().debug();
-        auto corrected = mortgage_payment_service::correct_payment(
-            *database, {*transaction, paid->version, eur(paid->principal.amount_minor + more), paid->interest,
-                        paid->insurance, std::nullopt});
-        ASSERT_TRUE(corrected) << corrected.error().debug();
-    }
+    void repay_more(std::int64_t more) { ASSERT_EQ(error_of(testing::repay_more(*database, more)), std::nullopt); }
 
     // The loan's table, as the schedule on the net-worth screen reads it.
     std::vector<ms::LoanTableRow> table() {
