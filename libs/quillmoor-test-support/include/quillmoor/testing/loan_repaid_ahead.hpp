@@ -14,34 +14,20 @@
 #include "quillmoor/application/recurring_posting_service.hpp"
 #include "quillmoor/domain/mortgage_amortization.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/testing/new_detailed_mortgage.hpp"
 
 namespace quillmoor::application::testing {
 
 inline mortgage_service::NewMortgage loan_repaid_ahead(const domain::EntityId& owner, const domain::EntityId& account) {
-    const domain::Money principal{*domain::Currency::parse("EUR"), 6000000};
-    const domain::AmortizationTerms terms{.principal = principal,
-                                          .annual_rate_bps = 320,
-                                          .duration_months = 120,
-                                          .first_payment_date = *domain::CalendarDate::from_ymd(2026, 10, 20),
-                                          .payment_day = 20,
-                                          .first_period = domain::OrdinaryFirstPeriod{},
-                                          .insurance = domain::NoInsurance{}};
-    const domain::CalendarDate start = *domain::CalendarDate::from_ymd(2026, 9, 20);
-    return mortgage_service::NewMortgage{.name = "Auto",
-                                         .owners = {owner},
-                                         .linked_asset_id = std::nullopt,
-                                         .original_principal = principal,
-                                         .outstanding_principal = principal,
-                                         .monthly_payment = domain::amortization_schedule(terms)->monthly_payment,
-                                         .valuation_date = start,
-                                         .start_date = start,
-                                         .duration_months = terms.duration_months,
-                                         .payment_day = terms.payment_day,
-                                         .payment_account_id = account,
-                                         .annual_interest_rate_bps = 320,
-                                         .lender = std::nullopt,
-                                         .create_scheduled_payment = true,
-                                         .terms = terms};
+    return new_detailed_mortgage(
+        "Auto", owner, account,
+        domain::AmortizationTerms{.principal = {*domain::Currency::parse("EUR"), 6000000},
+                                  .annual_rate_bps = 320,
+                                  .duration_months = 120,
+                                  .first_payment_date = *domain::CalendarDate::from_ymd(2026, 10, 20),
+                                  .payment_day = 20,
+                                  .first_period = domain::OrdinaryFirstPeriod{},
+                                  .insurance = domain::NoInsurance{}});
 }
 
 // Posts the loan's first installment (due 20 October 2026) on `today`.
