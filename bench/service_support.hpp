@@ -5,13 +5,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
 #include "bench_support.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/mortgage_amortization.hpp"
+#include "quillmoor/testing/new_detailed_mortgage.hpp"
 
 namespace quillmoor::bench {
 
@@ -38,28 +38,6 @@ inline domain::AmortizationTerms detailed_terms(domain::CalendarDate first, std:
                                      .insurance = domain::FixedInsurance{eur(3000)}};
 }
 
-// A mortgage on `terms`, owned by `owner`, paid from `account` by a scheduled
-// payment, starting (and valued) a month before its first payment.
-inline application::mortgage_service::NewMortgage new_detailed_mortgage(std::string name, const domain::EntityId& owner,
-                                                                        const domain::EntityId& account,
-                                                                        const domain::AmortizationTerms& terms) {
-    const domain::CalendarDate start = *terms.first_payment_date.add_months(-1);
-    return application::mortgage_service::NewMortgage{
-        .name = std::move(name),
-        .owners = {owner},
-        .linked_asset_id = std::nullopt,
-        .original_principal = terms.principal,
-        .outstanding_principal = terms.principal,
-        .monthly_payment = domain::amortization_schedule(terms)->monthly_payment,
-        .valuation_date = start,
-        .start_date = start,
-        .duration_months = terms.duration_months,
-        .payment_day = terms.payment_day,
-        .payment_account_id = account,
-        .annual_interest_rate_bps = static_cast<std::uint32_t>(terms.annual_rate_bps),
-        .lender = std::nullopt,
-        .create_scheduled_payment = true,
-        .terms = terms};
-}
+using application::testing::new_detailed_mortgage;
 
 }  // namespace quillmoor::bench

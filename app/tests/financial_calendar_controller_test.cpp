@@ -12,7 +12,9 @@
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
+#include "quillmoor/testing/loan_repaid_ahead.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -233,6 +235,8 @@ protected:
             database(), {"Courant", domain::AccountType::Checking, *domain::Currency::parse("EUR"), {ann->id()}, ""},
             money_of(0), today);
         ASSERT_TRUE(account);
+        ann_ = ann->id();
+        account_ = account->id();
         application::recurring_service::RuleEditorInput rent;
         rent.label = "Loyer";
         rent.amount = money_of(-80000);
@@ -250,7 +254,36 @@ protected:
         return -1;
     }
     static inline const CalendarDate today = *CalendarDate::from_ymd(2026, 3, 10);
+    domain::EntityId ann_ = domain::EntityId::generate();
+    domain::EntityId account_ = domain::EntityId::generate();
 };
+
+// 60 000,00 at 3,20 % over 120 months from 20/10/2026, its first installment posted and
+// then corrected with 4 000,00 more principal: the day's detail splits January's
+// installment as the loan's schedule does, on the 54 700,48 really owed.
+TEST_F(FinancialCalendarControllerTest, ALoanRepaidAheadSplitsItsComingInstallmentOnTheDebtOwed) {
+    namespace ms = application::mortgage_service;
+    auto created = ms::create_mortgage(database(), application::testing::loan_repaid_ahead(ann_, account_));
+    ASSERT_TRUE(created) << created.error().debug();
+    const auto details = ms::load_mortgage(database(), created->id());
+    ASSERT_TRUE(details && *details && (*details)->recurring_rule_id());
+    ASSERT_TRUE(
+        application::testing::post_first_installment(database(), *(*details)->recurring_rule_id(), day("2026-12-30")));
+    ASSERT_TRUE(application::testing::repay_more(database(), 400000));
+
+    window().show_calendar_current_month();
+    runner().run_until_idle();
+    for (int month = 0; month < 10; ++month) {
+        window().step_calendar_month(1);
+        runner().run_until_idle();
+    }
+    ASSERT_EQ(window().get_calendar_month_title().toStdString(), "Janvier 2027");
+    window().select_calendar_date("2027-01-20");
+    const RecordListModel* events = window().get_calendar_day_events();
+    ASSERT_TRUE(events != nullptr && events->count() == 1);
+    EXPECT_EQ(events->row<CalendarEventData>(0).breakdown_text.toStdString(),
+              "Capital: " + money(43905) + " · Intérêts: " + money(14587) + " · Assurance: " + money(0));
+}
 
 TEST_F(FinancialCalendarControllerTest, TheMonthShowsTheRulesOccurrencesAndADayClickReadsNothing) {
     window().show_calendar_current_month();

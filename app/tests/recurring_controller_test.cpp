@@ -1117,6 +1117,34 @@ TEST_F(RecurringControllerTest, AnInstallmentCountedAsPaidHasItsOwnStateAndCanBe
     EXPECT_EQ(lines().front(), "2026-03-05 Prognose ✓");
 }
 
+// The card of an installment already counted in the loan's debt states that debt, the same
+// after the posting, and says why; an installment still owed moves the debt.
+TEST_F(RecurringControllerTest, TheCardOfACountedInstallmentStatesTheLoansDebtUnchanged) {
+    const auto loan = detailed_loan_rule();
+    load();
+    post(loan, "2026-02-05");
+    const std::string debt = stored("SELECT outstanding_principal_minor || '' AS v FROM mortgage_details");
+    const std::string debt_text = format::format_money(std::stoll(debt), "EUR", format::current_locale());
+    struct Case {
+        const char* date;
+        bool counted;
+    };
+    for (const Case c : {Case{"2026-01-05", true}, Case{"2026-03-05", false}}) {
+        SCOPED_TRACE(c.date);
+        window().open_post_occurrence(q(loan), c.date);
+        runner().run_until_idle();
+        ASSERT_TRUE(page().post_dialog_open()) << status();
+        EXPECT_EQ(window().get_post_dialog_counted(), c.counted);
+        const std::string before = window().get_post_dialog_loan_figure_a().toStdString();
+        const std::string after = window().get_post_dialog_loan_figure_b().toStdString();
+        EXPECT_EQ(before, debt_text);
+        EXPECT_EQ(before == after, c.counted) << before << " / " << after;
+        page().set_post_dialog_open(false);
+    }
+    post(loan, "2026-01-05");
+    EXPECT_EQ(stored("SELECT outstanding_principal_minor || '' AS v FROM mortgage_details"), debt);
+}
+
 // ---- Forecast -----------------------------------------------------------------------------
 
 TEST_F(RecurringControllerTest, TheForecastCountsThePaymentsStillDueThatTheListOffers) {

@@ -3103,6 +3103,10 @@
         <translation>Versicherung und Gebühren</translation>
     </message>
     <message>
+        <source>Cette échéance est déjà comptée comme payée selon le plan dans le capital restant dû : la comptabiliser enregistre le prélèvement de la banque, sans changer ce capital.</source>
+        <translation>Diese Rate ist in der Restschuld bereits als planmäßig bezahlt berücksichtigt: Ihre Buchung erfasst die Abbuchung der Bank, ohne die Restschuld zu ändern.</translation>
+    </message>
+    <message>
         <source>Mode simplifié : la mensualité est entièrement déduite du capital restant dû.</source>
         <translation>Vereinfachter Modus: Die gesamte Monatsrate wird von der Restschuld abgezogen.</translation>
     </message>

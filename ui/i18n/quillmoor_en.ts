@@ -3103,6 +3103,10 @@
         <translation>Insurance and fees</translation>
     </message>
     <message>
+        <source>Cette échéance est déjà comptée comme payée selon le plan dans le capital restant dû : la comptabiliser enregistre le prélèvement de la banque, sans changer ce capital.</source>
+        <translation>This installment is already counted as paid as planned in the outstanding principal: posting it records the bank&apos;s debit without changing that principal.</translation>
+    </message>
+    <message>
         <source>Mode simplifié : la mensualité est entièrement déduite du capital restant dû.</source>
         <translation>Simplified mode: the full payment is deducted from outstanding principal.</translation>
     </message>

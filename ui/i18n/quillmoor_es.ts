@@ -3103,6 +3103,10 @@
         <translation>Seguro y gastos</translation>
     </message>
     <message>
+        <source>Cette échéance est déjà comptée comme payée selon le plan dans le capital restant dû : la comptabiliser enregistre le prélèvement de la banque, sans changer ce capital.</source>
+        <translation>Esta cuota ya se cuenta como pagada según el plan en el capital pendiente: contabilizarla registra el cargo del banco, sin cambiar ese capital.</translation>
+    </message>
+    <message>
         <source>Mode simplifié : la mensualité est entièrement déduite du capital restant dû.</source>
         <translation>Modo simplificado: la cuota se descuenta íntegramente del capital pendiente.</translation>
     </message>

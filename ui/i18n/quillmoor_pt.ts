@@ -3103,6 +3103,10 @@
         <translation>Seguro e encargos</translation>
     </message>
     <message>
+        <source>Cette échéance est déjà comptée comme payée selon le plan dans le capital restant dû : la comptabiliser enregistre le prélèvement de la banque, sans changer ce capital.</source>
+        <translation>Esta prestação já é contada como paga conforme o plano no capital em dívida: contabilizá-la regista o débito do banco, sem alterar esse capital.</translation>
+    </message>
+    <message>
         <source>Mode simplifié : la mensualité est entièrement déduite du capital restant dû.</source>
         <translation>Modo simplificado: a prestação é inteiramente deduzida do capital em dívida.</translation>
     </message>

@@ -81,6 +81,7 @@ ScheduledPaymentsPage {
     post_kind: BackendMessages.translate_backend_message(page.mw.post_dialog_kind_text, UiLanguage.index)
     post_is_loan_payment: page.mw.post_dialog_is_loan_payment
     post_has_split: page.mw.post_dialog_has_split
+    post_counted: page.mw.post_dialog_counted
     post_principal: page.mw.post_dialog_split_a
     post_interest: page.mw.post_dialog_split_b
     post_insurance: page.mw.post_dialog_split_c

@@ -128,6 +128,15 @@ Item {
                 }
             }
             Text {
+                objectName: "post_counted_note"
+                visible: root.screen.post_is_loan_payment && root.screen.post_counted
+                width: parent.width
+                text: qsTr("Cette échéance est déjà comptée comme payée selon le plan dans le capital restant dû : la comptabiliser enregistre le prélèvement de la banque, sans changer ce capital.")
+                font.pixelSize: 12
+                color: Theme.text_muted
+                wrapMode: Text.Wrap
+            }
+            Text {
                 objectName: "post_simplified_note"
                 visible: root.screen.post_is_loan_payment && !root.screen.post_has_split
                 width: parent.width

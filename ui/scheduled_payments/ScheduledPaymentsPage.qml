@@ -66,6 +66,8 @@ Item {
     property string post_kind: ""
     property bool post_is_loan_payment: false
     property bool post_has_split: false
+    // The installment is already in the loan's debt, counted as paid as planned.
+    property bool post_counted: false
     property string post_principal: "—"
     property string post_interest: "—"
     property string post_insurance: "—"

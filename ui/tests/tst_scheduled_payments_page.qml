@@ -349,6 +349,29 @@ Item {
             verify(!findChild(dialog, "post_confirm").enabled)
         }
 
+        // An installment already counted in the loan's debt says so under its figures, in every
+        // language, inside the card and above its buttons; any other payment says nothing of it.
+        function test_post_dialog_counted_note_data() {
+            return [{ tag: "fr", code: "", counted: true }, { tag: "en", code: "en", counted: true },
+                    { tag: "de", code: "de", counted: true }, { tag: "es", code: "es", counted: true },
+                    { tag: "pt", code: "pt", counted: true }, { tag: "owed", code: "", counted: false }]
+        }
+        function test_post_dialog_counted_note(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ post_dialog_open: true, post_is_loan_payment: true, post_has_split: true,
+                                post_counted: data.counted, post_label: "Crédit immobilier · Maison",
+                                post_rule_id: "r-1", post_due_date_value: "2026-11-05",
+                                post_outstanding_before: "217 131,01 €", post_outstanding_after: "217 131,01 €" })
+            const dialog = findChild(page, "post_dialog").item
+            const note = findChild(dialog, "post_counted_note")
+            compare(note.visible, data.counted)
+            if (!data.counted) return
+            if (data.code !== "") verify(note.text.indexOf("Cette échéance") < 0, note.text)
+            const card = findChild(dialog, "post_card")
+            const bottom = note.mapToItem(card, 0, note.height).y
+            verify(bottom <= card.height - 20 - 36 - 8, bottom + " in " + card.height)
+        }
+
         // A loan payment's split reads "label : value" in French and "label: value" elsewhere.
         function test_post_dialog_split_lines_take_the_languages_colon_data() {
             return [{ tag: "fr", code: "", line: "Capital remboursé : 975,08 €" },

@@ -58,6 +58,7 @@
     VALUE(QString, post_dialog_label, QString()) /* label of the scheduled payment; edited on the scheduled-payments page */ \
     VALUE(bool, post_dialog_is_loan_payment, false) /* the occurrence is a loan payment; edited on the scheduled-payments page */ \
     VALUE(bool, post_dialog_has_split, false) /* the loan payment's split is known */ \
+    VALUE(bool, post_dialog_counted, false) /* the installment is already counted in the loan's debt as paid as planned: posting it leaves that debt */ \
     VALUE(QString, post_dialog_loan_figure_b, QStringLiteral("—")) /* second loan figure of the preview, as money text ("—" until loaded) */ \
     VALUE(QString, post_dialog_loan_figure_a, QStringLiteral("—")) /* first loan figure of the preview, as money text ("—" until loaded) */ \
     VALUE(QString, post_dialog_split_a, QStringLiteral("—")) /* first part of the loan payment's split, as money text ("—" until loaded) */ \

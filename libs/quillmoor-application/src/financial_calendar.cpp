@@ -5,9 +5,9 @@
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
-#include "quillmoor/application/recurring_posting_service.hpp"
 #include "quillmoor/domain/sort_orders.hpp"
 #include "quillmoor/storage/detailed_mortgage.hpp"
+#include "quillmoor/storage/loan_table.hpp"
 #include "quillmoor/storage/transaction_repository.hpp"
 
 namespace quillmoor::application::financial_calendar {
@@ -160,10 +160,10 @@ Result<std::pair<CalendarDate, CalendarDate>> month_bounds(std::int32_t year, st
 }
 
 Result<void> add_planned_installments(PlannedInstallments& installments,
-                                      std::span<const storage::mortgage_schedule::ScheduleInstallment> schedule,
+                                      std::span<const storage::mortgage_schedule::LoanTableRow> table,
                                       const EntityId& rule_id, CalendarDate first, CalendarDate last) {
-    for (const auto& installment : schedule) {
-        const auto& row = installment.row;
+    for (const auto& entry : table) {
+        const auto& row = entry.row;
         if (row.date < first || last < row.date) continue;
         const bool added = installments
                                .try_emplace(CoveredOccurrence{row.date, rule_id},
@@ -220,9 +220,9 @@ Result<CalendarMonthEvents> month_events(storage::Executor executor, const Entit
         auto terms = storage::detailed_mortgage::liabilities_with_terms(connection, household_id);
         if (!terms) return fail(terms.error());
         for (const auto& mortgage : *terms) {
-            auto schedule = recurring_posting_service::mortgage_plan_revisions(connection, mortgage.liability_id);
-            if (!schedule) return fail(schedule.error());
-            auto added = add_planned_installments(installments, *schedule, mortgage.recurring_rule_id, first, last);
+            auto plan = storage::mortgage_schedule::plan_in_force(connection, household_id, mortgage.liability_id);
+            if (!plan) return fail(plan.error());
+            auto added = add_planned_installments(installments, plan->table, mortgage.recurring_rule_id, first, last);
             if (!added) return fail(added.error());
         }
         auto archived = rules::archived_rule_ids(connection, household_id);

@@ -7,6 +7,7 @@
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/storage/asset_repository.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
+#include "quillmoor/storage/loan_table.hpp"
 #include "quillmoor/storage/mortgage_repository.hpp"
 #include "quillmoor/storage/person_repository.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
@@ -76,6 +77,10 @@ Result<domain::LiabilityValuation> add_valuation(storage::Executor executor, con
         if (auto inserted = storage::liability_repository::insert_valuation(connection, *valuation); !inserted) {
             return fail(std::move(inserted.error()));
         }
+        // A debt the household records restarts the loan's table: its last installment moves with it.
+        auto ended =
+            storage::mortgage_schedule::end_rule_with_plan(connection, liability->household_id(), liability_id);
+        if (!ended) return fail(std::move(ended.error()));
         return std::move(*valuation);
     });
 }

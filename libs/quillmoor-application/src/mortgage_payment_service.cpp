@@ -5,6 +5,7 @@
 
 #include "quillmoor/application/asset_service.hpp"
 #include "quillmoor/domain/mortgage.hpp"
+#include "quillmoor/storage/loan_table.hpp"
 
 namespace quillmoor::application::mortgage_payment_service {
 
@@ -94,6 +95,11 @@ Result<MortgagePaymentRecord> correct_payment(storage::Executor executor, const 
         if (auto saved = repo::save_correction(connection, *household, *current, replacement); !saved) {
             return fail(std::move(saved.error()));
         }
+        // Principal repaid ahead of the plan (or less than it) moves the loan's last installment.
+        if (auto ended = storage::mortgage_schedule::end_rule_with_plan(connection, *household, current->liability_id);
+            !ended) {
+            return fail(std::move(ended.error()));
+        }
         return replacement;
     });
 }
@@ -112,8 +118,14 @@ Result<void> cancel_payment(storage::Executor executor, const EntityId& transact
     });
     if (!read) return fail(std::move(read.error()));
     if (read->payment.version != expected_version) return fail(Kind::MortgagePaymentConflict);
-    // The store reads the payment again under its write lock and refuses if it moved.
-    return repo::cancel_payment(executor, read->household, read->payment);
+    // The store reads the payment again under its write lock and refuses if it moved; the
+    // loan's last installment moves with the principal the payment no longer repays.
+    return executor.write_atomically([&](storage::Connection& connection) -> Result<void> {
+        if (auto cancelled = repo::cancel_payment(connection, read->household, read->payment); !cancelled) {
+            return cancelled;
+        }
+        return storage::mortgage_schedule::end_rule_with_plan(connection, read->household, read->payment.liability_id);
+    });
 }
 
 }  // namespace quillmoor::application::mortgage_payment_service

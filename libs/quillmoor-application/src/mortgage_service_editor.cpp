@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "quillmoor/application/account_service.hpp"
@@ -67,59 +66,6 @@ Result<EditorView> editor_view(storage::Executor executor, const domain::EntityI
                           .starting_terms_open = open,
                           .payments = std::move(payments)};
     });
-}
-
-Result<std::vector<LoanTableRow>> loan_table(
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
-    std::span<const storage::MortgagePaymentRecord> payments, std::span<const domain::LiabilityValuation> valuations,
-    std::optional<std::uint32_t> first_changed) {
-    using State = LoanTableRow::State;
-    std::vector<LoanTableRow> table;
-    if (installments.empty()) return table;
-    std::unordered_set<domain::EntityId> produced;
-    for (const auto& payment : payments) produced.insert(payment.liability_valuation_id);
-    const auto posted_on = [&](domain::CalendarDate date) -> const storage::MortgagePaymentRecord* {
-        const auto found = std::ranges::find(payments, date, &storage::MortgagePaymentRecord::occurrence_date);
-        return found == payments.end() ? nullptr : &*found;
-    };
-    const std::optional<domain::CalendarDate> latest_posted =
-        payments.empty() ? std::nullopt : std::optional{payments.back().occurrence_date};
-
-    std::int64_t owed = installments.front().row.opening_principal.amount_minor;
-    std::optional<domain::CalendarDate> previous;
-    std::size_t next_valuation = 0;
-    for (const auto& installment : installments) {
-        if (first_changed && installment.installment_number >= *first_changed) break;
-        const domain::CalendarDate date = installment.row.date;
-        // What the household recorded itself since the row before is the debt from there.
-        for (; next_valuation < valuations.size() && valuations[next_valuation].valuation_date() < date;
-             ++next_valuation) {
-            const auto& valuation = valuations[next_valuation];
-            if (produced.contains(valuation.id())) continue;
-            if (!previous || !(valuation.valuation_date() < *previous)) owed = valuation.outstanding().amount_minor;
-        }
-        if (const auto* payment = posted_on(date)) {
-            domain::AmortizationRow row = installment.row;
-            row.opening_principal = payment->opening_principal;
-            row.principal = payment->principal;
-            row.interest = payment->interest;
-            row.insurance = payment->insurance;
-            row.payment = payment->total;
-            row.remaining_principal = payment->closing_principal;
-            table.push_back({std::move(row), installment.installment_number, State::Posted});
-        } else {
-            if (owed <= 0) break;
-            auto row = storage::mortgage_schedule::installment_on_debt(installment, owed);
-            if (!row) return fail(std::move(row.error()));
-            const bool counted = storage::mortgage_schedule::counted_as_planned(date, latest_posted);
-            table.push_back(
-                {std::move(*row), installment.installment_number, counted ? State::CountedAsPlanned : State::Expected});
-        }
-        owed = table.back().row.remaining_principal.amount_minor;
-        previous = date;
-        if (owed <= 0) break;
-    }
-    return table;
 }
 
 std::optional<CountedRange> counted_as_planned(std::span<const LoanTableRow> table) {

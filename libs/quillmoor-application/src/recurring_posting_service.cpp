@@ -17,7 +17,6 @@
 #include "quillmoor/domain/recurring.hpp"
 #include "quillmoor/storage/detailed_mortgage.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
-#include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/mortgage_repository.hpp"
 #include "quillmoor/storage/reconciliation_repository.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
@@ -75,28 +74,31 @@ Result<void> check_not_posted(storage::Connection& connection, const EntityId& h
 
 // What the plan in force expects of the occurrence: the account debited, the
 // total paid and, for a detailed plan, the installment due that day among the
-// plan's installments.
+// plan's installments, with the loan's table (`table[i]` the row of `schedule[i]`).
 struct ExpectedPayment {
     EntityId account_id;
     Money total;
     std::optional<ScheduleInstallment> installment;
     std::vector<ScheduleInstallment> schedule;
+    std::vector<mortgage_service::LoanTableRow> table;
 };
 
-Result<ExpectedPayment> expected_payment(storage::Connection& connection, const domain::MortgageDetails& mortgage,
-                                         CalendarDate day) {
+Result<ExpectedPayment> expected_payment(storage::Connection& connection, const domain::Liability& liability,
+                                         const domain::MortgageDetails& mortgage, CalendarDate day) {
     auto terms = storage::detailed_mortgage::load_amortization_terms(connection, mortgage.liability_id());
     if (!terms) return fail(std::move(terms.error()));
     if (!*terms || day < (*terms)->first_payment_date) {
-        return ExpectedPayment{mortgage.payment_account_id(), mortgage.monthly_payment(), std::nullopt, {}};
+        return ExpectedPayment{mortgage.payment_account_id(), mortgage.monthly_payment(), std::nullopt, {}, {}};
     }
-    auto schedule = mortgage_plan_revisions(connection, mortgage.liability_id());
-    if (!schedule) return fail(std::move(schedule.error()));
-    for (const ScheduleInstallment& installment : *schedule) {
-        if (installment.row.date == day) {
-            return ExpectedPayment{installment.payment_account_id, installment.row.payment, installment,
-                                   std::move(*schedule)};
-        }
+    auto plan = storage::mortgage_schedule::plan_in_force(connection, liability.household_id(), liability.id());
+    if (!plan) return fail(std::move(plan.error()));
+    for (std::size_t index = 0; index < plan->installments.size(); ++index) {
+        const ScheduleInstallment& installment = plan->installments[index];
+        if (installment.row.date != day) continue;
+        // The installment that clears a debt repaid ahead of the plan pays what is left.
+        const Money total = index < plan->table.size() ? plan->table[index].row.payment : installment.row.payment;
+        return ExpectedPayment{installment.payment_account_id, total, installment, std::move(plan->installments),
+                               std::move(plan->table)};
     }
     return fail(Kind::MortgageScheduleMismatch);
 }
@@ -121,17 +123,11 @@ Result<domain::LiabilityValuation> latest_valuation(storage::Connection& connect
 Result<MortgagePaymentPreview> late_part(storage::Connection& connection, const domain::Liability& liability,
                                          const ExpectedPayment& expected, const domain::LiabilityValuation& latest,
                                          CalendarDate day) {
-    auto household = household_service::current_household(connection);
-    if (!household) return fail(std::move(household.error()));
-    auto payments =
-        storage::mortgage_payment_repository::liability_payments(connection, household->id(), liability.id());
-    if (!payments) return fail(std::move(payments.error()));
     auto valuations = storage::liability_repository::list_valuations(connection, liability.id());
     if (!valuations) return fail(std::move(valuations.error()));
-    auto table = mortgage_service::loan_table(expected.schedule, *payments, *valuations);
-    if (!table) return fail(std::move(table.error()));
-    const auto row = std::ranges::find(*table, day, [](const auto& entry) { return entry.row.date; });
-    if (row == table->end() || row->state != mortgage_service::LoanTableRow::State::CountedAsPlanned) {
+    const auto& table = expected.table;
+    const auto row = std::ranges::find(table, day, [](const auto& entry) { return entry.row.date; });
+    if (row == table.end() || row->state != mortgage_service::LoanTableRow::State::CountedAsPlanned) {
         return fail(Kind::MortgagePaymentExceedsOutstanding);
     }
 
@@ -165,7 +161,7 @@ Result<MortgagePaymentPreview> late_part(storage::Connection& connection, const 
 Result<MortgagePaymentPreview> mortgage_part(storage::Connection& connection, const domain::Liability& liability,
                                              const domain::MortgageDetails& mortgage,
                                              const RecurringOccurrence& occurrence) {
-    auto expected = expected_payment(connection, mortgage, occurrence.occurrence_date);
+    auto expected = expected_payment(connection, liability, mortgage, occurrence.occurrence_date);
     if (!expected) return fail(std::move(expected.error()));
     if (liability.archived() || occurrence.account_id != expected->account_id || occurrence.rule_kind.is_transfer()) {
         return fail(Kind::MortgageScheduleMismatch);

@@ -7,6 +7,7 @@
 
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/detailed_mortgage.hpp"
+#include "quillmoor/storage/loan_table.hpp"
 #include "quillmoor/storage/mortgage_schedule.hpp"
 
 namespace quillmoor::storage::recurring_rule_repository {
@@ -92,10 +93,12 @@ Result<PostedMortgageMonth> posted_mortgage_month_from_row(const Row& row) {
 }
 
 // One installment as a revision of the template's rule that yields exactly one
-// occurrence, on the installment's date, when the rule is active on that date.
+// occurrence, on the installment's date, for what the plan in force has it pay, when
+// the rule is active on that date.
 Result<EffectiveRule> installment_row(const RecurringRule& template_rule,
-                                      const mortgage_schedule::ScheduleInstallment& installment, bool active) {
-    auto payment = Money::checked_neg(installment.total_payment());
+                                      const mortgage_schedule::ScheduleInstallment& installment,
+                                      const mortgage_schedule::LoanTableRow& in_force, bool active) {
+    auto payment = Money::checked_neg(in_force.row.payment);
     if (!payment) return fail(payment.error());
     auto checked = template_rule.check_mortgage_terms(*payment);
     if (!checked) return fail(checked.error());
@@ -107,10 +110,11 @@ Result<EffectiveRule> installment_row(const RecurringRule& template_rule,
     return EffectiveRule{std::move(*rule), due};
 }
 
-// Replaces the revisions of the terms' rule from the first payment date on by
-// the installments of the mortgage's schedule, appended at the end of `rows`.
-Result<void> apply_mortgage(Executor executor, const detailed_mortgage::AmortizationTerms& terms,
-                            std::vector<EffectiveRule>& rows) {
+// Replaces the revisions of the terms' rule from the first payment date on by the
+// installments of the mortgage's plan in force, appended at the end of `rows`: a loan
+// repaid ahead of its contract has no installment after the one that clears it.
+Result<void> apply_mortgage(Executor executor, const EntityId& household_id,
+                            const detailed_mortgage::AmortizationTerms& terms, std::vector<EffectiveRule>& rows) {
     auto rule_found = executor.run([&](Connection& connection) {
         return query_optional(
             connection, kRuleExists, [](const Row&) { return Result<bool>{true}; },
@@ -119,10 +123,9 @@ Result<void> apply_mortgage(Executor executor, const detailed_mortgage::Amortiza
     if (!rule_found) return fail(rule_found.error());
     if (!*rule_found) return {};
 
-    auto plan = detailed_mortgage::load_plan(executor, terms.liability_id);
+    auto plan = mortgage_schedule::plan_in_force(executor, household_id, terms.liability_id);
     if (!plan) return fail(plan.error());
-    auto schedule = mortgage_schedule::build_schedule_from_revisions(*plan);
-    if (!schedule) return fail(schedule.error());
+    const auto& table = plan->table;
 
     const CalendarDate first_payment = terms.first_payment_date;
     const auto of_rule = [&](const EffectiveRule& row) { return row.rule.id() == terms.recurring_rule_id; };
@@ -151,9 +154,10 @@ Result<void> apply_mortgage(Executor executor, const detailed_mortgage::Amortiza
     std::erase_if(rows,
                   [&](const EffectiveRule& row) { return of_rule(row) && !(row.effective_from < first_payment); });
 
-    rows.reserve(rows.size() + schedule->size());
-    for (const auto& installment : *schedule) {
-        auto row = installment_row(template_row->rule, installment, active_on(installment.row.date));
+    rows.reserve(rows.size() + table.size());
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        const auto& installment = plan->installments[index];
+        auto row = installment_row(template_row->rule, installment, table[index], active_on(installment.row.date));
         if (!row) return fail(row.error());
         rows.push_back(std::move(*row));
     }
@@ -187,7 +191,7 @@ Result<std::vector<EffectiveRule>> effective_rules(Executor executor, const Enti
     auto mortgages = detailed_mortgage::liabilities_with_terms(executor, household_id);
     if (!mortgages) return fail(mortgages.error());
     for (const auto& terms : *mortgages) {
-        if (auto applied = apply_mortgage(executor, terms, *rows); !applied) return fail(applied.error());
+        if (auto applied = apply_mortgage(executor, household_id, terms, *rows); !applied) return fail(applied.error());
     }
     return rows;
 }

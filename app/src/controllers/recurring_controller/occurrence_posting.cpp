@@ -157,7 +157,14 @@ void OccurrencePosting::apply_preview(MainWindow& window, const Result<Preview>&
     } else {
         view(window).set_post_split(none, none, none);
     }
-    if (mortgage) {
+    // An installment the loan's debt already counts as paid as planned: posting it records
+    // the bank's debit and leaves the debt as it stands.
+    const bool counted = mortgage && mortgage->late;
+    window.set_post_dialog_counted(counted);
+    if (counted) {
+        const QString current = text_of(money_text(mortgage->late->current_principal));
+        view(window).set_post_outstanding(current, current);
+    } else if (mortgage) {
         view(window).set_post_outstanding(text_of(money_text(mortgage->opening_principal)),
                                           text_of(money_text(mortgage->closing_principal)));
     } else {

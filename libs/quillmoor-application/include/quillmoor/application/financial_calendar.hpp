@@ -15,6 +15,7 @@
 #include "quillmoor/domain/calendar_events.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/financial_calendar_repository.hpp"
+#include "quillmoor/storage/loan_table.hpp"
 #include "quillmoor/storage/mortgage_schedule.hpp"
 #include "quillmoor/storage/recurring_rule_repository.hpp"
 
@@ -36,12 +37,13 @@ using PlannedInstallments = std::unordered_map<forecast_service::CoveredOccurren
 [[nodiscard]] Result<std::pair<domain::CalendarDate, domain::CalendarDate>> month_bounds(std::int32_t year,
                                                                                          std::uint32_t month);
 
-// Adds the installments of one detailed mortgage's schedule due from `first`
-// to `last`, keyed by (due date, the mortgage's rule); a key already present is
-// Repository.
-[[nodiscard]] Result<void> add_planned_installments(
-    PlannedInstallments& installments, std::span<const storage::mortgage_schedule::ScheduleInstallment> schedule,
-    const domain::EntityId& rule_id, domain::CalendarDate first, domain::CalendarDate last);
+// Adds the installments of one detailed mortgage's plan in force (its loan table) due
+// from `first` to `last`, keyed by (due date, the mortgage's rule); a key already
+// present is Repository.
+[[nodiscard]] Result<void> add_planned_installments(PlannedInstallments& installments,
+                                                    std::span<const storage::mortgage_schedule::LoanTableRow> table,
+                                                    const domain::EntityId& rule_id, domain::CalendarDate first,
+                                                    domain::CalendarDate last);
 
 // What the month's events are built from, as read.
 inline const storage::recurring_rule_repository::LatestMortgagePayments no_latest_payments{};

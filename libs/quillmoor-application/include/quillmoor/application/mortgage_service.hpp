@@ -20,6 +20,7 @@
 #include "quillmoor/domain/mortgage_amortization.hpp"
 #include "quillmoor/storage/detailed_mortgage.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/loan_table.hpp"
 #include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/mortgage_schedule.hpp"
 
@@ -223,29 +224,9 @@ struct EditorView {
     std::vector<storage::MortgagePaymentRecord> payments{};
 };
 
-// One installment of a stored loan's table.
-struct LoanTableRow {
-    enum class State : std::uint8_t {
-        Expected,          // not posted yet: paid as planned on the debt the row before leaves
-        Posted,            // as posted, corrections included
-        CountedAsPlanned,  // never posted, due before a posted one: counted as paid as planned
-    };
-    domain::AmortizationRow row;
-    std::uint32_t installment_number = 0;
-    State state = State::Expected;
-
-    friend bool operator==(const LoanTableRow&, const LoanTableRow&) = default;
-};
-
-// The installments of a detailed plan before `first_changed` (all of them without), as
-// the household's statement shows them: each opens on the closing of the row before (a
-// valuation the household recorded itself, dated since that row, restarts the debt), a
-// posted one as posted, the others paid on that debt as a posting of them would be.
-// The table ends once nothing is owed.
-[[nodiscard]] Result<std::vector<LoanTableRow>> loan_table(
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
-    std::span<const storage::MortgagePaymentRecord> payments, std::span<const domain::LiabilityValuation> valuations,
-    std::optional<std::uint32_t> first_changed = std::nullopt);
+// One installment of a stored loan's table, and the table of a plan's installments.
+using storage::mortgage_schedule::loan_table;
+using storage::mortgage_schedule::LoanTableRow;
 
 // The schedule facts of one plan's installments on `today`, the loan ending with the last
 // row of its table (`loan_table` of the same installments; the plan's last installment
