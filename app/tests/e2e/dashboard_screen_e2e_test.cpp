@@ -305,5 +305,63 @@ INSTANTIATE_TEST_SUITE_P(Windows, DashboardThreeCurrenciesTest,
                              return name;
                          });
 
+// Three accounts in Swiss francs, one of a billion beside two of a few thousand: the ring's
+// legend and the side bar draw their amounts at one size, the long one whole; the key figures'
+// titles and captions take one size in every row of cards; and every text of the page is shown
+// whole at its kind's size (text_fit.hpp), in French and in German, in each window of the
+// three-currency case.
+class DashboardLargeBesideSmallTest : public DashboardThreeCurrenciesTest {};
+
+TEST_P(DashboardLargeBesideSmallTest, ALegendAndTheSideBarDrawTheirAmountsAtOneSize) {
+    std::string script = first_user_steps() + step({"click", "nav_accounts"}) +
+                         step({"wait", "accounts_state", "false"}) +
+                         account_with_opening("Courant", "CHF", "3772,00", 1) +
+                         account_with_opening("Réserve suisse", "CHF", "1234567794,62", 2) +
+                         account_with_opening("Livret suisse", "CHF", "5000,00", 3) + step({"click", "nav_dashboard"}) +
+                         step({"wait", "dashboard_state", "false"});
+    for (const char* language : {"fr", "de"}) {
+        script += step({"language", language});
+        for (int i = 0; i < 5; ++i) {
+            const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
+            script += step({"report_item", card, "title_size"}) + step({"report_item", card, "caption_size"});
+        }
+        script += step({"fit", std::string(language) + " dashboard"}) +
+                  step({"shot", shot(std::string("large-beside-small-") + language)}) + step({"scroll_to_ends"}) +
+                  step({"fit", std::string(language) + " dashboard scrolled"}) +
+                  step({"shot", shot(std::string("large-beside-small-scrolled-") + language)});
+    }
+    std::vector<std::string> environment;
+    if (std::string(GetParam().scale) != "1") environment.push_back(std::string("QT_SCALE_FACTOR=") + GetParam().scale);
+    const auto lines = run_script(script, environment);
+    int checked = 0;
+    std::string cut;
+    for (const auto& line : lines) {
+        if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
+        if (line.fields.size() >= 3 && line.fields[0] == "cut") cut += line.fields[1] + ": " + line.fields[2] + "\n";
+    }
+    EXPECT_EQ(checked, 4) << "both languages were checked, at the page's top and scrolled to its end";
+    EXPECT_TRUE(cut.empty()) << cut;
+    // The key figures' titles and captions at one size in every row of cards.
+    for (std::size_t n = 0; n < 2; ++n) {
+        for (const char* part : {"title_size", "caption_size"}) {
+            const std::string first = reported(lines, std::string("dashboard_page/key_figure_0.") + part, n);
+            for (int i = 1; i < 5; ++i) {
+                const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
+                EXPECT_EQ(reported(lines, card + "." + part, n), first) << n << " " << card << " " << part;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DashboardLargeBesideSmallTest,
+                         ::testing::Values(ScaledWindow{1280, 720, "1"}, ScaledWindow{1920, 1080, "1"},
+                                           ScaledWindow{1280, 720, "1.5"}),
+                         [](const ::testing::TestParamInfo<ScaledWindow>& info) {
+                             std::string name = std::to_string(info.param.width) + "x" +
+                                                std::to_string(info.param.height) + "_scale_" + info.param.scale;
+                             for (char& c : name) c = c == '.' ? '_' : c;
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace quillmoor::app
