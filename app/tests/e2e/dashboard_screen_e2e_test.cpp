@@ -173,14 +173,7 @@ class DashboardThreeCurrenciesTest : public EndToEndTest, public ::testing::With
 protected:
     void SetUp() override {
         EndToEndTest::SetUp();
-        use_screen(1920, 1200);
-        data_file_ = make_data_file();
-        std::ofstream(folder_ / "appearance.theme")
-            << "blue\nwindow-size=" << GetParam().width << "x" << GetParam().height << "\nwindow-maximized=false\n";
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
-        std::string scale = GetParam().scale;
-        for (char& c : scale) c = c == '.' ? '_' : c;
-        name_shots("dashboard-three-" + std::to_string(GetParam().width) + "-" + scale + "-");
+        open_in_stored_window(GetParam().width, GetParam().height, GetParam().scale, "dashboard-three");
     }
 };
 
@@ -330,17 +323,10 @@ TEST_P(DashboardLargeBesideSmallTest, ALegendAndTheSideBarDrawTheirAmountsAtOneS
                   step({"fit", std::string(language) + " dashboard scrolled"}) +
                   step({"shot", shot(std::string("large-beside-small-scrolled-") + language)});
     }
-    std::vector<std::string> environment;
-    if (std::string(GetParam().scale) != "1") environment.push_back(std::string("QT_SCALE_FACTOR=") + GetParam().scale);
-    const auto lines = run_script(script, environment);
-    int checked = 0;
-    std::string cut;
-    for (const auto& line : lines) {
-        if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
-        if (line.fields.size() >= 3 && line.fields[0] == "cut") cut += line.fields[1] + ": " + line.fields[2] + "\n";
-    }
-    EXPECT_EQ(checked, 4) << "both languages were checked, at the page's top and scrolled to its end";
-    EXPECT_TRUE(cut.empty()) << cut;
+    const auto lines = run_script(script, scale_environment(GetParam().scale));
+    const FitOutcome fit = fit_outcome(lines);
+    EXPECT_EQ(fit.checked, 4) << "both languages were checked, at the page's top and scrolled to its end";
+    EXPECT_TRUE(fit.cut.empty()) << fit.cut;
     // The key figures' titles and captions at one size in every row of cards.
     for (std::size_t n = 0; n < 2; ++n) {
         for (const char* part : {"title_size", "caption_size"}) {
@@ -357,10 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, DashboardLargeBesideSmallTest,
                          ::testing::Values(ScaledWindow{1280, 720, "1"}, ScaledWindow{1920, 1080, "1"},
                                            ScaledWindow{1280, 720, "1.5"}),
                          [](const ::testing::TestParamInfo<ScaledWindow>& info) {
-                             std::string name = std::to_string(info.param.width) + "x" +
-                                                std::to_string(info.param.height) + "_scale_" + info.param.scale;
-                             for (char& c : name) c = c == '.' ? '_' : c;
-                             return name;
+                             return scaled_window_name(info.param.width, info.param.height, info.param.scale);
                          });
 
 }  // namespace
