@@ -11,16 +11,6 @@ function fit_size(size, natural, room, least) {
     return natural > room ? Math.max(least, Math.floor(size * room / natural)) : size
 }
 
-// The one size of figures that each stand in its own room: the least of their fit sizes.
-// `figures` are { natural, room }, widths at `size`.
-function shared_size(size, figures, least) {
-    let shared = size
-    for (const figure of figures) {
-        shared = Math.min(shared, fit_size(size, figure.natural, figure.room, least))
-    }
-    return shared
-}
-
 // The least `name` of the shown `items` that have one, or `fallback` when none has.
 function least_of(items, name, fallback) {
     let least = Infinity
