@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/figure_size.js" as FigureSize
 
 // One account in the side bar: type icon, name, balance with its currency, coloured by
 // the balance's sign. Clicking it asks for the transactions of the account. It takes no
@@ -19,6 +20,11 @@ Rectangle {
     readonly property bool selected: root.current_page === Pages.transactions
                                      && root.account_filter_id === String(root.account.id)
     readonly property string balance_string: root.account.balance_money ?? ""
+    // The side bar draws every balance at one size (SidebarAccountsSection): its 13 px, or the
+    // least size at which each row's balance fits its line.
+    property real balance_size: 13
+    readonly property real balance_fit: FigureSize.fit_size(13, balance_metrics.advanceWidth(root.balance_string),
+                                                            texts.width, 7)
 
     signal show_account_transactions(string account_id)
 
@@ -33,6 +39,11 @@ Rectangle {
     FontMetrics {
         id: name_metrics
         font: name.font
+    }
+    FontMetrics {
+        id: balance_metrics
+        font.pixelSize: 13
+        font.weight: 700
     }
 
     // Beside the texts, centred on the name's first line.
@@ -79,7 +90,7 @@ Rectangle {
             width: texts.width
             text: root.balance_string
             textFormat: Text.PlainText
-            font.pixelSize: 13
+            font.pixelSize: root.balance_size
             font.weight: 700
             maximumLineCount: 1
             // Digits and the currency are never hidden: a long balance shrinks to fit.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/figure_size.js" as FigureSize
 
 // The side bar's list of accounts: a heading above a scrolling list of rows. It exists only
 // while there is at least one account.
@@ -14,6 +15,8 @@ ColumnLayout {
 
     // The side bar keeps at least this much height for the section.
     readonly property real minimum_height: heading.implicitHeight + 7 + 50
+    // Every balance of the list at one size: the least its rows fit at.
+    readonly property real balance_size: FigureSize.least_of(rows.children, "balance_fit", 13)
 
     signal show_account_transactions(string account_id)
 
@@ -64,6 +67,7 @@ ColumnLayout {
 
                     width: rows.width
                     account: model
+                    balance_size: root.balance_size
                     current_page: root.current_page
                     account_filter_id: root.account_filter_id
                     onShow_account_transactions: (account_id) => root.show_account_transactions(account_id)

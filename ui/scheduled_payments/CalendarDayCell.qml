@@ -4,7 +4,8 @@ import Quillmoor
 import "calendar_cell.js" as CalendarCell
 
 // One day of the financial calendar's month grid: its number, one coloured line per group
-// of entries (as many as its height holds, the rest counted in "+N"), a line of flag
+// of entries (each that stands whole on a line while the height holds lines, the others
+// counted in "+N"), a line of flag
 // symbols, and outlines for the selected day and today. A click, or Space or Return while
 // focused, selects the day; the cell computes nothing but texts and colours from its record.
 Rectangle {
@@ -20,8 +21,9 @@ Rectangle {
     readonly property var markers: root.day && root.day.markers ? root.day.markers : []
     // Each amount line at the one size of the grid's lines, whole (calendar_cell.js).
     readonly property var forms: CalendarCell.marker_forms(root.markers, marker_metrics, root.width - 12)
-    readonly property int shown_markers: CalendarCell.shown_count(root.forms, CalendarCell.line_room(root.height))
-    readonly property int hidden_count: (root.day ? root.day.hidden_count : 0) + root.markers.length - root.shown_markers
+    readonly property var shown_markers: CalendarCell.shown_indexes(root.forms, CalendarCell.line_room(root.height))
+    readonly property int hidden_count: (root.day ? root.day.hidden_count : 0) + root.markers.length
+                                        - root.shown_markers.length
     readonly property string flags_text: (root.needs_source_check ? "?" : "")
                                          + (root.day && root.day.cancelled_count >= 1 ? "×" : "")
                                          + (root.day && root.day.multi_currency ? "¤" : "")
@@ -77,13 +79,14 @@ Rectangle {
         Text {
             id: marker_line
             required property int index
-            readonly property var marker: root.markers[index]
-            readonly property var form: root.forms[index]
-            // Below the lines of the markers before it.
+            required property int modelData
+            readonly property var marker: root.markers[marker_line.modelData]
+            readonly property var form: root.forms[marker_line.modelData]
+            // Below the lines of the markers shown before it.
             readonly property int lines_before: {
                 let lines = 0
                 for (let i = 0; i < marker_line.index; ++i) {
-                    lines += root.forms[i].lines
+                    lines += root.forms[root.shown_markers[i]].lines
                 }
                 return lines
             }

@@ -5,7 +5,8 @@
 // Every line is drawn at the cell's one size: a sum takes the first of its forms that stands
 // whole on one line (the full amount, then tenths of a thousand, a million..., below a
 // thousand whole units). A sum no form of which stands on the line is never broken (its
-// currency would stand alone): it joins the lines the cell counts in its "+N".
+// currency would stand alone): it joins the lines the cell counts in its "+N", and the sums
+// after it that do stand still take their lines.
 
 // The first line's top in the cell, below the day's number, and the height of a line.
 const first_line_y = 27
@@ -29,19 +30,19 @@ function marker_forms(markers, metrics, width) {
     return forms
 }
 
-// How many of `forms`, from the first, stand in `line_room` lines: the others, from the
-// first that stands on no line, are counted in the cell's "+N".
-function shown_count(forms, line_room) {
+// The indexes of the `forms` shown in `line_room` lines, in their order: every one that
+// stands on a line while lines are left. Those that stand on no line, and those beyond the
+// room, are counted in the cell's "+N".
+function shown_indexes(forms, line_room) {
+    const shown = []
     let used = 0
-    let count = 0
-    for (const form of forms) {
-        if (!form.fits || used + form.lines > line_room) {
-            break
+    for (let i = 0; i < forms.length; ++i) {
+        if (forms[i].fits && used + forms[i].lines <= line_room) {
+            used += forms[i].lines
+            shown.push(i)
         }
-        used += form.lines
-        ++count
     }
-    return count
+    return shown
 }
 
 // The lines a cell `height` px high has room for.
@@ -53,10 +54,9 @@ function line_room(height) {
 function wanted_height(forms) {
     let lines = 0
     for (const form of forms) {
-        if (!form.fits) {
-            break
+        if (form.fits) {
+            lines += form.lines
         }
-        lines += form.lines
     }
     return first_line_y + lines * line_height + 1
 }

@@ -223,6 +223,43 @@ Item {
             compare(legend.itemAtIndex(1).height, 46)
         }
 
+        // A legend draws its amounts at one size: an amount too long to stand beside its share
+        // takes the line under it, and where even that line is too short, every amount of the
+        // legend shrinks with it. Each stays whole.
+        function test_the_legend_amounts_share_one_size_data() {
+            return [
+                { tag: "all beside their shares", long_text: "5.000,00 CHF", size: 12, below: false },
+                { tag: "a billion under its share", long_text: "1.234.567.794,62 CHF", size: 12, below: true },
+                { tag: "a trillion shrinks the legend", long_text: "−1.234.567.890.123,45 CHF", size: 10,
+                  below: true },
+            ]
+        }
+        function test_the_legend_amounts_share_one_size(data) {
+            const slices = JSON.parse(JSON.stringify(scene.three_slices))
+            slices[0].amount_text = data.long_text
+            slices[0].percent_text = "99,6 %"
+            slices[1].amount_text = "5.000,00 CHF"
+            slices[2].amount_text = "1,00 CHF"
+            const chart = make({ model: slices, width: 400 })
+            waitForRendering(chart)
+            const legend = findChild(chart, "donut_legend")
+            for (let i = 0; i < 3; ++i) {
+                const row = legend.itemAtIndex(i)
+                const amount = findChild(row, "legend_amount")
+                compare(amount.fontInfo.pixelSize, data.size, amount.text)
+                verify(amount.paintedWidth <= amount.width + 0.5, amount.text + " whole")
+                verify(amount.x >= 0 && amount.y + amount.height <= row.height, amount.text + " inside its row")
+                const share = findChild(row, "legend_share")
+                const below = i === 0 && data.below
+                compare(amount.y > share.y, below, amount.text + (below ? " under" : " beside") + " its share")
+                if (i > 0) {
+                    const above = legend.itemAtIndex(i - 1)
+                    verify(row.y >= above.y + above.height, "row " + i + " under the one before")
+                }
+            }
+            compare(legend.itemAtIndex(0).height, data.below ? 64 : 46)
+        }
+
         // A ring of `whole_chart_size` shows its total under its caption no more than two pixels
         // below the total's own size (16 px large, 14 otherwise), whole inside the hole; the
         // least readable ring (`readable_chart_size`) is smaller and shrinks a long total further.

@@ -362,6 +362,9 @@ Item {
             const short_marker = { short_text: "+1 €", full_text: "+1,00 €", least_text: "+1 €", kind: 1 }
             const long_marker = { short_text: "≈−987,7M CHF", full_text: "−987 654 321,98 CHF",
                                   least_text: "≈−988M CHF", kind: 2 }
+            const franc_marker = { short_text: "−412,35 CHF", full_text: "−412,35 CHF", least_text: "≈−412 CHF",
+                                   kind: 2 }
+            const euro_marker = { short_text: "≈+1,9k €", full_text: "+1 850,00 €", least_text: "≈+1,9k €", kind: 1 }
             return [
                 { tag: "all in room", height: 95, markers: [short_marker, short_marker, short_marker], hidden: 0,
                   shown: 3, flags: "" },
@@ -372,17 +375,30 @@ Item {
                   hidden: 1, shown: 2, flags: "+2" },
                 { tag: "two lines of room", height: 62, markers: [short_marker, short_marker, short_marker],
                   hidden: 0, shown: 2, flags: "+1" },
+                // A sum that stands on no line hides none after it: only it is counted.
+                { tag: "a sum no line holds before those that stand", height: 95,
+                  markers: [long_marker, short_marker, short_marker], hidden: 0, shown: 2, flags: "+1",
+                  texts: ["+1,00 €", "+1,00 €"] },
+                { tag: "a franc sum too wide before a euro one that stands", height: 95, width: 80,
+                  markers: [franc_marker, euro_marker], hidden: 0, shown: 1, flags: "+1", texts: ["≈+1,9k €"] },
+                { tag: "the lines left after a sum no line holds", height: 62,
+                  markers: [long_marker, short_marker, euro_marker, short_marker], hidden: 1, shown: 2, flags: "+3",
+                  texts: ["+1,00 €", "≈+1,9k €"] },
             ]
         }
 
         function test_lines_beyond_the_cells_room_are_counted(data) {
             const cell = make_cell(day_record({ markers: data.markers, hidden_count: data.hidden }),
-                                   { width: 92, height: data.height })
+                                   { width: data.width ?? 92, height: data.height })
             const lines = findChild(cell, "marker_lines")
             compare(lines.count, data.shown)
             const last = lines.itemAt(data.shown - 1)
             verify(last.y + last.height <= cell.height, "the last line inside the cell")
             compare(findChild(cell, "flags").text, data.flags)
+            for (let i = 0; i < (data.texts ?? []).length; ++i) {
+                compare(lines.itemAt(i).text, data.texts[i], "line " + i)
+                compare(lines.itemAt(i).y, 27 + i * 16, "line " + i + " under the one before")
+            }
         }
 
         // Stacked (the view scrolls), a week row grows to show every line of its tallest day;
@@ -394,6 +410,8 @@ Item {
             const short_marker = { short_text: "+1 €", full_text: "+1,00 €", least_text: "+1 €", kind: 1 }
             days[19].markers = [short_marker, short_marker, short_marker]
             days[20].markers = [long_marker]
+            // Beside a sum too long for it, the sums that stand still ask for their lines.
+            days[18].markers = [long_marker, short_marker, short_marker, short_marker]
             const stacked = make_grid({ days: days, width: 633, height: 348 })
             verify(stacked.stacked)
             const week = findChild(stacked, "week_2")
@@ -402,6 +420,8 @@ Item {
             compare(findChild(cell, "flags").text, "")
             // A sum too long for its cell in every form asks for no room: it is in the "+N".
             compare(findChild(findChild(week, "day_20"), "flags").text, "+1")
+            compare(findChild(findChild(week, "day_18"), "marker_lines").count, 3)
+            compare(findChild(findChild(week, "day_18"), "flags").text, "+1")
             compare(week.height, 27 + 3 * 16 + 1)
             compare(findChild(stacked, "week_3").y, week.y + week.height + 4)
             compare(findChild(stacked, "week_1").height, stacked.row_height)

@@ -39,6 +39,39 @@ Item {
         }
     }
 
+    // Two rows of cards under one parent: the second row's one card has a long title and a
+    // long caption.
+    Component {
+        id: two_rows_component
+        Item {
+            width: 400
+            height: 300
+            KeyFigureCard {
+                width: 190
+                row: 0
+                title: "Kontostand"
+                value: "0,00 €"
+                caption: "Gebucht"
+            }
+            KeyFigureCard {
+                x: 202
+                width: 190
+                row: 0
+                title: "Einnahmen"
+                value: "0,00 €"
+                caption: "Letzte 31 Tage"
+            }
+            KeyFigureCard {
+                y: 120
+                width: 190
+                row: 1
+                title: "Prognostizierter Kontostand"
+                value: "0,00 €"
+                caption: "Geplante Zahlungen eingerechnet"
+            }
+        }
+    }
+
     TestCase {
         name: "KeyFigureCard"
         when: windowShown
@@ -161,6 +194,23 @@ Item {
             compare(short_card.caption_lines, 1)
             verify(long_card.height > 96)
             compare(short_card.height, long_card.height)
+        }
+
+        // The cards under one parent draw their titles and their captions at one size, in
+        // every row: the least their cards fit at.
+        function test_every_row_takes_the_least_title_and_caption_size() {
+            const rows = createTemporaryObject(two_rows_component, scene)
+            verify(rows)
+            waitForRendering(rows)
+            const long_card = rows.children[2]
+            verify(long_card.title_fit < 12, "the long title needs less than 12 px: " + long_card.title_fit)
+            verify(long_card.caption_fit < 12, "the long caption needs less than 12 px: " + long_card.caption_fit)
+            for (let i = 0; i < 3; ++i) {
+                const card = rows.children[i]
+                compare(findChild(card, "title").fontInfo.pixelSize, long_card.title_fit, card.title)
+                compare(findChild(card, "caption").fontInfo.pixelSize, long_card.caption_fit, card.caption)
+                verify(!findChild(card, "title").truncated, card.title + " whole")
+            }
         }
 
         function test_narrow_card_gives_no_negative_widths() {

@@ -427,6 +427,30 @@ Item {
             verify(balance.truncated === false)
         }
 
+        // The side bar draws its balances at one size: a ten-digit balance that needs less than
+        // 13 px brings every row's balance to its size; short balances keep 13 px.
+        function test_the_balances_share_one_size_data() {
+            return [
+                { tag: "short balances", long_money: "5 000,00 CHF", size: 13 },
+                { tag: "a ten-digit balance", long_money: "1 234 567 890,12 €", size: 12 },
+                { tag: "a negative ten-digit balance", long_money: "−1 234 567 890,12 CHF", size: 10 },
+            ]
+        }
+        function test_the_balances_share_one_size(data) {
+            accounts_model.append(account({ id: "a1", balance_money: "5 000,00 CHF" }))
+            accounts_model.append(account({ id: "a2", name: "Réserve", balance_money: data.long_money }))
+            accounts_model.append(account({ id: "a3", name: "Livret A", balance_money: "12,00 €" }))
+            const sidebar = createTemporaryObject(sidebar_component, scene, { accounts: accounts_model })
+            const section = findChild(sidebar, "accounts_part").item
+            const rows = findChild(section, "account_rows")
+            compare(rows.count, 3)
+            for (let i = 0; i < 3; ++i) {
+                const balance = findChild(rows.itemAt(i), "balance")
+                compare(balance.fontInfo.pixelSize, data.size, balance.text)
+                verify(balance.contentWidth <= balance.width + 0.5, balance.text + " whole")
+            }
+        }
+
         function test_row_icon_by_account_type() {
             const row = createTemporaryObject(row_component, scene, { account: account({ account_type: 9 }) })
             const icon = findChild(row, "type_icon")

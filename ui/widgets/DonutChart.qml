@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "donut_pointer.js" as DonutPointer
 import "list_models.js" as ListModels
+import "figure_size.js" as FigureSize
 
 // A ring cut into slices, one per row of its model, with a caption and a total in the
 // hole, a legend list beside the ring and an optional note under both. The rows come
@@ -31,6 +32,8 @@ Item {
     readonly property real pointer_px_x: pointer.mouseX
     readonly property real pointer_px_y: pointer.mouseY
     readonly property int row_count: ListModels.row_count(root.model)
+    // The legend's amounts at one size: the least its rows fit at.
+    readonly property real legend_amount_size: FigureSize.least_of(legend.contentItem.children, "amount_fit", 12)
 
     // Whether the legend shows all its rows, however many, on a card that grows to hold them
     // (a card with room below it), rather than scrolling within the ring's height.
@@ -154,6 +157,7 @@ Item {
             required property int index
             record: root.row(index)
             large_text: root.large_text
+            amount_size: root.legend_amount_size
             swatch: root.slice_color(record ? record.color_index : -1)
             width: legend.width
         }

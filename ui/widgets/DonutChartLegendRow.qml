@@ -1,16 +1,26 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "figure_size.js" as FigureSize
 
 // One legend line: the slice's colour dot, its label (wrapped onto more lines when long, the
-// row growing with it), then under it its share and its amount (red when negative). The
-// amount keeps at least 110 px and shrinks to fit, never cut.
+// row growing with it), then under it its share and its amount (red when negative). An amount
+// too long to stand beside its share stands on its own line under it; the legend draws every
+// amount at `amount_size`, the one size its rows all fit at (DonutChart), never cut.
 Item {
     id: root
 
     property var record: null
     property bool large_text: false
     property color swatch: "transparent"
+    // The size of the legend's amounts: the kind's 12 px, or less where a row needs less.
+    property real amount_size: 12
+
+    readonly property var amount_place: FigureSize.beside_or_under(amount_metrics.advanceWidth(amount.text),
+                                                                    share.implicitWidth, column.width)
+    // The size at which this row's amount fits where it stands.
+    readonly property real amount_fit: FigureSize.fit_size(12, amount_metrics.advanceWidth(amount.text),
+                                                           root.amount_place.room, 8)
 
     readonly property bool negative: root.record !== null
                                      && (root.record.is_negative === true || root.record.highlighted === true)
@@ -18,7 +28,7 @@ Item {
     // Where the share and the amount stand: 23 px down, lower under a wrapped label.
     readonly property real figures_y: label.lineCount > 1 ? Math.max(23, label.implicitHeight + 8) : 23
 
-    height: root.figures_y + 23
+    height: root.figures_y + (root.amount_place.below ? 41 : 23)
 
     function share_of(data) {
         if (!data) {
@@ -28,6 +38,12 @@ Item {
             return data.share_text
         }
         return data.percent_text !== undefined ? data.percent_text : ""
+    }
+
+    FontMetrics {
+        id: amount_metrics
+        font.pixelSize: 12
+        font.bold: true
     }
 
     Rectangle {
@@ -75,13 +91,14 @@ Item {
             Accessible.name: text
         }
         Text {
+            id: amount
             objectName: "legend_amount"
-            x: share.implicitWidth
-            y: root.figures_y
-            width: column.width - share.implicitWidth
+            x: root.amount_place.below ? 0 : share.implicitWidth
+            y: root.figures_y + (root.amount_place.below ? 18 : 0)
+            width: root.amount_place.room
             text: root.record ? root.record.amount_text : ""
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: root.amount_size
             font.bold: true
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 8

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "figure_size.js" as FigureSize
 
 // One key figure: a header row with a small tinted icon badge and a title, the figure in
 // large bold type and a caption under it. 96 px high; the badge shows from 200 px of width
@@ -34,18 +35,21 @@ Item {
     readonly property real content_width: Math.max(0, root.width - 26)
 
     // The sizes at which this card's title, caption and figure fit its width, within their
-    // least sizes; a row of cards (its cards at one y under one parent) draws each at the
-    // least of its cards'.
+    // least sizes; a row of cards (its cards at one y under one parent) draws its figures at
+    // the least of its cards', and the cards under one parent, in every row, their titles
+    // and captions at the least of theirs.
     readonly property real title_fit: root.fit_size(12, title_measure.advanceWidth, Math.max(0, root.content_width - (root.show_badge ? 32 : 0)), 10)
     readonly property real caption_fit: root.fit_size(12, caption_measure.advanceWidth, root.content_width, root.caption_minimum_size)
     readonly property real value_fit: root.fit_size(root.value_font_size, root.one_line_width, root.content_width, 20)
-    readonly property real title_size: root.row_least("title_fit")
-    readonly property real caption_size: root.row_least("caption_fit")
+    readonly property real title_size: FigureSize.least_of(root.parent ? root.parent.children : [], "title_fit",
+                                                           root.title_fit)
+    readonly property real caption_size: FigureSize.least_of(root.parent ? root.parent.children : [], "caption_fit",
+                                                             root.caption_fit)
     // The caption's lines at its size, and the most of the cards of its row.
     readonly property int caption_lines: caption_lines_measure.lineCount
     readonly property int caption_row_lines: root.row_most("caption_lines")
     function fit_size(size, natural, room, least) {
-        return natural > room ? Math.max(least, Math.floor(size * room / natural)) : size
+        return FigureSize.fit_size(size, natural, room, least)
     }
     // The row of cards it stands in, where its parent places rows by their cards' heights
     // (which follow their row's captions): cards of one `row` are one row without reading

@@ -173,14 +173,7 @@ class DashboardThreeCurrenciesTest : public EndToEndTest, public ::testing::With
 protected:
     void SetUp() override {
         EndToEndTest::SetUp();
-        use_screen(1920, 1200);
-        data_file_ = make_data_file();
-        std::ofstream(folder_ / "appearance.theme")
-            << "blue\nwindow-size=" << GetParam().width << "x" << GetParam().height << "\nwindow-maximized=false\n";
-        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
-        std::string scale = GetParam().scale;
-        for (char& c : scale) c = c == '.' ? '_' : c;
-        name_shots("dashboard-three-" + std::to_string(GetParam().width) + "-" + scale + "-");
+        open_in_stored_window(GetParam().width, GetParam().height, GetParam().scale, "dashboard-three");
     }
 };
 
@@ -303,6 +296,54 @@ INSTANTIATE_TEST_SUITE_P(Windows, DashboardThreeCurrenciesTest,
                                                 std::to_string(info.param.height) + "_scale_" + info.param.scale;
                              for (char& c : name) c = c == '.' ? '_' : c;
                              return name;
+                         });
+
+// Three accounts in Swiss francs, one of a billion beside two of a few thousand: the ring's
+// legend and the side bar draw their amounts at one size, the long one whole; the key figures'
+// titles and captions take one size in every row of cards; and every text of the page is shown
+// whole at its kind's size (text_fit.hpp), in French and in German, in each window of the
+// three-currency case.
+class DashboardLargeBesideSmallTest : public DashboardThreeCurrenciesTest {};
+
+TEST_P(DashboardLargeBesideSmallTest, ALegendAndTheSideBarDrawTheirAmountsAtOneSize) {
+    std::string script = first_user_steps() + step({"click", "nav_accounts"}) +
+                         step({"wait", "accounts_state", "false"}) +
+                         account_with_opening("Courant", "CHF", "3772,00", 1) +
+                         account_with_opening("Réserve suisse", "CHF", "1234567794,62", 2) +
+                         account_with_opening("Livret suisse", "CHF", "5000,00", 3) + step({"click", "nav_dashboard"}) +
+                         step({"wait", "dashboard_state", "false"});
+    for (const char* language : {"fr", "de"}) {
+        script += step({"language", language});
+        for (int i = 0; i < 5; ++i) {
+            const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
+            script += step({"report_item", card, "title_size"}) + step({"report_item", card, "caption_size"});
+        }
+        script += step({"fit", std::string(language) + " dashboard"}) +
+                  step({"shot", shot(std::string("large-beside-small-") + language)}) + step({"scroll_to_ends"}) +
+                  step({"fit", std::string(language) + " dashboard scrolled"}) +
+                  step({"shot", shot(std::string("large-beside-small-scrolled-") + language)});
+    }
+    const auto lines = run_script(script, scale_environment(GetParam().scale));
+    const FitOutcome fit = fit_outcome(lines);
+    EXPECT_EQ(fit.checked, 4) << "both languages were checked, at the page's top and scrolled to its end";
+    EXPECT_TRUE(fit.cut.empty()) << fit.cut;
+    // The key figures' titles and captions at one size in every row of cards.
+    for (std::size_t n = 0; n < 2; ++n) {
+        for (const char* part : {"title_size", "caption_size"}) {
+            const std::string first = reported(lines, std::string("dashboard_page/key_figure_0.") + part, n);
+            for (int i = 1; i < 5; ++i) {
+                const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
+                EXPECT_EQ(reported(lines, card + "." + part, n), first) << n << " " << card << " " << part;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DashboardLargeBesideSmallTest,
+                         ::testing::Values(ScaledWindow{1280, 720, "1"}, ScaledWindow{1920, 1080, "1"},
+                                           ScaledWindow{1280, 720, "1.5"}),
+                         [](const ::testing::TestParamInfo<ScaledWindow>& info) {
+                             return scaled_window_name(info.param.width, info.param.height, info.param.scale);
                          });
 
 }  // namespace

@@ -222,6 +222,35 @@ inline std::vector<char*> pointers(std::vector<std::string>& texts) {
     return result;
 }
 
+// A window of `width` x `height` at display scale `scale` ("1", "1.5"): the name of its case,
+// "1280x720_scale_1_5", and the environment that sets its scale.
+inline std::string scaled_window_name(int width, int height, const std::string& scale) {
+    std::string name = std::to_string(width) + "x" + std::to_string(height) + "_scale_" + scale;
+    for (char& c : name) c = c == '.' ? '_' : c;
+    return name;
+}
+inline std::vector<std::string> scale_environment(const std::string& scale) {
+    if (scale == "1") return {};
+    return {"QT_SCALE_FACTOR=" + scale};
+}
+
+// The "fit" steps of a run: how many reported, and each text they found not shown whole, one
+// a line ("<label>: <what>").
+struct FitOutcome {
+    int checked = 0;
+    std::string cut;
+};
+inline FitOutcome fit_outcome(const std::vector<ReportLine>& lines) {
+    FitOutcome outcome;
+    for (const auto& line : lines) {
+        if (!line.fields.empty() && line.fields[0] == "fit") ++outcome.checked;
+        if (line.fields.size() >= 3 && line.fields[0] == "cut") {
+            outcome.cut += line.fields[1] + ": " + line.fields[2] + "\n";
+        }
+    }
+    return outcome;
+}
+
 class EndToEndTest : public testing::TempAppData {
 protected:
     void SetUp() override {
@@ -336,6 +365,19 @@ protected:
             << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": )" << width << R"(, "height": )" << height
             << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": )" << dpr << "}]}";
         platform_ = "offscreen:configfile=" + (root() / "screens.json").string();
+    }
+    // A seeded data file that the program opens at start in a stored window of `width` x
+    // `height` (not maximized) at display scale `scale`, on a screen of 1920 x 1200 that holds
+    // it; the case's pictures named "<shots>-<width>-<scale>-" and theirs.
+    void open_in_stored_window(int width, int height, const std::string& scale, const std::string& shots) {
+        use_screen(1920, 1200);
+        data_file_ = make_data_file();
+        std::ofstream(folder_ / "appearance.theme")
+            << "blue\nwindow-size=" << width << "x" << height << "\nwindow-maximized=false\n";
+        ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", data_file_));
+        std::string tag = scale;
+        for (char& c : tag) c = c == '.' ? '_' : c;
+        name_shots(shots + "-" + std::to_string(width) + "-" + tag + "-");
     }
     // The folder the screenshots go to, below the build's test output, made if needed.
     static std::string screenshot_folder(const std::string& below = {}) {

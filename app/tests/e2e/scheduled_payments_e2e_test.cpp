@@ -244,6 +244,80 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     EXPECT_PIXEL(calendar, QPoint(grid.x() + 4, grid.y() + 4), light_colour(&ThemeTable::background));
 }
 
+// A day of the calendar with a payment in Swiss francs and a larger one in euros, both
+// expenses (so the francs' line comes first): in each window, each sum whose shortest form
+// stands whole on its line is shown, and the day's "+N" counts only the others, in French and
+// in German; every text of the page is shown whole.
+struct CalendarWindow {
+    int width;
+    int height;
+    const char* scale;
+    int lines;          // the day's amount lines shown
+    const char* flags;  // its flags line
+};
+
+class CalendarDayLinesTest : public EndToEndTest, public ::testing::WithParamInterface<CalendarWindow> {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        open_in_stored_window(GetParam().width, GetParam().height, GetParam().scale, "calendar-lines");
+    }
+};
+
+TEST_P(CalendarDayLinesTest, ADaysSumsStandWhereTheyFitAndOnlyTheOthersAreCounted) {
+    const QDate today = QDate::currentDate();
+    const std::string today_text = today.toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    const auto account = [](const std::string& name, const std::string& currency, int count) {
+        std::string steps = step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+                            step({"type", "editor_panel/name_field", name});
+        if (!currency.empty()) steps += step({"choose", "editor_panel/currency_choice", currency});
+        return steps + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+               step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+               step({"wait", "accounts", std::to_string(count)});
+    };
+    const auto expense_rule = [&](const std::string& account_label, const std::string& label, const std::string& amount,
+                                  int count) {
+        return step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+               step({"choose", "rule_editor/editor_account", account_label}) +
+               step({"type", "rule_editor/editor_label", label}) + step({"type", "rule_editor/editor_amount", amount}) +
+               step({"click", "rule_editor/editor_category/field_button"}) + step({"wait_item", "scroller"}) +
+               step({"click", "scroller/*@text=Loyer"}) + step({"gone", "scroller"}) +
+               step({"type", "rule_editor/editor_start/line_edit", today_text}) +
+               step({"wait", "rule_editor_start_date", today_text}) + step({"click", "rule_editor/editor_save"}) +
+               step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_rules", std::to_string(count)});
+    };
+    // Today's cell: the grid starts on the Monday on or before the month's first day.
+    const std::string cell =
+        "day_" + std::to_string(QDate(today.year(), today.month(), 1).dayOfWeek() - 1 + today.day() - 1);
+    std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        account("Courant", "", 1) + account("Compte suisse", "CHF", 2) + step({"click", "nav_scheduled_payments"}) +
+        step({"wait", "recurring_state", "false"}) + expense_rule("Compte suisse (CHF)", "Assurance", "412,35", 1) +
+        expense_rule("Courant (EUR)", "Travaux", "1850,00", 2) + step({"click", "calendar_tab"}) +
+        step({"wait", "calendar_state", "false"});
+    for (const char* language : {"fr", "de"}) {
+        script += step({"language", language}) + step({"wait_item", cell + "/flags", "text", GetParam().flags}) +
+                  step({"report_item", cell + "/marker_lines", "count"}) +
+                  step({"fit", std::string(language) + " calendar"}) +
+                  step({"shot", shot(std::string("calendar-") + language)});
+    }
+    const auto lines = run_script(script, scale_environment(GetParam().scale));
+    const FitOutcome fit = fit_outcome(lines);
+    EXPECT_EQ(fit.checked, 2) << "both languages were checked";
+    EXPECT_TRUE(fit.cut.empty()) << fit.cut;
+    for (std::size_t n = 0; n < 2; ++n) {
+        EXPECT_EQ(reported(lines, cell + "/marker_lines.count", n), std::to_string(GetParam().lines)) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CalendarDayLinesTest,
+                         ::testing::Values(CalendarWindow{1280, 720, "1", 1, "¤+1"},
+                                           CalendarWindow{1920, 1080, "1", 2, "¤"},
+                                           CalendarWindow{1280, 720, "1.5", 1, "¤+1"}),
+                         [](const ::testing::TestParamInfo<CalendarWindow>& info) {
+                             return scaled_window_name(info.param.width, info.param.height, info.param.scale);
+                         });
+
 // A loan's monthly payment posted from this screen, its split read back from the file.
 // The program's own screens make the user, the account and the loan: a new mortgage in
 // the net-worth page's detailed loan form, which makes its linked scheduled payment too.
