@@ -1209,7 +1209,8 @@ TEST_F(NetWorthMortgageTest, ARepaymentAheadOfThePlanKeepsThePaymentAndEndsTheLo
     EXPECT_LE(minor_units(last.total), plan->monthly_payment.amount_minor + 1500);
     EXPECT_EQ(loan().summary_last_installment(), last.date);
     const QString line = window().get_loan_projection_summary_text();
-    EXPECT_TRUE(line.endsWith(loan().summary_total_paid())) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QString::fromStdString(format::unbroken(loan().summary_total_paid().toStdString()))))
+        << line.toStdString();
     window().set_amortization_schedule_open(false);
 
     // Saved untouched, it stores nothing: no revision, the rule as it was.
@@ -1825,7 +1826,12 @@ TEST(LoanForms, AStoredLoanTableSumsTheRowsItShows) {
         paid += row.payment.amount_minor;
     }
     const auto shown = [](std::int64_t minor) { return format::format_money(minor, "EUR", format::current_locale()); };
-    EXPECT_EQ(table->line.toStdString(), "412 000,00 € · " + shown(interest) + " · 0,00 € · " + shown(paid));
+    // The totals line wraps between its amounts, never inside one.
+    const auto whole = [&](std::int64_t minor) { return format::unbroken(shown(minor)); };
+    EXPECT_EQ(table->line.toStdString(),
+              whole(41200000) + " · " + whole(interest) + " · " + whole(0) + " · " + whole(paid));
+    EXPECT_FALSE(table->line.split(QStringLiteral(" · ")).join(QString()).contains(QLatin1Char(' ')))
+        << table->line.toStdString();
     // The summary is of the same rows.
     EXPECT_EQ(table->reference_principal.toStdString(), "412 000,00 €");
     EXPECT_EQ(table->total_interest.toStdString(), shown(interest));
@@ -1906,7 +1912,7 @@ TEST(LoanForms, AProjectionTakesARegularInstallmentAndTheHistoryMarksTheTermsInF
         // Money as every screen shows it, the totals line too.
         EXPECT_EQ(shown.reference_principal.toStdString(), "1 200,00 €");
         EXPECT_EQ(shown.rows.back().closing.toStdString(), "0,00 €");
-        EXPECT_TRUE(shown.line.startsWith(QStringLiteral("1 200,00 € · "))) << shown.line.toStdString();
+        EXPECT_TRUE(shown.line.startsWith(QStringLiteral("1\u00A0200,00\u00A0€ · "))) << shown.line.toStdString();
     }
 
     const auto revision = [&](std::uint32_t number, const char* effective) {

@@ -62,16 +62,18 @@ protected:
 
     // A planned transaction "Loyer février" of `amount` (-800,00) on 03/02/2026 from the main
     // account, linked to `rule`'s occurrence of 05/02/2026.
-    void planned_transaction_linked_to(const domain::EntityId& rule, std::int64_t amount = -80000) {
+    void planned_transaction_linked_to(const domain::EntityId& rule, std::int64_t amount = -80000,
+                                       const std::string& date = "2026-02-03", char n = '1') {
         const std::string household = stored("SELECT id AS v FROM households");
+        const std::string id = std::string{"cccccccc-0000-4000-8000-00000000000"} + n;
         // clang-format off
-        run_sql("INSERT INTO transactions VALUES ('cccccccc-0000-4000-8000-000000000001', '" + household + "', "
-                "'2026-02-03', 'planned', 'Loyer février', 'standard')");
-        run_sql("INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-000000000001', "
-                "'cccccccc-0000-4000-8000-000000000001', '" + main_.to_string() + "', " + std::to_string(amount) + ", 'EUR')");
+        run_sql("INSERT INTO transactions VALUES ('" + id + "', '" + household + "', "
+                "'" + date + "', 'planned', 'Loyer février', 'standard')");
+        run_sql(std::string{"INSERT INTO transaction_entries VALUES ('dddddddd-0000-4000-8000-00000000000"} + n + "', "
+                "'" + id + "', '" + main_.to_string() + "', " + std::to_string(amount) + ", 'EUR')");
         run_sql("DELETE FROM planned_provenance");
         run_sql("INSERT INTO planned_provenance (transaction_id, provenance, recurring_rule_id, occurrence_date) "
-                "VALUES ('cccccccc-0000-4000-8000-000000000001', 'linked', '" + rule.to_string() + "', '2026-02-05')");
+                "VALUES ('" + id + "', 'linked', '" + rule.to_string() + "', '2026-02-05')");
         // clang-format on
     }
 
@@ -660,6 +662,49 @@ TEST_F(RecurringControllerTest, ALinkedTransactionsRowShowsTheAmountItPays) {
             forecast.push_back(entry.amount.toStdString());
     }
     EXPECT_EQ(forecast, std::vector<std::string>{money(-82500)});
+}
+
+// A linked transaction's row stands where the day it shows falls, however far from its
+// occurrence that day is, posted or still planned.
+TEST_F(RecurringControllerTest, ALinkedTransactionsRowStandsInTheOrderOfTheDayItShows) {
+    struct Case {
+        const char* day;
+        const char* state;
+        std::vector<std::string> listed;
+    };
+    const auto shown = [](const char* iso) { return format::format_date(day(iso)); };
+    const std::vector<Case> cases{
+        {"2025-12-30",
+         "posted",
+         {shown("2025-12-30") + " Payée", shown("2026-01-05") + " Prévision", shown("2026-03-05") + " Prévision",
+          shown("2026-04-05") + " Prévision"}},
+        {"2026-04-20",
+         "posted",
+         {shown("2026-01-05") + " Prévision", shown("2026-03-05") + " Prévision", shown("2026-04-05") + " Prévision",
+          shown("2026-04-20") + " Payée"}},
+        {"2026-04-20",
+         "planned",
+         {shown("2026-01-05") + " Prévision", shown("2026-03-05") + " Prévision", shown("2026-04-05") + " Prévision",
+          shown("2026-04-20") + " Planifiée"}},
+    };
+    // Each case on a rule of its own, its transaction linked to the rule's February occurrence.
+    char n = '1';
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string{c.day} + " " + c.state);
+        const auto rent = rule(std::string{"Loyer "} + n, "2026-01-05", -80000);
+        planned_transaction_linked_to(rent, -80000, c.day, n++);
+        run_sql(std::string{"UPDATE transactions SET status = '"} + c.state + "' WHERE status = 'planned'");
+        load();
+        std::vector<std::string> listed;
+        const RecordListModel* payments = window().get_recurring_upcoming();
+        for (int i = 0; payments != nullptr && i < payments->count(); ++i) {
+            const auto row = payments->row<RecurringPaymentData>(i);
+            if (row.rule_id == q(rent.to_string()))
+                listed.push_back(row.date.toStdString() + " " + row.status.toStdString());
+        }
+        listed.resize(std::min<std::size_t>(listed.size(), 4));
+        EXPECT_EQ(listed, c.listed);
+    }
 }
 
 // The forecast's account choice stands for an account: a reload that sorts another one

@@ -304,7 +304,9 @@ Item {
                                                : page.lower_height - 14 - page.budgets_card_height
                     title: qsTr("À venir")
                     action_text: qsTr("Échéances")
-                    empty_text: qsTr("Aucune échéance prévue dans les 30 prochains jours.")
+                    // Until the figures are read, the card claims no list, empty or not.
+                    empty_text: page.figures_loading ? qsTr("Chargement…")
+                                                     : qsTr("Aucune échéance prévue dans les 30 prochains jours.")
                     empty_icon: "qrc:/qt/qml/Quillmoor/icons/account_card.svg"
                     rows: page.upcoming_payments
                     onAction_clicked: page.open_scheduled_payments()
@@ -319,7 +321,7 @@ Item {
                     height: page.stacked_lower ? page.stacked_budgets_height : page.budgets_card_height
                     title: qsTr("Budgets du mois")
                     action_text: qsTr("Budgets")
-                    empty_text: qsTr("Aucun budget défini pour ce mois.")
+                    empty_text: page.figures_loading ? qsTr("Chargement…") : qsTr("Aucun budget défini pour ce mois.")
                     empty_icon: "qrc:/qt/qml/Quillmoor/icons/nav_budgets.svg"
                     rows: page.budget_lines
                     onAction_clicked: page.open_budgets()
@@ -390,7 +392,9 @@ Item {
         return CountWords.singular(count_text) ? qsTr("%1 compte").arg(count_text) : qsTr("%1 comptes").arg(count_text)
     }
 
-    // The five key figures, left to right: balances, planned, income, expenses, net.
+    // The five key figures, left to right: balances, planned, income, expenses, net. While
+    // its figures are read a card says so, in the text's colour, rather than claim a count
+    // or an amount.
     function key_figure(index) {
         switch (index) {
         case 0:
@@ -409,7 +413,7 @@ Item {
         case 1:
             return {
                 title: qsTr("Opérations prévues"),
-                value: page.planned_count_text,
+                value: page.figures_loading ? qsTr("Chargement…") : page.planned_count_text,
                 caption: qsTr("Dans les 30 prochains jours"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/calendar.svg",
                 icon_color: Theme.warning,
@@ -418,25 +422,25 @@ Item {
         case 2:
             return {
                 title: qsTr("Revenus · 31 jours"),
-                value: page.income_text,
+                value: page.figures_loading ? qsTr("Chargement…") : page.income_text,
                 caption: qsTr("Hors virements"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/account_cash.svg",
                 icon_color: Theme.success,
-                value_color: Theme.success
+                value_color: page.figures_loading ? Theme.text : Theme.success
             }
         case 3:
             return {
                 title: qsTr("Dépenses · 31 jours"),
-                value: page.expenses_text,
+                value: page.figures_loading ? qsTr("Chargement…") : page.expenses_text,
                 caption: qsTr("Comptabilisées"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/account_card.svg",
                 icon_color: Theme.error,
-                value_color: Theme.error
+                value_color: page.figures_loading ? Theme.text : Theme.error
             }
         default:
             return {
                 title: qsTr("Net · 31 jours"),
-                value: page.net_text,
+                value: page.figures_loading ? qsTr("Chargement…") : page.net_text,
                 caption: qsTr("Revenus moins dépenses"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg",
                 icon_color: Theme.teal,

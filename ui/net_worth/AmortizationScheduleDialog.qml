@@ -295,7 +295,9 @@ FocusScope {
             width: root.content_width
             text: root.labelled_totals(root.summary_text)
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            // Between its totals or after a caption, never inside an amount, whose spaces
+            // do not break.
+            wrapMode: Text.WordWrap
             color: Theme.text
         }
 

@@ -380,8 +380,8 @@ Item {
             compare(findChild(findChild(page, "key_figure_0"), "caption").text, data.caption)
         }
 
-        // Until the figures are read, no card claims there is nothing: the charts and the
-        // balance card say "Chargement…", a count read before is kept.
+        // Until the figures are read, no card claims there is nothing: the charts, the lists,
+        // the balance card and the key figures say "Chargement…", a count read before is kept.
         function test_loading_shows_no_empty_state_data() {
             return [
                 { tag: "wide", width: 1700 },
@@ -390,10 +390,19 @@ Item {
         }
         function test_loading_shows_no_empty_state(data) {
             const page = make({ width: data.width, income_expense_series: [], category_series: [],
+                                upcoming_payments: [], budget_lines: [], planned_count_text: "0",
+                                income_text: "—", expenses_text: "—", net_text: "—",
                                 figures_loading: true, loading: true, account_count_text: "0" })
             const message = (name) => findChild(page, name).item.message
+            const list_message = (name) => findChild(findChild(page, name), "list_card_empty_state").item.message
+            const values = () => [1, 2, 3, 4].map(i => findChild(findChild(page, "key_figure_" + i), "value").text)
             compare(message("income_empty_state"), "Chargement…")
             compare(message("category_empty_state"), "Chargement…")
+            compare(list_message("upcoming_card"), "Chargement…")
+            compare(list_message("budgets_card"), "Chargement…")
+            compare(values(), ["Chargement…", "Chargement…", "Chargement…", "Chargement…"])
+            // Said in the text's colour, not as an income or an expense.
+            verify(Qt.colorEqual(page.key_figure(3).value_color, Theme.text))
             compare(page.key_figure(0).value, "Chargement…")
             compare(page.key_figure(0).caption, "")
             page.loading = false
@@ -402,6 +411,10 @@ Item {
             page.figures_loading = false
             compare(message("income_empty_state"), "Aucune opération comptabilisée.")
             compare(message("category_empty_state"), "Aucune dépense comptabilisée.")
+            compare(list_message("upcoming_card"), "Aucune échéance prévue dans les 30 prochains jours.")
+            compare(list_message("budgets_card"), "Aucun budget défini pour ce mois.")
+            compare(values(), ["0", "—", "—", "—"])
+            verify(Qt.colorEqual(page.key_figure(3).value_color, Theme.error))
             // A reload keeps the count it read.
             page.account_count_text = "2"
             page.loading = true

@@ -495,6 +495,42 @@ Item {
             verify(next.mapToItem(row, 0, 0).y >= row.height)
         }
 
+        // A line added at the foot of a form that scrolls comes into view whole, with the
+        // split's figures under it: none stands cut at the form's edge.
+        function test_an_added_split_line_comes_into_view_with_its_figures_data() {
+            return [
+                { tag: "first line", lines: 0 },
+                { tag: "third line", lines: 2 },
+                { tag: "first line again, its figures shown before", lines: 1, cleared: true },
+            ]
+        }
+        function test_an_added_split_line_comes_into_view_with_its_figures(data) {
+            for (let i = 0; i < data.lines; ++i) split_lines.append({ text: "", value: 0, is_header: false })
+            const page = make({ height: 520, editor_mode: 1, editor_split_lines: split_lines,
+                                splits_total_text: "60,00 €", splits_allocated_text: "0,00 €",
+                                splits_remaining_text: "60,00 €" })
+            page.add_split_line.connect(() => split_lines.append({ text: "", value: 0, is_header: false }))
+            const form = section(page)
+            if (data.cleared) {
+                waitForRendering(form)
+                split_lines.clear()
+                waitForRendering(form)
+            }
+            const added = data.cleared ? 0 : data.lines
+            verify(form.contentHeight > form.height + 100, "the form scrolls")
+            // Scrolled just far enough to show the button at the form's foot.
+            const button = findChild(form, "add_split_button")
+            form.contentY = button.mapToItem(form.contentItem, 0, button.height).y - form.height
+            waitForRendering(form)
+            mouseClick(button)
+            const in_view = (item) => {
+                const top = item.mapToItem(form.contentItem, 0, 0).y
+                return top >= form.contentY - 0.5 && top + item.height <= form.contentY + form.height + 0.5
+            }
+            tryVerify(() => in_view(findChild(form, "splits_totals")), 1000, "the split's figures in view")
+            verify(in_view(findChild(form, "split_row_" + added)), "the added line in view")
+        }
+
         function test_split_totals() {
             split_lines.append({ text: "12", value: 1, is_header: false })
             const page = make({ editor_mode: 1, editor_split_lines: split_lines, splits_total_text: "12,00 €",

@@ -44,6 +44,29 @@ Flickable {
         onTriggered: root.show_refused_field()
     }
 
+    // A line just added comes into view with the split's figures under it, whole: a line cut
+    // at the form's edge reads as another figure ("0,00 €" as "0.00 €" without the comma's
+    // tail). Their places are known once the form has arranged them, when the figures move or
+    // the form grows; it is tried again then until they stand in view.
+    property bool showing_added_line: false
+    function show_added_line() {
+        if (!root.showing_added_line || !root.has_splits) {
+            return
+        }
+        ScrollIntoView.show(root, splits_totals)
+        ScrollIntoView.show(root, split_rows.itemAt(split_rows.count - 1))
+        const top = splits_totals.mapToItem(root.contentItem, 0, 0).y
+        if (top >= root.contentY && top + splits_totals.height <= root.contentY + root.height) {
+            root.showing_added_line = false
+        }
+    }
+    onContentHeightChanged: added_line_shown_later.restart()
+    Timer {
+        id: added_line_shown_later
+        interval: 0
+        onTriggered: root.show_added_line()
+    }
+
     contentWidth: 340
     contentHeight: Math.max(root.height, column.implicitHeight)
     flickableDirection: Flickable.VerticalFlick
@@ -275,7 +298,10 @@ Flickable {
             Layout.minimumHeight: 32
             text: qsTr("Ajouter une ventilation")
             enabled: root.editable
-            onClicked: root.page.add_split_line()
+            onClicked: {
+                root.showing_added_line = true
+                root.page.add_split_line()
+            }
         }
 
         SplitsTotals {
@@ -284,6 +310,8 @@ Flickable {
             visible: root.has_splits
             page: root.page
             Layout.preferredWidth: 340
+            onYChanged: added_line_shown_later.restart()
+            onVisibleChanged: added_line_shown_later.restart()
         }
 
         // The split's refusal under its figures, its place kept while the split shows.

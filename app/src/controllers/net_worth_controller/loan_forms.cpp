@@ -266,6 +266,14 @@ namespace {
 // A piece of a line that must never break.
 QString unbroken(const QString& text) { return text_of(format::unbroken(text.toStdString())); }
 
+// The schedule's totals (principal, interest, insurance, all paid), joined as the schedule
+// names them: the line wraps between them, never inside an amount.
+QString totals_line(const Money& principal, const Money& interest, const Money& insurance, const Money& paid) {
+    return QStringList{unbroken(money(principal)), unbroken(money(interest)), unbroken(money(insurance)),
+                       unbroken(money(paid))}
+        .join(QStringLiteral(" · "));
+}
+
 }  // namespace
 
 QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations, DataLanguage /*language*/) {
@@ -503,8 +511,7 @@ std::optional<ProjectionTexts> loan_table_texts(std::span<const application::mor
     texts.insurance_cost = money(insurance);
     texts.total_paid = money(paid);
     texts.last_installment = date_text(table.back().row.date);
-    texts.line =
-        QStringList{money(principal), money(interest), money(insurance), money(paid)}.join(QStringLiteral(" · "));
+    texts.line = totals_line(principal, interest, insurance, paid);
     texts.counted = application::mortgage_service::counted_runs(table);
     return texts;
 }
@@ -545,16 +552,15 @@ std::optional<Money> payment_in_force(std::span<const storage::mortgage_schedule
 }
 
 ProjectionTexts projection_texts(const domain::AmortizationTerms& terms, const domain::AmortizationSchedule& schedule) {
-    ProjectionTexts texts{.reference_principal = money(terms.principal),
-                          .payment = money(schedule.monthly_payment),
-                          .total_interest = money(schedule.total_interest),
-                          .insurance_cost = money(schedule.total_insurance),
-                          .total_paid = money(schedule.total_paid),
-                          .last_installment = date_text(schedule.last_payment_date),
-                          .line = QStringList{money(schedule.principal), money(schedule.total_interest),
-                                              money(schedule.total_insurance), money(schedule.total_paid)}
-                                      .join(QStringLiteral(" · ")),
-                          .rows = amortization_rows(schedule)};
+    ProjectionTexts texts{
+        .reference_principal = money(terms.principal),
+        .payment = money(schedule.monthly_payment),
+        .total_interest = money(schedule.total_interest),
+        .insurance_cost = money(schedule.total_insurance),
+        .total_paid = money(schedule.total_paid),
+        .last_installment = date_text(schedule.last_payment_date),
+        .line = totals_line(schedule.principal, schedule.total_interest, schedule.total_insurance, schedule.total_paid),
+        .rows = amortization_rows(schedule)};
     if (!schedule.rows.empty()) {
         const auto& regular = schedule.rows.size() >= 2 ? schedule.rows[1] : schedule.rows.front();
         texts.installment_insurance = money(regular.insurance);

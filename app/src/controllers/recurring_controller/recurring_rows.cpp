@@ -126,7 +126,8 @@ std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence
         row.paid = paid;
         return row;
     };
-    // One list by occurrence date then rule, whichever way each occurrence stands.
+    // One list by the date each row shows, then rule, whichever way each occurrence stands:
+    // a linked transaction's row stands on its own day, which may be far from its occurrence's.
     struct Listed {
         CalendarDate occurrence_date;
         EntityId recurring_rule_id;
@@ -145,12 +146,12 @@ std::vector<PaymentRow> payment_rows(std::span<const domain::RecurringOccurrence
         listed.push_back(Listed{occurrence.occurrence_date, occurrence.recurring_rule_id, std::move(row)});
     }
     for (const auto& payment : paid) {
-        listed.push_back(Listed{payment.occurrence.occurrence_date, payment.occurrence.recurring_rule_id,
-                                linked_row_of(payment, true)});
+        listed.push_back(
+            Listed{payment.transaction_date, payment.occurrence.recurring_rule_id, linked_row_of(payment, true)});
     }
     for (const auto& standing : planned) {
-        listed.push_back(Listed{standing.occurrence.occurrence_date, standing.occurrence.recurring_rule_id,
-                                linked_row_of(standing, false)});
+        listed.push_back(
+            Listed{standing.transaction_date, standing.occurrence.recurring_rule_id, linked_row_of(standing, false)});
     }
     domain::sort_occurrences_by_date_then_rule(listed);
     for (auto& entry : listed) rows.push_back(std::move(entry.row));
