@@ -1560,20 +1560,23 @@ TEST_F(NetWorthMortgageTest, TheNextInstallmentIsTheFirstOneStillToPayMarkedOnce
                                           .payment_day = 5};
     struct Case {
         const char* name;
-        std::uint32_t posted;
+        // The installments posted, from the first to the last named (none when the last is 0).
+        std::uint32_t first_posted;
+        std::uint32_t last_posted;
         const char* recorded;
         const char* next;
     };
     const std::vector<Case> cases{
-        {"May's left unpaid", 4, nullptr, "05/05/2024 (en retard)"},
-        {"paid up to June", 6, nullptr, "05/07/2024"},
-        {"a debt recorded since May's", 4, "2024-05-20", "05/06/2024 (en retard)"},
-        {"nothing paid", 0, nullptr, "05/01/2024 (en retard)"},
+        {"May's left unpaid", 1, 4, nullptr, "05/05/2024 (en retard)"},
+        {"paid up to June", 1, 6, nullptr, "05/07/2024"},
+        {"a debt recorded since May's", 1, 4, "2024-05-20", "05/06/2024 (en retard)"},
+        {"nothing paid", 1, 0, nullptr, "05/01/2024 (en retard)"},
+        {"March and April posted, the two before counted as paid", 3, 4, nullptr, "05/05/2024 (en retard)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto mortgage = detailed_mortgage(terms, "2023-12-05");
-        for (std::uint32_t n = 1; n <= c.posted; ++n) post(mortgage, n);
+        for (std::uint32_t n = c.first_posted; n <= c.last_posted; ++n) post(mortgage, n);
         if (c.recorded != nullptr) {
             ASSERT_TRUE(application::liability_service::add_valuation(database(), mortgage.id(), day(c.recorded),
                                                                       domain::Money{eur_code(), 19000000}));
