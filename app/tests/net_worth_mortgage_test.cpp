@@ -343,9 +343,9 @@ TEST_F(NetWorthMortgageTest, TheTablesShowMoneyAndRatesInTheRegionalFormat) {
         const char* payment;
         const char* rate;
     };
-    for (const Case& c : std::vector<Case>{{0, "342 000,00 €", "120 000,00 €", "1 189,92 €", " · 3,50 % · "},
-                                           {1, "€342,000.00", "€120,000.00", "€1,189.92", " · 3.50 % · "},
-                                           {4, "342.000,00 €", "120.000,00 €", "1.189,92 €", " · 3,50 % · "}}) {
+    for (const Case& c : std::vector<Case>{{0, "342 000,00 €", "120 000,00 €", "1 189,92 €", " · 3,50\u00A0% · "},
+                                           {1, "€342,000.00", "€120,000.00", "€1,189.92", " · 3.50\u00A0% · "},
+                                           {4, "342.000,00 €", "120.000,00 €", "1.189,92 €", " · 3,50\u00A0% · "}}) {
         SCOPED_TRACE(c.locale);
         const ScopedLocale locale{static_cast<std::uint8_t>(c.locale)};
         load();
@@ -1549,8 +1549,8 @@ TEST_F(NetWorthMortgageTest, LoanAmountsTypedAsTheFormsShowThemAreSaved) {
 }
 
 // 200 000,00 at 3 % over 240 months from 5 January 2024, on 15 June: the installment the
-// table and the editor name next is the first one still to pay, marked overdue once its day
-// has passed. A debt the household recorded since an unpaid installment already counts it:
+// table and the editor name next is the first one still to pay, the loan overdue once its
+// day has passed. A debt the household recorded since an unpaid installment already counts it:
 // that one can no longer be posted, the next one is due.
 TEST_F(NetWorthMortgageTest, TheNextInstallmentIsTheFirstOneStillToPayMarkedOnceOverdue) {
     const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
@@ -1567,11 +1567,11 @@ TEST_F(NetWorthMortgageTest, TheNextInstallmentIsTheFirstOneStillToPayMarkedOnce
         const char* next;
     };
     const std::vector<Case> cases{
-        {"May's left unpaid", 1, 4, nullptr, "05/05/2024 (en retard)"},
+        {"May's left unpaid", 1, 4, nullptr, "05/05/2024"},
         {"paid up to June", 1, 6, nullptr, "05/07/2024"},
-        {"a debt recorded since May's", 1, 4, "2024-05-20", "05/06/2024 (en retard)"},
-        {"nothing paid", 1, 0, nullptr, "05/01/2024 (en retard)"},
-        {"March and April posted, the two before counted as paid", 3, 4, nullptr, "05/05/2024 (en retard)"},
+        {"a debt recorded since May's", 1, 4, "2024-05-20", "05/06/2024"},
+        {"nothing paid", 1, 0, nullptr, "05/01/2024"},
+        {"March and April posted, the two before counted as paid", 3, 4, nullptr, "05/05/2024"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1589,15 +1589,18 @@ TEST_F(NetWorthMortgageTest, TheNextInstallmentIsTheFirstOneStillToPayMarkedOnce
             if (rows->row<LiabilityData>(i).id == id) row = rows->row<LiabilityData>(i);
         }
         ASSERT_TRUE(row);
-        EXPECT_EQ(row->status.toStdString(), std::string{"Active · 3,00 % · "} + c.next);
+        // Overdue once its day has passed: 15 June is today.
+        const bool overdue = std::string_view{c.next} != "05/07/2024";
+        EXPECT_EQ(row->status.toStdString(),
+                  std::string{overdue ? "En retard" : "Active"} + " · 3,00\u00A0% · " + c.next);
         open_liability(id);
         settle();
-        EXPECT_EQ(loan().next_installment().toStdString(), c.next);
+        EXPECT_EQ(loan().next_installment().toStdString(), std::string{c.next} + (overdue ? " · En retard" : ""));
         window().set_net_worth_editor_mode(0);
     }
 }
 
-// The overdue mark in every language, in the table as loaded and in the editor as the
+// The overdue state in every language, in the table as loaded and in the editor as the
 // language changes while it is open.
 TEST_F(NetWorthMortgageTest, AnOverdueInstallmentIsMarkedInEveryLanguage) {
     const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
@@ -1610,27 +1613,22 @@ TEST_F(NetWorthMortgageTest, AnOverdueInstallmentIsMarkedInEveryLanguage) {
     const QString id = QString::fromStdString(mortgage.id().to_string());
     struct Case {
         int language;
-        const char* status;
-        const char* next;
+        const char* overdue;
     };
-    const std::vector<Case> cases{{1, "Active · 3,00 % · ", "05/05/2024 (overdue)"},
-                                  {2, "Activa · 3,00 % · ", "05/05/2024 (vencida)"},
-                                  {3, "Ativa · 3,00 % · ", "05/05/2024 (em atraso)"},
-                                  {4, "Aktiv · 3,00 % · ", "05/05/2024 (überfällig)"},
-                                  {0, "Active · 3,00 % · ", "05/05/2024 (en retard)"}};
+    const std::vector<Case> cases{{1, "Overdue"}, {2, "Vencida"}, {3, "Em atraso"}, {4, "Offen"}, {0, "En retard"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         window().set_language_index(c.language);
         load();
         ASSERT_EQ(window().get_net_worth_liabilities()->count(), 1);
         EXPECT_EQ(window().get_net_worth_liabilities()->row<LiabilityData>(0).status.toStdString(),
-                  std::string{c.status} + c.next);
+                  std::string{c.overdue} + " · 3,00\u00A0% · 05/05/2024");
     }
     open_liability(id);
     settle();
     for (const Case& c : cases) {
         window().set_language_index(c.language);
-        EXPECT_EQ(loan().next_installment().toStdString(), c.next) << c.language;
+        EXPECT_EQ(loan().next_installment().toStdString(), std::string{"05/05/2024 · "} + c.overdue) << c.language;
     }
 }
 
@@ -1649,11 +1647,11 @@ TEST_F(NetWorthMortgageTest, AnArchivedLoansStateSaysArchivedInEveryLanguage) {
         int language;
         const char* status;
     };
-    for (const Case& c : std::vector<Case>{{0, "Archivée · 2,70 % · —"},
-                                           {1, "Archived · 2,70 % · —"},
-                                           {2, "Archivada · 2,70 % · —"},
-                                           {3, "Arquivada · 2,70 % · —"},
-                                           {4, "Archiviert · 2,70 % · —"}}) {
+    for (const Case& c : std::vector<Case>{{0, "Archivée · 2,70\u00A0% · —"},
+                                           {1, "Archived · 2,70\u00A0% · —"},
+                                           {2, "Archivada · 2,70\u00A0% · —"},
+                                           {3, "Arquivada · 2,70\u00A0% · —"},
+                                           {4, "Archiviert · 2,70\u00A0% · —"}}) {
         SCOPED_TRACE(c.language);
         window().set_language_index(c.language);
         load();
@@ -1680,7 +1678,7 @@ TEST_F(NetWorthMortgageTest, ALoanStartingAfterTodayShowsItsCapitalInTheTableAsI
     ASSERT_EQ(window().get_net_worth_liabilities()->count(), 1);
     const auto row = window().get_net_worth_liabilities()->row<LiabilityData>(0);
     EXPECT_EQ(row.outstanding.toStdString(), "2 480 000,00 €");
-    EXPECT_EQ(row.status.toStdString(), "Active · 1,50 % · 05/10/2024");
+    EXPECT_EQ(row.status.toStdString(), "Active · 1,50\u00A0% · 05/10/2024");
     ASSERT_EQ(window().get_net_worth_trend()->count(), 1);
     EXPECT_EQ(window().get_net_worth_trend()->row<NetWorthSummaryData>(0).liabilities_text.toStdString(), "0,00 €");
     EXPECT_EQ(window().get_net_worth_composition_a()->count(), 0);

@@ -276,16 +276,14 @@ std::string_view archived_loan_label(DataLanguage language) noexcept {
                 language);
 }
 
+std::string_view overdue_label(DataLanguage language) noexcept {
+    return pick({.fr = "En retard", .en = "Overdue", .es = "Vencida", .pt = "Em atraso", .de = "Offen"}, language);
+}
+
 QString next_installment_text(std::optional<CalendarDate> next, CalendarDate today, DataLanguage language) {
     if (!next) return text_of(dash);
     if (!(*next < today)) return date_text(*next);
-    return text_of(pick({.fr = "%1 (en retard)",
-                         .en = "%1 (overdue)",
-                         .es = "%1 (vencida)",
-                         .pt = "%1 (em atraso)",
-                         .de = "%1 (überfällig)"},
-                        language))
-        .arg(date_text(*next));
+    return date_text(*next) + QStringLiteral(" · ") + text_of(overdue_label(language));
 }
 
 std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, DataLanguage language) noexcept {
@@ -433,13 +431,18 @@ LiabilityData liability_row(const domain::Liability& liability,
     if (mortgage != nullptr) {
         const Money& payment = schedule != nullptr ? schedule->payment : mortgage->details.monthly_payment();
         row.monthly_payment = money_text(payment);
-        // An archived loan's payment ended with it: it has no installment left to pay.
+        // An archived loan's payment ended with it: it has no installment left to pay. A loan
+        // whose next installment to pay is past due is overdue, whatever its payment's state.
         const bool archived = liability.archived();
-        row.status =
-            text_of(archived ? archived_loan_label(language) : payment_status_label(mortgage->status, language));
+        const std::optional<CalendarDate> next =
+            archived || schedule == nullptr ? std::nullopt : schedule->first_unposted;
+        row.status = text_of(archived                ? archived_loan_label(language)
+                             : next && *next < today ? overdue_label(language)
+                                                     : payment_status_label(mortgage->status, language));
         if (schedule != nullptr) {
-            row.status += QStringLiteral(" · ") + rate_text(schedule->annual_rate_bps) + QStringLiteral(" % · ") +
-                          next_installment_text(archived ? std::nullopt : schedule->first_unposted, today, language);
+            // The rate keeps its sign beside it wherever the cell breaks its two lines.
+            row.status += QStringLiteral(" · ") + rate_text(schedule->annual_rate_bps) + QStringLiteral("\u00A0% · ") +
+                          (next ? date_text(*next) : text_of(dash));
         }
         row.paid_off = mortgage->details.outstanding_principal().amount_minor == 0;
     }

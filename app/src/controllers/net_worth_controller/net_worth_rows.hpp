@@ -78,7 +78,9 @@ inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé.
                                                     DataLanguage language) noexcept;
 // The state of an archived loan, in place of its payment's: nothing of it is due any more.
 [[nodiscard]] std::string_view archived_loan_label(DataLanguage language) noexcept;
-// A loan's next installment as the lists and its editor name it: its date, marked overdue
+// The state of a loan whose next installment to pay is past due.
+[[nodiscard]] std::string_view overdue_label(DataLanguage language) noexcept;
+// A loan's next installment to pay as its editor names it: its date, then the overdue state
 // when it is before `today`; "—" for none.
 [[nodiscard]] QString next_installment_text(std::optional<domain::CalendarDate> next, domain::CalendarDate today,
                                             DataLanguage language);
