@@ -16,6 +16,7 @@
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "format.hpp"
 #include "net_worth_controller_support.hpp"
+#include "quillmoor/application/liability_service.hpp"
 #include "quillmoor/application/mortgage_payment_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/domain/mortgage_amortization.hpp"
@@ -342,9 +343,9 @@ TEST_F(NetWorthMortgageTest, TheTablesShowMoneyAndRatesInTheRegionalFormat) {
         const char* payment;
         const char* rate;
     };
-    for (const Case& c : std::vector<Case>{{0, "342 000,00 €", "120 000,00 €", "1 189,92 €", " · 3,50 % · "},
-                                           {1, "€342,000.00", "€120,000.00", "€1,189.92", " · 3.50 % · "},
-                                           {4, "342.000,00 €", "120.000,00 €", "1.189,92 €", " · 3,50 % · "}}) {
+    for (const Case& c : std::vector<Case>{{0, "342 000,00 €", "120 000,00 €", "1 189,92 €", " · 3,50\u00A0% · "},
+                                           {1, "€342,000.00", "€120,000.00", "€1,189.92", " · 3.50\u00A0% · "},
+                                           {4, "342.000,00 €", "120.000,00 €", "1.189,92 €", " · 3,50\u00A0% · "}}) {
         SCOPED_TRACE(c.locale);
         const ScopedLocale locale{static_cast<std::uint8_t>(c.locale)};
         load();
@@ -1546,6 +1547,146 @@ TEST_F(NetWorthMortgageTest, LoanAmountsTypedAsTheFormsShowThemAreSaved) {
     EXPECT_EQ(status(), "");
     EXPECT_EQ(column("SELECT CAST(original_amount_minor AS TEXT) AS v FROM liabilities WHERE name = 'Prêt auto'"),
               std::vector<std::string>{"800000"});
+}
+
+// 200 000,00 at 3 % over 240 months from 5 January 2024, on 15 June: the installment the
+// table and the editor name next is the first one still to pay, the loan overdue once its
+// day has passed. A debt the household recorded since an unpaid installment already counts it:
+// that one can no longer be posted, the next one is due.
+TEST_F(NetWorthMortgageTest, TheNextInstallmentIsTheFirstOneStillToPayMarkedOnceOverdue) {
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2024-01-05"),
+                                          .payment_day = 5};
+    struct Case {
+        const char* name;
+        // The installments posted, from the first to the last named (none when the last is 0).
+        std::uint32_t first_posted;
+        std::uint32_t last_posted;
+        const char* recorded;
+        const char* next;
+    };
+    const std::vector<Case> cases{
+        {"May's left unpaid", 1, 4, nullptr, "05/05/2024"},
+        {"paid up to June", 1, 6, nullptr, "05/07/2024"},
+        {"a debt recorded since May's", 1, 4, "2024-05-20", "05/06/2024"},
+        {"nothing paid", 1, 0, nullptr, "05/01/2024"},
+        {"March and April posted, the two before counted as paid", 3, 4, nullptr, "05/05/2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto mortgage = detailed_mortgage(terms, "2023-12-05");
+        for (std::uint32_t n = c.first_posted; n <= c.last_posted; ++n) post(mortgage, n);
+        if (c.recorded != nullptr) {
+            ASSERT_TRUE(application::liability_service::add_valuation(database(), mortgage.id(), day(c.recorded),
+                                                                      domain::Money{eur_code(), 19000000}));
+        }
+        load();
+        const QString id = QString::fromStdString(mortgage.id().to_string());
+        const RecordListModel* rows = window().get_net_worth_liabilities();
+        std::optional<LiabilityData> row;
+        for (int i = 0; i < rows->count(); ++i) {
+            if (rows->row<LiabilityData>(i).id == id) row = rows->row<LiabilityData>(i);
+        }
+        ASSERT_TRUE(row);
+        // Overdue once its day has passed: 15 June is today.
+        const bool overdue = std::string_view{c.next} != "05/07/2024";
+        EXPECT_EQ(row->status.toStdString(),
+                  std::string{overdue ? "En retard" : "Active"} + " · 3,00\u00A0% · " + c.next);
+        open_liability(id);
+        settle();
+        EXPECT_EQ(loan().next_installment().toStdString(), std::string{c.next} + (overdue ? " · En retard" : ""));
+        window().set_net_worth_editor_mode(0);
+    }
+}
+
+// The overdue state in every language, in the table as loaded and in the editor as the
+// language changes while it is open.
+TEST_F(NetWorthMortgageTest, AnOverdueInstallmentIsMarkedInEveryLanguage) {
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2024-01-05"),
+                                          .payment_day = 5};
+    const auto mortgage = detailed_mortgage(terms, "2023-12-05");
+    for (std::uint32_t n = 1; n <= 4; ++n) post(mortgage, n);
+    const QString id = QString::fromStdString(mortgage.id().to_string());
+    struct Case {
+        int language;
+        const char* overdue;
+    };
+    const std::vector<Case> cases{{1, "Overdue"}, {2, "Vencida"}, {3, "Em atraso"}, {4, "Offen"}, {0, "En retard"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window().set_language_index(c.language);
+        load();
+        ASSERT_EQ(window().get_net_worth_liabilities()->count(), 1);
+        EXPECT_EQ(window().get_net_worth_liabilities()->row<LiabilityData>(0).status.toStdString(),
+                  std::string{c.overdue} + " · 3,00\u00A0% · 05/05/2024");
+    }
+    open_liability(id);
+    settle();
+    for (const Case& c : cases) {
+        window().set_language_index(c.language);
+        EXPECT_EQ(loan().next_installment().toStdString(), std::string{"05/05/2024 · "} + c.overdue) << c.language;
+    }
+}
+
+// An archived loan's state says it is archived, whatever its ended payment says, and it has
+// no installment left to pay, in the table and in its editor.
+TEST_F(NetWorthMortgageTest, AnArchivedLoansStateSaysArchivedInEveryLanguage) {
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
+                                          .annual_rate_bps = 270,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2024-01-05"),
+                                          .payment_day = 5};
+    const auto mortgage = detailed_mortgage(terms, "2023-12-05");
+    for (std::uint32_t n = 1; n <= 5; ++n) post(mortgage, n);
+    ASSERT_TRUE(application::liability_service::archive_liability(database(), mortgage.id(), day("2024-06-15")));
+    struct Case {
+        int language;
+        const char* status;
+    };
+    for (const Case& c : std::vector<Case>{{0, "Archivée · 2,70\u00A0% · —"},
+                                           {1, "Archived · 2,70\u00A0% · —"},
+                                           {2, "Archivada · 2,70\u00A0% · —"},
+                                           {3, "Arquivada · 2,70\u00A0% · —"},
+                                           {4, "Archiviert · 2,70\u00A0% · —"}}) {
+        SCOPED_TRACE(c.language);
+        window().set_language_index(c.language);
+        load();
+        ASSERT_EQ(window().get_net_worth_liabilities()->count(), 1);
+        const auto row = window().get_net_worth_liabilities()->row<LiabilityData>(0);
+        EXPECT_TRUE(row.archived);
+        EXPECT_EQ(row.status.toStdString(), c.status);
+    }
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    EXPECT_EQ(loan().next_installment().toStdString(), "—");
+}
+
+// A loan whose debt starts after today owes its whole capital from then: the table shows it
+// as its editor does, while no figure of today counts it yet.
+TEST_F(NetWorthMortgageTest, ALoanStartingAfterTodayShowsItsCapitalInTheTableAsInItsEditor) {
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 248000000},
+                                          .annual_rate_bps = 150,
+                                          .duration_months = 300,
+                                          .first_payment_date = day("2024-10-05"),
+                                          .payment_day = 5};
+    const auto mortgage = detailed_mortgage(terms, "2024-09-05");
+    load();
+    ASSERT_EQ(window().get_net_worth_liabilities()->count(), 1);
+    const auto row = window().get_net_worth_liabilities()->row<LiabilityData>(0);
+    EXPECT_EQ(row.outstanding.toStdString(), "2 480 000,00 €");
+    EXPECT_EQ(row.status.toStdString(), "Active · 1,50\u00A0% · 05/10/2024");
+    ASSERT_EQ(window().get_net_worth_trend()->count(), 1);
+    EXPECT_EQ(window().get_net_worth_trend()->row<NetWorthSummaryData>(0).liabilities_text.toStdString(), "0,00 €");
+    EXPECT_EQ(window().get_net_worth_composition_a()->count(), 0);
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    EXPECT_EQ(loan().outstanding_money().toStdString(), "2 480 000,00 €");
+    EXPECT_EQ(loan().next_installment().toStdString(), "05/10/2024");
 }
 
 TEST(LoanForms, TheDetailedFormReadsItsTermsOrTheFirstFailure) {

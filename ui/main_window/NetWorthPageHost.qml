@@ -166,6 +166,7 @@ NetWorthPage {
     mortgage_history: page.mw.mortgage_history_text
     loan_reference_principal_money: page.mw.loan_reference_principal_money
     loan_outstanding_money: page.mw.loan_outstanding_money
+    loan_next_installment: page.mw.loan_next_installment_text
     mortgage_counted: page.mw.mortgage_counted_text
     amortization_rows: page.mw.amortization_rows
     amortization_summary: page.mw.loan_projection_summary_text

@@ -74,6 +74,7 @@ LoanParametersForm {
     terms_history_text: form.revision_mode ? form.page.loan_terms_history : ""
     reference_principal_money: form.page.loan_reference_principal_money
     outstanding_money: form.page.loan_outstanding_money
+    next_installment_text: form.page.loan_next_installment
 
     onChanged: form.page.preview_mortgage_plan()
     onShow_amortization_schedule: form.page.preview_amortization_schedule()

@@ -68,6 +68,8 @@ Column {
     // read-only lines read as the editor's other amounts.
     property string reference_principal_money: ""
     property string outstanding_money: ""
+    // A stored mortgage's first installment still to be paid, marked when overdue.
+    property string next_installment_text: ""
     property string terms_history_text: ""
     // The refusal of a field, as the window numbers the editor's fields, and its text: it
     // stands under the row of that field.
@@ -240,7 +242,7 @@ Column {
         readonly property bool form_section: true
         visible: form.revision_mode
         caption: qsTr("Prochaine échéance")
-        value: form.first_installment_date_text
+        value: form.next_installment_text
     }
 
     Heading {

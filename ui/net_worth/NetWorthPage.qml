@@ -77,6 +77,7 @@ Item {
     // A stored mortgage's principal and outstanding principal as money, for its read-only lines.
     property string loan_reference_principal_money: ""
     property string loan_outstanding_money: ""
+    property string loan_next_installment: ""
     property string loan_valuation_date: ""
     property string loan_duration: ""
     property int loan_duration_unit: 0

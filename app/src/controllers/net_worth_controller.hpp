@@ -141,6 +141,8 @@ private:
             std::vector<storage::detailed_mortgage::MortgagePlanRevision> revisions;
             std::optional<domain::CalendarDate> today;
             std::vector<application::mortgage_service::CountedRange> counted;
+            // The first installment still to be paid; an archived loan has none.
+            std::optional<domain::CalendarDate> next_installment;
         };
         LoanLines loan_lines;
         std::uint64_t latest_projection = 0;

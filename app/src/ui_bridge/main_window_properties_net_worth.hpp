@@ -51,6 +51,7 @@
     VALUE(QString, mortgage_history_text, QString()) /* valuation history line of the loan editor */ \
     VALUE(QString, loan_reference_principal_money, QString()) /* a stored mortgage's original principal as money text, on the terms form's read-only line */ \
     VALUE(QString, loan_outstanding_money, QString()) /* a stored mortgage's outstanding principal as money text, on the terms form's read-only line */ \
+    VALUE(QString, loan_next_installment_text, QString()) /* a stored mortgage's first installment still to be paid, marked when overdue ("—" for none), on the terms form's read-only line */ \
     VALUE(QString, mortgage_counted_text, QString()) /* the loan editor's line naming the installments counted as paid as planned; empty when none */ \
     VALUE(QString, outstanding_principal_amount, QString()) /* amount field of the outstanding-principal update; edited on the net-worth page */ \
     LIST(QString, net_worth_choice_a, {}) /* linked-asset choices of the liability form: "Aucun actif lié", then the open assets */ \

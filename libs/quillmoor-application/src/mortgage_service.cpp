@@ -418,6 +418,9 @@ Result<MortgageOverview> list_mortgages_with_schedule_state(storage::Executor ex
                 auto table = loan_table(*installments, *payments, *valuations);
                 if (!table) return fail(std::move(table.error()));
                 if (auto info = loan_schedule_info(*plan, *installments, *table, today)) {
+                    info->first_unposted = first_unposted_installment(
+                        *table,
+                        valuations->empty() ? std::nullopt : std::optional{valuations->back().valuation_date()});
                     overview.schedules.emplace(mortgage.liability_id(), std::move(*info));
                 }
             }

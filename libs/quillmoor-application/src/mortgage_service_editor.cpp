@@ -68,6 +68,15 @@ Result<EditorView> editor_view(storage::Executor executor, const domain::EntityI
     });
 }
 
+std::optional<domain::CalendarDate> first_unposted_installment(std::span<const LoanTableRow> table,
+                                                               std::optional<domain::CalendarDate> latest_recorded) {
+    const auto next = std::ranges::find_if(table, [&](const LoanTableRow& entry) {
+        return entry.state == LoanTableRow::State::Expected && (!latest_recorded || *latest_recorded < entry.row.date);
+    });
+    if (next == table.end()) return std::nullopt;
+    return next->row.date;
+}
+
 std::optional<CountedRange> counted_as_planned(std::span<const LoanTableRow> table) {
     std::optional<CountedRange> range;
     for (const auto& entry : table) {

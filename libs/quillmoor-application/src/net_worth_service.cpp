@@ -242,6 +242,16 @@ Result<NetWorthScreen> screen(storage::Executor executor, CalendarDate today) {
         auto mortgages = mortgage_service::list_mortgages_with_schedule_state(connection, page.liabilities, today);
         if (!mortgages) return fail(std::move(mortgages.error()));
         page.mortgages = std::move(*mortgages);
+        for (const auto& liability : page.liabilities) {
+            if (!page.mortgages.schedules.contains(liability.id())) continue;
+            const bool valued = std::ranges::any_of(
+                page.liability_values,
+                [&](const domain::LiabilityValuation& value) { return value.liability_id() == liability.id(); });
+            if (valued) continue;
+            auto listed = storage::liability_repository::list_valuations(connection, liability.id());
+            if (!listed) return fail(std::move(listed.error()));
+            if (!listed->empty()) page.coming_loan_values.push_back(std::move(listed->front()));
+        }
         return page;
     });
 }

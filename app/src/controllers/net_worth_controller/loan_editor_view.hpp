@@ -55,6 +55,9 @@ public:
         window_.set_loan_reference_principal_money(principal);
         window_.set_loan_outstanding_money(outstanding);
     }
+    // The stored mortgage's next installment to pay, as its read-only line shows it.
+    [[nodiscard]] QString next_installment() const { return window_.get_loan_next_installment_text(); }
+    void set_next_installment(const QString& text) const { window_.set_loan_next_installment_text(text); }
     [[nodiscard]] QString valuation_date() const { return window_.get_loan_form_date_a(); }
     void set_valuation_date(const QString& text) const { window_.set_loan_form_date_a(text); }
     // The simple form's monthly payment, and its box for the loan's own monthly payment

@@ -16,6 +16,7 @@
 #include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
 #include "format.hpp"
@@ -323,7 +324,14 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     show_first_period(window, corrects_start ? terms.first_period : domain::FirstPeriod{domain::OrdinaryFirstPeriod{}});
     state.loan_lines.revisions = view->revisions;
     state.loan_lines.today = today;
-    if (table) state.loan_lines.counted = mortgage_service::counted_runs(*table);
+    if (table) {
+        state.loan_lines.counted = mortgage_service::counted_runs(*table);
+        if (!liability.archived()) {
+            state.loan_lines.next_installment = mortgage_service::first_unposted_installment(
+                *table,
+                view->valuations.empty() ? std::nullopt : std::optional{view->valuations.back().valuation_date()});
+        }
+    }
     show_loan_lines(window);
     // What the form reads now is the plan as stored.
     if (auto shown = read_detailed_loan_form(loan_form_fields(window))) state.loaded_terms = std::move(*shown);
@@ -340,6 +348,8 @@ void NetWorthController::show_loan_lines(MainWindow& window) const {
     loan.set_previous_terms(revised ? terms_summary_text(lines.revisions.back(), language) : QString());
     loan.set_terms_history(revised ? terms_history_text(lines.revisions, *lines.today, language) : QString());
     loan.set_counted_installments(counted_installments_text(lines.counted, language));
+    loan.set_next_installment(revised ? next_installment_text(lines.next_installment, *lines.today, language)
+                                      : QString());
 }
 
 bool NetWorthController::plan_untouched(const domain::AmortizationTerms& terms,

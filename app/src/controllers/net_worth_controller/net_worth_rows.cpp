@@ -271,6 +271,21 @@ std::string_view payment_status_label(application::mortgage_service::PaymentStat
     return pick({.fr = "Terminée", .en = "Ended", .es = "Finalizada", .pt = "Terminada", .de = "Beendet"}, language);
 }
 
+std::string_view archived_loan_label(DataLanguage language) noexcept {
+    return pick({.fr = "Archivée", .en = "Archived", .es = "Archivada", .pt = "Arquivada", .de = "Archiviert"},
+                language);
+}
+
+std::string_view overdue_label(DataLanguage language) noexcept {
+    return pick({.fr = "En retard", .en = "Overdue", .es = "Vencida", .pt = "Em atraso", .de = "Offen"}, language);
+}
+
+QString next_installment_text(std::optional<CalendarDate> next, CalendarDate today, DataLanguage language) {
+    if (!next) return text_of(dash);
+    if (!(*next < today)) return date_text(*next);
+    return date_text(*next) + QStringLiteral(" · ") + text_of(overdue_label(language));
+}
+
 std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement, DataLanguage language) noexcept {
     if (movement.correction_of()) {
         return pick({.fr = "Annulation", .en = "Reversal", .es = "Anulación", .pt = "Anulação", .de = "Stornierung"},
@@ -394,7 +409,8 @@ LiabilityData liability_row(const domain::Liability& liability,
                             const std::optional<domain::LiabilityValuation>& valuation,
                             std::span<const domain::Person> persons, std::span<const domain::Asset> assets,
                             const application::mortgage_service::MortgageSummary* mortgage,
-                            const application::mortgage_service::LoanScheduleInfo* schedule, DataLanguage language) {
+                            const application::mortgage_service::LoanScheduleInfo* schedule, CalendarDate today,
+                            DataLanguage language) {
     LiabilityData row;
     row.currency = text_of(liability.currency().code());
     row.id = id_text(liability.id());
@@ -415,10 +431,18 @@ LiabilityData liability_row(const domain::Liability& liability,
     if (mortgage != nullptr) {
         const Money& payment = schedule != nullptr ? schedule->payment : mortgage->details.monthly_payment();
         row.monthly_payment = money_text(payment);
-        row.status = text_of(payment_status_label(mortgage->status, language));
+        // An archived loan's payment ended with it: it has no installment left to pay. A loan
+        // whose next installment to pay is past due is overdue, whatever its payment's state.
+        const bool archived = liability.archived();
+        const std::optional<CalendarDate> next =
+            archived || schedule == nullptr ? std::nullopt : schedule->first_unposted;
+        row.status = text_of(archived                ? archived_loan_label(language)
+                             : next && *next < today ? overdue_label(language)
+                                                     : payment_status_label(mortgage->status, language));
         if (schedule != nullptr) {
-            row.status += QStringLiteral(" · ") + rate_text(schedule->annual_rate_bps) + QStringLiteral(" % · ") +
-                          (schedule->next_due_date ? date_text(*schedule->next_due_date) : text_of(dash));
+            // The rate keeps its sign beside it wherever the cell breaks its two lines.
+            row.status += QStringLiteral(" · ") + rate_text(schedule->annual_rate_bps) + QStringLiteral("\u00A0% · ") +
+                          (next ? date_text(*next) : text_of(dash));
         }
         row.paid_off = mortgage->details.outstanding_principal().amount_minor == 0;
     }
@@ -656,18 +680,24 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
         rows.assets.push_back(asset_row(asset, value, recorded, screen.persons, language));
     }
     for (const auto& liability : screen.liabilities) {
-        const auto valuation = std::ranges::find_if(
-            screen.liability_values, [&](const auto& value) { return value.liability_id() == liability.id(); });
+        const auto of_liability = [&](const auto& value) { return value.liability_id() == liability.id(); };
+        std::optional<domain::LiabilityValuation> owed;
+        if (const auto found = std::ranges::find_if(screen.liability_values, of_liability);
+            found != screen.liability_values.end()) {
+            owed = *found;
+        } else if (const auto coming = std::ranges::find_if(screen.coming_loan_values, of_liability);
+                   coming != screen.coming_loan_values.end()) {
+            // A loan not started yet owes its whole capital from its start.
+            owed = *coming;
+        }
         const auto mortgage = std::ranges::find_if(screen.mortgages.mortgages, [&](const auto& summary) {
             return summary.details.liability_id() == liability.id();
         });
         const auto schedule = screen.mortgages.schedules.find(liability.id());
         rows.liabilities.push_back(liability_row(
-            liability,
-            valuation == screen.liability_values.end() ? std::nullopt
-                                                       : std::optional<domain::LiabilityValuation>{*valuation},
-            screen.persons, screen.assets, mortgage == screen.mortgages.mortgages.end() ? nullptr : &*mortgage,
-            schedule == screen.mortgages.schedules.end() ? nullptr : &schedule->second, language));
+            liability, owed, screen.persons, screen.assets,
+            mortgage == screen.mortgages.mortgages.end() ? nullptr : &*mortgage,
+            schedule == screen.mortgages.schedules.end() ? nullptr : &schedule->second, screen.today, language));
     }
     return rows;
 }

@@ -76,6 +76,14 @@ inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé.
 [[nodiscard]] std::string_view liability_kind_label(domain::LiabilityKind kind, DataLanguage language) noexcept;
 [[nodiscard]] std::string_view payment_status_label(application::mortgage_service::PaymentStatus status,
                                                     DataLanguage language) noexcept;
+// The state of an archived loan, in place of its payment's: nothing of it is due any more.
+[[nodiscard]] std::string_view archived_loan_label(DataLanguage language) noexcept;
+// The state of a loan whose next installment to pay is past due.
+[[nodiscard]] std::string_view overdue_label(DataLanguage language) noexcept;
+// A loan's next installment to pay as its editor names it: its date, then the overdue state
+// when it is before `today`; "—" for none.
+[[nodiscard]] QString next_installment_text(std::optional<domain::CalendarDate> next, domain::CalendarDate today,
+                                            DataLanguage language);
 [[nodiscard]] std::string_view movement_kind_label(const domain::FinancialAssetMovement& movement,
                                                    DataLanguage language) noexcept;
 [[nodiscard]] std::string_view no_linked_asset_label(DataLanguage language) noexcept;
@@ -146,14 +154,14 @@ struct ScreenRows {
                                   std::optional<domain::CalendarDate> latest_recorded,
                                   std::span<const domain::Person> persons, DataLanguage language);
 
-// One liability row, with its loan facts when it is a mortgage.
+// One liability row on `today`, with its loan facts when it is a mortgage.
 [[nodiscard]] LiabilityData liability_row(const domain::Liability& liability,
                                           const std::optional<domain::LiabilityValuation>& valuation,
                                           std::span<const domain::Person> persons,
                                           std::span<const domain::Asset> assets,
                                           const application::mortgage_service::MortgageSummary* mortgage,
                                           const application::mortgage_service::LoanScheduleInfo* schedule,
-                                          DataLanguage language);
+                                          domain::CalendarDate today, DataLanguage language);
 
 // The value labels of the trend chart's axis, bottom to top, one per step of the axis, as
 // money texts at their place in percent from the bottom.

@@ -182,6 +182,9 @@ struct LoanScheduleInfo {
     domain::CalendarDate last_due_date;
     // Of the last revision in force at the chosen installment's date.
     std::int64_t annual_rate_bps = 0;
+    // The installment the household has to pay next (`first_unposted_installment`), overdue
+    // when it is before today; none once nothing is left to pay.
+    std::optional<domain::CalendarDate> first_unposted{};
 
     friend bool operator==(const LoanScheduleInfo&, const LoanScheduleInfo&) = default;
 };
@@ -235,6 +238,13 @@ using storage::mortgage_schedule::LoanTableRow;
     std::span<const storage::detailed_mortgage::MortgagePlanRevision> revisions,
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, std::span<const LoanTableRow> table,
     domain::CalendarDate today);
+
+// The date of the first installment of a loan's table (`loan_table`) still to be paid: not
+// posted, not counted as paid as planned, and after `latest_recorded`, the latest debt
+// recorded (which already counts the installments due by then: none of them can be posted
+// any more); none when every row is.
+[[nodiscard]] std::optional<domain::CalendarDate> first_unposted_installment(
+    std::span<const LoanTableRow> table, std::optional<domain::CalendarDate> latest_recorded);
 
 // "n° 1 à 8" style facts of the installments a table counts as paid as planned: how
 // many, and the first and last of them; none when it counts none.
