@@ -327,7 +327,9 @@ TEST_F(ImportScreenTest, AGuessedDateOrderIsSaidAndTheMonthFirstChoiceStoresTheD
     EXPECT_EQ(item_values("date_column_choice/box", "displayText"), std::vector<std::string>{"Colonne 1"});
     EXPECT_EQ(item_values("label_column_choice/box", "displayText"), std::vector<std::string>{"Texte"});
     EXPECT_EQ(reported(lines, "import_status_text"),
-              std::vector<std::string>{"Le fichier CSV n'est pas encodé en UTF-8."});
+              std::vector<std::string>{"Le fichier CSV n'est pas encodé en UTF-8. Enregistrez-le en UTF-8 (dans un "
+                                       "tableur : « Enregistrer sous », type « CSV UTF-8 ») puis choisissez-le à "
+                                       "nouveau."});
     EXPECT_EQ(reported(lines, "import_file_name"), std::vector<std::string>{""});
     EXPECT_EQ(reported(lines, "import_summary_text"), std::vector<std::string>{""});
     EXPECT_EQ(reported(lines, "import_preview_rows"), std::vector<std::string>{"0"});
