@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backend_messages.hpp"
 #include "controller_fixture.hpp"
 #include "controllers/settings/import_controller.hpp"
 #include "controllers/settings/import_controller/import_form.hpp"
@@ -327,40 +328,68 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
         {Kind::AccountNotInHousehold, "Compte invalide. Actualisez la liste."},
         {Kind::ImportAlreadyExists, "Ce fichier a déjà été importé sur ce compte."},
         {Kind::InvalidCsvImport, "Le fichier CSV contient des erreurs bloquantes."},
-        {Kind::InvalidCsvEncoding, "Le fichier CSV n'est pas encodé en UTF-8."},
+        {Kind::InvalidCsvEncoding, std::string(texts::invalid_encoding_text)},
         {Kind::Repository, "Impossible d’analyser ou d’importer ce fichier CSV."},
         {Kind::HouseholdNotFound, "Impossible d’analyser ou d’importer ce fichier CSV."},
     };
     for (const auto& [kind, text] : errors)
         EXPECT_EQ(texts::import_error_message(ApplicationError{kind}, DataLanguage::French), text);
 
-    // A refused row's error, a US amount's, a quoting fault and two roles on one column, in
+    // A refused row's error, a US amount's, a dotted date's, an unread header line's, a quoting
+    // fault, two roles on one column, one label on every row and a file that is not UTF-8, in
     // each language.
     struct Lines {
         int language;
-        std::string row, us_amount, quote, shared;
+        std::string row, us_amount, dotted, header, quote, shared, same_label, encoding;
     };
     const std::vector<Lines> lines{
         {0, "Ligne 4 : libellé trop long (200 caractères au plus)",
          "Ligne 4 : montant au format américain (la virgule des milliers n'est pas lue)",
+         "Ligne 4 : date au format 30.12.2026 (les dates à points ne sont pas lues)",
+         "Ligne 1 : date invalide : la première ligne semble être un en-tête, cochez « En-tête » pour la lire comme "
+         "tel",
          "Ligne 7 : guillemet mal placé, le fichier ne peut pas être lu.",
-         "« Date » et « Libellé » lisent la même colonne : choisissez une colonne distincte pour chacun."},
+         "« Date » et « Libellé » lisent la même colonne : choisissez une colonne distincte pour chacun.",
+         "Toutes les lignes ont le même libellé, « EUR » : vérifiez la colonne choisie pour « Libellé ».",
+         "Le fichier CSV n'est pas encodé en UTF-8. Enregistrez-le en UTF-8 (dans un tableur : « Enregistrer sous », "
+         "type « CSV UTF-8 ») puis choisissez-le à nouveau."},
         {1, "Line 4: description too long (200 characters at most)",
          "Line 4: amount in US format (the thousands comma is not read)",
+         "Line 4: date in the form 30.12.2026 (dates with points are not read)",
+         "Line 1: invalid date: the first line looks like a header, tick “Header” to read it as one",
          "Line 7: misplaced quote, the file cannot be read.",
-         "“Date” and “Description” read the same column: choose a separate column for each."},
+         "“Date” and “Description” read the same column: choose a separate column for each.",
+         "Every row has the same description, “EUR”: check the column chosen for “Description”.",
+         "The CSV file is not UTF-8 encoded. Save it as UTF-8 (in a spreadsheet: “Save As”, type “CSV UTF-8”) and "
+         "choose it again."},
         {2, "Fila 4: concepto demasiado largo (200 caracteres como máximo)",
          "Fila 4: importe en formato estadounidense (la coma de los miles no se lee)",
+         "Fila 4: fecha con la forma 30.12.2026 (las fechas con puntos no se leen)",
+         "Fila 1: fecha no válida: la primera línea parece una cabecera, marque «Cabecera» para leerla como tal",
          "Fila 7: comilla mal colocada, no se puede leer el archivo.",
-         "«Fecha» y «Concepto» leen la misma columna: elija una columna distinta para cada campo."},
+         "«Fecha» y «Concepto» leen la misma columna: elija una columna distinta para cada campo.",
+         "Todas las filas tienen el mismo concepto, «EUR»: compruebe la columna elegida para «Concepto».",
+         "El archivo CSV no está codificado en UTF-8. Guárdelo en UTF-8 (en una hoja de cálculo: «Guardar como», "
+         "tipo «CSV UTF-8») y vuelva a elegirlo."},
         {3, "Linha 4: descrição demasiado longa (200 caracteres no máximo)",
          "Linha 4: montante em formato norte-americano (a vírgula dos milhares não é lida)",
+         "Linha 4: data na forma 30.12.2026 (as datas com pontos não são lidas)",
+         "Linha 1: data inválida: a primeira linha parece um cabeçalho, marque «Cabeçalho» para a ler como tal",
          "Linha 7: aspas mal colocadas, o ficheiro não pode ser lido.",
-         "«Data» e «Descrição» leem a mesma coluna: escolha uma coluna diferente para cada campo."},
+         "«Data» e «Descrição» leem a mesma coluna: escolha uma coluna diferente para cada campo.",
+         "Todas as linhas têm a mesma descrição, «EUR»: verifique a coluna escolhida para «Descrição».",
+         "O ficheiro CSV não está codificado em UTF-8. Guarde-o em UTF-8 (numa folha de cálculo: «Guardar como», "
+         "tipo «CSV UTF-8») e escolha-o novamente."},
         {4, "Zeile 4: Bezeichnung zu lang (höchstens 200 Zeichen)",
          "Zeile 4: Betrag im US-Format (das Tausenderkomma wird nicht gelesen)",
+         "Zeile 4: Datum in der Form 30.12.2026 (Daten mit Punkten werden nicht gelesen)",
+         "Zeile 1: ungültiges Datum: Die erste Zeile sieht wie eine Kopfzeile aus, setzen Sie „Kopfzeile“, um sie "
+         "als solche zu lesen",
          "Zeile 7: Anführungszeichen an falscher Stelle, die Datei kann nicht gelesen werden.",
-         "„Datum“ und „Bezeichnung“ lesen dieselbe Spalte: Wählen Sie für jedes Feld eine eigene Spalte."},
+         "„Datum“ und „Bezeichnung“ lesen dieselbe Spalte: Wählen Sie für jedes Feld eine eigene Spalte.",
+         "Alle Zeilen haben dieselbe Bezeichnung, „EUR“: Prüfen Sie die für „Bezeichnung“ gewählte Spalte.",
+         "Die CSV-Datei ist nicht UTF-8-kodiert. Speichern Sie sie als UTF-8 (in einer Tabellenkalkulation: "
+         "„Speichern unter“, Typ „CSV UTF-8“) und wählen Sie sie erneut."},
     };
     using Role = application::SharedCsvColumn::Role;
     for (const Lines& c : lines) {
@@ -369,9 +398,18 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
         EXPECT_EQ(texts::row_error_text("Ligne 4 : libellé trop long (200 caractères au plus)", 4, language), c.row);
         EXPECT_EQ(texts::row_error_text("Ligne 4 : " + std::string(csv::row_notes::grouped_by_commas), 4, language),
                   c.us_amount);
+        EXPECT_EQ(texts::row_error_text("Ligne 4 : " + std::string(csv::row_notes::dotted_date), 4, language),
+                  c.dotted);
+        EXPECT_EQ(texts::row_error_text("Ligne 1 : " + std::string(csv::row_notes::header_line), 1, language),
+                  c.header);
         EXPECT_EQ(texts::import_failure_text(application::MalformedCsvLine{7}, language), c.quote);
         EXPECT_EQ(texts::import_failure_text(application::SharedCsvColumn{Role::Date, Role::Label}, language),
                   c.shared);
+        EXPECT_EQ(texts::same_label_message("EUR", language), c.same_label);
+        // A fixed refusal is French here; the window shows it through its message table.
+        const std::string encoding =
+            texts::import_failure_text(ApplicationError{Kind::InvalidCsvEncoding}, DataLanguage::French);
+        EXPECT_EQ(translate_backend_message(encoding, language_slot(language)), c.encoding);
     }
     // Every role by its caption; Spanish says "e" before the sound of an i.
     const std::vector<std::tuple<Role, Role, int, std::string>> pairs{
@@ -722,9 +760,12 @@ TEST_F(ImportControllerTest, ABelgianExportKeepsItsDatesOutOfTheLabelAndCountsIt
     EXPECT_EQ(window().get_import_label_column(), 3);
     analyze();
     EXPECT_EQ(status(), "");
-    // The unread header line is refused; the movement without a label shows what it held.
+    // The unread header line is refused as one, with the box that reads it; the movement
+    // without a label shows what it held.
     EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
-                             {"1", 2, "Fila 1: fecha no válida"},
+                             {"1", 2,
+                              "Fila 1: fecha no válida: la primera línea parece una cabecera, marque «Cabecera» para "
+                              "leerla como tal"},
                              {"2", 0, "Válida"},
                              {"3", 0, "Válida"},
                              {"4", 2, "Fila 4: falta el concepto"},
@@ -878,7 +919,7 @@ TEST_F(ImportControllerTest, ReadRefusalsAreShownInTheChooser) {
         {root(), "Lecture du fichier impossible."},
         {fifo, "Lecture du fichier impossible."},
         {file("latin1.csv", "Date;Libell\xE9;Montant\n05/03/2024;Caf\xE9;-1,00\n"),
-         "Le fichier CSV n'est pas encodé en UTF-8."},
+         std::string(texts::invalid_encoding_text)},
         {file("vide.csv", ""), "Le fichier CSV contient des erreurs bloquantes."},
         {file("guillemet.csv", "Date;Libellé;Montant\n05/03/2024;Café;-1,00\n06/03/2024;Écran 5\";-2,00\n"),
          "Ligne 3 : guillemet mal placé, le fichier ne peut pas être lu."},
@@ -931,6 +972,19 @@ TEST_F(ImportControllerTest, AFileWithNothingValidCannotBeImported) {
     EXPECT_FALSE(window().get_import_preview_state());
 }
 
+// A label column that holds one code on every row is said under the preview, which still
+// imports once the user confirms.
+TEST_F(ImportControllerTest, OneLabelOnEveryRowIsSaidBeforeTheImport) {
+    load_history();
+    choose(file("codes.csv", "29/12/2026;EUR;-1,00\n28/12/2026;EUR;-2,00\n"));
+    analyze();
+    EXPECT_EQ(notice(), texts::same_label_message("EUR", DataLanguage::French));
+    EXPECT_TRUE(window().get_import_preview_state());
+    choose(file("labels.csv", "29/12/2026;Pain;-1,00\n28/12/2026;Café;-2,00\n"));
+    analyze();
+    EXPECT_EQ(notice(), "");
+}
+
 TEST_F(ImportControllerTest, AnImportWhoseWindowIsGoneIsStillCommitted) {
     load_history();
     choose(file("relevé.csv", french_export));
@@ -949,7 +1003,7 @@ TEST_F(ImportControllerTest, ChoosingAnotherFileClearsTheOneBeforeEvenWhenItIsRe
         {file("guillemet.csv", "Date;Libellé;Montant\n05/03/2024;Café;-1,00\n06/03/2024;Écran 5\";-2,00\n"),
          "Ligne 3 : guillemet mal placé, le fichier ne peut pas être lu."},
         {file("latin1.csv", "Date;Libell\xE9;Montant\n05/03/2024;Caf\xE9;-1,00\n"),
-         "Le fichier CSV n'est pas encodé en UTF-8."},
+         std::string(texts::invalid_encoding_text)},
         {root() / "absent.csv", "Fichier inaccessible."},
     };
     for (const auto& [path, message] : refused) {

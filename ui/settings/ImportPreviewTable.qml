@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
 import "../widgets/list_models.js" as ListModels
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The analysed file: its summary, the rows with their state (only the visible rows are
 // built, whatever the file's length), the notice and the import button.
@@ -61,14 +62,25 @@ ImportCardFrame {
     // The header and the rows make one table: the first row starts where the header ends,
     // with no band of the card's spacing between them.
     Column {
+        id: table
         objectName: "table"
         width: Math.max(root.inner_width, 50)
 
         Item {
+            id: column_header
             objectName: "column_header"
             width: root.inner_width
             // One band of titles over lines on one row, two over lines on two.
             height: root.column_header_height
+            // Held over the lines that show while the page scrolls the table past its top
+            // (to reach the import button), on the card's surface so no line shows through.
+            transform: Translate { y: ScrollIntoView.held_titles_y(table, column_header.height) }
+            z: 1
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.surface
+            }
 
             Repeater {
                 model: [qsTr("Ligne"), qsTr("Date"), qsTr("Libellé"), qsTr("Catégorie"), qsTr("Montant"), qsTr("État")]
@@ -120,21 +132,22 @@ ImportCardFrame {
                 // qmllint enable unqualified
             }
 
-            // The wheel moves one thing: the rows while they are more than the list shows (the
-            // page stays, even at the list's end), else the page.
+            // The wheel moves one thing: the rows while they can go its way, else the page (a
+            // short list, or one at its end), so the button under the list is reached.
             MouseArea {
                 objectName: "wheel_area"
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 onWheel: (wheel) => {
                     const most = Math.max(0, list.contentHeight - list.height)
-                    if (most <= 0) {
+                    const step = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * 108
+                    const top = list.originY
+                    const next = Math.max(top, Math.min(top + most, list.contentY - step))
+                    if (most <= 0 || Math.abs(next - list.contentY) < 0.5) {
                         wheel.accepted = false
                         return
                     }
-                    const step = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * 108
-                    const top = list.originY
-                    list.contentY = Math.max(top, Math.min(top + most, list.contentY - step))
+                    list.contentY = next
                     wheel.accepted = true
                 }
             }

@@ -288,9 +288,9 @@ Item {
             return rows
         }
 
-        // The wheel over the preview moves the rows while there are more than it shows, and
-        // then never the page, even at their end; over a short preview it moves the page.
-        function test_the_wheel_moves_the_rows_or_the_page_never_both() {
+        // The wheel over the preview moves the rows while they can go its way, then the page
+        // (a notch moves one or the other, never both); over a short preview it moves the page.
+        function test_the_wheel_moves_the_rows_then_the_page_never_both() {
             const section = with_file({ import_preview_rows: many_rows(40), import_preview_state: true })
             waitForRendering(section)
             const page = findChild(section, "scroller").contentItem
@@ -302,24 +302,63 @@ Item {
             const where = list.mapToItem(section, list.width / 2, 100)
             verify(where.y < section.height - 10, "the list shows in the section")
             // Notch by notch, each once the rows have stopped, as a hand turns the wheel.
-            for (let i = 0; i < 30; ++i) {
-                mouseWheel(section, where.x, where.y, 0, -120)
-                tryVerify(() => !list.moving, 3000)
+            const notch = (delta) => {
+                mouseWheel(section, where.x, where.y, 0, delta)
+                tryVerify(() => !list.moving && !page.moving, 3000)
+            }
+            for (let i = 0; i < 30 && Math.abs(list.contentY - list.originY - end) >= 0.5; ++i) {
+                notch(-120)
+                compare(page.contentY, 0, "the page stays while the rows move")
             }
             tryVerify(() => Math.abs(list.contentY - list.originY - end) < 0.5, 2000, "the rows went to their end")
-            compare(page.contentY, 0, "the page stayed")
-            for (let i = 0; i < 30; ++i) {
-                mouseWheel(section, where.x, where.y, 0, 120)
-                tryVerify(() => !list.moving, 3000)
-            }
+            notch(-120)
+            tryVerify(() => page.contentY > 0, 2000, "at the rows' end the page moves")
+            compare(list.contentY - list.originY, end, "the rows stay at their end")
+            const moved = page.contentY
+            notch(120)
+            verify(list.contentY - list.originY < end, "back up the rows move first")
+            compare(page.contentY, moved, "the page stays while the rows move")
+            for (let i = 0; i < 30 && Math.abs(list.contentY - list.originY) >= 0.5; ++i) notch(120)
             tryVerify(() => Math.abs(list.contentY - list.originY) < 0.5, 2000, "the rows came back")
-            compare(page.contentY, 0, "the page stayed")
+            compare(page.contentY, moved, "the page stayed")
+            notch(120)
+            tryVerify(() => page.contentY < moved, 2000, "at the rows' top the page moves")
 
+            page.contentY = 0
             section.import_preview_rows = preview_rows
             waitForRendering(section)
             mouseWheel(section, where.x, where.y, 0, -120)
             tryVerify(() => page.contentY > 0, 2000, "a short preview lets the page move")
             compare(list.contentY, list.originY)
+        }
+
+        // At display scale 1.5 the page scrolls the preview's top away to reach its import
+        // button: the titles stay at the view's top, over the lines that show, and hide them.
+        function test_the_titles_stay_over_the_lines_when_the_page_scrolls() {
+            const section = with_file({ width: 853 - 240, height: 400, import_preview_rows: many_rows(40),
+                                        import_preview_state: true, import_has_matched_occurrences: 40 })
+            waitForRendering(section)
+            const scroller = findChild(section, "scroller")
+            const page = scroller.contentItem
+            const header = findChild(section, "column_header")
+            const list = findChild(section, "preview_list")
+            const button = findChild(section, "import_button")
+            page.contentY = page.contentHeight - page.height
+            waitForRendering(section)
+            const button_at = button.mapToItem(scroller, 0, 0).y
+            verify(button_at >= 0 && button_at + button.height <= scroller.height + 0.5, "the button in view")
+            const header_at = header.mapToItem(scroller, 0, 0).y
+            const list_at = list.mapToItem(scroller, 0, 0).y
+            verify(list_at < 0, "the page scrolled the table's top away: " + list_at)
+            fuzzyCompare(header_at, 0, 0.5)
+            verify(header_at + header.height <= list_at + list.height + 0.5, "over the lines")
+            // Drawn over the lines: the titles' band is the card's surface, its title in the text colour.
+            const image = grabImage(section)
+            const band = header.mapToItem(section, header.width - 4, 2)
+            same_colour(image.pixel(band.x, band.y), Theme.surface, "the titles' band")
+            page.contentY = 0
+            waitForRendering(section)
+            compare(header.mapToItem(list, 0, header.height).y, 0, "back in place above the rows")
         }
 
         function test_the_import_asks_first_while_rows_are_in_error() {

@@ -1051,11 +1051,16 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "El archivo CSV contiene errores bloqueantes.",
      .pt = "O ficheiro CSV contém erros bloqueantes.",
      .de = "Die CSV-Datei enthält blockierende Fehler."},
-    {.fr = "Le fichier CSV n'est pas encodé en UTF-8.",
-     .en = "The CSV file is not UTF-8 encoded.",
-     .es = "El archivo CSV no está codificado en UTF-8.",
-     .pt = "O ficheiro CSV não está codificado em UTF-8.",
-     .de = "Die CSV-Datei ist nicht UTF-8-kodiert."},
+    {.fr = "Le fichier CSV n'est pas encodé en UTF-8. Enregistrez-le en UTF-8 (dans un tableur : « Enregistrer sous », "
+           "type « CSV UTF-8 ») puis choisissez-le à nouveau.",
+     .en = "The CSV file is not UTF-8 encoded. Save it as UTF-8 (in a spreadsheet: “Save As”, type “CSV UTF-8”) "
+           "and choose it again.",
+     .es = "El archivo CSV no está codificado en UTF-8. Guárdelo en UTF-8 (en una hoja de cálculo: «Guardar como», "
+           "tipo «CSV UTF-8») y vuelva a elegirlo.",
+     .pt = "O ficheiro CSV não está codificado em UTF-8. Guarde-o em UTF-8 (numa folha de cálculo: «Guardar como», "
+           "tipo «CSV UTF-8») e escolha-o novamente.",
+     .de = "Die CSV-Datei ist nicht UTF-8-kodiert. Speichern Sie sie als UTF-8 (in einer Tabellenkalkulation: "
+           "„Speichern unter“, Typ „CSV UTF-8“) und wählen Sie sie erneut."},
     {.fr = "Impossible d’analyser ou d’importer ce fichier CSV.",
      .en = "Unable to analyze or import this CSV file.",
      .es = "No se puede analizar ni importar este archivo CSV.",

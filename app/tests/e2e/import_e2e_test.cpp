@@ -327,7 +327,9 @@ TEST_F(ImportScreenTest, AGuessedDateOrderIsSaidAndTheMonthFirstChoiceStoresTheD
     EXPECT_EQ(item_values("date_column_choice/box", "displayText"), std::vector<std::string>{"Colonne 1"});
     EXPECT_EQ(item_values("label_column_choice/box", "displayText"), std::vector<std::string>{"Texte"});
     EXPECT_EQ(reported(lines, "import_status_text"),
-              std::vector<std::string>{"Le fichier CSV n'est pas encodé en UTF-8."});
+              std::vector<std::string>{"Le fichier CSV n'est pas encodé en UTF-8. Enregistrez-le en UTF-8 (dans un "
+                                       "tableur : « Enregistrer sous », type « CSV UTF-8 ») puis choisissez-le à "
+                                       "nouveau."});
     EXPECT_EQ(reported(lines, "import_file_name"), std::vector<std::string>{""});
     EXPECT_EQ(reported(lines, "import_summary_text"), std::vector<std::string>{""});
     EXPECT_EQ(reported(lines, "import_preview_rows"), std::vector<std::string>{"0"});
@@ -417,6 +419,61 @@ TEST_F(ImportScreenTest, ARoundTripThroughTheCommaGivesBackTheTabsColumnsAndStor
     // The refusal reads in the danger colour under the form.
     EXPECT_TRUE(area_has_colour(picture(shot("import-shared-column-light")), geometry_of(lines, "status_line"),
                                 theme_colour(&ThemeTable::error, 0)));
+}
+
+// A Belgian export of twelve columns without a header line, chosen in the Portuguese window
+// at display scale 1.5 for the dollar account: the form proposes the counterparty's name for
+// the label and the amount column for the amount; the wheel over the preview goes down its
+// lines and then the page to the import button, the titles staying over the lines in view;
+// the import stores the names.
+TEST_F(ImportScreenTest, ABelgianExportWithoutHeaderGoesInWithItsNamesAtDisplayScaleOneAndAHalf) {
+    std::string belgian;
+    for (int day = 28; day >= 9; --day) {
+        const std::string date = (day < 10 ? "0" : "") + std::to_string(day) + "/12/2026";
+        belgian += "2026-00" + std::to_string(day) + ";" + date + ";" + date + ";-" + std::to_string(day) +
+                   ",50;EUR;BE68 5390 0754 7034;Commerce " + std::to_string(day) +
+                   ";Achat;Paiement par carte;Accepté;;\n";
+    }
+    std::ofstream(exports_ / "belge.csv", std::ios::binary) << belgian;
+    const std::string at = "pt-1280x720-scale-1.5";
+    const std::string script = first_user_and_accounts() + step({"click", "nav_settings"}) +
+                               step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) +
+                               step({"language", "pt"}) + step({"resize", "853", "480"}) + choose_file("belge.csv") +
+                               step({"wait", "import_file_name", "belge.csv"}) +
+                               step({"report_item", "label_column_choice/box", "displayText"}) +
+                               step({"report_item", "amount_column_choice/box", "displayText"}) +
+                               step({"choose", "account_choice/box", "Checking (USD)"}) +
+                               step({"click", "analyze_button"}) + step({"wait", "import_preview_state", "true"}) +
+                               step({"wait", "import_busy", "false"}) + step({"report", "import_error_text"}) +
+                               step({"lines_with_titles", "preview brought into view", "preview_table/column_header",
+                                     "preview_table/preview_list", "4"}) +
+                               step({"wheel_to", "the import button", "preview_table/preview_list", "import_button"}) +
+                               step({"in_view", "titles held", "column_header"}) + step({"geometry", "column_header"}) +
+                               step({"geometry", "preview_box"}) + step({"geometry", "imports_section/scroller"}) +
+                               step({"shot", shot(at + "-import-button")}) + step({"click", "import_button"}) +
+                               step({"wait", "import_history", "1"});
+    const auto lines = run_script(script, {"QT_SCALE_FACTOR=1.5", "USERPROFILE=" + exports_.string()});
+
+    std::vector<std::string> choices;
+    for (const auto& line : lines) {
+        if (line.fields.size() == 4 && line.fields[0] == "item" && line.fields[2] == "displayText")
+            choices.push_back(line.fields[3]);
+        EXPECT_NE(line.fields.front(), "unseen") << line.fields.back();
+    }
+    EXPECT_EQ(choices, (std::vector<std::string>{"Coluna 7", "Coluna 4"}));
+    EXPECT_EQ(reported(lines, "import_error_text"), std::vector<std::string>{""});
+    // The button reached, the page has scrolled the table's top away: the titles stand at the
+    // view's top, over the lines of the list.
+    const QRect titles = geometry_of(lines, "column_header");
+    const QRect box = geometry_of(lines, "preview_box");
+    const QRect view = geometry_of(lines, "imports_section/scroller");
+    EXPECT_LT(box.top() - titles.height(), view.top()) << "the table's top out of view";
+    EXPECT_EQ(titles.top(), view.top());
+    EXPECT_LE(titles.bottom(), box.bottom());
+    const auto labels = stored("SELECT label FROM transactions ORDER BY transaction_date");
+    ASSERT_EQ(labels.size(), 20u);
+    EXPECT_EQ(labels.front(), "Commerce 9");
+    EXPECT_EQ(labels.back(), "Commerce 28");
 }
 
 // The CSV chooser under a user's double clicks: a folder opened by a double click whose

@@ -1,5 +1,6 @@
 #include "quillmoor/application/import_csv.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -26,6 +27,121 @@ constexpr std::array<std::string_view, 1> credit_aliases{"credit"};
 constexpr std::array<std::string_view, 1> category_aliases{"categorie"};
 constexpr std::array<std::string_view, 2> reference_aliases{"reference", "identifiant"};
 constexpr std::array<std::string_view, 5> header_words{"date", "libelle", "montant", "debit", "credit"};
+
+// What one column of a file without a header line holds, over its rows of values.
+struct ColumnValues {
+    std::size_t filled = 0;
+    bool dates = true;     // every filled cell reads as a date
+    bool amounts = true;   // every filled cell reads as an amount
+    bool words = false;    // some cell holds a word of three letters or more
+    bool one_code = true;  // every row holds one same short value
+    std::string_view first_value;
+};
+
+// A word of three letters, accents folded: a name or a communication has one, an account
+// number ("BE68 5390 0754 7034"), a sequence number or an amount has none.
+bool holds_a_word(std::string_view text) {
+    std::size_t run = 0;
+    for (const char c : normalize_header(text)) {
+        run = c >= 'a' && c <= 'z' ? run + 1 : 0;
+        if (run >= 3) return true;
+    }
+    return false;
+}
+
+ColumnValues read_column(std::span<const CsvRow> rows, std::size_t column) {
+    // A code is short: a currency, a status, a card's type.
+    constexpr std::size_t short_code = 12;
+    ColumnValues values;
+    for (const CsvRow& row : rows) {
+        const std::string_view text =
+            column < row.fields.size() ? domain::trim_whitespace(row.fields[column]) : std::string_view{};
+        if (text.empty()) {
+            values.one_code = false;
+            continue;
+        }
+        if (values.filled++ == 0) values.first_value = text;
+        if (text != values.first_value || domain::count_code_points(text) > short_code) values.one_code = false;
+        if (!reads_as_date(text)) values.dates = false;
+        if (!parse_csv_amount(text, domain::Currency::default_currency()) && !is_grouped_by_commas(text))
+            values.amounts = false;
+        if (holds_a_word(text)) values.words = true;
+    }
+    // One row tells no code from a label.
+    if (values.filled < 2) values.one_code = false;
+    return values;
+}
+
+// The proposal of a file without a header line, placed by what its columns hold: the date
+// on the first column of dates, the amount on the first column of amounts (a debit and a
+// credit when two such columns fill each row's one or the other), the label on the first
+// column of words that is neither dates, amounts nor one code repeated on every row. A
+// place the fixed guess gives is kept where its column fits, and wherever no column does.
+void place_by_values(CsvColumnGuess& guess, std::span<const CsvRow> all_rows, std::size_t columns) {
+    std::span<const CsvRow> rows = all_rows;
+    // A first record without any date is a header line the guess did not recognise.
+    if (!rows.empty() &&
+        std::ranges::none_of(rows.front().fields, [](const std::string& text) { return reads_as_date(text); }))
+        rows = rows.subspan(1);
+    std::vector<ColumnValues> values;
+    values.reserve(columns);
+    for (std::size_t column = 0; column < columns; ++column) values.push_back(read_column(rows, column));
+    const auto is_dates = [&](std::size_t c) { return values[c].filled > 0 && values[c].dates; };
+    const auto is_amounts = [&](std::size_t c) {
+        return values[c].filled > 0 && values[c].amounts && !values[c].dates;
+    };
+    const auto is_words = [&](std::size_t c) {
+        return values[c].words && !values[c].dates && !values[c].amounts && !values[c].one_code;
+    };
+
+    if (!is_dates(guess.date_column)) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (!is_dates(c)) continue;
+            guess.date_column = c;
+            break;
+        }
+    }
+
+    std::vector<std::size_t> amounts;
+    for (std::size_t c = 0; c < columns; ++c)
+        if (c != guess.date_column && is_amounts(c)) amounts.push_back(c);
+    const auto fills_the_other = [&](std::size_t debit, std::size_t credit) {
+        if (values[debit].filled == rows.size() || values[credit].filled == rows.size()) return false;
+        for (const CsvRow& row : rows) {
+            const auto filled = [&](std::size_t c) {
+                return c < row.fields.size() && !domain::trim_whitespace(row.fields[c]).empty();
+            };
+            if (filled(debit) == filled(credit)) return false;
+        }
+        return true;
+    };
+    if (amounts.size() >= 2 && fills_the_other(amounts[0], amounts[1])) {
+        guess.amount_column.reset();
+        guess.debit_column = amounts[0];
+        guess.credit_column = amounts[1];
+    } else if (!amounts.empty() &&
+               !(guess.amount_column && std::ranges::find(amounts, *guess.amount_column) != amounts.end())) {
+        guess.amount_column = amounts.front();
+    }
+
+    const auto taken = [&](std::size_t c) {
+        return c == guess.date_column || c == guess.amount_column || c == guess.debit_column ||
+               c == guess.credit_column;
+    };
+    if (!taken(guess.label_column) && is_words(guess.label_column)) return;
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (taken(c) || !is_words(c)) continue;
+        guess.label_column = c;
+        return;
+    }
+    // No column of words: at least not a column of dates (a value date beside the date).
+    if (!holds_only_dates(all_rows, guess.label_column, false)) return;
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (taken(c) || holds_only_dates(all_rows, c, false)) continue;
+        guess.label_column = c;
+        return;
+    }
+}
 
 }  // namespace
 
@@ -145,16 +261,7 @@ Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
 
     CsvFileLayout layout;
     static_cast<CsvColumnGuess&>(layout) = guess_columns(first, has_header);
-    // Without names, the label goes to the first column that neither the date nor the
-    // amount takes and that is not a column of dates (a value date beside the date).
-    if (!has_header && holds_only_dates(*rows, layout.label_column, false)) {
-        for (std::size_t column = 0; column < first.size(); ++column) {
-            if (column == layout.date_column || column == layout.amount_column) continue;
-            if (holds_only_dates(*rows, column, false)) continue;
-            layout.label_column = column;
-            break;
-        }
-    }
+    if (!has_header) place_by_values(layout, *rows, first.size());
     layout.has_header = has_header;
     layout.delimiter = chosen;
     layout.first_record = first;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -174,6 +175,15 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
             continue;
         }
         CsvRowOutcome outcome = validate_row(record.line, record.fields, mapping, currency, cells, detected);
+        // A first line without any date, whose date cell holds not even a digit, above other
+        // lines, is the names of the columns: the form's header box reads it as such.
+        if (r == 0 && records->size() > 1 && outcome.kind == CsvRowOutcome::Kind::Invalid &&
+            outcome.message == row_notes::invalid_date &&
+            std::ranges::none_of(trimmed_cell(record, mapping.date_column),
+                                 [](char c) { return c >= '0' && c <= '9'; }) &&
+            std::ranges::none_of(record.fields, [](const std::string& text) { return reads_as_date(text); })) {
+            outcome.message = row_notes::header_line;
+        }
         if (outcome.kind == CsvRowOutcome::Kind::Invalid) {
             row.label = raw_label(record, mapping.label_column);
             show_held_cells(row, record, mapping, detected, currency);
@@ -251,6 +261,15 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
                 row.note = std::string{duplicate_note};
                 ++analysis.possible_duplicate_count;
             }
+        }
+    }
+
+    if (analysis.transactions.size() >= 2) {
+        const std::string& label = analysis.transactions.front().transaction.header().label();
+        if (std::ranges::all_of(analysis.transactions, [&](const ImportCandidate& candidate) {
+                return candidate.transaction.header().label() == label;
+            })) {
+            analysis.same_label = label;
         }
     }
 

@@ -123,6 +123,21 @@ private:
     bool month_first_ = false;
 };
 
+// "30.12.2026", "1.2.26": a day, a month and a year parted by points, as German and Swiss
+// exports write them.
+bool is_dotted_date(std::string_view text) {
+    const std::size_t first = text.find('.');
+    const std::size_t second = first == std::string_view::npos ? first : text.find('.', first + 1);
+    if (second == std::string_view::npos) return false;
+    const std::string_view day = text.substr(0, first);
+    const std::string_view month = text.substr(first + 1, second - first - 1);
+    const std::string_view year = text.substr(second + 1);
+    const auto digits = [](std::string_view group, std::size_t least, std::size_t most) {
+        return group.size() >= least && group.size() <= most && all_ascii_digits(group);
+    };
+    return digits(day, 1, 2) && digits(month, 1, 2) && (year.size() == 2 || year.size() == 4) && all_ascii_digits(year);
+}
+
 // Zero written as digits with at most two decimals ("0", "000", "0,00").
 bool is_written_zero(std::string text) {
     for (char& c : text)
@@ -308,7 +323,7 @@ CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields
     CsvDateFormat format = mapping.date_format;
     if (format == CsvDateFormat::Auto) {
         const auto shape = date_shape(date_text);
-        if (!shape) return CsvRowOutcome::invalid(invalid_date);
+        if (!shape) return CsvRowOutcome::invalid(is_dotted_date(date_text) ? dotted_date : invalid_date);
         // The first recognisable shape fixes the file's format, even if that date
         // then turns out not to exist.
         if (!detected.format) {
@@ -322,7 +337,7 @@ CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields
         format = *detected.format;
     }
     const auto date = parse_date(date_text, format);
-    if (!date) return CsvRowOutcome::invalid(invalid_date);
+    if (!date) return CsvRowOutcome::invalid(is_dotted_date(date_text) ? dotted_date : invalid_date);
 
     const std::string_view label = cell(fields, mapping.label_column);
     if (label.empty()) return CsvRowOutcome::invalid(missing_label);

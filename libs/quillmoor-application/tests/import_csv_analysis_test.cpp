@@ -537,6 +537,67 @@ TEST_F(ImportCsvTest, ARefusedRowShowsWhatItHeld) {
     EXPECT_EQ(sides->rows[2].amount_cell, "1,00 / 2,00");
 }
 
+// A date that does not read says why when the cause is known: a header line read as a row,
+// a date written with points.
+TEST_F(ImportCsvTest, ARefusedDateNamesItsCauseWhereItIsKnown) {
+    const std::string header_note =
+        "Ligne 1 : date invalide : la première ligne semble être un en-tête, cochez « En-tête » pour la lire comme "
+        "tel";
+    struct Case {
+        std::string_view name;
+        std::string_view bytes;
+        std::string error;  // of the first line
+    };
+    const Case cases[] = {
+        {"an unread header line", "Date d'exécution;Libellé;Montant\n29/12/2026;Pain;-1,00\n", header_note},
+        {"dates with points", "30.12.2026;Pain;-1,00\n",
+         "Ligne 1 : date au format 30.12.2026 (les dates à points ne sont pas lues)"},
+        {"a day that does not exist is no header", "31/31/2026;Pain;-1,00\n29/12/2026;Café;-1,00\n",
+         "Ligne 1 : date invalide"},
+        {"one line alone is no header", "Date;Libellé;Montant\n", "Ligne 1 : date invalide"},
+    };
+    for (const auto& c : cases) {
+        ImportRequest wanted = request("main", c.bytes);
+        wanted.mapping = signed_mapping(false);
+        const auto analysis = analyze_import(*database, wanted);
+        ASSERT_TRUE(analysis) << c.name << ": " << analysis.error().debug();
+        ASSERT_FALSE(analysis->rows.empty()) << c.name;
+        EXPECT_EQ(analysis->rows.front().error, c.error) << c.name;
+    }
+}
+
+// A Belgian export without header, analysed as proposed, stores its counterparties' names;
+// read on its currency column, every row would have one label, which the analysis names.
+TEST_F(ImportCsvTest, AFileWithoutHeaderImportsItsLabelsAndNamesOneLabelOnEveryRow) {
+    const std::string belgian =
+        "2026-0041;29/12/2026;29/12/2026;-12,50;EUR;BE68 5390 0754 7034;Boulangerie Dupont;Pain;Paiement par "
+        "carte;Accepté;;\n"
+        "2026-0042;28/12/2026;27/12/2026;-45,00;EUR;;Delhaize Uccle;;Paiement Bancontact;Accepté;;\n"
+        "2026-0043;24/12/2026;24/12/2026;1.850,00;EUR;BE71 0961 2345 6769;Employeur SA;Salaire;Virement;Accepté;;\n";
+    const auto proposed = analyze_import(*database, request("main", belgian));
+    ASSERT_TRUE(proposed) << proposed.error().debug();
+    std::vector<std::string> labels;
+    for (const ImportPreviewRow& row : proposed->rows) labels.push_back(row.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Boulangerie Dupont", "Delhaize Uccle", "Employeur SA"}));
+    EXPECT_EQ(proposed->error_count(), 0u);
+    EXPECT_EQ(proposed->net_amount, eur(179250));
+    EXPECT_EQ(proposed->same_label, std::nullopt);
+
+    ImportRequest on_currency = request("main", belgian);
+    on_currency.mapping.label_column = 4;
+    const auto coded = analyze_import(*database, on_currency);
+    ASSERT_TRUE(coded) << coded.error().debug();
+    EXPECT_EQ(coded->transactions.size(), 3u);
+    EXPECT_EQ(coded->same_label, "EUR");
+
+    // One row has nothing to compare with.
+    ImportRequest one = request("main", "29/12/2026;EUR;-1,00\n");
+    one.mapping = signed_mapping(false);
+    const auto single = analyze_import(*database, one);
+    ASSERT_TRUE(single) << single.error().debug();
+    EXPECT_EQ(single->same_label, std::nullopt);
+}
+
 TEST_F(ImportCsvTest, AnEmptyFileIsAnEmptyAnalysis) {
     ImportRequest empty = request("main", "");
     empty.mapping = signed_mapping(false);

@@ -249,6 +249,51 @@ TEST(ReadCsvFile, NeverProposesAColumnOfDatesForTheLabelWithoutAHeader) {
     }
 }
 
+// Bank exports without a header line, as they are downloaded: the proposal reads their
+// values, so the label falls on a name or a communication, never on a date, an amount, an
+// account number or a currency written on every line, and the amount on a column of amounts.
+TEST(ReadCsvFile, PlacesTheRolesOfAFileWithoutHeaderByItsValues) {
+    const std::string belgian =
+        "2026-0041;29/12/2026;29/12/2026;-12,50;EUR;BE68 5390 0754 7034;Boulangerie Dupont;Pain et "
+        "croissants;Paiement par carte;Accepté;;\n"
+        "2026-0042;28/12/2026;27/12/2026;-45,00;EUR;;Delhaize Uccle;;Paiement Bancontact;Accepté;;\n"
+        "2026-0043;24/12/2026;24/12/2026;1.850,00;EUR;BE71 0961 2345 6769;Employeur SA;Salaire décembre;Virement "
+        "en euros;Accepté;;\n";
+    const std::string portuguese =
+        "29-12-2026;29-12-2026;Compra Continente Lisboa;23,40;\n"
+        "27-12-2026;28-12-2026;Transferência recebida Ana Costa;;150,00\n"
+        "23-12-2026;23-12-2026;Pagamento EDP Comercial;61,12;\n";
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        CsvColumnGuess guess;
+    };
+    const Case cases[] = {
+        {"a Belgian export of twelve columns", belgian, {1, 6, 3, {}, {}, {}, {}}},
+        {"the same, its header line not read",
+         "Numéro de séquence;Date d'exécution;Date valeur;Montant;Devise du compte;Numéro de compte;Nom de la "
+         "contrepartie;Communication;Détails;Statut;Motif du refus;Type\n" +
+             belgian,
+         {1, 6, 3, {}, {}, {}, {}}},
+        {"a Portuguese export: its description, its debit and credit", portuguese, {0, 2, {}, 3, 4, {}, {}}},
+        {"a currency column beside the amount",
+         "03/11/2026;-12,50;EUR;CB BOULANGERIE\n04/11/2026;20,00;EUR;VIR SALAIRE\n",
+         {0, 3, 1, {}, {}, {}, {}}},
+        {"a plain export keeps its places",
+         "03/11/2026;Café;-1,00\n04/11/2026;Loyer;-700,00\n",
+         {0, 1, 2, {}, {}, {}, {}}},
+        {"no column of words keeps the places",
+         "03/11/2026;12;-1,00\n04/11/2026;13;-2,00\n",
+         {0, 1, 2, {}, {}, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        const auto layout = read_csv_file(c.bytes);
+        ASSERT_TRUE(layout) << c.name;
+        EXPECT_FALSE(layout->has_header) << c.name;
+        EXPECT_EQ(static_cast<const CsvColumnGuess&>(*layout), c.guess) << c.name;
+    }
+}
+
 // What reads as a date: each shape of the form, either order, only days that exist.
 TEST(ReadsAsDate, InEachFormatOfTheForm) {
     for (const std::string_view text : {"03/11/2026", "12/31/2026", "2026-11-03", "31-12-2026", " 03/11/2026 "}) {

@@ -89,6 +89,11 @@ PreviewTexts preview_texts(const csv::ImportAnalysis& analysis, DataLanguage lan
     } else if (shown.importable_rows == 0) {
         shown.notice = text_of(texts::nothing_valid_text);
     }
+    // One label on every row is a code column taken for the labels: said before the import.
+    if (analysis.same_label) {
+        const QString same = text_of(texts::same_label_message(*analysis.same_label, language));
+        shown.notice = shown.notice.isEmpty() ? same : shown.notice + QStringLiteral(" ") + same;
+    }
     shown.importable = shown.importable_rows > 0 && analysis.possible_duplicate_count == 0;
     shown.guessed_order = guessed_order_choice(analysis);
     return shown;

@@ -18,7 +18,8 @@ namespace quillmoor::app::controllers::import_controller {
 struct PreviewTexts {
     std::vector<ImportPreviewData> rows;
     QString summary;
-    // The notice under the table: why nothing can be imported, or the rows left in error.
+    // The notice under the table: why nothing can be imported, the rows left in error, one
+    // label on every row.
     QString notice;
     std::size_t importable_rows = 0;
     // Some rows can be imported and none repeats a posted scheduled payment.

@@ -29,7 +29,7 @@ struct RowNote {
     LanguageTable shown;
 };
 
-constexpr std::array<RowNote, 9> known_notes{{
+constexpr std::array<RowNote, 11> known_notes{{
     {notes::missing_date,
      {.fr = notes::missing_date,
       .en = "missing date",
@@ -42,6 +42,19 @@ constexpr std::array<RowNote, 9> known_notes{{
       .es = "fecha no válida",
       .pt = "data inválida",
       .de = "ungültiges Datum"}},
+    {notes::dotted_date,
+     {.fr = notes::dotted_date,
+      .en = "date in the form 30.12.2026 (dates with points are not read)",
+      .es = "fecha con la forma 30.12.2026 (las fechas con puntos no se leen)",
+      .pt = "data na forma 30.12.2026 (as datas com pontos não são lidas)",
+      .de = "Datum in der Form 30.12.2026 (Daten mit Punkten werden nicht gelesen)"}},
+    {notes::header_line,
+     {.fr = notes::header_line,
+      .en = "invalid date: the first line looks like a header, tick “Header” to read it as one",
+      .es = "fecha no válida: la primera línea parece una cabecera, marque «Cabecera» para leerla como tal",
+      .pt = "data inválida: a primeira linha parece um cabeçalho, marque «Cabeçalho» para a ler como tal",
+      .de = "ungültiges Datum: Die erste Zeile sieht wie eine Kopfzeile aus, setzen Sie „Kopfzeile“, um sie als "
+            "solche zu lesen"}},
     {notes::inconsistent_dates,
      {.fr = notes::inconsistent_dates,
       .en = "inconsistent date formats",
@@ -120,7 +133,7 @@ std::string_view fixed_import_error_message(const application::ApplicationError&
     case Kind::AccountNotInHousehold: return "Compte invalide. Actualisez la liste.";
     case Kind::ImportAlreadyExists: return "Ce fichier a déjà été importé sur ce compte.";
     case Kind::InvalidCsvImport: return "Le fichier CSV contient des erreurs bloquantes.";
-    case Kind::InvalidCsvEncoding: return "Le fichier CSV n'est pas encodé en UTF-8.";
+    case Kind::InvalidCsvEncoding: return invalid_encoding_text;
     default: return "Impossible d’analyser ou d’importer ce fichier CSV.";
     }
 }
@@ -251,6 +264,21 @@ std::string import_remaining_errors_message(std::size_t count, DataLanguage lang
                                         .pt = " linhas ainda contêm erros.",
                                         .de = " Zeilen enthalten noch Fehler."};
     return number(count) + std::string(pick_language(takes_singular(count) ? one : many, language));
+}
+
+std::string same_label_message(std::string_view label, DataLanguage language) {
+    static constexpr LanguageTable before{.fr = "Toutes les lignes ont le même libellé, « ",
+                                          .en = "Every row has the same description, “",
+                                          .es = "Todas las filas tienen el mismo concepto, «",
+                                          .pt = "Todas as linhas têm a mesma descrição, «",
+                                          .de = "Alle Zeilen haben dieselbe Bezeichnung, „"};
+    static constexpr LanguageTable after{.fr = " » : vérifiez la colonne choisie pour « Libellé ».",
+                                         .en = "”: check the column chosen for “Description”.",
+                                         .es = "»: compruebe la columna elegida para «Concepto».",
+                                         .pt = "»: verifique a coluna escolhida para «Descrição».",
+                                         .de = "“: Prüfen Sie die für „Bezeichnung“ gewählte Spalte."};
+    return std::string(pick_language(before, language)) + std::string(label) +
+           std::string(pick_language(after, language));
 }
 
 std::string posted_matches_message(DataLanguage language) {

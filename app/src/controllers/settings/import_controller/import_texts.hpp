@@ -21,6 +21,9 @@ inline constexpr std::string_view posted_matches_text =
     "Des lignes correspondent à des échéances déjà comptabilisées (même compte, date et montant). Retirez-les du "
     "fichier CSV puis réanalysez-le ; aucun rapprochement automatique n'est effectué.";
 inline constexpr std::string_view unknown_file_name = "fichier.csv";
+inline constexpr std::string_view invalid_encoding_text =
+    "Le fichier CSV n'est pas encodé en UTF-8. Enregistrez-le en UTF-8 (dans un tableur : « Enregistrer sous », "
+    "type « CSV UTF-8 ») puis choisissez-le à nouveau.";
 
 // The line of an error met while reading, analysing or importing a file: a fixed French
 // text, or the dated refusal of an entry a confirmed reconciliation closes, in `language`.
@@ -73,6 +76,9 @@ inline constexpr LanguageTable unnamed_account_word{.fr = "le compte choisi",
                                                     .es = "la cuenta seleccionada",
                                                     .pt = "a conta selecionada",
                                                     .de = "das gewählte Konto"};
+
+// "Toutes les lignes ont le même libellé, « EUR » : vérifiez la colonne choisie pour « Libellé »."
+[[nodiscard]] std::string same_label_message(std::string_view label, DataLanguage language);
 
 // The posted-payments message in the language, composed here because it is followed by
 // the error count in one line.

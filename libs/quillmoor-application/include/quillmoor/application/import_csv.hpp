@@ -116,8 +116,12 @@ struct CsvFileLayout : CsvColumnGuess {
 [[nodiscard]] Result<std::vector<CsvRow>> split_rows(std::string_view bytes, CsvDelimiter delimiter);
 
 // Guesses the delimiter and the header and proposes the column mapping. Without a header
-// line, a column of dates (holds_only_dates) is never proposed for the label. A file
-// without any record is InvalidCsvImport.
+// line the proposal goes by the values: the date on the first column of dates, the amount on
+// the first column of amounts (a debit and a credit when two such columns fill each row's
+// one or the other), the label on the first column of words that is neither dates, amounts
+// nor one short code on every row; guess_columns' places stay where their columns fit or no
+// column does, and a column of dates (holds_only_dates) is never proposed for the label. A
+// file without any record is InvalidCsvImport.
 [[nodiscard]] Result<CsvFileLayout> read_csv_file(std::span<const std::uint8_t> bytes);
 [[nodiscard]] Result<CsvFileLayout> read_csv_file(std::string_view bytes);
 
@@ -182,6 +186,11 @@ struct ValidatedCsvRow {
 namespace row_notes {
 inline constexpr std::string_view missing_date = "date manquante";
 inline constexpr std::string_view invalid_date = "date invalide";
+// Days, months and years parted by points ("30.12.2026"), a form the import does not read.
+inline constexpr std::string_view dotted_date = "date au format 30.12.2026 (les dates à points ne sont pas lues)";
+// The first record of a file read without a header line, when no cell of it is a date.
+inline constexpr std::string_view header_line =
+    "date invalide : la première ligne semble être un en-tête, cochez « En-tête » pour la lire comme tel";
 inline constexpr std::string_view inconsistent_dates = "formats de date incohérents";
 inline constexpr std::string_view missing_label = "libellé manquant";
 inline constexpr std::string_view label_too_long = "libellé trop long (200 caractères au plus)";
@@ -337,6 +346,9 @@ struct ImportAnalysis {
     std::size_t possible_duplicate_count = 0;
     // Set when Auto read day-month dates in an order that none of them told.
     std::optional<AmbiguousDateOrder> guessed_date_order;
+    // The one label of every valid row, when there are two of them or more: a label column
+    // of a code (a currency, a status) rather than of labels.
+    std::optional<std::string> same_label;
 
     [[nodiscard]] std::size_t error_count() const noexcept;
     [[nodiscard]] std::size_t ignored_count() const noexcept;
