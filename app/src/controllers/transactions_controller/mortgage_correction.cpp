@@ -90,8 +90,9 @@ void MortgagePaymentCorrection::apply_mortgage_payment(MainWindow& window,
         // Reading again cannot bring back a cancelled payment; any other failure may pass.
         const bool cancelled =
             loaded.error().kind() == application::ApplicationError::Kind::RecurringTransactionAlreadyCancelled;
-        show_error(window, cancelled ? std::string{payment_cancelled_text} : opening_failed_text(language));
-        return;
+        return hold_refusal(window, [cancelled](DataLanguage shown_in) {
+            return cancelled ? std::string{payment_cancelled_text} : opening_failed_text(shown_in);
+        });
     }
     const MortgagePaymentRecord& payment = *loaded;
     std::vector<domain::Category> categories;
