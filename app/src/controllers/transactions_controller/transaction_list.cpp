@@ -281,6 +281,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     window.set_account_filter_name(loaded.account ? text_of(loaded.accounts[*loaded.account].name()) : QString());
     remap_account_choices(window, previous, loaded.accounts);
     part<TransactionEditor>().rebuild_editor_categories(window.get_editor_is_credit());
+    part<MortgagePaymentCorrection>().rebuild_mortgage_categories(window);
 
     std::optional<domain::EntityId> filtered_on;
     if (loaded.account) filtered_on = loaded.accounts[*loaded.account].id();
