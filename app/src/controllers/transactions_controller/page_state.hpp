@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/common/held_refusal.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/transactions_controller/loaded_transaction.hpp"
@@ -47,13 +48,6 @@ struct ShownFilterChoices {
     std::optional<storage::transaction_page::TransactionCategoryFilter> parent;
 };
 
-// A refusal of the editor held as what was refused: its wording in any language, and the
-// opening of the editor it belongs to. A reload or a change of language words it again.
-struct HeldRefusal {
-    std::uint64_t opening = 0;
-    std::function<std::string(DataLanguage)> wording;
-};
-
 struct PageState {
     // The list: the number of the latest reload (a result of another number is dropped),
     // where the next page starts, every row of the loaded pages in page order, and the
@@ -84,7 +78,7 @@ struct PageState {
     std::vector<domain::EntityId> editor_category_ids;
     // The editor's refusal whose words are composed per language; it goes once the status
     // line shows anything else.
-    std::optional<HeldRefusal> editor_refusal;
+    std::optional<common::HeldRefusal> editor_refusal;
     // The household's category suggester, rebuilt off the UI thread at an opening after
     // the list reloaded (every change of stored data reloads it).
     std::optional<application::category_suggestion::CategorySuggestionIndex> suggestion_index;

@@ -80,9 +80,11 @@ void show_service_error(MainWindow& window, const application::ApplicationError&
 }
 
 void PagePart::hold_refusal(MainWindow& window, std::function<std::string(DataLanguage)> wording) const {
-    const QString shown = text_of(wording(window.language()));
-    page_->editor_refusal = HeldRefusal{page_->editor_opening, std::move(wording)};
-    window.set_transactions_status_text(shown);
+    std::string shown = wording(window.language());
+    const QString text = text_of(shown);
+    page_->editor_refusal =
+        common::HeldRefusal{.wording = std::move(wording), .shown = std::move(shown), .opening = page_->editor_opening};
+    window.set_transactions_status_text(text);
 }
 
 void PagePart::hold_service_refusal(MainWindow& window, const application::ApplicationError& error,
@@ -93,7 +95,7 @@ void PagePart::hold_service_refusal(MainWindow& window, const application::Appli
 
 void PagePart::reword_editor_refusal(MainWindow& window) const {
     if (!page_->editor_refusal || page_->editor_refusal->opening != page_->editor_opening) return;
-    window.set_transactions_status_text(text_of(page_->editor_refusal->wording(window.language())));
+    hold_refusal(window, std::move(page_->editor_refusal->wording));
 }
 
 void PagePart::restore_editor_refusal(MainWindow& window) const {
@@ -104,8 +106,7 @@ void PagePart::restore_editor_refusal(MainWindow& window) const {
 
 void PagePart::forget_replaced_refusal(const MainWindow& window) const {
     if (!page_->editor_refusal) return;
-    const QString shown = window.get_transactions_status_text();
-    if (shown != text_of(page_->editor_refusal->wording(window.language()))) page_->editor_refusal.reset();
+    if (window.get_transactions_status_text() != text_of(page_->editor_refusal->shown)) page_->editor_refusal.reset();
 }
 
 std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language) {
