@@ -62,24 +62,15 @@ SaveInput editor_input(MainWindow& window, const State& state) {
                      state.selected_owners};
 }
 
-// Shows the editor's refusal worded by `wording` in the window's language, and holds it.
+constexpr common::StatusLine accounts_status{&MainWindow::get_accounts_status_text,
+                                             &MainWindow::set_accounts_status_text};
+
 void refuse(MainWindow& window, State& state, std::function<std::string(DataLanguage)> wording) {
-    const std::string shown = wording(window.language());
-    state.refusal = common::HeldRefusal{.wording = std::move(wording), .shown = shown};
-    window.set_accounts_status_text(text_of(shown));
+    common::show_held_refusal(window, accounts_status, state.refusal, std::move(wording));
 }
 
-// The held refusal said again in the window's language while the editor stays open; with
-// the editor closed it goes.
 void restate_refusal(MainWindow& window, State& state) {
-    if (!state.refusal) return;
-    if (!view(window).editor_open()) {
-        const bool shown = window.get_accounts_status_text() == text_of(state.refusal->shown);
-        state.refusal.reset();
-        if (shown) window.set_accounts_status_text(QString());
-        return;
-    }
-    refuse(window, state, std::move(state.refusal->wording));
+    common::restate_held_refusal(window, accounts_status, state.refusal, view(window).editor_open());
 }
 
 void apply_overview(MainWindow& window, State& state,
@@ -166,9 +157,8 @@ void AccountsController::register_callbacks() const {
     });
     // A refusal stands beside the field it names, and goes once that field is mended.
     QObject::connect(window, &MainWindow::accounts_status_text_changed, window, [window, state = state_] {
-        const QString shown = window->get_accounts_status_text();
-        if (state->refusal && shown != text_of(state->refusal->shown)) state->refusal.reset();
-        window->set_account_editor_refused_field(static_cast<int>(refused_field(shown)));
+        common::forget_replaced_refusal(*window, accounts_status, state->refusal);
+        window->set_account_editor_refused_field(static_cast<int>(refused_field(window->get_accounts_status_text())));
     });
     QObject::connect(window, &MainWindow::language_index_changed, window,
                      [window, state = state_] { restate_refusal(*window, *state); });

@@ -79,12 +79,16 @@ void show_service_error(MainWindow& window, const application::ApplicationError&
     window.set_transactions_status_text(text_of(service_error_text(error, window.language())));
 }
 
+namespace {
+
+constexpr common::StatusLine transactions_status{&MainWindow::get_transactions_status_text,
+                                                 &MainWindow::set_transactions_status_text};
+
+}  // namespace
+
 void PagePart::hold_refusal(MainWindow& window, std::function<std::string(DataLanguage)> wording) const {
-    std::string shown = wording(window.language());
-    const QString text = text_of(shown);
-    page_->editor_refusal =
-        common::HeldRefusal{.wording = std::move(wording), .shown = std::move(shown), .opening = page_->editor_opening};
-    window.set_transactions_status_text(text);
+    common::show_held_refusal(window, transactions_status, page_->editor_refusal, std::move(wording),
+                              page_->editor_opening);
 }
 
 void PagePart::hold_service_refusal(MainWindow& window, const application::ApplicationError& error,
@@ -95,7 +99,7 @@ void PagePart::hold_service_refusal(MainWindow& window, const application::Appli
 
 void PagePart::reword_editor_refusal(MainWindow& window) const {
     if (!page_->editor_refusal || page_->editor_refusal->opening != page_->editor_opening) return;
-    hold_refusal(window, std::move(page_->editor_refusal->wording));
+    common::restate_held_refusal(window, transactions_status, page_->editor_refusal, true);
 }
 
 void PagePart::restore_editor_refusal(MainWindow& window) const {
@@ -105,8 +109,7 @@ void PagePart::restore_editor_refusal(MainWindow& window) const {
 }
 
 void PagePart::forget_replaced_refusal(const MainWindow& window) const {
-    if (!page_->editor_refusal) return;
-    if (window.get_transactions_status_text() != text_of(page_->editor_refusal->shown)) page_->editor_refusal.reset();
+    common::forget_replaced_refusal(window, transactions_status, page_->editor_refusal);
 }
 
 std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language) {
