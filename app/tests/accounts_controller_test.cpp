@@ -394,6 +394,49 @@ TEST_F(AccountsControllerTest, ARefusalStandsByItsFieldAndGoesOnceMended) {
     EXPECT_EQ(status(), texts::update_failed_text);
 }
 
+// The editor's refusal stays while it is open, through a change of language (in the new
+// one) and the reloads another screen's write or a visit of the page makes; it goes with it.
+TEST_F(AccountsControllerTest, ARefusalStaysThroughAReloadAndAChangeOfLanguageInTheNewOne) {
+    load();
+    using Field = texts::EditorField;
+    struct Case {
+        const char* name;
+        QString account_name, opening;
+        Field field;
+        std::string french, english;
+    };
+    const std::vector<Case> cases{
+        {"opening", "A", "-50 euros", Field::opening, "Saisissez un solde de départ valide, par exemple 1\u00A0234,56.",
+         "Enter a valid opening balance, for example 1\u00A0234,56."},
+        // A French sentence is the window's to translate.
+        {"name", "  ", "0", Field::name, "Saisissez un nom de compte de 1 à 100 caractères.",
+         "Saisissez un nom de compte de 1 à 100 caractères."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_account();
+        tick(ann_);
+        window().set_account_editor_name(c.account_name);
+        window().set_account_editor_currency("EUR");
+        window().set_account_editor_opening_balance(c.opening);
+        window().save_account(c.account_name, "EUR", c.opening, 0, "");
+        runner().run_until_idle();
+        EXPECT_EQ(status(), c.french);
+        window().set_language_index(1);
+        EXPECT_EQ(status(), c.english);
+        load();
+        EXPECT_TRUE(page().editor_open());
+        EXPECT_EQ(status(), c.english);
+        EXPECT_EQ(window().get_account_editor_refused_field(), static_cast<int>(c.field));
+        window().set_language_index(0);
+        load();
+        EXPECT_EQ(status(), c.french);
+        page().set_editor_open(false);
+        load();
+        EXPECT_EQ(status(), "");
+    }
+}
+
 TEST_F(AccountsControllerTest, ClosingTheEditorTakesItsRefusalAway) {
     load();
     for (const bool written : {false, true}) {

@@ -465,6 +465,43 @@ TEST_F(BudgetsControllerTest, ARefusalGoesOnceMendedAndTheCopysOnceTheUserGoesOn
     EXPECT_TRUE(stored_group_lines().empty()) << "no edit saves";
 }
 
+// The line dialog's refusal stays while it is open, through a change of language (in the
+// new one) and a reload of the month; it goes with the dialog.
+TEST_F(BudgetsControllerTest, ARefusalStaysThroughAReloadAndAChangeOfLanguageInTheNewOne) {
+    load();
+    struct Case {
+        const char* name;
+        int choice;
+        const char* amount;
+        std::string french, english;
+    };
+    const std::vector<Case> cases{
+        {"a negative amount", 1, "-5", "Saisissez un montant positif ou nul, par exemple 500,00.",
+         "Enter a nonnegative amount, for example 500,00."},
+        // A French sentence is the window's to translate.
+        {"no group", 0, "400", std::string{budgets::no_choice_text}, std::string{budgets::no_choice_text}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_budget_line();
+        window().set_budget_line_category_index(c.choice);
+        window().set_budget_line_amount_text(c.amount);
+        window().save_budget_line(c.choice, c.amount);
+        ASSERT_EQ(status(), c.french);
+        window().set_language_index(1);
+        EXPECT_EQ(status(), c.english);
+        load();
+        EXPECT_TRUE(window().get_budget_line_dialog_open());
+        EXPECT_EQ(status(), c.english);
+        window().set_language_index(0);
+        load();
+        EXPECT_EQ(status(), c.french);
+        window().set_budget_line_dialog_open(false);
+        load();
+        EXPECT_EQ(status(), "");
+    }
+}
+
 TEST_F(BudgetsControllerTest, AnEditedLineDeletedMeanwhileClosesItsDialogInsteadOfComingBack) {
     const std::string legacy_budget =
         "INSERT INTO budgets VALUES ('eeeeeeee-0000-4000-8000-000000000001', (SELECT id FROM households), 2025, 3)";

@@ -863,6 +863,45 @@ TEST_F(RecurringControllerTest, ClosingTheEditorTakesItsRefusalAway) {
     }
 }
 
+// The editor's refusal stays while it is open, through a change of language (said again in
+// the new one) and a reload of the page; it goes with the editor.
+TEST_F(RecurringControllerTest, ARefusalStaysThroughAReloadAndAChangeOfLanguageInTheNewOne) {
+    load();
+    struct Case {
+        const char* name;
+        const char* amount;
+        const char* start;
+        std::string french;
+        std::string english;
+    };
+    const std::vector<Case> cases{
+        {"a start that does not exist", "30,00", "31/02/2026", "Saisissez une date de début valide.",
+         "Enter a valid start date."},
+        // A French sentence is the window's to translate.
+        {"no amount", "0", "01/03/2026", std::string{rc::valid_amount_text}, std::string{rc::valid_amount_text}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_recurring_rule();
+        window().set_rule_editor_label(QStringLiteral("Eau"));
+        window().set_rule_editor_amount_text(q(c.amount));
+        window().set_rule_editor_start_date(q(c.start));
+        save("Eau", c.amount, c.start);
+        ASSERT_EQ(status(), c.french);
+        window().set_language_index(1);
+        EXPECT_EQ(status(), c.english);
+        load();
+        EXPECT_TRUE(window().get_rule_editor_mode());
+        EXPECT_EQ(status(), c.english);
+        window().set_language_index(0);
+        load();
+        EXPECT_EQ(status(), c.french);
+        window().set_rule_editor_mode(false);
+        load();
+        EXPECT_EQ(status(), "");
+    }
+}
+
 // A refusal of the editor's check goes as soon as the value it names is mended, not at the
 // next press; an edit that leaves the fault, or changes another field, leaves it.
 TEST_F(RecurringControllerTest, ARefusalGoesWhenItsCauseIsMended) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quillmoor/domain/category.hpp"
@@ -302,6 +303,72 @@ TEST_F(TransactionListTest, CategoryFiltersByGroupOrSubcategoryInTheDisplayOrder
     runner().run_until_idle();
     EXPECT_EQ(texts_of(page().category_filter_entries()),
               (std::vector<std::string>{"Toutes les catégories", "Afrika", "Ägypten", "Salary"}));
+}
+
+TEST_F(TransactionListTest, TheCategoryFilterKeepsItsCategoryThroughChangesOfLanguage) {
+    // Built-in categories: their names, and so their order, change with the language.
+    // clang-format off
+    run_sql("INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
+            "('c0000000-0000-4000-8000-000000000011', '" + home_ + "', 'Agios', 'expense', 'Frais bancaires', "
+            "'frais_bancaires.agios'), "
+            "('c0000000-0000-4000-8000-000000000012', '" + home_ + "', 'Frais divers', 'expense', 'Frais bancaires', "
+            "'frais_bancaires.frais_divers'), "
+            "('c0000000-0000-4000-8000-000000000013', '" + home_ + "', 'Cinéma/spectacle', 'expense', "
+            "'Loisirs/culture/sport', 'loisirs_culture_sport.cinema_spectacle'), "
+            "('c0000000-0000-4000-8000-000000000014', '" + home_ + "', 'Livres', 'expense', "
+            "'Loisirs/culture/sport', 'loisirs_culture_sport.livres'), "
+            "('c0000000-0000-4000-8000-000000000015', '" + home_ + "', 'Assurance voyage', 'expense', 'Vacances', "
+            "'vacances.assurance_voyage')");
+    // clang-format on
+    add_expenses(3);
+    // clang-format off
+    run_sql("INSERT INTO transaction_splits VALUES "
+            "('d0000000-0000-4000-8000-000000000001', '" + numbered('e', 1) + "', "
+            "'c0000000-0000-4000-8000-000000000013', -100, 'EUR'), "
+            "('d0000000-0000-4000-8000-000000000002', '" + numbered('e', 2) + "', "
+            "'c0000000-0000-4000-8000-000000000014', -100, 'EUR'), "
+            "('d0000000-0000-4000-8000-000000000003', '" + numbered('e', 3) + "', "
+            "'c0000000-0000-4000-8000-000000000012', -100, 'EUR')");
+    // clang-format on
+    window().reload_transactions();
+    runner().run_until_idle();
+    const auto chosen = [&] {
+        return std::pair{texts_of(page().category_filter_entries()).at(page().category_filter_index()),
+                         texts_of(page().subcategory_filter_entries()).at(page().subcategory_filter_index())};
+    };
+    const std::vector<std::string> leisure{"Paid 1", "Paid 2"};
+    const std::vector<std::string> cinema{"Paid 1"};
+    struct Case {
+        const char* picked;  // a subcategory picked first, as the page does: its entry, then a reload
+        int language;
+        std::string category;
+        std::string subcategory;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases{
+        {nullptr, 0, "Loisirs/culture/sport", "Toutes les sous-catégories", leisure},
+        {nullptr, 1, "Leisure/culture/sport", "All subcategories", leisure},  // after "Holidays"
+        {nullptr, 0, "Loisirs/culture/sport", "Toutes les sous-catégories", leisure},
+        {"Cinéma/spectacle", 0, "Loisirs/culture/sport", "Cinéma/spectacle", cinema},
+        {nullptr, 1, "Leisure/culture/sport", "Cinema/shows", cinema},  // after "Books"
+        {nullptr, 0, "Loisirs/culture/sport", "Cinéma/spectacle", cinema},
+        {nullptr, 4, "Freizeit/Kultur/Sport", "Kino/Veranstaltungen", cinema},
+        {nullptr, 0, "Loisirs/culture/sport", "Cinéma/spectacle", cinema},
+    };
+    window().set_transactions_filter(position_of(page().category_filter_entries(), "Loisirs/culture/sport"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category + " " + c.subcategory);
+        if (c.picked != nullptr) {
+            page().set_subcategory_filter_index(position_of(page().subcategory_filter_entries(), c.picked));
+            window().refresh_transactions();
+        }
+        window().set_language_index(c.language);
+        // Every visit of the page reloads it.
+        window().reload_transactions();
+        runner().run_until_idle();
+        EXPECT_EQ(chosen(), std::pair(c.category, c.subcategory));
+        EXPECT_EQ(labels(), c.rows);
+    }
 }
 
 }  // namespace

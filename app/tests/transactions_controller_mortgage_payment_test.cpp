@@ -260,6 +260,36 @@ TEST_F(MortgagePaymentTest, OpeningAPostedPaymentFillsItsCorrectionSection) {
     EXPECT_EQ(runner().jobs().size(), 0U);
 }
 
+TEST_F(MortgagePaymentTest, TheCorrectionsCategoryChoiceKeepsItsCategoryThroughChangesOfLanguage) {
+    add_categories();
+    post_payments();
+    reload();
+    open(kFirst);
+    struct Case {
+        int language;
+        std::string loan_category;
+        std::string chosen;
+        const char* picked;  // then picked by the user
+    };
+    const std::vector<Case> cases{
+        {0, "Crédit immobilier", "Crédit immobilier", nullptr},
+        {1, "Mortgage", "Mortgage", "Food"},
+        {4, "Immobilienkredit", "Food", nullptr},
+        {0, "Crédit immobilier", "Food", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loan_category + " " + c.chosen);
+        window().set_language_index(c.language);
+        // Every visit of the page reloads the list.
+        reload();
+        const auto labels = texts_of(window().get_mortgage_payment_category_labels());
+        EXPECT_GE(choice_naming(c.loan_category), 1);
+        ASSERT_GE(window().get_payment_correction_category_index(), 0);
+        EXPECT_NE(labels.at(window().get_payment_correction_category_index()).find(c.chosen), std::string::npos);
+        if (c.picked != nullptr) window().set_payment_correction_category_index(choice_naming(c.picked));
+    }
+}
+
 TEST_F(MortgagePaymentTest, OnlyTheLatestOpeningFillsTheSection) {
     post_payments();
     reload();

@@ -221,6 +221,48 @@ TEST_F(SaveTransactionTest, ARefusalNamesItsFieldAndTheAmountsGoesOnceMended) {
     EXPECT_EQ(status(), "Catégorie invalide.");
 }
 
+TEST_F(SaveTransactionTest, ARefusalStaysThroughAReloadAndAChangeOfLanguageInTheNewOne) {
+    struct Case {
+        const char* name;
+        Editor editor;
+        std::string english;
+        std::string french;
+        int field;
+    };
+    const std::vector<Case> cases{
+        {"a date that does not exist", Editor{.date = "31/02/2027"}, "Enter a valid date.",
+         "Saisissez une date valide.", 0},
+        {"no amount", Editor{.amount = "0"}, "Enter an amount greater than zero, for example 1\u00A0234,56.",
+         kAmountLine, 1},
+        // A French sentence is the window's to translate, in whatever language.
+        {"no account", Editor{.account = -1}, "Sélectionnez un compte.", "Sélectionnez un compte.", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().set_language_index(1);
+        open_new();
+        page().set_editor_amount(QString::fromStdString(c.editor.amount));
+        save(c.editor);
+        ASSERT_EQ(status(), c.english);
+        window().set_language_index(0);
+        EXPECT_EQ(status(), c.french);
+        // The page shown again reloads its list: the editor keeps what it said.
+        reload();
+        EXPECT_EQ(window().get_editor_mode(), 1);
+        EXPECT_EQ(status(), c.french);
+        EXPECT_EQ(window().get_transactions_refused_field(), c.field);
+        window().set_language_index(1);
+        reload();
+        EXPECT_EQ(status(), c.english);
+    }
+    // The refusal goes with the editor, and a reload of the closed editor does not bring it back.
+    window().set_editor_mode(0);
+    EXPECT_EQ(status(), "");
+    reload();
+    EXPECT_EQ(status(), "");
+    window().set_language_index(0);
+}
+
 TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScreensReload) {
     struct Case {
         const char* label;

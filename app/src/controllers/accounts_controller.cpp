@@ -50,6 +50,29 @@ void keep_panel_choice(MainWindow& window, const State& state) {
 
 void show_statement_line(MainWindow& window, const State& state);
 
+// What the editor's fields hold now, as a save would send them.
+SaveInput editor_input(MainWindow& window, const State& state) {
+    return SaveInput{window.get_account_editor_id(),
+                     view(window).opening_locked(),
+                     window.get_account_editor_name(),
+                     window.get_account_editor_currency(),
+                     window.get_account_editor_opening_balance(),
+                     window.get_account_editor_type_index(),
+                     window.get_account_editor_iban(),
+                     state.selected_owners};
+}
+
+constexpr common::StatusLine accounts_status{&MainWindow::get_accounts_status_text,
+                                             &MainWindow::set_accounts_status_text};
+
+void refuse(MainWindow& window, State& state, std::function<std::string(DataLanguage)> wording) {
+    common::show_held_refusal(window, accounts_status, state.refusal, std::move(wording));
+}
+
+void restate_refusal(MainWindow& window, State& state) {
+    common::restate_held_refusal(window, accounts_status, state.refusal, view(window).editor_open());
+}
+
 void apply_overview(MainWindow& window, State& state,
                     const application::accounts_overview::AccountsOverview& overview) {
     const PageTexts texts =
@@ -65,7 +88,8 @@ void apply_overview(MainWindow& window, State& state,
         state.accounts.push_back(ShownAccount{line.account.id(), line.account.currency()});
         names.push_back(text_of(line.account.name()));
     }
-    window.set_accounts_status_text(QString());
+    if (!state.refusal) window.set_accounts_status_text(QString());
+    restate_refusal(window, state);
     window.set_accounts(texts.rows);
     view(window).set_reconciliation_mismatch(texts.any_gap);
     window.set_account_totals(texts.totals);
@@ -132,9 +156,12 @@ void AccountsController::register_callbacks() const {
         show_statement_line(*window, *state);
     });
     // A refusal stands beside the field it names, and goes once that field is mended.
-    QObject::connect(window, &MainWindow::accounts_status_text_changed, window, [window] {
+    QObject::connect(window, &MainWindow::accounts_status_text_changed, window, [window, state = state_] {
+        common::forget_replaced_refusal(*window, accounts_status, state->refusal);
         window->set_account_editor_refused_field(static_cast<int>(refused_field(window->get_accounts_status_text())));
     });
+    QObject::connect(window, &MainWindow::language_index_changed, window,
+                     [window, state = state_] { restate_refusal(*window, *state); });
     for (const auto changed :
          {&MainWindow::account_editor_name_changed, &MainWindow::account_editor_iban_changed,
           &MainWindow::account_editor_currency_changed, &MainWindow::account_editor_opening_balance_changed}) {
@@ -164,7 +191,7 @@ void AccountsController::load_accounts() const {
     const std::uint64_t number = ++state_->list_requests;
     state_->list_loading = true;
     show_busy(*window, *state_);
-    window->set_accounts_status_text(QString());
+    if (!state_->refusal) window->set_accounts_status_text(QString());
     context_.runner->spawn([context = context_, database = database_, state = state_, number] {
         auto overview = application::accounts_overview::load(database);
         context.post([overview = std::move(overview), state, number](MainWindow& target) {
@@ -275,12 +302,20 @@ void AccountsController::save_account(const QString& name, const QString& curren
     // A closed editor saves nothing: the second click of a double click may land after the
     // first click's result closed it.
     if (window == nullptr || state_->writing || !view(*window).editor_open()) return;
-    auto request = save_request(SaveInput{window->get_account_editor_id(), view(*window).opening_locked(), name,
-                                          currency_code, opening_balance, type_index, iban, state_->selected_owners},
-                                window->language());
+    const SaveInput input{window->get_account_editor_id(),
+                          view(*window).opening_locked(),
+                          name,
+                          currency_code,
+                          opening_balance,
+                          type_index,
+                          iban,
+                          state_->selected_owners};
+    auto request = save_request(input, window->language());
     if (!request) {
-        window->set_accounts_status_text(text_of(request.error()));
-        return;
+        return refuse(*window, *state_, [input](DataLanguage language) {
+            auto refused = save_request(input, language);
+            return refused ? std::string{} : std::move(refused.error());
+        });
     }
     state_->writing = true;
     show_busy(*window, *state_);
@@ -297,8 +332,9 @@ void AccountsController::save_account(const QString& name, const QString& curren
             state->writing = false;
             show_busy(target, *state);
             if (!saved) {
-                target.set_accounts_status_text(text_of(save_error_text(saved.error(), target.language())));
-                return;
+                return refuse(target, *state, [error = saved.error()](DataLanguage language) {
+                    return save_error_text(error, language);
+                });
             }
             if (state->editor_openings == opening) {
                 view(target).set_editor_open(false);
@@ -371,15 +407,7 @@ void AccountsController::withdraw_mended_refusal() const {
     if (window == nullptr || !view(*window).editor_open()) return;
     const QString shown = window->get_accounts_status_text();
     if (shown.isEmpty()) return;
-    const SaveInput input{window->get_account_editor_id(),
-                          view(*window).opening_locked(),
-                          window->get_account_editor_name(),
-                          window->get_account_editor_currency(),
-                          window->get_account_editor_opening_balance(),
-                          window->get_account_editor_type_index(),
-                          window->get_account_editor_iban(),
-                          state_->selected_owners};
-    if (refusal_mended(shown, input)) window->set_accounts_status_text(QString());
+    if (refusal_mended(shown, editor_input(*window, *state_))) window->set_accounts_status_text(QString());
 }
 
 void AccountsController::copy_iban() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/common/held_refusal.hpp"
 #include "controllers/controller_context.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/household.hpp"
@@ -51,6 +52,8 @@ struct State {
     // The last load's failure, the page's own message: closing the editor shows it again,
     // while an editor's refusal goes with the editor.
     std::optional<std::string> load_failure;
+    // The editor's refusal while the status shows it.
+    std::optional<common::HeldRefusal> refusal;
 };
 
 // Puts a text on the system clipboard.

@@ -143,6 +143,18 @@ const ShownMonth* actionable(const State& state) {
     return &*state.shown;
 }
 
+constexpr common::StatusLine budgets_status{&MainWindow::get_budgets_status_text, &MainWindow::set_budgets_status_text};
+
+// Shows the line dialog's refusal and holds it: a reload of the month or a change of language
+// says it again rather than dropping it.
+void refuse(MainWindow& window, State& state, std::function<std::string(DataLanguage)> wording) {
+    common::show_held_refusal(window, budgets_status, state.refusal, std::move(wording));
+}
+
+void restate_refusal(MainWindow& window, State& state) {
+    common::restate_held_refusal(window, budgets_status, state.refusal, window.get_budget_line_dialog_open());
+}
+
 }  // namespace
 
 BudgetsController::BudgetsController(ControllerContext context, storage::Database database,
@@ -165,6 +177,11 @@ void BudgetsController::register_callbacks() const {
     QObject::connect(window, &MainWindow::budget_line_dialog_open_changed, window, [window] {
         if (!window->get_budget_line_dialog_open()) window->set_budgets_status_text(QString());
     });
+    QObject::connect(window, &MainWindow::budgets_status_text_changed, window, [window, state = state_] {
+        common::forget_replaced_refusal(*window, budgets_status, state->refusal);
+    });
+    QObject::connect(window, &MainWindow::language_index_changed, window,
+                     [window, state = state_] { restate_refusal(*window, *state); });
     for (const auto changed :
          {&MainWindow::budget_line_category_index_changed, &MainWindow::budget_line_amount_text_changed}) {
         QObject::connect(window, changed, window, [self] { self.withdraw_mended_refusal(); });
@@ -203,7 +220,7 @@ void BudgetsController::load_month() const {
     if (window == nullptr) return;
     state_->loading = true;
     show_busy(*window, *state_);
-    window->set_budgets_status_text(QString());
+    if (!state_->refusal) window->set_budgets_status_text(QString());
     show_titles(*window, state_->displayed);
     context_.runner->spawn([context = context_, database = database_, state = state_, number, month = state_->displayed,
                             currency = main_currency_of(*window)] {
@@ -216,7 +233,11 @@ void BudgetsController::load_month() const {
             if (view) {
                 state->displayed = month;
                 apply_view(target, *state, std::move(*view));
-                target.set_budgets_status_text(text_of(notice));
+                if (notice.empty() && state->refusal) {
+                    restate_refusal(target, *state);
+                } else {
+                    target.set_budgets_status_text(text_of(notice));
+                }
                 if (state->dialog && target.get_budget_line_dialog_open() &&
                     edits_a_line_absent_from(*state->dialog, *state->shown)) {
                     close_dialog_of_gone_line(target, *state);
@@ -315,13 +336,13 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
     const bool chosen =
         choice >= 1 && (legacy ? choice == 1 : static_cast<std::size_t>(choice) <= dialog.group_keys.size());
     if (!chosen) {
-        window->set_budgets_status_text(text_of(no_choice_text));
-        return;
+        return refuse(*window, *state_, [](DataLanguage) { return std::string{no_choice_text}; });
     }
     auto planned = format::parse_user_amount(amount.toStdString(), dialog.currency, format::AmountSign::zero_or_more);
     if (!planned) {
-        window->set_budgets_status_text(text_of(amount_refusal_text(dialog.currency, language_of(*window))));
-        return;
+        return refuse(*window, *state_, [currency = dialog.currency](DataLanguage language) {
+            return amount_refusal_text(currency, language);
+        });
     }
     state_->saving = true;
     show_busy(*window, *state_);
@@ -348,8 +369,9 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
                 return;
             }
             if (!saved) {
-                target.set_budgets_status_text(text_of(save_error_text(saved.error(), language_of(target))));
-                return;
+                return refuse(target, *state, [error = saved.error()](DataLanguage language) {
+                    return save_error_text(error, language);
+                });
             }
             // Only the dialog this save started from closes; one opened since stays.
             if (same_opening) {

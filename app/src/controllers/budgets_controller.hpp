@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controllers/common/held_refusal.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
 #include "quillmoor/domain/budget.hpp"
@@ -94,6 +95,8 @@ struct State {
     std::optional<domain::BudgetMonth> copied_month{};
     // Shown by the next applied load instead of an empty line (a load clears the line).
     std::string_view notice_after_load{};
+    // The line dialog's refusal while the status shows it.
+    std::optional<common::HeldRefusal> refusal{};
 };
 
 }  // namespace budgets_controller

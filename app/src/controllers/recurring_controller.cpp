@@ -74,6 +74,7 @@ void RecurringController::register_callbacks() const {
         if (MainWindow* const here = self.context_.window_here()) {
             self.part<RuleLists>().show_lists(*here);
             self.part<RuleEditor>().rebuild_category_choices(here->get_rule_editor_direction());
+            self.part<RuleWrites>().restate_refusal(*here);
             self.part<ForecastPanel>().apply_forecast(*here);
         }
     });

@@ -33,9 +33,13 @@ void TransactionsController::register_callbacks() const {
     });
     // A refusal of the amount or of the split stands beside it; the amount's goes once the
     // amount is mended (the split's once the lines are, as their summary is computed).
-    QObject::connect(window, &MainWindow::transactions_status_text_changed, window, [window] {
+    QObject::connect(window, &MainWindow::transactions_status_text_changed, window, [self, window] {
+        self.forget_replaced_refusal(*window);
         window->set_transactions_refused_field(static_cast<int>(refused_field(window->get_transactions_status_text())));
     });
+    // A refusal on screen stays through a change of language, in the new one.
+    QObject::connect(window, &MainWindow::language_index_changed, window,
+                     [self, window] { self.reword_editor_refusal(*window); });
     for (const auto changed :
          {&MainWindow::transaction_editor_text_a_changed, &MainWindow::editor_account_index_changed}) {
         QObject::connect(window, changed, window,

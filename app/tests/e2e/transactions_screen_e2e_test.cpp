@@ -236,6 +236,61 @@ TEST_F(TransactionsScreenTest, TheListPagesWithoutMovingAndFiltersByAccountIdAnd
     EXPECT_PIXEL_AT(page, sidebar.x() + 4, sidebar.center().y(), theme_colour(&ThemeTable::sidebar_background, light));
 }
 
+// A change of language in the settings, the list filtered on a built-in subcategory and a
+// refused editor open: back on the page, the filter names the same category and the refusal
+// stands, both in the new language.
+TEST_F(TransactionsScreenTest, AChangeOfLanguageKeepsTheFilteredCategoryAndTheEditorsRefusal) {
+    const auto built_in = [&](const std::string& key) {
+        return column(data_file_, ("SELECT id FROM categories WHERE preset_key = '" + key + "'").c_str()).at(0);
+    };
+    add_transaction(numbered('a', 1), "2025-07-01", "Séance", kJoint, -1200,
+                    built_in("loisirs_culture_sport.cinema_spectacle"));
+    add_transaction(numbered('a', 2), "2025-07-02", "Roman", kJoint, -1500, built_in("loisirs_culture_sport.livres"));
+    add_transaction(numbered('a', 3), "2025-07-03", "Tenue de compte", kJoint, -300,
+                    built_in("frais_bancaires.frais_divers"));
+    const auto in_language = [](const std::string& name, const std::string& index) {
+        return step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) +
+               step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/language_row/box"}) +
+               step({"choose", "general_section/language_row/box", name}) + step({"wait", "language_index", index}) +
+               step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"});
+    };
+    const std::string shown = step({"report_item", "category_filter", "displayText"}) +
+                              step({"report_item", "subcategory_filter", "displayText"}) + step({"rows"});
+    const std::string script =
+        step({"click", "nav_transactions"}) + step({"wait", "transactions", "3"}) +
+        step({"wait", "transactions_state", "false"}) + step({"choose", "category_filter", "Loisirs/culture/sport"}) +
+        step({"wait", "transactions", "2"}) + step({"wait", "transactions_state", "false"}) +
+        step({"choose", "subcategory_filter", "Cinéma/spectacle"}) + step({"wait", "transactions", "1"}) +
+        step({"wait", "transactions_state", "false"}) + shown + in_language("English", "1") + shown +
+        in_language("Français", "0") + shown +
+        // A day that does not exist, refused in English; French, and back to the page.
+        in_language("English", "1") + step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+        step({"type", "editor_panel/date_field/line_edit", "31/02/2027"}) +
+        step({"type", "editor_panel/amount_field", "12,00"}) + step({"type", "editor_panel/label_field", "Séance"}) +
+        step({"click", "editor_panel/save_correction_button"}) +
+        step({"wait_item", "status_notice", "text", "Enter a valid date."}) + in_language("Français", "0") +
+        step({"wait", "editor_mode", "1"}) + step({"report_item", "editor_panel/date_field/line_edit", "text"}) +
+        step({"report_item", "status_notice", "text"}) + step({"report_item", "status_notice", "visible"}) +
+        step({"shot", shot("language-kept")});
+    const auto lines = run_script(script);
+    struct Shown {
+        std::string category;
+        std::string subcategory;
+    };
+    const std::vector<Shown> expected{{"Loisirs/culture/sport", "Cinéma/spectacle"},
+                                      {"Leisure/culture/sport", "Cinema/shows"},
+                                      {"Loisirs/culture/sport", "Cinéma/spectacle"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].category);
+        EXPECT_EQ(reported(lines, "category_filter.displayText", i), expected[i].category);
+        EXPECT_EQ(reported(lines, "subcategory_filter.displayText", i), expected[i].subcategory);
+        EXPECT_EQ(rows_of(lines, i), std::vector<std::string>{"Séance"});
+    }
+    EXPECT_EQ(reported(lines, "editor_panel/date_field/line_edit.text"), "31/02/2027");
+    EXPECT_EQ(reported(lines, "status_notice.text"), "Saisissez une date valide.");
+    EXPECT_EQ(reported(lines, "status_notice.visible"), "true");
+}
+
 // What a translucent layer of `layer` at `alpha` (out of 255) over `under` shows.
 QColor blended(QColor under, QColor layer, int alpha) {
     const auto mix = [alpha](int a, int b) { return (b * alpha + a * (255 - alpha) + 127) / 255; };

@@ -10,6 +10,7 @@
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/recurring_controller/rule_editor.hpp"
+#include "controllers/recurring_controller/rule_writes.hpp"
 #include "text_of.hpp"
 
 namespace quillmoor::app::controllers::recurring_controller {
@@ -22,7 +23,8 @@ void RuleLists::load_rules() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     window->set_recurring_state(true);
-    window->set_recurring_status_text(QString());
+    // The open editor's refusal stays: the new lists say it again.
+    if (!page_->check_refusal || !view(*window).editor_open()) window->set_recurring_status_text(QString());
     const CalendarDate today = today_();
     context_.runner->spawn([self = *this, load, today] {
         auto loaded = application::recurring_service::rules_page(
@@ -70,7 +72,8 @@ void RuleLists::apply_rules(MainWindow& window, application::recurring_service::
     editor.rebuild_category_choices(window.get_rule_editor_direction());
     show_lists(window);
     window.set_recurring_state(false);
-    window.set_recurring_status_text(state.pending_notice ? text_of(*state.pending_notice) : QString());
+    const bool noticed = state.pending_notice.has_value();
+    window.set_recurring_status_text(noticed ? text_of(*state.pending_notice) : QString());
     state.pending_notice.reset();
 
     if (view(window).editor_open()) {
@@ -91,6 +94,7 @@ void RuleLists::apply_rules(MainWindow& window, application::recurring_service::
                 window.set_rule_editor_pays_loan(state.mortgage_rules.contains(rule->id()));
             }
         }
+        if (!noticed) part<RuleWrites>().restate_refusal(window);
     }
 
     // The forecast stays on its account wherever it now sorts; an account gone leaves the

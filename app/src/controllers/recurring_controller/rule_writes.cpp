@@ -35,6 +35,26 @@ bool RuleWrites::begin_write(MainWindow& window) const {
     return true;
 }
 
+namespace {
+
+// What the editor's fields hold now, as a save would send them.
+RuleEditorValues editor_values(MainWindow& window) {
+    return RuleEditorValues{window.get_rule_editor_label().toStdString(),
+                            window.get_recurring_editor_choice(),
+                            window.get_rule_editor_direction(),
+                            window.get_rule_editor_amount_text().toStdString(),
+                            window.get_rule_editor_category_index(),
+                            window.get_rule_editor_frequency_index(),
+                            window.get_rule_editor_start_date().toStdString(),
+                            window.get_rule_editor_end_date().toStdString(),
+                            window.get_rule_editor_kind(),
+                            window.get_rule_editor_destination_index(),
+                            view(window).rule_active(),
+                            window.get_rule_editor_id().toStdString()};
+}
+
+}  // namespace
+
 std::expected<application::recurring_service::RuleEditorInput, std::string> RuleWrites::check_editor(
     MainWindow& window, const RuleEditorValues& values) const {
     std::optional<CalendarDate> stored_start;
@@ -45,6 +65,21 @@ std::expected<application::recurring_service::RuleEditorInput, std::string> Rule
                                                        today_(), window.language()});
 }
 
+void RuleWrites::restate_refusal(MainWindow& window) const {
+    if (!page_->check_refusal) return;
+    if (!view(window).editor_open()) {
+        page_->check_refusal.reset();
+        return;
+    }
+    const auto checked = check_editor(window, editor_values(window));
+    if (checked) {
+        page_->check_refusal.reset();
+        return;
+    }
+    page_->check_refusal = text_of(checked.error());
+    window.set_recurring_status_text(*page_->check_refusal);
+}
+
 void RuleWrites::withdraw_mended_refusal() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || !page_->check_refusal) return;
@@ -52,19 +87,7 @@ void RuleWrites::withdraw_mended_refusal() const {
         page_->check_refusal.reset();
         return;
     }
-    const RuleEditorValues values{window->get_rule_editor_label().toStdString(),
-                                  window->get_recurring_editor_choice(),
-                                  window->get_rule_editor_direction(),
-                                  window->get_rule_editor_amount_text().toStdString(),
-                                  window->get_rule_editor_category_index(),
-                                  window->get_rule_editor_frequency_index(),
-                                  window->get_rule_editor_start_date().toStdString(),
-                                  window->get_rule_editor_end_date().toStdString(),
-                                  window->get_rule_editor_kind(),
-                                  window->get_rule_editor_destination_index(),
-                                  view(*window).rule_active(),
-                                  window->get_rule_editor_id().toStdString()};
-    const auto checked = check_editor(*window, values);
+    const auto checked = check_editor(*window, editor_values(*window));
     if (checked || text_of(checked.error()) != *page_->check_refusal) {
         page_->check_refusal.reset();
         window->set_recurring_status_text(QString());

@@ -46,6 +46,9 @@ public:
     // After an edit of the open editor: its check refusal goes once the check no longer
     // finds that fault (the next press says what else is wrong, if anything).
     void withdraw_mended_refusal() const;
+    // The check's refusal said again, in the window's language, over the lists now loaded,
+    // while the editor that caused it stays open: a reload or a change of language keeps it.
+    void restate_refusal(MainWindow& window) const;
 
 private:
     // Starts a write: false while another one runs.

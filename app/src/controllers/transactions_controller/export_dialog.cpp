@@ -261,8 +261,8 @@ void ExportDialog::export_transactions(const QString& file_name) const {
     const DataLanguage language = window->language();
     ExportFilter filter{window->get_account_filter_active(), window->get_account_filter_name().toStdString(),
                         window->get_account_filter_id().toStdString(), std::nullopt};
-    filter.category = chosen_category_filter(page_->categories, view(*window).category_filter_index(),
-                                             view(*window).subcategory_filter_index(), language);
+    filter.category = chosen_category_filter(page_->shown_filters, view(*window).category_filter_index(),
+                                             view(*window).subcategory_filter_index());
     window->set_export_state(true);
     window->set_export_status_text(QString());
 

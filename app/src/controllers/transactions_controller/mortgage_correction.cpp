@@ -85,37 +85,24 @@ std::optional<MortgagePaymentRecord> MortgagePaymentCorrection::mortgage_payment
 
 void MortgagePaymentCorrection::apply_mortgage_payment(MainWindow& window,
                                                        const application::Result<MortgagePaymentRecord>& loaded) const {
-    const DataLanguage language = window.language();
     if (!loaded) {
         // Reading again cannot bring back a cancelled payment; any other failure may pass.
         const bool cancelled =
             loaded.error().kind() == application::ApplicationError::Kind::RecurringTransactionAlreadyCancelled;
-        show_error(window, cancelled ? std::string{payment_cancelled_text} : opening_failed_text(language));
-        return;
+        return hold_refusal(window, [cancelled](DataLanguage shown_in) {
+            return cancelled ? std::string{payment_cancelled_text} : opening_failed_text(shown_in);
+        });
     }
     const MortgagePaymentRecord& payment = *loaded;
-    std::vector<domain::Category> categories;
-    categories = page_->categories;
-    common::CategoryChoiceItems items = common::category_choice_items(categories, true, language);
     // A payment never classified counts under the built-in mortgage category.
     std::optional<domain::EntityId> preselected = payment.category_id;
     if (!preselected) {
-        const auto preset = std::ranges::find_if(categories, [](const domain::Category& category) {
+        const auto preset = std::ranges::find_if(page_->categories, [](const domain::Category& category) {
             return category.preset_key() == application::category_service::mortgage_preset_key;
         });
-        if (preset != categories.end()) preselected = preset->id();
+        if (preset != page_->categories.end()) preselected = preset->id();
     }
-    int choice = 0;
-    if (preselected) {
-        const auto at = std::ranges::find(items.ids, *preselected);
-        if (at != items.ids.end()) choice = 1 + static_cast<int>(at - items.ids.begin());
-    }
-    std::vector<QString> labels{text_of(common::no_category_label(language))};
-    for (const auto& label : items.labels) labels.push_back(text_of(label));
-    page_->mortgage_category_ids = std::move(items.ids);
-    window.set_mortgage_payment_category_labels(std::move(labels));
-    window.set_mortgage_payment_categories(common::category_choice_labels(categories, true, language));
-    window.set_payment_correction_category_index(choice);
+    offer_mortgage_categories(window, preselected);
 
     window.set_payment_correction_loan_text(text_of(payment.liability_name));
     show_payment_split(window, payment);
@@ -124,6 +111,31 @@ void MortgagePaymentCorrection::apply_mortgage_payment(MainWindow& window,
     window.set_payment_correction_original_insurance(amount_text(payment.insurance));
     window.set_payment_correction_original_total(money_text(payment.total));
     page_->mortgage_correction = payment;
+}
+
+void MortgagePaymentCorrection::offer_mortgage_categories(MainWindow& window,
+                                                          const std::optional<domain::EntityId>& chosen) const {
+    const DataLanguage language = window.language();
+    std::vector<domain::Category> categories;
+    categories = page_->categories;
+    common::CategoryChoiceItems items = common::category_choice_items(categories, true, language);
+    int choice = 0;
+    if (chosen) {
+        const auto at = std::ranges::find(items.ids, *chosen);
+        if (at != items.ids.end()) choice = 1 + static_cast<int>(at - items.ids.begin());
+    }
+    std::vector<QString> labels{text_of(common::no_category_label(language))};
+    for (const auto& label : items.labels) labels.push_back(text_of(label));
+    page_->mortgage_category_ids = std::move(items.ids);
+    window.set_mortgage_payment_category_labels(std::move(labels));
+    window.set_mortgage_payment_categories(common::category_choice_labels(categories, true, language));
+    window.set_payment_correction_category_index(choice);
+}
+
+void MortgagePaymentCorrection::rebuild_mortgage_categories(MainWindow& window) const {
+    if (!page_->mortgage_correction) return;
+    offer_mortgage_categories(
+        window, entry_at(page_->mortgage_category_ids, window.get_payment_correction_category_index() - 1));
 }
 
 void MortgagePaymentCorrection::update_mortgage_split_total(const QString& principal, const QString& interest,

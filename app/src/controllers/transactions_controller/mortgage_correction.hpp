@@ -60,8 +60,13 @@ public:
                                 const application::Result<storage::MortgagePaymentRecord>& loaded) const;
     // Forgets the payment of the previous editor content.
     void forget_mortgage_payment() const;
+    // Offers the categories the list last loaded, in the window's language, the choice on
+    // the category it named before.
+    void rebuild_mortgage_categories(MainWindow& window) const;
 
 private:
+    // Offers the expense categories the list last loaded, `chosen` chosen (none: no category).
+    void offer_mortgage_categories(MainWindow& window, const std::optional<domain::EntityId>& chosen) const;
     // The payment the section shows, when it is the one named by `transaction_id`.
     [[nodiscard]] std::optional<storage::MortgagePaymentRecord> mortgage_payment_named(
         const QString& transaction_id) const;

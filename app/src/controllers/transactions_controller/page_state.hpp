@@ -3,16 +3,21 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "controllers/common/held_refusal.hpp"
 #include "controllers/controller_context.hpp"
+#include "controllers/error_message.hpp"
 #include "controllers/transactions_controller/loaded_transaction.hpp"
 #include "controllers/transactions_controller/split_totals.hpp"
 #include "file_browser.hpp"
+#include "language_table.hpp"
 #include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/asset.hpp"
@@ -34,6 +39,15 @@ struct OccurrenceLink {
     friend bool operator==(const OccurrenceLink&, const OccurrenceLink&) = default;
 };
 
+// The filters behind the entries of the category and subcategory choices as the page shows
+// them (entry n is key n - 1), the subcategories being those of `parent`: an entry means the
+// category it showed, whatever a change of language or a reload does to the order.
+struct ShownFilterChoices {
+    std::vector<storage::transaction_page::TransactionCategoryFilter> categories;
+    std::vector<storage::transaction_page::TransactionCategoryFilter> subcategories;
+    std::optional<storage::transaction_page::TransactionCategoryFilter> parent;
+};
+
 struct PageState {
     // The list: the number of the latest reload (a result of another number is dropped),
     // where the next page starts, every row of the loaded pages in page order, and the
@@ -45,6 +59,7 @@ struct PageState {
     std::vector<domain::Account> accounts;
     std::vector<domain::Asset> assets;
     std::vector<domain::Category> categories;
+    ShownFilterChoices shown_filters;
 
     // A save or deletion of the page runs; another waits for its result. A page of the
     // list is being loaded. The page shows itself busy while either runs.
@@ -61,6 +76,9 @@ struct PageState {
     std::optional<domain::EntityId> new_transaction_id;
     std::optional<LoadedTransaction> loaded_transaction;
     std::vector<domain::EntityId> editor_category_ids;
+    // The editor's refusal whose words are composed per language; it goes once the status
+    // line shows anything else.
+    std::optional<common::HeldRefusal> editor_refusal;
     // The household's category suggester, rebuilt off the UI thread at an opening after
     // the list reloaded (every change of stored data reloads it).
     std::optional<application::category_suggestion::CategorySuggestionIndex> suggestion_index;
@@ -114,6 +132,20 @@ protected:
     void publish_busy(MainWindow& window) const {
         window.set_transactions_state(page_->writing || page_->list_loading);
     }
+
+    // Shows the editor's refusal in the window's language and holds it, so that a reload of
+    // the list or a change of language words it again rather than dropping it.
+    void hold_refusal(MainWindow& window, std::function<std::string(DataLanguage)> wording) const;
+    // The same for a service's refusal, worded by `words` (the page's service line by default).
+    void hold_service_refusal(MainWindow& window, const application::ApplicationError& error,
+                              ErrorMessage* words = nullptr) const;
+    // The editor's status line after the list reloaded: an open editor keeps its refusal,
+    // the held one worded in the window's language; with the editor closed it is empty.
+    void restore_editor_refusal(MainWindow& window) const;
+    // Words the held refusal again in the window's language, once that changed.
+    void reword_editor_refusal(MainWindow& window) const;
+    // Lets the held refusal go once the status line shows anything else.
+    void forget_replaced_refusal(const MainWindow& window) const;
 
     template <typename Part>
     [[nodiscard]] Part part() const {

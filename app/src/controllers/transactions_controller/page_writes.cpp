@@ -6,6 +6,7 @@
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/split_totals.hpp"
+#include "controllers/transactions_controller/transaction_editor.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/application/transaction_service_cancellation.hpp"
@@ -76,6 +77,39 @@ void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view
 
 void show_service_error(MainWindow& window, const application::ApplicationError& error) {
     window.set_transactions_status_text(text_of(service_error_text(error, window.language())));
+}
+
+namespace {
+
+constexpr common::StatusLine transactions_status{&MainWindow::get_transactions_status_text,
+                                                 &MainWindow::set_transactions_status_text};
+
+}  // namespace
+
+void PagePart::hold_refusal(MainWindow& window, std::function<std::string(DataLanguage)> wording) const {
+    common::show_held_refusal(window, transactions_status, page_->editor_refusal, std::move(wording),
+                              page_->editor_opening);
+}
+
+void PagePart::hold_service_refusal(MainWindow& window, const application::ApplicationError& error,
+                                    ErrorMessage* words) const {
+    if (words == nullptr) words = service_error_text;
+    hold_refusal(window, [error, words](DataLanguage language) { return words(error, language); });
+}
+
+void PagePart::reword_editor_refusal(MainWindow& window) const {
+    if (!page_->editor_refusal || page_->editor_refusal->opening != page_->editor_opening) return;
+    common::restate_held_refusal(window, transactions_status, page_->editor_refusal, true);
+}
+
+void PagePart::restore_editor_refusal(MainWindow& window) const {
+    // A refusal kept as a French sentence is translated by the window: it stays as it is.
+    if (window.get_editor_mode() != editor_closed) return reword_editor_refusal(window);
+    window.set_transactions_status_text(QString());
+}
+
+void PagePart::forget_replaced_refusal(const MainWindow& window) const {
+    common::forget_replaced_refusal(window, transactions_status, page_->editor_refusal);
 }
 
 std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language) {

@@ -76,7 +76,7 @@ void TransactionEditor::edit_transaction(const QString& transaction_id) const {
         self.context_.post([self, read = std::move(read), opening](MainWindow& target) {
             if (self.page_->editor_opening != opening) return;
             if (!read) {
-                show_error(target, opening_failed_text(target.language()));
+                self.hold_refusal(target, opening_failed_text);
             } else if (read->standard) {
                 self.open_stored_transaction(target, *read->standard);
             } else if (read->transfer) {
@@ -130,10 +130,9 @@ void TransactionEditor::open_stored_transaction(MainWindow& window, const domain
             // The editor was opened again or shows another transaction: this answer is not its own.
             if (self.page_->editor_opening != opening || target.get_editor_transaction_id() != id_text) return;
             target.set_editor_transaction_kind(protection_of(load));
-            const DataLanguage language = target.language();
             if (!load) {
                 // Not knowing the protection is no protection notice: the editor stays locked.
-                show_error(target, opening_failed_text(language));
+                self.hold_refusal(target, opening_failed_text);
                 return;
             }
             if (load->payment) {
@@ -142,7 +141,7 @@ void TransactionEditor::open_stored_transaction(MainWindow& window, const domain
             }
             if (!load->correction) return;
             if (!*load->correction) {
-                show_service_error(target, load->correction->error());
+                self.hold_service_refusal(target, load->correction->error());
                 return;
             }
             const auto& correction = **load->correction;

@@ -114,19 +114,12 @@ std::vector<FilterOption> subcategory_filter_options(const std::vector<domain::C
     return options;
 }
 
-std::optional<CategoryFilter> chosen_category_filter(const std::vector<domain::Category>& categories,
-                                                     int category_entry, int subcategory_entry, DataLanguage language) {
-    if (category_entry < 1) return std::nullopt;
-    auto options = top_level_filter_options(categories, language);
-    const auto index = static_cast<std::size_t>(category_entry - 1);
-    if (index >= options.size()) return std::nullopt;
-    CategoryFilter selection = options[index].key;
-    if (subcategory_entry < 0) return std::nullopt;
-    if (subcategory_entry == 0) return selection;
-    auto subcategories = subcategory_filter_options(categories, selection, language);
-    const auto sub = static_cast<std::size_t>(subcategory_entry - 1);
-    if (sub < subcategories.size()) return subcategories[sub].key;
-    return selection;
+std::optional<CategoryFilter> chosen_category_filter(const ShownFilterChoices& shown, int category_entry,
+                                                     int subcategory_entry) {
+    const auto selection = entry_at(shown.categories, category_entry - 1);
+    if (!selection || subcategory_entry < 0) return std::nullopt;
+    if (subcategory_entry == 0 || shown.parent != *selection) return selection;
+    return entry_at(shown.subcategories, subcategory_entry - 1).value_or(*selection);
 }
 
 std::optional<std::size_t> resolve_account_filter(const std::vector<domain::Account>& accounts,
@@ -144,8 +137,10 @@ std::optional<std::size_t> resolve_account_filter(const std::vector<domain::Acco
 
 namespace {
 
-// Writes the category choices and their entries so that they point at `filter`.
-void publish_filter_choices(MainWindow& window, const std::vector<domain::Category>& categories,
+// Writes the category choices and their entries so that they point at `filter`, and keeps
+// the filter behind each entry in `shown`.
+void publish_filter_choices(MainWindow& window, ShownFilterChoices& shown,
+                            const std::vector<domain::Category>& categories,
                             const std::optional<CategoryFilter>& filter) {
     const DataLanguage language = window.language();
     auto options = top_level_filter_options(categories, language);
@@ -171,6 +166,13 @@ void publish_filter_choices(MainWindow& window, const std::vector<domain::Catego
         const auto found = std::ranges::find_if(subcategories, [&](const FilterOption& o) { return o.key == *filter; });
         if (found != subcategories.end()) sub_index = 1 + static_cast<int>(found - subcategories.begin());
     }
+    const auto keys = [](const std::vector<FilterOption>& listed) {
+        std::vector<CategoryFilter> out;
+        out.reserve(listed.size());
+        for (const auto& option : listed) out.push_back(option.key);
+        return out;
+    };
+    shown = ShownFilterChoices{keys(options), keys(subcategories), top};
     view(window).set_subcategory_filter_entries(qtexts(all_subcategories_label(language), subcategories));
     view(window).set_subcategory_filter_index(sub_index);
 }
@@ -212,10 +214,10 @@ void TransactionList::load_page(bool append) const {
         account_entry = window->get_account_filter_active();
         account_name = window->get_account_filter_name().toStdString();
         account_id = window->get_account_filter_id().toStdString();
-        filter = chosen_category_filter(page_->categories, view(*window).category_filter_index(),
-                                        view(*window).subcategory_filter_index(), window->language());
+        filter = chosen_category_filter(page_->shown_filters, view(*window).category_filter_index(),
+                                        view(*window).subcategory_filter_index());
         publish_busy(*window);
-        window->set_transactions_status_text(QString());
+        restore_editor_refusal(*window);
         window->set_transactions_notice_text(QString());
     }
     namespace list_load = application::transaction_list_load;
@@ -260,7 +262,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     page_->page_cursor = loaded.page.next_cursor;
     window.set_transactions_total_count(loaded.page.has_more);
     application::category_display::sort_categories_for_display(loaded.categories, language);
-    publish_filter_choices(window, loaded.categories, result.filter);
+    publish_filter_choices(window, page_->shown_filters, loaded.categories, result.filter);
 
     std::vector<storage::transaction_page::PagedTransaction> listed;
     std::size_t shown_before = 0;
@@ -279,6 +281,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     window.set_account_filter_name(loaded.account ? text_of(loaded.accounts[*loaded.account].name()) : QString());
     remap_account_choices(window, previous, loaded.accounts);
     part<TransactionEditor>().rebuild_editor_categories(window.get_editor_is_credit());
+    part<MortgagePaymentCorrection>().rebuild_mortgage_categories(window);
 
     std::optional<domain::EntityId> filtered_on;
     if (loaded.account) filtered_on = loaded.accounts[*loaded.account].id();
@@ -302,7 +305,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
         window.set_transactions(std::move(data));
     }
     publish_busy(window);
-    window.set_transactions_status_text(QString());
+    restore_editor_refusal(window);
     window.set_transactions_notice_text(QString());
 }
 
@@ -328,7 +331,8 @@ void TransactionList::set_filter(int entry) const {
         std::vector<domain::Category> categories;
         categories = page_->categories;
         // The chosen group's subcategories appear before the list answers.
-        publish_filter_choices(*window, categories, chosen_category_filter(categories, entry, 0, window->language()));
+        const auto chosen = chosen_category_filter(page_->shown_filters, entry, 0);
+        publish_filter_choices(*window, page_->shown_filters, categories, chosen);
     }
     load_page(false);
 }

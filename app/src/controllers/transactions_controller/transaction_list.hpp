@@ -43,11 +43,10 @@ struct FilterOption {
 // category key.
 [[nodiscard]] std::vector<FilterOption> subcategory_filter_options(const std::vector<domain::Category>& categories,
                                                                    const CategoryFilter& key, DataLanguage language);
-// The filter that the category entry and the subcategory entry choose; a
-// subcategory entry beyond the list keeps the whole group.
-[[nodiscard]] std::optional<CategoryFilter> chosen_category_filter(const std::vector<domain::Category>& categories,
-                                                                   int category_entry, int subcategory_entry,
-                                                                   DataLanguage language);
+// The filter that the category entry and the subcategory entry choose among the choices
+// `shown`; a subcategory entry beyond the list, or of another group, keeps the whole group.
+[[nodiscard]] std::optional<CategoryFilter> chosen_category_filter(const ShownFilterChoices& shown, int category_entry,
+                                                                   int subcategory_entry);
 
 // The position in `accounts` of the account the list is filtered on: by id text,
 // else by name, else the choice entry (1 for the first account); none for all.

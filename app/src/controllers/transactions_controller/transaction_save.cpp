@@ -111,13 +111,17 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     const domain::Currency& currency = account->currency();
 
     auto signed_amount = format::parse_user_amount(amount.toStdString(), currency, format::AmountSign::positive);
-    if (!signed_amount) return refuse(*window, amount_refusal_text(amount, currency, window->language()));
+    if (!signed_amount) {
+        return hold_refusal(*window, [amount, currency](DataLanguage language) {
+            return amount_refusal_text(amount, currency, language);
+        });
+    }
     // A parsed amount is positive, so its negation always fits.
     if (direction == static_cast<int>(EditorDirection::expense)) {
         signed_amount->amount_minor = -signed_amount->amount_minor;
     }
     const auto day = format::parse_user_date(date.toStdString());
-    if (!day) return show_service_error(*window, ApplicationError{ApplicationError::Kind::InvalidTransactionDate});
+    if (!day) return hold_service_refusal(*window, ApplicationError{ApplicationError::Kind::InvalidTransactionDate});
     const bool planned = status == static_cast<int>(EditorStatus::planned);
 
     const std::vector<domain::EntityId>& category_ids = page_->editor_category_ids;
@@ -210,10 +214,7 @@ application::Result<void> TransactionSave::save_transaction_task(const storage::
 void TransactionSave::apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
                                         const application::Result<void>& outcome) const {
     part<PageWrites>().end_page_write(window);
-    if (!outcome) {
-        show_service_error(window, outcome.error());
-        return;
-    }
+    if (!outcome) return hold_service_refusal(window, outcome.error());
     // An editor opened again meanwhile shows other content: it stays as the user left it.
     if (page_->editor_opening == opening) {
         window.set_editor_mode(editor_closed);

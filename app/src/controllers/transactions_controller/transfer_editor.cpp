@@ -225,8 +225,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     if (!money) return show_error(*window, transfer_amount_text);
     const auto day = format::parse_user_date(date.toStdString());
     if (!day) {
-        return show_error(*window, service_error_text(application::ApplicationError::Kind::InvalidTransactionDate,
-                                                      window->language()));
+        return hold_service_refusal(*window, application::ApplicationError::Kind::InvalidTransactionDate);
     }
     const bool planned = status == static_cast<int>(EditorStatus::planned);
     std::optional<repository::PlannedProvenance> provenance;
@@ -273,7 +272,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
 void TransferEditor::apply_transfer_result(MainWindow& window, const application::Result<domain::Transfer>& result,
                                            std::uint64_t opening) const {
     part<PageWrites>().end_page_write(window);
-    if (!result) return show_error(window, transfer_error_text(result.error(), window.language()));
+    if (!result) return hold_service_refusal(window, result.error(), transfer_error_text);
     // The editor closes only while it still shows the opening this save came from.
     if (page_->editor_opening == opening) {
         window.set_editor_mode(0);
@@ -336,7 +335,7 @@ void TransferEditor::apply_asset_transfer_result(MainWindow& window, const appli
     part<PageWrites>().end_page_write(window);
     // The key stays after a failure, so sending the same movement again cannot record it twice.
     if (!outcome) {
-        return show_error(window, asset_transfer_error_text(outcome.error(), window.language()));
+        return hold_service_refusal(window, outcome.error(), asset_transfer_error_text);
     }
     page_->asset_operation_key = domain::EntityId::generate();
     if (page_->editor_opening == opening) {
