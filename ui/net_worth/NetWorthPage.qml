@@ -375,7 +375,7 @@ Item {
         objectName: "reverse_confirmation"
         visible: screen.reverse_movement_id !== ""
         anchors.fill: parent
-        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0.6)
+        color: Theme.deep_scrim
         // The question takes the keys while it is asked, also when the page comes back to it:
         // Escape keeps the movement, and Tab goes round its two buttons alone.
         FormKeys {
