@@ -91,6 +91,11 @@ protected:
         EXPECT_TRUE(rows.has_value()) << sql;
         return rows.value_or(std::vector<std::string>{});
     }
+    // The first row's first column, as text; empty when there is no row.
+    std::string stored(const std::string& sql) {
+        const auto values = column(sql);
+        return values.empty() ? std::string{} : values.front();
+    }
 
 private:
     std::unique_ptr<MainWindow> window_;

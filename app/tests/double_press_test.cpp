@@ -131,10 +131,6 @@ public:
         controllers::refresh::show_page(window(), page);
         settle();
     }
-    std::string stored(const std::string& sql) {
-        const auto values = column(sql);
-        return values.empty() ? std::string{} : values.front();
-    }
     std::string count(const std::string& from) { return stored("SELECT CAST(count(*) AS TEXT) AS v FROM " + from); }
     std::size_t files_in(const fs::path& folder) {
         std::size_t files = 0;

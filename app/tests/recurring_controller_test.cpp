@@ -205,10 +205,6 @@ protected:
         window().save_recurring_rule(q(label), window().get_recurring_editor_choice(), direction, q(amount), category,
                                      1, q(start), q(end));
     }
-    std::string stored(const std::string& sql) {
-        const auto values = column(sql);
-        return values.empty() ? std::string{} : values.front();
-    }
 
     domain::EntityId ann_ = domain::EntityId::generate();
     domain::EntityId main_ = domain::EntityId::generate();

@@ -245,6 +245,7 @@ TEST(ThemeTest, ShadesAreTheirOpaqueRolesAtTheirAlpha) {
         const bool dark = index == dark_theme_index;
         const QColor ink = dark ? theme.background() : theme.text();
         EXPECT_EQ(theme.scrim().name(QColor::HexArgb).toStdString(), at(theme.backdrop(), dark ? 170 : 136)) << index;
+        EXPECT_EQ(theme.deep_scrim().name(QColor::HexArgb).toStdString(), at(theme.backdrop(), 153)) << index;
         EXPECT_EQ(theme.dialog_shadow().name(QColor::HexArgb).toStdString(), at(theme.card_shadow(), dark ? 170 : 51))
             << index;
         EXPECT_EQ(theme.tinted_scrim().name(QColor::HexArgb).toStdString(), at(ink, dark ? 170 : 136)) << index;

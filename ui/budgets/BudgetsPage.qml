@@ -44,16 +44,18 @@ Item {
     // The line editor is 360 px wide, narrower (down to 280) where the table beside it would
     // otherwise have to give some name fewer than twelve characters, or lose its figures, its
     // state or its actions out of view.
-    readonly property real panel_width: root.no_budget_lines ? 360
-        : Math.max(280, Math.min(360, EditorPlacement.room_beside(
-                                          root.width, root.editor_over_page ? root.least_card_width : table.least_held_width)))
+    readonly property real panel_width: root.no_budget_lines ? EditorPlacement.budget_editor_width
+        : Math.max(EditorPlacement.budget_editor_least_width,
+                   Math.min(EditorPlacement.budget_editor_width, EditorPlacement.room_beside(
+                       root.width, root.editor_over_page ? root.least_card_width : table.least_held_width)))
     // Where even at 280 px the table could not keep them (the long names and large amounts at
     // 1280 x 720, display scale 1.5 in the least window), the editor lies over the whole page,
     // under a shade, and the page keeps its width; so it does over a month without lines where
     // the month's navigation would not fit beside it.
     readonly property bool editor_over_page: root.no_budget_lines
         ? EditorPlacement.over_page(root.editor_open, root.width, root.panel_width, [{ least: left_group.width }])
-        : EditorPlacement.over_page(root.editor_open, root.width, 280, [{ least: table.least_held_width }])
+        : EditorPlacement.over_page(root.editor_open, root.width, EditorPlacement.budget_editor_least_width,
+                                    [{ least: table.least_held_width }])
     readonly property real column_width: Math.max(0, root.width
         - EditorPlacement.taken_beside(root.editor_open, root.editor_over_page, root.panel_width))
     readonly property real cards_row_width: Math.max(0, root.column_width - EditorPlacement.page_margin)

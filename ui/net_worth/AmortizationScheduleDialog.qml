@@ -143,7 +143,7 @@ FocusScope {
     Rectangle {
         objectName: "schedule_backdrop"
         anchors.fill: parent
-        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0.6)
+        color: Theme.deep_scrim
     }
     // Presses, wheel turns and hovering stop here: the form behind stays as it is.
     MouseArea {

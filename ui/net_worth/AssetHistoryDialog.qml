@@ -80,7 +80,7 @@ FocusScope {
     Rectangle {
         objectName: "history_backdrop"
         anchors.fill: parent
-        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0.6)
+        color: Theme.deep_scrim
     }
     MouseArea {
         anchors.fill: parent

@@ -176,12 +176,13 @@ Item {
     signal open_asset_history(string asset_id)
 
     readonly property bool editor_open: screen.tab_index === 1 && screen.editor_mode !== 0
-    readonly property real editor_width: screen.editor_open ? 390 : 0
+    readonly property real editor_width: screen.editor_open ? EditorPlacement.net_worth_editor_width : 0
     // Beside the open editor the tables keep the page less the editor's 390 px, the gap and
     // the scroll bar, unless either could not keep there its dates, amounts and actions with
     // twelve characters of each name, type and owner: the editor then lies over the whole
     // page, under a shade.
-    readonly property bool editor_over_page: EditorPlacement.over_page(screen.editor_open, screen.width, 390, [
+    readonly property bool editor_over_page: EditorPlacement.over_page(screen.editor_open, screen.width,
+                                                                       EditorPlacement.net_worth_editor_width, [
         { layout: management.asset_columns, inset: EditorPlacement.scroll_reserve },
         { layout: management.liability_columns, inset: EditorPlacement.scroll_reserve }])
 
@@ -376,7 +377,7 @@ Item {
         objectName: "reverse_confirmation"
         visible: screen.reverse_movement_id !== ""
         anchors.fill: parent
-        color: Qt.rgba(Theme.backdrop.r, Theme.backdrop.g, Theme.backdrop.b, 0.6)
+        color: Theme.deep_scrim
         // The question takes the keys while it is asked, also when the page comes back to it:
         // Escape keeps the movement, and Tab goes round its two buttons alone.
         FormKeys {

@@ -90,14 +90,15 @@ Item {
     // whole page, under a shade. The two cards share a row where the page beside the editor
     // is wide.
     readonly property bool editor_shown: page.rule_editor_mode && !page.calendar_shown
-    readonly property real width_beside_editor: Math.max(EditorPlacement.room_beside(page.width, 360), 0)
-    readonly property real card_width_beside_editor: page.width - 360 - EditorPlacement.editor_gap >= 1400
+    readonly property real width_beside_editor: Math.max(EditorPlacement.room_beside(page.width, EditorPlacement.rule_editor_width), 0)
+    readonly property real card_width_beside_editor: page.width - EditorPlacement.rule_editor_width - EditorPlacement.editor_gap >= 1400
         ? (page.width_beside_editor - 22) / 2 : page.width_beside_editor
-    readonly property bool editor_over_page: EditorPlacement.over_page(page.editor_shown, page.width, 360, [
+    readonly property bool editor_over_page: EditorPlacement.over_page(page.editor_shown, page.width, EditorPlacement.rule_editor_width, [
         { layout: rules_card.columns, room: page.card_width_beside_editor, inset: EditorPlacement.frame },
         { layout: payments_card.columns, room: page.card_width_beside_editor, inset: EditorPlacement.frame },
         { layout: forecast_panel.columns, inset: EditorPlacement.frame }])
-    readonly property real editor_room: EditorPlacement.taken_beside(page.editor_shown, page.editor_over_page, 360)
+    readonly property real editor_room: EditorPlacement.taken_beside(page.editor_shown, page.editor_over_page,
+                                                                        EditorPlacement.rule_editor_width)
     readonly property bool wide: page.width - page.editor_room >= 1400
 
     // What the rule editor holds that is not saved: a click elsewhere (another rule, a new
@@ -317,9 +318,9 @@ Item {
     Loader {
         objectName: "rule_editor"
         active: page.rule_editor_mode && !page.calendar_shown
-        x: page.width - 360
+        x: page.width - EditorPlacement.rule_editor_width
         y: 132
-        width: 360
+        width: EditorPlacement.rule_editor_width
         height: Math.max(page.height - 132, 0)
         sourceComponent: RuleEditorPanel {
             screen: page

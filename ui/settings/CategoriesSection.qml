@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/editor_placement.js" as EditorPlacement
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
@@ -89,9 +90,13 @@ Item {
     readonly property real panels_width: (root.category_editor_open ? 356 : 0) + (root.category_delete_open ? 356 : 0)
     // Beside the panels the column keeps what they leave, unless that is too narrow for its
     // counts and buttons (display scale 1.5): the panels then lie over the section, under a
-    // shade, and the column keeps the whole width.
-    readonly property bool panels_over: root.panels_width > 0 && root.width - root.panels_width < 440
-    readonly property real column_width: Math.max(0, root.width - (root.panels_over ? 0 : root.panels_width))
+    // shade, and the column keeps the whole width. The section has no margins of its own: the
+    // column's room is the section less the panels.
+    readonly property real least_column_width: 440
+    readonly property bool editor_over_page: EditorPlacement.over_page(root.panels_width > 0, root.width,
+                                                                       root.panels_width, [
+        { least: root.least_column_width, room: root.width - root.panels_width }])
+    readonly property real column_width: Math.max(0, root.width - (root.editor_over_page ? 0 : root.panels_width))
     readonly property real panels_x: root.width - root.panels_width + 16
     readonly property real least_list_height: 260
     // The height of the section the page shows at once (the page scrolls a taller one): the
@@ -318,7 +323,7 @@ Item {
     }
 
     EditorShade {
-        visible: root.panels_over
+        visible: root.editor_over_page
         x: -24
         width: root.width + 48
         height: root.height
@@ -338,7 +343,7 @@ Item {
         sourceComponent: CategoryEditorPanel {
             id: editor
             height: root.panel_height
-            modal: root.panels_over
+            modal: root.editor_over_page
             category_editor_id: root.category_editor_id
             category_editor_new_subcategory: root.category_editor_new_subcategory
             category_editor_is_group_head: root.category_editor_is_group_head
@@ -369,7 +374,7 @@ Item {
         height: root.panel_height
         sourceComponent: CategoryDeletePanel {
             height: root.panel_height
-            modal: root.panels_over
+            modal: root.editor_over_page
             category_delete_id: root.category_delete_id
             category_delete_name: root.category_delete_name
             category_delete_is_subcategory: root.category_delete_is_subcategory

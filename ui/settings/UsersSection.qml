@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/editor_placement.js" as EditorPlacement
 
 // The Users tab: the household's persons (users), the first-user form while there is none,
 // adding one more in a side panel and deleting one after a confirmation. A bag of the
@@ -29,9 +30,14 @@ Item {
     // Beside the panel the list keeps what it leaves, unless that is too narrow for the names
     // and the list's button (display scale 1.5): the panel then lies over the section, under a
     // shade, and the list keeps the whole width.
-    readonly property bool panel_over: section.panel_shown && section.width - 16 - section.panel_width < 440
-    readonly property real column_width: section.panel_shown && !section.panel_over
-                                         ? Math.max(section.width - 16 - section.panel_width, 0) : section.width
+    // The section has no margins of its own: the list's room is the section less the panel
+    // and the gap before it.
+    readonly property real least_column_width: 440
+    readonly property bool editor_over_page: EditorPlacement.over_page(section.panel_shown, section.width,
+                                                                       section.panel_width, [
+        { least: section.least_column_width, room: section.width - EditorPlacement.editor_gap - section.panel_width }])
+    readonly property real column_width: section.panel_shown && !section.editor_over_page
+                                         ? Math.max(section.width - EditorPlacement.editor_gap - section.panel_width, 0) : section.width
 
     Column {
         id: column
@@ -118,7 +124,7 @@ Item {
     }
 
     EditorShade {
-        visible: section.panel_over
+        visible: section.editor_over_page
         x: -24
         width: section.width + 48
         height: section.height
@@ -132,7 +138,7 @@ Item {
         height: section.height
         // qmllint disable unqualified
         sourceComponent: AddUserForm {
-            modal: section.panel_over
+            modal: section.editor_over_page
             busy: section.persons_state
             message: section.persons_status_text
             Binding on name { value: section.new_person_name }

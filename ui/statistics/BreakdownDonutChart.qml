@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as QQC
-import QtQuick.Shapes
 import Quillmoor
 import "../widgets/box_layout.js" as BoxLayout
 import "../widgets/donut_pointer.js" as DonutPointer
@@ -113,27 +112,12 @@ Item {
 
         Repeater {
             model: ListModels.row_count(root.rows)
-            delegate: Shape {
+            delegate: DonutChartSlice {
                 required property int index
                 objectName: "slice_" + index
-                width: 120
-                height: 120
-                visible: root.field(index, "slice_path", "") !== ""
-                transform: Scale {
-                    xScale: root.donut_size / 120
-                    yScale: root.donut_size / 120
-                }
-                // The default renderer smooths edges only with multisampling.
-                antialiasing: true
-
-                ShapePath {
-                    strokeWidth: -1
-                    strokeColor: "transparent"
-                    fillColor: Theme.category_color(root.field(index, "color_index", 0), Theme.theme_index)
-                    PathSvg {
-                        path: root.field(index, "slice_path", "") !== "" ? root.field(index, "slice_path", "") : "M 0 0"
-                    }
-                }
+                path: root.field(index, "slice_path", "")
+                chart_size: root.donut_size
+                fill: Theme.category_color(root.field(index, "color_index", 0), Theme.theme_index)
             }
         }
         DonutHoleText {

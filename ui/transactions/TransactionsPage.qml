@@ -106,10 +106,12 @@ Item {
     // characters of each label, category and account: the editor then lies over the whole
     // page, under a shade. The rows have the card less its borders and the vertical scroll
     // bar (TransactionsTable), and are judged at that width.
-    readonly property bool editor_over_page: EditorPlacement.over_page(screen.editor_mode !== 0, screen.width, 390, [
+    readonly property bool editor_over_page: EditorPlacement.over_page(screen.editor_mode !== 0, screen.width,
+                                                                       EditorPlacement.transaction_editor_width, [
         { layout: screen.column_layout, inset: EditorPlacement.frame + EditorPlacement.scroll_reserve }])
     readonly property real content_width: Math.max(0, screen.width
-        - EditorPlacement.taken_beside(screen.editor_mode !== 0, screen.editor_over_page, 390))
+        - EditorPlacement.taken_beside(screen.editor_mode !== 0, screen.editor_over_page,
+                                       EditorPlacement.transaction_editor_width))
     readonly property int row_count: ListModels.row_count(screen.transactions)
     readonly property real filter_share: (screen.content_width - 48) / 3 - 6
     // Where three filters of 120 px do not fit their row (beside the editor at display scale
@@ -141,7 +143,8 @@ Item {
     // The rows' layouts on the list's width (the card less its borders and the scroll bar's
     // 18 px): one row a transaction, or two where one cannot hold.
     readonly property var lines: TableLines.line_layouts(screen.column_records, screen.fitted,
-                                                           screen.content_width - 48 - 2 - 18)
+                                                           screen.content_width - EditorPlacement.page_margin
+                                                           - EditorPlacement.frame - EditorPlacement.scroll_reserve)
     // The layout of `records`, with the edit button (its pencil alone short of room) or none.
     function fitted(records, with_actions) {
         return TableColumns.with_title_floors(TableColumns.layout(records, with_actions ? screen.actions_width : 0, with_actions ? {
@@ -559,8 +562,8 @@ Item {
     Loader {
         objectName: "editor_loader"
         active: screen.editor_mode !== 0
-        x: screen.width - 390
-        width: 390
+        x: screen.width - EditorPlacement.transaction_editor_width
+        width: EditorPlacement.transaction_editor_width
         height: screen.height
         // qmllint disable unqualified
         sourceComponent: TransactionEditorDialog {

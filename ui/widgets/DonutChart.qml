@@ -99,7 +99,8 @@ Item {
             model: root.row_count
             DonutChartSlice {
                 required property int index
-                record: root.row(index)
+                readonly property var record: root.row(index)
+                path: record ? record.path : ""
                 chart_size: root.chart_size
                 fill: root.slice_color(record ? record.color_index : -1)
             }

@@ -3,11 +3,12 @@ import QtQuick.Controls as QQC
 import QtQuick.Shapes
 import Quillmoor
 
-// One ring segment: the row's outline, written in a 120-unit frame, scaled to the ring.
+// One ring segment of a donut chart: its outline (an SVG path the controller writes in a
+// 120-unit frame, empty for a row without a segment), scaled to the ring.
 Shape {
     id: root
 
-    property var record: null
+    property string path: ""
     property real chart_size: 180
     property color fill: "transparent"
 
@@ -21,7 +22,7 @@ Shape {
     }
     // The default renderer smooths edges only with multisampling.
     antialiasing: true
-    visible: root.record !== null && root.record.path !== ""
+    visible: root.path !== ""
 
     ShapePath {
         strokeWidth: -1
@@ -29,7 +30,7 @@ Shape {
         fillColor: root.fill
         fillRule: ShapePath.WindingFill
         PathSvg {
-            path: root.record && root.record.path !== "" ? root.record.path : "M 0 0"
+            path: root.path !== "" ? root.path : "M 0 0"
         }
     }
 }

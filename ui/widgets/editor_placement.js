@@ -16,6 +16,14 @@ var editor_gap = 16
 var scroll_reserve = 18
 // A card's border, 1 px on each side.
 var frame = 2
+// The editors' widths along the page's right edge: the transaction editor's and the
+// net-worth editor's, the scheduled-payments rule editor's, and the budget line editor's,
+// narrower (down to its least) beside a table short of room.
+var transaction_editor_width = 390
+var net_worth_editor_width = 390
+var rule_editor_width = 360
+var budget_editor_width = 360
+var budget_editor_least_width = 280
 
 // The room a page `page_width` px wide leaves its content beside an editor `editor_width` px
 // wide.

@@ -119,6 +119,7 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     TRANSLUCENT(shadow, two_way(0x141A2B45, 0x66000000))        /* soft shadow under cards and panels */             \
     TRANSLUCENT(dialog_shadow, two_way(0x331A2B45, 0xAA000000)) /* deeper shadow under a modal card */               \
     TRANSLUCENT(scrim, two_way(0x88000000, 0xAA000000))         /* layer that dims the window behind a modal card */ \
+    TRANSLUCENT(deep_scrim, two_way(0x99000000, 0x99000000))    /* the net-worth page's layers over it */            \
     /* The file chooser's and the unlock window's shade, tinted with the body text (light) or the background (Dark). \
      */                                                                                                              \
     TRANSLUCENT(tinted_scrim,                                                                                        \

@@ -48,41 +48,69 @@ EditorField refused_field(const QString& shown) {
     return none;
 }
 
-std::expected<AssetFormValues, std::string_view> read_asset_form(const AssetFormTexts& form) {
+namespace {
+
+// What the new asset and debt forms lead with: their currency, then an optional date and an
+// optional amount in it, each refused by its own text; a zero amount is refused where the
+// form does not take one.
+struct LeadingValues {
+    domain::Currency currency;
+    std::optional<domain::CalendarDate> date;
+    std::optional<domain::Money> amount;
+};
+struct LeadingTexts {
+    const QString& currency;
+    const QString& date;
+    std::string_view date_refusal;
+    const QString& amount;
+    std::string_view amount_refusal;
+    bool zero_refused = false;
+};
+std::expected<LeadingValues, std::string_view> read_leading_values(const LeadingTexts& form) {
     auto currency = domain::Currency::parse(form.currency.trimmed().toStdString());
     if (!currency) return std::unexpected(invalid_currency_text);
-    std::optional<domain::CalendarDate> acquired;
-    if (!form.acquisition_date.trimmed().isEmpty()) {
-        acquired = date_of(form.acquisition_date);
-        if (!acquired) return std::unexpected(invalid_acquisition_date_text);
+    std::optional<domain::CalendarDate> date;
+    if (!form.date.trimmed().isEmpty()) {
+        date = date_of(form.date);
+        if (!date) return std::unexpected(form.date_refusal);
     }
-    const auto cost = parse_optional_amount(form.acquisition_cost.toStdString(), *currency);
-    if (!cost.valid) return std::unexpected(invalid_acquisition_cost_text);
+    const auto amount = parse_optional_amount(form.amount.toStdString(), *currency);
+    if (!amount.valid || (form.zero_refused && amount.amount && amount.amount->amount_minor == 0)) {
+        return std::unexpected(form.amount_refusal);
+    }
+    return LeadingValues{.currency = *currency, .date = date, .amount = amount.amount};
+}
+
+}  // namespace
+
+std::expected<AssetFormValues, std::string_view> read_asset_form(const AssetFormTexts& form) {
+    const auto lead = read_leading_values({.currency = form.currency,
+                                           .date = form.acquisition_date,
+                                           .date_refusal = invalid_acquisition_date_text,
+                                           .amount = form.acquisition_cost,
+                                           .amount_refusal = invalid_acquisition_cost_text});
+    if (!lead) return std::unexpected(lead.error());
     std::optional<domain::CalendarDate> valued;
     std::optional<domain::Money> value;
     if (!form.valuation_date.trimmed().isEmpty() || !form.initial_value.trimmed().isEmpty()) {
         valued = date_of(form.valuation_date);
         if (!valued) return std::unexpected(invalid_valuation_date_text);
-        value = parse_required_amount(form.initial_value.toStdString(), *currency);
+        value = parse_required_amount(form.initial_value.toStdString(), lead->currency);
         if (!value) return std::unexpected(invalid_initial_value_text);
     }
     return AssetFormValues{
-        .currency = *currency, .acquired = acquired, .cost = cost.amount, .valued = valued, .value = value};
+        .currency = lead->currency, .acquired = lead->date, .cost = lead->amount, .valued = valued, .value = value};
 }
 
 std::expected<DebtFormValues, std::string_view> read_debt_form(const DebtFormTexts& form) {
-    auto currency = domain::Currency::parse(form.currency.trimmed().toStdString());
-    if (!currency) return std::unexpected(invalid_currency_text);
-    std::optional<domain::CalendarDate> start;
-    if (!form.start_date.trimmed().isEmpty()) {
-        start = date_of(form.start_date);
-        if (!start) return std::unexpected(invalid_start_date_text);
-    }
-    const auto amount = parse_optional_amount(form.initial_amount.toStdString(), *currency);
-    if (!amount.valid || (amount.amount && amount.amount->amount_minor == 0)) {
-        return std::unexpected(invalid_initial_amount_text);
-    }
-    return DebtFormValues{.currency = *currency, .start = start, .amount = amount.amount};
+    const auto lead = read_leading_values({.currency = form.currency,
+                                           .date = form.start_date,
+                                           .date_refusal = invalid_start_date_text,
+                                           .amount = form.initial_amount,
+                                           .amount_refusal = invalid_initial_amount_text,
+                                           .zero_refused = true});
+    if (!lead) return std::unexpected(lead.error());
+    return DebtFormValues{.currency = lead->currency, .start = lead->date, .amount = lead->amount};
 }
 
 namespace {

@@ -529,8 +529,10 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         if (!(*reference < terms->first_payment_date)) return named_fault(reference_date_order_text);
     }
     if (const auto problem = payment_day_problem(*terms, change)) return named_fault(*problem);
-    // Mended: its line goes; a refusal of the debit account once one is chosen. The other
-    // lines stay until the next press: a refusal goes once its cause is mended, not before.
+    // Every check of the form above passed, so a refusal of one of them on the status line is
+    // mended and goes; a refusal of the debit account goes once an account is chosen. A
+    // refusal only the save judges (any other line) stays until the next press of the
+    // button: a refusal goes once its cause is mended, not before.
     const QString shown = window->get_net_worth_status_text();
     const std::array form_lines{payment_day_change_mismatch_text, payment_day_mismatch_text,   payment_day_range_text,
                                 reference_date_order_text,        change_not_installment_text, change_in_past_text,

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/common/net_worth_opening.hpp"
 #include "main_window.hpp"
 
 // The members of the window's interface that the net-worth page shares under names that
@@ -14,8 +15,8 @@
 // (ui/main_window/NetWorthPageHost.qml). The loan editor's are in loan_editor_view.hpp.
 namespace quillmoor::app::controllers::net_worth_controller {
 
-// What the editor docked beside the management tables shows; the numbers are the page's.
-enum class EditorMode : int { closed = 0, new_asset = 1, asset = 2, new_liability = 3, liability = 4 };
+// What the editor docked beside the management tables shows.
+using EditorMode = common::NetWorthEditorMode;
 
 class NetWorthView {
 public:
@@ -25,13 +26,6 @@ public:
         return static_cast<EditorMode>(window_.get_net_worth_editor_mode());
     }
     void set_editor_mode(EditorMode mode) const { window_.set_net_worth_editor_mode(static_cast<int>(mode)); }
-    // Opens a stored asset in the editor, on the management tab: its valuations, and a
-    // financial asset's movements.
-    void open_asset(const QString& id) const {
-        window_.set_net_worth_tab_index(1);
-        set_editor_asset_id(id);
-        set_editor_mode(EditorMode::asset);
-    }
 
     // `…_property` names the window property, for the end-to-end scripts that drive the real
     // window by property name.

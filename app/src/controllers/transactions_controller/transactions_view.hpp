@@ -31,8 +31,9 @@ public:
     void set_editor_amount(const QString& text) const { window_.set_transaction_editor_text_a(text); }
     [[nodiscard]] QString editor_label() const { return window_.get_transaction_editor_text_b(); }
     void set_editor_label(const QString& text) const { window_.set_transaction_editor_text_b(text); }
-    // The account labels both editors offer (what editor_account_index and the transfer's
-    // source index).
+    // The stored accounts' names in the page state's order, without the filter's "all
+    // accounts" line: the transaction editor's account (editor_account_index) and the
+    // transfer's source account are indexes of this list.
     [[nodiscard]] RecordListModel* editor_accounts() const { return window_.get_transaction_filter_categories(); }
     void set_editor_accounts(std::vector<QString> labels) const {
         window_.set_transaction_filter_categories(std::move(labels));

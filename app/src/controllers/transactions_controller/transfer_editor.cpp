@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/common/net_worth_opening.hpp"
 #include "controllers/error_message.hpp"
-#include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
@@ -188,7 +188,7 @@ void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Tran
 }
 
 void TransferEditor::open_asset_transfer(MainWindow& window, const storage::transaction_page::PagedAssetTransfer& row) {
-    net_worth_controller::view(window).open_asset(text_of(row.asset_id.to_string()));
+    common::open_net_worth_asset(window, text_of(row.asset_id.to_string()));
     refresh::show_page(window, MainWindow::Page::net_worth);
 }
 
