@@ -386,6 +386,38 @@ Item {
             compare(findChild(dialog, "post_split_line_0").text, data.line)
         }
 
+        // The state button names what a click does; once its rule stands in the state asked
+        // for, the card says what happened; a switch refused (the rule unchanged) says nothing.
+        function test_state_button_says_what_it_does_and_did_data() {
+            return [
+                { tag: "deactivate", row: 0, tip: "Désactiver la règle", saved: true,
+                  note: "Règle \"Loyer\" désactivée." },
+                { tag: "activate", row: 1, tip: "Activer la règle", saved: true,
+                  note: "Règle \"Virement · Épargne\" activée." },
+                { tag: "refused", row: 0, tip: "Désactiver la règle", saved: false },
+                { tag: "english", row: 0, tip: "Deactivate rule", saved: true, note: "Rule \"Loyer\" deactivated.",
+                  language: "en" },
+            ]
+        }
+
+        function test_state_button_says_what_it_does_and_did(data) {
+            if (data.language) verify(UiLanguage.select(data.language))
+            const page = make()
+            waitForRendering(page)
+            const was_active = rule_rows.get(data.row).active
+            const rule_row = findChild(page, "rule_row_" + data.row)
+            compare(rule_row.status_badge_tooltip, data.tip)
+            const note = findChild(page, "rules_switch_note")
+            verify(!note.visible, "nothing said before a click")
+            rule_row.status_clicked()
+            verify(!note.visible, "nothing said before the switch is saved")
+            if (data.saved) rule_rows.setProperty(data.row, "active", !was_active)
+            compare(note.visible, data.saved)
+            if (data.saved) compare(note.text, data.note)
+            rule_rows.setProperty(data.row, "active", was_active)
+            verify(!note.visible)
+        }
+
         function test_rows_raise_their_actions() {
             const page = make()
             waitForRendering(page)
