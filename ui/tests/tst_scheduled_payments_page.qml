@@ -1233,12 +1233,21 @@ Item {
                                 rule_editor_kind: data.kind })
             waitForRendering(page)
             const editor = findChild(page, "rule_editor").item
-            const seen = []
-            for (let step = 0; step < data.order.length; ++step) {
+            // It opens in its first field, the kind; the close button lies before.
+            const first = data.order.indexOf("editor_kind")
+            const seen = [focus_holder(editor, data.order)]
+            for (let step = first + 1; step < data.order.length; ++step) {
                 keyClick(Qt.Key_Tab)
                 seen.push(focus_holder(editor, data.order))
             }
-            compare(seen, data.order)
+            compare(seen, data.order.slice(first))
+            findChild(editor, "editor_kind").forceActiveFocus()
+            const back = []
+            for (let step = 0; step < first; ++step) {
+                keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+                back.unshift(focus_holder(editor, data.order))
+            }
+            compare(back, data.order.slice(0, first))
         }
 
         function test_text_typed_after_tab_from_the_start_date_reaches_the_end_date() {
