@@ -200,27 +200,30 @@ Item {
             verify(findChild(made.dialog, "cancel_button").focused)
         }
 
-        // Tab goes round the question's two buttons and the question itself, never to what
-        // lies behind it; Return then presses the button reached.
+        // Tab goes round the question's two buttons, never to what lies behind it nor to the
+        // card, which draws no ring; Return then presses the button reached.
         function test_tab_goes_round_the_buttons() {
             const made = make({})
             const focused = () => ["cancel_button", "confirm_button"].find(
                                       (name) => findChild(findChild(made.dialog, name), "focus_scope").activeFocus)
                                   || (findChild(made.dialog, "focus_scope").activeFocus ? "dialog" : "")
             compare(focused(), "cancel_button")
-            for (const expected of ["confirm_button", "dialog", "cancel_button", "confirm_button"]) {
+            for (const expected of ["confirm_button", "cancel_button", "confirm_button"]) {
                 keyClick(Qt.Key_Tab)
                 compare(focused(), expected)
             }
             keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
             compare(focused(), "cancel_button")
             keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
-            compare(focused(), "dialog")
-            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
             compare(focused(), "confirm_button")
             keyClick(Qt.Key_Return)
             compare(made.confirms.count, 1)
             compare(made.cancels.count, 0)
+            // From the card itself (after a press on it) Tab goes to a button.
+            const card = findChild(made.dialog, "card")
+            mouseClick(made.dialog, card.x + 30, card.y + 10)
+            keyClick(Qt.Key_Tab)
+            verify(focused() === "cancel_button" || focused() === "confirm_button", focused())
         }
 
         function test_clicks_outside_the_buttons_reach_nothing() {

@@ -215,7 +215,8 @@ Item {
         objectName: "focus_scope"
         anchors.fill: parent
         focus: true
-        activeFocusOnTab: true
+        // Tab goes round the buttons alone: the card itself draws no ring.
+        activeFocusOnTab: false
         Keys.onPressed: (event) => {
             event.accepted = true
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) root.cancel()

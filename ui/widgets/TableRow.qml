@@ -153,8 +153,21 @@ Rectangle {
                     readonly property bool hovered: badge_hover.hovered
                     readonly property color tone_colour: badge.tone === "success" ? Theme.success
                                                        : badge.tone === "danger" ? Theme.error : Theme.warning
-                    border.width: badge_focus.activeFocus || badge.hovered ? 1 : 0
-                    border.color: badge_focus.activeFocus ? Theme.accent : badge.tone_colour
+                    border.width: badge.hovered ? 1 : 0
+                    border.color: badge.tone_colour
+
+                    Loader {
+                        objectName: "focus_ring"
+                        active: badge_focus.activeFocus
+                        width: badge.width
+                        height: 24
+                        sourceComponent: Rectangle {
+                            color: "transparent"
+                            radius: 4
+                            border.width: 1
+                            border.color: Theme.accent
+                        }
+                    }
 
                     Text {
                         objectName: "status_badge_text"
