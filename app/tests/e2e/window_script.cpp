@@ -210,6 +210,7 @@ Qt::Key key_named(const QString& name) {
     if (name == QLatin1String("Escape")) return Qt::Key_Escape;
     if (name == QLatin1String("Return")) return Qt::Key_Return;
     if (name == QLatin1String("Tab")) return Qt::Key_Tab;
+    if (name == QLatin1String("Down")) return Qt::Key_Down;
     return Qt::Key_unknown;
 }
 
@@ -367,6 +368,10 @@ private:
             } else {
                 type_text(view, field.value(2));
             }
+            return acted();
+        }
+        if (verb == QLatin1String("type_here")) {
+            type_text(view, field.value(1));
             return acted();
         }
         if (verb == QLatin1String("key")) {

@@ -17,7 +17,8 @@
 //                                item's written <path>:<property>, changed), as under the hand of a user whose program
 //                                answers quickly, or after 25 ticks when the first click changed nothing
 //   type <path> <text>           click the field, select all, type the text
-//   key <name>                   Escape, Return, Tab
+//   type_here <text>             types the text into whatever holds the keyboard, clicking nothing
+//   key <name>                   Escape, Return, Tab, Down
 //   choose <path> <text>         open a combo box and click its entry showing <text>
 //   scroll <path> <y>            set the content position of a list (as a wheel would)
 //   scroll_to_ends               scroll every shown list and page down to its end
