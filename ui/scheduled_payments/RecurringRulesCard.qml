@@ -92,15 +92,17 @@ Rectangle {
     border.color: Theme.border
     clip: true
 
+    // The heading's line stops short of the note beside it.
     SectionHeading {
         objectName: "rules_heading"
         x: 16
         y: 12
-        width: root.width - 32
+        width: root.width - 32 - (switch_note.visible ? switch_note.width + 12 : 0)
         title: qsTr("Règles récurrentes")
     }
 
     Text {
+        id: switch_note
         objectName: "rules_switch_note"
         visible: root.switch_shown
         anchors.right: parent.right

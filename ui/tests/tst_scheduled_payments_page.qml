@@ -413,7 +413,11 @@ Item {
             verify(!note.visible, "nothing said before the switch is saved")
             if (data.saved) rule_rows.setProperty(data.row, "active", !was_active)
             compare(note.visible, data.saved)
-            if (data.saved) compare(note.text, data.note)
+            if (data.saved) {
+                compare(note.text, data.note)
+                const heading = findChild(page, "rules_heading")
+                verify(heading.x + heading.width <= note.x, "the heading's line stops before the note")
+            }
             rule_rows.setProperty(data.row, "active", was_active)
             verify(!note.visible)
         }
