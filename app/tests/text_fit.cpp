@@ -936,6 +936,33 @@ QString focus_out_of_view(QQuickWindow& window) {
     return out_of_view(*focus);
 }
 
+// Whether `item` is a field the user types in.
+bool is_typed_field(const QQuickItem& item) {
+    return item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+}
+
+QString focus_unringed(QQuickWindow& window) {
+    const QQuickItem* const focus = window.activeFocusItem();
+    if (focus == nullptr || focus == window.contentItem() || is_typed_field(*focus)) return {};
+    constexpr int kLevels = 3;
+    int level = 0;
+    for (const QQuickItem* at = focus; at != nullptr && level <= kLevels; at = at->parentItem(), ++level) {
+        if (at->inherits("QQuickControl")) {
+            return at->property("visualFocus").toBool()
+                       ? QString()
+                       : QStringLiteral("%1: a control that shows no visual focus").arg(part_name(*focus));
+        }
+        for (const QQuickItem* child : at->childItems()) {
+            if (child->objectName() != QLatin1String("focus_ring")) continue;
+            const auto* const ring = child->property("item").value<QQuickItem*>();
+            const bool drawn = child->isVisible() && (ring != nullptr ? ring->isVisible() : child->width() > 0);
+            return drawn ? QString() : QStringLiteral("%1: its focus ring is not drawn").arg(part_name(*focus));
+        }
+    }
+    return QStringLiteral("%1: takes the keyboard and draws no focus ring").arg(part_name(*focus));
+}
+
+
 bool wholly_in_view(const QQuickItem& item) {
     const QRectF box = scene_box(item);
     const QRectF window = scene_box(*item.window()->contentItem());

@@ -54,6 +54,15 @@ namespace quillmoor::app::testing {
 // item) is seen where the control around it is drawn.
 [[nodiscard]] QString focus_out_of_view(QQuickWindow& window);
 
+// Why the window's keyboard focus does not show where it is, or nothing. A field shows its
+// caret; a toolkit control shows its focus while it reports a visual focus; the program's own
+// buttons and badges draw a ring named "focus_ring" beside the zero-wide item that takes their
+// keys, loaded while they hold the focus. Anything else that takes the keyboard shows nothing.
+[[nodiscard]] QString focus_unringed(QQuickWindow& window);
+
+// Whether `item` is a field the user types in.
+[[nodiscard]] bool is_typed_field(const QQuickItem& item);
+
 // Whether the whole of `item` is in view: inside its window and every ancestor that clips
 // it, nothing of it scrolled away by a list or a page around it.
 [[nodiscard]] bool wholly_in_view(const QQuickItem& item);

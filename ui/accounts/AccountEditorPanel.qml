@@ -393,10 +393,12 @@ Rectangle {
         }
     }
 
-    // Escape closes the editor as "Annuler" does; Return in a field saves.
+    // Escape closes the editor as "Annuler" does; Return in a field saves. It opens with the
+    // focus in the account's name, so that a name typed at once goes there.
     FormKeys {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
         modal: root.page.editor_over_page
+        first_focus: name_input
         enter_enabled: true
         onEscape_pressed: if (!root.busy) root.page.account_editor_open = false
         onEnter_pressed: if (save_button.enabled) save_button.clicked()

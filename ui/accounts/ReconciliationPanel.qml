@@ -225,10 +225,12 @@ Rectangle {
     }
 
     // Escape closes the panel as "Annuler" does; Return in a field computes the gap, as
-    // "Calculer l’écart" does: confirming stays a press of its own.
+    // "Calculer l’écart" does: confirming stays a press of its own. It opens with the focus
+    // in its first field, the account.
     FormKeys {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
         modal: root.page.editor_over_page
+        first_focus: account_choice
         enter_enabled: true
         onEscape_pressed: root.page.reconciliation_open = false
         onEnter_pressed: root.check()

@@ -102,7 +102,7 @@ Item {
     readonly property real least_held_width: TableColumns.least_held_width(root.table_columns) + 32 + 18
 
     signal edit_line(string line_id)
-    signal delete_line(string line_id)
+    signal delete_line(string line_id, string name)
 
     // At the least, the heading, the titles and a whole line (two rows where they are stacked):
     // a short window scrolls the page to them.
@@ -230,7 +230,7 @@ Item {
                         first_row.edit_label_room: root.edit_label_room
                         enabled: root.actions_enabled
                         onEdit: root.edit_line(line.model.id)
-                        onRemove: root.delete_line(line.model.id)
+                        onRemove: root.delete_line(line.model.id, line.model.name)
                     }
                     // qmllint enable unqualified
                 }

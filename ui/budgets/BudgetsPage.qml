@@ -39,6 +39,8 @@ Item {
     property int locale_index: 0
     // The line awaiting the delete confirmation; empty when none.
     property string line_to_delete: ""
+    // The category of the line asked about, which the question names.
+    property string line_to_delete_name: ""
 
     readonly property bool busy: root.loading || root.saving || root.deleting || root.copying
     // The line editor is 360 px wide, narrower (down to 280) where the table beside it would
@@ -341,7 +343,10 @@ Item {
                 // What the column has left under the cells above the table, less the bottom padding.
                 available_height: root.height - 24 - (table.y + main_column.y)
                 onEdit_line: (line_id) => root.open_line(line_id)
-                onDelete_line: (line_id) => root.line_to_delete = line_id
+                onDelete_line: (line_id, name) => {
+                    root.line_to_delete_name = name
+                    root.line_to_delete = line_id
+                }
             }
 
             BudgetsEmptyState {
@@ -391,7 +396,7 @@ Item {
         anchors.fill: parent
         // qmllint disable unqualified
         sourceComponent: ConfirmDialog {
-            title: qsTr("Supprimer cette ligne du budget ?")
+            title: qsTr("Supprimer la ligne du budget \"%1\" ?").arg(root.line_to_delete_name)
             message: qsTr("Les transactions et la catégorie ne seront pas supprimées.")
             confirm_text: qsTr("Supprimer")
             Component.onCompleted: take_focus()

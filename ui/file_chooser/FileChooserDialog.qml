@@ -44,7 +44,14 @@ Item {
     signal file_name_submitted(string name)
     signal entry_activated(string path, bool is_folder)
 
-    Component.onCompleted: key_scope.forceActiveFocus()
+    // In save mode the name of the file to create is what the user types first.
+    Component.onCompleted: {
+        if (dialog.save_mode && file_name_field.item) {
+            (file_name_field.item as FileNameField).take_focus()
+        } else {
+            key_scope.forceActiveFocus()
+        }
+    }
 
     // A new listing keeps the scroll offset of the previous one, pulled back so that the
     // last row ends at the bottom edge when the new rows are fewer.
@@ -86,6 +93,25 @@ Item {
         }
     }
 
+    // Up and Down move the selection to the entry above or below (from none, to the first or the
+    // last), as a click on it does, and bring it into view.
+    function move_selection(step) {
+        if (dialog.busy || listing.count === 0) {
+            return
+        }
+        let current = -1
+        for (let index = 0; index < listing.count && current < 0; ++index) {
+            listing.positionViewAtIndex(index, ListView.Contain)
+            const row = listing.itemAtIndex(index) as FileEntryRow
+            if (row && row.path === dialog.selected_path) current = index
+        }
+        const next = current < 0 ? (step > 0 ? 0 : listing.count - 1)
+                                 : Math.max(0, Math.min(listing.count - 1, current + step))
+        listing.positionViewAtIndex(next, ListView.Contain)
+        const row = listing.itemAtIndex(next) as FileEntryRow
+        if (row) row.click()
+    }
+
     // The typed path is passed on as it is; the host decides what it means.
     function accept_typed_path() {
         dialog.navigate(0, dialog.path_text)
@@ -111,6 +137,10 @@ Item {
         }
         if (alt && event.key === Qt.Key_Up) {
             dialog.navigate(3, "")
+            return true
+        }
+        if (!alt && !control && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
+            dialog.move_selection(event.key === Qt.Key_Down ? 1 : -1)
             return true
         }
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {

@@ -12,6 +12,8 @@ RowLayout {
     property string placeholder: ""
     property bool busy: false
 
+    function take_focus() { input.forceActiveFocus() }
+
     signal edited(string text)
     signal submitted()
 

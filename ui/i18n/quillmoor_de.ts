@@ -2977,6 +2977,10 @@
         <translation>Diese Budgetzeile löschen?</translation>
     </message>
     <message>
+        <source>Supprimer la ligne du budget "%1" ?</source>
+        <translation>Budgetzeile "%1" löschen?</translation>
+    </message>
+    <message>
         <source>Les transactions et la catégorie ne seront pas supprimées.</source>
         <translation>Buchungen und Kategorie bleiben erhalten.</translation>
     </message>
@@ -3141,6 +3145,22 @@
 </context>
 <context>
     <name>RecurringRulesCard</name>
+    <message>
+        <source>Activer la règle</source>
+        <translation>Regel aktivieren</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Regel deaktivieren</translation>
+    </message>
+    <message>
+        <source>Règle "%1" activée.</source>
+        <translation>Regel "%1" aktiviert.</translation>
+    </message>
+    <message>
+        <source>Règle "%1" désactivée.</source>
+        <translation>Regel "%1" deaktiviert.</translation>
+    </message>
     <message>
         <source>Règles récurrentes</source>
         <translation>Wiederkehrende Regeln</translation>

@@ -2977,6 +2977,10 @@
         <translation>Delete this budget line?</translation>
     </message>
     <message>
+        <source>Supprimer la ligne du budget "%1" ?</source>
+        <translation>Delete the budget line "%1"?</translation>
+    </message>
+    <message>
         <source>Les transactions et la catégorie ne seront pas supprimées.</source>
         <translation>Transactions and the category will be kept.</translation>
     </message>
@@ -3141,6 +3145,22 @@
 </context>
 <context>
     <name>RecurringRulesCard</name>
+    <message>
+        <source>Activer la règle</source>
+        <translation>Activate rule</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Deactivate rule</translation>
+    </message>
+    <message>
+        <source>Règle "%1" activée.</source>
+        <translation>Rule "%1" activated.</translation>
+    </message>
+    <message>
+        <source>Règle "%1" désactivée.</source>
+        <translation>Rule "%1" deactivated.</translation>
+    </message>
     <message>
         <source>Règles récurrentes</source>
         <translation>Recurring rules</translation>

@@ -2977,6 +2977,10 @@
         <translation>¿Eliminar esta línea del presupuesto?</translation>
     </message>
     <message>
+        <source>Supprimer la ligne du budget "%1" ?</source>
+        <translation>¿Eliminar la línea del presupuesto "%1"?</translation>
+    </message>
+    <message>
         <source>Les transactions et la catégorie ne seront pas supprimées.</source>
         <translation>Los movimientos y la categoría se conservarán.</translation>
     </message>
@@ -3141,6 +3145,22 @@
 </context>
 <context>
     <name>RecurringRulesCard</name>
+    <message>
+        <source>Activer la règle</source>
+        <translation>Activar regla</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Desactivar regla</translation>
+    </message>
+    <message>
+        <source>Règle "%1" activée.</source>
+        <translation>Regla "%1" activada.</translation>
+    </message>
+    <message>
+        <source>Règle "%1" désactivée.</source>
+        <translation>Regla "%1" desactivada.</translation>
+    </message>
     <message>
         <source>Règles récurrentes</source>
         <translation>Reglas recurrentes</translation>

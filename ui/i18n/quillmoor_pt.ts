@@ -2977,6 +2977,10 @@
         <translation>Eliminar esta linha do orçamento?</translation>
     </message>
     <message>
+        <source>Supprimer la ligne du budget "%1" ?</source>
+        <translation>Eliminar a linha do orçamento "%1"?</translation>
+    </message>
+    <message>
         <source>Les transactions et la catégorie ne seront pas supprimées.</source>
         <translation>As operações e a categoria serão mantidas.</translation>
     </message>
@@ -3141,6 +3145,22 @@
 </context>
 <context>
     <name>RecurringRulesCard</name>
+    <message>
+        <source>Activer la règle</source>
+        <translation>Ativar regra</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Desativar regra</translation>
+    </message>
+    <message>
+        <source>Règle "%1" activée.</source>
+        <translation>Regra "%1" ativada.</translation>
+    </message>
+    <message>
+        <source>Règle "%1" désactivée.</source>
+        <translation>Regra "%1" desativada.</translation>
+    </message>
     <message>
         <source>Règles récurrentes</source>
         <translation>Regras recorrentes</translation>

@@ -9,7 +9,8 @@ import "list_position.js" as ListPosition
 
 // The card of the recurring rules: its heading, the column header that scrolls away with
 // the rows, and one row per rule with its status badge (a click switches the rule) and
-// "✎ Modifier". Rows hold no state: the badge shows the stored flag.
+// "✎ Modifier". Rows hold no state: the badge shows the stored flag. Once a click on a badge
+// has switched its rule, the heading's line says so while the rule shows the state asked for.
 Rectangle {
     id: root
 
@@ -17,6 +18,13 @@ Rectangle {
 
     property var rules: null
     property bool actions_enabled: true
+
+    // The rule last switched by its badge, the state asked for and its label; the note shows
+    // while that rule's row stands in that state (the switch saved), and never after a refusal.
+    property string switched_rule_id: ""
+    property bool switched_to_active: false
+    property string switched_label: ""
+    property bool switch_shown: false
 
     // The labels and accounts take the room of the longest one, up to a bound, the
     // frequencies, amounts and states theirs whole at their size. Short of room the accounts,
@@ -84,12 +92,33 @@ Rectangle {
     border.color: Theme.border
     clip: true
 
+    // The heading's line stops short of the note beside it.
     SectionHeading {
         objectName: "rules_heading"
         x: 16
         y: 12
-        width: root.width - 32
+        width: root.width - 32 - (switch_note.visible ? switch_note.width + 12 : 0)
         title: qsTr("Règles récurrentes")
+    }
+
+    Text {
+        id: switch_note
+        objectName: "rules_switch_note"
+        visible: root.switch_shown
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 12
+        height: 24
+        width: Math.min(implicitWidth, root.width / 2)
+        text: (root.switched_to_active ? qsTr("Règle \"%1\" activée.") : qsTr("Règle \"%1\" désactivée."))
+              .arg(root.switched_label)
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        color: Theme.text_muted
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideMiddle
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     ListView {
@@ -145,8 +174,22 @@ Rectangle {
             first_row.edit_label_room: root.edit_label_room
             first_row.status_badge_success: row.model.active
             first_row.status_badge_interactive: root.actions_enabled
+            first_row.status_badge_tooltip: row.model.active ? qsTr("Désactiver la règle") : qsTr("Activer la règle")
             first_row.show_edit: true
-            onStatus_clicked: root.toggle_rule(row.model.id, !row.model.active)
+            onStatus_clicked: {
+                root.switched_rule_id = row.model.id
+                root.switched_to_active = !row.model.active
+                root.switched_label = row.model.label
+                root.toggle_rule(row.model.id, !row.model.active)
+            }
+
+            Binding {
+                target: root
+                property: "switch_shown"
+                value: true
+                when: row.model.id === root.switched_rule_id && row.model.active === root.switched_to_active
+                restoreMode: Binding.RestoreValue
+            }
             onEdit: root.edit_rule(row.model.id)
         }
         // qmllint enable unqualified

@@ -329,6 +329,36 @@ Item {
             compare(findChild(page, "editor_shade").visible, !!data.over)
         }
 
+        // Either panel opens with the keyboard in its first field, beside the table and over
+        // it, opened with the page or later: a name typed at once goes into the account's name.
+        function test_side_panels_open_on_their_first_field_data() {
+            return [
+                { tag: "editor", flag: "account_editor_open", field: "name_field", width: 1200, typed: true },
+                { tag: "editor over the page", flag: "account_editor_open", field: "name_field", width: 900, typed: true },
+                { tag: "editor opened later", flag: "account_editor_open", field: "name_field", width: 1200, later: true,
+                  typed: true },
+                { tag: "reconciliation", flag: "reconciliation_open", field: "account_choice", width: 1200 },
+                { tag: "reconciliation opened later", flag: "reconciliation_open", field: "account_choice", width: 1200,
+                  later: true },
+            ]
+        }
+        function test_side_panels_open_on_their_first_field(data) {
+            const properties = { width: data.width, accounts: three_accounts }
+            if (!data.later) properties[data.flag] = true
+            const page = make(properties)
+            if (data.later) {
+                page.forceActiveFocus()
+                page[data.flag] = true
+            }
+            const field = findChild(page, data.field)
+            tryVerify(() => field.activeFocus, 1000, "the panel opens on " + data.field)
+            if (data.typed) {
+                keyClick(Qt.Key_L)
+                keyClick(Qt.Key_A)
+                compare(field.text, "la")
+            }
+        }
+
         function test_editor_texts_and_notices() {
             const page = make({ account_editor_open: true, account_owner_choices: owners })
             compare(findChild(page, "editor_title").text, "Nouveau compte")

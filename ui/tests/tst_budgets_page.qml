@@ -588,7 +588,8 @@ Item {
             row.remove()
             compare(page.line_to_delete, "l-2")
             const dialog = findChild(page, "delete_confirmation").item
-            compare(findChild(dialog, "title").text, "Supprimer cette ligne du budget ?")
+            compare(findChild(dialog, "title").text, "Supprimer la ligne du budget \"Logement\" ?",
+                    "the question names the line it deletes")
             dialog.confirm()
             compare(removed.count, 1)
             compare(removed.signalArguments[0][0], "l-2")
@@ -596,6 +597,26 @@ Item {
             row.remove()
             findChild(page, "delete_confirmation").item.cancel()
             compare(removed.count, 1)
+        }
+
+        // Whichever line and language, the delete question names the line it deletes.
+        function test_delete_question_names_its_line_data() {
+            return [
+                { tag: "fr", language: "fr", row: 0, title: "Supprimer la ligne du budget \"Loisirs\" ?" },
+                { tag: "en", language: "en", row: 2, title: "Delete the budget line \"Santé\"?" },
+                { tag: "es", language: "es", row: 3, title: "¿Eliminar la línea del presupuesto \"Auto\"?" },
+                { tag: "pt", language: "pt", row: 1, title: "Eliminar a linha do orçamento \"Logement\"?" },
+                { tag: "de", language: "de", row: 0, title: "Budgetzeile \"Loisirs\" löschen?" },
+            ]
+        }
+
+        function test_delete_question_names_its_line(data) {
+            UiLanguage.select(data.language)
+            const page = with_lines({})
+            findChild(page, "budget_row_" + data.row).remove()
+            const dialog = findChild(page, "delete_confirmation").item
+            compare(findChild(dialog, "title").text, data.title)
+            dialog.cancel()
         }
 
         function test_legend_counts_data() {

@@ -155,35 +155,75 @@ Item {
             compare(made.confirms.count, 3)
         }
 
-        function test_keys_escape_cancels_and_nothing_else_acts() {
-            const made = make({})
-            verify(findChild(made.dialog, "focus_scope").activeFocus, "focused without a click")
-            keyClick(Qt.Key_Return)
-            keyClick(Qt.Key_A)
-            compare(made.confirms.count, 0)
-            compare(made.cancels.count, 0)
-            keyClick(Qt.Key_Escape)
-            compare(made.cancels.count, 1)
+        // The question opens with the keyboard on its safe answer, ringed: Return then answers
+        // Cancel, as it does wherever no button holds the focus (after a press on the card);
+        // Escape cancels; no other key acts.
+        function test_keys_data() {
+            return [
+                { tag: "as opened", press_card: false, theme: 0 },
+                { tag: "as opened, dark", press_card: false, theme: 4 },
+                { tag: "after a press on the card", press_card: true, theme: 0 },
+            ]
         }
 
-        // Tab goes round the question's two buttons and the question itself, never to what
-        // lies behind it; Return then presses the button reached.
+        function test_keys(data) {
+            Theme.theme_index = data.theme
+            const made = make({})
+            const cancel = findChild(made.dialog, "cancel_button")
+            if (data.press_card) {
+                const card = findChild(made.dialog, "card")
+                mouseClick(made.dialog, card.x + 30, card.y + 10)
+                verify(findChild(made.dialog, "focus_scope").activeFocus, "the press takes the focus to the card")
+            } else {
+                verify(cancel.focused, "opened on its safe answer without a click")
+                const ring = findChild(cancel, "focus_ring")
+                verify(ring.active && ring.item.visible, "the safe answer shows its ring")
+                same_colour(ring.item.border.color, Theme.accent, "ring")
+            }
+            keyClick(Qt.Key_A)
+            compare(made.confirms.count + made.cancels.count, 0, "a letter does nothing")
+            keyClick(Qt.Key_Return)
+            compare(made.confirms.count, 0)
+            compare(made.cancels.count, 1, "Return answers the safe answer")
+            keyClick(Qt.Key_Enter)
+            compare(made.cancels.count, 2)
+            keyClick(Qt.Key_Escape)
+            compare(made.cancels.count, 3)
+            compare(made.confirms.count, 0)
+        }
+
+        // A host giving the question the focus once created puts it on the safe answer too.
+        function test_take_focus_lands_on_the_safe_answer() {
+            const made = make({})
+            scene.forceActiveFocus()
+            made.dialog.take_focus()
+            verify(findChild(made.dialog, "cancel_button").focused)
+        }
+
+        // Tab goes round the question's two buttons, never to what lies behind it nor to the
+        // card, which draws no ring; Return then presses the button reached.
         function test_tab_goes_round_the_buttons() {
             const made = make({})
             const focused = () => ["cancel_button", "confirm_button"].find(
                                       (name) => findChild(findChild(made.dialog, name), "focus_scope").activeFocus)
                                   || (findChild(made.dialog, "focus_scope").activeFocus ? "dialog" : "")
-            for (const expected of ["cancel_button", "confirm_button", "dialog", "cancel_button"]) {
+            compare(focused(), "cancel_button")
+            for (const expected of ["confirm_button", "cancel_button", "confirm_button"]) {
                 keyClick(Qt.Key_Tab)
                 compare(focused(), expected)
             }
             keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
-            compare(focused(), "dialog")
+            compare(focused(), "cancel_button")
             keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
             compare(focused(), "confirm_button")
             keyClick(Qt.Key_Return)
             compare(made.confirms.count, 1)
             compare(made.cancels.count, 0)
+            // From the card itself (after a press on it) Tab goes to a button.
+            const card = findChild(made.dialog, "card")
+            mouseClick(made.dialog, card.x + 30, card.y + 10)
+            keyClick(Qt.Key_Tab)
+            verify(focused() === "cancel_button" || focused() === "confirm_button", focused())
         }
 
         function test_clicks_outside_the_buttons_reach_nothing() {

@@ -347,6 +347,50 @@ Item {
             compare(close.count, 1)
         }
 
+        // Up and Down move the selection through the listing as clicks would (a file's name
+        // going into the name field in save mode), stopping at its ends; Return then opens it.
+        function test_arrow_keys_move_the_selection_data() {
+            return [
+                { tag: "down from none", keys: [Qt.Key_Down], path: "/home/u/Documents" },
+                { tag: "up from none", keys: [Qt.Key_Up], path: "/home/u/odd" },
+                { tag: "down twice", keys: [Qt.Key_Down, Qt.Key_Down], path: "/home/u/menage.sqlite" },
+                { tag: "stops at the end", keys: [Qt.Key_Up, Qt.Key_Down], path: "/home/u/odd" },
+                { tag: "stops at the start", keys: [Qt.Key_Down, Qt.Key_Up, Qt.Key_Up], path: "/home/u/Documents" },
+                { tag: "save mode fills the name", keys: [Qt.Key_Down, Qt.Key_Down], path: "/home/u/menage.sqlite",
+                  save: true, name: "menage.sqlite" },
+            ]
+        }
+
+        function test_arrow_keys_move_the_selection(data) {
+            const dialog = make_dialog({ save_mode: !!data.save })
+            const activated = spy_on(dialog, "entry_activated")
+            findChild(dialog, "key_scope").forceActiveFocus()
+            for (const key of data.keys) keyClick(key)
+            compare(dialog.selected_path, data.path)
+            if (data.save) {
+                compare(dialog.file_name, data.name)
+            } else {
+                compare(dialog.selected_is_folder, data.path === "/home/u/Documents")
+                keyClick(Qt.Key_Return)
+                compare(activated.count + (dialog.selected_is_folder ? 1 : 0), 1, "Return opens the selection")
+            }
+        }
+
+        // In save mode the dialog opens with the keyboard in the file's name: a name typed at
+        // once goes there, and Return hands it to the host.
+        function test_save_mode_opens_in_the_file_name() {
+            const dialog = make_dialog({ save_mode: true, file_name: "" })
+            const submitted = spy_on(dialog, "file_name_submitted")
+            const input = findChild(dialog, "file_name_input")
+            verify(input.activeFocus, "the file name has the focus")
+            keyClick(Qt.Key_M)
+            keyClick(Qt.Key_A)
+            compare(dialog.file_name, "ma")
+            keyClick(Qt.Key_Return)
+            compare(submitted.count, 1)
+            compare(submitted.signalArguments[0][0], "ma")
+        }
+
         function test_busy_buttons_and_close() {
             const dialog = make_dialog({ busy: true })
             const close = spy_on(dialog, "close_requested")

@@ -257,23 +257,26 @@ Item {
         }
 
         // A panel opened, or shown again, answers its keys at once, before anything inside it
-        // was clicked; Tab then starts at its first control, not at the page's.
+        // was clicked, with the keyboard in its first field: a letter typed at once lands there,
+        // and Tab goes on to its next control, not to the page's.
         function test_an_opened_panel_takes_the_focus_data() {
             return [{ tag: "modal", modal: true }, { tag: "side panel", modal: false }]
         }
         function test_an_opened_panel_takes_the_focus(data) {
             const fixture = make({ modal: data.modal })
-            compare(focused_name(fixture), "panel")
+            compare(focused_name(fixture), "first_field")
             keyClick(Qt.Key_Escape)
             compare(fixture.escapes, 1)
+            keyClick(Qt.Key_K)
+            compare(findChild(fixture, "first_field").text, "k", "typed into the first field")
             keyClick(Qt.Key_Tab)
-            compare(focused_name(fixture), "first_field")
+            compare(focused_name(fixture), "second_field")
             fixture.panel_shown = false
             focus_target(fixture, "behind_after").forceActiveFocus()
             fixture.panel_shown = true
-            compare(focused_name(fixture), "panel")
-            keyClick(Qt.Key_Tab)
             compare(focused_name(fixture), "first_field")
+            keyClick(Qt.Key_Tab)
+            compare(focused_name(fixture), "second_field")
         }
 
         function test_a_part_of_the_page_leaves_the_focus_where_it_is() {

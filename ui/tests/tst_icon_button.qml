@@ -66,6 +66,32 @@ Item {
             compare(made.spy.count, 3)
         }
 
+        // Tab reaches the button and Return presses it: its ring shows where the keyboard is,
+        // in the accent colour of the theme shown, and goes when the focus leaves.
+        function test_focus_draws_the_ring_data() {
+            return [
+                { tag: "light", theme: 0 },
+                { tag: "dark", theme: 4 },
+            ]
+        }
+
+        function test_focus_draws_the_ring(data) {
+            Theme.theme_index = data.theme
+            const button = make({}).button
+            const ring = findChild(button, "focus_ring")
+            verify(ring, "the button has a focus ring")
+            verify(!ring.active, "no ring without the focus")
+            findChild(button, "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            verify(button.focused)
+            verify(ring.active && ring.item.visible, "the focused button draws its ring")
+            verify(Qt.colorEqual(ring.item.border.color, Theme.accent))
+            compare(ring.item.border.width, 1)
+            compare(ring.width, 32)
+            compare(ring.height, 32)
+            scene.forceActiveFocus()
+            verify(!ring.active, "the ring goes with the focus")
+        }
+
         function test_disabled_does_nothing() {
             const made = make({ enabled: false })
             mouseMove(made.button, 17, 17)

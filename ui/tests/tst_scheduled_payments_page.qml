@@ -386,6 +386,42 @@ Item {
             compare(findChild(dialog, "post_split_line_0").text, data.line)
         }
 
+        // The state button names what a click does; once its rule stands in the state asked
+        // for, the card says what happened; a switch refused (the rule unchanged) says nothing.
+        function test_state_button_says_what_it_does_and_did_data() {
+            return [
+                { tag: "deactivate", row: 0, tip: "Désactiver la règle", saved: true,
+                  note: "Règle \"Loyer\" désactivée." },
+                { tag: "activate", row: 1, tip: "Activer la règle", saved: true,
+                  note: "Règle \"Virement · Épargne\" activée." },
+                { tag: "refused", row: 0, tip: "Désactiver la règle", saved: false },
+                { tag: "english", row: 0, tip: "Deactivate rule", saved: true, note: "Rule \"Loyer\" deactivated.",
+                  language: "en" },
+            ]
+        }
+
+        function test_state_button_says_what_it_does_and_did(data) {
+            if (data.language) verify(UiLanguage.select(data.language))
+            const page = make()
+            waitForRendering(page)
+            const was_active = rule_rows.get(data.row).active
+            const rule_row = findChild(page, "rule_row_" + data.row)
+            compare(rule_row.status_badge_tooltip, data.tip)
+            const note = findChild(page, "rules_switch_note")
+            verify(!note.visible, "nothing said before a click")
+            rule_row.status_clicked()
+            verify(!note.visible, "nothing said before the switch is saved")
+            if (data.saved) rule_rows.setProperty(data.row, "active", !was_active)
+            compare(note.visible, data.saved)
+            if (data.saved) {
+                compare(note.text, data.note)
+                const heading = findChild(page, "rules_heading")
+                verify(heading.x + heading.width <= note.x, "the heading's line stops before the note")
+            }
+            rule_rows.setProperty(data.row, "active", was_active)
+            verify(!note.visible)
+        }
+
         function test_rows_raise_their_actions() {
             const page = make()
             waitForRendering(page)
@@ -1201,12 +1237,21 @@ Item {
                                 rule_editor_kind: data.kind })
             waitForRendering(page)
             const editor = findChild(page, "rule_editor").item
-            const seen = []
-            for (let step = 0; step < data.order.length; ++step) {
+            // It opens in its first field, the kind; the close button lies before.
+            const first = data.order.indexOf("editor_kind")
+            const seen = [focus_holder(editor, data.order)]
+            for (let step = first + 1; step < data.order.length; ++step) {
                 keyClick(Qt.Key_Tab)
                 seen.push(focus_holder(editor, data.order))
             }
-            compare(seen, data.order)
+            compare(seen, data.order.slice(first))
+            findChild(editor, "editor_kind").forceActiveFocus()
+            const back = []
+            for (let step = 0; step < first; ++step) {
+                keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+                back.unshift(focus_holder(editor, data.order))
+            }
+            compare(back, data.order.slice(0, first))
         }
 
         function test_text_typed_after_tab_from_the_start_date_reaches_the_end_date() {

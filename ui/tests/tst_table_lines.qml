@@ -233,7 +233,8 @@ Item {
             const shared = { amount_sign: 2, danger: true, compact: true, progress_percent: 40,
                              progress_warning: true, progress_over: true, status_tone: 1,
                              status_badge_max_width: 60, status_badge_interactive: true,
-                             status_badge_danger: true, status_badge_success: true }
+                             status_badge_danger: true, status_badge_success: true,
+                             status_badge_tooltip: "Désactiver la règle" }
             for (const [name, value] of Object.entries(shared)) {
                 first[name] = value
                 compare(figures[name], value, name + " on the figures' row")

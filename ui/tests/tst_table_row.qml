@@ -614,6 +614,54 @@ Item {
             compare(edits.count, 4)
         }
 
+        // A badge that takes clicks shows it is a button: the pointing hand and a frame in its
+        // tone under the pointer, a tooltip naming what a click does, the focus ring where the
+        // keyboard is, in both themes. A badge that takes none shows none of it.
+        function test_interactive_badge_shows_it_is_a_button_data() {
+            return [
+                { tag: "light", theme: 0 },
+                { tag: "dark", theme: 4 },
+            ]
+        }
+
+        function test_interactive_badge_shows_it_is_a_button(data) {
+            Theme.theme_index = data.theme
+            const row = make({ cells: texts_with({ 4: "Active" }), columns: badge_layout(200),
+                               status_badge_interactive: true, status_badge_success: true,
+                               status_badge_tooltip: "Désactiver la règle" })
+            const badge = part(row, 4, "status_badge").item
+            const touch = findChild(badge, "status_badge_touch").item
+            compare(findChild(badge, "status_badge_hover").cursorShape, Qt.PointingHandCursor)
+            compare(badge.border.width, 0)
+            waitForRendering(row)
+            mouseMove(badge, 20, 12)
+            mouseMove(badge, 22, 12)
+            tryVerify(() => badge.hovered)
+            compare(badge.border.width, 1, "a frame under the pointer")
+            same_colour(badge.border.color, Theme.success, "hover frame")
+            const tip = findChild(badge, "status_badge_tooltip").item
+            verify(tip, "a tooltip names what a click does")
+            compare(tip.text, "Désactiver la règle")
+            tryVerify(() => tip.shown, 2000)
+            compare(touch.Accessible.name, "Active · Désactiver la règle")
+            mouseMove(scene, 1, 1)
+            tryVerify(() => !badge.hovered)
+            const ring = findChild(badge, "focus_ring")
+            verify(!ring.active)
+            findChild(badge, "status_badge_focus").forceActiveFocus(Qt.TabFocusReason)
+            verify(ring.active && ring.item.visible, "the focus ring")
+            same_colour(ring.item.border.color, Theme.accent, "ring")
+            const clicks = spy(row, "status_clicked")
+            keyClick(Qt.Key_Return)
+            compare(clicks.count, 1)
+
+            const still = make({ cells: texts_with({ 4: "Active" }), columns: badge_layout(200),
+                                 status_badge_tooltip: "Désactiver la règle" })
+            const plain = part(still, 4, "status_badge").item
+            verify(!findChild(plain, "status_badge_touch").item)
+            verify(!findChild(plain, "status_badge_tooltip").item, "no tooltip on a badge that takes no click")
+        }
+
         function test_status_badge_geometry_and_tones_data() {
             return [
                 { tag: "warning", flags: {}, fill: "warning_soft", text: "warning" },
@@ -660,8 +708,9 @@ Item {
             mouseClick(badge, 50, 12)
             compare(clicks.count, 1)
             verify(findChild(badge, "status_badge_focus").activeFocus)
-            compare(badge.border.width, 1)
-            same_colour(badge.border.color, Theme.accent)
+            const ring = findChild(badge, "focus_ring")
+            verify(ring.active && ring.item.visible, "the focused badge draws its ring")
+            same_colour(ring.item.border.color, Theme.accent)
             keyClick(Qt.Key_Return)
             compare(clicks.count, 2)
             keyClick(Qt.Key_A)

@@ -30,6 +30,10 @@ Rectangle {
 
     signal clicked()
 
+    // Gives the button the keyboard focus, ringed, as Tab does: a question opening on its
+    // safe answer.
+    function take_focus() { focus_scope.forceActiveFocus(Qt.TabFocusReason) }
+
     implicitHeight: 34
     implicitWidth: 2 * root.horizontal_padding + content.icon_cell + label.implicitWidth
     radius: 6

@@ -5,8 +5,9 @@ import Quillmoor
 // The shared modal question before a destructive step: a dimmed layer over the host's area
 // that swallows every pointer event, and a centred card with a title, a message, an
 // optional note and status line, and Cancel and confirm buttons. It decides nothing and
-// never closes itself; Escape answers like Cancel, Tab goes round its buttons, and no other
-// key does anything.
+// never closes itself. It opens with the keyboard on Cancel, its safe answer, ringed; Return
+// answers the button holding the focus, and Cancel where none does (after a press on the card);
+// Escape answers like Cancel, Tab goes round its buttons, and no other key does anything.
 Item {
     id: root
 
@@ -40,8 +41,9 @@ Item {
     signal confirm()
     signal cancel()
 
-    // Gives the dialog the keyboard focus; hosts call it once the dialog is created.
-    function take_focus() { scope.forceActiveFocus() }
+    // Gives the dialog the keyboard focus, on its safe answer; hosts call it once the dialog is
+    // created.
+    function take_focus() { cancel_button.take_focus() }
 
     Rectangle {
         objectName: "backdrop"
@@ -82,6 +84,8 @@ Item {
         color: Theme.surface
         border.width: 1
         border.color: Theme.border_subtle
+        // A key that the focused button leaves goes no further than the question.
+        Keys.onPressed: (event) => event.accepted = true
 
         Column {
             id: content
@@ -204,14 +208,19 @@ Item {
     }
     // qmllint enable unqualified
 
-    // The dialog holds the focus here, where no other key does anything.
+    // The dialog holds the focus here when no button does: Return answers as Cancel does, and
+    // no other key does anything.
     FocusScope {
         id: scope
         objectName: "focus_scope"
         anchors.fill: parent
         focus: true
-        activeFocusOnTab: true
-        Keys.onPressed: (event) => event.accepted = true
+        // Tab goes round the buttons alone: the card itself draws no ring.
+        activeFocusOnTab: false
+        Keys.onPressed: (event) => {
+            event.accepted = true
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) root.cancel()
+        }
     }
 
     // Escape answers as Cancel does; Tab goes round the two buttons. Closed, the question
@@ -221,5 +230,5 @@ Item {
         onEscape_pressed: root.cancel()
     }
 
-    Component.onCompleted: scope.forceActiveFocus()
+    Component.onCompleted: root.take_focus()
 }

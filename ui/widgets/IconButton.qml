@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// A small square button showing only a tinted icon, with an optional tooltip. It has no
-// focus ring and no disabled tint: disabled, it only stops reacting.
+// A small square button showing only a tinted icon, with an optional tooltip. Reached by the
+// keyboard it draws the focus ring of every button; it has no disabled tint: disabled, it only
+// stops reacting.
 Rectangle {
     id: root
 
@@ -56,6 +57,25 @@ Rectangle {
         enabled: root.enabled
         activeFocusOnTab: root.tab_stop
         onActivated: root.clicked()
+    }
+
+    // Shown while the button holds the keyboard focus, as on every other button: Tab reaches it
+    // and Return presses it, so the user must see that it is the one.
+    Loader {
+        objectName: "focus_ring"
+        active: focus_scope.activeFocus
+        x: 1
+        y: 1
+        width: root.width - 2
+        height: 32
+        // qmllint disable unqualified
+        sourceComponent: Rectangle {
+            color: "transparent"
+            radius: 6
+            border.width: 1
+            border.color: Theme.accent
+        }
+        // qmllint enable unqualified
     }
 
     Loader {

@@ -75,6 +75,7 @@ Column {
             status_badge_interactive: first.status_badge_interactive
             status_badge_danger: first.status_badge_danger
             status_badge_success: first.status_badge_success
+            status_badge_tooltip: first.status_badge_tooltip
             onEdit: root.edit()
             onStatus_clicked: root.status_clicked()
 

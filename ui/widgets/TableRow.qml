@@ -40,6 +40,9 @@ Rectangle {
     property bool status_badge_interactive: false
     property bool status_badge_danger: false
     property bool status_badge_success: false
+    // What a click on an interactive badge does ("Désactiver la règle"), in a tooltip over it
+    // and to assistive technologies beside its word.
+    property string status_badge_tooltip: ""
 
     // The table's columns at the row's width (TableColumns.fit): a table computes them once for
     // its header and all its rows and gives them each; a row alone computes its own.
@@ -145,8 +148,26 @@ Rectangle {
                     radius: 4
                     color: badge.tone === "success" ? Theme.success_soft
                          : badge.tone === "danger" ? Theme.button_danger_fill : Theme.warning_soft
-                    border.width: badge_focus.activeFocus ? 1 : 0
-                    border.color: Theme.accent
+                    // A badge that takes clicks shows it under the pointer (its frame in its
+                    // tone) and where the keyboard is (the focus ring).
+                    readonly property bool hovered: badge_hover.hovered
+                    readonly property color tone_colour: badge.tone === "success" ? Theme.success
+                                                       : badge.tone === "danger" ? Theme.error : Theme.warning
+                    border.width: badge.hovered ? 1 : 0
+                    border.color: badge.tone_colour
+
+                    Loader {
+                        objectName: "focus_ring"
+                        active: badge_focus.activeFocus
+                        width: badge.width
+                        height: 24
+                        sourceComponent: Rectangle {
+                            color: "transparent"
+                            radius: 4
+                            border.width: 1
+                            border.color: Theme.accent
+                        }
+                    }
 
                     Text {
                         objectName: "status_badge_text"
@@ -156,8 +177,7 @@ Rectangle {
                         text: cell.modelData
                         textFormat: Text.PlainText
                         font.pixelSize: 12
-                        color: badge.tone === "success" ? Theme.success
-                             : badge.tone === "danger" ? Theme.error : Theme.warning
+                        color: badge.tone_colour
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         fontSizeMode: Text.HorizontalFit
@@ -173,12 +193,31 @@ Rectangle {
                         height: 24
                         sourceComponent: MouseArea {
                             Accessible.role: Accessible.Button
-                            Accessible.name: cell.modelData
+                            Accessible.name: root.status_badge_tooltip !== ""
+                                             ? cell.modelData + " · " + root.status_badge_tooltip : cell.modelData
                             Accessible.onPressAction: root.status_clicked()
                             onClicked: {
                                 root.status_clicked()
                                 badge_focus.forceActiveFocus(Qt.MouseFocusReason)
                             }
+                        }
+                    }
+
+                    // Its tooltip's trigger sees the pointer too: a handler, not an area.
+                    HoverHandler {
+                        id: badge_hover
+                        objectName: "status_badge_hover"
+                        enabled: root.status_badge_interactive
+                        cursorShape: Qt.PointingHandCursor
+                    }
+
+                    Loader {
+                        objectName: "status_badge_tooltip"
+                        active: root.status_badge_interactive && root.status_badge_tooltip !== ""
+                        width: badge.width
+                        height: 24
+                        sourceComponent: Tooltip {
+                            text: root.status_badge_tooltip
                         }
                     }
 

@@ -106,12 +106,49 @@ void FormKeys::take_the_focus() {
     if (held_above) {
         return;
     }
-    QQuickItem* const first = first_focus_.data();
-    if (first != nullptr && holds(first) && first->isVisible() && first->isEnabled()) {
-        first->forceActiveFocus(Qt::OtherFocusReason);
-    } else {
-        parentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    QQuickItem* first = first_focus_.data();
+    if (first == nullptr || !holds(first) || !first->isVisible() || !first->isEnabled()) {
+        first = first_field();
     }
+    // Given as Tab gives it, so that a choice shows its focus as a field shows its caret.
+    if (first != nullptr) {
+        first->forceActiveFocus(Qt::TabFocusReason);
+        return;
+    }
+    parentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    // A form whose fields its loaders make once it is shown (the editor's sections) has them a
+    // turn later: the focus goes to the first then, unless it has moved meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer(this)] {
+            if (!self || !self->window_ || !self->isVisible() || self->parentItem() == nullptr ||
+                self->window_->activeFocusItem() != self->parentItem()) {
+                return;
+            }
+            if (QQuickItem* const field = self->first_field(); field != nullptr) {
+                field->forceActiveFocus(Qt::TabFocusReason);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QQuickItem* FormKeys::first_field() const {
+    // The surface's first control in the window's focus chain that takes what is typed: a text
+    // field or a choice (the title's close button and the check boxes before it are passed).
+    QQuickItem* const surface = parentItem();
+    QQuickItem* next = surface;
+    for (int step = 0; step < 10000; ++step) {
+        next = next->nextItemInFocusChain(true);
+        if (next == nullptr || next == surface || !holds(next)) {
+            return nullptr;
+        }
+        if (next->isVisible() && next->isEnabled() &&
+            (next->inherits("QQuickTextInput") || next->inherits("QQuickTextEdit") ||
+             next->inherits("QQuickComboBox"))) {
+            return next;
+        }
+    }
+    return nullptr;
 }
 
 QQuickItem* FormKeys::surface_holding(const QQuickItem* item) const {

@@ -20,8 +20,9 @@ namespace quillmoor::app {
 // A key pressed while the focus is in a popup, or in another such surface placed inside
 // this one (a confirmation over a panel), is left to that one. When `take_focus`, the item
 // takes the keyboard focus whenever it is shown (created shown, or made visible), so that
-// its keys answer at once: at `first_focus` when that is set and can take it (the form's first
-// field), else at the item itself.
+// its keys answer at once and what is typed lands in its first field: at `first_focus` when
+// that is set and can take it, else at its first text field or choice in the focus chain, else
+// (a view with no field) at the item itself.
 // Each time it is shown, the surface opens at its top: its lists at their start, its top in
 // view in the page or list around it (a panel opened from a list scrolled down).
 // The focus leaves no surface for nowhere. While the surface stays shown, it takes the focus
@@ -68,6 +69,7 @@ protected:
 private:
     void opened();
     void take_the_focus();
+    QQuickItem* first_field() const;
     void watch(QQuickWindow* window);
     bool holds(const QQuickItem* item) const;
     bool reaches(const QQuickItem* item) const;

@@ -316,6 +316,25 @@ TEST_F(AccountsScreenTest, TheEditorOpensWithItsOpeningBalanceInViewAtDisplaySca
     EXPECT_EQ(stored("SELECT name FROM accounts"), (std::vector<std::string>{"Courant"}));
 }
 
+// "Nouveau compte" opens with the keyboard in the account's name: a name typed at once, Tab,
+// an IBAN, Tab and Down fill the editor and choose the next account type, the page and the
+// editor staying where they are.
+TEST_F(AccountsScreenTest, ANameTypedAtOnceTabAnIbanTabAndDownFillTheNewAccount) {
+    const auto lines =
+        run_script(first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+                   step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+                   step({"drawn"}) + step({"type_here", "Livret"}) + step({"key", "Tab"}) +
+                   step({"type_here", "FR76 3000 6000 0112 3456 7890 189"}) + step({"key", "Tab"}) +
+                   step({"key", "Down"}) + step({"report", "current_page"}) + step({"report", "account_editor_mode"}) +
+                   step({"report", "account_editor_name"}) + step({"report", "account_editor_iban"}) +
+                   step({"report", "account_editor_type_index"}));
+    EXPECT_EQ(reported(lines, "current_page"), "accounts");
+    EXPECT_EQ(reported(lines, "account_editor_mode"), "true") << "the editor stayed open";
+    EXPECT_EQ(reported(lines, "account_editor_name"), "Livret");
+    EXPECT_EQ(reported(lines, "account_editor_iban"), "FR76 3000 6000 0112 3456 7890 189");
+    EXPECT_EQ(reported(lines, "account_editor_type_index"), "1");
+}
+
 // A language and regional format chosen in Settings, the texts typed under them, and what
 // the refusals then read.
 struct ChosenFormat {

@@ -252,13 +252,13 @@ TEST_F(AccountsOwnerQuestionTest, AnUntickedOwnerAsksBeforeANewAccountDropsIt) {
         // The box is unticked once the editor is drawn, as a user sees it.
         step({"drawn"}) + step({"click", "editor_panel/owner_0"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "false"}) +
-        // By the keyboard: Tab reaches "Continuer la modification", whose Return goes on
-        // editing; a second Tab reaches "Abandonner les modifications", left for the clicks.
+        // By the keyboard: the question opens on "Continuer la modification", whose Return goes
+        // on editing; Tab reaches "Abandonner les modifications", left for the clicks.
         step({"click", "new_account_button"}) + step({"wait_item", "unsaved_question_loader/confirm_button"}) +
-        step({"key", "Tab"}) + step({"wait_item", "unsaved_question_loader/cancel_button", "focused", "true"}) +
-        step({"key", "Return"}) + step({"gone", "unsaved_question_loader/cancel_button"}) +
+        step({"wait_item", "unsaved_question_loader/cancel_button", "focused", "true"}) + step({"key", "Return"}) +
+        step({"gone", "unsaved_question_loader/cancel_button"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "false"}) + step({"click", "new_account_button"}) +
-        step({"wait_item", "unsaved_question_loader/confirm_button"}) + step({"key", "Tab"}) + step({"key", "Tab"}) +
+        step({"wait_item", "unsaved_question_loader/confirm_button"}) + step({"key", "Tab"}) +
         step({"wait_item", "unsaved_question_loader/confirm_button", "focused", "true"}) + step({"key", "Escape"}) +
         step({"gone", "unsaved_question_loader/cancel_button"}) +
         unsaved_question_steps("new_account_button", {},

@@ -4,10 +4,12 @@
 // keyboard focus in view), so a state added here is judged by each of them.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QtCore/QString>
 
@@ -354,6 +356,37 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"click", "settings_tab_4"}) + check("settings backups") + step({"click", "settings_tab_5"}) +
         step({"wait_item", "appearance_section/theme_tile_4"}) + check("settings appearance") +
         step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) + check("settings about");
+}
+
+// The states of every_state that open a form: the user's first key must land in its first
+// field, before any Tab.
+inline const std::vector<std::string>& form_states() {
+    static const std::vector<std::string> states = {"transaction editor",
+                                                    "transfer editor",
+                                                    "stored transaction",
+                                                    "split transaction",
+                                                    "account editor",
+                                                    "stored account",
+                                                    "budget line",
+                                                    "stored budget line",
+                                                    "rule editor",
+                                                    "stored rule editor",
+                                                    "asset editor",
+                                                    "mortgage form",
+                                                    "stored loan",
+                                                    "stored mortgage",
+                                                    "opening password",
+                                                    "new user",
+                                                    "category editor",
+                                                    "subcategory editor",
+                                                    "category from the list's end"};
+    return states;
+}
+
+// For a state that opens a form, the check that the keyboard is in a field as it opens and that
+// a letter typed at once lands there; nothing for the other states.
+inline std::string first_field_check(const std::string& label, const std::string& what) {
+    return std::ranges::find(form_states(), what) != form_states().end() ? step({"first_field", label}) : std::string();
 }
 
 // The states every_state gives its check.

@@ -1,10 +1,10 @@
-// The keyboard focus is always where the user sees it, and a panel can always be read to
-// its end. The household of the walk of every state (every_state_walk.hpp), with more
-// transactions than the table shows; then each of its states, Tab pressed round each: after
-// every press the focused item lies in the visible part of its list, table, panel and window,
-// and under no shade (text_fit.hpp). An editor opened from a list scrolled down opens at its
-// top, and a panel taller than its room is read to its end with the wheel, also under the
-// shade that lies over its page.
+// The keyboard focus is always where the user sees it, ringed, and a panel can always be read
+// to its end; a form takes the keyboard in its first field as it opens. The household of the walk of every state
+// (every_state_walk.hpp), with more transactions than the table shows; then each of its states, Tab pressed round each:
+// after every press the focused item lies in the visible part of its list, table, panel and window, under no shade, and
+// draws its focus ring (text_fit.hpp). Each form, as it opens, holds the keyboard in a field that takes a letter typed
+// at once. An editor opened from a list scrolled down opens at its top, and a panel taller than its room is read to its
+// end with the wheel, also under the shade that lies over its page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,10 +51,10 @@ std::string expenses_steps() {
 Check tabbed(const std::string& at) {
     return [at](const std::string& what) {
         const std::string label = at + " " + what;
-        std::string steps;
+        std::string steps = first_field_check(label, what);
         if (what == "transactions") {
             const std::string last = at + " transaction from the table's end";
-            return step({"tab_walk", label}) + step({"scroll_to_ends"}) +
+            return steps + step({"tab_walk", label}) + step({"scroll_to_ends"}) +
                    step({"click", "*@line_cells[1]=" + label_of(kTransactions)}) + step({"wait", "editor_mode", "1"}) +
                    step({"wait", "transactions_state", "false"}) +
                    step({"in_view", last, "editor_panel/editor_title"}) +
@@ -103,6 +103,9 @@ TEST_P(FocusInViewTest, TheFocusIsAlwaysInViewAndEveryPanelOpensAtItsTopAndReads
     const std::vector<ReportLine> lines =
         run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale, exports_folder(root())});
     std::string unseen;
+    std::string unringed;
+    std::string unfocused;
+    int first_fields = 0;
     int tabbed_states = 0;
     int checked = 0;
     int wheeled = 0;
@@ -110,6 +113,9 @@ TEST_P(FocusInViewTest, TheFocusIsAlwaysInViewAndEveryPanelOpensAtItsTopAndReads
     for (const auto& line : lines) {
         const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
         if (kind == "unseen" && line.fields.size() >= 3) unseen += line.fields[1] + ": " + line.fields[2] + "\n";
+        if (kind == "unringed" && line.fields.size() >= 3) unringed += line.fields[1] + ": " + line.fields[2] + "\n";
+        if (kind == "unfocused" && line.fields.size() >= 3) unfocused += line.fields[1] + ": " + line.fields[2] + "\n";
+        if (kind == "first_field") ++first_fields;
         // A state whose Tab never moved the focus was not walked.
         if (kind == "tabbed" && line.fields.size() >= 3 && std::stoi(line.fields[2]) >= 2) ++tabbed_states;
         if (kind == "in_view") ++checked;
@@ -123,6 +129,9 @@ TEST_P(FocusInViewTest, TheFocusIsAlwaysInViewAndEveryPanelOpensAtItsTopAndReads
     EXPECT_EQ(checked, kInViewChecks);
     EXPECT_EQ(wheeled, 2) << "the wheel brought the category editor's buttons and last row into view";
     EXPECT_TRUE(unseen.empty()) << "out of view:\n" << unseen;
+    EXPECT_TRUE(unringed.empty()) << "focus drawn nowhere:\n" << unringed;
+    EXPECT_EQ(first_fields, static_cast<int>(form_states().size())) << "every form was opened";
+    EXPECT_TRUE(unfocused.empty()) << "a form that did not open in a field:\n" << unfocused;
 }
 
 // At display scale 1.5 a window of 1280 x 720 device pixels has 853 x 480 to lay out: each

@@ -210,6 +210,7 @@ Qt::Key key_named(const QString& name) {
     if (name == QLatin1String("Escape")) return Qt::Key_Escape;
     if (name == QLatin1String("Return")) return Qt::Key_Return;
     if (name == QLatin1String("Tab")) return Qt::Key_Tab;
+    if (name == QLatin1String("Down")) return Qt::Key_Down;
     return Qt::Key_unknown;
 }
 
@@ -335,6 +336,7 @@ private:
         }
         if (verb == QLatin1String("double_click")) return double_click(field.value(1), field.value(2));
         if (verb == QLatin1String("tab_walk")) return tab_walk(field.value(1), field.value(2).toInt());
+        if (verb == QLatin1String("first_field")) return first_field(field.value(1));
         if (verb == QLatin1String("in_view")) {
             QQuickItem* const item = find_item(view, field.value(2));
             if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
@@ -366,6 +368,10 @@ private:
             } else {
                 type_text(view, field.value(2));
             }
+            return acted();
+        }
+        if (verb == QLatin1String("type_here")) {
+            type_text(view, field.value(1));
             return acted();
         }
         if (verb == QLatin1String("key")) {
@@ -634,8 +640,37 @@ private:
             if (const QString why = testing::focus_out_of_view(view); !why.isEmpty()) {
                 report_(QStringLiteral("unseen|%1|after Tab %2, %3").arg(label).arg(presses + 1).arg(why));
             }
+            if (const QString why = testing::focus_unringed(view); !why.isEmpty()) {
+                report_(QStringLiteral("unringed|%1|after Tab %2, %3").arg(label).arg(presses + 1).arg(why));
+            }
         }
         report_(QStringLiteral("tabbed|%1|%2").arg(label).arg(presses));
+        return acted();
+    }
+
+    // The panel just opened holds the keyboard in a field, so that what the user types at once
+    // lands there: a letter typed goes into a text field (and is taken back), a choice holds
+    // the focus itself; else "unfocused|<label>|<why>". Then "first_field|<label>".
+    Outcome first_field(const QString& label) {
+        QQuickWindow& view = *view_;
+        QCoreApplication::processEvents();
+        QQuickItem* const focus = view.activeFocusItem();
+        QString why;
+        if (focus == nullptr || focus == view.contentItem()) {
+            why = QStringLiteral("no item holds the keyboard");
+        } else if (testing::is_typed_field(*focus)) {
+            const QString before = focus->property("text").toString();
+            QTest::keyClick(&view, Qt::Key_Q);
+            const QString after = focus->property("text").toString();
+            if (after.size() != before.size() + 1 || !after.contains(QLatin1Char('q'))) {
+                why = QStringLiteral("%1: a letter typed did not go into it").arg(testing::part_name(*focus));
+            }
+            QTest::keyClick(&view, Qt::Key_Backspace);
+        } else if (!focus->inherits("QQuickComboBox")) {
+            why = QStringLiteral("%1 holds the keyboard, not a field").arg(testing::part_name(*focus));
+        }
+        if (!why.isEmpty()) report_(QStringLiteral("unfocused|%1|%2").arg(label, why));
+        report_(QStringLiteral("first_field|%1").arg(label));
         return acted();
     }
 

@@ -17,7 +17,8 @@
 //                                item's written <path>:<property>, changed), as under the hand of a user whose program
 //                                answers quickly, or after 25 ticks when the first click changed nothing
 //   type <path> <text>           click the field, select all, type the text
-//   key <name>                   Escape, Return, Tab
+//   type_here <text>             types the text into whatever holds the keyboard, clicking nothing
+//   key <name>                   Escape, Return, Tab, Down
 //   choose <path> <text>         open a combo box and click its entry showing <text>
 //   scroll <path> <y>            set the content position of a list (as a wheel would)
 //   scroll_to_ends               scroll every shown list and page down to its end
@@ -53,8 +54,12 @@
 //   tab_walk <label> [<most>]    Tab pressed until the focus comes back to an item it held (at
 //                                most <most> presses, 200 by default): "unseen|<label>|<why>"
 //                                for each focus outside the visible part of its list, table,
-//                                panel or window (text_fit.hpp), then "tabbed|<label>|<presses>";
+//                                panel or window (text_fit.hpp), "unringed|<label>|<why>" for each
+//                                focus that draws no focus ring, then "tabbed|<label>|<presses>";
 //                                with QUILLMOOR_FIT_PICTURES, a picture after each press
+//   first_field <label>          "unfocused|<label>|<why>" unless the keyboard is in a field, a
+//                                letter typed going into it (then taken back), then
+//                                "first_field|<label>"
 //   in_view <label> <path>       "unseen|<label>|<why>" when the item is not in view, then
 //                                "in_view|<label>"
 //   wheel_to <label> <path> <target>   the wheel turned down over the item, a notch at a
