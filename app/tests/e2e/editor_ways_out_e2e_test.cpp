@@ -36,6 +36,8 @@ struct Editor {
     std::string other_text;
     // Counts the stored items holding the typed text.
     std::string typed_count;
+    // What shows the new item's empty form, where it is not this editor's field emptied.
+    std::string new_form = {};
 };
 
 std::string new_transaction(const std::string& label, const std::string& amount, const std::string& count) {
@@ -50,6 +52,16 @@ std::string new_rule(const std::string& label, const std::string& amount, const 
            step({"type", "rule_editor/editor_label", label}) + step({"type", "rule_editor/editor_amount", amount}) +
            step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
            step({"wait", "recurring_rules", count}) + step({"wait", "recurring_state", "false"});
+}
+
+std::string new_asset(const std::string& name, const std::string& count) {
+    return step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+           step({"type", "net_worth_editor/asset_name_field", name}) +
+           step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+           step({"type", "net_worth_editor/asset_value_field", "30000"}) +
+           step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", count}) +
+           step({"wait", "net_worth_state", "false"});
 }
 
 const std::vector<Editor>& editors() {
@@ -145,6 +157,24 @@ const std::vector<Editor>& editors() {
          .open_value = "true",
          .other_text = "Restaurant",
          .typed_count = "SELECT count(*) FROM categories WHERE name = 'Épicerie X'"},
+        {.name = "valuation",
+         .page = "nav_net_worth",
+         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .stored = first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+                   step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+                   new_asset("Voilier", "1") + new_asset("Chalet", "2"),
+         .first_row = "net_worth_management/*@cells[0]=Voilier/edit_action",
+         .other_row = "net_worth_management/*@cells[0]=Chalet/edit_action",
+         .new_item = "net_worth_page/add_asset",
+         .field = "net_worth_editor/valuation_value_field",
+         .stored_text = "",
+         .typed = "32000",
+         .open_property = "net_worth_editor_mode",
+         .open_value = "2",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM asset_valuations WHERE value_minor = 3200000",
+         .new_form = step({"wait", "net_worth_editor_mode", "1"}) +
+                     step({"wait_item", "net_worth_editor/asset_name_field", "text", ""})},
     };
     return all;
 }
@@ -216,8 +246,7 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
         use_screen(1280, 720);
         script += step({"resize", "853", "480"});
     }
-    script += step({"click", editor.first_row}) + open +
-              step({"wait_item", editor.field, "text", editor.stored_text});
+    script += step({"click", editor.first_row}) + open + step({"wait_item", editor.field, "text", editor.stored_text});
     if (way == WayOut::quit_untouched || way == WayOut::close_untouched) {
         script += step({"report", "current_page"}) +
                   (way == WayOut::quit_untouched ? step({"click", "nav_quit"}) : step({"close"}));
@@ -240,7 +269,8 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
                   step({"wait_item", editor.field, "text", editor.other_text});
         break;
     case WayOut::new_item_after_visit:
-        script += unsaved_question_steps(editor.new_item, {}, kept) + open + step({"wait_item", editor.field, "text", ""});
+        script += unsaved_question_steps(editor.new_item, {}, kept) +
+                  (editor.new_form.empty() ? open + step({"wait_item", editor.field, "text", ""}) : editor.new_form);
         break;
     case WayOut::shade_after_visit:
         script += unsaved_question_gesture_steps(step({"click_at", "editor_shade", "0.05", "0.5"}), {}, kept) +
@@ -251,13 +281,11 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
         script += step({"click", editor.other_row}) + step({"wait_item", question + "confirm_button"}) +
                   step({"click", "nav_dashboard"}) + step({"click", "nav_settings"}) +
                   step({"wait_item", question + "confirm_button"}) + step({"click", question + "cancel_button"}) +
-                  step({"gone", question + "cancel_button"}) + kept +
-                  unsaved_question_steps(editor.new_item, {}, kept);
+                  step({"gone", question + "cancel_button"}) + kept + unsaved_question_steps(editor.new_item, {}, kept);
         break;
     case WayOut::termination_signal:
     case WayOut::quit_untouched:
-    case WayOut::close_untouched:
-        break;
+    case WayOut::close_untouched: break;
     case WayOut::quit:
     case WayOut::close: {
         const std::string leave = way == WayOut::quit ? step({"click", "nav_quit"}) : step({"close"});
@@ -281,23 +309,21 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
     EXPECT_EQ(stored(editor.typed_count), std::vector<std::string>{"0"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryEditor, EditorWayOutTest,
-    ::testing::ValuesIn([] {
-        std::vector<Case> cases;
-        for (std::size_t editor = 0; editor < editors().size(); ++editor) {
-            for (const WayOut way :
-                 {WayOut::other_row_after_visit, WayOut::new_item_after_visit, WayOut::shade_after_visit,
-                  WayOut::side_bar_while_asked, WayOut::quit, WayOut::close, WayOut::quit_untouched,
-                  WayOut::close_untouched, WayOut::termination_signal}) {
-                cases.push_back({editor, way});
-            }
-        }
-        return cases;
-    }()),
-    [](const ::testing::TestParamInfo<Case>& info) {
-        return editors().at(info.param.editor).name + "_" + way_name(info.param.way);
-    });
+INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorWayOutTest, ::testing::ValuesIn([] {
+                             std::vector<Case> cases;
+                             for (std::size_t editor = 0; editor < editors().size(); ++editor) {
+                                 for (const WayOut way : {WayOut::other_row_after_visit, WayOut::new_item_after_visit,
+                                                          WayOut::shade_after_visit, WayOut::side_bar_while_asked,
+                                                          WayOut::quit, WayOut::close, WayOut::quit_untouched,
+                                                          WayOut::close_untouched, WayOut::termination_signal}) {
+                                     cases.push_back({editor, way});
+                                 }
+                             }
+                             return cases;
+                         }()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return editors().at(info.param.editor).name + "_" + way_name(info.param.way);
+                         });
 
 }  // namespace
 }  // namespace quillmoor::app
