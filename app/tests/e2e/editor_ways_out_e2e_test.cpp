@@ -257,8 +257,8 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
     }
     script += step({"type", editor.field, typed}) + kept;
     if (shaded) script += step({"language", "de"}) + kept;
-    const bool visit = way == WayOut::other_row_after_visit || way == WayOut::new_item_after_visit ||
-                       way == WayOut::shade_after_visit || way == WayOut::side_bar_while_asked;
+    const bool visit =
+        way == WayOut::other_row_after_visit || way == WayOut::new_item_after_visit || way == WayOut::shade_after_visit;
     if (visit) {
         script += step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
                   step({"click", editor.page}) + editor.page_ready + kept;
