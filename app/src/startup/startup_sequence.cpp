@@ -191,8 +191,9 @@ std::expected<Next, std::string> run_main_window(const Start& start, const std::
     window.set_app_version(QString::fromLatin1(program_version));
     window.set_data_file_path(text_of(chosen.string()));
     auto restart_with_chooser = std::make_shared<std::atomic<bool>>(false);
-    // The program's own end does not pass through the window's close, which asks first while
-    // an editor holds changes: the user has answered already, or a restore restarts it.
+    // The program's own end (the user's answer given, a restart after a restore, the window
+    // hidden) ends the event loop at once: a quit would first close the windows, and the
+    // main window refuses a close while an editor holds changes, to ask the user.
     const auto end_event_loop = [] { QCoreApplication::exit(0); };
     controllers::shell::install_exit_callbacks(window, restart_with_chooser, end_event_loop);
     const auto folder = chosen.parent_path();
