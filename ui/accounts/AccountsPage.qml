@@ -209,6 +209,7 @@ Item {
     EditorChanges {
         id: editor_changes
         objectName: "editor_changes"
+        name: "accounts"
         open: screen.panel_open
         opening: screen.account_editor_open + " " + screen.account_editor_id + " " + screen.reconciliation_open
         values: screen.account_editor_open

@@ -106,6 +106,7 @@ Item {
     EditorChanges {
         id: editor_changes
         objectName: "editor_changes"
+        name: "budget_lines"
         open: root.editor_open
         opening: root.editor_open + " " + root.editor_line_id
         values: [root.editor_category_index, root.editor_amount_text]

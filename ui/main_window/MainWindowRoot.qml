@@ -81,6 +81,24 @@ Window {
 
     Component.onCompleted: StylePalette.color_scheme = Theme.dark ? StylePalette.Dark : StylePalette.Light
 
+    // Leaving the program, by "Quitter" or the window's close button, asks first while an
+    // editor holds changes, shown or not; a termination signal hides the window and asks
+    // nothing.
+    property bool leave_asked: false
+    function leave() {
+        if (UnsavedEdits.unsaved) {
+            root.leave_asked = true
+        } else {
+            root.mw.quit()
+        }
+    }
+    onClosing: (close) => {
+        if (UnsavedEdits.unsaved) {
+            close.accepted = false
+            root.leave_asked = true
+        }
+    }
+
     // The side bar's navigation: every page but Settings is locked while the household has
     // no person (a click on one makes the settings page say why); every activation reloads
     // the page, also when it is already shown.
@@ -138,7 +156,21 @@ Window {
                 root.mw.show_account_transactions(account_id)
             }
         }
-        onQuit: root.mw.quit()
+        onQuit: root.leave()
+    }
+    // While an editor's question is up over its page, the side bar takes no click either:
+    // the answer comes first.
+    Rectangle {
+        objectName: "sidebar_shade"
+        anchors.fill: sidebar
+        visible: UnsavedEdits.asking
+        color: Theme.scrim
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: (wheel) => wheel.accepted = true
+        }
     }
 
     Rectangle {
@@ -254,6 +286,16 @@ Window {
         width: root.width
         height: root.height
         sourceComponent: BlockingOverlayHost { mw: root.mw }
+    }
+    Loader {
+        objectName: "unsaved_question_loader"
+        active: root.leave_asked
+        width: root.width
+        height: root.height
+        sourceComponent: UnsavedChangesQuestion {
+            onCancel: root.leave_asked = false
+            onConfirm: root.mw.quit()
+        }
     }
     // qmllint enable unqualified
 }

@@ -193,6 +193,7 @@ Item {
     EditorChanges {
         id: editor_changes
         objectName: "editor_changes"
+        name: "net_worth"
         open: screen.editor_open
         opening: screen.editor_mode + " " + screen.editor_asset_id + " " + screen.editor_liability_id + " "
                  + screen.loan_terms_loaded

@@ -107,6 +107,7 @@ Item {
     EditorChanges {
         id: editor_changes
         objectName: "editor_changes"
+        name: "rules"
         open: page.rule_editor_mode
         opening: page.rule_editor_mode + " " + page.rule_editor_id
         values: [page.rule_editor_kind, page.rule_editor_label, page.rule_editor_amount_text, page.rule_editor_direction,

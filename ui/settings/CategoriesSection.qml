@@ -118,6 +118,7 @@ Item {
     EditorChanges {
         id: editor_changes
         objectName: "editor_changes"
+        name: "categories"
         open: root.category_editor_open
         opening: root.category_editor_open + " " + root.category_editor_id + " " + root.category_editor_new_subcategory
         values: [root.category_editor_name, root.category_editor_kind_index, root.category_editor_parent_index]

@@ -200,6 +200,7 @@ Item {
     EditorChanges {
         id: editor_changes
         objectName: "editor_changes"
+        name: "transactions"
         open: screen.editor_mode !== 0
         opening: screen.editor_mode + " " + screen.editor_transaction_id + " " + screen.transfer_id
         values: [screen.editor_account_index, screen.editor_date, screen.editor_is_credit,

@@ -1,14 +1,20 @@
 import QtQml
 import QtQuick
+import Quillmoor
 
 // What an editor beside a list holds that is not saved: its values as they stood when the
 // item opened, against its values now. A click elsewhere (another row, a new item, the
 // shade around the editor) goes through `request`: it runs at once while nothing typed
 // would be lost, and otherwise waits for the user's answer to the question the host shows
 // while `asking` holds: `keep` goes on editing, `discard` drops what was typed and runs it.
+// An editor with a `name` keeps its opening values in the window (`UnsavedEdits`): its page
+// made again after a visit to another page measures from the item as it opened, not from
+// what was typed before the visit.
 QtObject {
     id: root
 
+    // The editor's name in the window, one per editor.
+    property string name: ""
     // Whether the editor is open, and what names the item it shows: a new item opened is
     // taken as it stands once the controller has filled it.
     property bool open: false
@@ -22,8 +28,13 @@ QtObject {
     property var pending: null
     readonly property bool asking: root.pending !== null
 
+    // Set once the page has given the editor its state, cleared as the page goes: the
+    // changes around its making and its end are not the user's.
+    property bool ready: false
+
     function take() {
         root.taken = root.open ? JSON.stringify(root.values) : ""
+        if (root.name !== "" && root.taken !== "") UnsavedEdits.remember(root.name, root.opening, root.taken)
     }
 
     function request(action) {
@@ -42,10 +53,24 @@ QtObject {
         const action = root.pending
         root.pending = null
         root.taken = ""
+        if (root.name !== "") UnsavedEdits.forget(root.name)
         if (action) action()
         // The item the action opened is taken as it stands, also where it is named as the
         // dropped one was (a new item after a new item).
         root.later.restart()
+    }
+
+    // An item opened is measured from the values it was taken with while the window keeps
+    // them for this opening; otherwise it is taken once the turn that opened it is over.
+    function reopened() {
+        const kept = root.name !== "" && root.open ? UnsavedEdits.taken(root.name, root.opening) : ""
+        root.taken = kept
+        if (kept !== "") {
+            root.later.stop()
+        } else {
+            if (root.name !== "") UnsavedEdits.forget(root.name)
+            root.later.restart()
+        }
     }
 
     // Taken once the turn that opened the item is over: the controller fills its values
@@ -56,11 +81,31 @@ QtObject {
     }
     // Nothing is unsaved until the item opened is taken.
     onOpenChanged: {
-        root.taken = ""
-        root.later.restart()
+        if (root.ready) root.reopened()
     }
     onOpeningChanged: {
-        root.taken = ""
-        root.later.restart()
+        if (root.ready) root.reopened()
+    }
+    onUnsavedChanged: {
+        if (root.ready && root.name !== "") UnsavedEdits.set_state(root.name, root.unsaved, root.asking)
+    }
+    onAskingChanged: {
+        if (root.ready && root.name !== "") UnsavedEdits.set_state(root.name, root.unsaved, root.asking)
+    }
+    Component.onCompleted: {
+        root.ready = true
+        root.reopened()
+    }
+    Component.onDestruction: {
+        root.ready = false
+        root.later.stop()
+        // The question goes with its page; what was typed stays in the editor's state, and
+        // an editor holding nothing typed is taken again as its page comes back.
+        if (root.name === "") return
+        if (root.unsaved) {
+            UnsavedEdits.set_state(root.name, true, false)
+        } else {
+            UnsavedEdits.forget(root.name)
+        }
     }
 }

@@ -191,7 +191,11 @@ std::expected<Next, std::string> run_main_window(const Start& start, const std::
     window.set_app_version(QString::fromLatin1(program_version));
     window.set_data_file_path(text_of(chosen.string()));
     auto restart_with_chooser = std::make_shared<std::atomic<bool>>(false);
-    controllers::shell::install_exit_callbacks(window, restart_with_chooser, [] { QCoreApplication::quit(); });
+    // The program's own end (the user's answer given, a restart after a restore, the window
+    // hidden) ends the event loop at once: a quit would first close the windows, and the
+    // main window refuses a close while an editor holds changes, to ask the user.
+    const auto end_event_loop = [] { QCoreApplication::exit(0); };
+    controllers::shell::install_exit_callbacks(window, restart_with_chooser, end_event_loop);
     const auto folder = chosen.parent_path();
     window.set_data_folder_path(folder.empty() ? QStringLiteral(".") : text_of(folder.string()));
     show_restore_outcome(window, opened);
@@ -202,13 +206,13 @@ std::expected<Next, std::string> run_main_window(const Start& start, const std::
     }
 
     controllers::RestartAfterRestore restart_after_restore;
-    restart_after_restore.end_event_loop = [] { QCoreApplication::quit(); };
+    restart_after_restore.end_event_loop = end_event_loop;
     install_page_controllers(context, database, restart_after_restore);
 
     // Closing the window ends the program as quitting does.
     QQuickWindow& platform_window = shown->window();
-    QObject::connect(&platform_window, &QWindow::visibleChanged, &platform_window, [](bool visible) {
-        if (!visible) QCoreApplication::quit();
+    QObject::connect(&platform_window, &QWindow::visibleChanged, &platform_window, [end_event_loop](bool visible) {
+        if (!visible) end_event_loop();
     });
     desktop_window::apply_initial_window_size(window, stored_geometry, platform_window.devicePixelRatio());
     if (auto visible = shown->show(); !visible) return toolkit_error(visible.error());

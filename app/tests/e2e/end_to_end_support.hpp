@@ -149,13 +149,18 @@ inline std::string new_mortgage_steps(const NewMortgage& loan) {
 // A click beside an editor holding what the user typed: it asks, and `asked` runs over the
 // question (pictures); "Continuer la modification" keeps editing, and `kept` checks what was
 // typed is still there; asked again, Escape keeps editing too; asked a third time,
-// "Abandonner les modifications" does what the click does.
-inline std::string unsaved_question_steps(const std::string& click, const std::string& asked, const std::string& kept) {
+// "Abandonner les modifications" does what the click does. The click is the steps of
+// `gesture` (one at a point of a shade), or one at the centre of the item at `click`.
+inline std::string unsaved_question_gesture_steps(const std::string& gesture, const std::string& asked,
+                                                  const std::string& kept) {
     const std::string question = "unsaved_question_loader/";
-    const std::string ask = step({"click", click}) + step({"wait_item", question + "confirm_button"});
+    const std::string ask = gesture + step({"wait_item", question + "confirm_button"});
     return ask + asked + step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
            kept + ask + step({"key", "Escape"}) + step({"gone", question + "cancel_button"}) + kept + ask +
            step({"click", question + "confirm_button"}) + step({"gone", question + "confirm_button"});
+}
+inline std::string unsaved_question_steps(const std::string& click, const std::string& asked, const std::string& kept) {
+    return unsaved_question_gesture_steps(step({"click", click}), asked, kept);
 }
 
 inline QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {

@@ -509,6 +509,21 @@ private:
             QTest::mouseMove(&view, item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint());
             return acted();
         }
+        if (verb == QLatin1String("click_at")) {
+            // A left click at the fractions of the item's width and height given: on a shade,
+            // beside the editor lying over it.
+            QQuickItem* const item = usable(field.value(1));
+            if (item == nullptr) return Outcome::waiting;
+            lay_out(view);
+            const QPointF where(item->width() * field.value(2).toDouble(), item->height() * field.value(3).toDouble());
+            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, item->mapToScene(where).toPoint());
+            return acted();
+        }
+        if (verb == QLatin1String("close")) {
+            // As the window's close button asks it: the window may refuse.
+            view.close();
+            return acted();
+        }
         if (verb == QLatin1String("quit")) {
             window.quit();
             return Outcome::done;

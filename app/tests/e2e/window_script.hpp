@@ -10,6 +10,7 @@
 // `cells` holds "Loyer" second), or "@property*=value" for a property whose text holds the
 // value. Only shown items are found.
 //   click <path> [<n>]           a left click at the item's centre (n clicks in a row)
+//   click_at <path> <fx> <fy>    a left click at those fractions of the item's width and height
 //   double_click <path> [<property>]   a double click at the item's centre, its second
 //                                click within the double-click interval of the first; with
 //                                <property>, the second click comes once the window has
@@ -38,6 +39,7 @@
 //   invoke <callback>            raises a main window callback without arguments, as a
 //                                screen's button would where the screen is not drawn yet
 //   quit                         closes the main window
+//   close                        the window's own close button pressed
 //   call <callback> <text>       raises a callback of the main window that takes one text
 //   fit <label>                  "cut|<label>|<path> "<text>": <why>" for each text not shown
 //                                whole (text_fit.hpp), then "fit|<label>|<count>"; outside

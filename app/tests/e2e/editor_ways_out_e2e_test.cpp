@@ -1,0 +1,329 @@
+// Typing in an editor is never lost without a question, whatever happens between the typing
+// and the click: a visit to another page and back leaves the editor measuring from the item
+// it opened, so another row, a new item and the shade still ask; while the question is up the
+// side bar takes no click; "Quitter" and the window's close button ask the same question, and
+// leave without a question where nothing is typed. From a new data file, on the program's own
+// screens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/end_to_end_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+
+// An editor as a user reaches it: its page, two stored items, the field typed in and how the
+// editor says it is open.
+struct Editor {
+    std::string name;
+    std::string page;
+    std::string page_ready;
+    // Stores the two items from a new data file, ending on the editor's page with it closed.
+    std::string stored;
+    std::string first_row;
+    std::string other_row;
+    std::string new_item;
+    std::string field;
+    std::string stored_text;
+    std::string typed;
+    std::string open_property;
+    std::string open_value;
+    // What the other row shows once opened.
+    std::string other_text;
+    // Counts the stored items holding the typed text.
+    std::string typed_count;
+    // What shows the new item's empty form, where it is not this editor's field emptied.
+    std::string new_form = {};
+};
+
+std::string new_transaction(const std::string& label, const std::string& amount, const std::string& count) {
+    return step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+           step({"type", "editor_panel/amount_field", amount}) + step({"type", "editor_panel/label_field", label}) +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions", count}) + step({"wait", "transactions_state", "false"});
+}
+
+std::string new_rule(const std::string& label, const std::string& amount, const std::string& count) {
+    return step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+           step({"type", "rule_editor/editor_label", label}) + step({"type", "rule_editor/editor_amount", amount}) +
+           step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
+           step({"wait", "recurring_rules", count}) + step({"wait", "recurring_state", "false"});
+}
+
+std::string new_asset(const std::string& name, const std::string& count) {
+    return step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+           step({"type", "net_worth_editor/asset_name_field", name}) +
+           step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+           step({"type", "net_worth_editor/asset_value_field", "30000"}) +
+           step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", count}) +
+           step({"wait", "net_worth_state", "false"});
+}
+
+const std::vector<Editor>& editors() {
+    static const std::vector<Editor> all{
+        {.name = "transaction",
+         .page = "nav_transactions",
+         .page_ready = step({"wait", "transactions_state", "false"}),
+         .stored = first_user_steps() + first_account_steps() + step({"click", "nav_transactions"}) +
+                   step({"wait", "transactions_state", "false"}) + new_transaction("Pharmacy", "12,00", "1") +
+                   new_transaction("Boulangerie", "3,20", "2"),
+         .first_row = "*@cells[1]=Pharmacy",
+         .other_row = "*@cells[1]=Boulangerie",
+         .new_item = "new_transaction_button",
+         .field = "editor_panel/label_field",
+         .stored_text = "Pharmacy",
+         .typed = "Pharmacy X",
+         .open_property = "editor_mode",
+         .open_value = "1",
+         .other_text = "Boulangerie",
+         .typed_count = "SELECT count(*) FROM transactions WHERE label = 'Pharmacy X'"},
+        {.name = "account",
+         .page = "nav_accounts",
+         .page_ready = step({"wait", "accounts_state", "false"}),
+         .stored = first_user_steps() + first_account_steps() + step({"wait", "accounts_state", "false"}) +
+                   step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+                   step({"type", "editor_panel/name_field", "Livret"}) +
+                   step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+                   step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+                   step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"}),
+         .first_row = "accounts_table/*@cells[0]=Livret",
+         .other_row = "accounts_table/*@cells[0]=Courant",
+         .new_item = "new_account_button",
+         .field = "editor_panel/name_field",
+         .stored_text = "Livret",
+         .typed = "Livret X",
+         .open_property = "account_editor_mode",
+         .open_value = "true",
+         .other_text = "Courant",
+         .typed_count = "SELECT count(*) FROM accounts WHERE name = 'Livret X'"},
+        {.name = "rule",
+         .page = "nav_scheduled_payments",
+         .page_ready = step({"wait", "recurring_state", "false"}),
+         .stored = first_user_steps() + first_account_steps() + step({"click", "nav_scheduled_payments"}) +
+                   step({"wait", "recurring_state", "false"}) + new_rule("Loyer", "800", "1") +
+                   new_rule("Internet", "30", "2"),
+         .first_row = "rules_list/*@cells[0]=Loyer/edit_action",
+         .other_row = "rules_list/*@cells[0]=Internet/edit_action",
+         .new_item = "new_rule_button",
+         .field = "rule_editor/editor_label",
+         .stored_text = "Loyer",
+         .typed = "Loyer X",
+         .open_property = "rule_editor_mode",
+         .open_value = "true",
+         .other_text = "Internet",
+         .typed_count = "SELECT count(*) FROM recurring_rules WHERE label = 'Loyer X'"},
+        {.name = "budget_line",
+         .page = "nav_budgets",
+         .page_ready = step({"wait", "budgets_state", "false"}),
+         .stored = first_user_steps() + step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+                   step({"click", "budgets_page/empty_state/action"}) +
+                   step({"wait", "budget_line_dialog_open", "true"}) +
+                   step({"choose", "line_editor/category_choice", "Alimentation"}) +
+                   step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
+                   step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
+                   step({"wait", "budgets_state", "false"}) + step({"click", "add_category_button"}) +
+                   step({"wait", "budget_line_dialog_open", "true"}) +
+                   step({"choose", "line_editor/category_choice", "Auto/moto"}) +
+                   step({"type", "line_editor/amount_field", "100"}) + step({"click", "line_editor/save_button"}) +
+                   step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "2"}) +
+                   step({"wait", "budgets_state", "false"}),
+         .first_row = "budget_table/*@cells[0]=Alimentation/edit_action",
+         .other_row = "budget_table/*@cells[0]*=Auto/edit_action",
+         .new_item = "add_category_button",
+         .field = "line_editor/amount_field",
+         .stored_text = "50,00",
+         .typed = "75",
+         .open_property = "budget_line_dialog_open",
+         .open_value = "true",
+         .other_text = "100,00",
+         .typed_count = "SELECT count(*) FROM budget_group_lines WHERE planned_minor = 7500"},
+        {.name = "category",
+         .page = "nav_settings",
+         .page_ready = step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}),
+         .stored = first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+                   step({"wait_item", "list_loader/card"}),
+         .first_row = "list_loader/*@name=Épicerie/category_row/edit_action",
+         .other_row = "list_loader/*@name=Restaurant/category_row/edit_action",
+         .new_item = "add_category_button",
+         .field = "editor_loader/name_field",
+         .stored_text = "Épicerie",
+         .typed = "Épicerie X",
+         .open_property = "category_editor_open",
+         .open_value = "true",
+         .other_text = "Restaurant",
+         .typed_count = "SELECT count(*) FROM categories WHERE name = 'Épicerie X'"},
+        {.name = "valuation",
+         .page = "nav_net_worth",
+         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .stored = first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+                   step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+                   new_asset("Voilier", "1") + new_asset("Chalet", "2"),
+         .first_row = "net_worth_management/*@cells[0]=Voilier/edit_action",
+         .other_row = "net_worth_management/*@cells[0]=Chalet/edit_action",
+         .new_item = "net_worth_page/add_asset",
+         .field = "net_worth_editor/valuation_value_field",
+         .stored_text = "",
+         .typed = "32000",
+         .open_property = "net_worth_editor_mode",
+         .open_value = "2",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM asset_valuations WHERE value_minor = 3200000",
+         .new_form = step({"wait", "net_worth_editor_mode", "1"}) +
+                     step({"wait_item", "net_worth_editor/asset_name_field", "text", ""})},
+    };
+    return all;
+}
+
+enum class WayOut {
+    other_row_after_visit,
+    new_item_after_visit,
+    shade_after_visit,
+    side_bar_while_asked,
+    quit,
+    close,
+    // Nothing typed: the program ends at once.
+    quit_untouched,
+    close_untouched,
+    // Typed, then a termination signal: the program ends cleanly, asking nothing.
+    termination_signal
+};
+
+struct Case {
+    std::size_t editor;
+    WayOut way;
+};
+
+std::string way_name(WayOut way) {
+    switch (way) {
+    case WayOut::other_row_after_visit: return "another_row_after_a_visit";
+    case WayOut::new_item_after_visit: return "a_new_item_after_a_visit";
+    case WayOut::shade_after_visit: return "the_shade_after_a_visit";
+    case WayOut::side_bar_while_asked: return "the_side_bar_while_asked";
+    case WayOut::quit: return "quit";
+    case WayOut::close: return "the_window_close";
+    case WayOut::quit_untouched: return "quit_with_nothing_typed";
+    case WayOut::close_untouched: return "the_window_close_with_nothing_typed";
+    case WayOut::termination_signal: return "a_termination_signal";
+    }
+    return {};
+}
+
+class EditorWayOutTest : public EndToEndTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        use_screen(1920, 1200);
+        data_file_ = make_known_data_file();
+    }
+
+    // Runs the script to the program's own end: its exit code, and what it reported.
+    std::pair<int, std::vector<ReportLine>> run_to_exit(const std::string& script) {
+        fs::remove(report_);
+        environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};
+        const int pid = start_driven();
+        const int code = wait_exit(pid);
+        return {code, report()};
+    }
+};
+
+TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
+    const Editor& editor = editors().at(GetParam().editor);
+    const WayOut way = GetParam().way;
+    const std::string& typed = editor.typed;
+    const std::string question = "unsaved_question_loader/";
+    const std::string open = step({"wait", editor.open_property, editor.open_value});
+    const std::string kept = open + step({"wait_item", editor.field, "text", typed});
+    std::string script = editor.stored;
+    // Where the editor lies over its list, under a shade: the least window at display
+    // scale 1.5; there the typing goes through a change to German too.
+    const bool shaded = way == WayOut::shade_after_visit;
+    if (shaded) {
+        use_screen(1280, 720);
+        script += step({"resize", "853", "480"});
+    }
+    script += step({"click", editor.first_row}) + open + step({"wait_item", editor.field, "text", editor.stored_text});
+    if (way == WayOut::quit_untouched || way == WayOut::close_untouched) {
+        script += step({"report", "current_page"}) +
+                  (way == WayOut::quit_untouched ? step({"click", "nav_quit"}) : step({"close"}));
+        const auto [code, lines] = run_to_exit(script);
+        EXPECT_EQ(code, 0) << read_bytes(report_);
+        EXPECT_NE(reported(lines, "current_page"), "");
+        return;
+    }
+    script += step({"type", editor.field, typed}) + kept;
+    if (shaded) script += step({"language", "de"}) + kept;
+    const bool visit =
+        way == WayOut::other_row_after_visit || way == WayOut::new_item_after_visit || way == WayOut::shade_after_visit;
+    if (visit) {
+        script += step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
+                  step({"click", editor.page}) + editor.page_ready + kept;
+    }
+    switch (way) {
+    case WayOut::other_row_after_visit:
+        script += unsaved_question_steps(editor.other_row, {}, kept) + open +
+                  step({"wait_item", editor.field, "text", editor.other_text});
+        break;
+    case WayOut::new_item_after_visit:
+        script += unsaved_question_steps(editor.new_item, {}, kept) +
+                  (editor.new_form.empty() ? open + step({"wait_item", editor.field, "text", ""}) : editor.new_form);
+        break;
+    case WayOut::shade_after_visit:
+        script += unsaved_question_gesture_steps(step({"click_at", "editor_shade", "0.05", "0.5"}), {}, kept) +
+                  step({"wait_not", editor.open_property, editor.open_value});
+        break;
+    case WayOut::side_bar_while_asked:
+        // The side bar under the question takes no click: the question and the typing stay.
+        script += step({"click", editor.other_row}) + step({"wait_item", question + "confirm_button"}) +
+                  step({"click", "nav_dashboard"}) + step({"click", "nav_settings"}) +
+                  step({"wait_item", question + "confirm_button"}) + step({"click", question + "cancel_button"}) +
+                  step({"gone", question + "cancel_button"}) + kept + unsaved_question_steps(editor.new_item, {}, kept);
+        break;
+    case WayOut::termination_signal:
+    case WayOut::quit_untouched:
+    case WayOut::close_untouched: break;
+    case WayOut::quit:
+    case WayOut::close: {
+        const std::string leave = way == WayOut::quit ? step({"click", "nav_quit"}) : step({"close"});
+        const std::string ask = leave + step({"wait_item", question + "confirm_button"});
+        // Asked, then kept by "Continuer la modification" and by Escape; asked from another
+        // page too, where the editor is not shown; then left without saving.
+        script += ask + step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
+                  kept + ask + step({"key", "Escape"}) + step({"gone", question + "cancel_button"}) + kept +
+                  step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + ask +
+                  step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
+                  step({"report", "current_page"}) + ask + step({"click", question + "confirm_button"});
+        const auto [code, lines] = run_to_exit(script);
+        EXPECT_EQ(code, 0) << read_bytes(report_);
+        // Reported only once the question was answered from another page.
+        EXPECT_EQ(reported(lines, "current_page"), "dashboard");
+        EXPECT_EQ(stored(editor.typed_count), std::vector<std::string>{"0"});
+        return;
+    }
+    }
+    run_script(script, shaded ? std::vector<std::string>{"QT_SCALE_FACTOR=1.5"} : std::vector<std::string>{});
+    EXPECT_EQ(stored(editor.typed_count), std::vector<std::string>{"0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorWayOutTest, ::testing::ValuesIn([] {
+                             std::vector<Case> cases;
+                             for (std::size_t editor = 0; editor < editors().size(); ++editor) {
+                                 for (const WayOut way : {WayOut::other_row_after_visit, WayOut::new_item_after_visit,
+                                                          WayOut::shade_after_visit, WayOut::side_bar_while_asked,
+                                                          WayOut::quit, WayOut::close, WayOut::quit_untouched,
+                                                          WayOut::close_untouched, WayOut::termination_signal}) {
+                                     cases.push_back({editor, way});
+                                 }
+                             }
+                             return cases;
+                         }()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return editors().at(info.param.editor).name + "_" + way_name(info.param.way);
+                         });
+
+}  // namespace
+}  // namespace quillmoor::app
