@@ -962,7 +962,6 @@ QString focus_unringed(QQuickWindow& window) {
     return QStringLiteral("%1: takes the keyboard and draws no focus ring").arg(part_name(*focus));
 }
 
-
 bool wholly_in_view(const QQuickItem& item) {
     const QRectF box = scene_box(item);
     const QRectF window = scene_box(*item.window()->contentItem());
