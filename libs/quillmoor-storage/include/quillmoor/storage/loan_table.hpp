@@ -8,6 +8,7 @@
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/liability.hpp"
 #include "quillmoor/domain/mortgage_amortization.hpp"
+#include "quillmoor/storage/detailed_mortgage.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/mortgage_schedule.hpp"
@@ -51,6 +52,16 @@ struct PlanInForce {
 };
 [[nodiscard]] Result<PlanInForce> plan_in_force(Executor executor, const domain::EntityId& household_id,
                                                 const domain::EntityId& liability_id);
+
+// The household's detailed loans (as detailed_mortgage::liabilities_with_terms lists
+// them) with each one's plan in force, `plans[i]` the plan of `loans[i]`: the payments
+// and the valuations of all of them are read once, where a read per loan would work
+// out every debt's chain again for each.
+struct HouseholdPlans {
+    std::vector<detailed_mortgage::AmortizationTerms> loans;
+    std::vector<PlanInForce> plans;
+};
+[[nodiscard]] Result<HouseholdPlans> household_plans_in_force(Executor executor, const domain::EntityId& household_id);
 
 // Ends the loan's payment rule on the last installment of its plan in force, inside the
 // caller's write: the rule and each of its revisions take that end date (the plan's
