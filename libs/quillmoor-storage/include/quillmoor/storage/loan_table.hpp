@@ -37,7 +37,8 @@ struct LoanTableRow {
 // the household's statement shows them: each opens on the closing of the row before (a
 // valuation the household recorded itself, dated since that row, restarts the debt), a
 // posted one as posted, the others paid on that debt as a posting of them would be.
-// The table ends once nothing is owed.
+// The table ends once nothing is owed. The payments and the valuations come by date, as
+// the loan's reads give them.
 [[nodiscard]] Result<std::vector<LoanTableRow>> loan_table(std::span<const ScheduleInstallment> installments,
                                                            std::span<const MortgagePaymentRecord> payments,
                                                            std::span<const domain::LiabilityValuation> valuations,
