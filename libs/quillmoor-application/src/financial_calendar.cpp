@@ -207,7 +207,9 @@ Result<CalendarMonthEvents> month_events(storage::Executor executor, const Entit
         if (!provenance) return fail(provenance.error());
         auto linked = tx::list_linked_planned(connection, household_id);
         if (!linked) return fail(linked.error());
-        auto effective = rules::effective_rules(connection, household_id);
+        auto plans = storage::mortgage_schedule::household_plans_in_force(connection, household_id);
+        if (!plans) return fail(plans.error());
+        auto effective = rules::effective_rules(connection, household_id, *plans);
         if (!effective) return fail(effective.error());
         auto posted = rules::posted_occurrences_between(connection, household_id, first, last);
         if (!posted) return fail(posted.error());
@@ -217,12 +219,9 @@ Result<CalendarMonthEvents> month_events(storage::Executor executor, const Entit
         if (!mortgage_rules) return fail(mortgage_rules.error());
 
         PlannedInstallments installments;
-        auto terms = storage::detailed_mortgage::liabilities_with_terms(connection, household_id);
-        if (!terms) return fail(terms.error());
-        for (const auto& mortgage : *terms) {
-            auto plan = storage::mortgage_schedule::plan_in_force(connection, household_id, mortgage.liability_id);
-            if (!plan) return fail(plan.error());
-            auto added = add_planned_installments(installments, plan->table, mortgage.recurring_rule_id, first, last);
+        for (std::size_t index = 0; index < plans->loans.size(); ++index) {
+            auto added = add_planned_installments(installments, plans->plans[index].table,
+                                                  plans->loans[index].recurring_rule_id, first, last);
             if (!added) return fail(added.error());
         }
         auto archived = rules::archived_rule_ids(connection, household_id);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,8 +56,9 @@ protected:
     void repay_more(std::int64_t more) { ASSERT_EQ(error_of(testing::repay_more(*database, more)), std::nullopt); }
 
     // The loan's table, as the schedule on the net-worth screen reads it.
-    std::vector<ms::LoanTableRow> table() {
-        auto view = ms::editor_view(*database, loan->id(), date(kToday));
+    std::vector<ms::LoanTableRow> table() { return table_of(loan->id()); }
+    std::vector<ms::LoanTableRow> table_of(const domain::EntityId& liability) {
+        auto view = ms::editor_view(*database, liability, date(kToday));
         EXPECT_TRUE(view) << view.error().debug();
         auto rows = ms::loan_table(view->installments, view->payments, view->valuations);
         EXPECT_TRUE(rows) << rows.error().debug();
@@ -96,6 +98,59 @@ TEST_F(LoanRepaidAheadTest, TheCalendarSplitsAComingInstallmentAsTheScheduleDoes
     EXPECT_EQ(splits.front().principal, january->row.principal);
     EXPECT_EQ(splits.front().interest, january->row.interest);
     EXPECT_EQ(splits.front().insurance, january->row.insurance);
+}
+
+// A second loan beside, its first installment posted as planned and its debt then
+// recorded by the household: each loan's installments follow its own payments and
+// valuations, never the other's, in the calendar and in the payments list alike.
+TEST_F(LoanRepaidAheadTest, EachLoanOfTheHouseholdFollowsItsOwnTable) {
+    auto request = testing::loan_repaid_ahead(id("ann"), id("main"));
+    request.name = "Moto";
+    const domain::Liability other = create(request);
+    auto details = ms::load_mortgage(*database, other.id());
+    ASSERT_TRUE(details && *details && (*details)->recurring_rule_id());
+    const domain::EntityId other_rule = *(*details)->recurring_rule_id();
+    ASSERT_EQ(error_of(testing::post_first_installment(*database, other_rule, date(kToday))), std::nullopt);
+    auto observed = liability_service::add_valuation(*database, other.id(), date("2026-12-01"), eur(5000000));
+    ASSERT_TRUE(observed) << observed.error().debug();
+
+    const auto january_of = [&](const domain::EntityId& liability) -> std::optional<domain::AmortizationRow> {
+        const auto rows = table_of(liability);
+        const auto found =
+            std::ranges::find(rows, date("2027-01-20"), [](const auto& entry) { return entry.row.date; });
+        if (found == rows.end()) return std::nullopt;
+        return found->row;
+    };
+    const auto mine_found = january_of(loan->id());
+    const auto theirs_found = january_of(other.id());
+    ASSERT_TRUE(mine_found && theirs_found);
+    const domain::AmortizationRow& mine = *mine_found;
+    const domain::AmortizationRow& theirs = *theirs_found;
+    // The two debts differ: a view mixing the loans' tables cannot state both.
+    ASSERT_NE(mine.opening_principal, theirs.opening_principal);
+
+    auto month = financial_calendar::household_month(*database, 2027, 1, date(kToday));
+    ASSERT_TRUE(month) << month.error().debug();
+    auto page = recurring_service::rules_page(*database, date("2027-01-01"), date("2027-01-31"));
+    ASSERT_TRUE(page) << page.error().debug();
+    for (const auto& [liability_rule, row] :
+         std::vector<std::pair<domain::EntityId, domain::AmortizationRow>>{{rule, mine}, {other_rule, theirs}}) {
+        SCOPED_TRACE(liability_rule.to_string());
+        std::vector<domain::MortgagePaymentSplit> splits;
+        for (const auto& event : month->month.events) {
+            if (event.status == domain::CalendarEventStatus::ScheduledByRule && event.split &&
+                event.source.id == liability_rule)
+                splits.push_back(*event.split);
+        }
+        ASSERT_EQ(splits.size(), 1U);
+        EXPECT_EQ(splits.front().principal, row.principal);
+        EXPECT_EQ(splits.front().interest, row.interest);
+        std::vector<std::int64_t> listed;
+        for (const auto& occurrence : page->occurrences) {
+            if (occurrence.recurring_rule_id == liability_rule) listed.push_back(-occurrence.amount.amount_minor);
+        }
+        EXPECT_EQ(listed, std::vector<std::int64_t>{row.payment.amount_minor});
+    }
 }
 
 TEST_F(LoanRepaidAheadTest, EveryListOfComingPaymentsEndsWithTheSchedule) {

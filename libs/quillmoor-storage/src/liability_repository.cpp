@@ -47,6 +47,11 @@ constexpr std::string_view kLiabilityHouseholdSql = "SELECT household_id FROM li
 constexpr std::string_view kValuationsSql =
     "SELECT id, valuation_date, outstanding_minor, currency FROM effective_liability_valuations "
     "WHERE liability_id = ? ORDER BY valuation_date, id";
+constexpr std::string_view kHouseholdValuationsSql =
+    "SELECT v.id, v.liability_id, v.valuation_date, v.outstanding_minor, v.currency "
+    "FROM effective_liability_valuations v "
+    "WHERE v.liability_id IN (SELECT id FROM liabilities WHERE household_id = ?) "
+    "ORDER BY v.liability_id, v.valuation_date, v.id";
 constexpr std::string_view kLatestValuationsSql =
     "SELECT v.id, v.liability_id, v.valuation_date, v.outstanding_minor, v.currency "
     "FROM effective_liability_valuations v "
@@ -244,6 +249,21 @@ Result<std::vector<LiabilityValuation>> list_valuations(Executor executor, const
             return query_all(
                 c, kValuationsSql, [&](const Row& row) { return liability_valuation_from_row(row, owner); },
                 liability_id);
+        });
+    });
+}
+
+Result<std::vector<LiabilityValuation>> household_valuations(Executor executor, const EntityId& household) {
+    return executor.run([&](Connection& connection) {
+        return read_consistently(connection, [&](Connection& c) -> Result<std::vector<LiabilityValuation>> {
+            auto liabilities = list_liabilities(c, household);
+            if (!liabilities) return fail(std::move(liabilities.error()));
+            std::unordered_map<EntityId, const Liability*> by_id;
+            by_id.reserve(liabilities->size());
+            for (const Liability& liability : *liabilities) by_id.emplace(liability.id(), &liability);
+            return query_all(
+                c, kHouseholdValuationsSql, [&](const Row& row) { return latest_valuation_from_row(row, by_id); },
+                household.to_string());
         });
     });
 }

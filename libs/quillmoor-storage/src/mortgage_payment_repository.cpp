@@ -98,6 +98,8 @@ constexpr std::string_view kPaymentColumns =
 const std::string kPaymentQuery = std::string{kPaymentColumns} + "WHERE t.household_id=? AND p.transaction_id=?";
 const std::string kLiabilityPayments =
     std::string{kPaymentColumns} + "WHERE t.household_id=? AND p.liability_id=? ORDER BY p.occurrence_date";
+const std::string kHouseholdPayments =
+    std::string{kPaymentColumns} + "WHERE t.household_id=? ORDER BY p.liability_id, p.occurrence_date";
 constexpr std::string_view kIsCancelled =
     "SELECT EXISTS(SELECT 1 FROM mortgage_payment_cancellations c JOIN transactions t ON t.id=c.transaction_id "
     "WHERE t.household_id=? AND c.transaction_id=?)";
@@ -291,6 +293,12 @@ Result<std::vector<MortgagePaymentRecord>> liability_payments(Executor executor,
     return executor.run([&](Connection& connection) {
         return query_all(connection, kLiabilityPayments, MortgagePaymentRecord::from_row, household_id.to_string(),
                          liability_id.to_string());
+    });
+}
+
+Result<std::vector<MortgagePaymentRecord>> household_payments(Executor executor, const EntityId& household_id) {
+    return executor.run([&](Connection& connection) {
+        return query_all(connection, kHouseholdPayments, MortgagePaymentRecord::from_row, household_id.to_string());
     });
 }
 

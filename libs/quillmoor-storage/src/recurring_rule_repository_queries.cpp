@@ -113,8 +113,8 @@ Result<EffectiveRule> installment_row(const RecurringRule& template_rule,
 // Replaces the revisions of the terms' rule from the first payment date on by the
 // installments of the mortgage's plan in force, appended at the end of `rows`: a loan
 // repaid ahead of its contract has no installment after the one that clears it.
-Result<void> apply_mortgage(Executor executor, const EntityId& household_id,
-                            const detailed_mortgage::AmortizationTerms& terms, std::vector<EffectiveRule>& rows) {
+Result<void> apply_mortgage(Executor executor, const detailed_mortgage::AmortizationTerms& terms,
+                            const mortgage_schedule::PlanInForce& plan, std::vector<EffectiveRule>& rows) {
     auto rule_found = executor.run([&](Connection& connection) {
         return query_optional(
             connection, kRuleExists, [](const Row&) { return Result<bool>{true}; },
@@ -123,9 +123,7 @@ Result<void> apply_mortgage(Executor executor, const EntityId& household_id,
     if (!rule_found) return fail(rule_found.error());
     if (!*rule_found) return {};
 
-    auto plan = mortgage_schedule::plan_in_force(executor, household_id, terms.liability_id);
-    if (!plan) return fail(plan.error());
-    const auto& table = plan->table;
+    const auto& table = plan.table;
 
     const CalendarDate first_payment = terms.first_payment_date;
     const auto of_rule = [&](const EffectiveRule& row) { return row.rule.id() == terms.recurring_rule_id; };
@@ -156,7 +154,7 @@ Result<void> apply_mortgage(Executor executor, const EntityId& household_id,
 
     rows.reserve(rows.size() + table.size());
     for (std::size_t index = 0; index < table.size(); ++index) {
-        const auto& installment = plan->installments[index];
+        const auto& installment = plan.installments[index];
         auto row = installment_row(template_row->rule, installment, table[index], active_on(installment.row.date));
         if (!row) return fail(row.error());
         rows.push_back(std::move(*row));
@@ -183,15 +181,21 @@ Result<std::optional<RecurringRule>> get_rule(Executor executor, const EntityId&
 }
 
 Result<std::vector<EffectiveRule>> effective_rules(Executor executor, const EntityId& household_id) {
+    auto plans = mortgage_schedule::household_plans_in_force(executor, household_id);
+    if (!plans) return fail(plans.error());
+    return effective_rules(executor, household_id, *plans);
+}
+
+Result<std::vector<EffectiveRule>> effective_rules(Executor executor, const EntityId& household_id,
+                                                   const mortgage_schedule::HouseholdPlans& plans) {
     auto rows = executor.run([&](Connection& connection) {
         return query_all(connection, kEffectiveRules, effective_rule_from_row, household_id.to_string());
     });
     if (!rows) return fail(rows.error());
-
-    auto mortgages = detailed_mortgage::liabilities_with_terms(executor, household_id);
-    if (!mortgages) return fail(mortgages.error());
-    for (const auto& terms : *mortgages) {
-        if (auto applied = apply_mortgage(executor, household_id, terms, *rows); !applied) return fail(applied.error());
+    for (std::size_t index = 0; index < plans.loans.size(); ++index) {
+        if (auto applied = apply_mortgage(executor, plans.loans[index], plans.plans[index], *rows); !applied) {
+            return fail(applied.error());
+        }
     }
     return rows;
 }

@@ -57,6 +57,12 @@ struct ClosingRule {
 [[nodiscard]] Result<std::vector<domain::LiabilityValuation>> list_valuations(Executor executor,
                                                                               const domain::EntityId& liability);
 
+// The valuations of every liability of the household, with their effective amounts:
+// each liability's together, by date then id. One read works out the debts' chain once
+// for all of them, where a read per liability would work it out again each time.
+[[nodiscard]] Result<std::vector<domain::LiabilityValuation>> household_valuations(Executor executor,
+                                                                                   const domain::EntityId& household);
+
 // For the liabilities of one household (all of them, as list_liabilities gives
 // them; the household is the first one's), the valuation with the greatest
 // date on or before `as_of` (any date when none) of each, effective amount.

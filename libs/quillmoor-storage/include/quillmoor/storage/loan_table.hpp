@@ -8,6 +8,7 @@
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/liability.hpp"
 #include "quillmoor/domain/mortgage_amortization.hpp"
+#include "quillmoor/storage/detailed_mortgage.hpp"
 #include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/mortgage_schedule.hpp"
@@ -36,7 +37,8 @@ struct LoanTableRow {
 // the household's statement shows them: each opens on the closing of the row before (a
 // valuation the household recorded itself, dated since that row, restarts the debt), a
 // posted one as posted, the others paid on that debt as a posting of them would be.
-// The table ends once nothing is owed.
+// The table ends once nothing is owed. The payments and the valuations come by date, as
+// the loan's reads give them.
 [[nodiscard]] Result<std::vector<LoanTableRow>> loan_table(std::span<const ScheduleInstallment> installments,
                                                            std::span<const MortgagePaymentRecord> payments,
                                                            std::span<const domain::LiabilityValuation> valuations,
@@ -51,6 +53,16 @@ struct PlanInForce {
 };
 [[nodiscard]] Result<PlanInForce> plan_in_force(Executor executor, const domain::EntityId& household_id,
                                                 const domain::EntityId& liability_id);
+
+// The household's detailed loans (as detailed_mortgage::liabilities_with_terms lists
+// them) with each one's plan in force, `plans[i]` the plan of `loans[i]`: the payments
+// and the valuations of all of them are read once, where a read per loan would work
+// out every debt's chain again for each.
+struct HouseholdPlans {
+    std::vector<detailed_mortgage::AmortizationTerms> loans;
+    std::vector<PlanInForce> plans;
+};
+[[nodiscard]] Result<HouseholdPlans> household_plans_in_force(Executor executor, const domain::EntityId& household_id);
 
 // Ends the loan's payment rule on the last installment of its plan in force, inside the
 // caller's write: the rule and each of its revisions take that end date (the plan's

@@ -62,6 +62,11 @@ namespace mortgage_payment_repository {
                                                                             const domain::EntityId& household_id,
                                                                             const domain::EntityId& liability_id);
 
+// The household's posted, not cancelled payments of all its liabilities, as they now
+// stand: each liability's together, by occurrence date.
+[[nodiscard]] Result<std::vector<MortgagePaymentRecord>> household_payments(Executor executor,
+                                                                            const domain::EntityId& household_id);
+
 // True when the household's transaction is a cancelled mortgage payment.
 [[nodiscard]] Result<bool> is_cancelled(Executor executor, const domain::EntityId& household_id,
                                         const domain::EntityId& transaction_id);

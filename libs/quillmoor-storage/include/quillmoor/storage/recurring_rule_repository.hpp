@@ -19,6 +19,10 @@
 // identity, household, archive flag and latest values) and its dated revisions
 // in `recurring_rule_revisions`, each holding the complete values that apply
 // from its `effective_from` up to the day before the next one.
+namespace quillmoor::storage::mortgage_schedule {
+struct HouseholdPlans;
+}  // namespace quillmoor::storage::mortgage_schedule
+
 namespace quillmoor::storage::recurring_rule_repository {
 
 // One revision of a rule as the schedule consumers take it: the rule carries the
@@ -139,6 +143,10 @@ namespace quillmoor::storage::recurring_rule_repository {
 // (MoneyOverflow, MortgageCurrencyMismatch, InvalidMortgageDetails).
 [[nodiscard]] Result<std::vector<EffectiveRule>> effective_rules(Executor executor,
                                                                  const domain::EntityId& household_id);
+// As effective_rules, the household's plans in force already read in the same read.
+[[nodiscard]] Result<std::vector<EffectiveRule>> effective_rules(Executor executor,
+                                                                 const domain::EntityId& household_id,
+                                                                 const mortgage_schedule::HouseholdPlans& plans);
 
 // The household's postings dated from `first` to `last`, both included.
 [[nodiscard]] Result<PostedOccurrences> posted_occurrences_between(Executor executor,
