@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "controllers/refresh.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
 
 namespace quillmoor::app::controllers {
@@ -27,7 +26,6 @@ void TransactionsController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const TransactionsController self = *this;
-    refresh::reload_on_language_change(*window, refresh::Screen::transactions);
     // The editor's messages belong to it: closing it takes them off the list's status line,
     // and a dialog opened from it starts with an empty status, not the editor's last error.
     QObject::connect(window, &MainWindow::editor_mode_changed, window, [window] {
