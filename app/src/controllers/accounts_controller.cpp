@@ -109,7 +109,6 @@ void AccountsController::register_callbacks() const {
     if (window == nullptr) return;
     window->set_reconciliation_date_text(text_of(format::format_date(today_())));
     const AccountsController self = *this;
-    refresh::reload_on_language_change(*window, refresh::Screen::accounts);
     // A panel's messages belong to it: closing the editor leaves only the page's own
     // failure, and closing the reconciliation panel forgets its check.
     view(*window).on_editor_open_changed([window, state = state_] {

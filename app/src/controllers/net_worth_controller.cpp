@@ -8,7 +8,6 @@
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
-#include "controllers/refresh.hpp"
 #include "format.hpp"
 #include "quillmoor/application/net_worth_service.hpp"
 
@@ -46,7 +45,6 @@ void NetWorthController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const NetWorthController self = *this;
-    refresh::reload_on_language_change(*window, refresh::Screen::net_worth);
     // The editor's refusals belong to it: closing it takes them away, so they never come
     // back as the page's line above the tables.
     QObject::connect(window, &MainWindow::net_worth_editor_mode_changed, window, [window] {

@@ -254,9 +254,11 @@ inline std::string all_accounts(const std::string& language) {
 
 // Each page and each of its editors, panels and dialogs in turn, opened as the user opens
 // them with the window in `language`, `check` given each state's name once it is shown: the
-// steps that judge it. The first state of each page but the transactions list is judged after
-// a switch to `language` with the page loaded (opened_then_switched); the list's filter boxes
-// are not yet rewritten by a switch, which must keep their choices and the editor's refusal.
+// steps that judge it. The first state of the dashboard, the budgets, the scheduled payments,
+// the analysis and the settings is judged after a switch to `language` with the page loaded
+// (opened_then_switched). The transactions, accounts and net worth pages are not yet: a reload
+// there drops the refusal an editor shows and moves the filters' choices, so their lines must be
+// rewritten from what they hold.
 inline std::string every_state(const std::string& language, const Check& check) {
     const auto switched = [&language](const std::string& nav, const std::string& loaded,
                                       const std::string& rewritten = {}) {
@@ -278,7 +280,7 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
         check("split transaction") + step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
         // Accounts: the list, the editor, the reconciliation before and after its difference.
-        switched("nav_accounts", step({"wait", "accounts_state", "false"})) + check("accounts") +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + check("accounts") +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         check("account editor") + step({"click", "editor_panel/cancel_button"}) +
         step({"wait", "account_editor_mode", "false"}) +
@@ -316,7 +318,7 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) + check("calendar") +
         step({"click", "list_tab"}) +
         // Net worth: the overview, the management tab, the asset and loan forms.
-        switched("nav_net_worth", step({"wait", "net_worth_state", "false"})) +
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
         check("net worth") + step({"click", "net_worth_page/management_tab"}) +
         step({"wait", "net_worth_tab_index", "1"}) + check("net worth management") +
