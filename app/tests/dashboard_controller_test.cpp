@@ -370,6 +370,37 @@ TEST_F(DashboardControllerTest, AFileWithoutHouseholdShowsTheEmptyPage) {
     EXPECT_EQ(window().get_header_total_text(), "0");  // untouched default
 }
 
+// The user picks another language with the dashboard loaded: its composed lines (the ring's
+// note, a recent row's state) come in that language without another visit. A dashboard not on
+// view is left alone: showing it loads it.
+TEST_F(DashboardControllerTest, ALanguageChangeRewritesTheLoadedPage) {
+    with_household();
+    const std::string main = account("Courant", "EUR", 100000);
+    account("Livret suisse", "CHF", 50000);
+    operation("2026-03-10", "posted", "Salaire", {{main, 250000}});
+    install();
+    // page shown, the note and the recent row's state after the change to German
+    const std::vector<std::tuple<MainWindow::Page, std::string, std::string>> cases{
+        {MainWindow::Page::dashboard, "Nur EUR; andere Währungen ausgeschlossen.", "Gebucht"},
+        {MainWindow::Page::settings, "EUR uniquement ; autres devises exclues.", "Comptabilisée"},
+    };
+    for (const auto& [shown, note, status] : cases) {
+        window().set_language_index(0);
+        window().set_current_page(MainWindow::Page::dashboard);
+        refresh();
+        ASSERT_EQ(window().get_dashboard_distribution_message().toStdString(),
+                  "EUR uniquement ; autres devises exclues.");
+        window().set_current_page(shown);
+        window().set_language_index(domain::language_index(DataLanguage::German));
+        runner().run_until_idle();
+        EXPECT_EQ(window().get_dashboard_distribution_message().toStdString(), note) << static_cast<int>(shown);
+        const auto recent = list<DashboardRecentData>(window().get_dashboard_recent());
+        ASSERT_EQ(recent.size(), 1u);
+        EXPECT_EQ(recent[0].status.toStdString(), status) << static_cast<int>(shown);
+        EXPECT_FALSE(window().get_dashboard_state());
+    }
+}
+
 // A load that hands out prepared results, one per read, and counts the reads.
 struct ScriptedLoad {
     std::shared_ptr<std::vector<application::Result<application::dashboard_service::DashboardFigures>>> results =

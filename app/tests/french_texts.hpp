@@ -1,12 +1,12 @@
 #pragma once
 
 // Which texts of a window are still French in another language: a shown text that equals or
-// contains, as whole words, a French text that the language's catalogue or the backend
-// message table translates otherwise. The texts the household's user typed (French on
-// purpose) are named by the caller and taken out before the search. Also how a text breaks
-// the way its language writes (written_wrongly). Shared by the catalogue tests and the
-// driven program's "fit" step.
+// contains, as whole words, a French text that the language's catalogue, the backend
+// message table or a table a controller composes lines from translates otherwise. The texts the household's user typed
+// (French on purpose) are named by the caller and taken out before the search. Also how a text breaks the way its
+// language writes (written_wrongly). Shared by the catalogue tests and the driven program's "fit" step.
 
+#include <QtCore/qdiriterator.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qhash.h>
 #include <QtCore/qregularexpression.h>
@@ -17,6 +17,9 @@
 #include <QtQuick/qquickwindow.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "backend_messages.hpp"
@@ -65,6 +68,137 @@ inline std::vector<CatalogueEntry> read_catalogue(const QString& path) {
     return entries;
 }
 
+// A (French, translated) pair of texts.
+using TranslatedText = std::pair<QString, QString>;
+
+namespace composed_detail {
+
+// Skips blanks and line comments from `at`.
+inline qsizetype skip_blanks(const QString& code, qsizetype at) {
+    while (at < code.size()) {
+        if (code.at(at).isSpace()) {
+            ++at;
+        } else if (code.mid(at, 2) == QLatin1String("//")) {
+            while (at < code.size() && code.at(at) != QLatin1Char('\n')) ++at;
+        } else {
+            break;
+        }
+    }
+    return at;
+}
+
+// The string literals that follow one another from `at` (joined, as the compiler joins them),
+// with `at` moved past them; nothing when no literal starts there.
+inline std::optional<QString> literals(const QString& code, qsizetype& at) {
+    QString text;
+    bool any = false;
+    for (qsizetype i = skip_blanks(code, at); i < code.size() && code.at(i) == QLatin1Char('"');
+         i = skip_blanks(code, i)) {
+        any = true;
+        for (++i; i < code.size() && code.at(i) != QLatin1Char('"'); ++i) {
+            if (code.at(i) != QLatin1Char('\\') || i + 1 >= code.size()) {
+                text.append(code.at(i));
+                continue;
+            }
+            const QChar escaped = code.at(++i);
+            if (escaped == QLatin1Char('n')) {
+                text.append(QLatin1Char('\n'));
+            } else if (escaped == QLatin1Char('t')) {
+                text.append(QLatin1Char('\t'));
+            } else if (escaped == QLatin1Char('u') || escaped == QLatin1Char('U')) {
+                const qsizetype digits = escaped == QLatin1Char('u') ? 4 : 8;
+                const char32_t point = code.mid(i + 1, digits).toUInt(nullptr, 16);
+                text.append(QString::fromUcs4(&point, 1));
+                i += digits;
+            } else {
+                text.append(escaped);
+            }
+        }
+        at = ++i;
+    }
+    if (!any) return std::nullopt;
+    return text;
+}
+
+}  // namespace composed_detail
+
+// The texts the controllers compose from the tables written in the C++ sources under `folder`,
+// `{.fr = "…", .en = "…", .es = "…", .pt = "…", .de = "…"}`, as (French, `slot`'s text) pairs:
+// the lines neither the catalogue nor the message table holds, with their placeholders.
+inline std::vector<TranslatedText> composed_texts(const QString& folder, UiLanguageSlot slot) {
+    std::vector<TranslatedText> texts;
+    static const std::array<QString, 5> fields{QStringLiteral(".fr"), QStringLiteral(".en"), QStringLiteral(".es"),
+                                               QStringLiteral(".pt"), QStringLiteral(".de")};
+    // The fields in the order a table is written: French, English, Spanish, Portuguese, German.
+    const std::size_t wanted = [&] {
+        switch (slot_language(slot)) {
+        case DataLanguage::English: return std::size_t{1};
+        case DataLanguage::Spanish: return std::size_t{2};
+        case DataLanguage::Portuguese: return std::size_t{3};
+        case DataLanguage::German: return std::size_t{4};
+        default: return std::size_t{0};
+        }
+    }();
+    QDirIterator files(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.hpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString code = QString::fromUtf8(file.readAll());
+        for (qsizetype start = code.indexOf(fields[0]); start >= 0; start = code.indexOf(fields[0], start + 1)) {
+            std::array<QString, 5> values;
+            qsizetype at = start;
+            bool whole = true;
+            for (std::size_t field = 0; field < fields.size() && whole; ++field) {
+                at = composed_detail::skip_blanks(code, at);
+                if (field > 0) {
+                    whole = at < code.size() && code.at(at) == QLatin1Char(',');
+                    at = composed_detail::skip_blanks(code, at + 1);
+                }
+                whole = whole && code.mid(at, 3) == fields[field];
+                at = composed_detail::skip_blanks(code, at + 3);
+                whole = whole && at < code.size() && code.at(at) == QLatin1Char('=');
+                ++at;
+                const auto value = whole ? composed_detail::literals(code, at) : std::nullopt;
+                whole = whole && value.has_value();
+                if (whole) values[field] = *value;
+            }
+            if (whole) texts.emplace_back(values[0], values[wanted]);
+        }
+    }
+    return texts;
+}
+
+// The built-in categories' names, from their table in `file` (one literal a line of names,
+// "key;French;English;Spanish;Portuguese;German"), as (French, `slot`'s name) pairs: the
+// names a screen shows for them, which the search must tell from French.
+inline std::vector<TranslatedText> built_in_names(const QString& file, UiLanguageSlot slot) {
+    std::vector<TranslatedText> names;
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly)) return names;
+    const QString code = QString::fromUtf8(source.readAll());
+    const qsizetype table = code.indexOf(QLatin1String("translations[] = {"));
+    if (table < 0) return names;
+    const std::size_t wanted = [&] {
+        switch (slot_language(slot)) {
+        case DataLanguage::English: return std::size_t{2};
+        case DataLanguage::Spanish: return std::size_t{3};
+        case DataLanguage::Portuguese: return std::size_t{4};
+        case DataLanguage::German: return std::size_t{5};
+        default: return std::size_t{1};
+        }
+    }();
+    qsizetype at = code.indexOf(QLatin1Char('{'), table) + 1;
+    while (const auto line = composed_detail::literals(code, at)) {
+        const QStringList fields = line->split(QLatin1Char(';'));
+        if (fields.size() == 6) names.emplace_back(fields[1], fields[wanted]);
+        at = composed_detail::skip_blanks(code, at);
+        if (at >= code.size() || code.at(at) != QLatin1Char(',')) break;
+        ++at;
+    }
+    return names;
+}
+
 // The words of a text: runs of letters and digits (an apostrophe or a hyphen ends a word).
 inline QStringList words_of(const QString& text) {
     QStringList words;
@@ -100,8 +234,10 @@ public:
     // of fewer than four letters (abbreviations such as "Mar", Tuesday in French and March
     // in English), or one the language itself uses ("Total", "Budget", "Transactions"), is
     // not looked for: it tells nothing about the language.
-    FrenchTexts(const std::vector<CatalogueEntry>& catalogue, UiLanguageSlot slot) {
-        std::vector<std::pair<QString, QString>> translated;  // (French, shown) pairs
+    // The texts composed in C++ (composed_texts) are looked for as well.
+    FrenchTexts(const std::vector<CatalogueEntry>& catalogue, UiLanguageSlot slot,
+                const std::vector<TranslatedText>& composed = {}) {
+        std::vector<TranslatedText> translated(composed);  // (French, shown) pairs
         for (const CatalogueEntry& entry : catalogue) {
             if (entry.finished) translated.emplace_back(entry.source, entry.translation);
         }

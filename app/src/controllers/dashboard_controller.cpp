@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controllers/dashboard_controller/dashboard_view.hpp"
+#include "controllers/refresh.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
 
@@ -53,6 +54,7 @@ void DashboardController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     window->on_refresh_dashboard([self = *this] { self.refresh(); });
+    refresh::reload_on_language_change(*window, refresh::Screen::dashboard);
 }
 
 void DashboardController::refresh() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controllers/refresh.hpp"
 #include "controllers/statistics_controller/statistics_breakdown.hpp"
 #include "controllers/statistics_controller/statistics_trends.hpp"
 #include "controllers/statistics_controller/statistics_view.hpp"
@@ -188,6 +189,7 @@ void StatisticsController::register_callbacks() const {
     if (window == nullptr) return;
     window->on_load_statistics([self = *this](bool force) { self.load(force); });
     window->on_reload_statistics([self = *this] { self.reload(); });
+    refresh::reload_on_language_change(*window, refresh::Screen::statistics);
     window->on_load_statistics_history([self = *this] { self.request_history(); });
     view(*window).on_breakdown_period_chosen([self = *this] { self.request_distribution(); });
     for (const bool income : {false, true}) {

@@ -234,13 +234,41 @@ inline std::string stays(const std::string& language) {
     return "Séjours";
 }
 
+// A page opened by the side bar in French, then the window switched to `language` with the page
+// loaded, as the settings page is when the user picks a language on it: what the page shows,
+// the lines composed for it included, follows the switch without another visit. `loaded` waits
+// for the page's figures, before the switch and after it.
+// `rewritten` waits for a sign that the page's reload after the switch has ended, where the
+// page's own states do not move until its figures arrive.
+inline std::string opened_then_switched(const std::string& language, const std::string& nav, const std::string& loaded,
+                                        const std::string& rewritten = {}) {
+    return step({"language", "fr"}) + step({"click", nav}) + loaded + step({"language", language}) + rewritten + loaded;
+}
+
+// The first entry of the analysis' account choice, as `language` names it.
+inline std::string all_accounts(const std::string& language) {
+    if (language == "de") return "Alle Konten";
+    if (language == "en") return "All accounts";
+    if (language == "es") return "Todas las cuentas";
+    if (language == "pt") return "Todas as contas";
+    return "Tous les comptes";
+}
+
 // Each page and each of its editors, panels and dialogs in turn, opened as the user opens
 // them with the window in `language`, `check` given each state's name once it is shown: the
-// steps that judge it.
+// steps that judge it. The first state of the dashboard, the budgets, the scheduled payments,
+// the analysis and the settings is judged after a switch to `language` with the page loaded
+// (opened_then_switched). The transactions, accounts and net worth pages are not yet: a reload
+// there drops the refusal an editor shows and moves the filters' choices, so their lines must be
+// rewritten from what they hold.
 inline std::string every_state(const std::string& language, const Check& check) {
+    const auto switched = [&language](const std::string& nav, const std::string& loaded,
+                                      const std::string& rewritten = {}) {
+        return opened_then_switched(language, nav, loaded, rewritten);
+    };
     return
         // Dashboard.
-        step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + check("dashboard") +
+        switched("nav_dashboard", step({"wait", "dashboard_state", "false"})) + check("dashboard") +
         // Transactions: the list, a new transaction, a new transfer, the stored expense.
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) + check("transactions") +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) + check("transaction editor") +
@@ -268,17 +296,18 @@ inline std::string every_state(const std::string& language, const Check& check) 
         check("reconciliation computed") + step({"click", "reconciliation_panel/panel_cancel"}) +
         step({"gone", "reconciliation_panel/panel_cancel"}) +
         // Budgets: the month and the line dialog.
-        step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) + check("budgets") +
+        switched("nav_budgets", step({"wait", "budgets_state", "false"})) + check("budgets") +
         step({"click", "add_category_button"}) + step({"wait", "budget_line_dialog_open", "true"}) +
         check("budget line") + step({"click", "line_editor/cancel_button"}) +
         step({"wait", "budget_line_dialog_open", "false"}) + step({"click", "budget_table/budget_row_0/edit_action"}) +
         step({"wait", "budget_line_dialog_open", "true"}) + check("stored budget line") +
         step({"click", "line_editor/cancel_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
         // Scheduled payments: the list, the rule editor, the calendar.
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
-        step({"wait", "forecast_state", "false"}) + check("scheduled payments") + step({"click", "new_rule_button"}) +
-        step({"wait", "rule_editor_mode", "true"}) + check("rule editor") +
-        step({"click", "rule_editor/editor_cancel"}) + step({"wait", "rule_editor_mode", "false"}) +
+        switched("nav_scheduled_payments",
+                 step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"})) +
+        check("scheduled payments") + step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+        check("rule editor") + step({"click", "rule_editor/editor_cancel"}) +
+        step({"wait", "rule_editor_mode", "false"}) +
         step({"click", "rules_list/*@cells[0]=" + kRule + "/edit_action"}) +
         step({"wait", "rule_editor_mode", "true"}) + step({"wait_item", "rule_editor/editor_delete"}) +
         check("stored rule editor") + step({"click", "rule_editor/editor_cancel"}) +
@@ -319,19 +348,23 @@ inline std::string every_state(const std::string& language, const Check& check) 
         // Analysis.
         // Checked once its income breakdown is in too: rows arriving during the check move
         // the cards under them.
-        step({"click", "nav_analysis"}) + step({"wait", "statistics_analysis_state", "false"}) +
-        step({"wait", controllers::statistics_controller::StatisticsView::income_breakdown_rows_property, "2"}) +
+        switched(
+            "nav_analysis",
+            step({"wait", "statistics_analysis_state", "false"}) +
+                step({"wait", controllers::statistics_controller::StatisticsView::income_breakdown_rows_property, "2"}),
+            step({"wait_item", "statistics_page/cash_controls/account/chooser/choice_text", "text",
+                  all_accounts(language)})) +
         check("analysis") +
         // Scrolled to the income card, the pointer on its corner, where no tooltip opens.
         step({"hover", "statistics_page/income_card", "0.01", "0.01"}) + check("analysis income") +
         // Settings, each tab, with the password panel, a new user, the deletion of one and the
         // category editors open.
-        step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
-        step({"wait_item", "general_section/set_password_button"}) + check("settings general") +
-        step({"click", "general_section/set_password_button"}) + step({"wait", "open_password_mode", "1"}) +
-        check("opening password") + step({"click", "password_panel/cancel_button"}) +
-        step({"wait", "open_password_mode", "0"}) + step({"click", "settings_tab_1"}) +
-        step({"wait_item", "users_section/users_list"}) + check("settings users") +
+        switched("nav_settings",
+                 step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/set_password_button"})) +
+        check("settings general") + step({"click", "general_section/set_password_button"}) +
+        step({"wait", "open_password_mode", "1"}) + check("opening password") +
+        step({"click", "password_panel/cancel_button"}) + step({"wait", "open_password_mode", "0"}) +
+        step({"click", "settings_tab_1"}) + step({"wait_item", "users_section/users_list"}) + check("settings users") +
         step({"click", "users_section/users_list/add_button"}) + step({"wait", "add_person_form_open", "true"}) +
         check("new user") + step({"click", "add_user_form/cancel_button"}) +
         step({"wait", "add_person_form_open", "false"}) + step({"click", "users_section/users_list/delete_button"}) +

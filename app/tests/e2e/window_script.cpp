@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -770,8 +771,9 @@ private:
     }
 
     // The texts still in French while another language is shown, by the catalogues of the
-    // source tree and the backend message table, and the texts not written as the window's
-    // language writes them (French punctuation, a month's capital), French included.
+    // source tree, the backend message table and the tables the controllers compose lines
+    // from, and the texts not written as the window's language writes them (French
+    // punctuation, a month's capital), French included.
     void report_french(const QString& label) {
         const UiLanguageSlot slot = ui_language_slot(TranslationContext::instance().current_ui_language());
         for (const QString& line : testing::texts_written_wrongly(*view_, slot_language(slot), own_texts_)) {
@@ -780,8 +782,15 @@ private:
         if (slot_language(slot) == DataLanguage::French) return;
         const QString code = TranslationContext::instance().current_code();
         if (french_code_ != code) {
+            const QString sources = QStringLiteral(QUILLMOOR_I18N_DIR "/../..");
+            std::vector<testing::TranslatedText> composed = testing::built_in_names(
+                sources + QStringLiteral("/libs/quillmoor-application/src/category_display.cpp"), slot);
+            for (const QString& folder :
+                 {QStringLiteral("/app/src"), QStringLiteral("/libs/quillmoor-application/src")}) {
+                std::ranges::move(testing::composed_texts(sources + folder, slot), std::back_inserter(composed));
+            }
             french_.emplace(testing::read_catalogue(QStringLiteral(QUILLMOOR_I18N_DIR "/quillmoor_%1.ts").arg(code)),
-                            slot);
+                            slot, composed);
             french_code_ = code;
         }
         for (const QString& line : testing::texts_in_french(*view_, *french_, own_texts_)) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/qdir.h>
+#include <QtCore/qtemporarydir.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
@@ -76,6 +78,77 @@ TEST(FrenchTexts, FindsTheProgramsFrenchAndNothingElse) {
     // An input field's text is shown text too.
     expected.append(QStringLiteral("field \"Annuler\": Annuler"));
     EXPECT_EQ(found.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+}
+
+// The lines composed in C++ are read from their tables in the sources, whatever the layout the
+// formatter gave them: joined literals, escapes, a table inside a call; a table of another
+// kind of value, or one missing a language, gives nothing. The search then finds them.
+TEST(FrenchTexts, KnowsTheLinesComposedFromTheSourcesTables) {
+    ASSERT_TRUE(testing::ensure_gui_application());
+    QTemporaryDir sources;
+    ASSERT_TRUE(sources.isValid());
+    ASSERT_TRUE(QDir(sources.path()).mkpath(QStringLiteral("controllers/page")));
+    QFile code(sources.filePath(QStringLiteral("controllers/page/rows.cpp")));
+    ASSERT_TRUE(code.open(QIODevice::WriteOnly));
+    code.write(R"(
+constexpr LanguageTable note{.fr = "%1 uniquement ; autres devises exclues.",
+                             .en = "%1 only; other currencies excluded.",
+                             .es = "Solo %1; se excluyen otras monedas.",
+                             .pt = "Apenas %1; outras moedas excluídas.",
+                             .de = "Nur %1; andere Währungen ausgeschlossen."};
+QString joined(DataLanguage language) {
+    return text_of(pick_language({.fr = "Solde d\u2019ouverture "  // two literals
+                                        "du compte",
+                                  .en = "Account's opening balance", .es = "Saldo inicial de la cuenta",
+                                  .pt = "Saldo inicial da conta", .de = "Anfangssaldo des Kontos"}, language));
+}
+constexpr PerLanguage<int> widths{.fr = 3, .en = 2, .es = 2, .pt = 2, .de = 4};
+constexpr LanguageTable cut{.fr = "Sans traduction allemande", .en = "Without", .es = "Sin", .pt = "Sem"};
+)");
+    code.close();
+    const std::vector<testing::TranslatedText> expected{
+        {"%1 uniquement ; autres devises exclues.", "Nur %1; andere Währungen ausgeschlossen."},
+        {QString::fromUtf8("Solde d’ouverture du compte"), "Anfangssaldo des Kontos"},
+    };
+    EXPECT_EQ(testing::composed_texts(sources.path(), UiLanguageSlot::German), expected);
+
+    const FrenchTexts french({}, UiLanguageSlot::German, expected);
+    EXPECT_EQ(french.found_in(QStringLiteral("EUR uniquement ; autres devises exclues.")).toStdString(),
+              "%1 uniquement ; autres devises exclues.");
+    EXPECT_TRUE(french.found_in(QStringLiteral("Nur EUR; andere Währungen ausgeschlossen.")).isEmpty());
+}
+
+// The built-in categories' names are read from their table, so that a name of the language
+// holding a French word of a composed line ("Capital gains", "Capital") is not taken for French,
+// and a built-in name left in French is.
+TEST(FrenchTexts, TellsTheBuiltInCategoriesNamesFromFrench) {
+    ASSERT_TRUE(testing::ensure_gui_application());
+    QTemporaryDir sources;
+    ASSERT_TRUE(sources.isValid());
+    QFile code(sources.filePath(QStringLiteral("category_display.cpp")));
+    ASSERT_TRUE(code.open(QIODevice::WriteOnly));
+    code.write(R"(
+constexpr std::string_view translations[] = {
+    "placements.plusvalues;Plusvalues;Capital gains;Plusvalías;Mais-valias;Kursgewinne",
+    "abonnement_factures.menage;Ménage;Housekeeping;Limpieza del hogar;Limpeza "
+    "doméstica;Haushaltsreinigung",
+};
+)");
+    code.close();
+    const std::vector<testing::TranslatedText> names =
+        testing::built_in_names(sources.filePath(QStringLiteral("category_display.cpp")), UiLanguageSlot::English);
+    const std::vector<testing::TranslatedText> expected{{"Plusvalues", "Capital gains"},
+                                                        {QString::fromUtf8("Ménage"), "Housekeeping"}};
+    EXPECT_EQ(names, expected);
+
+    const std::vector<testing::TranslatedText> capital{{"Capital", "Principal"}};
+    EXPECT_EQ(FrenchTexts({}, UiLanguageSlot::English, capital).found_in(QStringLiteral("    Capital gains")),
+              "Capital");
+    std::vector<testing::TranslatedText> known = names;
+    known.insert(known.end(), capital.begin(), capital.end());
+    const FrenchTexts french({}, UiLanguageSlot::English, known);
+    EXPECT_TRUE(french.found_in(QStringLiteral("    Capital gains")).isEmpty());
+    EXPECT_EQ(french.found_in(QString::fromUtf8("Ménage")).toStdString(), "Ménage");
 }
 
 }  // namespace
