@@ -205,8 +205,13 @@ TEST_F(NetWorthDeleteConfirmTest, EscapeCancelsAndTheDialogComesBackWithItsPage)
     mw_.set_current_page(Page::net_worth);
     testing::settle();
     ASSERT_NE(dialog(), nullptr) << "the pending kind survives a page change";
+    // The question opens on its safe answer: Return answers Cancel, never the deletion.
     press_key(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(mw_.get_net_worth_delete_kind(), 2) << "Return does not confirm";
+    EXPECT_EQ(mw_.get_net_worth_delete_kind(), 0) << "Return answers the focused Cancel";
+    EXPECT_TRUE(deleted_assets_.empty() && deleted_liabilities_.empty()) << "Return does not confirm";
+    mw_.set_net_worth_delete_kind(2);
+    testing::settle();
+    ASSERT_NE(dialog(), nullptr);
     press_key(Qt::Key_Escape, QStringLiteral("\x1b"));
     EXPECT_EQ(mw_.get_net_worth_delete_kind(), 0);
     EXPECT_TRUE(deleted_assets_.empty() && deleted_liabilities_.empty());
