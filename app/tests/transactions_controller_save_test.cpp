@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -219,6 +220,53 @@ TEST_F(SaveTransactionTest, ARefusalNamesItsFieldAndTheAmountsGoesOnceMended) {
     EXPECT_EQ(window().get_transactions_refused_field(), 0);
     page().set_editor_amount(QStringLiteral("12,00"));
     EXPECT_EQ(status(), "Catégorie invalide.");
+}
+
+// The date's refusal, and the label's the service returns, name their field and go as soon
+// as that field reads.
+TEST_F(SaveTransactionTest, TheDateAndLabelRefusalsNameTheirFieldAndGoOnceMended) {
+    struct Case {
+        const char* name;
+        std::function<void()> refused;
+        int field;
+        std::function<void()> still_wrong;
+        std::function<void()> mended;
+    };
+    const std::vector<Case> cases{
+        {"no such day",
+         [this] {
+             window().set_editor_date("31/02/2024");
+             save(Editor{.date = "31/02/2024"});
+         },
+         4, [this] { window().set_editor_date("31/02"); }, [this] { window().set_editor_date("29/02/2024"); }},
+        {"no such month, in German",
+         [this] {
+             window().set_language_index(4);
+             save(Editor{.date = "2024-13-01"});
+             window().set_language_index(0);
+         },
+         4, [this] { window().set_editor_date(""); }, [this] { window().set_editor_date("2024-03-01"); }},
+        {"an empty label",
+         [this] {
+             window().set_transactions_status_text(
+                 QString::fromUtf8(controllers::transactions_controller::label_length_text.data()));
+         },
+         5, [this] { window().set_transaction_editor_text_b("  "); },
+         [this] { window().set_transaction_editor_text_b("Shop"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_transaction();
+        c.refused();
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(window().get_transactions_refused_field(), c.field);
+        c.still_wrong();
+        EXPECT_EQ(status(), refusal);
+        c.mended();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_transactions_refused_field(), 0);
+    }
 }
 
 TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScreensReload) {
