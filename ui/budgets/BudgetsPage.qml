@@ -158,7 +158,8 @@ Item {
                     x: header.text_width + 24
                     width: Math.max(header.width - x, 0)
                     height: header.height
-                    text: root.status_text
+                    // While the line panel is open it says the page's messages itself.
+                    text: root.editor_open ? "" : root.status_text
                 }
                 StatusSlot {
                     id: success_message
