@@ -543,19 +543,21 @@ TEST_F(AccountsControllerTest, DeletionsNameWhatStillUsesTheAccount) {
     // clang-format on
     const std::string spare = stored_account("Spare", "EUR", 4200);
     load();
-    // account, message
-    const std::vector<std::pair<std::string, std::string_view>> cases{
-        {with_entries, texts::has_transactions_text},
-        {reconciled, texts::has_reconciliations_text},
-        {imported, texts::has_import_text},
-        {"not an id", texts::invalid_account_text},
-        {"aaaaaaaa-1111-4111-8111-111111111111", texts::update_failed_text},
+    // account, message, what the editor shows it beside: what keeps the account beside the
+    // delete button, a failure of no field above the footer
+    const std::vector<std::tuple<std::string, std::string_view, texts::EditorField>> cases{
+        {with_entries, texts::has_transactions_text, texts::EditorField::deletion},
+        {reconciled, texts::has_reconciliations_text, texts::EditorField::deletion},
+        {imported, texts::has_import_text, texts::EditorField::deletion},
+        {"not an id", texts::invalid_account_text, texts::EditorField::none},
+        {"aaaaaaaa-1111-4111-8111-111111111111", texts::update_failed_text, texts::EditorField::none},
     };
-    for (const auto& [account, message] : cases) {
+    for (const auto& [account, message, field] : cases) {
         SCOPED_TRACE(account);
         window().delete_account(QString::fromStdString(account));
         runner().run_until_idle();
         EXPECT_EQ(status(), message);
+        EXPECT_EQ(window().get_account_editor_refused_field(), static_cast<int>(field));
         EXPECT_FALSE(page().busy());
     }
     // Its only entry is its own opening: it goes with the account, and the editor closes.

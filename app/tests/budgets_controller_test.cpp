@@ -442,15 +442,18 @@ TEST_F(BudgetsControllerTest, ARefusalGoesOnceMendedAndTheCopysOnceTheUserGoesOn
     window().set_budget_line_amount_text("400");
     window().save_budget_line(0, "400");
     ASSERT_EQ(status(), budgets::no_choice_text);
+    EXPECT_EQ(window().get_budget_line_refused_field(), 1) << "it stands under the category";
     window().set_budget_line_amount_text("450");
     EXPECT_EQ(status(), budgets::no_choice_text) << "the amount was not the fault";
     window().set_budget_line_category_index(1);
     EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_budget_line_refused_field(), 0);
 
     const std::string amount_line = "Saisissez un montant positif ou nul, par exemple 500,00.";
     window().set_budget_line_amount_text("-5");
     window().save_budget_line(1, "-5");
     ASSERT_EQ(status(), amount_line);
+    EXPECT_EQ(window().get_budget_line_refused_field(), 0) << "it stands under the amount";
     window().set_budget_line_amount_text("-");
     EXPECT_EQ(status(), amount_line);
     window().set_budget_line_amount_text("5");

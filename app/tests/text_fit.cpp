@@ -504,9 +504,9 @@ static QString covered_by(const std::vector<Cover>& covers, std::size_t at, cons
 }
 
 // The pixel size a text declares, and the size it is drawn at (less, when it shrinks to fit).
-static int own_pixel_size(const QQuickItem& item) { return item.property("font").value<QFont>().pixelSize(); }
+int own_pixel_size(const QQuickItem& item) { return item.property("font").value<QFont>().pixelSize(); }
 
-static int drawn_pixel_size(const QQuickItem& item) {
+int drawn_pixel_size(const QQuickItem& item) {
     if (item.property("fontSizeMode").toInt() == 0) return own_pixel_size(item);
     return item.property("fontInfo").value<QJSValue>().property(QStringLiteral("pixelSize")).toInt();
 }

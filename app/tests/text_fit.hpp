@@ -60,6 +60,10 @@ namespace quillmoor::app::testing {
 // keys, loaded while they hold the focus. Anything else that takes the keyboard shows nothing.
 [[nodiscard]] QString focus_unringed(QQuickWindow& window);
 
+// The pixel size a text declares, and the size it is drawn at (less, when it shrinks to fit).
+[[nodiscard]] int own_pixel_size(const QQuickItem& item);
+[[nodiscard]] int drawn_pixel_size(const QQuickItem& item);
+
 // Whether `item` is a field the user types in.
 [[nodiscard]] bool is_typed_field(const QQuickItem& item);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -231,11 +232,11 @@ TEST_F(SaveTransactionTest, ARefusalStaysThroughAReloadAndAChangeOfLanguageInThe
     };
     const std::vector<Case> cases{
         {"a date that does not exist", Editor{.date = "31/02/2027"}, "Enter a valid date.",
-         "Saisissez une date valide.", 0},
+         "Saisissez une date valide.", 4},
         {"no amount", Editor{.amount = "0"}, "Enter an amount greater than zero, for example 1\u00A0234,56.",
          kAmountLine, 1},
         // A French sentence is the window's to translate, in whatever language.
-        {"no account", Editor{.account = -1}, "Sélectionnez un compte.", "Sélectionnez un compte.", 0},
+        {"no account", Editor{.account = -1}, "Sélectionnez un compte.", "Sélectionnez un compte.", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,6 +262,53 @@ TEST_F(SaveTransactionTest, ARefusalStaysThroughAReloadAndAChangeOfLanguageInThe
     reload();
     EXPECT_EQ(status(), "");
     window().set_language_index(0);
+}
+
+// The date's refusal, and the label's the service returns, name their field and go as soon
+// as that field reads.
+TEST_F(SaveTransactionTest, TheDateAndLabelRefusalsNameTheirFieldAndGoOnceMended) {
+    struct Case {
+        const char* name;
+        std::function<void()> refused;
+        int field;
+        std::function<void()> still_wrong;
+        std::function<void()> mended;
+    };
+    const std::vector<Case> cases{
+        {"no such day",
+         [this] {
+             window().set_editor_date("31/02/2024");
+             save(Editor{.date = "31/02/2024"});
+         },
+         4, [this] { window().set_editor_date("31/02"); }, [this] { window().set_editor_date("29/02/2024"); }},
+        {"no such month, in German",
+         [this] {
+             window().set_language_index(4);
+             save(Editor{.date = "2024-13-01"});
+             window().set_language_index(0);
+         },
+         4, [this] { window().set_editor_date(""); }, [this] { window().set_editor_date("2024-03-01"); }},
+        {"an empty label",
+         [this] {
+             window().set_transactions_status_text(
+                 QString::fromUtf8(controllers::transactions_controller::label_length_text.data()));
+         },
+         5, [this] { window().set_transaction_editor_text_b("  "); },
+         [this] { window().set_transaction_editor_text_b("Shop"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_transaction();
+        c.refused();
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(window().get_transactions_refused_field(), c.field);
+        c.still_wrong();
+        EXPECT_EQ(status(), refusal);
+        c.mended();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_transactions_refused_field(), 0);
+    }
 }
 
 TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScreensReload) {

@@ -228,6 +228,47 @@ TEST_F(TransfersTest, ASaveIsRefusedAtTheFirstFailedCheckAndTheEditorStaysOpen) 
     EXPECT_TRUE(transfers().empty());
 }
 
+// The date's and the amount's refusals name their field, where the form shows them, and
+// go as soon as that field reads, not at the next press.
+TEST_F(TransfersTest, TheDateAndAmountRefusalsNameTheirFieldAndGoOnceMended) {
+    struct Case {
+        const char* name;
+        const char* amount;
+        const char* date;
+        int field;
+        std::function<void()> still_wrong;
+        std::function<void()> mended;
+    };
+    const std::vector<Case> cases{
+        {"a negative amount", "-5", "20/03/2024", 1, [this] { window().set_transfer_amount_text("0"); },
+         [this] { window().set_transfer_amount_text("5"); }},
+        {"three decimals", "1,005", "20/03/2024", 1, [this] { window().set_transfer_amount_text("1,0,5"); },
+         [this] { window().set_transfer_amount_text("1,05"); }},
+        {"no such day", "5", "31/02/2024", 4, [this] { window().set_transfer_date("30/02/2024"); },
+         [this] { window().set_transfer_date("29/02/2024"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_transfer();
+        window().set_transfer_amount_text(c.amount);
+        window().set_transfer_date(c.date);
+        window().save_transfer(0, 0, c.date, c.amount, "", 0, 1, -1);
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(window().get_transactions_refused_field(), c.field);
+        c.still_wrong();
+        EXPECT_EQ(status(), refusal);
+        c.mended();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_transactions_refused_field(), 0);
+    }
+    // Accounts that do not fit stand above the footer: no field of the form names them.
+    window().new_transfer();
+    window().save_transfer(3, 0, "20/03/2024", "5", "", 0, 1, -1);
+    EXPECT_EQ(status(), std::string{texts::transfer_currencies_text});
+    EXPECT_EQ(window().get_transactions_refused_field(), 0);
+}
+
 TEST_F(TransfersTest, ANewTransferIsStoredOnceUnderTheIdDrawnAtTheOpening) {
     window().new_transfer();
     window().set_transfer_amount_text("12,50");

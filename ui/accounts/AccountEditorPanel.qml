@@ -26,13 +26,20 @@ Rectangle {
     function show_refused_field() {
         const shown = [[null, null], [name_input, name_refusal], [iban_input, iban_refusal],
                        [currency_choice, currency_refusal], [opening_input, opening_refusal],
-                       [owners_label, owners_refusal]][root.refused_field]
+                       [owners_label, owners_refusal], [delete_button, delete_refusal]][root.refused_field]
         if (!shown || !shown[0]) return
         ScrollIntoView.arrange_up(shown[1], body.contentItem)
         ScrollIntoView.show(body, shown[1])
         ScrollIntoView.show(body, shown[0])
     }
     onRefused_fieldChanged: refusal_shown_later.restart()
+    // Told again in another language, the texts above it may take more lines: it is placed anew.
+    Connections {
+        target: UiLanguage
+        function onIndex_changed() {
+            if (root.refused_field !== 0) refusal_shown_later.restart()
+        }
+    }
     // Once the refusal's slot is filled and the form arranged: what it names is then placed.
     Timer {
         id: refusal_shown_later
@@ -340,12 +347,23 @@ Rectangle {
             }
 
             Button {
+                id: delete_button
                 objectName: "delete_account_button"
                 visible: root.editing
                 text: qsTr("Supprimer le compte")
                 danger: true
                 enabled: !root.busy
                 onClicked: root.page.ask_delete(root.page.account_editor_id, root.page.account_editor_name)
+            }
+            // Why the account was not deleted, beside the button that asked.
+            MessageSlot {
+                id: delete_refusal
+                name: "delete_refusal"
+                visible: root.editing
+                room_from_first_message: true
+                width: parent.width
+                pixel_size: 12
+                text: root.refusal_of(6)
             }
         }
     }

@@ -14,6 +14,8 @@ Rectangle {
     property string line_id: ""
     property string currency_text: "EUR"
     property string message: ""
+    // 1 when `message` refuses the category: it then stands under the category box.
+    property int refused_field: 0
     property bool saving: false
     property int locale_index: 0
     // The panel lies over the shaded page.
@@ -83,6 +85,14 @@ Rectangle {
                 onActivated: (index) => root.choice_picked(index)
                 Accessible.name: choice_box.displayText
             }
+            // Refused only at the press of "Enregistrer": no room until then.
+            MessageSlot {
+                name: "category_refusal"
+                room_from_first_message: true
+                width: parent.width
+                pixel_size: 12
+                text: root.refused_field === 1 ? root.message : ""
+            }
         }
         Column {
             width: parent.width
@@ -111,7 +121,7 @@ Rectangle {
         }
         Text {
             objectName: "dialog_message"
-            visible: root.message !== ""
+            visible: root.message !== "" && root.refused_field !== 1
             width: parent.width
             text: root.message
             textFormat: Text.PlainText

@@ -24,6 +24,8 @@ Item {
     property bool deleting: false
     property bool copying: false
     property string status_text: ""
+    // The line dialog's field `status_text` refuses: 1 the category, else none.
+    property int line_refused_field: 0
     property string success_text: ""
     property int exceeded_count: 0
     property int limit_reached_count: 0
@@ -161,7 +163,8 @@ Item {
                     x: header.text_width + 24
                     width: Math.max(header.width - x, 0)
                     height: header.height
-                    text: root.status_text
+                    // While the line panel is open it says the page's messages itself.
+                    text: root.editor_open ? "" : root.status_text
                 }
                 StatusSlot {
                     id: success_message
@@ -381,6 +384,7 @@ Item {
             line_id: root.editor_line_id
             currency_text: root.currency_text
             message: root.status_text
+            refused_field: root.line_refused_field
             saving: root.saving
             locale_index: root.locale_index
             onChoice_picked: (choice) => root.editor_category_index = choice

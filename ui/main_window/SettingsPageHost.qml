@@ -124,6 +124,7 @@ SettingsPage {
     donation_thanks: page.mw.donation_thanks
     donation_note: page.mw.donation_note
     categories_status_text: BackendMessages.translate_backend_message(page.mw.categories_status_text, UiLanguage.index)
+    category_editor_refused_field: page.mw.category_editor_refused_field
     categories_expense_count: page.mw.categories_expense_count
     persons_status_text: BackendMessages.translate_backend_message(page.mw.persons_status_text, UiLanguage.index)
     persons_status_retry: page.mw.persons_status_retry

@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The side panel that adds one more user: the name, the refusal of its Add above the
-// buttons, Cancel and Add (both disabled while a users operation runs), and a close
+// The side panel that adds one more user: the name with the refusal of its Add under it,
+// Cancel and Add (both disabled while a users operation runs), and a close
 // button that only hides the panel.
 Rectangle {
     id: root
 
     property string name: ""
     property bool busy: false
-    // The refusal of this form's "Ajouter", shown above its buttons.
+    // The refusal of this form's "Ajouter", shown under the name.
     property string message: ""
     // Lying over its section under a shade: Tab stays among the form's own controls.
     property alias modal: keys.modal
@@ -75,16 +75,13 @@ Rectangle {
             Binding on text { value: root.name }
             onTextEdited: root.name = field.text
         }
-    }
-
-    EditorFooterMessage {
-        id: message
-        objectName: "form_message"
-        x: 16
-        y: root.height - 16 - 34 - 10 - 1 - 10 - message.height
-        width: root.inner_width
-        padding: 0
-        text: root.message
+        // The form's one field: its refusal, and that of its "Ajouter", stands right under it.
+        MessageSlot {
+            name: "form_message"
+            width: parent.width
+            pixel_size: 12
+            text: root.message
+        }
     }
     Rectangle {
         objectName: "divider"

@@ -34,6 +34,7 @@ Item {
     property string categories_total_text: "0"
     property int categories_expense_count: 0
     property string categories_status_text: ""
+    property int category_editor_refused_field: 0
     property int categories_income_count: 0
     property string category_editor_id: ""
     property bool category_editor_is_group_head: false
@@ -353,6 +354,7 @@ Item {
             category_editor_group_key: root.category_editor_group_key
             category_group_choices: root.category_group_choices
             categories_status_text: root.categories_status_text
+            refused_field: root.category_editor_refused_field
             categories_busy: root.categories_busy
             Binding on category_editor_name { value: root.category_editor_name }
             onCategory_editor_nameChanged: root.category_editor_name = editor.category_editor_name

@@ -18,6 +18,8 @@ CategoryPanelFrame {
     property string category_editor_group_label: ""
     property var category_group_choices: null
     property string categories_status_text: ""
+    // 1 when the status refuses the name: it then stands right under the name field.
+    property int refused_field: 0
     property bool categories_busy: false
 
     signal save_category(string name, int kind_index)
@@ -126,6 +128,14 @@ CategoryPanelFrame {
             onTextEdited: root.category_editor_name = name_field.text
             Accessible.name: name_label.text
         }
+        // Refused only at the press of "Enregistrer": no room until then.
+        MessageSlot {
+            name: "name_refusal"
+            room_from_first_message: true
+            width: root.inner_width
+            pixel_size: 12
+            text: root.refused_field === 1 ? root.categories_status_text : ""
+        }
     }
 
     // A new main category chooses its kind; an existing subcategory shows its own, which
@@ -156,7 +166,7 @@ CategoryPanelFrame {
 
     Text {
         objectName: "status_line"
-        visible: root.categories_status_text !== ""
+        visible: root.categories_status_text !== "" && root.refused_field !== 1
         width: root.inner_width
         text: root.categories_status_text
         textFormat: Text.PlainText

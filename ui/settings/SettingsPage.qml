@@ -79,6 +79,8 @@ Rectangle {
     property string donation_thanks: ""
     property string donation_note: ""
     property string categories_status_text: ""
+    // 1 when `categories_status_text` refuses the category editor's name.
+    property int category_editor_refused_field: 0
     property int categories_expense_count: 0
     property string persons_status_text: ""
     property bool persons_status_retry: false
@@ -417,6 +419,7 @@ Rectangle {
                 categories_expense_count: page.categories_expense_count
                 categories_income_count: page.categories_income_count
                 categories_status_text: page.categories_status_text
+                category_editor_refused_field: page.category_editor_refused_field
                 category_editor_id: page.category_editor_id
                 category_editor_is_group_head: page.category_editor_is_group_head
                 category_editor_in_use: page.category_editor_in_use

@@ -105,6 +105,27 @@ Item {
             compare(page.editor_open, false, "Escape closes the panel")
             compare(findChild(page, "editor_shade").visible, false)
         }
+        // The line panel's refusal is said once, in the panel: under the category it names,
+        // not again in the page's heading; the panel closed, the page's own message shows there.
+        function test_a_line_refusal_is_said_once_under_the_category() {
+            const page = with_lines({ width: 1280 })
+            page.editor_open = true
+            page.status_text = "Choisissez une catégorie de dépense."
+            page.line_refused_field = 1
+            waitForRendering(page)
+            const dialog = findChild(page, "line_editor").item
+            const refusal = findChild(dialog, "category_refusal")
+            verify(refusal.visible)
+            const box = findChild(dialog, "category_choice")
+            compare(refusal.mapToItem(dialog, 0, 0).y >= box.mapToItem(dialog, 0, 0).y + box.height, true)
+            verify(!findChild(dialog, "dialog_message").visible)
+            verify(!findChild(page, "status_message").visible, "not in the heading too")
+            page.line_refused_field = 0
+            page.editor_open = false
+            page.status_text = "Impossible de charger les budgets. Réessayez."
+            waitForRendering(page)
+            verify(findChild(page, "status_message").visible)
+        }
         function spy(target, signal_name) {
             return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
         }

@@ -19,15 +19,27 @@ Flickable {
     // kept, and the save waits for the protection.
     readonly property bool editable: root.protection === 0 || root.protection === 5
     readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
-    // A refusal of the amount stands under the amount, one of the split under the split's
-    // figures ("Reste"): what it names is brought into view with it, and nothing else moves.
+    // A refusal of the account, the date or the amount stands under that field, one of the
+    // split under the split's figures ("Reste"): what it names is brought into view with it.
     function refusal_of(field) {
         return root.page.transactions_refused_field === field ? root.page.transactions_status_text : ""
     }
     readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 
     function show_refused_field() {
-        if (root.refusal_of(1) !== "") {
+        if (root.refusal_of(3) !== "") {
+            ScrollIntoView.arrange_up(account_refusal, root)
+            ScrollIntoView.show(root, account_refusal)
+            ScrollIntoView.show(root, account_row)
+        } else if (root.refusal_of(4) !== "") {
+            ScrollIntoView.arrange_up(date_refusal, root)
+            ScrollIntoView.show(root, date_refusal)
+            ScrollIntoView.show(root, date_row)
+        } else if (root.refusal_of(5) !== "") {
+            ScrollIntoView.arrange_up(label_refusal, root)
+            ScrollIntoView.show(root, label_refusal)
+            ScrollIntoView.show(root, label_row)
+        } else if (root.refusal_of(1) !== "") {
             ScrollIntoView.show(root, amount_refusal)
             ScrollIntoView.show(root, amount_row)
         } else if (root.refusal_of(2) !== "" && root.has_splits) {
@@ -85,6 +97,7 @@ Flickable {
         spacing: 12
 
         EditorField {
+            id: account_row
             label: qsTr("Compte")
 
             EditorChoice {
@@ -93,6 +106,18 @@ Flickable {
                 chosen: root.page.editor_account_index
                 enabled: root.editable
                 onPicked: (index) => root.page.editor_account_index = index
+            }
+
+            // Refused only at the press of the footer's button: no room until then.
+            MessageSlot {
+                id: account_refusal
+                name: "account_refusal"
+                room_from_first_message: true
+                // Its room comes when the form is next arranged: what it names is placed then.
+                onHeightChanged: if (text !== "") refusal_shown_later.restart()
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(3)
             }
         }
 
@@ -111,6 +136,7 @@ Flickable {
         }
 
         EditorField {
+            id: date_row
             label: root.protection === 1 ? qsTr("Date de comptabilisation") : qsTr("Date")
 
             DateField {
@@ -120,6 +146,17 @@ Flickable {
                 enabled: root.editable || root.protection === 1
                 text: root.page.editor_date
                 onEdited: root.page.editor_date = text
+            }
+
+            MessageSlot {
+                id: date_refusal
+                name: "date_refusal"
+                room_from_first_message: true
+                // Its room comes when the form is next arranged: what it names is placed then.
+                onHeightChanged: if (text !== "") refusal_shown_later.restart()
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(4)
             }
         }
 
@@ -162,6 +199,7 @@ Flickable {
         }
 
         EditorField {
+            id: label_row
             label: qsTr("Libellé")
 
             EditorLineEdit {
@@ -173,6 +211,17 @@ Flickable {
                     root.page.transaction_editor_text_b = text
                     root.page.apply_category_suggestion(text)
                 }
+            }
+
+            MessageSlot {
+                id: label_refusal
+                name: "label_refusal"
+                room_from_first_message: true
+                // Its room comes when the form is next arranged: what it names is placed then.
+                onHeightChanged: if (text !== "") refusal_shown_later.restart()
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(5)
             }
         }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The transfer form: between two accounts, or between an account and a financial asset.
 // Every field follows a value of the page; picking another source account asks the
@@ -14,6 +15,32 @@ Flickable {
 
     readonly property int kind: root.page.transfer_kind
     readonly property bool between_accounts: root.kind === 0
+
+    // A refusal of the date or the amount stands under that field, brought into view with it.
+    function refusal_of(field) {
+        return root.page.transactions_refused_field === field ? root.page.transactions_status_text : ""
+    }
+    readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
+
+    function show_refused_field() {
+        if (root.refusal_of(4) !== "") {
+            ScrollIntoView.arrange_up(date_refusal, root)
+            ScrollIntoView.show(root, date_refusal)
+            ScrollIntoView.show(root, date_row)
+        } else if (root.refusal_of(1) !== "") {
+            ScrollIntoView.arrange_up(amount_refusal, root)
+            ScrollIntoView.show(root, amount_refusal)
+            ScrollIntoView.show(root, amount_row)
+        }
+    }
+
+    onRefusal_shownChanged: refusal_shown_later.restart()
+    // Once the refusal's slot is filled and the form arranged: what it names is then placed.
+    Timer {
+        id: refusal_shown_later
+        interval: 0
+        onTriggered: root.show_refused_field()
+    }
 
     contentWidth: 340
     contentHeight: Math.max(root.height, column.implicitHeight)
@@ -107,6 +134,7 @@ Flickable {
         }
 
         EditorField {
+            id: date_row
             label: qsTr("Date")
 
             DateField {
@@ -116,9 +144,22 @@ Flickable {
                 text: root.page.transfer_date
                 onEdited: root.page.transfer_date = text
             }
+
+            // Refused only at the press of the footer's button: no room until then.
+            MessageSlot {
+                id: date_refusal
+                name: "date_refusal"
+                room_from_first_message: true
+                // Its room comes when the form is next arranged: what it names is placed then.
+                onHeightChanged: if (text !== "") refusal_shown_later.restart()
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(4)
+            }
         }
 
         EditorField {
+            id: amount_row
             label: qsTr("Montant")
 
             EditorLineEdit {
@@ -126,6 +167,17 @@ Flickable {
                 value: root.page.transfer_amount
                 placeholderText: RegionalFormat.locale_index === 1 ? "125.42" : "125,42"
                 onTyped: (text) => root.page.transfer_amount = text
+            }
+
+            MessageSlot {
+                id: amount_refusal
+                name: "amount_refusal"
+                room_from_first_message: true
+                // Its room comes when the form is next arranged: what it names is placed then.
+                onHeightChanged: if (text !== "") refusal_shown_later.restart()
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(1)
             }
         }
 

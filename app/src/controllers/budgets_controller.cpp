@@ -182,6 +182,10 @@ void BudgetsController::register_callbacks() const {
     });
     QObject::connect(window, &MainWindow::language_index_changed, window,
                      [window, state = state_] { restate_refusal(*window, *state); });
+    // The category's refusal stands under the category, every other under the amount.
+    QObject::connect(window, &MainWindow::budgets_status_text_changed, window, [window] {
+        window->set_budget_line_refused_field(window->get_budgets_status_text() == text_of(no_choice_text) ? 1 : 0);
+    });
     for (const auto changed :
          {&MainWindow::budget_line_category_index_changed, &MainWindow::budget_line_amount_text_changed}) {
         QObject::connect(window, changed, window, [self] { self.withdraw_mended_refusal(); });

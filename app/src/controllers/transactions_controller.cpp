@@ -31,8 +31,9 @@ void TransactionsController::register_callbacks() const {
     QObject::connect(window, &MainWindow::editor_mode_changed, window, [window] {
         if (window->get_editor_mode() == 0) window->set_transactions_status_text(QString());
     });
-    // A refusal of the amount or of the split stands beside it; the amount's goes once the
-    // amount is mended (the split's once the lines are, as their summary is computed).
+    // A refusal of the account, the date, the amount or the split stands beside it; each but
+    // the split's goes once its field is mended (the split's once the lines are, as their
+    // summary is computed).
     QObject::connect(window, &MainWindow::transactions_status_text_changed, window, [self, window] {
         self.forget_replaced_refusal(*window);
         window->set_transactions_refused_field(static_cast<int>(refused_field(window->get_transactions_status_text())));
@@ -44,6 +45,12 @@ void TransactionsController::register_callbacks() const {
          {&MainWindow::transaction_editor_text_a_changed, &MainWindow::editor_account_index_changed}) {
         QObject::connect(window, changed, window,
                          [self] { self.part<TransactionSave>().withdraw_mended_amount_refusal(); });
+    }
+    for (const auto changed : {&MainWindow::editor_account_index_changed, &MainWindow::editor_date_changed,
+                               &MainWindow::transaction_editor_text_b_changed, &MainWindow::transfer_date_changed,
+                               &MainWindow::transfer_amount_text_changed}) {
+        QObject::connect(window, changed, window,
+                         [self] { self.part<TransactionSave>().withdraw_mended_field_refusal(); });
     }
     QObject::connect(window, &MainWindow::cancellation_dialog_open_changed, window, [window] {
         if (window->get_cancellation_dialog_open()) window->set_transactions_status_text(QString());

@@ -19,6 +19,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWheelEvent>
 #include <QtQml/QJSValue>
+#include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
@@ -33,7 +34,9 @@
 #include "quillmoor/testing/fault_vfs.hpp"
 #include "record_list_model.hpp"
 #include "text_fit.hpp"
+#include "theme.hpp"
 #include "ui_language.hpp"
+#include "window_globals.hpp"
 
 namespace quillmoor::app {
 
@@ -41,6 +44,9 @@ namespace {
 
 // Long enough for a loaded machine; a step waits only as long as its condition is false.
 constexpr auto step_patience = std::chrono::seconds(30);
+// The least face of a form's own lines (its notes and refusals): a refusal drawn smaller
+// reads as a footnote beside the fields it names.
+constexpr int kBodyPixelSize = 12;
 
 // An item's property a step reads: "name", or "name[n]", entry n of a list property
 // ("cells[1]", a table row's second text).
@@ -351,6 +357,8 @@ private:
             return Outcome::done;
         }
         if (verb == QLatin1String("wheel_to")) return wheel_to(field.value(1), field.value(2), field.value(3));
+        if (verb == QLatin1String("refusal")) return refusal(field.value(1), field.value(2), field.value(3));
+        if (verb == QLatin1String("no_refusal")) return no_refusal(field.value(1), field.value(2));
 
         if (verb == QLatin1String("type")) {
             QQuickItem* const item = usable(field.value(1));
@@ -714,6 +722,124 @@ private:
         QCoreApplication::sendEvent(&view, &wheel);
         ++phase_;
         return waiting(QStringLiteral("the wheel did not bring it into view"));
+    }
+
+    // The texts of the form at `form` drawn in the theme's danger colour: its refusals.
+    std::vector<QQuickItem*> refusals_in(QQuickItem& form) const {
+        const QColor danger = WindowGlobals::of(qmlEngine(&form))->theme()->error();
+        std::vector<QQuickItem*> found;
+        testing::for_each_shown_item(&form, [&](QQuickItem& item) {
+            if (!testing::is_judged_text(item) || testing::shown_text(item).trimmed().isEmpty()) return;
+            // A destructive button's own label is drawn in the danger colour too.
+            for (const QQuickItem* at = item.parentItem(); at != nullptr && at != &form; at = at->parentItem()) {
+                if (at->metaObject()->indexOfSignal("clicked()") >= 0) return;
+            }
+            if (item.property("color").value<QColor>() == danger) found.push_back(&item);
+        });
+        return found;
+    }
+
+    // The refusal a press of the form at `form` brought, judged against the item at `field`
+    // it refuses, once it shows and the form has placed it: "refused|<label>|<text>", and
+    // "misplaced|<label>|<why>" for each fault (none in the danger colour, not right under
+    // its field, or beside it for a button, one of them out of view, a face smaller than
+    // the body's).
+    Outcome refusal(const QString& label, const QString& form_path, const QString& field_path) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const form = find_item(view, form_path);
+        if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
+        QQuickItem* const field = find_item(view, field_path);
+        if (field == nullptr) return waiting(QStringLiteral("no item ") + field_path);
+        lay_out(view);
+        const std::vector<QQuickItem*> shown = refusals_in(*form);
+        // The refusal comes from the press's answer; the form places it on its next turns.
+        if (shown.empty() && phase_ < 50) {
+            ++phase_;
+            return waiting(QStringLiteral("no refusal shown"));
+        }
+        if (phase_ < 50) {
+            phase_ = 50;
+            return waiting(QStringLiteral("the form places its refusal"));
+        }
+        if (phase_ < 53) {
+            ++phase_;
+            return waiting(QStringLiteral("the form places its refusal"));
+        }
+        const auto misplaced = [&](const QString& why) { report_(QStringLiteral("misplaced|%1|%2").arg(label, why)); };
+        if (shown.empty()) {
+            misplaced(QStringLiteral("no refusal in the danger colour in ") + form_path);
+            return Outcome::done;
+        }
+        const QRectF at = testing::scene_box(*field);
+        const bool action = field->metaObject()->indexOfSignal("clicked()") >= 0;
+        constexpr qreal kGap = 24;
+        // The refusal nearest the field is the one judged; every other one is a fault.
+        const auto distance = [&](const QQuickItem& item) {
+            const QRectF box = testing::scene_box(item);
+            const qreal below = box.top() - at.bottom();
+            const qreal above = at.top() - box.bottom();
+            const qreal across = std::max(box.left() - at.right(), at.left() - box.right());
+            return std::max({below, above, across, qreal(0)}) + (below < -1 ? 1000 : 0);
+        };
+        QQuickItem* const judged = *std::ranges::min_element(
+            shown, [&](const QQuickItem* a, const QQuickItem* b) { return distance(*a) < distance(*b); });
+        const QString text = testing::shown_text(*judged);
+        report_(QStringLiteral("refused|%1|%2").arg(label, text));
+        for (QQuickItem* const other : shown) {
+            if (other != judged) {
+                misplaced(QStringLiteral("\"%1\" shown besides at %2")
+                              .arg(testing::shown_text(*other), testing::item_path(*other)));
+            }
+        }
+        const QRectF box = testing::scene_box(*judged);
+        const bool overlapping = box.left() < at.right() && box.right() > at.left();
+        const bool under = overlapping && box.top() >= at.bottom() - 1 && box.top() - at.bottom() <= kGap;
+        const bool beside =
+            action && (under || (overlapping && at.top() - box.bottom() >= -1 && at.top() - box.bottom() <= kGap) ||
+                       (box.top() < at.bottom() && box.bottom() > at.top() &&
+                        std::max(box.left() - at.right(), at.left() - box.right()) <= kGap));
+        if (!(action ? beside : under)) {
+            misplaced(QStringLiteral("\"%1\" at %2,%3 is not %4 %5 at %6,%7 %8 x %9")
+                          .arg(text)
+                          .arg(qRound(box.left()))
+                          .arg(qRound(box.top()))
+                          .arg(action ? QStringLiteral("beside") : QStringLiteral("right under"), field_path)
+                          .arg(qRound(at.left()))
+                          .arg(qRound(at.top()))
+                          .arg(qRound(at.width()))
+                          .arg(qRound(at.height())));
+        }
+        for (const QQuickItem* const item : std::initializer_list<const QQuickItem*>{field, judged}) {
+            if (const QString why = testing::out_of_view(*item); !why.isEmpty())
+                misplaced(QStringLiteral("out of view: ") + why);
+        }
+        // A text not yet shrunk by its layout tells no drawn size: its own is drawn.
+        const int drawn = testing::drawn_pixel_size(*judged);
+        if (const int size = drawn > 0 ? drawn : testing::own_pixel_size(*judged); size < kBodyPixelSize) {
+            misplaced(QStringLiteral("\"%1\" drawn at %2 px, smaller than the body's %3")
+                          .arg(text)
+                          .arg(size)
+                          .arg(kBodyPixelSize));
+        }
+        return Outcome::done;
+    }
+
+    // Once the refused field reads, the form at `form` shows no refusal any more:
+    // "misplaced|<label>|<why>" for each still shown a few turns later, then
+    // "unrefused|<label>".
+    Outcome no_refusal(const QString& label, const QString& form_path) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const form = find_item(view, form_path);
+        if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
+        lay_out(view);
+        const std::vector<QQuickItem*> shown = refusals_in(*form);
+        if (!shown.empty() && phase_++ < 10) return waiting(QStringLiteral("a refusal still shows"));
+        for (QQuickItem* const item : shown) {
+            report_(QStringLiteral("misplaced|%1|\"%2\" still shown once its field reads")
+                        .arg(label, testing::shown_text(*item)));
+        }
+        report_(QStringLiteral("unrefused|%1").arg(label));
+        return Outcome::done;
     }
 
     // Every shown list and page of the window scrolled down to its end, outer ones first, as the

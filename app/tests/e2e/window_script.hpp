@@ -67,6 +67,14 @@
 //   wheel_to <label> <path> <target>   the wheel turned down over the item, a notch at a
 //                                time, until <target> is in view: "wheeled|<label>|<notches>",
 //                                or after forty "unseen|<label>|<why>"
+//   refusal <label> <form> <field>   once the form at <form> shows a refusal and has placed
+//                                it: "refused|<label>|<text>", and "misplaced|<label>|<why>"
+//                                for each fault — no text in Theme's danger colour, the
+//                                refusal not right under the item at <field> (beside it, for
+//                                a button), either out of view, a face under the body's,
+//                                another refusal shown besides
+//   no_refusal <label> <form>    "misplaced|<label>|<why>" for each refusal the form still
+//                                shows a few turns later, then "unrefused|<label>"
 //   inside <label> <path>        "cut|<label>|<path> "<text>": <why>" for each text of the
 //                                frame at <path> given no room or drawn past its edge, and
 //                                each control past it, wherever the page is scrolled

@@ -170,6 +170,10 @@ EditorField refused_field(const QString& shown) {
         return EditorField::opening;
     }
     if (is_text(shown, owner_not_in_household_text)) return EditorField::owners;
+    for (const std::string_view kept :
+         {has_transactions_text, has_rules_text, has_reconciliations_text, has_import_text}) {
+        if (is_text(shown, kept)) return EditorField::deletion;
+    }
     return EditorField::none;
 }
 
@@ -195,6 +199,7 @@ bool refusal_mended(const QString& shown, const SaveInput& input) {
                format::parse_user_amount(typed, *currency, format::AmountSign::any).has_value();
     }
     case EditorField::owners: return !input.owners.empty();
+    case EditorField::deletion:
     case EditorField::none: return false;
     }
     return false;

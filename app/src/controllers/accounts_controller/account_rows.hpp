@@ -112,7 +112,16 @@ struct SaveRequest {
 [[nodiscard]] std::expected<SaveRequest, std::string> save_request(const SaveInput& input, DataLanguage language);
 
 // The editor's fields a refusal can name; `none` stands above the footer.
-enum class EditorField : std::uint8_t { none = 0, name = 1, iban = 2, currency = 3, opening = 4, owners = 5 };
+// `deletion` is the refusal of the editor's delete button, which stands beside it.
+enum class EditorField : std::uint8_t {
+    none = 0,
+    name = 1,
+    iban = 2,
+    currency = 3,
+    opening = 4,
+    owners = 5,
+    deletion = 6
+};
 
 // The field the editor's status line `shown` refuses (none for a failure of no field).
 [[nodiscard]] EditorField refused_field(const QString& shown);

@@ -1,5 +1,7 @@
 #include "controllers/settings/categories_controller.hpp"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -29,6 +31,16 @@ void CategoriesController::register_callbacks() const {
     QObject::connect(window, &MainWindow::category_rule_pattern_changed, window, [self, forget_message] {
         self.state_->rule_form_emptied = false;
         forget_message();
+    });
+    // A refusal of the name stands under the name.
+    QObject::connect(window, &MainWindow::categories_status_text_changed, window, [window] {
+        using namespace categories_controller;
+        const QString shown = window->get_categories_status_text();
+        const bool name = std::ranges::any_of(
+            std::array{category_name_invalid_text, subcategory_name_invalid_text, category_name_length_text,
+                       main_category_exists_text, subcategory_exists_text},
+            [&shown](std::string_view text) { return shown == text_of(text); });
+        window->set_category_editor_refused_field(name ? 1 : 0);
     });
     for (const auto changed :
          {&MainWindow::category_editor_name_changed, &MainWindow::category_editor_parent_index_changed}) {

@@ -110,6 +110,13 @@ void HouseholdController::register_callbacks() const {
         window->set_persons_status_text(QString());
         window->set_new_person_name(QString());
     });
+    // The name's refusal goes once a name is typed, not at the next press.
+    QObject::connect(window, &MainWindow::new_person_name_changed, window, [window] {
+        if (window->get_persons_status_text() == text_of(invalid_name_text) &&
+            !window->get_new_person_name().trimmed().isEmpty()) {
+            window->set_persons_status_text(QString());
+        }
+    });
     window->on_load_household_persons([self] { self.load_persons(); });
     window->on_add_person([self](const QString& name) { self.add_person(name); });
     window->on_delete_person([self](const QString& id) { self.delete_person(id); });

@@ -33,12 +33,7 @@ std::string service_error_text(const application::ApplicationError& error, DataL
                      .es = "Este movimiento ha cambiado. Actualice la lista antes de corregirlo.",
                      .pt = "Esta operação foi alterada. Atualize a lista antes de a corrigir.",
                      .de = "Diese Buchung wurde geändert. Laden Sie die Liste vor der Korrektur neu."});
-    case Kind::InvalidTransactionDate:
-        return pick({.fr = "Saisissez une date valide.",
-                     .en = "Enter a valid date.",
-                     .es = "Introduzca una fecha válida.",
-                     .pt = "Introduza uma data válida.",
-                     .de = "Geben Sie ein gültiges Datum ein."});
+    case Kind::InvalidTransactionDate: return pick(invalid_date_texts);
     case Kind::RecurringTransactionReconciled:
         return pick({.fr = "Cette opération ou la date choisie est protégée par un rapprochement confirmé.",
                      .en = "This transaction or the selected date is protected by a confirmed reconciliation.",

@@ -40,6 +40,12 @@ inline constexpr std::string_view cancellation_reconciled_text =
 [[nodiscard]] std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language);
 
 inline constexpr std::string_view select_account_text = "Sélectionnez un compte.";
+// A date typed in the editor that reads as none, in the user's language.
+inline constexpr LanguageTable invalid_date_texts{.fr = "Saisissez une date valide.",
+                                                  .en = "Enter a valid date.",
+                                                  .es = "Introduzca una fecha válida.",
+                                                  .pt = "Introduza uma data válida.",
+                                                  .de = "Geben Sie ein gültiges Datum ein."};
 
 // The refusal or failure line of the page: shows `text` (French texts are translated by
 // the window). The page's busy state is left to the load or write that set it: a refusal

@@ -18,6 +18,8 @@ namespace quillmoor::app::controllers::transactions_controller {
 
 // The editor's mode while no transaction or transfer is open in it.
 inline constexpr int editor_closed = 0;
+// The editor's mode while a transfer is open in it.
+inline constexpr int editor_transfer = 2;
 // The editor's protection kind of a transaction that may be changed freely (a new one too).
 inline constexpr int unprotected = 0;
 // The editor's protection kind while a stored transaction's protection is being read.

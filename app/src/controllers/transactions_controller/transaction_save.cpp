@@ -59,7 +59,14 @@ bool is_amount_refusal(const QString& shown) {
 }
 
 RefusedField refused_field(const QString& shown) {
-    if (is_amount_refusal(shown)) return RefusedField::amount;
+    if (is_amount_refusal(shown) || shown == text_of(transfer_amount_text)) return RefusedField::amount;
+    if (shown == text_of(select_account_text)) return RefusedField::account;
+    if (shown == text_of(label_length_text)) return RefusedField::label;
+    const auto& dates = invalid_date_texts;
+    if (std::ranges::any_of(std::array{dates.fr, dates.en, dates.es, dates.pt, dates.de},
+                            [&](std::string_view text) { return shown == text_of(text); })) {
+        return RefusedField::date;
+    }
     for (const std::string_view split : {split_mismatch_text, split_overflow_text, split_amount_invalid_text,
                                          split_category_required_text, split_category_repeated_text}) {
         if (shown == text_of(split)) return RefusedField::splits;
@@ -86,6 +93,40 @@ void TransactionSave::withdraw_mended_amount_refusal() const {
     if (format::parse_user_amount(view(*window).editor_amount().toStdString(), currency,
                                   format::AmountSign::positive)) {
         window->set_transactions_status_text(QString());
+    }
+}
+
+void TransactionSave::withdraw_mended_field_refusal() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || window->get_editor_mode() == editor_closed) return;
+    const QString shown = window->get_transactions_status_text();
+    const bool transfer = window->get_editor_mode() == editor_transfer;
+    switch (refused_field(shown)) {
+    case RefusedField::account:
+        if (window->get_editor_account_index() >= 0) window->set_transactions_status_text(QString());
+        return;
+    case RefusedField::label: {
+        const qsizetype length = window->get_transaction_editor_text_b().trimmed().size();
+        if (!transfer && length >= 1 && length <= 200) window->set_transactions_status_text(QString());
+        return;
+    }
+    case RefusedField::date: {
+        const QString typed = transfer ? window->get_transfer_date() : window->get_editor_date();
+        if (format::parse_user_date(typed.toStdString())) window->set_transactions_status_text(QString());
+        return;
+    }
+    case RefusedField::amount: {
+        if (!transfer || shown != text_of(transfer_amount_text)) return;
+        const int source = view(*window).transfer_source_index();
+        if (source < 0 || static_cast<std::size_t>(source) >= page_->accounts.size()) return;
+        if (format::parse_user_amount(window->get_transfer_amount_text().toStdString(),
+                                      page_->accounts[static_cast<std::size_t>(source)].currency(),
+                                      format::AmountSign::positive)) {
+            window->set_transactions_status_text(QString());
+        }
+        return;
+    }
+    default: return;
     }
 }
 

@@ -34,8 +34,9 @@ inline constexpr std::string_view amount_sign_text =
 // Whether the status line `shown` refuses the transaction's amount.
 [[nodiscard]] bool is_amount_refusal(const QString& shown);
 
-// The part of the transaction editor a status line refuses; `none` stands above the footer.
-enum class RefusedField : std::uint8_t { none = 0, amount = 1, splits = 2 };
+// The part of the transaction editor a status line refuses (the transfer form's amount and
+// date as the transaction's); `none` stands above the footer.
+enum class RefusedField : std::uint8_t { none = 0, amount = 1, splits = 2, account = 3, date = 4, label = 5 };
 [[nodiscard]] RefusedField refused_field(const QString& shown);
 
 class TransactionSave : public PagePart {
@@ -54,6 +55,9 @@ public:
                           int occurrence_index) const;
     // Takes the amount's refusal away once the amount typed reads as one.
     void withdraw_mended_amount_refusal() const;
+    // Takes the account's, the date's, the label's or the transfer amount's refusal away once
+    // that field reads.
+    void withdraw_mended_field_refusal() const;
 
 private:
     struct SaveTransactionRequest;

@@ -167,7 +167,7 @@ void TransferEditor::new_transfer() const {
     part<ProvenanceEditor>().reset_provenance(*window, today);
     window->set_transactions_status_text(QString());
     window->set_cancellation_dialog_open(false);
-    window->set_editor_mode(2);
+    window->set_editor_mode(editor_transfer);
 }
 
 void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Transfer& transfer) const {
