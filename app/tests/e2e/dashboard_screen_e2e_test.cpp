@@ -222,7 +222,8 @@ TEST_P(DashboardThreeCurrenciesTest, EveryKeyFigureIsWholeAndARowKeepsOneSize) {
               step({"wait_item", "dashboard_page/recent_row_0"});
     const char* const languages[] = {"fr", "de", "en", "es", "pt"};
     for (const char* language : languages) {
-        script += step({"language", language});
+        // A change of language reads the page again: its figures are judged once they are in.
+        script += step({"language", language}) + step({"wait", "dashboard_state", "false"});
         for (int i = 0; i < 5; ++i) {
             const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
             script += step({"geometry", card}) + step({"report_item", card, "value_size"});
@@ -313,7 +314,8 @@ TEST_P(DashboardLargeBesideSmallTest, ALegendAndTheSideBarDrawTheirAmountsAtOneS
                          account_with_opening("Livret suisse", "CHF", "5000,00", 3) + step({"click", "nav_dashboard"}) +
                          step({"wait", "dashboard_state", "false"});
     for (const char* language : {"fr", "de"}) {
-        script += step({"language", language});
+        // A change of language reads the page again: its figures are judged once they are in.
+        script += step({"language", language}) + step({"wait", "dashboard_state", "false"});
         for (int i = 0; i < 5; ++i) {
             const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
             script += step({"report_item", card, "title_size"}) + step({"report_item", card, "caption_size"});

@@ -268,9 +268,9 @@ TEST_F(TransactionsScreenTest, AChangeOfLanguageKeepsTheFilteredCategoryAndTheEd
         step({"type", "editor_panel/date_field/line_edit", "31/02/2027"}) +
         step({"type", "editor_panel/amount_field", "12,00"}) + step({"type", "editor_panel/label_field", "Séance"}) +
         step({"click", "editor_panel/save_correction_button"}) +
-        step({"wait_item", "status_notice", "text", "Enter a valid date."}) + in_language("Français", "0") +
+        step({"wait_item", "date_refusal", "text", "Enter a valid date."}) + in_language("Français", "0") +
         step({"wait", "editor_mode", "1"}) + step({"report_item", "editor_panel/date_field/line_edit", "text"}) +
-        step({"report_item", "status_notice", "text"}) + step({"report_item", "status_notice", "visible"}) +
+        step({"report_item", "date_refusal", "text"}) + step({"report_item", "date_refusal", "visible"}) +
         step({"shot", shot("language-kept")});
     const auto lines = run_script(script);
     struct Shown {
@@ -287,8 +287,8 @@ TEST_F(TransactionsScreenTest, AChangeOfLanguageKeepsTheFilteredCategoryAndTheEd
         EXPECT_EQ(rows_of(lines, i), std::vector<std::string>{"Séance"});
     }
     EXPECT_EQ(reported(lines, "editor_panel/date_field/line_edit.text"), "31/02/2027");
-    EXPECT_EQ(reported(lines, "status_notice.text"), "Saisissez une date valide.");
-    EXPECT_EQ(reported(lines, "status_notice.visible"), "true");
+    EXPECT_EQ(reported(lines, "date_refusal.text"), "Saisissez une date valide.");
+    EXPECT_EQ(reported(lines, "date_refusal.visible"), "true");
 }
 
 // What a translucent layer of `layer` at `alpha` (out of 255) over `under` shows.
