@@ -409,6 +409,37 @@ TEST_F(NetWorthControllerTest, AValuationRefusalNamesItsFieldAndGoesOnceMended) 
     }
 }
 
+// A valuation the service refused stays while the asset's panel is open, through the reload of
+// the page, until a valuation goes through: the refusal it answered goes with it.
+TEST_F(NetWorthControllerTest, AValuationRefusedByTheServiceGoesOnceAValuationIsRecorded) {
+    const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
+    ASSERT_TRUE(application::financial_asset_service::record_movement(
+        database(), {.household_id = *domain::EntityId::parse(household_),
+                     .asset_id = fund.id(),
+                     .account_id = *domain::EntityId::parse("a0000000-0000-4000-8000-000000000001"),
+                     .effective_date = day("2024-03-01"),
+                     .amount = domain::Money{eur_code(), -80000},
+                     .label = "Retrait",
+                     .operation_key = domain::EntityId::generate(),
+                     .correction_of = std::nullopt}));
+    load();
+    const QString id = QString::fromStdString(fund.id().to_string());
+    window().open_financial_asset(id);
+    settle();
+    // A value before the withdrawal smaller than what it took.
+    window().add_asset_valuation(id, QStringLiteral("01/02/2024"), QStringLiteral("100"));
+    settle();
+    ASSERT_EQ(status(), texts::overdrawn_text);
+    load();
+    EXPECT_EQ(status(), texts::overdrawn_text);
+    window().set_asset_valuation_date(QStringLiteral("01/04/2024"));
+    window().add_asset_valuation(id, QStringLiteral("01/04/2024"), QStringLiteral("50"));
+    settle();
+    EXPECT_EQ(count("asset_valuations"), "2");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 2);
+    EXPECT_EQ(status(), "");
+}
+
 TEST_F(NetWorthControllerTest, ClosingTheEditorTakesItsRefusalAway) {
     load();
     // The asset form, an asset's panel, the debt form.

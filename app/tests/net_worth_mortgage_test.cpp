@@ -1666,6 +1666,94 @@ TEST_F(NetWorthMortgageTest, AnArchivedLoansStateSaysArchivedInEveryLanguage) {
     EXPECT_EQ(loan().next_installment().toStdString(), "—");
 }
 
+// Each editor's refusal stays while it is open on what it refused: through the reloads a write
+// anywhere makes and a change of language, said in the new one and still under its field; it
+// goes with its editor.
+TEST_F(NetWorthMortgageTest, AnEditorsRefusalStaysThroughAReloadAndAChangeOfLanguage) {
+    const QString fund =
+        QString::fromStdString(stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000).id().to_string());
+    const QString mortgage = simple_mortgage();
+    // clang-format off
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', 'Voiture', 'car_loan', 'EUR', 0)");
+    // clang-format on
+    run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
+    load();
+    using Field = texts::EditorField;
+    struct Case {
+        const char* name;
+        std::function<void()> refused;  // opens the editor and has it refuse
+        std::string_view refusal;
+        Field field;
+    };
+    const std::vector<Case> cases{
+        {"new asset",
+         [this] {
+             window().open_net_worth_editor();
+             window().set_net_worth_editor_mode(1);
+             create("EUR", "31/02/2024", "", "", "");
+         },
+         texts::invalid_acquisition_date_text, Field::acquisition_date},
+        {"valuation",
+         [this, fund] {
+             window().open_financial_asset(fund);
+             settle();
+             window().set_asset_valuation_date(QStringLiteral("x"));
+             window().add_asset_valuation(fund, QStringLiteral("x"), QStringLiteral("5"));
+         },
+         texts::asset_valuation_input_text, Field::valuation_date},
+        {"new debt",
+         [this] {
+             window().open_net_worth_editor();
+             window().set_net_worth_editor_mode(3);
+             window().set_liability_form_kind_index(1);
+             window().create_liability(QStringLiteral("Prêt"), 1, QStringLiteral("EUR"), QStringLiteral("0"), {}, 0, {},
+                                       {}, {}, {}, {}, {}, {}, -1, false);
+         },
+         texts::invalid_initial_amount_text, Field::principal},
+        {"outstanding amount",
+         [this] {
+             const QString debt = QStringLiteral("c0000000-0000-4000-8000-000000000001");
+             window().open_net_worth_editor();
+             page().set_editor_liability_id(debt);
+             window().set_net_worth_editor_mode(4);
+             window().set_outstanding_principal_amount(QStringLiteral("-5"));
+             window().add_liability_valuation(debt, QStringLiteral("01/03/2024"), QStringLiteral("-5"));
+         },
+         texts::invalid_outstanding_text, Field::outstanding},
+        // The text names no field: the refusal keeps the one its handler named.
+        {"loan",
+         [this, mortgage] {
+             open_liability(mortgage);
+             settle();
+             window().set_loan_form_duration_text(QStringLiteral("1,5"));
+             window().save_simple_mortgage();
+         },
+         texts::mortgage_failed_text, Field::duration},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.refused();
+        const int mode = window().get_net_worth_editor_mode();
+        ASSERT_EQ(status(), c.refusal);
+        ASSERT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        // A French sentence is the window's to translate.
+        for (const int language : {1, 0}) {
+            SCOPED_TRACE(language);
+            window().set_language_index(language);
+            EXPECT_EQ(status(), c.refusal);
+            load();
+            EXPECT_EQ(window().get_net_worth_editor_mode(), mode);
+            EXPECT_EQ(status(), c.refusal);
+            EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        }
+        window().set_net_worth_editor_mode(0);
+        load();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), 0);
+    }
+}
+
 // A loan whose debt starts after today owes its whole capital from then: the table shows it
 // as its editor does, while no figure of today counts it yet.
 TEST_F(NetWorthMortgageTest, ALoanStartingAfterTodayShowsItsCapitalInTheTableAsInItsEditor) {

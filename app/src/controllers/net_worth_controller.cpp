@@ -25,6 +25,9 @@ void set_owner_lists(MainWindow& window, const std::vector<domain::Person>& pers
     window.set_liability_owner_choices(owner_choices(persons, liability_owners));
 }
 
+constexpr common::StatusLine net_worth_status{&MainWindow::get_net_worth_status_text,
+                                              &MainWindow::set_net_worth_status_text};
+
 // Whether the refusal `shown` of a dated amount (a stored asset's valuation, a debt's
 // outstanding amount) is mended: its date reads, or its amount reads in `currency` (none where
 // the item is no longer known).
@@ -52,8 +55,11 @@ void NetWorthController::register_callbacks() const {
     });
     // A refusal stands beside the field it names: its text names it, or the handler that
     // refused names it right after.
-    QObject::connect(window, &MainWindow::net_worth_status_text_changed, window, [window] {
-        window->set_net_worth_refused_field(static_cast<int>(refused_field(window->get_net_worth_status_text())));
+    QObject::connect(window, &MainWindow::net_worth_status_text_changed, window, [window, state = state_] {
+        common::forget_replaced_refusal(*window, net_worth_status, state->refusal);
+        const bool named = state->refusal && state->refusal_field != EditorField::none;
+        window->set_net_worth_refused_field(
+            static_cast<int>(named ? state->refusal_field : refused_field(window->get_net_worth_status_text())));
     });
     // The value history is a dialog of the page: another page shown closes it, so it never
     // comes back over the net worth page the next time that page is shown.
@@ -62,7 +68,10 @@ void NetWorthController::register_callbacks() const {
     });
     // The loan editor's lines composed here follow a live change of language.
     QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
-        if (MainWindow* const here = self.context_.window_here()) self.show_loan_lines(*here);
+        MainWindow* const here = self.context_.window_here();
+        if (here == nullptr) return;
+        self.show_loan_lines(*here);
+        self.restate_refusal(*here);
     });
     // The debit account of a loan is in its currency: the choices follow a change of it, and
     // a refusal of the currency goes once it reads.
@@ -134,7 +143,39 @@ void NetWorthController::show_busy_here() const {
 }
 
 void NetWorthController::show_status(std::string_view message) const {
-    if (MainWindow* const window = context_.window_here()) window->set_net_worth_status_text(text_of(message));
+    if (MainWindow* const window = context_.window_here()) refuse(*window, message);
+}
+
+void NetWorthController::refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording,
+                                EditorField field) const {
+    State& state = *state_;
+    state.refusal_field = field;
+    common::show_held_refusal(window, net_worth_status, state.refusal, std::move(wording), state.editor_session);
+    // The same text again, now under another field, changes no line.
+    if (field != EditorField::none) window.set_net_worth_refused_field(static_cast<int>(field));
+}
+
+void NetWorthController::refuse(MainWindow& window, const application::ApplicationError& error,
+                                std::string (*words)(const application::ApplicationError&, DataLanguage),
+                                EditorField field) const {
+    refuse(
+        window, [error, words](DataLanguage language) { return words(error, language); }, field);
+}
+
+void NetWorthController::refuse(MainWindow& window, std::string_view text) const {
+    refuse(window, [text = std::string(text)](DataLanguage) { return text; });
+}
+
+void NetWorthController::restate_refusal(MainWindow& window) const {
+    const State& state = *state_;
+    const bool open = view(window).editor_mode() != EditorMode::closed && state.refusal &&
+                      state.refusal->opening == state.editor_session;
+    common::restate_held_refusal(window, net_worth_status, state_->refusal, open);
+}
+
+void NetWorthController::after_own_write(MainWindow& window, refresh::Change change) const {
+    state_->refusal.reset();
+    refresh::after_change(window, change);
 }
 
 void NetWorthController::withdraw_mended_form_refusal(MainWindow& window) const {
@@ -179,13 +220,6 @@ void NetWorthController::withdraw_mended_form_refusal(MainWindow& window) const 
     if (mended) window.set_net_worth_status_text(QString());
 }
 
-void NetWorthController::refuse_field(std::string_view message, EditorField field) const {
-    MainWindow* const window = context_.window_here();
-    if (window == nullptr) return;
-    window->set_net_worth_status_text(text_of(message));
-    if (field != EditorField::none) window->set_net_worth_refused_field(static_cast<int>(field));
-}
-
 const domain::Asset* NetWorthController::cached_asset(const EntityId& id) const {
     const auto found = std::ranges::find_if(state_->assets, [&](const auto& asset) { return asset.id() == id; });
     return found == state_->assets.end() ? nullptr : &*found;
@@ -214,7 +248,7 @@ void NetWorthController::start_load() const {
     const std::uint64_t load = ++state_->latest_load;
     state_->loading = true;
     view(*window).set_page_loading(true);
-    window->set_net_worth_status_text(QString());
+    if (!state_->refusal) window->set_net_worth_status_text(QString());
     const std::string main_currency = window->get_main_currency().toStdString();
     const DataLanguage language = window->language();
     context_.runner->spawn([self = *this, load, main_currency, language] {
@@ -247,7 +281,7 @@ void NetWorthController::start_load() const {
                     window.set_net_worth_liabilities(std::move(rows->liabilities));
                     self.publish_choices(window, std::move(screen->accounts));
                     set_owner_lists(window, state.persons, state.asset_owners, state.liability_owners);
-                    window.set_net_worth_status_text(QString());
+                    if (!state.refusal) window.set_net_worth_status_text(QString());
                     // The open asset follows the reload; one that is gone closes the editor.
                     if (view(window).editor_mode() == EditorMode::asset && !page.editor_asset_id().isEmpty()) {
                         const auto shown = id_of(page.editor_asset_id());
@@ -257,6 +291,7 @@ void NetWorthController::start_load() const {
                             close_editor_on(window, page.editor_asset_id(), true);
                         }
                     }
+                    self.restate_refusal(window);
                 }
                 if (state.load_queued) {
                     state.load_queued = false;

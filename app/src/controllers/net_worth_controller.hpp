@@ -9,9 +9,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "controllers/common/held_refusal.hpp"
 #include "controllers/controller_context.hpp"
+#include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
+#include "controllers/refresh.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/domain/account.hpp"
@@ -103,6 +106,11 @@ private:
         std::vector<QString> shown_movements;
         // Moves whenever the editor opens on something else.
         std::uint64_t editor_session = 0;
+        // The editor's refusal on the status line and the field it stands under (none: the
+        // field its text names), kept through the page's reloads and a change of language
+        // while the editor stays open on what it refused.
+        std::optional<common::HeldRefusal> refusal;
+        net_worth_controller::EditorField refusal_field = net_worth_controller::EditorField::none;
         bool creating_asset = false;
         bool archiving_asset = false;
         bool deleting_asset = false;
@@ -191,10 +199,23 @@ private:
     // session, the editor closed and the saved mortgage loaded again.
     void finish_mortgage_write(MainWindow& window, const std::optional<application::ApplicationError>& error,
                                const std::optional<QString>& liability_id, std::uint64_t session) const;
+    // Every refusal of the editor goes through here: worded by `wording` in the window's
+    // language, shown under `field` where the text alone does not name it, and held.
+    void refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording,
+                net_worth_controller::EditorField field = net_worth_controller::EditorField::none) const;
+    // A refusal of the service, worded by `words` in any language.
+    void refuse(MainWindow& window, const application::ApplicationError& error,
+                std::string (*words)(const application::ApplicationError&, DataLanguage),
+                net_worth_controller::EditorField field = net_worth_controller::EditorField::none) const;
+    // A refusal of one fixed text, which the window translates.
+    void refuse(MainWindow& window, std::string_view text) const;
     void show_status(std::string_view message) const;
-    // A refusal of one field of the editor, shown under it: `field` names it where the text
-    // alone does not.
-    void refuse_field(std::string_view message, net_worth_controller::EditorField field) const;
+    // Says the held refusal again, in the window's language, while its editor is open on what
+    // it refused; otherwise it goes.
+    void restate_refusal(MainWindow& window) const;
+    // A write of the page went through: the refusal it answered goes with the reload `change`
+    // asks for.
+    void after_own_write(MainWindow& window, refresh::Change change) const;
     // Takes away a refusal of a field the detailed loan form reads once that field reads.
     void withdraw_mended_loan_refusal(MainWindow& window) const;
     // Takes away a refusal of the new asset's, the new debt's or a stored loan's simple terms

@@ -50,7 +50,7 @@ void NetWorthController::create_asset(const QString& name, int kind_index, const
             state.creating_asset = false;
             self.show_busy(window);
             if (failure) {
-                window.set_net_worth_status_text(text_of(save_failure_text(*failure, create_asset_failed_text)));
+                self.refuse(window, save_failure_text(*failure, create_asset_failed_text));
                 return;
             }
             state.created_in_session = session;
@@ -64,7 +64,7 @@ void NetWorthController::create_asset(const QString& name, int kind_index, const
             if (session == state.editor_session && view(window).editor_mode() == EditorMode::new_asset) {
                 view(window).set_editor_mode(EditorMode::closed);
             }
-            refresh::after_change(window, refresh::Change::net_worth);
+            self.after_own_write(window, refresh::Change::net_worth);
         });
     });
 }
@@ -82,13 +82,13 @@ void NetWorthController::archive_asset(const QString& asset_id) const {
             state.archiving_asset = false;
             self.show_busy(window);
             if (failure) {
-                window.set_net_worth_status_text(text_of(save_failure_text(*failure, archive_asset_failed_text)));
+                self.refuse(window, save_failure_text(*failure, archive_asset_failed_text));
                 return;
             }
             state.archived_asset = id;
             // An archived asset takes no more valuations: its editor closes.
             if (session == state.editor_session) close_editor_on(window, id_text(id), true);
-            refresh::after_change(window, refresh::Change::net_worth);
+            self.after_own_write(window, refresh::Change::net_worth);
         });
     });
 }
@@ -106,15 +106,15 @@ void NetWorthController::delete_asset(const QString& asset_id) const {
             state.deleting_asset = false;
             self.show_busy(window);
             if (error) {
-                window.set_net_worth_status_text(text_of(error->kind() == ApplicationError::Kind::AssetInUse
-                                                             ? asset_in_use_text
-                                                             : save_failure_text(*error, delete_asset_failed_text)));
+                self.refuse(window, error->kind() == ApplicationError::Kind::AssetInUse
+                                        ? asset_in_use_text
+                                        : save_failure_text(*error, delete_asset_failed_text));
                 return;
             }
             state.deleted_asset = id;
             // Whatever the editor shows now, it no longer shows this asset.
             close_editor_on(window, id_text(id), true);
-            refresh::after_change(window, refresh::Change::net_worth);
+            self.after_own_write(window, refresh::Change::net_worth);
         });
     });
 }
@@ -142,12 +142,12 @@ void NetWorthController::add_asset_valuation(const QString& asset_id, const QStr
             self.state_->valuing_asset = false;
             self.show_busy(window);
             if (error) {
-                window.set_net_worth_status_text(text_of(asset_valuation_error_text(*error, window.language())));
+                self.refuse(window, *error, asset_valuation_error_text);
                 return;
             }
             self.state_->asset_valued_in_session = session;
             window.set_asset_valuation_amount(QString());
-            refresh::after_change(window, refresh::Change::net_worth);
+            self.after_own_write(window, refresh::Change::net_worth);
         });
     });
 }

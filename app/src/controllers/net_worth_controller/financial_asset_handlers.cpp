@@ -90,7 +90,7 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
         self.context_.post([self, result = std::move(result), detail, id = id_text(asset.id())](MainWindow& window) {
             if (detail != self.state_->latest_detail || view(window).editor_asset_id() != id) return;
             if (!result) {
-                window.set_net_worth_status_text(text_of(detail_failed_text));
+                self.refuse(window, detail_failed_text);
                 return;
             }
             self.state_->shown_movements.clear();
@@ -135,13 +135,13 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
                 State& state = *self.state_;
                 std::erase(state.reversing, movement);
                 if (error) {
-                    window.set_net_worth_status_text(text_of(reversal_error_text(*error, window.language())));
+                    self.refuse(window, *error, reversal_error_text);
                     return;
                 }
                 state.reversal_keys.erase(movement);
                 state.reversed_movement = movement;
                 // A reversal is a posted transfer on an account: every ledger figure moves, the asset's included.
-                refresh::after_change(window, refresh::Change::ledger);
+                self.after_own_write(window, refresh::Change::ledger);
             });
         });
 }

@@ -56,7 +56,7 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
             state.liability_write = false;
             self.show_busy(window);
             if (failure) {
-                window.set_net_worth_status_text(text_of(save_failure_text(*failure, create_liability_failed_text)));
+                self.refuse(window, save_failure_text(*failure, create_liability_failed_text));
                 return;
             }
             state.created_in_session = session;
@@ -65,7 +65,7 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
             loan_editor_view(window).set_name(QString());
             loan_editor_view(window).set_principal(QString());
             loan_editor_view(window).set_start_date(QString());
-            refresh::after_change(window, refresh::Change::net_worth);
+            self.after_own_write(window, refresh::Change::net_worth);
             if (session == state.editor_session && view(window).editor_mode() == EditorMode::new_liability) {
                 view(window).set_editor_liability_id(*id);
                 view(window).set_editor_mode(EditorMode::closed);
@@ -98,11 +98,11 @@ void NetWorthController::add_liability_valuation(const QString& liability_id, co
             state.valuing_liability = false;
             self.show_busy(window);
             if (failure) {
-                window.set_net_worth_status_text(text_of(save_failure_text(*failure, add_valuation_failed_text)));
+                self.refuse(window, save_failure_text(*failure, add_valuation_failed_text));
                 return;
             }
             state.liability_valued_in_session = session;
-            refresh::after_change(window, refresh::Change::net_worth);
+            self.after_own_write(window, refresh::Change::net_worth);
             // The editor shows the new valuation only while it still shows this liability.
             if (session == state.editor_session && view(window).editor_liability_id() == id_text(id)) {
                 window.set_outstanding_principal_amount(QString());
@@ -141,19 +141,19 @@ void NetWorthController::delete_liability(const QString& liability_id) const {
     show_busy(*window);
     context_.runner->spawn([self = *this, id = *id] {
         auto deleted = application::liability_service::delete_liability(self.database_, id, self.today_());
-        self.context_.post([self, failure = failure_of(deleted), mortgage = deleted.value_or(false),
-                            id](MainWindow& window) {
-            self.state_->liability_write = false;
-            self.show_busy(window);
-            if (failure) {
-                window.set_net_worth_status_text(text_of(save_failure_text(*failure, delete_liability_failed_text)));
-                return;
-            }
-            self.state_->deleted_liability = id;
-            close_editor_on(window, id_text(id), false);
-            if (mortgage) refresh::after_change(window, refresh::Change::schedules);
-            refresh::after_change(window, refresh::Change::net_worth);
-        });
+        self.context_.post(
+            [self, failure = failure_of(deleted), mortgage = deleted.value_or(false), id](MainWindow& window) {
+                self.state_->liability_write = false;
+                self.show_busy(window);
+                if (failure) {
+                    self.refuse(window, save_failure_text(*failure, delete_liability_failed_text));
+                    return;
+                }
+                self.state_->deleted_liability = id;
+                close_editor_on(window, id_text(id), false);
+                if (mortgage) refresh::after_change(window, refresh::Change::schedules);
+                self.after_own_write(window, refresh::Change::net_worth);
+            });
     });
 }
 

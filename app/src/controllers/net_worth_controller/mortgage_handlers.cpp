@@ -184,11 +184,11 @@ void NetWorthController::finish_mortgage_write(MainWindow& window, const std::op
     state.liability_write = false;
     show_busy(window);
     if (error) {
-        window.set_net_worth_status_text(text_of(mortgage_error_message(*error, window.language())));
+        refuse(window, *error, mortgage_error_message);
         return;
     }
     // A saved mortgage may have created, changed or ended its monthly payment.
-    refresh::after_change(window, refresh::Change::net_worth);
+    after_own_write(window, refresh::Change::net_worth);
     refresh::after_change(window, refresh::Change::schedules);
     if (session != state.editor_session) return;
     view(window).set_editor_mode(EditorMode::closed);
@@ -239,7 +239,7 @@ void NetWorthController::show_mortgage(MainWindow& window, Result<mortgage_servi
     const LoanEditorView loan{window};
     if (page.editor_liability_id() != shown_id) return;
     if (!view) {
-        window.set_net_worth_status_text(text_of(mortgage_error_message(view.error(), window.language())));
+        refuse(window, view.error(), mortgage_error_message);
         return;
     }
     const auto& liability = view->liability;
@@ -365,7 +365,7 @@ void NetWorthController::save_simple_mortgage() const {
     // The editor this save closed: a second click landing after its result saves nothing.
     if (view(*window).editor_mode() == EditorMode::closed) return;
     const auto refuse = [&](const ApplicationError& error, EditorField field = EditorField::none) {
-        refuse_field(mortgage_error_message(error, window->language()), field);
+        this->refuse(*window, error, mortgage_error_message, field);
     };
     const ApplicationError invalid = domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails};
     const LoanEditorView loan{*window};
@@ -429,7 +429,7 @@ void NetWorthController::save_detailed_mortgage() const {
     if (!id || !terms || !account) {
         loan_editor_view(*window).set_terms_invalid(true);
         if (id && !terms) {
-            refuse_field(mortgage_error_message(terms.error(), window->language()), unreadable_loan_field(form));
+            refuse(*window, terms.error(), mortgage_error_message, unreadable_loan_field(form));
         } else if (id) {
             show_status(no_account_text(state.loan_accounts));
         }
@@ -512,7 +512,7 @@ void NetWorthController::project_loan_form(bool open_schedule) const {
         window->set_loan_projection_valid(false);
         loan.set_terms_invalid(false);
         window->set_amortization_rows(std::vector<AmortizationData>{});
-        window->set_net_worth_status_text(text_of(text));
+        refuse(*window, text);
         finish_schedule(*window, false);
     };
     const auto id = id_of(view(*window).editor_liability_id());
@@ -619,7 +619,7 @@ void NetWorthController::create_detailed_mortgage() const {
     const LoanEditorView loan{*window};
     const auto refuse = [&](const ApplicationError& error, EditorField field) {
         loan.set_terms_invalid(true);
-        refuse_field(mortgage_error_message(error, window->language()), field);
+        this->refuse(*window, error, mortgage_error_message, field);
     };
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
