@@ -353,6 +353,17 @@ void TransactionList::set_account_filter(int entry) const {
     load_page(false);
 }
 
+void TransactionList::reword_filters() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const auto filter = chosen_category_filter(page_->shown_filters, view(*window).category_filter_index(),
+                                               view(*window).subcategory_filter_index());
+    publish_filter_choices(*window, page_->shown_filters, page_->categories, filter);
+    const int account_entry = window->get_account_filter_active();
+    window->set_transaction_filter_accounts(account_names(page_->accounts, all_accounts_label(window->language())));
+    window->set_account_filter_active(account_entry);
+}
+
 void TransactionList::show_account_transactions(const QString& account_id) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) {
