@@ -390,11 +390,12 @@ TEST_F(TransactionListTest, AChangeOfLanguageKeepsTheAccountChosenTheRowsAndTheR
         int language;
         std::string all_accounts;
         std::string refusal;
+        std::string category;  // of the row, composed by the page
     };
     const std::vector<Case> cases{
-        {1, "All accounts", "Enter a valid date."},
-        {4, "Alle Konten", ""},
-        {0, "Tous les comptes", "Saisissez une date valide."},
+        {1, "All accounts", "Enter a valid date.", "Uncategorized"},
+        {4, "Alle Konten", "", "Nicht kategorisiert"},
+        {0, "Tous les comptes", "Saisissez une date valide.", "Non catégorisé"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -407,7 +408,9 @@ TEST_F(TransactionListTest, AChangeOfLanguageKeepsTheAccountChosenTheRowsAndTheR
         if (!c.refusal.empty()) {
             EXPECT_EQ(window().get_transactions_status_text().toStdString(), c.refusal);
         }
-        runner().run_until_idle();
+        ASSERT_EQ(rows(), 1);
+        EXPECT_EQ(window().get_transactions()->row<TransactionData>(0).category.toStdString(), c.category);
+        EXPECT_TRUE(runner().jobs().empty());
         EXPECT_EQ(labels(), (std::vector<std::string>{"Paid 1"}));
     }
 }
