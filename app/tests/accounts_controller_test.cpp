@@ -437,6 +437,45 @@ TEST_F(AccountsControllerTest, ARefusalStaysThroughAReloadAndAChangeOfLanguageIn
     }
 }
 
+// A change of language with the page on view rewrites its rows from the last load, and
+// leaves the open editor, its ticks, its typing and its refusal as they were.
+TEST_F(AccountsControllerTest, AChangeOfLanguageRewritesTheRowsAndKeepsTheOpenEditor) {
+    stored_account("Joint");
+    load();
+    window().new_account();
+    tick(bob_);
+    window().set_account_editor_name("A");
+    window().set_account_editor_currency("EUR");
+    window().set_account_editor_opening_balance("-50 euros");
+    window().save_account("A", "EUR", "-50 euros", 0, "");
+    runner().run_until_idle();
+    ASSERT_EQ(status(), "Saisissez un solde de départ valide, par exemple 1\u00A0234,56.");
+    struct Case {
+        int language;
+        std::string type;
+        std::string refusal;
+    };
+    const std::vector<Case> cases{
+        {1, "Checking", "Enter a valid opening balance, for example 1\u00A0234,56."},
+        {4, "Girokonto", ""},
+        {0, "Courant", "Saisissez un solde de départ valide, par exemple 1\u00A0234,56."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window().set_language_index(c.language);
+        EXPECT_EQ(row(0).type_label.toStdString(), c.type);
+        EXPECT_TRUE(page().editor_open());
+        EXPECT_EQ(window().get_account_editor_name(), QStringLiteral("A"));
+        EXPECT_EQ(window().get_account_editor_refused_field(), static_cast<int>(texts::EditorField::opening));
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(status(), c.refusal);
+        }
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+    const auto ticked = window().get_account_owner_choices()->row<OwnerChoiceData>(1);
+    EXPECT_TRUE(ticked.selected);
+}
+
 TEST_F(AccountsControllerTest, ClosingTheEditorTakesItsRefusalAway) {
     load();
     for (const bool written : {false, true}) {

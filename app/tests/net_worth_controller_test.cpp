@@ -733,6 +733,48 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
 
 // The update of a debt's outstanding amount: its refusal stands under the date or the
 // amount it names and goes once that field reads.
+// A change of language with the page on view rewrites its rows and the linked-asset choices
+// from the last load, and leaves the open editor, its choice and its refusal as they were.
+TEST_F(NetWorthControllerTest, AChangeOfLanguageRewritesTheRowsAndKeepsTheOpenEditor) {
+    stored_asset("Maison", domain::AssetKind::RealEstate, 25000000);
+    const auto eur = *domain::Currency::parse("EUR");
+    ASSERT_TRUE(
+        application::liability_service::create_liability(database(), {.name = "Prêt auto",
+                                                                      .kind = domain::LiabilityKind::CarLoan,
+                                                                      .currency = eur,
+                                                                      .original_amount = domain::Money{eur, 1200000},
+                                                                      .start_date = day("2024-02-01"),
+                                                                      .linked_asset_id = std::nullopt,
+                                                                      .owners = {*domain::EntityId::parse(ann_)}}));
+    load();
+    window().open_net_worth_editor();
+    window().set_net_worth_editor_mode(3);
+    loan().set_linked_asset_index(1);  // Maison
+    window().create_liability(QStringLiteral("Prêt"), 1, QStringLiteral("EURO"), QStringLiteral("x"),
+                              QStringLiteral("x"), 1, {}, {}, {}, {}, {}, {}, {}, -1, false);
+    ASSERT_EQ(status(), texts::invalid_currency_text);
+    struct Case {
+        int language;
+        std::string asset_kind, liability_kind, no_link;
+    };
+    const std::vector<Case> cases{
+        {1, "Real estate", "Car loan", "No linked asset"},
+        {4, "Immobilie", "Autokredit", "Kein verknüpfter Vermögenswert"},
+        {0, "Immobilier", "Crédit auto", "Aucun actif lié"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window().set_language_index(c.language);
+        EXPECT_EQ(window().get_net_worth_assets()->row<AssetData>(0).kind.toStdString(), c.asset_kind);
+        EXPECT_EQ(window().get_net_worth_liabilities()->row<LiabilityData>(0).kind.toStdString(), c.liability_kind);
+        EXPECT_EQ(texts_of(loan().linked_asset_choices()), (std::vector<std::string>{c.no_link, "Maison"}));
+        EXPECT_EQ(loan().linked_asset_index(), 1);
+        EXPECT_EQ(window().get_net_worth_editor_mode(), 3);
+        EXPECT_EQ(status(), texts::invalid_currency_text);
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+}
+
 TEST_F(NetWorthControllerTest, AnOutstandingUpdateRefusalGoesOnceItsFieldReads) {
     // clang-format off
     run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES "

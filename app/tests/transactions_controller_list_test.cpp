@@ -363,11 +363,55 @@ TEST_F(TransactionListTest, TheCategoryFilterKeepsItsCategoryThroughChangesOfLan
             window().refresh_transactions();
         }
         window().set_language_index(c.language);
+        // The page on view rewrites its boxes at once, on the same choice.
+        EXPECT_EQ(chosen(), std::pair(c.category, c.subcategory));
         // Every visit of the page reloads it.
         window().reload_transactions();
         runner().run_until_idle();
         EXPECT_EQ(chosen(), std::pair(c.category, c.subcategory));
         EXPECT_EQ(labels(), c.rows);
+    }
+}
+
+// A change of language with the page on view rewrites the account box on its account and
+// leaves the list, the open editor and its refusal as they were.
+TEST_F(TransactionListTest, AChangeOfLanguageKeepsTheAccountChosenTheRowsAndTheRefusal) {
+    add_expenses(1, kSavings);
+    window().reload_transactions();
+    runner().run_until_idle();
+    window().set_transactions_account_filter(2);  // Savings
+    runner().run_until_idle();
+    window().new_transaction();
+    runner().run_until_idle();
+    window().save_transaction(0, "31/02/2027", 0, "12,34", "Shop", 0, 0, 0, -1);
+    runner().run_until_idle();
+    ASSERT_EQ(window().get_transactions_status_text().toStdString(), "Saisissez une date valide.");
+    struct Case {
+        int language;
+        std::string all_accounts;
+        std::string refusal;
+        std::string category;  // of the row, composed by the page
+    };
+    const std::vector<Case> cases{
+        {1, "All accounts", "Enter a valid date.", "Uncategorized"},
+        {4, "Alle Konten", "", "Nicht kategorisiert"},
+        {0, "Tous les comptes", "Saisissez une date valide.", "Non catégorisé"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window().set_language_index(c.language);
+        EXPECT_EQ(texts_of(window().get_transaction_filter_accounts()),
+                  (std::vector<std::string>{c.all_accounts, "Main", "Savings"}));
+        EXPECT_EQ(window().get_account_filter_active(), 2);
+        EXPECT_EQ(window().get_editor_mode(), 1);
+        EXPECT_EQ(window().get_transactions_refused_field(), 4);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(window().get_transactions_status_text().toStdString(), c.refusal);
+        }
+        ASSERT_EQ(rows(), 1);
+        EXPECT_EQ(window().get_transactions()->row<TransactionData>(0).category.toStdString(), c.category);
+        EXPECT_TRUE(runner().jobs().empty());
+        EXPECT_EQ(labels(), (std::vector<std::string>{"Paid 1"}));
     }
 }
 

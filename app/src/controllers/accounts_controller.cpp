@@ -73,11 +73,19 @@ void restate_refusal(MainWindow& window, State& state) {
     common::restate_held_refusal(window, accounts_status, state.refusal, view(window).editor_open());
 }
 
-void apply_overview(MainWindow& window, State& state,
-                    const application::accounts_overview::AccountsOverview& overview) {
+// The rows, totals and figures of the overview, composed in the window's language.
+void show_overview_texts(MainWindow& window, const application::accounts_overview::AccountsOverview& overview) {
     const PageTexts texts =
         page_texts(overview, window.get_main_currency().toStdString(), window.language(), format::current_locale());
     view(window).set_dashboard_figures(texts.account_count, texts.balances, texts.several_currencies);
+    window.set_accounts(texts.rows);
+    view(window).set_reconciliation_mismatch(texts.any_gap);
+    window.set_account_totals(texts.totals);
+}
+
+void apply_overview(MainWindow& window, State& state,
+                    const application::accounts_overview::AccountsOverview& overview) {
+    state.overview = overview;
     state.persons = overview.persons;
     std::erase_if(state.selected_owners, [&](const domain::EntityId& id) {
         return std::ranges::none_of(state.persons, [&](const auto& person) { return person.id() == id; });
@@ -90,9 +98,7 @@ void apply_overview(MainWindow& window, State& state,
     }
     if (!state.refusal) window.set_accounts_status_text(QString());
     restate_refusal(window, state);
-    window.set_accounts(texts.rows);
-    view(window).set_reconciliation_mismatch(texts.any_gap);
-    window.set_account_totals(texts.totals);
+    show_overview_texts(window, overview);
     show_owner_choices(window, state);
     window.set_account_choices(std::vector<QString>(names.begin(), names.end()));
     keep_panel_choice(window, state);
@@ -160,8 +166,12 @@ void AccountsController::register_callbacks() const {
         common::forget_replaced_refusal(*window, accounts_status, state->refusal);
         window->set_account_editor_refused_field(static_cast<int>(refused_field(window->get_accounts_status_text())));
     });
-    QObject::connect(window, &MainWindow::language_index_changed, window,
-                     [window, state = state_] { restate_refusal(*window, *state); });
+    // A change of language rewrites what the page composed from its last load, and leaves
+    // the status line, the choices and an open editor as they are.
+    QObject::connect(window, &MainWindow::language_index_changed, window, [window, state = state_] {
+        restate_refusal(*window, *state);
+        if (state->overview) show_overview_texts(*window, *state->overview);
+    });
     for (const auto changed :
          {&MainWindow::account_editor_name_changed, &MainWindow::account_editor_iban_changed,
           &MainWindow::account_editor_currency_changed, &MainWindow::account_editor_opening_balance_changed}) {

@@ -11,6 +11,7 @@
 
 #include "controllers/common/held_refusal.hpp"
 #include "controllers/controller_context.hpp"
+#include "quillmoor/application/accounts_overview.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -54,6 +55,8 @@ struct State {
     std::optional<std::string> load_failure;
     // The editor's refusal while the status shows it.
     std::optional<common::HeldRefusal> refusal;
+    // The last overview shown: its rows are composed again from it at a change of language.
+    std::optional<application::accounts_overview::AccountsOverview> overview;
 };
 
 // Puts a text on the system clipboard.

@@ -38,6 +38,19 @@ bool dated_amount_mended(const QString& shown, const QString& date, std::string_
            parse_required_amount(amount.toStdString(), *currency).has_value();
 }
 
+// The page's tables, cards and summaries of one load.
+void show_rows(MainWindow& window, ScreenRows rows) {
+    const NetWorthView page{window};
+    page.set_summaries(std::move(rows.summaries));
+    page.set_chart_cards(std::move(rows.cards));
+    page.set_top_assets(std::move(rows.top_assets));
+    page.set_top_liabilities(std::move(rows.top_liabilities));
+    page.set_loans(std::move(rows.loans));
+    page.set_primary_currency(rows.primary_currency);
+    window.set_net_worth_assets(std::move(rows.assets));
+    window.set_net_worth_liabilities(std::move(rows.liabilities));
+}
+
 }  // namespace
 
 NetWorthController::NetWorthController(ControllerContext context, storage::Database database,
@@ -66,11 +79,13 @@ void NetWorthController::register_callbacks() const {
     QObject::connect(window, &MainWindow::current_page_changed, window, [window] {
         if (window->get_current_page() != MainWindow::Page::net_worth) window->set_asset_history_open(false);
     });
-    // The loan editor's lines composed here follow a live change of language.
+    // The lines composed here, the page's and the loan editor's, follow a live change of
+    // language.
     QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
         MainWindow* const here = self.context_.window_here();
         if (here == nullptr) return;
         self.show_loan_lines(*here);
+        self.reword_page(*here);
         self.restate_refusal(*here);
     });
     // The debit account of a loan is in its currency: the choices follow a change of it, and
@@ -231,6 +246,14 @@ const domain::Liability* NetWorthController::cached_liability(const EntityId& id
     return found == state_->liabilities.end() ? nullptr : &*found;
 }
 
+void NetWorthController::reword_page(MainWindow& window) const {
+    if (!state_->screen) return;
+    auto rows = build_screen_rows(*state_->screen, window.get_main_currency().toStdString(), window.language());
+    if (!rows) return;
+    show_rows(window, std::move(*rows));
+    publish_choices(window, state_->accounts);
+}
+
 void NetWorthController::load() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
@@ -265,20 +288,14 @@ void NetWorthController::start_load() const {
                 if (!rows) {
                     window.set_net_worth_status_text(text_of(load_error_text(rows.error(), window.language())));
                 } else {
+                    state.screen = *screen;
                     state.persons = std::move(screen->persons);
                     state.assets = std::move(screen->assets);
                     state.liabilities = std::move(screen->liabilities);
                     // A selection is only kept while its person is still one of the rows shown.
                     state.asset_owners = still_persons(state.asset_owners, state.persons);
                     state.liability_owners = still_persons(state.liability_owners, state.persons);
-                    page.set_summaries(std::move(rows->summaries));
-                    page.set_chart_cards(std::move(rows->cards));
-                    page.set_top_assets(std::move(rows->top_assets));
-                    page.set_top_liabilities(std::move(rows->top_liabilities));
-                    page.set_loans(std::move(rows->loans));
-                    page.set_primary_currency(rows->primary_currency);
-                    window.set_net_worth_assets(std::move(rows->assets));
-                    window.set_net_worth_liabilities(std::move(rows->liabilities));
+                    show_rows(window, std::move(*rows));
                     self.publish_choices(window, std::move(screen->accounts));
                     set_owner_lists(window, state.persons, state.asset_owners, state.liability_owners);
                     if (!state.refusal) window.set_net_worth_status_text(QString());

@@ -96,6 +96,9 @@ private:
         std::vector<domain::EntityId> liability_owners;
         // One operation key per movement whose reversal was asked for and not yet recorded.
         std::unordered_map<domain::EntityId, domain::EntityId> reversal_keys;
+        // The last load's read: the page's rows are composed again from it at a change of
+        // language.
+        std::optional<application::net_worth_service::NetWorthScreen> screen;
         std::uint64_t latest_load = 0;
         bool loading = false;
         bool load_queued = false;
@@ -184,6 +187,9 @@ private:
     // The loan editor's lines of `State::loan_lines`, in the window's language; each empty
     // when it has nothing to say.
     void show_loan_lines(MainWindow& window) const;
+    // The page's rows and the linked-asset choices composed again from the last load in the
+    // window's language; the status line, the choices and the editor's fields stay.
+    void reword_page(MainWindow& window) const;
     // The account and linked-asset choices, each kept on the item it named before.
     void publish_choices(MainWindow& window, std::vector<domain::Account> accounts) const;
     // The debit-account choices of the loan forms, the accounts in the loan's currency. The

@@ -38,9 +38,12 @@ void TransactionsController::register_callbacks() const {
         self.forget_replaced_refusal(*window);
         window->set_transactions_refused_field(static_cast<int>(refused_field(window->get_transactions_status_text())));
     });
-    // A refusal on screen stays through a change of language, in the new one.
-    QObject::connect(window, &MainWindow::language_index_changed, window,
-                     [self, window] { self.reword_editor_refusal(*window); });
+    // A refusal on screen stays through a change of language, in the new one, and the
+    // filter boxes and the rows follow it, the boxes without moving off their choices.
+    QObject::connect(window, &MainWindow::language_index_changed, window, [self, window] {
+        self.reword_editor_refusal(*window);
+        self.part<TransactionList>().reword_list();
+    });
     for (const auto changed :
          {&MainWindow::transaction_editor_text_a_changed, &MainWindow::editor_account_index_changed}) {
         QObject::connect(window, changed, window,

@@ -256,11 +256,8 @@ inline std::string all_accounts(const std::string& language) {
 
 // Each page and each of its editors, panels and dialogs in turn, opened as the user opens
 // them with the window in `language`, `check` given each state's name once it is shown: the
-// steps that judge it. The first state of the dashboard, the budgets, the scheduled payments,
-// the analysis and the settings is judged after a switch to `language` with the page loaded
-// (opened_then_switched). The transactions, accounts and net worth pages are not yet: a reload
-// there drops the refusal an editor shows and moves the filters' choices, so their lines must be
-// rewritten from what they hold.
+// steps that judge it. The first state of each page is judged after a switch to `language`
+// with the page loaded (opened_then_switched).
 inline std::string every_state(const std::string& language, const Check& check) {
     const auto switched = [&language](const std::string& nav, const std::string& loaded,
                                       const std::string& rewritten = {}) {
@@ -270,7 +267,7 @@ inline std::string every_state(const std::string& language, const Check& check) 
         // Dashboard.
         switched("nav_dashboard", step({"wait", "dashboard_state", "false"})) + check("dashboard") +
         // Transactions: the list, a new transaction, a new transfer, the stored expense.
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) + check("transactions") +
+        switched("nav_transactions", step({"wait", "transactions_state", "false"})) + check("transactions") +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) + check("transaction editor") +
         step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) + check("transfer editor") +
@@ -282,7 +279,7 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
         check("split transaction") + step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
         // Accounts: the list, the editor, the reconciliation before and after its difference.
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + check("accounts") +
+        switched("nav_accounts", step({"wait", "accounts_state", "false"})) + check("accounts") +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         check("account editor") + step({"click", "editor_panel/cancel_button"}) +
         step({"wait", "account_editor_mode", "false"}) +
@@ -320,7 +317,7 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) + check("calendar") +
         step({"click", "list_tab"}) +
         // Net worth: the overview, the management tab, the asset and loan forms.
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        switched("nav_net_worth", step({"wait", "net_worth_state", "false"})) +
         step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
         check("net worth") + step({"click", "net_worth_page/management_tab"}) +
         step({"wait", "net_worth_tab_index", "1"}) + check("net worth management") +

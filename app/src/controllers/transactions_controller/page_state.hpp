@@ -8,6 +8,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/mortgage_payment_repository.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
+#include "quillmoor/storage/transaction_repository_provenance.hpp"
 
 // What the Transactions page and its editor remember between callbacks. It is read and
 // written on the UI thread only: by the handlers and by the closures a job posts back. A
@@ -59,6 +61,11 @@ struct PageState {
     std::vector<domain::Account> accounts;
     std::vector<domain::Asset> assets;
     std::vector<domain::Category> categories;
+    // What else the rows were composed from, so that a change of language composes them
+    // again without a reload.
+    storage::transaction_repository::PlannedProvenanceMap provenance;
+    std::unordered_map<domain::EntityId, std::optional<domain::EntityId>> mortgage_categories;
+    std::optional<domain::EntityId> filtered_on;
     ShownFilterChoices shown_filters;
 
     // A save or deletion of the page runs; another waits for its result. A page of the

@@ -289,6 +289,9 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
                                             loaded.provenance, loaded.mortgage_categories, filtered_on,
                                             language};
     const auto rows = build_rows(listed, row_context);
+    page_->provenance = loaded.provenance;
+    page_->mortgage_categories = loaded.mortgage_categories;
+    page_->filtered_on = filtered_on;
     // A next page continues after the last row shown, so the rows already shown
     // keep their places: appending them keeps the list where the user scrolled it.
     RecordListModel* const shown = window.get_transactions();
@@ -351,6 +354,23 @@ void TransactionList::set_account_filter(int entry) const {
         window->set_account_filter_id(chosen ? text_of(chosen->id().to_string()) : QString());
     }
     load_page(false);
+}
+
+void TransactionList::reword_list() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const auto filter = chosen_category_filter(page_->shown_filters, view(*window).category_filter_index(),
+                                               view(*window).subcategory_filter_index());
+    publish_filter_choices(*window, page_->shown_filters, page_->categories, filter);
+    const int account_entry = window->get_account_filter_active();
+    window->set_transaction_filter_accounts(account_names(page_->accounts, all_accounts_label(window->language())));
+    window->set_account_filter_active(account_entry);
+    const TransactionRowContext row_context{page_->accounts,   page_->categories,          page_->assets,
+                                            page_->provenance, page_->mortgage_categories, page_->filtered_on,
+                                            window->language()};
+    std::vector<TransactionData> data;
+    for (const auto& row : build_rows(page_->listed, row_context)) data.push_back(to_transaction_data(row));
+    window->set_transactions(std::move(data));
 }
 
 void TransactionList::show_account_transactions(const QString& account_id) const {

@@ -69,6 +69,9 @@ public:
     void set_filter(int entry) const;
     // The account filter entry chosen on the page (0 all accounts).
     void set_account_filter(int entry) const;
+    // Writes the filter boxes and the rows again in the window's language from the last
+    // load, each box on the account, group and category it was on.
+    void reword_list() const;
     // Opens the Transactions page on one account.
     void show_account_transactions(const QString& account_id) const;
 
