@@ -375,6 +375,9 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
         std::string_view message;  // empty: nothing happens at all
         bool notice;
     };
+    const std::string_view positive_capital = "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.";
+    const std::string_view unreadable_capital =
+        "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
     const std::vector<Case> cases = {
         {"not the liability editor", [](LoanFormFields&) {}, 4, 0, "", false},
         {"start on the first payment", [](LoanFormFields& f) { f.start_date = "05/08/2024"; }, 3, 0,
@@ -382,8 +385,22 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
         {"no payment account", [](LoanFormFields&) {}, 3, -1, texts::household_account_text, true},
         {"an account the list does not have", [](LoanFormFields&) {}, 3, 1, texts::household_account_text, true},
         {"unreadable rate", [](LoanFormFields& f) { f.rate = "abc"; }, 3, 0, texts::mortgage_failed_text, true},
-        {"no borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = ""; }, 3, 0,
-         texts::mortgage_failed_text, true},
+        // The capital's refusal says what is wrong with it, and how the field reads one.
+        {"no borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = ""; }, 3, 0, positive_capital, true},
+        {"a negative borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = "-200000"; }, 3, 0,
+         positive_capital, true},
+        {"a zero borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = "0"; }, 3, 0, positive_capital,
+         true},
+        {"a third decimal", [](LoanFormFields& f) { f.borrowed_principal = "12,345"; }, 3, 0, unreadable_capital, true},
+        {"another format's marks", [](LoanFormFields& f) { f.borrowed_principal = "1.234,56"; }, 3, 0,
+         unreadable_capital, true},
+        {"a running loan's unreadable outstanding",
+         [](LoanFormFields& f) {
+             f.status_index = 1;
+             f.reference_date = "01/07/2024";
+             f.confirmed_outstanding = "150 000,5,0";
+         },
+         3, 0, unreadable_capital, true},
         {"a payment day after the first payment's", [](LoanFormFields& f) { f.payment_day = "6"; }, 3, 0,
          "Le jour habituel de prélèvement doit être celui de la première échéance.", true},
         {"a payment day past every month's", [](LoanFormFields& f) { f.payment_day = "32"; }, 3, 0,

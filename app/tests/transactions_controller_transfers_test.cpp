@@ -228,9 +228,9 @@ TEST_F(TransfersTest, ASaveIsRefusedAtTheFirstFailedCheckAndTheEditorStaysOpen) 
     EXPECT_TRUE(transfers().empty());
 }
 
-// The date's and the amount's refusals name their field, where the form shows them, and
+// The accounts', the date's and the amount's refusals name their field, where the form shows them, and
 // go as soon as that field reads, not at the next press.
-TEST_F(TransfersTest, TheDateAndAmountRefusalsNameTheirFieldAndGoOnceMended) {
+TEST_F(TransfersTest, TheAccountsDateAndAmountRefusalsNameTheirFieldAndGoOnceMended) {
     struct Case {
         const char* name;
         const char* amount;
@@ -262,6 +262,18 @@ TEST_F(TransfersTest, TheDateAndAmountRefusalsNameTheirFieldAndGoOnceMended) {
         EXPECT_EQ(status(), "");
         EXPECT_EQ(window().get_transactions_refused_field(), 0);
     }
+    // No destination the list holds: the refusal stands under the account boxes, and goes once
+    // both hold one of the lists' accounts.
+    window().new_transfer();
+    page().set_transfer_destination_index(2);
+    window().save_transfer(0, 2, "20/03/2024", "5", "", 0, 1, -1);
+    EXPECT_EQ(status(), std::string{texts::transfer_accounts_text});
+    EXPECT_EQ(window().get_transactions_refused_field(), 3);
+    page().set_transfer_destination_index(5);
+    EXPECT_EQ(status(), std::string{texts::transfer_accounts_text});
+    page().set_transfer_destination_index(0);
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_transactions_refused_field(), 0);
     // Accounts that do not fit stand above the footer: no field of the form names them.
     window().new_transfer();
     window().save_transfer(3, 0, "20/03/2024", "5", "", 0, 1, -1);

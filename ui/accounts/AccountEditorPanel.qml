@@ -163,6 +163,9 @@ Rectangle {
                 id: iban_refusal
                 name: "iban_refusal"
                 room_from_first_message: true
+                // The refusal shows a whole IBAN, which does not break: three lines keep it
+                // in the body's face.
+                lines: 3
                 width: parent.width
                 pixel_size: 12
                 text: root.refusal_of(2)

@@ -19,6 +19,8 @@ FileChooserDialog {
     file_name_placeholder: "quillmoor.qmbackup"
     busy: host.mw.backup_state
     status_text: BackendMessages.translate_backend_message(host.mw.backup_status_text, UiLanguage.index)
+    // Every line the backups put here refuses (an unreadable folder, a name, a file not read).
+    status_color: Theme.danger
     places: host.mw.backup_places
     entries: host.mw.backup_entries
     path_segments: host.mw.backup_path_parts

@@ -18,6 +18,8 @@ FileChooserDialog {
     file_name_placeholder: "quillmoor-transactions.csv"
     busy: host.mw.export_state
     status_text: BackendMessages.translate_backend_message(host.mw.export_status_text, UiLanguage.index)
+    // Every line the export puts here refuses (an unreadable folder, a name, a file not written).
+    status_color: Theme.danger
     places: host.mw.export_places
     entries: host.mw.export_entries
     path_segments: host.mw.export_path_parts

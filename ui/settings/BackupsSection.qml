@@ -21,6 +21,9 @@ Item {
     property bool backup_state: false
     property string backup_summary_text: ""
     property string backup_status_text: ""
+    // Whether that refusal answers a restore (the last chooser opened was a restore's), not a
+    // new backup: it then stands under the restore card.
+    property bool backup_refusal_of_restore: false
     property string backup_selected_summary: ""
     property bool restore_journal_kept: false
     property string backup_progress_text: ""
@@ -317,7 +320,9 @@ Item {
                 onLoaded: root.shown_after_arranging = backup_error_line
                 active: root.backup_status_text !== ""
                 visible: active
-                width: content.width
+                // Under the card of the action it refuses; stacked, the restore card is the lower.
+                x: !root.stacked_cards && root.backup_refusal_of_restore ? root.card_width + 16 : 0
+                width: root.stacked_cards ? content.width : root.card_width
                 sourceComponent: Text {
                     text: root.backup_status_text
                     textFormat: Text.PlainText

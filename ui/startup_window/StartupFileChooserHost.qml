@@ -20,6 +20,8 @@ FileChooserDialog {
     file_name_placeholder: "quillmoor.sqlite"
     busy: host.sw.busy
     status_text: host.sw.status_text(host.sw.status_message, UiLanguage.index)
+    // As on the start-up card: the line of a step under way is a notice, any other refuses.
+    status_color: host.sw.busy ? Theme.status_notice : Theme.danger
     places: host.sw.places
     entries: host.sw.entries
     path_segments: host.sw.path_segments

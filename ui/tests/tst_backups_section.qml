@@ -223,6 +223,28 @@ Item {
             compare(content.width, data.width - 18, "the cards keep their width")
         }
 
+        // A refusal stands under the card of the action it answers, side by side or stacked.
+        function test_a_refusal_stands_under_the_card_it_answers_data() {
+            return [
+                { tag: "a new backup, side by side", width: 852, restore: false, card: "backup_card" },
+                { tag: "a restore, side by side", width: 852, restore: true, card: "restore_card" },
+                { tag: "a restore, stacked", width: 600, restore: true, card: "restore_card" },
+            ]
+        }
+
+        function test_a_refusal_stands_under_the_card_it_answers(data) {
+            const section = make({ width: data.width, backup_refusal_of_restore: data.restore,
+                                   backup_status_text: "La sauvegarde est endommagée." })
+            waitForRendering(section)
+            const line = loaded(section, "backup_error_line")
+            const card = findChild(section, data.card)
+            const at = line.mapToItem(card, 0, 0)
+            verify(at.x >= -0.5 && at.x + line.width <= card.width + 0.5,
+                   "the line spans " + at.x + "–" + (at.x + line.width) + " of the card's " + card.width)
+            verify(at.y >= card.height && at.y - card.height <= 24, "the line stands " + (at.y - card.height)
+                   + " px under the card")
+        }
+
         function test_colours_data() {
             return [
                 { tag: "Blue", theme: 0, working: [229, 244, 237], failing: [253, 241, 221], failing_label: [169, 104, 24],

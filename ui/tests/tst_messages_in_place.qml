@@ -297,6 +297,14 @@ Item {
                                  text: text, start: 2000 })
                 }
             }
+            for (const size of [[1280, 720], [1920, 1080]]) {
+                cases.push({ tag: "transfer accounts, " + size[0] + " × " + size[1],
+                             component: editor_page_component, width: size[0], height: size[1],
+                             open: { editor_mode: 2 }, panel: "editor_loader", body: "section_loader",
+                             field: "destination_field", message: "accounts_refusal", other: "status_notice",
+                             given: { transactions_refused_field: 3 }, status: "transactions_status_text",
+                             text: "Sélectionnez des comptes compatibles.", start: 2000 })
+            }
             return cases
         }
 

@@ -16,14 +16,19 @@ Flickable {
     readonly property int kind: root.page.transfer_kind
     readonly property bool between_accounts: root.kind === 0
 
-    // A refusal of the date or the amount stands under that field, brought into view with it.
+    // A refusal of the accounts, the date or the amount stands under that field, brought into
+    // view with it.
     function refusal_of(field) {
         return root.page.transactions_refused_field === field ? root.page.transactions_status_text : ""
     }
     readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 
     function show_refused_field() {
-        if (root.refusal_of(4) !== "") {
+        if (root.refusal_of(3) !== "") {
+            ScrollIntoView.arrange_up(accounts_refusal, root)
+            ScrollIntoView.show(root, accounts_refusal)
+            ScrollIntoView.show(root, destination_picker)
+        } else if (root.refusal_of(4) !== "") {
             ScrollIntoView.arrange_up(date_refusal, root)
             ScrollIntoView.show(root, date_refusal)
             ScrollIntoView.show(root, date_row)
@@ -85,6 +90,7 @@ Flickable {
         }
 
         EditorField {
+            id: destination_picker
             objectName: "destination_picker"
             visible: root.between_accounts
             label: qsTr("Compte destinataire")
@@ -94,6 +100,18 @@ Flickable {
                 model: root.page.transfer_destination_accounts
                 chosen: root.page.transfer_destination_index
                 onPicked: (index) => root.page.transfer_destination_index = index
+            }
+
+            // The accounts' refusal, under the second of the two boxes it names.
+            MessageSlot {
+                id: accounts_refusal
+                name: "accounts_refusal"
+                room_from_first_message: true
+                // Its room comes when the form is next arranged: what it names is placed then.
+                onHeightChanged: if (text !== "") refusal_shown_later.restart()
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(3)
             }
 
             // Under the choice it explains, in a line kept while every source has a

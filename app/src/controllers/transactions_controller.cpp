@@ -51,7 +51,8 @@ void TransactionsController::register_callbacks() const {
     }
     for (const auto changed : {&MainWindow::editor_account_index_changed, &MainWindow::editor_date_changed,
                                &MainWindow::transaction_editor_text_b_changed, &MainWindow::transfer_date_changed,
-                               &MainWindow::transfer_amount_text_changed}) {
+                               &MainWindow::transfer_amount_text_changed, &MainWindow::transfer_choice_a_changed,
+                               &MainWindow::transfer_choice_b_changed}) {
         QObject::connect(window, changed, window,
                          [self] { self.part<TransactionSave>().withdraw_mended_field_refusal(); });
     }

@@ -3,7 +3,7 @@
 // beside the button that caused it), both in view, in the theme's danger colour and the
 // body's face; it goes once the field reads; after a change of language it is still there,
 // in the new language. The transaction's date and label, the transfer's amount and date,
-// the account's refused deletion (beside its button), the budget line's category, the new
+// the account's IBAN, its refused deletion (beside its button), the budget line's category, the new
 // user's name and the category's name; in French at 1280 × 720, Spanish at 1920 × 1080 and
 // each language at display scale 1.5.
 #include <gtest/gtest.h>
@@ -126,6 +126,16 @@ std::vector<Refusal> refusals() {
          .form = "editor_panel",
          .field = "editor_panel/delete_account_button",
          .mend = {},
+         .leave = step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"})},
+        {.name = "account iban",
+         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+                 step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}),
+         .wrong = step({"type", "editor_panel/name_field", "Joint"}) +
+                  step({"type", "editor_panel/iban_field", "FR76 1234"}),
+         .press = step({"click", "editor_panel/save_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/iban_field",
+         .mend = step({"type", "editor_panel/iban_field", ""}),
          .leave = step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"})},
         {.name = "budget line category",
          .open = step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +

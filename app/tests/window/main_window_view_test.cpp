@@ -895,6 +895,10 @@ TEST_F(MainWindowViewTest, BackupChooserFollowsItsModeAndIgnoresCancelWhileBusy)
     EXPECT_EQ(calls, (std::vector<std::string>{"create ancienne.qmbackup", "browse 0 /home",
                                                "choose /home/u/ancienne.qmbackup file", "closed"}));
     EXPECT_TRUE(mw_.get_backup_dialog_open()) << "the controller closes it";
+    // Every line the backups put in the chooser refuses: the danger colour.
+    mw_.set_backup_status_text(QStringLiteral("Nom de fichier invalide."));
+    settle();
+    EXPECT_EQ(read("status_message", "color").value<QColor>(), view_->theme().error());
 
     ASSERT_TRUE(select_ui_language(QStringLiteral("pt")));
     mw_.set_backup_chooser_mode(true);
@@ -932,6 +936,7 @@ TEST_F(MainWindowViewTest, ExportChooserTakesItsNameFromTheFieldOnly) {
     mw_.set_export_status_text(QStringLiteral("Nom de fichier invalide."));
     settle();
     EXPECT_EQ(dialog->property("status_text").toString(), QStringLiteral("Nom de fichier invalide."));
+    EXPECT_EQ(read("status_message", "color").value<QColor>(), view_->theme().error()) << "a refusal's colour";
     QMetaObject::invokeMethod(item("cancel_button"), "clicked");
     EXPECT_EQ(calls,
               (std::vector<std::string>{"export []", "browse 0 /home/u/Archives", "export [old.csv]", "closed"}));

@@ -540,6 +540,14 @@ TEST_F(StartupWindowViewTest, TheChooserPassesItsStateAndActionsThrough) {
     EXPECT_EQ(dialog->property("current_folder").toString(), QStringLiteral("/home/u"));
     EXPECT_EQ(dialog->property("file_name").toString(), QStringLiteral("menage.sqlite"));
     EXPECT_EQ(dialog->property("status_text").toString(), QStringLiteral("Utilisez l’extension .sqlite ou .db."));
+    // A refusal in the danger colour, as on the card; the line of a step under way is a notice.
+    const auto status_colour = [&] { return find("status_message")->property("color").value<QColor>(); };
+    EXPECT_EQ(status_colour(), view_->view().theme().error());
+    sw_.set_busy(true);
+    settle();
+    EXPECT_EQ(status_colour(), view_->view().theme().status_notice());
+    sw_.set_busy(false);
+    settle();
     ASSERT_TRUE(select_ui_language(QStringLiteral("de")));
     settle();
     EXPECT_EQ(dialog->property("status_text").toString(), QStringLiteral("Verwenden Sie die Endung .sqlite oder .db."));

@@ -11,6 +11,22 @@
 // the example must read back in the field.
 namespace quillmoor::app::controllers::common {
 
+// An amount refused for its value: what the field takes, with an amount it reads.
+inline constexpr LanguageTable positive_amount_texts{
+    .fr = "Saisissez un montant supérieur à zéro, par exemple {example}.",
+    .en = "Enter an amount greater than zero, for example {example}.",
+    .es = "Introduzca un importe mayor que cero, por ejemplo {example}.",
+    .pt = "Introduza um montante superior a zero, por exemplo {example}.",
+    .de = "Geben Sie einen Betrag größer als null ein, zum Beispiel {example}."};
+// An amount refused for its writing (a group or decimal mark of another regional format,
+// a third decimal): how the field reads one.
+inline constexpr LanguageTable unreadable_amount_texts{
+    .fr = "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : {example}.",
+    .en = "This is not a valid amount: write it, for example, as {example}.",
+    .es = "No es un importe válido: escríbalo, por ejemplo, así: {example}.",
+    .pt = "Não é um montante válido: escreva-o, por exemplo, assim: {example}.",
+    .de = "Das ist kein gültiger Betrag: Schreiben Sie ihn zum Beispiel so: {example}."};
+
 // `sentence` in `language` with its "{example}" replaced by the amount of `example_cents`
 // hundredths in `currency_code` (its whole part for a currency without decimals), grouped
 // and with the decimal mark of the current regional format, without sign or currency:

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <utility>
 
+#include "controllers/common/amount_example.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
@@ -220,6 +221,18 @@ Result<domain::AmortizationTerms> read_detailed_loan_form(const LoanFormFields& 
 EditorField unreadable_loan_field(const LoanFormFields& form) {
     EditorField at = EditorField::none;
     return read_form(form, at) ? EditorField::none : at;
+}
+
+std::optional<std::string> capital_refusal(const LoanFormFields& form, EditorField field, DataLanguage language) {
+    const auto currency = domain::Currency::parse(trimmed(form.currency));
+    if ((field != EditorField::principal && field != EditorField::outstanding) || !currency) return std::nullopt;
+    const std::string typed =
+        trimmed(field == EditorField::outstanding ? form.confirmed_outstanding : form.borrowed_principal);
+    // Empty, zero or negative, the figure reads: only its value is wrong.
+    const bool value_wrong =
+        typed.empty() || format::parse_user_amount(typed, *currency, format::AmountSign::any).has_value();
+    return common::with_amount_example(value_wrong ? common::positive_amount_texts : common::unreadable_amount_texts,
+                                       language, 123456, currency->code());
 }
 
 bool loan_field_mended(const LoanFormFields& form, EditorField refused) {

@@ -89,6 +89,12 @@ struct LoanFormFields {
 // The field the reading of the detailed form stops at, the one its refusal names; none when
 // the form reads.
 [[nodiscard]] EditorField unreadable_loan_field(const LoanFormFields& form);
+// The refusal of a capital the loan form read as `form` does not take, where its reading
+// stopped at `field`: whether its value or its writing is wrong, with an amount written as
+// the regional format reads it. None for a stop at another field.
+[[nodiscard]] std::optional<std::string> capital_refusal(const LoanFormFields& form, EditorField field,
+                                                         DataLanguage language);
+
 // Whether a refusal of `refused`, a field read from the detailed form, no longer holds: the
 // reading gets past that field (the known initial principal of a running loan, read on its
 // own, reads or is empty; the start or reference date reads). False for the fields read

@@ -429,7 +429,13 @@ void NetWorthController::save_detailed_mortgage() const {
     if (!id || !terms || !account) {
         loan_editor_view(*window).set_terms_invalid(true);
         if (id && !terms) {
-            refuse(*window, terms.error(), mortgage_error_message, unreadable_loan_field(form));
+            const EditorField field = unreadable_loan_field(form);
+            refuse(
+                *window,
+                [form, field, error = terms.error()](DataLanguage language) {
+                    return capital_refusal(form, field, language).value_or(mortgage_error_message(error, language));
+                },
+                field);
         } else if (id) {
             show_status(no_account_text(state.loan_accounts));
         }
@@ -617,11 +623,16 @@ void NetWorthController::create_detailed_mortgage() const {
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
     if (view(*window).editor_mode() != EditorMode::new_liability) return;
     const LoanEditorView loan{*window};
+    const LoanFormFields form = loan_form_fields(*window);
     const auto refuse = [&](const ApplicationError& error, EditorField field) {
         loan.set_terms_invalid(true);
-        this->refuse(*window, error, mortgage_error_message, field);
+        this->refuse(
+            *window,
+            [form, field, error](DataLanguage language) {
+                return capital_refusal(form, field, language).value_or(mortgage_error_message(error, language));
+            },
+            field);
     };
-    const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
     if (!terms) return refuse(terms.error(), unreadable_loan_field(form));
     const auto reference = read_loan_reference_date(form);

@@ -60,7 +60,9 @@ bool is_amount_refusal(const QString& shown) {
 
 RefusedField refused_field(const QString& shown) {
     if (is_amount_refusal(shown) || shown == text_of(transfer_amount_text)) return RefusedField::amount;
-    if (shown == text_of(select_account_text)) return RefusedField::account;
+    if (shown == text_of(select_account_text) || shown == text_of(transfer_accounts_text)) {
+        return RefusedField::account;
+    }
     if (shown == text_of(label_length_text)) return RefusedField::label;
     const auto& dates = invalid_date_texts;
     if (std::ranges::any_of(std::array{dates.fr, dates.en, dates.es, dates.pt, dates.de},
@@ -102,9 +104,16 @@ void TransactionSave::withdraw_mended_field_refusal() const {
     const QString shown = window->get_transactions_status_text();
     const bool transfer = window->get_editor_mode() == editor_transfer;
     switch (refused_field(shown)) {
-    case RefusedField::account:
-        if (window->get_editor_account_index() >= 0) window->set_transactions_status_text(QString());
+    case RefusedField::account: {
+        // A transfer's refusal names both its accounts: it goes once each is one of the lists'.
+        const bool chosen =
+            transfer
+                ? entry_at(page_->accounts, view(*window).transfer_source_index()).has_value() &&
+                      entry_at(page_->transfer_destination_ids, view(*window).transfer_destination_index()).has_value()
+                : window->get_editor_account_index() >= 0;
+        if (chosen) window->set_transactions_status_text(QString());
         return;
+    }
     case RefusedField::label: {
         const qsizetype length = window->get_transaction_editor_text_b().trimmed().size();
         if (!transfer && length >= 1 && length <= 200) window->set_transactions_status_text(QString());

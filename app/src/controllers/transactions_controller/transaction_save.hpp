@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controllers/common/amount_example.hpp"
 #include "controllers/transactions_controller/page_state.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/error.hpp"
@@ -19,12 +20,7 @@ namespace quillmoor::app::controllers::transactions_controller {
 
 // The amount refused: what the field takes, with an amount written in the regional format
 // ("{example}"), or, for an amount typed with a sign, where its sign comes from.
-inline constexpr LanguageTable amount_example_texts{
-    .fr = "Saisissez un montant supérieur à zéro, par exemple {example}.",
-    .en = "Enter an amount greater than zero, for example {example}.",
-    .es = "Introduzca un importe mayor que cero, por ejemplo {example}.",
-    .pt = "Introduza um montante superior a zero, por exemplo {example}.",
-    .de = "Geben Sie einen Betrag größer als null ein, zum Beispiel {example}."};
+inline constexpr LanguageTable amount_example_texts = common::positive_amount_texts;
 inline constexpr std::string_view amount_sign_text =
     "Saisissez le montant sans signe : le champ « Type » indique s’il s’agit d’une dépense ou d’un revenu.";
 
