@@ -15,6 +15,7 @@
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "format.hpp"
 #include "quillmoor/application/asset_service.hpp"
+#include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
 
@@ -69,6 +70,21 @@ protected:
                                                                   .owners = {*domain::EntityId::parse(ann_)}});
         EXPECT_TRUE(asset) << asset.error().debug();
         return *asset;
+    }
+
+    // A movement of `amount` cents between the household's first account and `fund`, through
+    // the service.
+    application::Result<domain::FinancialAssetMovement> fund_movement(const domain::Asset& fund, const char* date,
+                                                                      std::int64_t amount, std::string label) {
+        return application::financial_asset_service::record_movement(
+            database(), {.household_id = *domain::EntityId::parse(household_),
+                         .asset_id = fund.id(),
+                         .account_id = *domain::EntityId::parse("a0000000-0000-4000-8000-000000000001"),
+                         .effective_date = day(date),
+                         .amount = domain::Money{eur_code(), amount},
+                         .label = std::move(label),
+                         .operation_key = domain::EntityId::generate(),
+                         .correction_of = std::nullopt});
     }
 
     // The window's members that the page and the loan editor share under generic names.

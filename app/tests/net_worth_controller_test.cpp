@@ -39,15 +39,7 @@ TEST_F(NetWorthControllerTest, TheLoadShowsTheFiguresListsAndOwners) {
 TEST_F(NetWorthControllerTest, AFundWhoseHistoryNoLongerReplaysIsNamedOnItsCurrencysCard) {
     stored_asset("Maison", domain::AssetKind::RealEstate, 25000000);
     const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
-    ASSERT_TRUE(application::financial_asset_service::record_movement(
-        database(), {.household_id = *domain::EntityId::parse(household_),
-                     .asset_id = fund.id(),
-                     .account_id = *domain::EntityId::parse("a0000000-0000-4000-8000-000000000001"),
-                     .effective_date = day("2024-03-01"),
-                     .amount = domain::Money{eur_code(), -50000},
-                     .label = "Retrait",
-                     .operation_key = domain::EntityId::generate(),
-                     .correction_of = std::nullopt}));
+    ASSERT_TRUE(fund_movement(fund, "2024-03-01", -50000, "Retrait"));
     // Written past the service: 1,00 on 1 February leaves nothing for the 500,00 taken in March.
     // clang-format off
     run_sql("INSERT INTO asset_valuations VALUES "
@@ -413,15 +405,7 @@ TEST_F(NetWorthControllerTest, AValuationRefusalNamesItsFieldAndGoesOnceMended) 
 // the page, until a valuation goes through: the refusal it answered goes with it.
 TEST_F(NetWorthControllerTest, AValuationRefusedByTheServiceGoesOnceAValuationIsRecorded) {
     const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
-    ASSERT_TRUE(application::financial_asset_service::record_movement(
-        database(), {.household_id = *domain::EntityId::parse(household_),
-                     .asset_id = fund.id(),
-                     .account_id = *domain::EntityId::parse("a0000000-0000-4000-8000-000000000001"),
-                     .effective_date = day("2024-03-01"),
-                     .amount = domain::Money{eur_code(), -80000},
-                     .label = "Retrait",
-                     .operation_key = domain::EntityId::generate(),
-                     .correction_of = std::nullopt}));
+    ASSERT_TRUE(fund_movement(fund, "2024-03-01", -80000, "Retrait"));
     load();
     const QString id = QString::fromStdString(fund.id().to_string());
     window().open_financial_asset(id);
@@ -565,15 +549,7 @@ TEST_F(NetWorthControllerTest, OnlyTheLastOpenedAssetsDetailIsShown) {
 
 TEST_F(NetWorthControllerTest, AMovementIsReversedOnceForADoubleConfirmation) {
     const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
-    auto deposit = application::financial_asset_service::record_movement(
-        database(), {.household_id = *domain::EntityId::parse(household_),
-                     .asset_id = fund.id(),
-                     .account_id = *domain::EntityId::parse("a0000000-0000-4000-8000-000000000001"),
-                     .effective_date = day("2024-02-01"),
-                     .amount = domain::Money{eur_code(), 5000},
-                     .label = "Versement",
-                     .operation_key = domain::EntityId::generate(),
-                     .correction_of = std::nullopt});
+    auto deposit = fund_movement(fund, "2024-02-01", 5000, "Versement");
     ASSERT_TRUE(deposit);
     load();
     window().open_financial_asset(QString::fromStdString(fund.id().to_string()));
@@ -608,15 +584,7 @@ TEST_F(NetWorthControllerTest, TheDeleteQuestionKnowsAFundWithMovementsStays) {
     const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
     const auto empty_fund = stored_asset("Livret fonds", domain::AssetKind::FinancialAsset, 100);
     const auto fund = stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
-    ASSERT_TRUE(application::financial_asset_service::record_movement(
-        database(), {.household_id = *domain::EntityId::parse(household_),
-                     .asset_id = fund.id(),
-                     .account_id = *domain::EntityId::parse("a0000000-0000-4000-8000-000000000001"),
-                     .effective_date = day("2024-02-01"),
-                     .amount = domain::Money{eur_code(), 5000},
-                     .label = "Versement",
-                     .operation_key = domain::EntityId::generate(),
-                     .correction_of = std::nullopt}));
+    ASSERT_TRUE(fund_movement(fund, "2024-02-01", 5000, "Versement"));
     load();
     const std::vector<std::pair<const domain::Asset*, bool>> opened{
         {&fund, true}, {&house, false}, {&fund, true}, {&empty_fund, false}};
