@@ -168,9 +168,11 @@ Rectangle {
         EditorNotice {
             objectName: "status_notice"
             // The forms' own refusals (the account, the date, the amount, the split) stand
-            // beside what they name; the transfer form names its accounts, date and amount.
+            // beside what they name; the transfer form names its accounts, date and amount,
+            // a loan payment's correction the part of its split.
             readonly property int refused: root.page.transactions_refused_field
             readonly property bool in_form: (root.transaction_mode && root.protection !== 2 && refused !== 0)
+                                            || (root.transaction_mode && root.protection === 2 && refused >= 6)
                                             || (root.transfer_mode && (refused === 1 || refused === 3 || refused === 4))
             visible: root.page.transactions_status_text !== "" && !in_form
             text: in_form ? "" : root.page.transactions_status_text

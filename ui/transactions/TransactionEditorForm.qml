@@ -152,6 +152,8 @@ Flickable {
                 id: date_refusal
                 name: "date_refusal"
                 room_from_first_message: true
+                // A confirmed statement's refusal names its date and takes three lines.
+                lines: 3
                 // Its room comes when the form is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340

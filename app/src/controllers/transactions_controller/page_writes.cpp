@@ -89,6 +89,15 @@ void PagePart::hold_refusal(MainWindow& window, std::function<std::string(DataLa
 void PagePart::hold_service_refusal(MainWindow& window, const application::ApplicationError& error,
                                     ErrorMessage* words) const {
     if (words == nullptr) words = service_error_text;
+    page_->refused_date_bound.reset();
+    if (const application::DateLimit* const limit = error.date_limit(); limit != nullptr) {
+        // A confirmed statement takes in its own day; a confirmed opening leaves its day free.
+        const bool statement = error.kind() == application::ApplicationError::Kind::EntryInReconciledPeriod;
+        if (const auto first = statement ? limit->date.add_days(1) : std::optional{limit->date}) {
+            page_->refused_date_bound =
+                PageState::RefusedDateBound{.account_id = limit->account_id, .first_allowed = *first};
+        }
+    }
     hold_refusal(window, [error, words](DataLanguage language) { return words(error, language); });
 }
 
