@@ -59,6 +59,8 @@ struct Editor {
     std::string new_form = {};
     // What shows the other row opened, where it is not this editor showing `other_text`.
     std::string other_opened = {};
+    // Another tab of the editor's page, where its page has tabs above the editor's question.
+    std::string other_tab = {};
     // The ways out that do not apply to this editor, each with why.
     std::vector<std::pair<WayOut, std::string>> not_here = {};
 };
@@ -195,7 +197,8 @@ const std::vector<Editor>& editors() {
          .open_property = "category_editor_open",
          .open_value = "true",
          .other_text = "Restaurant",
-         .typed_count = "SELECT count(*) FROM categories WHERE name = 'Épicerie X'"},
+         .typed_count = "SELECT count(*) FROM categories WHERE name = 'Épicerie X'",
+         .other_tab = "settings_tab_1"},
         {.name = "subcategory",
          .page = "nav_settings",
          .page_ready = step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}),
@@ -218,7 +221,8 @@ const std::vector<Editor>& editors() {
          .typed_count = "SELECT count(*) FROM categories WHERE name = 'Fromager X'",
          .new_form = step({"wait", "category_editor_open", "true"}) +
                      step({"wait_item", "editor_loader/parent_choice", "visible", "true"}) +
-                     step({"wait_item", "editor_loader/name_field", "text", ""})},
+                     step({"wait_item", "editor_loader/name_field", "text", ""}),
+         .other_tab = "settings_tab_1"},
         {.name = "transfer",
          .page = "nav_transactions",
          .page_ready = step({"wait", "transactions_state", "false"}),
@@ -271,6 +275,7 @@ const std::vector<Editor>& editors() {
          .open_value = "true",
          .other_text = "",
          .typed_count = "SELECT count(*) FROM persons WHERE display_name = 'Bob'",
+         .other_tab = "settings_tab_2",
          .not_here = {{WayOut::other_row_after_visit,
                        "a user is added, never edited: a row offers only its deletion, which asks its own "
                        "question and leaves the form as it is"}}},
@@ -396,9 +401,11 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
                   step({"wait_not", editor.open_property, editor.open_value});
         break;
     case WayOut::side_bar_while_asked:
-        // The side bar under the question takes no click: the question and the typing stay.
+        // The side bar and the page's tabs under the question take no click: the question
+        // and the typing stay.
         script += step({"click", asking_click}) + step({"wait_item", question + "confirm_button"}) +
                   step({"click", "nav_dashboard"}) + step({"click", "nav_settings"}) +
+                  (editor.other_tab.empty() ? std::string{} : step({"click", editor.other_tab})) +
                   step({"wait_item", question + "confirm_button"}) + step({"click", question + "cancel_button"}) +
                   step({"gone", question + "cancel_button"}) + kept + unsaved_question_steps(editor.new_item, {}, kept);
         break;
