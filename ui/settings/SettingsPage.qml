@@ -287,6 +287,31 @@ Rectangle {
                 color: Theme.border_subtle
             }
         }
+        AskingShade {
+            objectName: "page_top_shade"
+            anchors.fill: parent
+        }
+    }
+    // Under the section, its margin.
+    AskingShade {
+        objectName: "page_bottom_shade"
+        y: page.section_top + page.section_height
+        width: page.width
+        height: Math.max(0, page.height - y)
+    }
+
+    // While a section's editor asks its question over the section, the rest of the page (its
+    // heading, its tabs, the margin under the section) takes no click, as the side bar takes
+    // none: the answer comes first.
+    component AskingShade: Rectangle {
+        visible: UnsavedEdits.asking
+        color: Theme.scrim
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: (wheel) => wheel.accepted = true
+        }
     }
 
     // One slot per section; only the selected one holds its tree, linked to the page's
