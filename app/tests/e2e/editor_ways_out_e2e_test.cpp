@@ -7,6 +7,8 @@
 // file, on the program's own screens.
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -108,6 +110,39 @@ std::string new_transfer(const std::string& source, const std::string& destinati
            step({"type", "editor_panel/transfer_label_field", label}) +
            step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
            step({"wait", "transactions_state", "false"});
+}
+
+// A debt as a user records it: its kind, name, initial amount and owner.
+std::string new_debt(const std::string& name, const std::string& count) {
+    return step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+           step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
+           step({"wait", "liability_form_kind_index", "1"}) +
+           step({"type", "net_worth_editor/liability_name_row/field", name}) +
+           step({"type", "net_worth_editor/initial_amount_row/field", "12000"}) +
+           step({"click", "net_worth_editor/liability_owner_0"}) +
+           step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+           step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+           step({"wait", "net_worth_liabilities", count}) + step({"wait", "net_worth_state", "false"});
+}
+
+std::string day_text(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); }
+
+// The first user on the management tab of the net-worth page.
+std::string net_worth_management() {
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
+}
+
+// The new liability's empty form, on the kind of the debt recorded last.
+std::string new_liability_form() {
+    return step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "1"}) +
+           step({"wait_item", "net_worth_editor/liability_name_row/field", "text", ""});
+}
+
+// A stored debt's outstanding amount, empty.
+std::string outstanding_form() {
+    return step({"wait", "net_worth_editor_mode", "4"}) +
+           step({"wait_item", "net_worth_editor/outstanding_amount_row/field", "text", ""});
 }
 
 const std::vector<Editor>& editors() {
@@ -297,6 +332,86 @@ const std::vector<Editor>& editors() {
          .typed_count = "SELECT count(*) FROM asset_valuations WHERE value_minor = 3200000",
          .new_form = step({"wait", "net_worth_editor_mode", "1"}) +
                      step({"wait_item", "net_worth_editor/asset_name_field", "text", ""})},
+        // The page has no editor of a stored asset's own details (its row opens its
+        // valuation): the asset is the new asset's form, and its other row a stored asset.
+        {.name = "asset",
+         .page = "nav_net_worth",
+         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .stored = first_user_steps() + net_worth_management() + new_asset("Voilier", "1"),
+         .first_row = "net_worth_page/add_asset",
+         .other_row = "net_worth_management/*@cells[0]=Voilier/edit_action",
+         .new_item = "net_worth_page/add_asset",
+         .field = "net_worth_editor/asset_name_field",
+         .stored_text = "",
+         .typed = "Chalet",
+         .open_property = "net_worth_editor_mode",
+         .open_value = "1",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM assets WHERE name = 'Chalet'",
+         .other_opened = step({"wait", "net_worth_editor_mode", "2"}) +
+                         step({"wait_item", "net_worth_editor/valuation_value_field", "text", ""})},
+        // A stored loan's terms: its rate retyped.
+        {.name = "loan",
+         .page = "nav_net_worth",
+         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .stored = first_user_steps() + first_account_steps() + net_worth_management() +
+                   [] {
+                       const QDate start = QDate::currentDate().addMonths(1);
+                       const QDate first = QDate(start.year(), start.month(), 1).addMonths(1);
+                       return new_mortgage_steps({.name = "Maison",
+                                                  .principal = "200000",
+                                                  .start_date = day_text(QDate(start.year(), start.month(), 1)),
+                                                  .months = "240",
+                                                  .rate = "3,5",
+                                                  .first_installment = day_text(QDate(first.year(), first.month(), 5)),
+                                                  .payment_day = "5"});
+                   }() +
+                   new_debt("Voiture", "2"),
+         .first_row = "net_worth_management/*@cells[0]=Maison/edit_action",
+         .other_row = "net_worth_management/*@cells[0]=Voiture/edit_action",
+         .new_item = "net_worth_page/add_liability",
+         .field = "net_worth_editor/mortgage_loan_parameters/rate_row/field",
+         .stored_text = "3,50",
+         .typed = "3,2",
+         .open_property = "net_worth_editor_mode",
+         .open_value = "4",
+         .other_text = "",
+         .typed_count = "SELECT (SELECT count(*) FROM mortgage_amortization_terms WHERE annual_rate_bps = 320) + "
+                        "(SELECT count(*) FROM mortgage_plan_revisions WHERE annual_rate_bps = 320)",
+         .new_form = new_liability_form(),
+         .other_opened = outstanding_form()},
+        // The new debt's form, its name typed: it opens on the kind of the debt recorded before.
+        {.name = "debt",
+         .page = "nav_net_worth",
+         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .stored = first_user_steps() + net_worth_management() + new_debt("Voiture", "1"),
+         .first_row = "net_worth_page/add_liability",
+         .other_row = "net_worth_management/*@cells[0]=Voiture/edit_action",
+         .new_item = "net_worth_page/add_liability",
+         .field = "net_worth_editor/liability_name_row/field",
+         .stored_text = "",
+         .typed = "Moto",
+         .open_property = "net_worth_editor_mode",
+         .open_value = "3",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM liabilities WHERE name = 'Moto'",
+         .new_form = new_liability_form(),
+         .other_opened = outstanding_form()},
+        {.name = "outstanding_amount",
+         .page = "nav_net_worth",
+         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .stored = first_user_steps() + net_worth_management() + new_debt("Voiture", "1") + new_debt("Moto", "2"),
+         .first_row = "net_worth_management/*@cells[0]=Voiture/edit_action",
+         .other_row = "net_worth_management/*@cells[0]=Moto/edit_action",
+         .new_item = "net_worth_page/add_liability",
+         .field = "net_worth_editor/outstanding_amount_row/field",
+         .stored_text = "",
+         .typed = "5000",
+         .open_property = "net_worth_editor_mode",
+         .open_value = "4",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM liability_valuations WHERE outstanding_minor = 500000",
+         .new_form = new_liability_form()},
     };
     return all;
 }
