@@ -50,8 +50,8 @@ Item {
     property string reconciliation_balance_text: ""
     // The statement balance as the bank line shows it, with its currency once it reads.
     property string reconciliation_statement_text: ""
-    property string reconciliation_amount_a: "—"
-    property string reconciliation_amount_b: "—"
+    property string reconciliation_computed_balance_text: "—"
+    property string reconciliation_difference_text: "—"
     property bool reconciliation_balanced: false
     property string reconciliation_error: ""
 
@@ -86,9 +86,9 @@ Item {
     property bool balance_chart_loading: false
     property string balance_chart_status_text: ""
     property bool balance_chart_partial: false
-    property var balance_chart_series_a: null
-    property var balance_chart_series_c: null
-    property var balance_chart_series_d: null
+    property var balance_chart_time_axis: null
+    property var balance_chart_bars: null
+    property var balance_chart_amount_axis: null
     property int balance_chart_zero_line: -1
     property string balance_chart_start_text: "—"
     property string balance_chart_end_text: "—"

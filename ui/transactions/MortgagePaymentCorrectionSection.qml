@@ -144,7 +144,7 @@ Flickable {
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
-                text: root.refusal_of(6)
+                text: root.refusal_of(TransactionRefusedFields.principal)
             }
         }
         EditorField {
@@ -169,7 +169,7 @@ Flickable {
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
-                text: root.refusal_of(7)
+                text: root.refusal_of(TransactionRefusedFields.interest)
             }
         }
         EditorField {
@@ -194,7 +194,7 @@ Flickable {
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
-                text: root.refusal_of(8)
+                text: root.refusal_of(TransactionRefusedFields.insurance)
             }
         }
         Text {

@@ -195,7 +195,7 @@ void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& 
                                                                  const QString& insurance, int category_choice) const {
     MainWindow* const window = context_.window_here();
     // A closed editor saves nothing: the first click's result may have closed it.
-    if (window != nullptr && window->get_editor_mode() == 0) return;
+    if (window != nullptr && window->get_editor_mode() == editor_closed) return;
     const auto payment = mortgage_payment_named(transaction_id);
     if (!payment) {
         refuse(window, payment_not_found_text);

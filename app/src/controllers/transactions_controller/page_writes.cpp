@@ -170,7 +170,7 @@ void PageWrites::run_page_write(const QString& transaction_id, PageWrite work, E
             const QString changed = text_of(id.to_string());
             if (self.page_->editor_opening == opening &&
                 (target.get_editor_transaction_id() == changed || target.get_transfer_id() == changed)) {
-                target.set_editor_mode(0);
+                target.set_editor_mode(editor_closed);
                 target.set_editor_transaction_id(QString());
                 target.set_transfer_id(QString());
                 target.set_cancellation_dialog_open(false);

@@ -88,7 +88,7 @@ void refuse(MainWindow& window, std::string_view text) { window.set_transactions
 
 void TransactionSave::withdraw_mended_amount_refusal() const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_editor_mode() != 1 ||
+    if (window == nullptr || window->get_editor_mode() != editor_transaction ||
         !is_amount_refusal(window->get_transactions_status_text()))
         return;
     const int choice = window->get_editor_account_index();
