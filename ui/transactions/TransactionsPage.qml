@@ -140,22 +140,20 @@ Item {
         { title: qsTranslate("TransactionsTable", "Débit"), role: "debit", colour: "debit", width: 144, align: "right",
           second_row: true, metrics: cell_metrics }
     ], screen.transactions, title_metrics)
-    readonly property var column_layout: screen.fitted(screen.column_records, true)
+    // With the edit button, its pencil alone short of room.
+    readonly property var column_layout: TableColumns.table_layout(screen.column_records, screen.actions_width,
+                                                                   TableColumns.compact_actions_room(false, false),
+                                                                   title_metrics)
     // The rows' layouts on the list's width (the card less its borders and the scroll bar's
     // 18 px): one row a transaction, or two where one cannot hold.
-    readonly property var lines: TableLines.line_layouts(screen.column_records, screen.fitted,
-                                                           screen.content_width - EditorPlacement.page_margin
-                                                           - EditorPlacement.frame - EditorPlacement.scroll_reserve)
-    // The layout of `records`, with the edit button (its pencil alone short of room) or none.
-    function fitted(records, with_actions) {
-        return TableColumns.with_title_floors(TableColumns.layout(records, with_actions ? screen.actions_width : 0, with_actions ? {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        } : undefined), title_metrics)
-    }
+    readonly property var lines: TableLines.table_lines(screen.column_records, screen.actions_width,
+                                                        TableColumns.compact_actions_room(false, false), title_metrics,
+                                                        screen.content_width - EditorPlacement.page_margin
+                                                        - EditorPlacement.frame - EditorPlacement.scroll_reserve)
     // The rows' "✎ Modifier" at its natural width in the language shown (never cut), and the
     // actions column that holds it with 6 px on either side.
-    readonly property real edit_label_room: Math.max(80, edit_probe.natural_label_width)
-    readonly property real actions_width: Math.max(100, screen.edit_label_room + 8 + 12)
+    readonly property real edit_label_room: Math.max(TableColumns.least_edit_label_room, edit_probe.natural_label_width)
+    readonly property real actions_width: Math.max(100, TableColumns.actions_room(screen.edit_label_room, false, false))
     // What the delete confirmation acts on: the editor's own item, a transfer in the
     // transfer editor and a transaction in the transaction editor, never an id left over
     // from an item opened before.
