@@ -97,6 +97,12 @@ struct State {
     std::string_view notice_after_load{};
     // The line dialog's refusal while the status shows it.
     std::optional<common::HeldRefusal> refusal{};
+    // A refusal of the page itself (the copy, a new line with every group budgeted, a
+    // deletion) while the status shows it: it answers for the month on screen, so another
+    // month shown takes it away, and a reload of the same month says it again.
+    std::optional<common::HeldRefusal> page_refusal{};
+    // The month the copy notice names, composed again at a change of language.
+    std::optional<domain::BudgetMonth> copied_to{};
 };
 
 }  // namespace budgets_controller
