@@ -604,6 +604,34 @@ TEST_F(BudgetsControllerTest, TheCopysNoticeFollowsAChangeOfLanguage) {
     EXPECT_EQ(page().copy_notice().toStdString(), "") << "the notice went with its month";
 }
 
+// A change of language writes the month's title, the copy button's month and the rows again
+// from the month shown, reading nothing.
+TEST_F(BudgetsControllerTest, AChangeOfLanguageWritesTheMonthAndItsRowsAgain) {
+    // A built-in category names its group in every language.
+    run_sql("UPDATE categories SET preset_key = 'alimentation.cafe_bar' WHERE id = '" + std::string(courses) + "'");
+    load();
+    add_group_line(1, "400");
+    load();
+    const auto name = [this] { return window().get_budget_lines()->row<BudgetLineData>(0).name.toStdString(); };
+    ASSERT_EQ(window().get_budget_lines()->count(), 1);
+    ASSERT_EQ(name(), "Alimentation");
+    // language, month, copy button's month, row
+    const std::vector<std::tuple<int, std::string, std::string, std::string>> cases{
+        {4, "März 2025", "April 2025", "Lebensmittel"},
+        {1, "March 2025", "April 2025", "Food"},
+        {0, "Mars 2025", "avril 2025", "Alimentation"},
+    };
+    for (const auto& [language, month, next_month, row] : cases) {
+        SCOPED_TRACE(language);
+        window().set_language_index(language);
+        EXPECT_TRUE(runner().jobs().empty());
+        EXPECT_EQ(window().get_budget_month_label().toStdString(), month);
+        EXPECT_EQ(window().get_budget_next_month_label().toStdString(), next_month);
+        ASSERT_EQ(window().get_budget_lines()->count(), 1);
+        EXPECT_EQ(name(), row);
+    }
+}
+
 TEST_F(BudgetsControllerTest, AnEditedLineDeletedMeanwhileClosesItsDialogInsteadOfComingBack) {
     const std::string legacy_budget =
         "INSERT INTO budgets VALUES ('eeeeeeee-0000-4000-8000-000000000001', (SELECT id FROM households), 2025, 3)";

@@ -94,11 +94,15 @@ bool edits_a_line_absent_from(const LineDialog& dialog, const ShownMonth& shown)
     return std::ranges::none_of(shown.group_lines, same) && std::ranges::none_of(shown.legacy_lines, same);
 }
 
-void apply_view(MainWindow& window, State& state, application::BudgetMonthView view) {
-    auto rows = month_rows(view, language_of(window), format::current_locale());
-    // `view` here is the month read; the page's view is named in full.
-    budgets_controller::view(window).set_status_counts(count_statuses(rows));
+void show_rows(MainWindow& window, const application::BudgetMonthView& read) {
+    auto rows = month_rows(read, language_of(window), format::current_locale());
+    view(window).set_status_counts(count_statuses(rows));
     window.set_budget_lines(std::move(rows));
+}
+
+void apply_view(MainWindow& window, State& state, application::BudgetMonthView view) {
+    state.rows_read = view;
+    show_rows(window, view);
     show_figures(window, view.total_planned, view.total_spent, view.remaining);
     const bool no_line = (!view.budget || view.budget->lines().empty()) && view.group_lines.empty();
     budgets_controller::view(window).set_no_lines(no_line);
@@ -111,6 +115,7 @@ void apply_view(MainWindow& window, State& state, application::BudgetMonthView v
 void apply_empty_month(MainWindow& window, State& state) {
     const domain::Currency currency = main_currency_of(window);
     const domain::Money zero{currency, 0};
+    state.rows_read.reset();
     window.set_budget_lines({});
     if (!state.dialog) window.set_budget_category_choices({});
     view(window).set_status_counts(StatusCounts{});
@@ -198,7 +203,10 @@ void BudgetsController::register_callbacks() const {
         common::forget_replaced_refusal(*window, budgets_status, state->refusal);
         common::forget_replaced_refusal(*window, budgets_status, state->page_refusal);
     });
+    // A change of language composes again what the page shows, and reads nothing.
     QObject::connect(window, &MainWindow::language_index_changed, window, [window, state = state_] {
+        show_titles(*window, state->displayed);
+        if (state->rows_read) show_rows(*window, *state->rows_read);
         restate_refusal(*window, *state);
         if (state->copied_to && !view(*window).copy_notice().isEmpty()) {
             view(*window).set_copy_notice(text_of(copy_notice(*state->copied_to, language_of(*window))));

@@ -13,6 +13,7 @@
 #include "controllers/common/held_refusal.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
+#include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/domain/budget.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/category.hpp"
@@ -103,6 +104,9 @@ struct State {
     std::optional<common::HeldRefusal> page_refusal{};
     // The month the copy notice names, composed again at a change of language.
     std::optional<domain::BudgetMonth> copied_to{};
+    // The month whose rows are on screen as it was read: its rows are composed again from it
+    // at a change of language.
+    std::optional<application::BudgetMonthView> rows_read{};
 };
 
 }  // namespace budgets_controller
