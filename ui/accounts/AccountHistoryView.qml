@@ -179,7 +179,8 @@ FocusScope {
                         required property var modelData
                         required property int index
                         objectName: "figure_" + figure.index
-                        width: figures.stacked ? figures.width : (figures.width - 24) / 3
+                        // Whole pixels: three thirds never add up to more than the row, which would wrap.
+                        width: figures.stacked ? figures.width : Math.floor((figures.width - 24) / 3)
                         height: figures.stacked ? Math.max(40, value.height + 12) : 64
                         radius: 8
                         color: Theme.surface_muted

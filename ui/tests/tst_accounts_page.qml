@@ -839,11 +839,10 @@ Item {
                                 history_change: "0,00 €" })
             const figures = findChild(page, "figures")
             verify(figures)
-            const first = findChild(figures, "figure_0")
-            const second = findChild(figures, "figure_1")
-            verify(first && second)
-            compare(second.y > first.y, data.stacked)
-            for (const box of [first, second]) {
+            const boxes = [findChild(figures, "figure_0"), findChild(figures, "figure_1"), findChild(figures, "figure_2")]
+            verify(boxes.every((box) => box !== null))
+            for (const box of boxes.slice(1)) compare(box.y > boxes[0].y, data.stacked)
+            for (const box of boxes) {
                 verify(box.x + box.width <= figures.width + 0.5, "inside the card")
                 const value = findChild(box, "figure_value")
                 verify(value.width >= value.implicitWidth - 0.5, "the amount at its size: " + value.width)
