@@ -238,8 +238,8 @@ inline std::string stays(const std::string& language) {
 // loaded, as the settings page is when the user picks a language on it: what the page shows,
 // the lines composed for it included, follows the switch without another visit. `loaded` waits
 // for the page's figures, before the switch and after it.
-// `rewritten` waits for a sign that the page's reload after the switch has ended, where the
-// page's own states do not move until its figures arrive.
+// `rewritten` waits for a sign that the page is written in the new language, where its own
+// states do not move at the switch.
 inline std::string opened_then_switched(const std::string& language, const std::string& nav, const std::string& loaded,
                                         const std::string& rewritten = {}) {
     return step({"language", "fr"}) + step({"click", nav}) + loaded + step({"language", language}) + rewritten + loaded;
