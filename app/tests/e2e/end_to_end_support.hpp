@@ -22,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -409,7 +410,12 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + script_patience_;
         std::vector<ReportLine> lines;
         bool ended = false;
-        while (!ended && std::chrono::steady_clock::now() < deadline) {
+        // A program that ends by itself before its script is done fails the case at once, with
+        // how it ended, instead of leaving the case to wait out its whole patience.
+        std::optional<int> died;
+        while (!ended && !died && std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) died = status;
             lines = report();
             for (const auto& line : lines) {
                 if (line.fields.empty()) continue;
@@ -420,7 +426,17 @@ protected:
                 }
                 if (line.fields[0] == "script-done") ended = true;
             }
-            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!ended && !died) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (died) {
+            EXPECT_TRUE(ended) << "the program ended before its script did ("
+                               << (WIFSIGNALED(*died) ? "signal " + std::to_string(WTERMSIG(*died))
+                                                      : "exit code " + std::to_string(WEXITSTATUS(*died)))
+                               << "); report:\n"
+                               << read_bytes(report_);
+            // A script that ends the program itself (its last step quits) ends it cleanly.
+            if (ended) EXPECT_TRUE(WIFEXITED(*died) && WEXITSTATUS(*died) == 0);
+            return lines;
         }
         EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);
         EXPECT_EQ(terminate(pid), 0);
