@@ -1263,7 +1263,7 @@ TEST_F(RecurringControllerTest, TheForecastCountsThePaymentsStillDueThatTheListO
 }
 
 TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsItsOwnFailure) {
-    rule("Loyer", "2026-03-20", -80000);
+    const auto rent = rule("Loyer", "2026-03-20", -80000);
     load();
     window().refresh_forecast(0, 0);
     window().refresh_forecast(0, 2);
@@ -1291,6 +1291,12 @@ TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsI
     runner().run_until_idle();
     EXPECT_EQ(status(), rc::forecast_ambiguous_text);
     EXPECT_EQ(page().forecast_current().toStdString(), "—");
+    // A posting refused meanwhile is said beside its row; the forecast's line stays.
+    window().open_post_occurrence(q(rent), "2026-04-20");
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_post_refusal_text().toStdString(),
+              "Cette échéance n'est pas encore échue ou n'existe plus.");
+    EXPECT_EQ(status(), rc::forecast_ambiguous_text);
     window().refresh_forecast(1, 0);
     runner().run_until_idle();
     EXPECT_EQ(status(), "");
