@@ -131,7 +131,13 @@ void CategoriesController::apply_categories(MainWindow& window,
     state_->category_group_keys = std::move(choices.group_names);
     window.set_category_group_choices(std::move(choices.labels));
     window.set_category_editor_parent_index(parent_index);
-    window.set_categories_status_text(QString());
+    // The open editor's refusal of a field stays through a reload (a change of language):
+    // it goes once its field is mended.
+    if (!window.get_category_editor_open() ||
+        categories_controller::refused_editor_field(window.get_categories_status_text()) ==
+            categories_controller::RefusedEditorField::none) {
+        window.set_categories_status_text(QString());
+    }
     follow_open_panels(window, *loaded, language);
 }
 
