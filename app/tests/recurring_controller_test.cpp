@@ -1163,6 +1163,14 @@ TEST_F(RecurringControllerTest, AChangedPreviewIsShownAgainAndAReconciledDateClo
     EXPECT_FALSE(page().post_dialog_open());
     EXPECT_EQ(refusal(), rent.to_string() + " 2026-03-05 " + closed);
     EXPECT_EQ(status(), "");
+    // A change of language says it again in the new one, in the same place.
+    window().set_language_index(1);
+    const std::string retold = window().get_post_refusal_text().toStdString();
+    EXPECT_TRUE(retold.starts_with("The statement of ")) << retold;
+    EXPECT_TRUE(retold.ends_with(" is confirmed: no transaction can be added on or before that date.")) << retold;
+    EXPECT_EQ(window().get_post_refusal_rule_id().toStdString(), rent.to_string());
+    window().set_language_index(0);
+    EXPECT_EQ(refusal(), rent.to_string() + " 2026-03-05 " + closed);
     load();
     EXPECT_EQ(refusal(), "  ");
 }

@@ -179,6 +179,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignRight
+                font.pixelSize: 13
                 color: Theme.error
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
