@@ -319,6 +319,28 @@ std::vector<Refusal> refusals() {
          .field = "net_worth_editor/initial_amount_row/field",
          .mend = step({"type", "net_worth_editor/initial_amount_row/field", "1000"}),
          .leave = net_worth_editor_closed},
+        // Last: the first account reconciled up to today, whose payments due today can no
+        // longer be posted.
+        {.name = "scheduled payment posting",
+         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+                 step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+                 step({"type", "reconciliation_panel/statement_balance", "-12,50"}) +
+                 step({"click", "reconciliation_panel/compute_button"}) +
+                 step({"click", "reconciliation_panel/confirm_button"}) +
+                 step({"gone", "reconciliation_panel/panel_cancel"}) + new_rule +
+                 step({"type", "rule_editor/editor_label", "Loyer"}) +
+                 step({"type", "rule_editor/editor_amount", "100"}) +
+                 step({"type", "rule_editor/editor_start/line_edit", today_typed()}) +
+                 step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
+                 step({"wait", "recurring_state", "false"}),
+         .wrong = {},
+         // Its preview is refused: no question is asked.
+         .press = step({"click", "payments_list/*@cells[1]=Loyer/post_action"}),
+         .form = "payments_card",
+         .field = "payments_list/*@cells[1]=Loyer/post_action",
+         // A press elsewhere takes it away.
+         .mend = step({"click", "rules_card"}),
+         .leave = {}},
     };
 }
 
