@@ -19,6 +19,11 @@ categories_controller::RefusedEditorField categories_controller::refused_editor_
     return is(choose_main_category_text) ? RefusedEditorField::parent : RefusedEditorField::none;
 }
 
+bool categories_controller::is_rule_form_refusal(const QString& shown) {
+    return std::ranges::any_of(std::array{choose_category_text, rule_too_short_text, rule_conflict_text},
+                               [&shown](std::string_view text) { return shown == text_of(text); });
+}
+
 CategoriesController::CategoriesController(ControllerContext context, storage::Database database)
     : context_(std::move(context)), database_(std::move(database)) {}
 
