@@ -3,10 +3,11 @@
 // beside the button that caused it), both in view, in the theme's danger colour and the
 // body's face; it goes once the field reads; after a change of language it is still there,
 // in the new language. Every form the user reaches: the transaction, the transfer, the
-// account (its name, IBAN, opening balance and refused deletion), the reconciliation, the
-// budget line, the scheduled payment, the new user, the category and subcategory, the opening
-// password, the backup's file name, the asset and the loan; in each of the five languages at
-// 1280 × 720, 1920 × 1080 and 1280 × 720 at display scale 1.5.
+// account (its name, IBAN, currency, opening balance, owners and refused deletion), the
+// reconciliation, the budget line, the scheduled payment and its posting, the new user, the
+// category, subcategory and automatic rule, the opening password, the backup's file name, the
+// asset and the loan; in each of the five languages at 1280 × 720, 1920 × 1080 and
+// 1280 × 720 at display scale 1.5.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -227,6 +228,38 @@ std::vector<Refusal> refusals() {
          .field = "editor_panel/opening_field",
          .mend = step({"type", "editor_panel/opening_field", "12"}),
          .leave = account_closed},
+        {.name = "account currency code",
+         .open = new_account,
+         .wrong = step({"type", "editor_panel/name_field", "Joint"}) +
+                  step({"choose", "editor_panel/currency_choice", "#7"}) +
+                  step({"type", "editor_panel/currency_code_field", "EU"}),
+         .press = step({"click", "editor_panel/save_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/currency_code_field",
+         .mend = step({"type", "editor_panel/currency_code_field", "USD"}),
+         .leave = account_closed},
+        {.name = "account owners",
+         .open = new_account,
+         .wrong = step({"type", "editor_panel/name_field", "Joint"}) +
+                  step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+                  step({"click", "editor_panel/owner_0"}),
+         .press = step({"click", "editor_panel/save_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/owner_0",
+         .mend = step({"click", "editor_panel/owner_0"}),
+         .leave = account_closed},
+        {.name = "reconciliation date",
+         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+                 step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}),
+         // The balance the account holds: once the date reads, the check balances.
+         .wrong = step({"type", "reconciliation_panel/statement_balance", "-12,50"}) +
+                  step({"type", "reconciliation_panel/statement_date/line_edit", "31/02/2026"}),
+         .press = step({"click", "reconciliation_panel/compute_button"}),
+         .form = "reconciliation_panel",
+         .field = "reconciliation_panel/statement_date",
+         .mend = step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}),
+         .leave = step({"click", "reconciliation_panel/panel_cancel"}) +
+                  step({"gone", "reconciliation_panel/panel_cancel"})},
         {.name = "reconciliation balance",
          .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
                  step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}),
@@ -265,6 +298,27 @@ std::vector<Refusal> refusals() {
          .field = "rule_editor/editor_start",
          .mend = step({"type", "rule_editor/editor_start/line_edit", today_typed()}),
          .leave = rule_closed},
+        {.name = "scheduled payment end date",
+         .open = new_rule,
+         .wrong = step({"type", "rule_editor/editor_label", "Loyer"}) +
+                  step({"type", "rule_editor/editor_amount", "100"}) +
+                  step({"type", "rule_editor/editor_start/line_edit", today_typed()}) +
+                  step({"type", "rule_editor/editor_end/line_edit", "01/01/2020"}),
+         .press = step({"click", "rule_editor/editor_save"}),
+         .form = "rule_editor",
+         .field = "rule_editor/editor_end",
+         .mend = step({"type", "rule_editor/editor_end/line_edit", ""}),
+         .leave = rule_closed},
+        {.name = "category rule text",
+         .open = step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+                 step({"wait_item", "list_loader/card"}) + step({"click", "tab_rules"}) +
+                 step({"wait_item", "rules_loader/card"}),
+         .wrong = step({"type", "rules_loader/pattern_field", "a"}),
+         .press = step({"click", "rules_loader/add_rule_button"}),
+         .form = "rules_loader",
+         .field = "rules_loader/pattern_field",
+         .mend = step({"type", "rules_loader/pattern_field", "Boulangerie"}),
+         .leave = step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"})},
         {.name = "opening password too short",
          .open = password_panel,
          .wrong = step({"type", "password_panel/new_field/input", "ab"}) +
