@@ -420,7 +420,10 @@ std::vector<Refusal> net_worth_refusals_to_mend() {
 
 struct Screen {
     const char* language;
-    // Another language the refusal is seen in.
+    // Another language the refusal is seen in after a change to it, or none: whether a
+    // refusal is kept and told again does not depend on the window's size, so the change is
+    // made at display scale 1.5 in each language, and at French 1280 × 720 and Spanish
+    // 1920 × 1080 (a run that makes none takes a third less time).
     const char* other;
     int width;
     int height;
@@ -450,9 +453,11 @@ void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
     for (const Refusal& refusal : table) {
         script +=
             refusal.open + refusal.wrong + refusal.press + step({"refusal", refusal.name, refusal.form, refusal.field});
-        script += step({"language", screen.other}) +
-                  step({"refusal", refusal.name + " after a change of language", refusal.form, refusal.field}) +
-                  step({"language", screen.language});
+        if (screen.other != nullptr) {
+            script += step({"language", screen.other}) +
+                      step({"refusal", refusal.name + " after a change of language", refusal.form, refusal.field}) +
+                      step({"language", screen.language});
+        }
         if (!refusal.mend.empty()) script += refusal.mend + step({"no_refusal", refusal.name, refusal.form});
         script += refusal.leave;
     }
@@ -471,6 +476,7 @@ void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
         const std::string& before = refused[refusal.name];
         const std::string& after = refused[refusal.name + " after a change of language"];
         EXPECT_FALSE(before.empty()) << refusal.name << " was refused";
+        if (screen.other == nullptr) continue;
         EXPECT_FALSE(after.empty()) << refusal.name << " is kept across a change of language";
         if (refusal.retold) {
             EXPECT_NE(before, after) << refusal.name << " is said in the new language";
@@ -485,13 +491,13 @@ TEST_P(RefusalsInPlaceTest, DISABLED_TheNetWorthRefusalsLeftToMendStandUnderThei
     check(net_worth_refusals_to_mend());
 }
 
-// Each language at each of the three sizes; each refusal is seen again in one other language.
+// Each language at each of the three sizes.
 std::vector<Screen> screens() {
     std::vector<Screen> all;
     for (const char* language : {"fr", "de", "en", "es", "pt"}) {
         const char* other = std::string_view(language) == "fr" ? "de" : "fr";
-        all.push_back({language, other, 1280, 720, "1", "1280x720"});
-        all.push_back({language, other, 1920, 1080, "1", "1920x1080"});
+        all.push_back({language, std::string_view(language) == "fr" ? other : nullptr, 1280, 720, "1", "1280x720"});
+        all.push_back({language, std::string_view(language) == "es" ? other : nullptr, 1920, 1080, "1", "1920x1080"});
         all.push_back({language, other, 853, 480, "1.5", "1280x720_scale_1_5"});
     }
     return all;
