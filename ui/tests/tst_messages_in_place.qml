@@ -1004,7 +1004,7 @@ Item {
             compare(saves.count, 1)
             page.open_password_error = 1
             settle_all(page)
-            verify(findChild(panel, "error_row").visible, "the refusal shows")
+            verify(findChild(panel, "new_refusal").visible, "the refusal shows")
             mouseClick(scene, aimed.x, aimed.y)
             keyClick(Qt.Key_D)
             compare(page.open_password_confirm_text, "d", "the retyped password went into the confirmation")

@@ -55,6 +55,10 @@ struct State {
     std::optional<std::string> load_failure;
     // The editor's refusal while the status shows it.
     std::optional<common::HeldRefusal> refusal;
+    // The reconciliation panel's refusal of the typed statement while it shows, and the field
+    // it names (the window's `reconciliation_refused_field`).
+    std::optional<common::HeldRefusal> check_refusal;
+    int check_refused_field = 0;
     // The last overview shown: its rows are composed again from it at a change of language.
     std::optional<application::accounts_overview::AccountsOverview> overview;
     // The type of the account whose history is shown: its label is written again at a change

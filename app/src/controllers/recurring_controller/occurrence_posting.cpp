@@ -101,12 +101,26 @@ void clear_posting_refusal(MainWindow& window) {
     window.set_post_refusal_text(QString());
 }
 
+void OccurrencePosting::refuse(MainWindow& window, const EntityId& rule_id, CalendarDate date,
+                               const application::ApplicationError& error) const {
+    page_->posting_refusal = error;
+    show_posting_refusal(window, rule_id, date, text_of(posting_error_text(error, window.language())));
+}
+
+void OccurrencePosting::restate_refusal(MainWindow& window) const {
+    if (!page_->posting_refusal || window.get_post_refusal_text().isEmpty()) return;
+    window.set_post_refusal_text(text_of(posting_error_text(*page_->posting_refusal, window.language())));
+}
+
 void OccurrencePosting::open_preview(const EntityId& rule_id, CalendarDate date, bool changed) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_post_dialog_state()) return;
     window->set_post_dialog_state(true);
     window->set_post_dialog_error(QString());
-    window->set_recurring_status_text(QString());
+    // The forecast's own line speaks of the page, not of the last press: it stays.
+    if (!page_->forecast_message || window->get_recurring_status_text() != *page_->forecast_message) {
+        window->set_recurring_status_text(QString());
+    }
     clear_posting_refusal(*window);
     context_.runner->spawn([self = *this, rule_id, date, changed, today = today_()] {
         auto preview =
@@ -123,7 +137,7 @@ void OccurrencePosting::apply_preview(MainWindow& window, const Result<Preview>&
     if (!outcome) {
         view(window).set_post_dialog_open(false);
         page_->pending_preview.reset();
-        show_posting_refusal(window, rule_id, date, text_of(posting_error_text(outcome.error(), window.language())));
+        refuse(window, rule_id, date, outcome.error());
         return;
     }
     const domain::RecurringOccurrence& occurrence = outcome->occurrence;
@@ -205,7 +219,7 @@ void OccurrencePosting::apply_posting(MainWindow& window, const Result<void>& ou
     case PostingRoute::close_with:
         view(window).set_post_dialog_open(false);
         page_->pending_preview.reset();
-        show_posting_refusal(window, rule_id, date, text_of(posting_error_text(outcome.error(), window.language())));
+        refuse(window, rule_id, date, outcome.error());
         return;
     case PostingRoute::show_again: open_preview(rule_id, date, true); return;
     case PostingRoute::stay_with: window.set_post_dialog_error(text_of(posting_failed_text)); return;

@@ -76,6 +76,12 @@ void BackupController::register_callbacks() const {
     window->on_backup_browse_refresh([self](bool show_hidden) { self.set_show_hidden(show_hidden); });
     window->on_backup_choose_file([self](const QString& path, bool is_folder) { self.choose_entry(path, is_folder); });
     window->on_create_backup([self](const QString& name) { self.create(name); });
+    // A refused name goes once the name typed reads.
+    QObject::connect(window, &MainWindow::backup_file_name_changed, window, [window] {
+        const QString shown = window->get_backup_status_text();
+        if (shown != text_of(bad_file_name_text) && shown != text_of(bad_extension_text)) return;
+        if (checked_backup_name(std_text(window->get_backup_file_name()))) window->set_backup_status_text(QString());
+    });
     window->on_close_backup_dialog([self] { self.close_dialog(); });
     window->on_restore_backup([self] { self.restore(); });
 }
