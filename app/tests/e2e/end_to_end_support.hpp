@@ -110,6 +110,8 @@ struct NewMortgage {
     std::string before_save = {};
     // The household's liabilities once it is saved: it is the first unless told.
     std::string liabilities = "1";
+    // The account the payments are taken from, as its choice reads: the first unless told.
+    std::string payment_account = "#0";
 };
 
 // The detailed loan form opened and typed up to the payment day; neither waited on nor saved.
@@ -133,7 +135,7 @@ inline std::string mortgage_form_steps(const NewMortgage& loan) {
         steps += step({"choose", form + "insurance_mode_row/field", loan.insurance_mode}) +
                  step({"type", form + "insurance_value_row/field", loan.insurance_value});
     }
-    return steps + step({"choose", form + "payment_account_row/field", "#0"}) +
+    return steps + step({"choose", form + "payment_account_row/field", loan.payment_account}) +
            step({"type", form + "payment_day_row/field", loan.payment_day});
 }
 
@@ -435,7 +437,9 @@ protected:
                                << "); report:\n"
                                << read_bytes(report_);
             // A script that ends the program itself (its last step quits) ends it cleanly.
-            if (ended) EXPECT_TRUE(WIFEXITED(*died) && WEXITSTATUS(*died) == 0);
+            if (ended) {
+                EXPECT_TRUE(WIFEXITED(*died) && WEXITSTATUS(*died) == 0);
+            }
             return lines;
         }
         EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);

@@ -36,16 +36,24 @@ using walk::typed;
 
 // The loan, whose payment of the first of this month is posted.
 const std::string kLoan = "Residence";
+const std::string kLoanAccount = "Emprunt";
 
-// A second account, for the transfer, and an expense on the first, which then can no longer
-// be deleted; a loan paid from the first account whose payment of this month is posted; the
-// second account's statement of today, confirmed.
-std::string household_steps() {
-    return first_user_steps() + first_account_steps() + step({"click", "new_account_button"}) +
-           step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Livret"}) +
+// A new account of the first user, saved on the accounts page.
+std::string new_account_steps(const std::string& name, const std::string& count) {
+    return step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+           step({"type", "editor_panel/name_field", name}) +
            step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
            step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
-           step({"wait", "accounts", "2"}) + step({"click", "nav_transactions"}) +
+           step({"wait", "accounts", count});
+}
+
+// A second account, for the transfer, and an expense on the first, which then can no longer
+// be deleted; a loan paid from a third account, whose payment of this month is posted (so the
+// first account's balance stays the expense's, which its reconciliation rows type); the second
+// account's statement of today, confirmed.
+std::string household_steps() {
+    return first_user_steps() + first_account_steps() + new_account_steps("Livret", "2") +
+           new_account_steps(kLoanAccount, "3") + step({"click", "nav_transactions"}) +
            step({"wait", "transactions_state", "false"}) + step({"click", "new_transaction_button"}) +
            step({"wait", "editor_mode", "1"}) + step({"choose", "editor_panel/account_field", "Courant"}) +
            step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
@@ -60,7 +68,8 @@ std::string household_steps() {
                                .months = "120",
                                .rate = "3",
                                .first_installment = typed(first_of_this_month()),
-                               .payment_day = "1"}) +
+                               .payment_day = "1",
+                               .payment_account = kLoanAccount + " (EUR)"}) +
            step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
            step({"click", "payments_list/*@cells[1]*=" + kLoan + "/post_action"}) +
            step({"wait", RecurringView::post_dialog_open_property, "true"}) +
@@ -139,6 +148,10 @@ std::vector<Refusal> refusals() {
                                        step({"wait", "open_password_mode", "1"});
     const std::string password_closed =
         step({"click", "password_panel/cancel_button"}) + step({"wait", "open_password_mode", "0"});
+    // The household's second account was reconciled last; these rows reconcile the first.
+    const std::string reconcile_first_account = step({"click", "reconcile_button"}) +
+                                                step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+                                                step({"choose", "reconciliation_panel/account_choice", "Courant"});
     const std::string new_asset =
         step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
@@ -313,8 +326,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"click", "editor_panel/owner_0"}),
          .leave = account_closed},
         {.name = "reconciliation date",
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-                 step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}),
+         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account,
          // The balance the account holds: once the date reads, the check balances.
          .wrong = step({"type", "reconciliation_panel/statement_balance", "-12,50"}) +
                   step({"type", "reconciliation_panel/statement_date/line_edit", "31/02/2026"}),
@@ -325,8 +337,7 @@ std::vector<Refusal> refusals() {
          .leave = step({"click", "reconciliation_panel/panel_cancel"}) +
                   step({"gone", "reconciliation_panel/panel_cancel"})},
         {.name = "reconciliation balance",
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-                 step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}),
+         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account,
          .wrong = step({"type", "reconciliation_panel/statement_balance", "12abc"}),
          .press = step({"click", "reconciliation_panel/compute_button"}),
          .form = "reconciliation_panel",
@@ -440,8 +451,7 @@ std::vector<Refusal> refusals() {
         // Last: the first account reconciled up to today, whose payments due today can no
         // longer be posted.
         {.name = "scheduled payment posting",
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-                 step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account +
                  step({"type", "reconciliation_panel/statement_balance", "-12,50"}) +
                  step({"click", "reconciliation_panel/compute_button"}) +
                  step({"click", "reconciliation_panel/confirm_button"}) +
