@@ -11,9 +11,9 @@ import "table_lines.js" as TableLines
 // at its foot); sideways only when the columns that never give way need more than it has. A
 // page gives it the table's records, its rows (`model`), its actions column and the delegate, a
 // TableLine reading `lines`, `line_fits` and `contentWidth` from the list. A table its page
-// scrolls with the rest of it gives its rows as `every_row_model` instead, with `builds_every_row`: the
-// list then builds every line at once under the same titles, as tall as all of them and the
-// `totals` under them, and scrolls only sideways.
+// scrolls with the rest of it sets `builds_every_row` and gives its rows as `every_row_model`:
+// the list then builds every line at once under the same titles, is as tall as all of them and
+// the `totals` under them, and scrolls only sideways.
 ListView {
     id: root
 
