@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_measure.js" as TableMeasure
 import "list_position.js" as ListPosition
 
