@@ -134,7 +134,7 @@ CategoryPanelFrame {
             room_from_first_message: true
             width: root.inner_width
             pixel_size: 12
-            text: root.refused_field === 1 ? root.categories_status_text : ""
+            text: root.refused_field === CategoryRefusedFields.name ? root.categories_status_text : ""
         }
     }
 
@@ -166,7 +166,7 @@ CategoryPanelFrame {
 
     Text {
         objectName: "status_line"
-        visible: root.categories_status_text !== "" && root.refused_field !== 1
+        visible: root.categories_status_text !== "" && root.refused_field !== CategoryRefusedFields.name
         width: root.inner_width
         text: root.categories_status_text
         textFormat: Text.PlainText

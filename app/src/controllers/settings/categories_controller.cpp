@@ -5,9 +5,18 @@
 #include <string_view>
 #include <utility>
 
+#include "editor_values.hpp"
 #include "quillmoor/domain/household.hpp"
 
 namespace quillmoor::app::controllers {
+
+namespace {
+
+// The field of the category editor its status line refuses, as QML reads it
+// (CategoryRefusedFields).
+enum class RefusedCategoryField : int { QUILLMOOR_CATEGORY_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
+
+}  // namespace
 
 CategoriesController::CategoriesController(ControllerContext context, storage::Database database)
     : context_(std::move(context)), database_(std::move(database)) {}
@@ -40,7 +49,8 @@ void CategoriesController::register_callbacks() const {
             std::array{category_name_invalid_text, subcategory_name_invalid_text, category_name_length_text,
                        main_category_exists_text, subcategory_exists_text},
             [&shown](std::string_view text) { return shown == text_of(text); });
-        window->set_category_editor_refused_field(name ? 1 : 0);
+        window->set_category_editor_refused_field(
+            static_cast<int>(name ? RefusedCategoryField::name : RefusedCategoryField::none));
     });
     for (const auto changed :
          {&MainWindow::category_editor_name_changed, &MainWindow::category_editor_parent_index_changed}) {

@@ -30,17 +30,20 @@ namespace {
 using application::stored_transaction::PostingState;
 using application::stored_transaction::Protection;
 
-int protection_of(const application::Result<Protection>& load) {
-    if (!load) return 3;
+EditorProtection editor_protection(const application::Result<Protection>& load) {
+    using enum EditorProtection;
+    if (!load) return linked;
     switch (load->posting) {
-    case PostingState::NotPosted: return 0;
-    case PostingState::Standard: return load->correction && *load->correction ? 1 : 3;
-    case PostingState::Reconciled: return 4;
-    case PostingState::Mortgage: return load->payment && *load->payment ? 2 : 3;
-    case PostingState::OtherKind: return 3;
+    case PostingState::NotPosted: return none;
+    case PostingState::Standard: return load->correction && *load->correction ? recurring : linked;
+    case PostingState::Reconciled: return reconciled;
+    case PostingState::Mortgage: return load->payment && *load->payment ? loan_payment : linked;
+    case PostingState::OtherKind: return linked;
     }
-    return 3;
+    return linked;
 }
+
+int protection_of(const application::Result<Protection>& load) { return static_cast<int>(editor_protection(load)); }
 
 int choice_of(const std::vector<domain::EntityId>& ids, const domain::EntityId& category) {
     const auto at = std::ranges::find(ids, category);
