@@ -262,17 +262,20 @@ Flickable {
             label: qsTr("Statut")
 
             EditorChoice {
+                id: status_choice
                 objectName: "status_field"
+                // The choices in the order of `statuses`.
+                readonly property var statuses: [TransactionStatuses.posted, TransactionStatuses.planned]
                 model: [qsTr("Comptabilisée"), qsTr("Prévue")]
-                chosen: root.page.editor_status_index
+                chosen: status_choice.statuses.indexOf(root.page.editor_status_index)
                 enabled: root.editable
-                onPicked: (index) => root.page.editor_status_index = index
+                onPicked: (index) => root.page.editor_status_index = status_choice.statuses[index]
             }
         }
 
         Loader {
             objectName: "origin_loader"
-            active: root.page.editor_status_index === 1
+            active: root.page.editor_status_index === TransactionStatuses.planned
             visible: active
             Layout.preferredWidth: 340
             Layout.preferredHeight: implicitHeight

@@ -220,16 +220,19 @@ Flickable {
             label: qsTr("Statut")
 
             EditorChoice {
+                id: status_choice
                 objectName: "transfer_status_field"
+                // The choices in the order of `statuses`.
+                readonly property var statuses: [TransactionStatuses.posted, TransactionStatuses.planned]
                 model: [qsTr("Comptabilisée"), qsTr("Prévue")]
-                chosen: root.page.transfer_status_index
-                onPicked: (index) => root.page.transfer_status_index = index
+                chosen: status_choice.statuses.indexOf(root.page.transfer_status_index)
+                onPicked: (index) => root.page.transfer_status_index = status_choice.statuses[index]
             }
         }
 
         Loader {
             objectName: "transfer_origin_loader"
-            active: root.between_accounts && root.page.transfer_status_index === 1
+            active: root.between_accounts && root.page.transfer_status_index === TransactionStatuses.planned
             visible: active
             Layout.preferredWidth: 340
             Layout.preferredHeight: implicitHeight

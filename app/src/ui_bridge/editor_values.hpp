@@ -195,3 +195,23 @@
     VALUE(refresh, 4)                   \
     VALUE(add_favorite, 5)              \
     VALUE(remove_favorite, 6)
+
+// The status the transaction editor and its transfer form write (`editor_status_index`,
+// `transfer_status_index`): posted or planned.
+#define QUILLMOOR_TRANSACTION_STATUSES(VALUE) \
+    VALUE(posted, 0)                          \
+    VALUE(planned, 1)
+
+// The provenance chosen for a planned transaction or transfer (`planned_origin_choice`):
+// unknown, independent of any scheduled payment, or linked to the chosen occurrence.
+#define QUILLMOOR_PROVENANCE_CHOICES(VALUE) \
+    VALUE(unknown, 0)                       \
+    VALUE(independent, 1)                   \
+    VALUE(linked, 2)
+
+// What the occurrence the posting dialog asks about does to its account
+// (`post_dialog_direction`): takes money out, brings it in, or moves it between two accounts.
+#define QUILLMOOR_POST_DIRECTIONS(VALUE) \
+    VALUE(outgoing, 0)                   \
+    VALUE(incoming, 1)                   \
+    VALUE(transfer, 2)

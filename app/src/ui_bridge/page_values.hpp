@@ -307,4 +307,42 @@ public:
     QUILLMOOR_BROWSE_ACTIONS(QUILLMOOR_LISTED_GETTER)
 };
 
+// The statuses of the transaction editor by their values in MainWindow.editor_status_index
+// and MainWindow.transfer_status_index.
+class TransactionStatuses : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_TRANSACTION_STATUSES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit TransactionStatuses(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_TRANSACTION_STATUSES(QUILLMOOR_LISTED_GETTER)
+};
+
+// The provenances of a planned transaction by their values in MainWindow.planned_origin_choice.
+class ProvenanceChoices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_PROVENANCE_CHOICES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit ProvenanceChoices(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_PROVENANCE_CHOICES(QUILLMOOR_LISTED_GETTER)
+};
+
+// What a posted occurrence does to its account, by its values in
+// MainWindow.post_dialog_direction.
+class PostDirections : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_POST_DIRECTIONS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit PostDirections(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_POST_DIRECTIONS(QUILLMOOR_LISTED_GETTER)
+};
+
 }  // namespace quillmoor::app

@@ -58,6 +58,9 @@ std::vector<ListedValue> listed_values() {
     LISTED(FileEntryKinds, QUILLMOOR_FILE_ENTRY_KINDS)
     LISTED(CalendarMarkerKinds, QUILLMOOR_CALENDAR_MARKER_KINDS)
     LISTED(BrowseActions, QUILLMOOR_BROWSE_ACTIONS)
+    LISTED(TransactionStatuses, QUILLMOOR_TRANSACTION_STATUSES)
+    LISTED(ProvenanceChoices, QUILLMOOR_PROVENANCE_CHOICES)
+    LISTED(PostDirections, QUILLMOOR_POST_DIRECTIONS)
 #undef LISTED_VALUE
 #undef LISTED
     return values;

@@ -58,7 +58,7 @@ void TransactionEditor::new_transaction() const {
         view(*window).set_editor_amount(QString());
         view(*window).set_editor_label(QString());
         window->set_editor_category_index(0);
-        window->set_editor_status_index(0);
+        window->set_editor_status_index(static_cast<int>(EditorStatus::posted));
         part<ProvenanceEditor>().reset_provenance(*window, today);
         window->set_transactions_status_text(QString());
         window->set_editor_suggestion_index(-1);
@@ -82,7 +82,7 @@ void TransactionEditor::duplicate_transaction() const {
     window->set_editor_transaction_kind(unprotected);
     window->set_editor_payment_date(QString());
     window->set_editor_date(today);
-    window->set_editor_status_index(0);
+    window->set_editor_status_index(static_cast<int>(EditorStatus::posted));
     window->set_editor_suggestion_index(-1);
     part<ProvenanceEditor>().reset_provenance(*window, today);
     window->set_transactions_status_text(QString());

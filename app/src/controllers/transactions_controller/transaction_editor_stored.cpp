@@ -120,7 +120,8 @@ void TransactionEditor::open_stored_transaction(MainWindow& window, const domain
         format::format_amount_for_field(credit ? amount.amount_minor : -amount.amount_minor, amount.currency.code())));
     view(window).set_editor_label(text_of(row.header().label()));
     window.set_editor_category_index(row.splits().size() == 1 ? choice_of(ids, row.splits().front().category_id) : 0);
-    window.set_editor_status_index(row.header().status() == domain::TransactionStatus::Planned ? 1 : 0);
+    const bool planned = row.header().status() == domain::TransactionStatus::Planned;
+    window.set_editor_status_index(static_cast<int>(planned ? EditorStatus::planned : EditorStatus::posted));
     part<SplitLines>().load_split_lines(row, ids, view(window).editor_amount());
     if (row.header().status() == domain::TransactionStatus::Planned)
         part<ProvenanceEditor>().start_provenance_load(row.header().id());

@@ -163,7 +163,7 @@ void TransferEditor::new_transfer() const {
     window->set_transfer_date(today);
     window->set_transfer_amount_text(QString());
     window->set_transfer_label(QString());
-    window->set_transfer_status_index(0);
+    window->set_transfer_status_index(static_cast<int>(EditorStatus::posted));
     part<ProvenanceEditor>().reset_provenance(*window, today);
     window->set_transactions_status_text(QString());
     window->set_cancellation_dialog_open(false);
@@ -183,7 +183,7 @@ void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Tran
         text_of(format::format_amount_for_field(amount.amount_minor, amount.currency.code())));
     window.set_transfer_label(text_of(header.label()));
     const bool planned = header.status() == domain::TransactionStatus::Planned;
-    window.set_transfer_status_index(planned ? 1 : 0);
+    window.set_transfer_status_index(static_cast<int>(planned ? EditorStatus::planned : EditorStatus::posted));
     if (planned) part<ProvenanceEditor>().start_provenance_load(header.id());
 }
 
@@ -282,7 +282,7 @@ void TransferEditor::apply_transfer_result(MainWindow& window, const application
         window.set_transfer_date(text_of(format::format_date(platform::local_today())));
         window.set_transfer_amount_text(QString());
         window.set_transfer_label(QString());
-        window.set_transfer_status_index(0);
+        window.set_transfer_status_index(static_cast<int>(EditorStatus::posted));
         view(window).set_transfer_source_index(0);
         view(window).set_transfer_destination_index(0);
     }

@@ -67,7 +67,8 @@ public:
     // transfer is stored under and the key of an asset transfer are drawn here, so
     // saving the same opening twice stores it once.
     void new_transfer() const;
-    // Creates or corrects the transfer in the editor (status 1 planned, else posted).
+    // Creates or corrects the transfer in the editor (`status` an EditorStatus: planned, else
+    // posted).
     void save_transfer(int source_index, int destination_index, const QString& date, const QString& amount,
                        const QString& description, int status, int provenance_choice, int occurrence_index) const;
     // Moves money from the account to the financial asset (TransferKind::to_asset) or back
