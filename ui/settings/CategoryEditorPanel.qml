@@ -77,7 +77,7 @@ CategoryPanelFrame {
         room_from_first_message: true
         width: root.inner_width
         pixel_size: 12
-        text: root.refused_field === 2 ? root.categories_status_text : ""
+        text: root.refused_field === CategoryRefusedFields.parent ? root.categories_status_text : ""
     }
 
     Column {
@@ -143,7 +143,7 @@ CategoryPanelFrame {
             room_from_first_message: true
             width: root.inner_width
             pixel_size: 12
-            text: root.refused_field === 1 ? root.categories_status_text : ""
+            text: root.refused_field === CategoryRefusedFields.name ? root.categories_status_text : ""
         }
     }
 
@@ -175,7 +175,7 @@ CategoryPanelFrame {
 
     Text {
         objectName: "status_line"
-        visible: root.categories_status_text !== "" && root.refused_field === 0
+        visible: root.categories_status_text !== "" && root.refused_field === CategoryRefusedFields.none
         width: root.inner_width
         text: root.categories_status_text
         textFormat: Text.PlainText

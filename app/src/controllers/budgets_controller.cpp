@@ -8,12 +8,21 @@
 #include "controllers/common/amount_example.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
+#include "editor_values.hpp"
 #include "format.hpp"
 #include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
+
+namespace {
+
+// The field of the budget line dialog its status line refuses, as QML reads it
+// (BudgetLineRefusedFields).
+enum class RefusedLineField : int { QUILLMOOR_BUDGET_LINE_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
+
+}  // namespace
 
 using namespace budgets_controller;
 using application::ApplicationError;
@@ -214,7 +223,9 @@ void BudgetsController::register_callbacks() const {
     });
     // The category's refusal stands under the category, every other under the amount.
     QObject::connect(window, &MainWindow::budgets_status_text_changed, window, [window] {
-        window->set_budget_line_refused_field(window->get_budgets_status_text() == text_of(no_choice_text) ? 1 : 0);
+        const bool category = window->get_budgets_status_text() == text_of(no_choice_text);
+        window->set_budget_line_refused_field(
+            static_cast<int>(category ? RefusedLineField::category : RefusedLineField::none));
     });
     for (const auto changed :
          {&MainWindow::budget_line_category_index_changed, &MainWindow::budget_line_amount_text_changed}) {

@@ -128,7 +128,11 @@ void TransactionsController::register_callbacks() const {
     window->on_open_transactions_export([self] { self.part<ExportDialog>().open_transactions_export(); });
     window->on_export_browse_parent([self](int code, const QString& path) {
         // Only opening a folder, its parent and the same folder again reach the chooser.
-        if (code == 0 || code == 3 || code == 4) self.part<ExportDialog>().browse_export_folder(code, path);
+        using enum file_browser::BrowseAction;
+        if (code == static_cast<int>(open) || code == static_cast<int>(parent_folder) ||
+            code == static_cast<int>(refresh)) {
+            self.part<ExportDialog>().browse_export_folder(code, path);
+        }
     });
     window->on_export_transactions(
         [self](const QString& name) { self.part<ExportDialog>().export_transactions(name); });

@@ -8,6 +8,7 @@
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/refresh.hpp"
+#include "editor_values.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "text_of.hpp"
@@ -20,6 +21,10 @@ using domain::EntityId;
 using Kind = application::ApplicationError::Kind;
 
 namespace {
+
+// What the posted occurrence does to its account, as the window's `post_dialog_direction`
+// holds it (QML reads the same list as PostDirections).
+enum class PostDirection : int { QUILLMOOR_POST_DIRECTIONS(QUILLMOOR_ENUMERATOR) };
 
 std::string_view fixed_posting_error_text(const application::ApplicationError& error) {
     if (const auto shared = shared_save_failure_text(error)) return *shared;
@@ -158,7 +163,10 @@ void OccurrencePosting::apply_preview(MainWindow& window, const Result<Preview>&
     window.set_post_dialog_kind_text(mortgage      ? QStringLiteral("Crédit immobilier")
                                      : destination ? QStringLiteral("Virement")
                                                    : QStringLiteral("Opération"));
-    window.set_post_dialog_direction(destination ? 2 : occurrence.amount.amount_minor > 0 ? 1 : 0);
+    const PostDirection direction = destination                          ? PostDirection::transfer
+                                    : occurrence.amount.amount_minor > 0 ? PostDirection::incoming
+                                                                         : PostDirection::outgoing;
+    window.set_post_dialog_direction(static_cast<int>(direction));
     window.set_post_dialog_is_loan_payment(mortgage.has_value());
     const bool split = mortgage && mortgage->installment;
     window.set_post_dialog_has_split(split);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "editor_values.hpp"
 #include "quillmoor/domain/household.hpp"
 
 namespace quillmoor::app::controllers {

@@ -11,6 +11,7 @@
 
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
+#include "editor_values.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/category.hpp"
@@ -50,7 +51,7 @@ inline constexpr std::string_view subcategory_exists_text =
     "Cette sous-catégorie existe déjà dans la catégorie choisie.";
 
 // The editor's field a refusal names: the window's `category_editor_refused_field`.
-enum class RefusedEditorField : std::uint8_t { none = 0, name = 1, parent = 2 };
+enum class RefusedEditorField : std::uint8_t { QUILLMOOR_CATEGORY_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 [[nodiscard]] RefusedEditorField refused_editor_field(const QString& shown);
 // Whether `shown` is a refusal of the automatic-rule form, which stays until its form is
 // mended.
