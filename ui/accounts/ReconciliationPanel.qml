@@ -114,7 +114,7 @@ Rectangle {
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
-                text: root.page.reconciliation_refused_field === 1 ? root.page.reconciliation_error : ""
+                text: root.page.reconciliation_refused_field === ReconciliationRefusedFields.statement_date ? root.page.reconciliation_error : ""
             }
 
             Text { objectName: "balance_caption"; text: qsTr("Solde indiqué par la banque"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
@@ -131,7 +131,7 @@ Rectangle {
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
-                text: root.page.reconciliation_refused_field === 2 ? root.page.reconciliation_error : ""
+                text: root.page.reconciliation_refused_field === ReconciliationRefusedFields.statement_balance ? root.page.reconciliation_error : ""
             }
 
             Button {
@@ -206,7 +206,7 @@ Rectangle {
         y: Math.min(56 + form.height + 20, footer.y - error_line.height)
         width: root.width
         // A refusal of the typed date or balance stands under its field instead.
-        text: root.page.reconciliation_refused_field === 0 ? root.page.reconciliation_error : ""
+        text: root.page.reconciliation_refused_field === ReconciliationRefusedFields.none ? root.page.reconciliation_error : ""
     }
 
     Item {

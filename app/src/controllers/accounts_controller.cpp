@@ -120,7 +120,9 @@ constexpr common::StatusLine reconciliation_line{&MainWindow::get_reconciliation
 void refuse_statement(MainWindow& window, State& state, const QString& date, const QString& balance,
                       const domain::Currency& currency) {
     reset_check(window);
-    state.check_refused_field = format::parse_user_date(date.toStdString()) ? 2 : 1;
+    state.check_refused_field = format::parse_user_date(date.toStdString())
+                                    ? ReconciliationRefusedField::statement_balance
+                                    : ReconciliationRefusedField::statement_date;
     common::show_held_refusal(window, reconciliation_line, state.check_refusal,
                               [date, balance, currency](DataLanguage language) {
                                   auto statement = statement_request(date, balance, currency, language);
@@ -186,7 +188,8 @@ void AccountsController::register_callbacks() const {
     // the status line, the choices and an open editor as they are.
     QObject::connect(window, &MainWindow::reconciliation_error_changed, window, [window, state = state_] {
         common::forget_replaced_refusal(*window, reconciliation_line, state->check_refusal);
-        window->set_reconciliation_refused_field(state->check_refusal ? state->check_refused_field : 0);
+        window->set_reconciliation_refused_field(
+            static_cast<int>(state->check_refusal ? state->check_refused_field : ReconciliationRefusedField::none));
     });
     QObject::connect(window, &MainWindow::language_index_changed, window, [window, state = state_] {
         restate_refusal(*window, *state);

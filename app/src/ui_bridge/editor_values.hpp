@@ -35,6 +35,13 @@
     VALUE(owners, 5)                            \
     VALUE(deletion, 6)
 
+// The field of the reconciliation panel that `reconciliation_error` refuses; `none` stands
+// under the figures.
+#define QUILLMOOR_RECONCILIATION_REFUSED_FIELDS(VALUE) \
+    VALUE(none, 0)                                     \
+    VALUE(statement_date, 1)                           \
+    VALUE(statement_balance, 2)
+
 // The field of the scheduled-payment rule editor that its status line refuses; `none`
 // stands above the footer.
 #define QUILLMOOR_RULE_REFUSED_FIELDS(VALUE) \
@@ -100,8 +107,7 @@
     VALUE(schedule, 4)
 
 // The field of the category editor that `categories_status_text` refuses (`parent` the main
-// category of a subcategory); `none` stands
-// above its buttons.
+// category of a subcategory); `none` stands above its buttons.
 #define QUILLMOOR_CATEGORY_REFUSED_FIELDS(VALUE) \
     VALUE(none, 0)                               \
     VALUE(name, 1)                               \

@@ -86,6 +86,19 @@ public:
     QUILLMOOR_ACCOUNT_REFUSED_FIELDS(QUILLMOOR_LISTED_GETTER)
 };
 
+// The fields of the reconciliation panel by their values in
+// MainWindow.reconciliation_refused_field.
+class ReconciliationRefusedFields : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_RECONCILIATION_REFUSED_FIELDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit ReconciliationRefusedFields(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_RECONCILIATION_REFUSED_FIELDS(QUILLMOOR_LISTED_GETTER)
+};
+
 // The fields of the scheduled-payment rule editor by their values in
 // MainWindow.rule_editor_refused_field.
 class RuleRefusedFields : public QObject {

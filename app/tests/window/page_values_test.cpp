@@ -40,6 +40,7 @@ std::vector<ListedValue> listed_values() {
 #define LISTED_VALUE(name, value) ListedValue{#name, value},
     LISTED(TransactionRefusedFields, QUILLMOOR_TRANSACTION_REFUSED_FIELDS)
     LISTED(AccountRefusedFields, QUILLMOOR_ACCOUNT_REFUSED_FIELDS)
+    LISTED(ReconciliationRefusedFields, QUILLMOOR_RECONCILIATION_REFUSED_FIELDS)
     LISTED(RuleRefusedFields, QUILLMOOR_RULE_REFUSED_FIELDS)
     LISTED(NetWorthRefusedFields, QUILLMOOR_NET_WORTH_REFUSED_FIELDS)
     LISTED(TransactionEditorModes, QUILLMOOR_TRANSACTION_EDITOR_MODES)
