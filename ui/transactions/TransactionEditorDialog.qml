@@ -169,7 +169,7 @@ Rectangle {
             objectName: "status_notice"
             // The forms' own refusals (the account, the date, the amount, the split) stand
             // beside what they name; the transfer form names its accounts, date and amount,
-            // a loan payment's correction the part of its split.
+            // a loan payment's correction the part of its split or its category.
             readonly property int refused: root.page.transactions_refused_field
             readonly property bool in_correction: refused === TransactionRefusedFields.principal
                                                   || refused === TransactionRefusedFields.interest

@@ -58,6 +58,8 @@ void TransactionsController::register_callbacks() const {
         QObject::connect(window, changed, window,
                          [self] { self.part<TransactionSave>().withdraw_mended_field_refusal(); });
     }
+    QObject::connect(window, &MainWindow::payment_correction_category_index_changed, window,
+                     [self] { self.part<MortgagePaymentCorrection>().withdraw_mended_category_refusal(); });
     QObject::connect(window, &MainWindow::cancellation_dialog_open_changed, window, [window] {
         if (window->get_cancellation_dialog_open()) window->set_transactions_status_text(QString());
     });

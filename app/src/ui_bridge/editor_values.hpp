@@ -11,7 +11,7 @@
 #define QUILLMOOR_ENUMERATOR(name, value) name = value,
 
 // The part of the transaction editor that `transactions_status_text` refuses (the transfer
-// form's amount and date as the transaction's, a loan payment's correction its three parts);
+// form's amount and date as the transaction's, a loan payment's correction its three parts and its category);
 // `none` stands above the footer.
 #define QUILLMOOR_TRANSACTION_REFUSED_FIELDS(VALUE) \
     VALUE(none, 0)                                  \
@@ -22,7 +22,8 @@
     VALUE(label, 5)                                 \
     VALUE(principal, 6)                             \
     VALUE(interest, 7)                              \
-    VALUE(insurance, 8)
+    VALUE(insurance, 8)                             \
+    VALUE(payment_category, 9)
 
 // The field of the account editor that its status line refuses; `none` stands above the
 // footer, `deletion` beside the delete button.
