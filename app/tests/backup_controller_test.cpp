@@ -310,6 +310,19 @@ TEST_F(BackupControllerTest, FilterAndHiddenFilesReloadTheFolder) {
     EXPECT_EQ(entry_names(), (std::vector<std::string>{"alpha.qmbackup"}));
 }
 
+// The chooser's refusal of a typed name belongs to the chooser: closed by the user, it takes
+// its refusal with it, so the backups tab does not show it afterwards.
+TEST_F(BackupControllerTest, AChooserClosedByTheUserTakesItsRefusalWithIt) {
+    window().open_backup_create();
+    runner().run_until_idle();
+    window().create_backup("dossier/copie");
+    EXPECT_TRUE(window().get_backup_dialog_open());
+    EXPECT_NE(status(), "");
+    window().close_backup_dialog();
+    EXPECT_FALSE(window().get_backup_dialog_open());
+    EXPECT_EQ(status(), "");
+}
+
 TEST_F(BackupControllerTest, AManualBackupIsWrittenIntoTheShownFolderAndSummarised) {
     add_person("Ann");
     window().open_backup_create();

@@ -174,6 +174,7 @@ Rectangle {
             readonly property bool in_correction: refused === TransactionRefusedFields.principal
                                                   || refused === TransactionRefusedFields.interest
                                                   || refused === TransactionRefusedFields.insurance
+                                                  || refused === TransactionRefusedFields.payment_category
             readonly property bool in_transfer: refused === TransactionRefusedFields.amount
                                                 || refused === TransactionRefusedFields.account
                                                 || refused === TransactionRefusedFields.date

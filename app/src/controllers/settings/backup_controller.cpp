@@ -179,6 +179,9 @@ void BackupController::close_dialog() const {
     if (window->get_restore_in_progress() || !window->get_backup_dialog_open()) return;
     window->set_backup_dialog_open(false);
     window->set_backup_state(false);
+    // What the status says while the chooser is open is said in the chooser (a refused name,
+    // a folder that cannot be listed): it goes with it rather than stay on the tab behind.
+    window->set_backup_status_text(QString());
 }
 
 void BackupController::inspect_selected(const QString& path) const {
