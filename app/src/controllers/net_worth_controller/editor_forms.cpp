@@ -15,7 +15,6 @@
 
 namespace quillmoor::app::controllers::net_worth_controller {
 
-
 namespace {
 
 // Whether the refusal `shown` of a dated amount (a stored asset's valuation, a debt's

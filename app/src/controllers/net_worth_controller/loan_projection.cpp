@@ -23,7 +23,7 @@ using domain::EntityId;
 namespace mortgage_service = application::mortgage_service;
 
 bool LoanProjection::plan_untouched(const domain::AmortizationTerms& terms,
-                                        const std::optional<EntityId>& account) const {
+                                    const std::optional<EntityId>& account) const {
     const PageState& state = *state_;
     return state.loaded_terms && *state.loaded_terms == terms && state.loaded_account == account;
 }

@@ -40,8 +40,7 @@ std::string_view no_account_text(std::span<const domain::Account> offered) {
 }  // namespace
 
 void LoanSaves::finish_mortgage_write(MainWindow& window, const std::optional<ApplicationError>& error,
-                                               const std::optional<QString>& liability_id,
-                                               std::uint64_t session) const {
+                                      const std::optional<QString>& liability_id, std::uint64_t session) const {
     PageState& state = *state_;
     state.liability_write = false;
     show_busy(window);

@@ -25,8 +25,7 @@ void PagePart::show_status(std::string_view message) const {
     if (MainWindow* const window = context_.window_here()) refuse(*window, message);
 }
 
-void PagePart::refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording,
-                                EditorField field) const {
+void PagePart::refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording, EditorField field) const {
     PageState& state = *state_;
     state.refusal_field = field;
     common::show_held_refusal(window, net_worth_status, state.refusal, std::move(wording), state.editor_session);
@@ -35,8 +34,8 @@ void PagePart::refuse(MainWindow& window, std::function<std::string(DataLanguage
 }
 
 void PagePart::refuse(MainWindow& window, const application::ApplicationError& error,
-                                std::string (*words)(const application::ApplicationError&, DataLanguage),
-                                EditorField field) const {
+                      std::string (*words)(const application::ApplicationError&, DataLanguage),
+                      EditorField field) const {
     refuse(
         window, [error, words](DataLanguage language) { return words(error, language); }, field);
 }

@@ -131,9 +131,7 @@ class PagePart {
 public:
     PagePart(ControllerContext context, storage::Database database, std::function<domain::CalendarDate()> today,
              std::shared_ptr<PageState> page)
-        : context_(std::move(context)),
-          database_(std::move(database)),
-          today_(std::move(today)),
+        : context_(std::move(context)), database_(std::move(database)), today_(std::move(today)),
           state_(std::move(page)) {}
 
 protected:
