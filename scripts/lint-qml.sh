@@ -4,6 +4,7 @@
 # information from the build folder.
 # Usage: lint-qml.sh [build folder]   or   lint-qml.sh --colours [folder]  (the colour check alone)
 #        lint-qml.sh --toolkit-buttons [folder]  (the themed-widgets check alone)
+#        lint-qml.sh --numbered-values [folder]  (the named-values check alone)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -43,6 +44,31 @@ check_toolkit_buttons() {
   fi
 }
 
+# Lists every refused field or editor mode written as a bare number under $1, outside the
+# tests (`refusal_of(3)`, `editor_mode === 2`, `mode !== 0`), and fails if there is one: the
+# numbers are the C++ lists' (editor_values.hpp), and a renumbered value would put a refusal
+# under the wrong field or open the wrong form without a word. QML reads them by name from
+# the lists' singletons (`NetWorthRefusedFields.currency`, `TransactionEditorModes.transfer`).
+check_numbered_values() {
+  local folder=$1 found="" file relative hits
+  while IFS= read -r -d '' file; do
+    relative=${file#"$folder"/}
+    [[ $relative == tests/* ]] && continue
+    hits=$(grep -nHE 'refusal_of\([[:space:]]*[0-9]|mode[[:space:]]*([!=]==?|[<>]=?)[[:space:]]*[0-9]' "$file" || true)
+    [[ -n "$hits" ]] && found+="$hits"$'\n'
+  done < <(find "$folder" \( -name '*.qml' -o -name '*.js' \) -print0 | sort -z)
+  if [[ -n "$found" ]]; then
+    printf '%s' "$found" | sed 's/$/  <- a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes ...)/' >&2
+    return 1
+  fi
+}
+
+if [[ "${1:-}" == "--numbered-values" ]]; then
+  check_numbered_values "${2:-$root/ui}"
+  echo "lint-qml: no numbered field or mode"
+  exit 0
+fi
+
 if [[ "${1:-}" == "--toolkit-buttons" ]]; then
   check_toolkit_buttons "${2:-$root/ui}"
   echo "lint-qml: no toolkit button"
@@ -58,6 +84,7 @@ fi
 build="${1:-${QUILLMOOR_BUILD_DIR:-$root/build}}"
 check_colour_literals "$root/ui"
 check_toolkit_buttons "$root/ui"
+check_numbered_values "$root/ui"
 qmllint=/usr/lib/qt6/bin/qmllint
 [[ -x "$qmllint" ]] || qmllint=$(command -v qmllint6 || command -v qmllint)
 

@@ -376,6 +376,52 @@ TEST_F(MortgagePaymentTest, TheLiveTotalFollowsTheThreeParts) {
     EXPECT_EQ(runner().jobs().size(), 0U);
 }
 
+TEST_F(MortgagePaymentTest, ARefusedSplitNamesThePartItRefusesAndGoesOnceTheSplitReads) {
+    post_payments();
+    reload();
+    open(kSecond);
+    // The three parts as the section writes them, then its call.
+    const auto typed = [this](const char* principal, const char* interest, const char* insurance) {
+        window().set_payment_correction_principal_text(principal);
+        window().set_payment_correction_interest_text(interest);
+        window().set_payment_correction_insurance_text(insurance);
+        window().mortgage_split_changed(principal, interest, insurance);
+    };
+    struct Case {
+        const char* principal;
+        const char* interest;
+        const char* insurance;
+        // 6 the principal, 7 the interest, 8 the insurance; 0 no refusal.
+        int refused;
+    };
+    // In turn, without the line going in between: the same refusal moves to the part now wrong.
+    const std::vector<Case> cases{
+        {"600", "2x", "12", 7}, {"600", "200", "-1", 8}, {"abc", "200", "-1", 6},
+        {"600", "", "", 7},     {"600", "200", "12", 0}, {"92233720368547758,07", "0,01", "0", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string{c.principal} + " / " + c.interest + " / " + c.insurance);
+        typed(c.principal, c.interest, c.insurance);
+        EXPECT_EQ(status(), c.refused == 0 ? "" : kBadSplit);
+        EXPECT_EQ(window().get_transactions_refused_field(), c.refused);
+    }
+
+    // A save refused for more principal than was owed names the principal, and stays while
+    // the principal typed still is more.
+    typed("200000000", "0", "0");
+    correct("200000000", "0", "0", 0, kSecond);
+    runner().run_until_idle();
+    const std::string refused = "Ventilation incorrecte ou paiement non admissible. Vérifiez les montants.";
+    EXPECT_EQ(status(), refused);
+    EXPECT_EQ(window().get_transactions_refused_field(), 6);
+    typed("200000000", "1", "0");
+    EXPECT_EQ(status(), refused);
+    EXPECT_EQ(window().get_transactions_refused_field(), 6);
+    typed("100", "1", "0");
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_transactions_refused_field(), 0);
+}
+
 TEST_F(MortgagePaymentTest, ACorrectionOrCancellationIsCheckedInOrderBeforeAnythingRuns) {
     add_categories();
     post_payments();

@@ -110,6 +110,15 @@ protected:
             "INSERT INTO recurring_postings VALUES ('" + std::string{kRule} + "', '" + day + "', '" + id + "', NULL)");
         // clang-format on
     }
+    // A save on Main dated `day`, refused by Main's confirmed statement of 15/03/2024.
+    void save_on_confirmed_statement(const std::string& day = "15/03/2024") {
+        run_sql("INSERT OR IGNORE INTO account_reconciliations VALUES ('d0000000-0000-4000-8000-000000000009', '" +
+                std::string{kMain} + "', '2024-03-15', 0, 'EUR')");
+        window().set_editor_account_index(0);
+        window().set_editor_date(QString::fromStdString(day));
+        save(Editor{.date = day});
+        runner().run_until_idle();
+    }
     std::vector<std::string> asked_;
 };
 
@@ -295,6 +304,15 @@ TEST_F(SaveTransactionTest, TheDateAndLabelRefusalsNameTheirFieldAndGoOnceMended
          },
          5, [this] { window().set_transaction_editor_text_b("  "); },
          [this] { window().set_transaction_editor_text_b("Shop"); }},
+        // Main's statement of 15/03/2024 is confirmed: the day itself and any before are refused.
+        {"the day of a confirmed statement", [this] { save_on_confirmed_statement(); }, 4,
+         [this] { window().set_editor_date("10/03/2024"); }, [this] { window().set_editor_date("16/03/2024"); }},
+        {"a day before a confirmed statement, in German, then another account",
+         [this] {
+             window().set_language_index(4);
+             save_on_confirmed_statement("01/03/2024");
+         },
+         4, [this] { window().set_editor_date("15/03/2024"); }, [this] { window().set_editor_account_index(1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -246,13 +246,21 @@ TEST_F(TransfersTest, TheAccountsDateAndAmountRefusalsNameTheirFieldAndGoOnceMen
          [this] { window().set_transfer_amount_text("1,05"); }},
         {"no such day", "5", "31/02/2024", 4, [this] { window().set_transfer_date("30/02/2024"); },
          [this] { window().set_transfer_date("29/02/2024"); }},
+        // The source's statement of 10/03/2024 is confirmed.
+        {"the day of a confirmed statement", "5", "10/03/2024", 4, [this] { window().set_transfer_date("01/03/2024"); },
+         [this] { window().set_transfer_date("11/03/2024"); }},
     };
+    // clang-format off
+    run_sql("INSERT INTO account_reconciliations VALUES "
+            "('d2000000-0000-4000-8000-000000000002', '" + std::string{kCurrent} + "', '2024-03-10', 0, 'EUR')");
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window().new_transfer();
         window().set_transfer_amount_text(c.amount);
         window().set_transfer_date(c.date);
         window().save_transfer(0, 0, c.date, c.amount, "", 0, 1, -1);
+        runner().run_until_idle();
         const std::string refusal = status();
         ASSERT_NE(refusal, "");
         EXPECT_EQ(window().get_transactions_refused_field(), c.field);

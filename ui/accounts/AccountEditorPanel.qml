@@ -16,7 +16,8 @@ Rectangle {
     readonly property bool busy: root.page.accounts_state
     readonly property var currency_codes: ["EUR", "USD", "GBP", "CHF", "CAD", "BRL", "JPY"]
     // The refusal of a field stands in its slot right under it; any other above the footer.
-    readonly property int refused_field: root.page.accounts_status_text !== "" ? root.page.account_editor_refused_field : 0
+    readonly property int refused_field: root.page.accounts_status_text !== ""
+                                         ? root.page.account_editor_refused_field : AccountRefusedFields.none
 
     function refusal_of(field) {
         return root.refused_field === field ? root.page.accounts_status_text : ""
@@ -24,9 +25,12 @@ Rectangle {
 
     // The field a refusal names is brought into view with the refusal under it.
     function show_refused_field() {
-        const shown = [[null, null], [name_input, name_refusal], [iban_input, iban_refusal],
-                       [currency_choice, currency_refusal], [opening_input, opening_refusal],
-                       [owners_label, owners_refusal], [delete_button, delete_refusal]][root.refused_field]
+        const shown = new Map([[AccountRefusedFields.name, [name_input, name_refusal]],
+                               [AccountRefusedFields.iban, [iban_input, iban_refusal]],
+                               [AccountRefusedFields.currency, [currency_choice, currency_refusal]],
+                               [AccountRefusedFields.opening, [opening_input, opening_refusal]],
+                               [AccountRefusedFields.owners, [owners_label, owners_refusal]],
+                               [AccountRefusedFields.deletion, [delete_button, delete_refusal]]]).get(root.refused_field)
         if (!shown || !shown[0]) return
         ScrollIntoView.arrange_up(shown[1], body.contentItem)
         ScrollIntoView.show(body, shown[1])
@@ -37,7 +41,7 @@ Rectangle {
     Connections {
         target: UiLanguage
         function onIndex_changed() {
-            if (root.refused_field !== 0) refusal_shown_later.restart()
+            if (root.refused_field !== AccountRefusedFields.none) refusal_shown_later.restart()
         }
     }
     // Once the refusal's slot is filled and the form arranged: what it names is then placed.
@@ -113,7 +117,7 @@ Rectangle {
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
-                text: root.refusal_of(1)
+                text: root.refusal_of(AccountRefusedFields.name)
             }
 
             // qmllint disable unqualified
@@ -168,7 +172,7 @@ Rectangle {
                 lines: 3
                 width: parent.width
                 pixel_size: 12
-                text: root.refusal_of(2)
+                text: root.refusal_of(AccountRefusedFields.iban)
             }
 
             Text { text: qsTr("Type de compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
@@ -223,7 +227,7 @@ Rectangle {
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
-                text: root.refusal_of(3)
+                text: root.refusal_of(AccountRefusedFields.currency)
             }
             Text {
                 objectName: "currency_locked_notice"
@@ -276,7 +280,7 @@ Rectangle {
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
-                text: root.refusal_of(4)
+                text: root.refusal_of(AccountRefusedFields.opening)
             }
             // Exactly one of the three opening notices shows: locked, what a change
             // recalculates (an existing account), or the import hint (a new one).
@@ -346,7 +350,7 @@ Rectangle {
                 name: "owners_refusal"
                 width: parent.width
                 pixel_size: 12
-                text: root.refusal_of(5)
+                text: root.refusal_of(AccountRefusedFields.owners)
             }
 
             Button {
@@ -366,7 +370,7 @@ Rectangle {
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
-                text: root.refusal_of(6)
+                text: root.refusal_of(AccountRefusedFields.deletion)
             }
         }
     }
@@ -378,7 +382,7 @@ Rectangle {
         objectName: "editor_status"
         y: footer.y - status.height
         width: root.width
-        text: root.refusal_of(0)
+        text: root.refusal_of(AccountRefusedFields.none)
     }
 
     Item {

@@ -184,9 +184,9 @@ Item {
         sourceComponent: AccountsBalanceChart {
             width: chart.width
             height: chart.height
-            bars: root.page.balance_chart_series_c
-            y_ticks: root.page.balance_chart_series_d
-            x_labels: root.page.balance_chart_series_a
+            bars: root.page.balance_chart_bars
+            y_ticks: root.page.balance_chart_amount_axis
+            x_labels: root.page.balance_chart_time_axis
             zero_line: root.page.balance_chart_zero_line
         }
     }

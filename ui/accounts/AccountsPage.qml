@@ -50,8 +50,8 @@ Item {
     property string reconciliation_balance_text: ""
     // The statement balance as the bank line shows it, with its currency once it reads.
     property string reconciliation_statement_text: ""
-    property string reconciliation_amount_a: "—"
-    property string reconciliation_amount_b: "—"
+    property string reconciliation_computed_balance_text: "—"
+    property string reconciliation_difference_text: "—"
     property bool reconciliation_balanced: false
     property string reconciliation_error: ""
 
@@ -86,9 +86,9 @@ Item {
     property bool balance_chart_loading: false
     property string balance_chart_status_text: ""
     property bool balance_chart_partial: false
-    property var balance_chart_series_a: null
-    property var balance_chart_series_c: null
-    property var balance_chart_series_d: null
+    property var balance_chart_time_axis: null
+    property var balance_chart_bars: null
+    property var balance_chart_amount_axis: null
     property int balance_chart_zero_line: -1
     property string balance_chart_start_text: "—"
     property string balance_chart_end_text: "—"
@@ -136,19 +136,16 @@ Item {
         { title: qsTranslate("AccountsTable", "Solde"), role: "balance_money", colour: "signed", width: 144, align: "right",
           second_row: true, metrics: owner_metrics }
     ], screen.accounts, title_metrics)
-    readonly property var table_columns: screen.fitted(screen.column_records, true)
+    // The history and edit buttons, the pencil alone short of room.
+    readonly property real actions_width: Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false))
+    readonly property var table_columns: TableColumns.table_layout(screen.column_records, screen.actions_width,
+                                                                   TableColumns.compact_actions_room(true, false),
+                                                                   title_metrics)
     // The rows' layouts on the table's width (the page's column less the card's borders): one
     // row an account, or two where one cannot hold.
-    readonly property var lines: TableLines.line_layouts(screen.column_records, screen.fitted,
-                                                           screen.content_width - 2)
-    // The layout of `records`, with the history and edit buttons (the pencil alone short of
-    // room) or none.
-    function fitted(records, with_actions) {
-        return TableColumns.with_title_floors(TableColumns.layout(records,
-            with_actions ? Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false)) : 0, with_actions ? {
-                compact_actions_width: Math.max(TableColumns.actions_room(22, true, false), TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-            } : undefined), title_metrics)
-    }
+    readonly property var lines: TableLines.table_lines(screen.column_records, screen.actions_width,
+                                                        TableColumns.compact_actions_room(true, false), title_metrics,
+                                                        screen.content_width - 2)
     // The icon of an account's type before its name.
     function account_icon(account) {
         const icons = ["account_checking", "account_savings", "account_cash", "account_card"]
@@ -157,7 +154,7 @@ Item {
         return "qrc:/qt/qml/Quillmoor/icons/" + name + ".svg"
     }
     // The rows' "✎ Modifier" at its natural width in the language shown.
-    readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
+    readonly property real edit_label_room: edit_metrics.room
     // The reconciliation badge's text while the account has a gap, nothing otherwise.
     function gap_text(account) {
         return account.reconciliation_gap_date !== ""
@@ -173,11 +170,8 @@ Item {
         id: badge_metrics
         font.pixelSize: 12
     }
-    TextMetrics {
+    EditLabelMetrics {
         id: edit_metrics
-        font.pixelSize: 13
-        font.weight: 600
-        text: qsTranslate("TableRowEditButton", "✎ Modifier")
     }
     FontMetrics {
         id: name_metrics

@@ -95,7 +95,6 @@ Rectangle {
                     first_row.status_badge_max_width: 172
                     first_row.amount_sign: row.model.balance_sign > 0 ? 1 : row.model.balance_sign < 0 ? 2 : 0
                     first_row.show_edit: true
-                    first_row.edit_label_room: root.page.edit_label_room
                     first_row.show_history: true
                     first_row.history_label: qsTr("Historique du solde")
                     onEdit: root.page.open_row(row.model.id)

@@ -140,7 +140,7 @@ Rectangle {
                     Text {
                         objectName: "computed_line"
                         width: parent.width
-                        text: qsTr("Solde Quillmoor : ") + root.page.reconciliation_amount_a
+                        text: qsTr("Solde Quillmoor : ") + root.page.reconciliation_computed_balance_text
                         textFormat: Text.PlainText
                         font.pixelSize: 13
                         color: Theme.text
@@ -158,12 +158,12 @@ Rectangle {
                     Text {
                         objectName: "difference_line"
                         width: parent.width
-                        text: qsTr("Écart : ") + root.page.reconciliation_amount_b
+                        text: qsTr("Écart : ") + root.page.reconciliation_difference_text
                         textFormat: Text.PlainText
                         font.pixelSize: 13
                         font.weight: 600
                         color: root.page.reconciliation_balanced ? Theme.success
-                             : root.page.reconciliation_amount_b === "—" ? Theme.text : Theme.error
+                             : root.page.reconciliation_difference_text === "—" ? Theme.text : Theme.error
                         wrapMode: Text.Wrap
                     }
                 }
@@ -171,10 +171,10 @@ Rectangle {
 
             Text {
                 objectName: "difference_notice"
-                visible: !root.page.reconciliation_balanced && root.page.reconciliation_amount_b !== "—"
+                visible: !root.page.reconciliation_balanced && root.page.reconciliation_difference_text !== "—"
                          && root.page.reconciliation_error === ""
                 width: parent.width
-                text: qsTr("Écart non nul, à corriger : ") + root.page.reconciliation_amount_b
+                text: qsTr("Écart non nul, à corriger : ") + root.page.reconciliation_difference_text
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Theme.warning

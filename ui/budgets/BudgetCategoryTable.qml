@@ -58,13 +58,11 @@ Item {
     // "surveiller"): its floor is the room it needs.
     readonly property var state_record: ({ title: qsTr("État"), role: root.state_text, measured_role: root.state_text,
                                            tone: true, width: 150, align: "center", metrics: state_metrics })
-    readonly property real actions_room: Math.max(132, TableColumns.actions_room(root.edit_label_room, false, true))
-    readonly property var compact_actions: ({
-        compact_actions_width: Math.max(TableColumns.actions_room(22, false, true),
-                                        TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-    })
-    readonly property var line_records: [root.name_record, ...root.figure_records, root.progress_record,
-                                         root.state_record]
+    readonly property real actions_room: Math.max(132, TableColumns.actions_room(edit_metrics.room, false, true))
+    // The records measured on the month's lines.
+    readonly property var line_records: TableMeasure.measured([root.name_record, ...root.figure_records,
+                                                              root.progress_record, root.state_record],
+                                                             root.lines, title_metrics)
     // One row a line: the name, the three figures, the progress, the state and the actions. Its
     // least width tells the page where the table holds beside the editor, so it is laid out
     // apart from the width the page then gives.
@@ -75,23 +73,19 @@ Item {
     // progress, its state and its actions over its three figures, which share the row.
     readonly property var table_lines: TableLines.line_layouts(root.line_records, root.fit_line,
                                                                  root.visible_width - 18)
+    // The layout of `records`, with the edit and delete buttons (the pencil alone short of room)
+    // or none, each column no narrower than its title at the least readable size.
     function fit_line(records, with_actions) {
-        return with_actions ? root.fitted(records, root.actions_room, root.compact_actions) : root.fitted(records, 0)
+        return TableColumns.table_layout(records, with_actions ? root.actions_room : 0,
+                                         TableColumns.compact_actions_room(false, true), title_metrics)
     }
     readonly property bool stacked: root.table_lines.two_rows
-    // The layout of `records`, measured on the month's lines, each column no narrower than its
-    // title at the least readable size.
-    function fitted(records, actions, extra) {
-        return TableColumns.with_title_floors(TableColumns.layout(TableMeasure.measured(records, root.lines, title_metrics),
-                                                                  actions, extra), title_metrics)
-    }
     // A line's state by how much of its budget is spent.
     function state_text(line) {
         return line.overspent ? qsTr("Dépassé")
              : line.percent >= 100 ? qsTr("Limite atteinte")
              : line.percent >= 80 ? qsTr("À surveiller") : qsTr("Dans les limites")
     }
-    readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
     readonly property real visible_width: Math.max(root.width - 32, 50)
     readonly property real rows_width: TableLines.lines_width(root.table_lines, root.visible_width - 18)
     // The columns at the rows' width, computed once for the titles and every line.
@@ -128,11 +122,8 @@ Item {
         font.pixelSize: 12
         font.weight: 600
     }
-    TextMetrics {
+    EditLabelMetrics {
         id: edit_metrics
-        font.pixelSize: 13
-        font.weight: 600
-        text: qsTranslate("TableRowEditButton", "✎ Modifier")
     }
 
     CardShadow {
@@ -227,7 +218,6 @@ Item {
                         first_row.danger: line.model.overspent
                         first_row.show_edit: true
                         first_row.show_delete: true
-                        first_row.edit_label_room: root.edit_label_room
                         enabled: root.actions_enabled
                         onEdit: root.edit_line(line.model.id)
                         onRemove: root.delete_line(line.model.id, line.model.name)

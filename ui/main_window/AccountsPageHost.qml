@@ -57,9 +57,9 @@ AccountsPage {
     account_editor_opening_date: page.mw.account_editor_opening_date
     account_owner_choices: page.mw.account_owner_choices
     account_choices: page.mw.account_choices
-    reconciliation_amount_a: page.mw.reconciliation_amount_a
+    reconciliation_computed_balance_text: page.mw.reconciliation_amount_a
     reconciliation_statement_text: page.mw.reconciliation_statement_text
-    reconciliation_amount_b: page.mw.reconciliation_amount_b
+    reconciliation_difference_text: page.mw.reconciliation_amount_b
     reconciliation_balanced: page.mw.reconciliation_state
     history_loading: page.mw.account_history_loading
     history_failed: page.mw.account_history_failed
@@ -85,9 +85,9 @@ AccountsPage {
     balance_chart_labels: page.mw.balance_chart_labels
     balance_chart_loading: page.mw.balance_chart_loading
     balance_chart_partial: page.mw.balance_chart_flag
-    balance_chart_series_a: page.mw.balance_chart_series_a
-    balance_chart_series_c: page.mw.balance_chart_series_c
-    balance_chart_series_d: page.mw.balance_chart_series_d
+    balance_chart_time_axis: page.mw.balance_chart_series_a
+    balance_chart_bars: page.mw.balance_chart_series_c
+    balance_chart_amount_axis: page.mw.balance_chart_series_d
     balance_chart_zero_line: page.mw.balance_chart_zero_line
     balance_chart_start_text: page.mw.balance_chart_text_a
     balance_chart_end_text: page.mw.balance_chart_text_b

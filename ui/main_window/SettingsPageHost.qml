@@ -132,12 +132,12 @@ SettingsPage {
     persons_state: page.mw.persons_state
     import_accounts: page.mw.import_accounts
     import_error_text: BackendMessages.translate_backend_message(page.mw.import_error_text, UiLanguage.index)
-    import_column_choices_a: page.mw.import_column_choices_a
+    import_column_names: page.mw.import_column_choices_a
     import_status_text: BackendMessages.translate_backend_message(page.mw.import_status_text, UiLanguage.index)
     import_file_name: page.mw.import_file_name
     import_history: page.mw.import_history
     import_busy: page.mw.import_busy
-    import_column_choices_b: page.mw.import_column_choices_b
+    import_optional_column_names: page.mw.import_column_choices_b
     import_preview_rows: page.mw.import_preview_rows
     import_preview_state: page.mw.import_preview_state
     import_file_message: BackendMessages.translate_backend_message(page.mw.import_file_message, UiLanguage.index)

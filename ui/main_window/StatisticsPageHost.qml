@@ -37,26 +37,26 @@ StatisticsPage {
     onTrend_b_subcategory_indexChanged: page.mw.statistics_choice_e_index = page.trend_b_subcategory_index
 
     history_label_width: page.mw.statistics_history_label_width
-    history_series_a: page.mw.statistics_history_series_a
+    history_bars: page.mw.statistics_history_series_a
     history_current_period: page.mw.statistics_history_current_period
-    history_series_b: page.mw.statistics_history_series_b
+    history_month_labels: page.mw.statistics_history_series_b
     history_message: page.mw.statistics_history_status_text
     history_note_visible: page.mw.statistics_history_flag
-    history_series_c: page.mw.statistics_history_series_c
-    history_chart_width: page.mw.statistics_history_extent
+    history_value_ticks: page.mw.statistics_history_series_c
+    history_zero_y: page.mw.statistics_history_extent
     account_choices: page.mw.statistics_analysis_accounts
-    cash_series_a: page.mw.statistics_analysis_series_a
-    cash_series_b: page.mw.statistics_analysis_series_b
+    cash_date_axis: page.mw.statistics_analysis_series_a
+    cash_line: page.mw.statistics_analysis_series_b
     cash_change_text: page.mw.statistics_cash_change_text
     cash_closing_text: page.mw.statistics_cash_closing_text
     cash_loading: page.mw.statistics_analysis_state
     cash_status_text: page.mw.statistics_analysis_status_text
     cash_partial: page.mw.statistics_cash_flag
     cash_opened_text: page.mw.statistics_cash_opened_text
-    cash_series_c: page.mw.statistics_analysis_series_c
+    cash_markers: page.mw.statistics_analysis_series_c
     cash_opening_text: page.mw.statistics_cash_opening_text
-    cash_series_d: page.mw.statistics_analysis_series_d
-    cash_chart_width: page.mw.statistics_analysis_value_a
+    cash_value_axis: page.mw.statistics_analysis_series_d
+    cash_zero_y: page.mw.statistics_analysis_value_a
     currency_choices: page.mw.statistics_choices_a
     expense_breakdown_message: page.mw.statistics_mortgage_text_a
     expense_breakdown_rows: page.mw.statistics_mortgage_rows_a

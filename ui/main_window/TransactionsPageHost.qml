@@ -18,10 +18,10 @@ TransactionsPage {
     onEditor_busyChanged: page.mw.editor_busy = page.editor_busy
     Binding on editor_mode { value: page.mw.editor_mode }
     onEditor_modeChanged: page.mw.editor_mode = page.editor_mode
-    Binding on transaction_filter_a_index { value: page.mw.transaction_filter_a_index }
-    onTransaction_filter_a_indexChanged: page.mw.transaction_filter_a_index = page.transaction_filter_a_index
-    Binding on transaction_filter_b_index { value: page.mw.transaction_filter_b_index }
-    onTransaction_filter_b_indexChanged: page.mw.transaction_filter_b_index = page.transaction_filter_b_index
+    Binding on category_filter_index { value: page.mw.transaction_filter_a_index }
+    onCategory_filter_indexChanged: page.mw.transaction_filter_a_index = page.category_filter_index
+    Binding on subcategory_filter_index { value: page.mw.transaction_filter_b_index }
+    onSubcategory_filter_indexChanged: page.mw.transaction_filter_b_index = page.subcategory_filter_index
     Binding on mortgage_payment_category_index { value: page.mw.payment_correction_category_index }
     onMortgage_payment_category_indexChanged: page.mw.payment_correction_category_index = page.mortgage_payment_category_index
     Binding on mortgage_payment_insurance_text { value: page.mw.payment_correction_insurance_text }
@@ -32,8 +32,8 @@ TransactionsPage {
     onMortgage_payment_principal_textChanged: page.mw.payment_correction_principal_text = page.mortgage_payment_principal_text
     Binding on editor_account_index { value: page.mw.editor_account_index }
     onEditor_account_indexChanged: page.mw.editor_account_index = page.editor_account_index
-    Binding on transaction_editor_text_a { value: page.mw.transaction_editor_text_a }
-    onTransaction_editor_text_aChanged: page.mw.transaction_editor_text_a = page.transaction_editor_text_a
+    Binding on editor_amount { value: page.mw.transaction_editor_text_a }
+    onEditor_amountChanged: page.mw.transaction_editor_text_a = page.editor_amount
     Binding on editor_category_index { value: page.mw.editor_category_index }
     onEditor_category_indexChanged: page.mw.editor_category_index = page.editor_category_index
     Binding on editor_date { value: page.mw.editor_date }
@@ -80,8 +80,8 @@ TransactionsPage {
     editor_category_labels: page.mw.editor_category_labels
     editor_category_items: page.mw.editor_category_items
     transactions_export_notice: page.mw.export_message
-    transaction_filter_a: page.mw.transaction_filter_a
-    transaction_filter_b: page.mw.transaction_filter_b
+    category_filter_entries: page.mw.transaction_filter_a
+    subcategory_filter_entries: page.mw.transaction_filter_b
     transfer_asset_choices: page.mw.split_choices
     transactions_has_more: page.mw.transactions_total_count
     transactions_state: page.mw.transactions_state

@@ -104,7 +104,7 @@ Column {
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
-        text: root.editor.refusal_of(16)
+        text: root.editor.refusal_of(NetWorthRefusedFields.valuation_date)
     }
     Binding {
         target: new_valuation_date
@@ -124,7 +124,7 @@ Column {
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
-        text: root.editor.refusal_of(17)
+        text: root.editor.refusal_of(NetWorthRefusedFields.initial_value)
     }
     Text {
         text: qsTr("Historique des valorisations")

@@ -38,7 +38,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "liability_currency_row"
-        refusal: root.refusal_of(1)
+        refusal: root.refusal_of(NetWorthRefusedFields.currency)
         width: root.width
         label: qsTr("Devise")
         text: root.page.liability_currency
@@ -59,7 +59,7 @@ Column {
         spacing: 12
         LoanFormTextRow {
             objectName: "initial_amount_row"
-            refusal: root.refusal_of(2)
+            refusal: root.refusal_of(NetWorthRefusedFields.principal)
             width: root.width
             label: qsTr("Montant initial (facultatif)")
             placeholder: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"
@@ -68,7 +68,7 @@ Column {
         }
         LoanFormDateRow {
             objectName: "initial_date_row"
-            refusal: root.refusal_of(4)
+            refusal: root.refusal_of(NetWorthRefusedFields.start_date)
             width: root.width
             label: qsTr("Date de début (facultative)")
             text: root.page.loan_start_date
@@ -77,7 +77,7 @@ Column {
     }
     LoanFormChoiceRow {
         objectName: "linked_asset_row"
-        refusal: root.refusal_of(12)
+        refusal: root.refusal_of(NetWorthRefusedFields.linked_asset)
         width: root.width
         label: qsTr("Actif lié (facultatif)")
         choices: root.page.linked_asset_choices
@@ -115,6 +115,6 @@ Column {
         name: "owners_refusal"
         width: root.width
         pixel_size: 12
-        text: root.refusal_of(13)
+        text: root.refusal_of(NetWorthRefusedFields.owners)
     }
 }

@@ -146,7 +146,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "borrowed_principal_row"
-        refusal: form.refusal_of(2)
+        refusal: form.refusal_of(NetWorthRefusedFields.principal)
         visible: !form.revision_mode && !form.loan_under_way
         width: form.width
         label: qsTr("Capital emprunté")
@@ -159,7 +159,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "known_principal_row"
-        refusal: form.refusal_of(2)
+        refusal: form.refusal_of(NetWorthRefusedFields.principal)
         visible: !form.revision_mode && form.loan_under_way
         width: form.width
         label: qsTr("Capital initial connu (facultatif)")
@@ -169,7 +169,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "confirmed_outstanding_row"
-        refusal: form.refusal_of(3)
+        refusal: form.refusal_of(NetWorthRefusedFields.outstanding)
         visible: !form.revision_mode && form.loan_under_way
         width: form.width
         label: qsTr("Capital restant dû confirmé")
@@ -183,7 +183,7 @@ Column {
     LoanFormDateRow {
         objectName: "principal_reference_date_row"
         refusal_room_kept: true
-        refusal: form.refusal_of(4)
+        refusal: form.refusal_of(NetWorthRefusedFields.start_date)
         visible: !form.revision_mode && form.loan_under_way
         width: form.width
         label: qsTr("Date de référence du capital")
@@ -197,7 +197,7 @@ Column {
     LoanFormDateRow {
         objectName: "start_date_row"
         refusal_room_kept: true
-        refusal: form.refusal_of(4)
+        refusal: form.refusal_of(NetWorthRefusedFields.start_date)
         visible: !form.revision_mode && !form.loan_under_way
         width: form.width
         label: qsTr("Date de début du crédit")
@@ -211,7 +211,7 @@ Column {
     LoanFormDateRow {
         objectName: "change_effective_date_row"
         refusal_room_kept: true
-        refusal: form.refusal_of(7)
+        refusal: form.refusal_of(NetWorthRefusedFields.first_installment)
         visible: form.revision_mode
         width: form.width
         label: qsTr("Date d’effet de la modification")
@@ -251,7 +251,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "duration_row"
-        refusal: form.refusal_of(5)
+        refusal: form.refusal_of(NetWorthRefusedFields.duration)
         width: form.width
         label: form.revision_mode || form.loan_under_way ? qsTr("Durée restante") : qsTr("Durée du crédit")
         text: form.duration_text
@@ -275,7 +275,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "rate_row"
-        refusal: form.refusal_of(6)
+        refusal: form.refusal_of(NetWorthRefusedFields.rate)
         width: form.width
         label: qsTr("Taux annuel (%)")
         placeholder: RegionalFormat.locale_index === 1 ? "3.30" : "3,30"
@@ -289,7 +289,7 @@ Column {
     LoanFormDateRow {
         objectName: "first_installment_row"
         refusal_room_kept: true
-        refusal: form.refusal_of(7)
+        refusal: form.refusal_of(NetWorthRefusedFields.first_installment)
         visible: !form.revision_mode
         width: form.width
         label: form.loan_under_way ? qsTr("Prochaine échéance") : qsTr("Première échéance")
@@ -320,10 +320,12 @@ Column {
     }
     LoanFormTextRow {
         objectName: "insurance_value_row"
-        refusal: form.refusal_of(9)
-        visible: form.insurance_mode >= 1 && form.insurance_mode <= 3
+        refusal: form.refusal_of(NetWorthRefusedFields.insurance)
+        visible: form.insurance_mode >= LoanInsuranceKinds.monthly_amount
+                 && form.insurance_mode <= LoanInsuranceKinds.outstanding_rate
         width: form.width
-        label: form.insurance_mode === 1 ? qsTr("Assurance mensuelle") : qsTr("Taux annuel d’assurance (%)")
+        label: form.insurance_mode === LoanInsuranceKinds.monthly_amount ? qsTr("Assurance mensuelle")
+                                                                         : qsTr("Taux annuel d’assurance (%)")
         text: form.insurance_value_text
         field_enabled: form.inputs_enabled
         onEdited: (text) => {
@@ -333,8 +335,8 @@ Column {
     }
     LoanFormTextRow {
         objectName: "insurance_schedule_row"
-        refusal: form.refusal_of(9)
-        visible: form.insurance_mode === 4
+        refusal: form.refusal_of(NetWorthRefusedFields.insurance)
+        visible: form.insurance_mode === LoanInsuranceKinds.schedule
         width: form.width
         label: qsTr("Barème mensuel (montants séparés par ;)")
         text: form.insurance_schedule_text
@@ -351,7 +353,7 @@ Column {
     }
     LoanFormChoiceRow {
         objectName: "payment_account_row"
-        refusal: form.refusal_of(11)
+        refusal: form.refusal_of(NetWorthRefusedFields.account)
         width: form.width
         label: qsTr("Compte de prélèvement")
         choices: form.account_choices
@@ -366,7 +368,7 @@ Column {
     LoanFormTextRow {
         objectName: "payment_day_row"
         refusal_room_kept: true
-        refusal: form.refusal_of(8)
+        refusal: form.refusal_of(NetWorthRefusedFields.payment_day)
         width: form.width
         label: qsTr("Jour habituel de prélèvement")
         text: form.payment_day_text
@@ -400,7 +402,7 @@ Column {
     }
     LoanFormDateRow {
         objectName: "interest_start_row"
-        refusal: form.refusal_of(10)
+        refusal: form.refusal_of(NetWorthRefusedFields.first_period)
         visible: form.advanced_options_open && form.first_period_kind === 1
         width: form.width
         label: qsTr("Début du calcul des intérêts")
@@ -413,7 +415,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "first_interest_row"
-        refusal: form.refusal_of(10)
+        refusal: form.refusal_of(NetWorthRefusedFields.first_period)
         visible: form.advanced_options_open && form.first_period_kind === 2
         width: form.width
         label: qsTr("Intérêts de la première échéance")

@@ -89,7 +89,7 @@ Column {
         spacing: 12
         LoanFormDateRow {
             objectName: "outstanding_date_row"
-            refusal: root.refusal_of(16)
+            refusal: root.refusal_of(NetWorthRefusedFields.valuation_date)
             width: root.width
             label: qsTr("Date de valorisation")
             text: root.page.outstanding_date
@@ -97,7 +97,7 @@ Column {
         }
         LoanFormTextRow {
             objectName: "outstanding_amount_row"
-            refusal: root.refusal_of(3)
+            refusal: root.refusal_of(NetWorthRefusedFields.outstanding)
             width: root.width
             label: qsTr("Capital restant dû")
             placeholder: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"

@@ -27,9 +27,9 @@ Rectangle {
         y: 18
         width: close_button.x - 8 - title.x
         // The valuations' title names what the panel does; the asset's name stands in its table row.
-        text: root.mode === 1 ? qsTr("Nouvel actif")
-              : root.mode === 2 ? qsTr("Valorisation de l’actif")
-              : root.mode === 3 ? qsTr("Nouveau passif")
+        text: root.mode === NetWorthEditorModes.new_asset ? qsTr("Nouvel actif")
+              : root.mode === NetWorthEditorModes.asset ? qsTr("Valorisation de l’actif")
+              : root.mode === NetWorthEditorModes.new_liability ? qsTr("Nouveau passif")
               : root.page.loan_terms_loaded ? qsTr("Modifier le crédit immobilier") : qsTr("Capital restant dû")
         textFormat: Text.PlainText
         // A long title ("Bewertung des Vermögenswerts") goes onto a second line at its size
@@ -46,11 +46,11 @@ Rectangle {
         y: 12
         text: qsTr("Fermer")
         subtle: true
-        onClicked: root.page.editor_mode = 0
+        onClicked: root.page.editor_mode = NetWorthEditorModes.closed
     }
 
     // A refusal of a field stands in the slot under it, in the form; any other above the footer.
-    readonly property int refused_field: root.page.status_text !== "" ? root.page.refused_field : 0
+    readonly property int refused_field: root.page.status_text !== "" ? root.page.refused_field : NetWorthRefusedFields.none
     readonly property string refusal_shown: root.refused_field + " " + root.page.status_text
 
     function refusal_of(field) {
@@ -73,7 +73,7 @@ Rectangle {
     // The field a refusal names is brought into view with the refusal under it: its whole
     // row, or the slot under the owners.
     function show_refused_field() {
-        const slot = root.refused_field !== 0 ? root.refusal_slot(form) : null
+        const slot = root.refused_field !== NetWorthRefusedFields.none ? root.refusal_slot(form) : null
         root.refusal_placed = slot !== null
         if (!slot) return
         ScrollIntoView.arrange_up(slot, form)
@@ -81,8 +81,8 @@ Rectangle {
         if (slot.parent !== form && slot.parent.refusal !== undefined) ScrollIntoView.show(body.contentItem, slot.parent)
     }
     onRefusal_shownChanged: {
-        root.refusal_placed = root.refused_field !== 0
-        if (root.refused_field !== 0) refusal_shown_later.restart()
+        root.refusal_placed = root.refused_field !== NetWorthRefusedFields.none
+        if (root.refused_field !== NetWorthRefusedFields.none) refusal_shown_later.restart()
     }
     // Once the refusal's slot is filled and the form arranged: what it names is then placed.
     Timer {
@@ -131,7 +131,7 @@ Rectangle {
             // A new asset.
             NewAssetForm {
                 objectName: "new_asset_form"
-                visible: root.mode === 1
+                visible: root.mode === NetWorthEditorModes.new_asset
                 width: form.width
                 page: root.page
                 editor: root
@@ -140,7 +140,7 @@ Rectangle {
             // An asset's valuations and movements.
             AssetValuationsForm {
                 objectName: "asset_valuations_form"
-                visible: root.mode === 2
+                visible: root.mode === NetWorthEditorModes.asset
                 width: form.width
                 page: root.page
                 editor: root
@@ -149,13 +149,13 @@ Rectangle {
             // A new liability, then a stored liability or mortgage.
             LiabilityForm {
                 objectName: "liability_form"
-                visible: root.mode === 3
+                visible: root.mode === NetWorthEditorModes.new_liability
                 width: form.width
                 page: root.page
             }
             MortgageEditor {
                 objectName: "mortgage_editor"
-                visible: root.mode === 4
+                visible: root.mode === NetWorthEditorModes.liability
                 width: form.width
                 page: root.page
             }
@@ -176,23 +176,27 @@ Rectangle {
             objectName: "editor_action"
             width: footer.width
             // An archived mortgage's terms are shown only: nothing to save.
-            visible: root.mode === 1 || root.mode === 2 || root.mode === 3
-                     || (root.mode === 4 && !(root.page.loan_terms_loaded && root.page.loan_archived))
-            enabled: !((root.mode === 3 || root.mode === 4) ? root.page.liability_busy : root.page.asset_busy)
+            visible: root.mode === NetWorthEditorModes.new_asset || root.mode === NetWorthEditorModes.asset
+                     || root.mode === NetWorthEditorModes.new_liability
+                     || (root.mode === NetWorthEditorModes.liability
+                         && !(root.page.loan_terms_loaded && root.page.loan_archived))
+            enabled: !((root.mode === NetWorthEditorModes.new_liability || root.mode === NetWorthEditorModes.liability)
+                       ? root.page.liability_busy : root.page.asset_busy)
             primary: true
-            text: root.mode === 1 ? qsTr("Créer l’actif")
-                  : root.mode === 2 ? qsTr("Ajouter une valorisation")
-                  : root.mode === 3 ? (root.page.liability_busy ? qsTr("Enregistrement…") : qsTr("Créer le passif"))
+            text: root.mode === NetWorthEditorModes.new_asset ? qsTr("Créer l’actif")
+                  : root.mode === NetWorthEditorModes.asset ? qsTr("Ajouter une valorisation")
+                  : root.mode === NetWorthEditorModes.new_liability
+                    ? (root.page.liability_busy ? qsTr("Enregistrement…") : qsTr("Créer le passif"))
                   : root.page.loan_terms_loaded ? qsTr("Enregistrer le crédit") : qsTr("Ajouter une valorisation")
             onClicked: {
                 const page = root.page
-                if (root.mode === 1) {
+                if (root.mode === NetWorthEditorModes.new_asset) {
                     page.create_asset(page.asset_name, page.asset_kind_index, page.asset_currency,
                                       page.asset_acquisition_date, page.asset_acquisition_cost,
                                       page.asset_valuation_date, page.asset_initial_value)
-                } else if (root.mode === 2) {
+                } else if (root.mode === NetWorthEditorModes.asset) {
                     page.add_asset_valuation(page.editor_asset_id, page.valuation_date, page.valuation_value)
-                } else if (root.mode === 3) {
+                } else if (root.mode === NetWorthEditorModes.new_liability) {
                     // A mortgage is stored with the detailed terms it was previewed with.
                     if (page.liability_kind_index === 0) {
                         page.create_detailed_mortgage()
@@ -219,15 +223,15 @@ Rectangle {
             objectName: "item_actions"
             x: footer.width - width
             spacing: 8
-            visible: root.mode === 2 || root.mode === 4
+            visible: root.mode === NetWorthEditorModes.asset || root.mode === NetWorthEditorModes.liability
             Button {
                 objectName: "archive_item"
                 text: qsTr("Archiver")
                 subtle: true
                 // One archiving at a time, and a liability not while its terms are locked.
-                enabled: root.mode === 2 ? !root.page.asset_busy
+                enabled: root.mode === NetWorthEditorModes.asset ? !root.page.asset_busy
                                          : !(root.page.liability_busy || root.page.loan_archived)
-                onClicked: root.mode === 2 ? root.page.archive_asset(root.page.editor_asset_id)
+                onClicked: root.mode === NetWorthEditorModes.asset ? root.page.archive_asset(root.page.editor_asset_id)
                                            : root.page.archive_liability(root.page.editor_liability_id)
             }
             Button {
@@ -235,7 +239,7 @@ Rectangle {
                 text: qsTr("Supprimer")
                 danger: true
                 enabled: !root.page.liability_busy && !root.page.asset_busy && !root.page.loading
-                onClicked: root.page.ask_delete(root.mode === 2 ? 1 : 2)
+                onClicked: root.page.ask_delete(root.mode === NetWorthEditorModes.asset ? 1 : 2)
             }
         }
     }
@@ -247,7 +251,7 @@ Rectangle {
     FormKeys {
         modal: root.page.editor_over_page
         enter_enabled: true
-        onEscape_pressed: root.page.editor_mode = 0
+        onEscape_pressed: root.page.editor_mode = NetWorthEditorModes.closed
         onEnter_pressed: if (editor_action.visible && editor_action.enabled) editor_action.clicked()
     }
 }

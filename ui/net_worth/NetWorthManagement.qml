@@ -31,14 +31,15 @@ Item {
         // A money text with its currency already: the currency is written once.
         { title: qsTr("Valeur"), role: "value", width: 144, align: "right", second_row: true, metrics: body_metrics }
     ], root.page.assets, title_metrics)
-    readonly property var asset_columns: root.fitted_assets(root.asset_records, true)
+    // Room for the value-history button beside "Modifier", the pencil alone short of room.
+    readonly property real asset_actions: Math.max(136, TableColumns.actions_room(edit_metrics.room, true, false))
+    readonly property var asset_columns: TableColumns.table_layout(root.asset_records, root.asset_actions,
+                                                                   TableColumns.compact_actions_room(true, false),
+                                                                   title_metrics)
     // The rows' layouts on the card's width: one row an asset, or two where one cannot hold.
-    readonly property var asset_lines: TableLines.line_layouts(root.asset_records, root.fitted_assets, root.width)
-    // Room for the value-history button beside "Modifier".
-    function fitted_assets(records, with_actions) {
-        return root.fitted(records, with_actions ? Math.max(136, TableColumns.actions_room(root.edit_label_room, true, false)) : 0,
-                           TableColumns.actions_room(22, true, false))
-    }
+    readonly property var asset_lines: TableLines.table_lines(root.asset_records, root.asset_actions,
+                                                              TableColumns.compact_actions_room(true, false),
+                                                              title_metrics, root.width)
     // Liability, type, outstanding, monthly payment, expected end and the state of its
     // scheduled payment; the amounts stand at the right of their columns. Short of room the
     // types, then the names give way; the amounts, the end, the state and the actions never do.
@@ -62,21 +63,13 @@ Item {
         { title: qsTr("Échéance"), role: "status", width: 95, flex: 1, align: "center", second_row: true,
           metrics: body_metrics, two_lines: true }
     ], root.page.liabilities, title_metrics)
-    readonly property var liability_columns: root.fitted_liabilities(root.liability_records, true)
-    readonly property var liability_lines: TableLines.line_layouts(root.liability_records, root.fitted_liabilities,
-                                                                     root.width)
-    function fitted_liabilities(records, with_actions) {
-        return root.fitted(records, with_actions ? Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)) : 0,
-                           TableColumns.actions_room(22, false, false))
-    }
-    // The layout of `records` with an actions column of `actions` px (none for 0), the edit
-    // button the pencil alone in `compact` px short of room.
-    function fitted(records, actions, compact) {
-        return TableColumns.with_title_floors(TableColumns.layout(records, actions, actions > 0 ? {
-            compact_actions_width: Math.max(compact, TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        } : undefined), title_metrics)
-    }
-    readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
+    readonly property real liability_actions: Math.max(100, TableColumns.actions_room(edit_metrics.room, false, false))
+    readonly property var liability_columns: TableColumns.table_layout(root.liability_records, root.liability_actions,
+                                                                       TableColumns.compact_actions_room(false, false),
+                                                                       title_metrics)
+    readonly property var liability_lines: TableLines.table_lines(root.liability_records, root.liability_actions,
+                                                                  TableColumns.compact_actions_room(false, false),
+                                                                  title_metrics, root.width)
 
     FontMetrics {
         id: body_metrics
@@ -92,11 +85,8 @@ Item {
         font.pixelSize: 12
         font.weight: 600
     }
-    TextMetrics {
+    EditLabelMetrics {
         id: edit_metrics
-        font.pixelSize: 13
-        font.weight: 600
-        text: qsTranslate("TableRowEditButton", "✎ Modifier")
     }
 
     height: column.height
@@ -193,7 +183,6 @@ Item {
                             width: asset_sideways.table_width
                             lines: root.asset_lines
                             fits: asset_sideways.line_fits
-                            first_row.edit_label_room: root.edit_label_room
                             source: asset_row.model
                             first_row.show_edit: true
                             first_row.show_history: true
@@ -288,7 +277,6 @@ Item {
                             width: liability_sideways.table_width
                             lines: root.liability_lines
                             fits: liability_sideways.line_fits
-                            first_row.edit_label_room: root.edit_label_room
                             source: liability_row.model
                             first_row.show_edit: true
                             onEdit: root.page.open_liability(liability_row.model.id, liability_row.model.name,

@@ -175,7 +175,7 @@ Item {
     signal save_detailed_mortgage()
     signal open_asset_history(string asset_id)
 
-    readonly property bool editor_open: screen.tab_index === 1 && screen.editor_mode !== 0
+    readonly property bool editor_open: screen.tab_index === 1 && screen.editor_mode !== NetWorthEditorModes.closed
     readonly property real editor_width: screen.editor_open ? EditorPlacement.net_worth_editor_width : 0
     // Beside the open editor the tables keep the page less the editor's 390 px, the gap and
     // the scroll bar, unless either could not keep there its dates, amounts and actions with
@@ -197,15 +197,15 @@ Item {
         open: screen.editor_open
         opening: screen.editor_mode + " " + screen.editor_asset_id + " " + screen.editor_liability_id + " "
                  + screen.loan_terms_loaded
-        values: screen.editor_mode === 1
+        values: screen.editor_mode === NetWorthEditorModes.new_asset
                 ? [screen.asset_name, screen.asset_kind_index, screen.asset_currency, screen.asset_acquisition_date,
                    screen.asset_acquisition_cost, screen.asset_valuation_date, screen.asset_initial_value,
                    ListModels.field_values(screen.asset_owner_choices, ["selected"],
                                            screen.asset_owner_choices?.revision)]
                 // A valuation is its amount: its date alone records nothing, and stays for the
                 // next one once the amount is recorded.
-                : screen.editor_mode === 2 ? [screen.valuation_value]
-                : screen.editor_mode === 4 && !screen.loan_terms_loaded ? [screen.outstanding_amount]
+                : screen.editor_mode === NetWorthEditorModes.asset ? [screen.valuation_value]
+                : screen.editor_mode === NetWorthEditorModes.liability && !screen.loan_terms_loaded ? [screen.outstanding_amount]
                 : [screen.liability_kind_index, screen.liability_currency, screen.linked_asset_index,
                    ListModels.field_values(screen.liability_owner_choices, ["selected"],
                                            screen.liability_owner_choices?.revision),
@@ -222,30 +222,30 @@ Item {
     function open_new_asset() {
         editor_changes.request(() => {
             screen.open_editor()
-            screen.editor_mode = 1
+            screen.editor_mode = NetWorthEditorModes.new_asset
         })
     }
     function open_new_liability() {
         editor_changes.request(() => {
             screen.open_editor()
-            screen.editor_mode = 3
+            screen.editor_mode = NetWorthEditorModes.new_liability
         })
     }
     function open_asset_row(id) {
-        if (screen.editor_open && screen.editor_mode === 2 && screen.editor_asset_id === id) return
+        if (screen.editor_open && screen.editor_mode === NetWorthEditorModes.asset && screen.editor_asset_id === id) return
         editor_changes.request(() => {
             screen.tab_index = 1
             screen.open_asset(id)
         })
     }
     function open_liability(id, name, is_mortgage) {
-        if (screen.editor_open && screen.editor_mode === 4 && screen.editor_liability_id === id) return
+        if (screen.editor_open && screen.editor_mode === NetWorthEditorModes.liability && screen.editor_liability_id === id) return
         editor_changes.request(() => {
             screen.open_editor()
             screen.editor_liability_id = id
             screen.editor_item_name = name
             screen.editor_item_is_mortgage = is_mortgage
-            screen.editor_mode = 4
+            screen.editor_mode = NetWorthEditorModes.liability
             screen.load_mortgage(id)
         })
     }
@@ -289,7 +289,7 @@ Item {
                     selected: screen.tab_index === 0
                     onClicked: editor_changes.request(() => {
                         screen.tab_index = 0
-                        screen.editor_mode = 0
+                        screen.editor_mode = NetWorthEditorModes.closed
                     })
                 }
                 TabButton {
@@ -359,7 +359,7 @@ Item {
     EditorShade {
         visible: screen.editor_over_page
         anchors.fill: parent
-        onClicked_beside: editor_changes.request(() => screen.editor_mode = 0)
+        onClicked_beside: editor_changes.request(() => screen.editor_mode = NetWorthEditorModes.closed)
     }
 
     NetWorthEditor {

@@ -67,7 +67,7 @@ Column {
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
-        text: root.editor.refusal_of(1)
+        text: root.editor.refusal_of(NetWorthRefusedFields.currency)
     }
     Text { text: qsTr("Date d’acquisition (facultative)"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
     DateField {
@@ -83,7 +83,7 @@ Column {
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
-        text: root.editor.refusal_of(14)
+        text: root.editor.refusal_of(NetWorthRefusedFields.acquisition_date)
     }
     // A calendar pick writes the field itself; the page's value keeps following afterwards.
     Binding {
@@ -104,7 +104,7 @@ Column {
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
-        text: root.editor.refusal_of(15)
+        text: root.editor.refusal_of(NetWorthRefusedFields.acquisition_cost)
     }
     Text {
         objectName: "initial_valuation_heading"
@@ -129,7 +129,7 @@ Column {
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
-        text: root.editor.refusal_of(16)
+        text: root.editor.refusal_of(NetWorthRefusedFields.valuation_date)
     }
     Binding {
         target: initial_valuation_date
@@ -149,7 +149,7 @@ Column {
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
-        text: root.editor.refusal_of(17)
+        text: root.editor.refusal_of(NetWorthRefusedFields.initial_value)
     }
     Text { text: qsTr("Propriétaires"); textFormat: Text.PlainText; font.pixelSize: 12; color: Theme.text_muted }
     Repeater {

@@ -76,7 +76,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "borrowed_amount_row"
-        refusal: form.refusal_of(2)
+        refusal: form.refusal_of(NetWorthRefusedFields.principal)
         width: form.width
         label: qsTr("Montant emprunté")
         text: form.borrowed_amount_text
@@ -86,7 +86,7 @@ Column {
     }
     LoanFormDateRow {
         objectName: "start_date_row"
-        refusal: form.refusal_of(4)
+        refusal: form.refusal_of(NetWorthRefusedFields.start_date)
         width: form.width
         label: qsTr("Date de début")
         text: form.start_date_text
@@ -98,7 +98,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "duration_row"
-        refusal: form.refusal_of(5)
+        refusal: form.refusal_of(NetWorthRefusedFields.duration)
         width: form.width
         label: qsTr("Durée (mois)")
         text: form.duration_text
@@ -110,7 +110,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "rate_row"
-        refusal: form.refusal_of(6)
+        refusal: form.refusal_of(NetWorthRefusedFields.rate)
         width: form.width
         label: qsTr("Taux annuel (%) (facultatif)")
         placeholder: RegionalFormat.locale_index === 1 ? "1.45" : "1,45"
@@ -133,7 +133,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "outstanding_row"
-        refusal: form.refusal_of(3)
+        refusal: form.refusal_of(NetWorthRefusedFields.outstanding)
         width: form.width
         label: qsTr("Capital restant dû")
         text: form.outstanding_text
@@ -142,7 +142,7 @@ Column {
     }
     LoanFormDateRow {
         objectName: "valuation_date_row"
-        refusal: form.refusal_of(16)
+        refusal: form.refusal_of(NetWorthRefusedFields.valuation_date)
         width: form.width
         label: qsTr("Date de valorisation")
         text: form.valuation_date_text
@@ -156,7 +156,7 @@ Column {
     }
     LoanFormChoiceRow {
         objectName: "account_row"
-        refusal: form.refusal_of(11)
+        refusal: form.refusal_of(NetWorthRefusedFields.account)
         width: form.width
         label: qsTr("Compte de prélèvement")
         choices: form.account_choices
@@ -167,7 +167,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "monthly_payment_row"
-        refusal: form.refusal_of(18)
+        refusal: form.refusal_of(NetWorthRefusedFields.monthly_payment)
         width: form.width
         label: qsTr("Mensualité")
         text: form.monthly_payment_text
@@ -176,7 +176,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "payment_day_row"
-        refusal: form.refusal_of(8)
+        refusal: form.refusal_of(NetWorthRefusedFields.payment_day)
         width: form.width
         label: qsTr("Jour de prélèvement")
         text: form.payment_day_text

@@ -1,11 +1,7 @@
 import QtQuick
-import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
-import "../widgets/table_lines.js" as TableLines
 import "../widgets/list_models.js" as ListModels
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "list_position.js" as ListPosition
 import "list_tab_layout.js" as ListTabLayout
 
@@ -100,14 +96,8 @@ Item {
         { title: qsTr("Solde après opération"), role: "balance_after", width: 155, align: "right", second_row: true,
           metrics: body_metrics }
     ], root.entries, column_title_metrics)
-    readonly property var columns: root.fitted(root.column_records)
-    // The entries' layouts on the table's width (the card less its borders): one row an
-    // entry, or two where one cannot hold.
-    readonly property var lines: TableLines.line_layouts(root.column_records, root.fitted, root.width - 2)
-    // The layout of `records` (the table has no actions).
-    function fitted(records) {
-        return TableColumns.with_title_floors(TableColumns.layout(records, 0), column_title_metrics)
-    }
+    // The table's layout (it has no actions).
+    readonly property var columns: list.columns
 
     signal account_picked(int index)
     signal horizon_picked(int index)
@@ -219,48 +209,28 @@ Item {
         border.color: Theme.separator
         clip: true
 
-        ListView {
+        TableList {
             id: list
             x: 1
             y: 1
             width: parent.width - 2
+            // The whole card, less its borders.
             height: Math.max(parent.height - 2, 0)
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            // Only when the columns that never give way need more than the card has does the
-            // table scroll sideways.
-            contentWidth: TableLines.lines_width(root.lines, list.width)
-            // The columns at the lines' width, computed once for every line (the titles, beside the
-            // scroll bar, have their own).
-            readonly property var line_fits: TableLines.line_fits(root.lines, list.contentWidth)
-            flickableDirection: Flickable.AutoFlickDirection
-            QQC.ScrollBar.horizontal: QQC.ScrollBar {
-                policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-            }
+            records: root.column_records
+            header_metrics: column_title_metrics
+            header_name: "forecast_header"
+            // The titles, beside the scroll bar, lay out their own columns.
+            trailing_inset: 18
             Component.onCompleted: ListPosition.replace_model(list, root.entries)
-            QQC.ScrollBar.vertical: QQC.ScrollBar {
-                policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-            }
+
             // qmllint disable unqualified
-            // The titles stay at the list's top while its lines scroll under them.
-            headerPositioning: ListView.OverlayHeader
-            header: TableLineHeader {
-                id: held_titles
-                header_name: "forecast_header"
-                // Held over the lines that show while the page scrolls the whole list past its top.
-                transform: Translate { y: ScrollIntoView.held_titles_y(list, held_titles.height) }
-                z: 2
-                width: list.contentWidth
-                lines: root.lines
-                trailing_inset: 18
-            }
             delegate: TableLine {
                 id: row
                 required property int index
                 required property var model
                 row_name: "forecast_row_" + row.index
                 width: list.contentWidth
-                lines: root.lines
+                lines: list.lines
                 fits: list.line_fits
                 source: row.model
             }

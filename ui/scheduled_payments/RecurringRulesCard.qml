@@ -1,10 +1,7 @@
 import QtQuick
-import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
-import "../widgets/table_lines.js" as TableLines
 import "list_position.js" as ListPosition
 
 // The card of the recurring rules: its heading, the column header that scrolls away with
@@ -42,21 +39,9 @@ Rectangle {
     function status_text(rule) {
         return rule.active ? qsTr("Active") : qsTr("Inactive")
     }
-    // The "✎ Modifier" button at its natural width and its margins.
-    readonly property var columns: root.fitted(root.column_records, true)
-    // The rules' layouts on the list's width: one row a rule, or two where one cannot hold.
-    readonly property var lines: TableLines.line_layouts(root.column_records, root.fitted, root.width - 2)
-    // The layout of `records`, with the edit button (its pencil alone short of room) or none.
-    function fitted(records, with_actions) {
-        return TableColumns.with_title_floors(TableColumns.layout(records,
-            with_actions ? Math.max(100, TableColumns.actions_room(root.edit_label_room, false, false)) : 0, with_actions ? {
-                compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-            } : undefined), title_metrics)
-    }
-    // The heights of the header and of a rule's line, on one row or two.
-    readonly property real header_height: root.lines.two_rows ? 2 * 38 : 38
-    readonly property real line_height: root.lines.two_rows ? 2 * 42 : 42
-    readonly property real edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
+    // The table's layout with the "✎ Modifier" button at its natural width and its margins (its
+    // pencil alone short of room).
+    readonly property var columns: list.columns
 
     signal edit_rule(string rule_id)
     signal toggle_rule(string rule_id, bool active)
@@ -82,11 +67,8 @@ Rectangle {
         id: badge_metrics
         font.pixelSize: 12
     }
-    TextMetrics {
+    EditLabelMetrics {
         id: edit_metrics
-        font.pixelSize: 13
-        font.weight: 600
-        text: qsTranslate("TableRowEditButton", "✎ Modifier")
     }
     border.width: 1
     border.color: Theme.border
@@ -121,45 +103,20 @@ Rectangle {
         Accessible.name: text
     }
 
-    ListView {
+    TableList {
         id: list
         objectName: "rules_list"
         x: 1
         y: 48
         width: root.width - 2
-        // The header and as many whole rows as the card holds: no row shows cut in half at
-        // the card's foot (the rest scroll into view, row by row).
-        height: Math.min(Math.max(root.height - 49, 0), root.header_height
-                         + Math.max(1, Math.floor((root.height - 49 - root.header_height) / root.line_height)) * root.line_height)
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        // Only when the columns that never give way need more than the card has does the table
-        // scroll sideways.
-        contentWidth: TableLines.lines_width(root.lines, list.width)
-        // The columns at the lines' width, computed once for the titles and every line.
-        readonly property var line_fits: TableLines.line_fits(root.lines, list.contentWidth)
-        flickableDirection: Flickable.AutoFlickDirection
-        QQC.ScrollBar.horizontal: QQC.ScrollBar {
-            policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-        }
+        // The rest scroll into view, row by row.
+        room: root.height - 49
+        records: root.column_records
+        actions_width: Math.max(100, TableColumns.actions_room(edit_metrics.room, false, false))
+        compact_actions_width: TableColumns.compact_actions_room(false, false)
+        header_metrics: title_metrics
+        header_name: "rules_header"
         Component.onCompleted: ListPosition.replace_model(list, root.rules)
-        QQC.ScrollBar.vertical: QQC.ScrollBar {
-            policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-        }
-        // qmllint disable unqualified
-        // The titles stay at the list's top while its lines scroll under them.
-        headerPositioning: ListView.OverlayHeader
-        header: TableLineHeader {
-            id: held_titles
-            header_name: "rules_header"
-            // Held over the lines that show while the page scrolls the whole list past its top.
-            transform: Translate { y: ScrollIntoView.held_titles_y(list, held_titles.height) }
-            z: 2
-            width: list.contentWidth
-            lines: root.lines
-            fits: list.line_fits
-        }
-        // qmllint enable unqualified
 
         // qmllint disable unqualified
         delegate: TableLine {
@@ -168,10 +125,9 @@ Rectangle {
             required property var model
             row_name: "rule_row_" + row.index
             width: list.contentWidth
-            lines: root.lines
+            lines: list.lines
             fits: list.line_fits
             source: row.model
-            first_row.edit_label_room: root.edit_label_room
             first_row.status_badge_success: row.model.active
             first_row.status_badge_interactive: root.actions_enabled
             first_row.status_badge_tooltip: row.model.active ? qsTr("Désactiver la règle") : qsTr("Activer la règle")
@@ -199,7 +155,7 @@ Rectangle {
         objectName: "rules_empty"
         visible: list.count === 0
         x: 16
-        y: 48 + root.header_height + 10
+        y: 48 + list.header_height + 10
         width: root.width - 32
         text: qsTr("Aucune règle récurrente.")
         color: Theme.text_muted

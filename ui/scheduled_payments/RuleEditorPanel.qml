@@ -18,7 +18,8 @@ Rectangle {
     readonly property bool editing: root.screen.rule_editor_id !== ""
     readonly property bool transfer: root.screen.rule_editor_kind === 1
     // A refusal of a field stands in its slot under it; any other above the footer.
-    readonly property int refused_field: root.screen.status_text !== "" ? root.screen.rule_editor_refused_field : 0
+    readonly property int refused_field: root.screen.status_text !== ""
+                                         ? root.screen.rule_editor_refused_field : RuleRefusedFields.none
 
     function refusal_of(field) {
         return root.refused_field === field ? root.screen.status_text : ""
@@ -26,7 +27,9 @@ Rectangle {
 
     // The field a refusal names is brought into view with the refusal under it.
     function show_refused_field() {
-        const row = [null, destination_row, account_row, amount_row, start_row, end_row][root.refused_field]
+        const row = new Map([[RuleRefusedFields.destination, destination_row], [RuleRefusedFields.account, account_row],
+                             [RuleRefusedFields.amount, amount_row], [RuleRefusedFields.start, start_row],
+                             [RuleRefusedFields.end, end_row]]).get(root.refused_field)
         if (row) ScrollIntoView.show(scroll.contentItem, row)
     }
     readonly property string refusal_shown: root.refused_field + " " + root.screen.status_text
@@ -145,7 +148,7 @@ Rectangle {
                     name: "account_refusal"
                     Layout.preferredWidth: 310
                     pixel_size: 12
-                    text: root.refusal_of(2)
+                    text: root.refusal_of(RuleRefusedFields.account)
                 }
             }
             RuleField {
@@ -163,7 +166,7 @@ Rectangle {
                     name: "destination_refusal"
                     Layout.preferredWidth: 310
                     pixel_size: 12
-                    text: root.refusal_of(1)
+                    text: root.refusal_of(RuleRefusedFields.destination)
                 }
             }
             RuleField {
@@ -211,7 +214,7 @@ Rectangle {
                     name: "amount_refusal"
                     Layout.preferredWidth: 310
                     pixel_size: 12
-                    text: root.refusal_of(3)
+                    text: root.refusal_of(RuleRefusedFields.amount)
                 }
             }
             RuleField {
@@ -238,7 +241,7 @@ Rectangle {
                     name: "start_refusal"
                     Layout.preferredWidth: 310
                     pixel_size: 12
-                    text: root.refusal_of(4)
+                    text: root.refusal_of(RuleRefusedFields.start)
                 }
             }
             RuleField {
@@ -255,7 +258,7 @@ Rectangle {
                     name: "end_refusal"
                     Layout.preferredWidth: 310
                     pixel_size: 12
-                    text: root.refusal_of(5)
+                    text: root.refusal_of(RuleRefusedFields.end)
                 }
             }
             FormCheckBox {
@@ -283,7 +286,7 @@ Rectangle {
         y: root.separator_y - 12 - status.height
         width: 328
         padding: 0
-        text: root.refusal_of(0)
+        text: root.refusal_of(RuleRefusedFields.none)
     }
 
     Rectangle {

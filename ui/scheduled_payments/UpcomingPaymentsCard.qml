@@ -1,10 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/scroll_into_view.js" as ScrollIntoView
-import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
-import "../widgets/table_lines.js" as TableLines
 import "list_position.js" as ListPosition
 
 // The card of the past and coming payments over 90 days on each side of today: one row
@@ -38,22 +35,8 @@ Rectangle {
         { title: qsTr("Statut"), role: "status", badge: true, width: 112, align: "center", second_row: true,
           metrics: badge_metrics }
     ], root.payments, title_metrics)
-    // The post button, and room for "Aktionen" over it.
-    readonly property var columns: root.fitted(root.column_records, true)
-    // The payments' layouts on the list's width: one row a payment, or two where one cannot
-    // hold.
-    readonly property var lines: TableLines.line_layouts(root.column_records, root.fitted, root.width - 2)
-    // The layout of `records`, with the post action or none.
-    function fitted(records, with_actions) {
-        return TableColumns.with_title_floors(TableColumns.layout(records,
-            with_actions ? Math.max(72, root.title_room(qsTranslate("TableHeader", "Actions"))) : 0), title_metrics)
-    }
-    // The heights of the header and of a payment's line, on one row or two.
-    readonly property real header_height: root.lines.two_rows ? 2 * 38 : 38
-    readonly property real line_height: root.lines.two_rows ? 2 * 42 : 42
-    function title_room(title) {
-        return TableMeasure.title_room(title_metrics, title)
-    }
+    // The table's layout with the post button, and room for "Aktionen" over it.
+    readonly property var columns: list.columns
 
     signal post_occurrence(string rule_id, string date)
 
@@ -90,45 +73,19 @@ Rectangle {
         title: qsTr("Échéances passées et à venir · 90 jours")
     }
 
-    ListView {
+    TableList {
         id: list
         objectName: "payments_list"
         x: 1
         y: 48
         width: root.width - 2
-        // The header and as many whole rows as the card holds: no row shows cut in half at
-        // the card's foot (the rest scroll into view, row by row).
-        height: Math.min(Math.max(root.height - 49, 0), root.header_height
-                         + Math.max(1, Math.floor((root.height - 49 - root.header_height) / root.line_height)) * root.line_height)
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        // Only when the columns that never give way need more than the card has does the table
-        // scroll sideways.
-        contentWidth: TableLines.lines_width(root.lines, list.width)
-        // The columns at the lines' width, computed once for the titles and every line.
-        readonly property var line_fits: TableLines.line_fits(root.lines, list.contentWidth)
-        flickableDirection: Flickable.AutoFlickDirection
-        QQC.ScrollBar.horizontal: QQC.ScrollBar {
-            policy: list.contentWidth > list.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-        }
+        // The rest scroll into view, row by row.
+        room: root.height - 49
+        records: root.column_records
+        actions_width: Math.max(72, TableMeasure.title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
+        header_metrics: title_metrics
+        header_name: "payments_header"
         Component.onCompleted: ListPosition.replace_model(list, root.payments)
-        QQC.ScrollBar.vertical: QQC.ScrollBar {
-            policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-        }
-        // qmllint disable unqualified
-        // The titles stay at the list's top while its lines scroll under them.
-        headerPositioning: ListView.OverlayHeader
-        header: TableLineHeader {
-            id: held_titles
-            header_name: "payments_header"
-            // Held over the lines that show while the page scrolls the whole list past its top.
-            transform: Translate { y: ScrollIntoView.held_titles_y(list, held_titles.height) }
-            z: 2
-            width: list.contentWidth
-            lines: root.lines
-            fits: list.line_fits
-        }
-        // qmllint enable unqualified
 
         // qmllint disable unqualified
         delegate: TableLine {
@@ -137,7 +94,7 @@ Rectangle {
             required property var model
             row_name: "payment_row_" + row.index
             width: list.contentWidth
-            lines: root.lines
+            lines: list.lines
             fits: list.line_fits
             source: row.model
             // Paid, or counted as paid as planned: the badge says so in the paid colour; the
@@ -183,7 +140,7 @@ Rectangle {
         objectName: "payments_empty"
         visible: list.count === 0
         x: 16
-        y: 48 + root.header_height + 10
+        y: 48 + list.header_height + 10
         width: root.width - 32
         text: qsTr("Aucune échéance à venir.")
         color: Theme.text_muted

@@ -224,24 +224,24 @@ Item {
                 // The actions give way to the form they open.
                 readonly property bool form_section: true
                 spacing: 10
-                visible: section.open_password_mode === 0 && section.open_password_state_known
+                visible: section.open_password_mode === OpenPasswordModes.closed && section.open_password_state_known
                 Button {
                     objectName: "set_password_button"
                     visible: !section.open_password_enabled
                     text: qsTr("Définir un mot de passe")
-                    onClicked: section.open_form(1)
+                    onClicked: section.open_form(OpenPasswordModes.edit)
                 }
                 Button {
                     objectName: "change_password_button"
                     visible: section.open_password_enabled
                     text: qsTr("Modifier le mot de passe")
-                    onClicked: section.open_form(1)
+                    onClicked: section.open_form(OpenPasswordModes.edit)
                 }
                 Button {
                     objectName: "remove_password_button"
                     visible: section.open_password_enabled
                     text: qsTr("Supprimer le mot de passe")
-                    onClicked: section.open_form(2)
+                    onClicked: section.open_form(OpenPasswordModes.remove)
                 }
                 // What the last change did, beside the buttons that made it: nothing moves
                 // when it appears or goes.
@@ -259,7 +259,7 @@ Item {
             Loader {
                 id: password_panel
                 objectName: "password_panel"
-                active: section.open_password_mode !== 0
+                active: section.open_password_mode !== OpenPasswordModes.closed
                 visible: active
                 width: column.width
                 // The form opens at the end of the section: it is scrolled into view when

@@ -11,8 +11,8 @@ import "import_columns.js" as ImportColumns
 Column {
     id: root
 
-    property var import_column_choices_a: null
-    property var import_column_choices_b: null
+    property var import_column_names: null
+    property var import_optional_column_names: null
     property int import_amount_type_index: 0
     property int import_amount_column: 2
     property int import_debit_column: 2
@@ -141,7 +141,7 @@ Column {
             width: second_row.cells[0].width
             height: implicitHeight
             caption: qsTr("Date")
-            choices: root.import_column_choices_a
+            choices: root.import_column_names
             chosen: root.import_date_column
             onPicked: (index) => { root.import_date_column = index; root.options_changed() }
         }
@@ -153,7 +153,7 @@ Column {
             width: second_row.cells[1].width
             height: implicitHeight
             caption: qsTr("Libellé")
-            choices: root.import_column_choices_a
+            choices: root.import_column_names
             chosen: root.import_label_column
             onPicked: (index) => { root.import_label_column = index; root.options_changed() }
         }
@@ -178,7 +178,7 @@ Column {
             height: implicitHeight
             visible: second_row.signed
             caption: qsTr("Montant")
-            choices: root.import_column_choices_a
+            choices: root.import_column_names
             chosen: root.import_amount_column
             onPicked: (index) => { root.import_amount_column = index; root.options_changed() }
         }
@@ -191,7 +191,7 @@ Column {
             height: implicitHeight
             visible: !second_row.signed
             caption: qsTr("Débit")
-            choices: root.import_column_choices_a
+            choices: root.import_column_names
             chosen: root.import_debit_column
             onPicked: (index) => { root.import_debit_column = index; root.options_changed() }
         }
@@ -204,7 +204,7 @@ Column {
             height: implicitHeight
             visible: !second_row.signed
             caption: qsTr("Crédit")
-            choices: root.import_column_choices_a
+            choices: root.import_column_names
             chosen: root.import_credit_column
             onPicked: (index) => { root.import_credit_column = index; root.options_changed() }
         }
@@ -236,7 +236,7 @@ Column {
             width: third_row.cells[0].width
             height: implicitHeight
             caption: qsTr("Catégorie (facultative)")
-            choices: root.import_column_choices_b
+            choices: root.import_optional_column_names
             chosen: root.import_category_column
             onPicked: (index) => { root.import_category_column = index; root.options_changed() }
         }
@@ -248,7 +248,7 @@ Column {
             width: third_row.cells[1].width
             height: implicitHeight
             caption: qsTr("Référence (facultative)")
-            choices: root.import_column_choices_b
+            choices: root.import_optional_column_names
             chosen: root.import_reference_column
             onPicked: (index) => { root.import_reference_column = index; root.options_changed() }
         }

@@ -45,8 +45,8 @@ Rectangle {
     property bool import_busy: false
     property var import_history: null
     // The file's column names, then "Aucune" followed by them.
-    property var import_column_choices_a: null
-    property var import_column_choices_b: null
+    property var import_column_names: null
+    property var import_optional_column_names: null
 
     // Room left at the top of the scrolled content for the page's heading and tabs, which
     // scroll away with the section (`scrolled`: how far the section is scrolled).
@@ -205,8 +205,8 @@ Rectangle {
                     objectName: "mapping_form"
                     visible: root.import_file_name !== ""
                     width: import_card.inner_width
-                    import_column_choices_a: root.import_column_choices_a
-                    import_column_choices_b: root.import_column_choices_b
+                    import_column_names: root.import_column_names
+                    import_optional_column_names: root.import_optional_column_names
                     import_busy: root.import_busy
                     import_guessed_date_order: root.import_guessed_date_order
                     Binding on import_amount_type_index { value: root.import_amount_type_index }

@@ -13,8 +13,8 @@ Item {
 
     // The panel's column never grows past 420 px.
     readonly property real column_width: Math.min(root.width, 420)
-    readonly property bool edit_mode: root.host.open_password_mode === 1
-    readonly property bool remove_mode: root.host.open_password_mode === 2
+    readonly property bool edit_mode: root.host.open_password_mode === OpenPasswordModes.edit
+    readonly property bool remove_mode: root.host.open_password_mode === OpenPasswordModes.remove
     readonly property bool busy: root.host.open_password_busy
 
     implicitHeight: column.implicitHeight
@@ -107,7 +107,7 @@ Item {
                 text: qsTr("Annuler")
                 enabled: !root.busy
                 onClicked: {
-                    root.host.open_password_mode = 0
+                    root.host.open_password_mode = OpenPasswordModes.closed
                     root.host.open_password_error = 0
                     root.host.open_password_current_text = ""
                     root.host.open_password_new_text = ""

@@ -88,12 +88,12 @@ Rectangle {
     property bool persons_state: false
     property var import_accounts: null
     property string import_error_text: ""
-    property var import_column_choices_a: null
+    property var import_column_names: null
     property string import_status_text: ""
     property string import_file_name: ""
     property var import_history: null
     property bool import_busy: false
-    property var import_column_choices_b: null
+    property var import_optional_column_names: null
     property var import_preview_rows: null
     property bool import_preview_state: false
     property string import_file_message: ""
@@ -286,6 +286,31 @@ Rectangle {
                 height: 1
                 color: Theme.border_subtle
             }
+        }
+        AskingShade {
+            objectName: "page_top_shade"
+            anchors.fill: parent
+        }
+    }
+    // Under the section, its margin.
+    AskingShade {
+        objectName: "page_bottom_shade"
+        y: page.section_top + page.section_height
+        width: page.width
+        height: Math.max(0, page.height - y)
+    }
+
+    // While a section's editor asks its question over the section, the rest of the page (its
+    // heading, its tabs, the margin under the section) takes no click, as the side bar takes
+    // none: the answer comes first.
+    component AskingShade: Rectangle {
+        visible: UnsavedEdits.asking
+        color: Theme.scrim
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: (wheel) => wheel.accepted = true
         }
     }
 
@@ -505,8 +530,8 @@ Rectangle {
             import_preview_state: page.import_preview_state
             import_busy: page.import_busy
             import_history: page.import_history
-            import_column_choices_a: page.import_column_choices_a
-            import_column_choices_b: page.import_column_choices_b
+            import_column_names: page.import_column_names
+            import_optional_column_names: page.import_optional_column_names
             Binding on import_account_index { value: page.import_account_index }
             onImport_account_indexChanged: page.import_account_index = import_account_index
             Binding on import_amount_type_index { value: page.import_amount_type_index }

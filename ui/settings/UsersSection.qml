@@ -39,6 +39,16 @@ Item {
     readonly property real column_width: section.panel_shown && !section.editor_over_page
                                          ? Math.max(section.width - EditorPlacement.editor_gap - section.panel_width, 0) : section.width
 
+    // What the add-user form holds that is not saved: "Ajouter un utilisateur" again (an empty
+    // form) and the shade around the form lying over the list ask before dropping a typed name.
+    EditorChanges {
+        id: editor_changes
+        objectName: "editor_changes"
+        name: "users"
+        open: section.panel_shown
+        values: [section.new_person_name]
+    }
+
     Column {
         id: column
         objectName: "users_column"
@@ -116,7 +126,10 @@ Item {
             // qmllint disable unqualified
             sourceComponent: UsersList {
                 persons: section.persons
-                onAdd_requested: section.add_person_form_open = true
+                onAdd_requested: editor_changes.request(() => {
+                    section.new_person_name = ""
+                    section.add_person_form_open = true
+                })
                 onDelete_requested: (person_id) => section.pending_delete_id = person_id
             }
             // qmllint enable unqualified
@@ -128,6 +141,7 @@ Item {
         x: -24
         width: section.width + 48
         height: section.height
+        onClicked_beside: editor_changes.request(() => section.add_person_form_open = false)
     }
 
     Loader {
@@ -167,5 +181,13 @@ Item {
             }
         }
         // qmllint enable unqualified
+    }
+
+    // Over the section and its margins.
+    UnsavedChangesLoader {
+        changes: editor_changes
+        x: -24
+        width: section.width + 48
+        height: section.height
     }
 }

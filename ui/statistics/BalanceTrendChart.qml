@@ -16,7 +16,7 @@ Item {
     readonly property real axis_width: Math.max(chart.statistics_page.history_label_width, 72)
     readonly property real plot_width: Math.max(0, chart.width - chart.axis_width - 10)
     readonly property real band: chart.height - 30
-    readonly property int bar_count: ListModels.row_count(chart.statistics_page.history_series_a)
+    readonly property int bar_count: ListModels.row_count(chart.statistics_page.history_bars)
 
     function y_of(value) {
         return 8 + chart.band * value / 1000
@@ -30,7 +30,7 @@ Item {
     // bound-component pragma that would let it breaks Loader on Qt 6.4).
     // qmllint disable unqualified
     Repeater {
-        model: chart.statistics_page.history_series_c
+        model: chart.statistics_page.history_value_ticks
         delegate: Text {
             required property var model
             objectName: "balance_tick_label"
@@ -62,7 +62,7 @@ Item {
         height: chart.height
 
         Repeater {
-            model: chart.statistics_page.history_series_c
+            model: chart.statistics_page.history_value_ticks
             delegate: Rectangle {
                 required property var model
                 objectName: "balance_grid_line"
@@ -76,13 +76,13 @@ Item {
         Rectangle {
             objectName: "balance_zero_line"
             x: 0
-            y: chart.y_of(chart.statistics_page.history_chart_width)
+            y: chart.y_of(chart.statistics_page.history_zero_y)
             width: plot.width
             height: 2
             color: Theme.border
         }
         Repeater {
-            model: chart.statistics_page.history_series_a
+            model: chart.statistics_page.history_bars
             delegate: Item {
                 id: bar
                 required property int index
@@ -126,14 +126,14 @@ Item {
             active: chart.statistics_page.balance_hover_index >= 0
                     && chart.statistics_page.balance_hover_index < chart.bar_count
             sourceComponent: BalanceTrendTooltip {
-                month: ListModels.row_at(chart.statistics_page.history_series_a,
+                month: ListModels.row_at(chart.statistics_page.history_bars,
                                          chart.statistics_page.balance_hover_index)
                 plot_width: plot.width
                 chart_height: chart.height
             }
         }
         Repeater {
-            model: chart.statistics_page.history_series_b
+            model: chart.statistics_page.history_month_labels
             delegate: Text {
                 required property var model
                 objectName: "balance_month_label"

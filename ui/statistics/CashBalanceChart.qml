@@ -15,7 +15,7 @@ Item {
     readonly property real label_width: Math.max(72, Math.ceil(widest.width))
     readonly property real plot_width: chart.width - chart.label_width - 10
     readonly property real plot_height: chart.height - 30
-    readonly property int zero_y: chart.statistics_page.cash_chart_width
+    readonly property int zero_y: chart.statistics_page.cash_zero_y
 
     function inset(value) {
         return (30 + 0.94 * value) * chart.plot_width / 1000
@@ -27,7 +27,7 @@ Item {
         visible: false
         width: childrenRect.width
         Repeater {
-            model: chart.statistics_page.cash_series_d
+            model: chart.statistics_page.cash_value_axis
             delegate: Text {
                 required property var model
                 text: String(model.text)
@@ -50,7 +50,7 @@ Item {
         height: chart.plot_height
 
         Repeater {
-            model: chart.statistics_page.cash_series_d
+            model: chart.statistics_page.cash_value_axis
             delegate: Rectangle {
                 required property var model
                 objectName: "cash_grid_line"
@@ -76,13 +76,13 @@ Item {
             y: 0
             width: plot.width
             height: plot.height
-            bars: chart.statistics_page.cash_series_c
+            bars: chart.statistics_page.cash_markers
             zero_position: chart.zero_y >= 0 ? chart.zero_y : 1000
             bar_color: Theme.success
             inset_x: true
         }
         Repeater {
-            model: chart.statistics_page.cash_series_a
+            model: chart.statistics_page.cash_date_axis
             delegate: Text {
                 required property var model
                 objectName: "cash_date_label"
@@ -102,7 +102,7 @@ Item {
         }
     }
     Repeater {
-        model: chart.statistics_page.cash_series_d
+        model: chart.statistics_page.cash_value_axis
         delegate: Text {
             required property var model
             objectName: "cash_amount_label"

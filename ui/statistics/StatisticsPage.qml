@@ -19,11 +19,11 @@ Item {
     // Balance trend card
     property int history_period_index: 2
     property string history_message: ""
-    property var history_series_a: null
-    property var history_series_b: null
-    property var history_series_c: null
+    property var history_bars: null
+    property var history_month_labels: null
+    property var history_value_ticks: null
     property int history_label_width: 72
-    property int history_chart_width: 500
+    property int history_zero_y: 500
     property bool history_current_period: false
     property bool history_note_visible: false
 
@@ -42,11 +42,11 @@ Item {
     property int cash_period_index: 2
     property bool cash_loading: false
     property string cash_status_text: ""
-    property var cash_series_a: null
-    property var cash_series_b: null
-    property var cash_series_c: null
-    property var cash_series_d: null
-    property int cash_chart_width: -1
+    property var cash_date_axis: null
+    property var cash_line: null
+    property var cash_markers: null
+    property var cash_value_axis: null
+    property int cash_zero_y: -1
     property string cash_opening_text: ""
     property string cash_closing_text: ""
     property string cash_change_text: ""

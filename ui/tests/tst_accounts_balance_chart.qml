@@ -171,9 +171,9 @@ Item {
             const page = createTemporaryObject(page_component, scene, Object.assign({
                 accounts: list([{ name: "Joint", balance_text: "1,00", balance_money: "1,00 €", currency: "EUR", balance_sign: 1, account_type: 0,
                                   type_label: "Courant", owners_text: "Ann", reconciliation_gap_date: "" }]),
-                balance_chart_series_c: ticks([["100,00 €", 0, 500], ["200,00 €", 1000, 0]]),
-                balance_chart_series_d: values([["0,00 €", 1000], ["100,00 €", 500], ["200,00 €", 0]]),
-                balance_chart_series_a: values([["01/26", 0], ["02/26", 1000]]),
+                balance_chart_bars: ticks([["100,00 €", 0, 500], ["200,00 €", 1000, 0]]),
+                balance_chart_amount_axis: values([["0,00 €", 1000], ["100,00 €", 500], ["200,00 €", 0]]),
+                balance_chart_time_axis: values([["01/26", 0], ["02/26", 1000]]),
             }, properties || {}))
             verify(page)
             return page

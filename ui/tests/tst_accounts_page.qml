@@ -577,15 +577,15 @@ Item {
             compare(findChild(page, "confirm_button").enabled, false)
             mouseClick(findChild(page, "compute_button"))
             compare(Array.from(checks.signalArguments[0]), ["28/02/2026", 1, "-120,50"])
-            page.reconciliation_amount_a = "−120,50 €"
-            page.reconciliation_amount_b = "0,00 €"
+            page.reconciliation_computed_balance_text = "−120,50 €"
+            page.reconciliation_difference_text = "0,00 €"
             page.reconciliation_balanced = true
             compare(findChild(page, "confirm_button").enabled, true)
             same_colour(findChild(page, "difference_line").color, Theme.success, "a balanced statement")
             mouseClick(findChild(page, "confirm_button"))
             compare(Array.from(records.signalArguments[0]), ["28/02/2026", 1, "-120,50"])
             page.reconciliation_balanced = false
-            page.reconciliation_amount_b = "5,00 €"
+            page.reconciliation_difference_text = "5,00 €"
             compare(findChild(page, "difference_notice").visible, true)
             // The editor takes the panel's place.
             page.account_editor_open = true
@@ -633,8 +633,8 @@ Item {
             const page = make({ accounts: three_accounts, width: data.width, height: data.height,
                                 reconciliation_open: true, account_choices: ["Joint", "Card", "Swiss"],
                                 reconciliation_date_text: "28/02/2026", reconciliation_balance_text: "-120,50",
-                                reconciliation_amount_a: "−120,50 €", reconciliation_statement_text: "−125,50 €",
-                                reconciliation_amount_b: "5,00 €" })
+                                reconciliation_computed_balance_text: "−120,50 €", reconciliation_statement_text: "−125,50 €",
+                                reconciliation_difference_text: "5,00 €" })
             waitForRendering(page)
             const loader = findChild(page, "reconciliation_panel")
             const panel = loader.item

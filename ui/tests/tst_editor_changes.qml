@@ -45,8 +45,8 @@ Item {
         TransactionsPage {
             transactions: transaction_rows
             transaction_filter_accounts: ["Tous les comptes", "Courant"]
-            transaction_filter_a: ["Toutes les catégories"]
-            transaction_filter_b: ["Toutes les sous-catégories"]
+            category_filter_entries: ["Toutes les catégories"]
+            subcategory_filter_entries: ["Toutes les sous-catégories"]
             editor_account_labels: ["Courant", "Épargne"]
             editor_category_labels: ["Aucune catégorie", "Alimentation"]
             editor_category_items: [{ text: "Alimentation", value: 1, is_header: false }]
@@ -90,7 +90,7 @@ Item {
             const pages = [
                 { name: "transactions", component: transactions_component, open_signal: "edit_transaction",
                   open: { editor_mode: 1, editor_transaction_id: "t-0", transaction_editor_text_b: "Boulangerie 0" },
-                  type: { transaction_editor_text_a: "42,00" }, row: "transaction_row_1", other: "t-1",
+                  type: { editor_amount: "42,00" }, row: "transaction_row_1", other: "t-1",
                   shown: "editor_mode", shown_open: 1, shown_closed: 0 },
                 { name: "accounts", component: accounts_component, open_signal: "edit_account",
                   open: { account_editor_open: true, account_editor_id: "a-0", account_editor_name: "Compte 0" },
@@ -202,7 +202,7 @@ Item {
             const page = createTemporaryObject(transactions_component, scene,
                                                { width: 1280, height: 720, editor_mode: 1, editor_transaction_id: "t-0" })
             settle(page)
-            page.transaction_editor_text_a = "42,00"
+            page.editor_amount = "42,00"
             page.open_new(false)
             settle(page)
             const question = findChild(page, "unsaved_question_loader").item

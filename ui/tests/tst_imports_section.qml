@@ -56,8 +56,8 @@ Item {
 
         function with_file(extra) {
             const given = { import_file_name: "relevé.csv",
-                            import_column_choices_a: ["Date", "Libellé", "Débit", "Crédit"],
-                            import_column_choices_b: ["Aucune", "Date", "Libellé", "Débit", "Crédit"] }
+                            import_column_names: ["Date", "Libellé", "Débit", "Crédit"],
+                            import_optional_column_names: ["Aucune", "Date", "Libellé", "Débit", "Crédit"] }
             for (const key in extra) given[key] = extra[key]
             return make(given)
         }
@@ -518,8 +518,8 @@ Item {
             compare(date_box.displayText, "Libellé")
             compare(box(form, "category_column_choice").displayText, "Libellé")
             // A new file's lists: the window's indexes are applied again.
-            section.import_column_choices_a = ["Jour", "Texte", "Somme"]
-            section.import_column_choices_b = ["Aucune", "Jour", "Texte", "Somme"]
+            section.import_column_names = ["Jour", "Texte", "Somme"]
+            section.import_optional_column_names = ["Aucune", "Jour", "Texte", "Somme"]
             compare(date_box.currentIndex, 1)
             compare(date_box.displayText, "Texte")
             compare(box(form, "label_column_choice").displayText, "Jour")
@@ -527,7 +527,7 @@ Item {
             // Debit 2 and credit 3 on a two-column file: the credit shows nothing, and nothing is written back.
             section.import_amount_type_index = 1
             section.import_credit_column = 3
-            section.import_column_choices_a = ["Jour", "Somme"]
+            section.import_column_names = ["Jour", "Somme"]
             compare(box(form, "credit_column_choice").displayText, "")
             compare(section.import_credit_column, 3)
         }

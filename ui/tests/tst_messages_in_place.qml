@@ -63,8 +63,8 @@ Item {
         TransactionsPage {
             transactions: transaction_rows
             transaction_filter_accounts: ["Tous les comptes", "Courant"]
-            transaction_filter_a: ["Toutes les catégories"]
-            transaction_filter_b: ["Toutes les sous-catégories"]
+            category_filter_entries: ["Toutes les catégories"]
+            subcategory_filter_entries: ["Toutes les sous-catégories"]
         }
     }
 
@@ -142,8 +142,8 @@ Item {
         SettingsPage {
             persons: person_rows
             import_accounts: ["Courant (EUR)"]
-            import_column_choices_a: ["Colonne 1", "Colonne 2", "Colonne 3", "Colonne 4"]
-            import_column_choices_b: ["Aucune", "Colonne 1", "Colonne 2", "Colonne 3"]
+            import_column_names: ["Colonne 1", "Colonne 2", "Colonne 3", "Colonne 4"]
+            import_optional_column_names: ["Aucune", "Colonne 1", "Colonne 2", "Colonne 3"]
             category_rule_choices: ["Alimentation", "Logement"]
         }
     }

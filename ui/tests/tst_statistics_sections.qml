@@ -50,11 +50,11 @@ Item {
         function make(properties) {
             const defaults = {
                 width: 1200, height: 1880,
-                history_series_a: list([month(250, 300, 500, true, "+200,00 €"),
+                history_bars: list([month(250, 300, 500, true, "+200,00 €"),
                                         month(750, 500, 800, false, "−300,00 €")]),
-                history_series_b: list([value("01/26", 250), value("02/26", 750)]),
-                history_series_c: list([value("400,00 €", 80), value("0,00 €", 500), value("−400,00 €", 920)]),
-                history_chart_width: 500,
+                history_month_labels: list([value("01/26", 250), value("02/26", 750)]),
+                history_value_ticks: list([value("400,00 €", 80), value("0,00 €", 500), value("−400,00 €", 920)]),
+                history_zero_y: 500,
             }
             for (const key in properties) {
                 defaults[key] = properties[key]
@@ -165,7 +165,7 @@ Item {
             ]
         }
         function test_balance_tooltip_stays_inside_the_plot(data) {
-            const page = make({ width: 1000, history_series_a: list([month(data.center, data.top, 500, true)]) })
+            const page = make({ width: 1000, history_bars: list([month(data.center, data.top, 500, true)]) })
             const chart = chart_of(page)
             const bar = findChild(chart, "balance_bar_0")
             mouseMove(bar, bar.width / 2, bar.height / 2)
@@ -186,7 +186,7 @@ Item {
             // A reload drops the chart under the resting pointer and makes a new one.
             page.history_message = "Actualisation…"
             verify(!findChild(page, "balance_chart_slot").item)
-            page.history_series_a = list([month(500, 300, 500, true)])
+            page.history_bars = list([month(500, 300, 500, true)])
             page.history_message = ""
             verify(chart_of(page))
             compare(page.balance_hover_index, -1)
@@ -251,10 +251,10 @@ Item {
         // The cash card: a negative account's balances hang red from a zero line near the top.
         function cash(properties) {
             const defaults = {
-                cash_series_c: list([tick("−50,00 €", 0, 300), tick("−200,00 €", 500, 900), tick("−120,00 €", 1000, 650)]),
-                cash_series_d: list([value("−200,00 €", 1000), value("−100,00 €", 500), value("0,00 €", 0)]),
-                cash_series_a: list([value("01/26", 0), value("06/26", 500), value("12/26", 1000)]),
-                cash_chart_width: 0,
+                cash_markers: list([tick("−50,00 €", 0, 300), tick("−200,00 €", 500, 900), tick("−120,00 €", 1000, 650)]),
+                cash_value_axis: list([value("−200,00 €", 1000), value("−100,00 €", 500), value("0,00 €", 0)]),
+                cash_date_axis: list([value("01/26", 0), value("06/26", 500), value("12/26", 1000)]),
+                cash_zero_y: 0,
                 cash_opening_text: "−50,00 €", cash_closing_text: "−120,00 €", cash_change_text: "−70,00 €",
             }
             for (const key in properties) {
@@ -310,7 +310,7 @@ Item {
 
         function test_cash_amount_labels_are_never_cut() {
             const long_amount = "−12 345 678,90 €"
-            const page = cash({ width: 869, cash_series_d: list([value(long_amount, 1000), value("0,00 €", 0)]) })
+            const page = cash({ width: 869, cash_value_axis: list([value(long_amount, 1000), value("0,00 €", 0)]) })
             const chart = cash_chart_of(page)
             const label = findChild(chart, "cash_amount_label")
             verify(label.implicitWidth > 72)
@@ -320,10 +320,10 @@ Item {
         }
 
         function test_cash_zero_line_within_the_range() {
-            const page = cash({ cash_chart_width: 600 })
+            const page = cash({ cash_zero_y: 600 })
             const plot = findChild(cash_chart_of(page), "cash_plot")
             fuzzyCompare(findChild(plot, "cash_zero_line").y, plot.height * 0.6, 1e-6)
-            page.cash_chart_width = -1
+            page.cash_zero_y = -1
             verify(!findChild(plot, "cash_zero_line").visible)
             compare(findChild(plot, "cash_canvas").zero_position, 1000)
         }

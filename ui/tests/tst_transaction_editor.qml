@@ -237,7 +237,7 @@ Item {
 
         function test_save_sends_the_fields_in_the_windows_order() {
             const page = make({ editor_mode: 1, editor_account_index: 1, editor_is_credit: 1,
-                                transaction_editor_text_a: "12,50", transaction_editor_text_b: "Pain",
+                                editor_amount: "12,50", transaction_editor_text_b: "Pain",
                                 editor_category_index: 2, editor_status_index: 1, planned_provenance_choice: 2,
                                 occurrence_index: 3 })
             const saves = spy(page, "save_transaction")
@@ -385,10 +385,10 @@ Item {
             amount.forceActiveFocus()
             keyClick(Qt.Key_1)
             keyClick(Qt.Key_2)
-            compare(page.transaction_editor_text_a, "12")
+            compare(page.editor_amount, "12")
             compare(amounts.count, 2)
             compare(amounts.signalArguments[1][0], "12")
-            page.transaction_editor_text_a = "5"
+            page.editor_amount = "5"
             compare(amount.text, "5")
             compare(amounts.count, 2)
             findChild(form, "label_field").forceActiveFocus()
@@ -676,7 +676,7 @@ Item {
             ]
         }
         function test_the_editors_keys(data) {
-            const page = make({ editor_mode: data.mode, transaction_editor_text_a: "12,50", transfer_amount: "40",
+            const page = make({ editor_mode: data.mode, editor_amount: "12,50", transfer_amount: "40",
                                 transfer_destination_index: 0 })
             const saves = spy(page, "save_transaction")
             const transfers = spy(page, "save_transfer")
@@ -725,7 +725,7 @@ Item {
         // Return in the date of the occurrence search looks for the occurrences, as the button
         // under it does: the transaction is not saved.
         function test_return_in_the_occurrence_date_runs_the_search() {
-            const page = make({ editor_mode: 1, editor_transaction_id: "t", transaction_editor_text_a: "12,50",
+            const page = make({ editor_mode: 1, editor_transaction_id: "t", editor_amount: "12,50",
                                 editor_status_index: 1, planned_provenance_choice: 2 })
             const saves = spy(page, "save_transaction")
             const finds = spy(page, "find_occurrences")

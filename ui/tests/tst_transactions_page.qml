@@ -56,8 +56,8 @@ Item {
             width: 1000
             height: 700
             transaction_filter_accounts: ["Tous les comptes", "Courant", "Épargne"]
-            transaction_filter_a: ["Toutes les catégories", "Alimentation"]
-            transaction_filter_b: ["Toutes les sous-catégories"]
+            category_filter_entries: ["Toutes les catégories", "Alimentation"]
+            subcategory_filter_entries: ["Toutes les sous-catégories"]
         }
     }
 
@@ -302,7 +302,7 @@ Item {
             compare(card.title, "Aucun résultat")
             compare(card.message, "")
             page.account_filter_index = 0
-            page.transaction_filter_a_index = 1
+            page.category_filter_index = 1
             compare(card.title, "Aucun résultat")
         }
 
@@ -347,19 +347,19 @@ Item {
         }
 
         function test_filter_writes_its_index_before_raising() {
-            const page = make({ transaction_filter_b: ["Toutes les sous-catégories", "Pain"] })
+            const page = make({ subcategory_filter_entries: ["Toutes les sous-catégories", "Pain"] })
             const category = findChild(page, "category_filter")
             const sub = findChild(page, "subcategory_filter")
             verify(!sub.enabled)
             let seen = -1
-            page.set_transactions_filter.connect((index) => seen = page.transaction_filter_a_index)
+            page.set_transactions_filter.connect((index) => seen = page.category_filter_index)
             category.activated(1)
-            compare(page.transaction_filter_a_index, 1)
+            compare(page.category_filter_index, 1)
             compare(seen, 1)
             verify(sub.enabled)
             const refreshes = spy(page, "refresh_transactions")
             sub.activated(1)
-            compare(page.transaction_filter_b_index, 1)
+            compare(page.subcategory_filter_index, 1)
             compare(refreshes.count, 1)
             const accounts = spy(page, "set_transactions_account_filter")
             findChild(page, "account_filter").activated(2)

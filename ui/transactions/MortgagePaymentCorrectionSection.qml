@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "labelled_text.js" as LabelledText
 
 // The correction of a posted loan payment: which loan, date and account it belongs to,
@@ -21,6 +22,34 @@ Flickable {
     QQC.ScrollBar.vertical: QQC.ScrollBar {
         objectName: "vertical_bar"
         policy: root.contentHeight > root.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+    }
+
+    // A refusal of the split stands under the part it names (a refused save of the amounts
+    // under the principal): that part is brought into view with it.
+    function refusal_of(field) {
+        return root.page.transactions_refused_field === field ? root.page.transactions_status_text : ""
+    }
+    readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
+
+    function show_refused_field() {
+        const rows = [[principal_refusal, principal_row], [interest_refusal, interest_row],
+                      [insurance_refusal, insurance_row]]
+        for (const [refusal, row] of rows) {
+            if (refusal.text !== "") {
+                ScrollIntoView.arrange_up(refusal, root)
+                ScrollIntoView.show(root, refusal)
+                ScrollIntoView.show(root, row)
+                return
+            }
+        }
+    }
+
+    onRefusal_shownChanged: refusal_shown_later.restart()
+    // Once the refusal's slot is filled and the section arranged: what it names is then placed.
+    Timer {
+        id: refusal_shown_later
+        interval: 0
+        onTriggered: root.show_refused_field()
     }
 
     function split_changed() {
@@ -94,6 +123,7 @@ Flickable {
             }
         }
         EditorField {
+            id: principal_row
             label: qsTr("Capital remboursé")
 
             EditorLineEdit {
@@ -104,8 +134,21 @@ Flickable {
                     root.split_changed()
                 }
             }
+
+            // No room until the first refusal, then kept while one shows.
+            MessageSlot {
+                id: principal_refusal
+                name: "principal_refusal"
+                room_from_first_message: true
+                // Its room comes when the section is next arranged: what it names is placed then.
+                onHeightChanged: if (text !== "") refusal_shown_later.restart()
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(TransactionRefusedFields.principal)
+            }
         }
         EditorField {
+            id: interest_row
             label: qsTr("Intérêts")
 
             EditorLineEdit {
@@ -116,8 +159,21 @@ Flickable {
                     root.split_changed()
                 }
             }
+
+            // No room until the first refusal, then kept while one shows.
+            MessageSlot {
+                id: interest_refusal
+                name: "interest_refusal"
+                room_from_first_message: true
+                // Its room comes when the section is next arranged: what it names is placed then.
+                onHeightChanged: if (text !== "") refusal_shown_later.restart()
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(TransactionRefusedFields.interest)
+            }
         }
         EditorField {
+            id: insurance_row
             label: qsTr("Assurance")
 
             EditorLineEdit {
@@ -127,6 +183,18 @@ Flickable {
                     root.page.mortgage_payment_insurance_text = text
                     root.split_changed()
                 }
+            }
+
+            // No room until the first refusal, then kept while one shows.
+            MessageSlot {
+                id: insurance_refusal
+                name: "insurance_refusal"
+                room_from_first_message: true
+                // Its room comes when the section is next arranged: what it names is placed then.
+                onHeightChanged: if (text !== "") refusal_shown_later.restart()
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(TransactionRefusedFields.insurance)
             }
         }
         Text {

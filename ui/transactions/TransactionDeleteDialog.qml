@@ -12,7 +12,7 @@ ConfirmDialog {
 
     required property var page
 
-    readonly property bool transfer_mode: root.page ? root.page.editor_mode === 2 : false
+    readonly property bool transfer_mode: root.page ? root.page.editor_mode === TransactionEditorModes.transfer : false
 
     card_width_wanted: 420
     card_padding: 18

@@ -16,8 +16,8 @@ Rectangle {
     readonly property int mode: root.page.editor_mode
     readonly property int protection: root.page.editor_protection_kind
     readonly property bool existing: root.page.editor_transaction_id !== ""
-    readonly property bool transaction_mode: root.mode === 1
-    readonly property bool transfer_mode: root.mode === 2
+    readonly property bool transaction_mode: root.mode === TransactionEditorModes.transaction
+    readonly property bool transfer_mode: root.mode === TransactionEditorModes.transfer
     readonly property bool busy: root.page.transactions_state || root.page.editor_busy
     readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
 
@@ -37,7 +37,7 @@ Rectangle {
     }
 
     function close_editor() {
-        root.page.editor_mode = 0
+        root.page.editor_mode = TransactionEditorModes.closed
     }
 
     function save_transaction() {
@@ -47,7 +47,7 @@ Rectangle {
                                                p.mortgage_payment_interest_text, p.mortgage_payment_insurance_text,
                                                p.mortgage_payment_category_index)
         } else {
-            p.save_transaction(p.editor_account_index, p.editor_date, p.editor_is_credit, p.transaction_editor_text_a,
+            p.save_transaction(p.editor_account_index, p.editor_date, p.editor_is_credit, p.editor_amount,
                                p.transaction_editor_text_b, p.editor_category_index, p.editor_status_index,
                                p.planned_provenance_choice, p.occurrence_index)
         }
@@ -168,9 +168,11 @@ Rectangle {
         EditorNotice {
             objectName: "status_notice"
             // The forms' own refusals (the account, the date, the amount, the split) stand
-            // beside what they name; the transfer form names its accounts, date and amount.
+            // beside what they name; the transfer form names its accounts, date and amount,
+            // a loan payment's correction the part of its split.
             readonly property int refused: root.page.transactions_refused_field
             readonly property bool in_form: (root.transaction_mode && root.protection !== 2 && refused !== 0)
+                                            || (root.transaction_mode && root.protection === 2 && refused >= 6)
                                             || (root.transfer_mode && (refused === 1 || refused === 3 || refused === 4))
             visible: root.page.transactions_status_text !== "" && !in_form
             text: in_form ? "" : root.page.transactions_status_text

@@ -27,22 +27,22 @@ Flickable {
     readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 
     function show_refused_field() {
-        if (root.refusal_of(3) !== "") {
+        if (root.refusal_of(TransactionRefusedFields.account) !== "") {
             ScrollIntoView.arrange_up(account_refusal, root)
             ScrollIntoView.show(root, account_refusal)
             ScrollIntoView.show(root, account_row)
-        } else if (root.refusal_of(4) !== "") {
+        } else if (root.refusal_of(TransactionRefusedFields.date) !== "") {
             ScrollIntoView.arrange_up(date_refusal, root)
             ScrollIntoView.show(root, date_refusal)
             ScrollIntoView.show(root, date_row)
-        } else if (root.refusal_of(5) !== "") {
+        } else if (root.refusal_of(TransactionRefusedFields.label) !== "") {
             ScrollIntoView.arrange_up(label_refusal, root)
             ScrollIntoView.show(root, label_refusal)
             ScrollIntoView.show(root, label_row)
-        } else if (root.refusal_of(1) !== "") {
+        } else if (root.refusal_of(TransactionRefusedFields.amount) !== "") {
             ScrollIntoView.show(root, amount_refusal)
             ScrollIntoView.show(root, amount_row)
-        } else if (root.refusal_of(2) !== "" && root.has_splits) {
+        } else if (root.refusal_of(TransactionRefusedFields.splits) !== "" && root.has_splits) {
             ScrollIntoView.show(root, split_refusal)
             ScrollIntoView.show(root, splits_totals)
         }
@@ -117,7 +117,7 @@ Flickable {
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
-                text: root.refusal_of(3)
+                text: root.refusal_of(TransactionRefusedFields.account)
             }
         }
 
@@ -152,11 +152,13 @@ Flickable {
                 id: date_refusal
                 name: "date_refusal"
                 room_from_first_message: true
+                // A confirmed statement's refusal names its date and takes three lines.
+                lines: 3
                 // Its room comes when the form is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
-                text: root.refusal_of(4)
+                text: root.refusal_of(TransactionRefusedFields.date)
             }
         }
 
@@ -181,11 +183,11 @@ Flickable {
 
             EditorLineEdit {
                 objectName: "amount_field"
-                value: root.page.transaction_editor_text_a
+                value: root.page.editor_amount
                 placeholderText: RegionalFormat.locale_index === 1 ? "125.42" : "125,42"
                 onTyped: (text) => {
-                    root.page.transaction_editor_text_a = text
-                    root.page.editor_amount_changed(root.page.transaction_editor_text_a)
+                    root.page.editor_amount = text
+                    root.page.editor_amount_changed(root.page.editor_amount)
                 }
             }
 
@@ -194,7 +196,7 @@ Flickable {
                 name: "amount_refusal"
                 Layout.preferredWidth: 340
                 pixel_size: 12
-                text: root.refusal_of(1)
+                text: root.refusal_of(TransactionRefusedFields.amount)
             }
         }
 
@@ -221,7 +223,7 @@ Flickable {
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
-                text: root.refusal_of(5)
+                text: root.refusal_of(TransactionRefusedFields.label)
             }
         }
 
@@ -372,7 +374,7 @@ Flickable {
             visible: root.has_splits
             Layout.preferredWidth: 340
             pixel_size: 12
-            text: root.refusal_of(2)
+            text: root.refusal_of(TransactionRefusedFields.splits)
         }
     }
 }

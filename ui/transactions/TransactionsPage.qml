@@ -20,11 +20,11 @@ Item {
     // A regional format was chosen that applies at the next start: until then dates are
     // still read in the running one, which the editor says.
     property bool regional_format_pending: false
-    property int transaction_filter_a_index: 0
-    property int transaction_filter_b_index: 0
+    property int category_filter_index: 0
+    property int subcategory_filter_index: 0
     property var transaction_filter_accounts: []
-    property var transaction_filter_a: []
-    property var transaction_filter_b: []
+    property var category_filter_entries: []
+    property var subcategory_filter_entries: []
     property string account_filter_name: ""
     property var transactions: null
     property bool transactions_state: false
@@ -45,7 +45,7 @@ Item {
     property string editor_account_name: ""
     property string editor_date: ""
     property int editor_is_credit: 0
-    property string transaction_editor_text_a: ""
+    property string editor_amount: ""
     property string transaction_editor_text_b: ""
     property string editor_amount_display: ""
     property var editor_category_labels: []
@@ -106,11 +106,12 @@ Item {
     // characters of each label, category and account: the editor then lies over the whole
     // page, under a shade. The rows have the card less its borders and the vertical scroll
     // bar (TransactionsTable), and are judged at that width.
-    readonly property bool editor_over_page: EditorPlacement.over_page(screen.editor_mode !== 0, screen.width,
+    readonly property bool editor_open: screen.editor_mode !== TransactionEditorModes.closed
+    readonly property bool editor_over_page: EditorPlacement.over_page(screen.editor_open, screen.width,
                                                                        EditorPlacement.transaction_editor_width, [
         { layout: screen.column_layout, inset: EditorPlacement.frame + EditorPlacement.scroll_reserve }])
     readonly property real content_width: Math.max(0, screen.width
-        - EditorPlacement.taken_beside(screen.editor_mode !== 0, screen.editor_over_page,
+        - EditorPlacement.taken_beside(screen.editor_open, screen.editor_over_page,
                                        EditorPlacement.transaction_editor_width))
     readonly property int row_count: ListModels.row_count(screen.transactions)
     readonly property real filter_share: (screen.content_width - 48) / 3 - 6
@@ -139,27 +140,26 @@ Item {
         { title: qsTranslate("TransactionsTable", "Débit"), role: "debit", colour: "debit", width: 144, align: "right",
           second_row: true, metrics: cell_metrics }
     ], screen.transactions, title_metrics)
-    readonly property var column_layout: screen.fitted(screen.column_records, true)
+    // With the edit button, its pencil alone short of room.
+    readonly property var column_layout: TableColumns.table_layout(screen.column_records, screen.actions_width,
+                                                                   TableColumns.compact_actions_room(false, false),
+                                                                   title_metrics)
     // The rows' layouts on the list's width (the card less its borders and the scroll bar's
     // 18 px): one row a transaction, or two where one cannot hold.
-    readonly property var lines: TableLines.line_layouts(screen.column_records, screen.fitted,
-                                                           screen.content_width - EditorPlacement.page_margin
-                                                           - EditorPlacement.frame - EditorPlacement.scroll_reserve)
-    // The layout of `records`, with the edit button (its pencil alone short of room) or none.
-    function fitted(records, with_actions) {
-        return TableColumns.with_title_floors(TableColumns.layout(records, with_actions ? screen.actions_width : 0, with_actions ? {
-            compact_actions_width: Math.max(TableColumns.actions_room(22, false, false), TableMeasure.actions_title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        } : undefined), title_metrics)
-    }
+    readonly property var lines: TableLines.table_lines(screen.column_records, screen.actions_width,
+                                                        TableColumns.compact_actions_room(false, false), title_metrics,
+                                                        screen.content_width - EditorPlacement.page_margin
+                                                        - EditorPlacement.frame - EditorPlacement.scroll_reserve)
     // The rows' "✎ Modifier" at its natural width in the language shown (never cut), and the
     // actions column that holds it with 6 px on either side.
-    readonly property real edit_label_room: Math.max(80, edit_probe.natural_label_width)
-    readonly property real actions_width: Math.max(100, screen.edit_label_room + 8 + 12)
+    readonly property real edit_label_room: Math.max(TableColumns.least_edit_label_room, edit_probe.natural_label_width)
+    readonly property real actions_width: Math.max(100, TableColumns.actions_room(screen.edit_label_room, false, false))
     // What the delete confirmation acts on: the editor's own item, a transfer in the
     // transfer editor and a transaction in the transaction editor, never an id left over
     // from an item opened before.
-    readonly property string delete_target_id: screen.editor_mode === 2 ? screen.transfer_id
-                                              : screen.editor_mode === 1 ? screen.editor_transaction_id : ""
+    readonly property string delete_target_id:
+        screen.editor_mode === TransactionEditorModes.transfer ? screen.transfer_id
+        : screen.editor_mode === TransactionEditorModes.transaction ? screen.editor_transaction_id : ""
 
     signal new_transaction()
     signal new_transfer()
@@ -201,10 +201,10 @@ Item {
         id: editor_changes
         objectName: "editor_changes"
         name: "transactions"
-        open: screen.editor_mode !== 0
+        open: screen.editor_mode !== TransactionEditorModes.closed
         opening: screen.editor_mode + " " + screen.editor_transaction_id + " " + screen.transfer_id
         values: [screen.editor_account_index, screen.editor_date, screen.editor_is_credit,
-                 screen.transaction_editor_text_a, screen.transaction_editor_text_b, screen.editor_category_index,
+                 screen.editor_amount, screen.transaction_editor_text_b, screen.editor_category_index,
                  screen.editor_status_index, screen.transfer_kind, screen.transfer_source_index,
                  screen.transfer_destination_index, screen.transfer_asset_index, screen.transfer_date,
                  screen.transfer_amount, screen.transfer_label, screen.transfer_status_index,
@@ -217,7 +217,7 @@ Item {
 
     // A row of the list opened from it: the item the editor shows is left as it is.
     function open_row(transaction_id) {
-        if (screen.editor_mode !== 0 && (transaction_id === screen.editor_transaction_id
+        if (screen.editor_mode !== TransactionEditorModes.closed && (transaction_id === screen.editor_transaction_id
                                          || transaction_id === screen.transfer_id)) {
             return
         }
@@ -230,7 +230,7 @@ Item {
     // The confirmations belong to the item the editor shows: they close with the editor,
     // and the delete question closes when the editor turns to another item.
     onEditor_modeChanged: {
-        if (screen.editor_mode === 0) {
+        if (screen.editor_mode === TransactionEditorModes.closed) {
             screen.delete_dialog_open = false
             screen.cancellation_dialog_open = false
         }
@@ -304,7 +304,7 @@ Item {
                 StatusSlot {
                     id: status_message
                     objectName: "status_message"
-                    visible: screen.transactions_status_text !== "" && screen.editor_mode === 0
+                    visible: screen.transactions_status_text !== "" && screen.editor_mode === TransactionEditorModes.closed
                     x: page_header.text_width + 24
                     width: Math.max(page_header.width - x, 0)
                     height: page_header.height
@@ -458,21 +458,21 @@ Item {
                 FilterChoice {
                     objectName: "category_filter"
                     width_wanted: screen.filters_stacked ? filter_row.width : Math.max(120, Math.min(300, screen.filter_share))
-                    model: screen.transaction_filter_a
-                    chosen: screen.transaction_filter_a_index
+                    model: screen.category_filter_entries
+                    chosen: screen.category_filter_index
                     onPicked: (index) => {
-                        screen.transaction_filter_a_index = index
+                        screen.category_filter_index = index
                         screen.set_transactions_filter(index)
                     }
                 }
                 FilterChoice {
                     objectName: "subcategory_filter"
                     width_wanted: screen.filters_stacked ? filter_row.width : Math.max(120, Math.min(300, screen.filter_share))
-                    model: screen.transaction_filter_b
-                    chosen: screen.transaction_filter_b_index
-                    enabled: screen.transaction_filter_a_index >= 1 && ListModels.row_count(screen.transaction_filter_b) > 1
+                    model: screen.subcategory_filter_entries
+                    chosen: screen.subcategory_filter_index
+                    enabled: screen.category_filter_index >= 1 && ListModels.row_count(screen.subcategory_filter_entries) > 1
                     onPicked: (index) => {
-                        screen.transaction_filter_b_index = index
+                        screen.subcategory_filter_index = index
                         screen.refresh_transactions()
                     }
                 }
@@ -519,7 +519,7 @@ Item {
 
             StateCard {
                 objectName: "empty_state"
-                readonly property bool filtered: screen.transaction_filter_a_index > 0 || screen.account_filter_index > 0
+                readonly property bool filtered: screen.category_filter_index > 0 || screen.account_filter_index > 0
                 visible: !screen.transactions_state && screen.row_count === 0 && screen.transactions_notice_text === ""
                 Layout.fillWidth: true
                 Layout.minimumHeight: 116
@@ -557,12 +557,12 @@ Item {
     EditorShade {
         visible: screen.editor_over_page
         anchors.fill: parent
-        onClicked_beside: editor_changes.request(() => screen.editor_mode = 0)
+        onClicked_beside: editor_changes.request(() => screen.editor_mode = TransactionEditorModes.closed)
     }
 
     Loader {
         objectName: "editor_loader"
-        active: screen.editor_mode !== 0
+        active: screen.editor_mode !== TransactionEditorModes.closed
         x: screen.width - EditorPlacement.transaction_editor_width
         width: EditorPlacement.transaction_editor_width
         height: screen.height

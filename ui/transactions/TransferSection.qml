@@ -24,15 +24,15 @@ Flickable {
     readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 
     function show_refused_field() {
-        if (root.refusal_of(3) !== "") {
+        if (root.refusal_of(TransactionRefusedFields.account) !== "") {
             ScrollIntoView.arrange_up(accounts_refusal, root)
             ScrollIntoView.show(root, accounts_refusal)
             ScrollIntoView.show(root, destination_picker)
-        } else if (root.refusal_of(4) !== "") {
+        } else if (root.refusal_of(TransactionRefusedFields.date) !== "") {
             ScrollIntoView.arrange_up(date_refusal, root)
             ScrollIntoView.show(root, date_refusal)
             ScrollIntoView.show(root, date_row)
-        } else if (root.refusal_of(1) !== "") {
+        } else if (root.refusal_of(TransactionRefusedFields.amount) !== "") {
             ScrollIntoView.arrange_up(amount_refusal, root)
             ScrollIntoView.show(root, amount_refusal)
             ScrollIntoView.show(root, amount_row)
@@ -111,7 +111,7 @@ Flickable {
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
-                text: root.refusal_of(3)
+                text: root.refusal_of(TransactionRefusedFields.account)
             }
 
             // Under the choice it explains, in a line kept while every source has a
@@ -172,7 +172,7 @@ Flickable {
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
-                text: root.refusal_of(4)
+                text: root.refusal_of(TransactionRefusedFields.date)
             }
         }
 
@@ -195,7 +195,7 @@ Flickable {
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
-                text: root.refusal_of(1)
+                text: root.refusal_of(TransactionRefusedFields.amount)
             }
         }
 

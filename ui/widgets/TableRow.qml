@@ -29,9 +29,9 @@ Rectangle {
     property bool progress_over: false
     property bool show_delete: false
     property bool show_edit: false
-    // The edit button's room for its label: its natural width in the language shown, at
-    // least 80 px (the table's actions column holds it).
-    readonly property real natural_edit_label_room: Math.max(80, Math.ceil(edit_metrics.advanceWidth) + 2)
+    // The edit button's room for its label: its natural width in the language shown (the
+    // table's actions column holds it).
+    readonly property real natural_edit_label_room: edit_metrics.room
     property real edit_label_room: root.natural_edit_label_room
     property bool show_history: false
     property bool show_post: false
@@ -53,7 +53,8 @@ Rectangle {
     // Too short of room for the words, the edit button shows the pencil alone, its words in a
     // tooltip and to assistive technologies.
     readonly property bool compact_edit: root.fit.compact_actions
-    readonly property real shown_edit_label_room: root.compact_edit ? 22 : root.edit_label_room
+    readonly property real shown_edit_label_room: root.compact_edit ? TableColumns.pencil_label_room
+                                                                    : root.edit_label_room
     readonly property var column_widths: root.fit.widths
     readonly property real actions_start: root.width - TableColumns.table_margin - root.actions_width
     readonly property bool hovered: touch.containsMouse
@@ -370,11 +371,8 @@ Rectangle {
         font.pixelSize: 12
     }
 
-    TextMetrics {
+    EditLabelMetrics {
         id: edit_metrics
-        font.pixelSize: 13
-        font.weight: 600
-        text: qsTranslate("TableRowEditButton", "✎ Modifier")
     }
 
     Rectangle {
@@ -401,8 +399,9 @@ Rectangle {
     Loader {
         objectName: "edit_action"
         active: root.show_edit
-        x: root.actions_start + (root.show_history ? 44 : root.show_delete ? 0
-                                 : (root.actions_width - root.shown_edit_label_room - 8) / 2)
+        x: root.actions_start + (root.show_history ? TableColumns.history_icon_room : root.show_delete ? 0
+                                 : (root.actions_width - root.shown_edit_label_room
+                                    - TableColumns.edit_button_padding) / 2)
         y: root.compact ? 1 : 6
         sourceComponent: TableRowEditButton {
             id: edit_button

@@ -217,7 +217,7 @@ function take(widths, index, least, short) {
 // The width at which the texts of column `index` take two lines: a little more than half
 // their one-line room (a line breaks between words) and at least their longest word, or
 // half the column when it was not measured.
-function two_line_room(layout, widths, index) {
+function two_line_width(layout, widths, index) {
     const room = need(layout, index)
     const padding = TableMeasure.cell_padding
     const half = room > 0 ? Math.ceil((room - padding) * TableMeasure.second_line_share) + padding
@@ -303,7 +303,7 @@ function table_width_at(layout, width_of) {
 function lend_spare_room(layout, widths) {
     // The columns whose texts are elided (a text whole on two lines wants nothing).
     const order = give_way(layout).filter(i => need(layout, i) > 0
-                                               && widths[i] + 0.5 < two_line_room(layout, widths, i))
+                                               && widths[i] + 0.5 < two_line_width(layout, widths, i))
     let wanting = 0
     for (const i of order) {
         wanting += Math.max(0, need(layout, i) - widths[i])
@@ -330,7 +330,7 @@ function lend_spare_room(layout, widths) {
 
 // Whether a column that gives way is narrower than its texts take on two lines: they are elided.
 function texts_cut(layout, widths) {
-    return give_way(layout).some(i => need(layout, i) > 0 && widths[i] + 0.5 < two_line_room(layout, widths, i))
+    return give_way(layout).some(i => need(layout, i) > 0 && widths[i] + 0.5 < two_line_width(layout, widths, i))
 }
 
 // The widths of the columns in `available` px. With room to spare every column has its
@@ -389,7 +389,7 @@ function fitted_widths(layout, available) {
     // Whether the text columns have to give up any of their room (read by actions_compact).
     widths.texts_give_way = short > 0.5 || texts_cut(layout, widths)
     for (const i of order) {
-        short = take(widths, i, Math.max(least_shown_width(layout, i), two_line_room(layout, widths, i)), short)
+        short = take(widths, i, Math.max(least_shown_width(layout, i), two_line_width(layout, widths, i)), short)
     }
     // Then to twelve characters of their texts and the room of their titles at the header's size.
     for (const i of order) {
@@ -510,11 +510,6 @@ function column_width(layout, available, index) {
     return column_widths(layout, available)[index]
 }
 
-// The left edge of column `index` (see fit).
-function column_start(layout, available, index) {
-    return fit(layout, available).starts[index]
-}
-
 // Centred beats right-aligned; everything else is left-aligned.
 function alignment(layout, index) {
     if (flag(layout ? layout.centered : null, index)) {
@@ -543,17 +538,49 @@ function with_least_widths(layout, least, words) {
     return copy
 }
 
+// The least room of the edit button's label (EditLabelMetrics), the room of its label when it
+// shows the pencil alone (short of room, its words in a tooltip), and the button's padding around its label
+// (TableRowEditButton: 4 px on either side).
+var least_edit_label_room = 80
+var pencil_label_room = 22
+var edit_button_padding = 8
+
+// The history icon's room before the edit button and the gap between them; the delete icon's
+// room after it; the margins of an edit button alone, 6 px on either side.
+var history_icon_room = 44
+var history_gap = 4
+var delete_icon_room = 42
+var lone_button_margins = 12
+
 // The actions column that holds an edit button whose label has `edit_label_room` px: after
-// the history icon, before the delete icon, or alone and centred with 6 px on either side.
+// the history icon, before the delete icon, or alone and centred.
 function actions_room(edit_label_room, with_history, with_delete) {
-    const button = edit_label_room + 8
+    const button = edit_label_room + edit_button_padding
     if (with_history) {
-        return 44 + button + 4
+        return history_icon_room + button + history_gap
     }
     if (with_delete) {
-        return button + 42
+        return button + delete_icon_room
     }
-    return button + 12
+    return button + lone_button_margins
+}
+
+// The same actions column with the edit button's pencil alone.
+function compact_actions_room(with_history, with_delete) {
+    return actions_room(pencil_label_room, with_history, with_delete)
+}
+
+// The layout of a table described by `records` as every table lays it out (see layout): an
+// actions column of `actions` px (0 for none); where it has one and `compact` is more than 0,
+// the pencil alone in `compact` px short of room, never narrower than the column's title; and
+// each column no narrower than its title at the header's size (`title_metrics`;
+// with_title_floors).
+function table_layout(records, actions, compact, title_metrics) {
+    const extra = actions > 0 && compact > 0 ? {
+        compact_actions_width: Math.max(compact, TableMeasure.actions_title_room(title_metrics,
+                                                                                qsTranslate("TableHeader", "Actions")))
+    } : undefined
+    return with_title_floors(layout(records, actions, extra), title_metrics)
 }
 
 // A copy of `layout` in which a column that gives way or whose figures shrink never comes down

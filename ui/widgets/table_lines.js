@@ -45,3 +45,11 @@ function line_fits(lines, available) {
     return { first: TableColumns.fit(lines.first, available),
              second: lines.two_rows ? TableColumns.fit(lines.second, available) : null }
 }
+
+// The layouts of a table's lines in `available` px laid out as every table lays them out
+// (TableColumns.table_layout): the first row with an actions column of `actions` px (0 for
+// none; the pencil alone in `compact` px short of room), the figures' row without.
+function table_lines(records, actions, compact, title_metrics, available) {
+    return line_layouts(records, (rows, with_actions) => TableColumns.table_layout(rows, with_actions ? actions : 0,
+                                                                                   compact, title_metrics), available)
+}

@@ -53,13 +53,6 @@ function word_room(metrics, text) {
     return Math.ceil(word) + cell_padding
 }
 
-// The room of `text` on two lines in a cell at the size of `metrics` (a state that may wrap):
-// a little more than half its line, and at least its longest word.
-function two_line_text_room(metrics, text) {
-    return Math.max(word_room(metrics, text),
-                    Math.ceil(second_line_share * metrics.advanceWidth(String(text))) + cell_padding)
-}
-
 // The least room in which `text` takes two lines in a cell at the size of `metrics`: a line
 // breaks at the space that leaves its longer line the shortest (a pixel to spare for the
 // rounding), or one line when it has no space.

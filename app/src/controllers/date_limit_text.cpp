@@ -1,5 +1,6 @@
 #include "controllers/date_limit_text.hpp"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "format.hpp"
@@ -36,6 +37,8 @@ constexpr LanguageTable future_statement_texts{
     .de = "Das Kontoauszugsdatum ({date}) liegt in der Zukunft: Geben Sie ein Datum bis heute ein.",
 };
 
+constexpr std::string_view placeholder = "{date}";
+
 }  // namespace
 
 std::optional<std::string> date_limit_text(const application::ApplicationError& error, DataLanguage language) {
@@ -48,10 +51,23 @@ std::optional<std::string> date_limit_text(const application::ApplicationError& 
     case Kind::StatementDateInFuture: table = &future_statement_texts; break;
     default: return std::nullopt;
     }
-    constexpr std::string_view placeholder = "{date}";
     std::string text{pick_language(*table, language)};
     text.replace(text.find(placeholder), placeholder.size(), format::format_date(limit->date));
     return text;
+}
+
+bool is_entry_date_limit_text(std::string_view shown) {
+    for (const LanguageTable* table : {&reconciled_period_texts, &reconciled_opening_texts}) {
+        for (const std::string_view line : {table->fr, table->en, table->es, table->pt, table->de}) {
+            const std::size_t at = line.find(placeholder);
+            const std::string_view before = line.substr(0, at);
+            const std::string_view after = line.substr(at + placeholder.size());
+            if (shown.size() > before.size() + after.size() && shown.starts_with(before) && shown.ends_with(after)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace quillmoor::app::controllers

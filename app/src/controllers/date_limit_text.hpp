@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "language_table.hpp"
 #include "quillmoor/application/error.hpp"
@@ -15,5 +16,8 @@ namespace quillmoor::app::controllers {
 // shows it as it is, so the user reads the same sentence wherever the entry was typed.
 [[nodiscard]] std::optional<std::string> date_limit_text(const application::ApplicationError& error,
                                                          DataLanguage language);
+// Whether `shown` is the line, in any language and for any date, that refuses an entry
+// dated on or before a confirmed statement or before a confirmed opening.
+[[nodiscard]] bool is_entry_date_limit_text(std::string_view shown);
 
 }  // namespace quillmoor::app::controllers

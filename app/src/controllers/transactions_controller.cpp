@@ -36,7 +36,9 @@ void TransactionsController::register_callbacks() const {
     // summary is computed).
     QObject::connect(window, &MainWindow::transactions_status_text_changed, window, [self, window] {
         self.forget_replaced_refusal(*window);
-        window->set_transactions_refused_field(static_cast<int>(refused_field(window->get_transactions_status_text())));
+        const RefusedField part = self.part<MortgagePaymentCorrection>().refused_part(*window);
+        window->set_transactions_refused_field(static_cast<int>(
+            part != RefusedField::none ? part : refused_field(window->get_transactions_status_text())));
     });
     // A refusal on screen stays through a change of language, in the new one, and the
     // filter boxes and the rows follow it, the boxes without moving off their choices.

@@ -1,6 +1,6 @@
 // A click beside an editor holding what the user typed asks before dropping it, in the
-// net-worth editors, the budget line editor and the category editor as beside the lists of
-// transactions, accounts and rules; a typed split line and a ticked owner count as typed.
+// net-worth editors, the budget line editor, the category editor and the add-user form as
+// beside the lists of transactions, accounts and rules; a typed split line and a ticked owner count as typed.
 // Each footer reads Annuler, Enregistrer, then the destructive action, and a double click on
 // a footer's save writes one row. From a new data file, on the program's own screens.
 #include <gtest/gtest.h>
@@ -45,6 +45,7 @@ using CategoryQuestionTest = EditorQuestionTest;
 using TransactionsSplitQuestionTest = EditorQuestionTest;
 using AccountsOwnerQuestionTest = EditorQuestionTest;
 using ScheduledFooterTest = EditorQuestionTest;
+using UsersQuestionTest = EditorQuestionTest;
 
 std::string day_text(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); }
 
@@ -273,6 +274,32 @@ TEST_F(AccountsOwnerQuestionTest, AnUntickedOwnerAsksBeforeANewAccountDropsIt) {
     run_script(script);
     EXPECT_EQ(stored("SELECT count(*) FROM account_owners"), std::vector<std::string>{"2"});
     EXPECT_EQ(stored("SELECT name FROM accounts ORDER BY name"), (std::vector<std::string>{"Courant", "Livret"}));
+}
+
+// A name typed in the add-user form asks before "Ajouter un utilisateur" drops it, by the
+// keyboard too: the question opens on "Continuer la modification", whose Return goes on
+// editing; Tab reaches "Abandonner les modifications", whose Return gives an empty form.
+TEST_F(UsersQuestionTest, TheAddUserFormAsksBeforeAnotherNewUserDropsTheTypedName) {
+    const std::string question = "unsaved_question_loader/";
+    const std::string add = step({"click", "users_section/users_list/add_button"});
+    const std::string kept =
+        step({"wait", "add_person_form_open", "true"}) + step({"wait_item", "add_user_form/name_field", "text", "Bob"});
+    const std::string script =
+        first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
+        step({"wait_item", "users_section/users_list"}) + add + step({"wait", "add_person_form_open", "true"}) +
+        step({"type", "add_user_form/name_field", "Bob"}) + add + step({"wait_item", question + "confirm_button"}) +
+        pictures("user") + step({"wait_item", question + "cancel_button", "focused", "true"}) +
+        step({"key", "Return"}) + step({"gone", question + "cancel_button"}) + kept + add +
+        step({"wait_item", question + "confirm_button"}) + step({"key", "Tab"}) +
+        step({"wait_item", question + "confirm_button", "focused", "true"}) + step({"key", "Return"}) +
+        step({"gone", question + "confirm_button"}) + step({"wait", "add_person_form_open", "true"}) +
+        step({"wait_item", "add_user_form/name_field", "text", ""}) +
+        // The empty form takes a name and adds it.
+        step({"type", "add_user_form/name_field", "Chloé"}) + step({"click", "add_user_form/confirm_button"}) +
+        step({"wait", "add_person_form_open", "false"}) + step({"wait", "persons", "2"});
+    run_script(script);
+    EXPECT_EQ(stored("SELECT display_name FROM persons ORDER BY display_name"),
+              (std::vector<std::string>{"Ann", "Chloé"}));
 }
 
 // The rule editor's footer reads Annuler, Enregistrer, then "Supprimer la règle", as the

@@ -2,11 +2,16 @@
 // and the click: a visit to another page and back leaves the editor measuring from the item
 // it opened, so another row, a new item and the shade still ask; while the question is up the
 // side bar takes no click; "Quitter" and the window's close button ask the same question, and
-// leave without a question where nothing is typed. From a new data file, on the program's own
-// screens.
+// leave without a question where nothing is typed; a change of language and back keeps the
+// typing and the question. An editor to which a way does not apply says why. From a new data
+// file, on the program's own screens.
 #include <gtest/gtest.h>
 
+#include <QDate>
+
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/end_to_end_support.hpp"
@@ -15,6 +20,22 @@ namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
+
+enum class WayOut {
+    other_row_after_visit,
+    new_item_after_visit,
+    shade_after_visit,
+    side_bar_while_asked,
+    quit,
+    close,
+    // Nothing typed: the program ends at once.
+    quit_untouched,
+    close_untouched,
+    // Typed, then a termination signal: the program ends cleanly, asking nothing.
+    termination_signal,
+    // Typed, the language switched to another and back, then another row (or "+ new").
+    language_and_back
+};
 
 // An editor as a user reaches it: its page, two stored items, the field typed in and how the
 // editor says it is open.
@@ -38,6 +59,12 @@ struct Editor {
     std::string typed_count;
     // What shows the new item's empty form, where it is not this editor's field emptied.
     std::string new_form = {};
+    // What shows the other row opened, where it is not this editor showing `other_text`.
+    std::string other_opened = {};
+    // Another tab of the editor's page, where its page has tabs above the editor's question.
+    std::string other_tab = {};
+    // The ways out that do not apply to this editor, each with why.
+    std::vector<std::pair<WayOut, std::string>> not_here = {};
 };
 
 std::string new_transaction(const std::string& label, const std::string& amount, const std::string& count) {
@@ -64,6 +91,60 @@ std::string new_asset(const std::string& name, const std::string& count) {
            step({"wait", "net_worth_state", "false"});
 }
 
+// A second account "Livret" beside "Courant", saved on the Accounts page.
+std::string second_account_steps() {
+    return step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+           step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Livret"}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+           step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+           step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"});
+}
+
+// A transfer between the two accounts; its row is named after them.
+std::string new_transfer(const std::string& source, const std::string& destination, const std::string& label,
+                         const std::string& amount) {
+    return step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) +
+           step({"choose", "editor_panel/source_field", source}) +
+           step({"choose", "editor_panel/destination_field", destination}) +
+           step({"type", "editor_panel/transfer_amount_field", amount}) +
+           step({"type", "editor_panel/transfer_label_field", label}) +
+           step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"});
+}
+
+// A debt as a user records it: its kind, name, initial amount and owner.
+std::string new_debt(const std::string& name, const std::string& count) {
+    return step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+           step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
+           step({"wait", "liability_form_kind_index", "1"}) +
+           step({"type", "net_worth_editor/liability_name_row/field", name}) +
+           step({"type", "net_worth_editor/initial_amount_row/field", "12000"}) +
+           step({"click", "net_worth_editor/liability_owner_0"}) +
+           step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+           step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+           step({"wait", "net_worth_liabilities", count}) + step({"wait", "net_worth_state", "false"});
+}
+
+std::string day_text(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); }
+
+// The first user on the management tab of the net-worth page.
+std::string net_worth_management() {
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
+}
+
+// The new liability's empty form, on the kind of the debt recorded last.
+std::string new_liability_form() {
+    return step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "1"}) +
+           step({"wait_item", "net_worth_editor/liability_name_row/field", "text", ""});
+}
+
+// A stored debt's outstanding amount, empty.
+std::string outstanding_form() {
+    return step({"wait", "net_worth_editor_mode", "4"}) +
+           step({"wait_item", "net_worth_editor/outstanding_amount_row/field", "text", ""});
+}
+
 const std::vector<Editor>& editors() {
     static const std::vector<Editor> all{
         {.name = "transaction",
@@ -85,12 +166,7 @@ const std::vector<Editor>& editors() {
         {.name = "account",
          .page = "nav_accounts",
          .page_ready = step({"wait", "accounts_state", "false"}),
-         .stored = first_user_steps() + first_account_steps() + step({"wait", "accounts_state", "false"}) +
-                   step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-                   step({"type", "editor_panel/name_field", "Livret"}) +
-                   step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
-                   step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
-                   step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"}),
+         .stored = first_user_steps() + first_account_steps() + second_account_steps(),
          .first_row = "accounts_table/*@cells[0]=Livret",
          .other_row = "accounts_table/*@cells[0]=Courant",
          .new_item = "new_account_button",
@@ -156,7 +232,88 @@ const std::vector<Editor>& editors() {
          .open_property = "category_editor_open",
          .open_value = "true",
          .other_text = "Restaurant",
-         .typed_count = "SELECT count(*) FROM categories WHERE name = 'Épicerie X'"},
+         .typed_count = "SELECT count(*) FROM categories WHERE name = 'Épicerie X'",
+         .other_tab = "settings_tab_1"},
+        {.name = "subcategory",
+         .page = "nav_settings",
+         .page_ready = step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}),
+         .stored = first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+                   step({"wait_item", "list_loader/card"}) + step({"click", "add_subcategory_button"}) +
+                   step({"wait", "category_editor_open", "true"}) +
+                   step({"choose", "editor_loader/parent_choice/box", "Alimentation \u00B7 Dépense"}) +
+                   step({"type", "editor_loader/name_field", "Fromager"}) +
+                   step({"click", "editor_loader/save_button"}) + step({"wait", "category_editor_open", "false"}) +
+                   step({"wait_item", "list_loader/*@name=Fromager/category_row/edit_action"}),
+         .first_row = "list_loader/*@name=Fromager/category_row/edit_action",
+         .other_row = "list_loader/*@name=Restaurant/category_row/edit_action",
+         .new_item = "add_subcategory_button",
+         .field = "editor_loader/name_field",
+         .stored_text = "Fromager",
+         .typed = "Fromager X",
+         .open_property = "category_editor_open",
+         .open_value = "true",
+         .other_text = "Restaurant",
+         .typed_count = "SELECT count(*) FROM categories WHERE name = 'Fromager X'",
+         .new_form = step({"wait", "category_editor_open", "true"}) +
+                     step({"wait_item", "editor_loader/parent_choice", "visible", "true"}) +
+                     step({"wait_item", "editor_loader/name_field", "text", ""}),
+         .other_tab = "settings_tab_1"},
+        {.name = "transfer",
+         .page = "nav_transactions",
+         .page_ready = step({"wait", "transactions_state", "false"}),
+         .stored = first_user_steps() + first_account_steps() + second_account_steps() +
+                   step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+                   new_transfer("Courant", "Livret", "Epargne", "100,00") +
+                   new_transfer("Livret", "Courant", "Vacances", "50,00"),
+         .first_row = "*@cells[1]=Courant → Livret",
+         .other_row = "*@cells[1]=Livret → Courant",
+         .new_item = "new_transfer_button",
+         .field = "editor_panel/transfer_label_field",
+         .stored_text = "Epargne",
+         .typed = "Epargne X",
+         .open_property = "editor_mode",
+         .open_value = "2",
+         .other_text = "Vacances",
+         .typed_count = "SELECT count(*) FROM transactions WHERE label = 'Epargne X'"},
+        {.name = "reconciliation",
+         .page = "nav_accounts",
+         .page_ready = step({"wait", "accounts_state", "false"}),
+         .stored = first_user_steps() + first_account_steps() + step({"wait", "accounts_state", "false"}),
+         .first_row = "reconcile_button",
+         .other_row = "accounts_table/*@cells[0]=Courant",
+         .new_item = "new_account_button",
+         .field = "reconciliation_panel/statement_balance",
+         .stored_text = "",
+         .typed = "300,00",
+         .open_property = "reconciliation_dialog_mode",
+         .open_value = "true",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM account_reconciliations",
+         // Another row is the account's own editor, opened in place of the statement.
+         .other_opened = step({"wait", "account_editor_mode", "true"}) +
+                         step({"wait_item", "editor_panel/name_field", "text", "Courant"}),
+         .not_here = {{WayOut::new_item_after_visit,
+                       "a statement is checked once, on an account already listed: there is no new one to start, "
+                       "and \"Nouveau compte\" opens the account editor as another row does"}}},
+        {.name = "user",
+         .page = "nav_settings",
+         .page_ready = step({"click", "settings_tab_1"}) + step({"wait_item", "users_section/users_list"}),
+         .stored = first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
+                   step({"wait_item", "users_section/users_list"}),
+         .first_row = "users_section/users_list/add_button",
+         .other_row = "",
+         .new_item = "users_section/users_list/add_button",
+         .field = "add_user_form/name_field",
+         .stored_text = "",
+         .typed = "Bob",
+         .open_property = "add_person_form_open",
+         .open_value = "true",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM persons WHERE display_name = 'Bob'",
+         .other_tab = "settings_tab_2",
+         .not_here = {{WayOut::other_row_after_visit,
+                       "a user is added, never edited: a row offers only its deletion, which asks its own "
+                       "question and leaves the form as it is"}}},
         {.name = "valuation",
          .page = "nav_net_worth",
          .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
@@ -175,23 +332,89 @@ const std::vector<Editor>& editors() {
          .typed_count = "SELECT count(*) FROM asset_valuations WHERE value_minor = 3200000",
          .new_form = step({"wait", "net_worth_editor_mode", "1"}) +
                      step({"wait_item", "net_worth_editor/asset_name_field", "text", ""})},
+        // The page has no editor of a stored asset's own details (its row opens its
+        // valuation): the asset is the new asset's form, and its other row a stored asset.
+        {.name = "asset",
+         .page = "nav_net_worth",
+         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .stored = first_user_steps() + net_worth_management() + new_asset("Voilier", "1"),
+         .first_row = "net_worth_page/add_asset",
+         .other_row = "net_worth_management/*@cells[0]=Voilier/edit_action",
+         .new_item = "net_worth_page/add_asset",
+         .field = "net_worth_editor/asset_name_field",
+         .stored_text = "",
+         .typed = "Chalet",
+         .open_property = "net_worth_editor_mode",
+         .open_value = "1",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM assets WHERE name = 'Chalet'",
+         .other_opened = step({"wait", "net_worth_editor_mode", "2"}) +
+                         step({"wait_item", "net_worth_editor/valuation_value_field", "text", ""})},
+        // A stored loan's terms: its rate retyped.
+        {.name = "loan",
+         .page = "nav_net_worth",
+         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .stored = first_user_steps() + first_account_steps() + net_worth_management() +
+                   [] {
+                       const QDate start = QDate::currentDate().addMonths(1);
+                       const QDate first = QDate(start.year(), start.month(), 1).addMonths(1);
+                       return new_mortgage_steps({.name = "Maison",
+                                                  .principal = "200000",
+                                                  .start_date = day_text(QDate(start.year(), start.month(), 1)),
+                                                  .months = "240",
+                                                  .rate = "3,5",
+                                                  .first_installment = day_text(QDate(first.year(), first.month(), 5)),
+                                                  .payment_day = "5"});
+                   }() +
+                   new_debt("Voiture", "2"),
+         .first_row = "net_worth_management/*@cells[0]=Maison/edit_action",
+         .other_row = "net_worth_management/*@cells[0]=Voiture/edit_action",
+         .new_item = "net_worth_page/add_liability",
+         .field = "net_worth_editor/mortgage_loan_parameters/rate_row/field",
+         .stored_text = "3,50",
+         .typed = "3,2",
+         .open_property = "net_worth_editor_mode",
+         .open_value = "4",
+         .other_text = "",
+         .typed_count = "SELECT (SELECT count(*) FROM mortgage_amortization_terms WHERE annual_rate_bps = 320) + "
+                        "(SELECT count(*) FROM mortgage_plan_revisions WHERE annual_rate_bps = 320)",
+         .new_form = new_liability_form(),
+         .other_opened = outstanding_form()},
+        // The new debt's form, its name typed: it opens on the kind of the debt recorded before.
+        {.name = "debt",
+         .page = "nav_net_worth",
+         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .stored = first_user_steps() + net_worth_management() + new_debt("Voiture", "1"),
+         .first_row = "net_worth_page/add_liability",
+         .other_row = "net_worth_management/*@cells[0]=Voiture/edit_action",
+         .new_item = "net_worth_page/add_liability",
+         .field = "net_worth_editor/liability_name_row/field",
+         .stored_text = "",
+         .typed = "Moto",
+         .open_property = "net_worth_editor_mode",
+         .open_value = "3",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM liabilities WHERE name = 'Moto'",
+         .new_form = new_liability_form(),
+         .other_opened = outstanding_form()},
+        {.name = "outstanding_amount",
+         .page = "nav_net_worth",
+         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .stored = first_user_steps() + net_worth_management() + new_debt("Voiture", "1") + new_debt("Moto", "2"),
+         .first_row = "net_worth_management/*@cells[0]=Voiture/edit_action",
+         .other_row = "net_worth_management/*@cells[0]=Moto/edit_action",
+         .new_item = "net_worth_page/add_liability",
+         .field = "net_worth_editor/outstanding_amount_row/field",
+         .stored_text = "",
+         .typed = "5000",
+         .open_property = "net_worth_editor_mode",
+         .open_value = "4",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM liability_valuations WHERE outstanding_minor = 500000",
+         .new_form = new_liability_form()},
     };
     return all;
 }
-
-enum class WayOut {
-    other_row_after_visit,
-    new_item_after_visit,
-    shade_after_visit,
-    side_bar_while_asked,
-    quit,
-    close,
-    // Nothing typed: the program ends at once.
-    quit_untouched,
-    close_untouched,
-    // Typed, then a termination signal: the program ends cleanly, asking nothing.
-    termination_signal
-};
 
 struct Case {
     std::size_t editor;
@@ -209,6 +432,7 @@ std::string way_name(WayOut way) {
     case WayOut::quit_untouched: return "quit_with_nothing_typed";
     case WayOut::close_untouched: return "the_window_close_with_nothing_typed";
     case WayOut::termination_signal: return "a_termination_signal";
+    case WayOut::language_and_back: return "a_language_change_and_back";
     }
     return {};
 }
@@ -231,6 +455,10 @@ protected:
     }
 };
 
+bool applies(const Editor& editor, WayOut way) {
+    return std::ranges::none_of(editor.not_here, [way](const auto& not_here) { return not_here.first == way; });
+}
+
 TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
     const Editor& editor = editors().at(GetParam().editor);
     const WayOut way = GetParam().way;
@@ -238,6 +466,15 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
     const std::string question = "unsaved_question_loader/";
     const std::string open = step({"wait", editor.open_property, editor.open_value});
     const std::string kept = open + step({"wait_item", editor.field, "text", typed});
+    const std::string other_opened = editor.other_opened.empty()
+                                         ? open + step({"wait_item", editor.field, "text", editor.other_text})
+                                         : editor.other_opened;
+    const std::string new_form =
+        editor.new_form.empty() ? open + step({"wait_item", editor.field, "text", ""}) : editor.new_form;
+    // The click that asks beside the editor: another row, or "+ new" where there is no other.
+    const bool other_row = applies(editor, WayOut::other_row_after_visit);
+    const std::string asking_click = other_row ? editor.other_row : editor.new_item;
+    const std::string asked_then_opened = other_row ? other_opened : new_form;
     std::string script = editor.stored;
     // Where the editor lies over its list, under a shade: the least window at display
     // scale 1.5; there the typing goes through a change to German too.
@@ -265,21 +502,25 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
     }
     switch (way) {
     case WayOut::other_row_after_visit:
-        script += unsaved_question_steps(editor.other_row, {}, kept) + open +
-                  step({"wait_item", editor.field, "text", editor.other_text});
+        script += unsaved_question_steps(editor.other_row, {}, kept) + other_opened;
         break;
-    case WayOut::new_item_after_visit:
-        script += unsaved_question_steps(editor.new_item, {}, kept) +
-                  (editor.new_form.empty() ? open + step({"wait_item", editor.field, "text", ""}) : editor.new_form);
+    case WayOut::new_item_after_visit: script += unsaved_question_steps(editor.new_item, {}, kept) + new_form; break;
+    case WayOut::language_and_back:
+        // Read in German, then in French again: the typing stays, still measured from the
+        // item the editor opened.
+        script += step({"language", "de"}) + kept + step({"language", "fr"}) + kept +
+                  unsaved_question_steps(asking_click, {}, kept) + asked_then_opened;
         break;
     case WayOut::shade_after_visit:
         script += unsaved_question_gesture_steps(step({"click_at", "editor_shade", "0.05", "0.5"}), {}, kept) +
                   step({"wait_not", editor.open_property, editor.open_value});
         break;
     case WayOut::side_bar_while_asked:
-        // The side bar under the question takes no click: the question and the typing stay.
-        script += step({"click", editor.other_row}) + step({"wait_item", question + "confirm_button"}) +
+        // The side bar and the page's tabs under the question take no click: the question
+        // and the typing stay.
+        script += step({"click", asking_click}) + step({"wait_item", question + "confirm_button"}) +
                   step({"click", "nav_dashboard"}) + step({"click", "nav_settings"}) +
+                  (editor.other_tab.empty() ? std::string{} : step({"click", editor.other_tab})) +
                   step({"wait_item", question + "confirm_button"}) + step({"click", question + "cancel_button"}) +
                   step({"gone", question + "cancel_button"}) + kept + unsaved_question_steps(editor.new_item, {}, kept);
         break;
@@ -312,11 +553,12 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
 INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorWayOutTest, ::testing::ValuesIn([] {
                              std::vector<Case> cases;
                              for (std::size_t editor = 0; editor < editors().size(); ++editor) {
-                                 for (const WayOut way : {WayOut::other_row_after_visit, WayOut::new_item_after_visit,
-                                                          WayOut::shade_after_visit, WayOut::side_bar_while_asked,
-                                                          WayOut::quit, WayOut::close, WayOut::quit_untouched,
-                                                          WayOut::close_untouched, WayOut::termination_signal}) {
-                                     cases.push_back({editor, way});
+                                 for (const WayOut way :
+                                      {WayOut::other_row_after_visit, WayOut::new_item_after_visit,
+                                       WayOut::shade_after_visit, WayOut::side_bar_while_asked, WayOut::quit,
+                                       WayOut::close, WayOut::quit_untouched, WayOut::close_untouched,
+                                       WayOut::termination_signal, WayOut::language_and_back}) {
+                                     if (applies(editors().at(editor), way)) cases.push_back({editor, way});
                                  }
                              }
                              return cases;

@@ -2,18 +2,21 @@
 // with one of its fields made wrong in turn: the refusal stands right under that field (or
 // beside the button that caused it), both in view, in the theme's danger colour and the
 // body's face; it goes once the field reads; after a change of language it is still there,
-// in the new language. The transaction's date and label, the transfer's amount and date,
+// in the new language. The transaction's date and label, its date on a confirmed statement,
+// a loan payment's refused split and refused principal, the transfer's amount and date,
 // the account's IBAN, its refused deletion (beside its button), the budget line's category, the new
 // user's name and the category's name; in French at 1280 × 720, Spanish at 1920 × 1080 and
 // each language at display scale 1.5.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "controllers/accounts_controller/accounts_view.hpp"
+#include "controllers/recurring_controller/recurring_view.hpp"
 #include "e2e/end_to_end_support.hpp"
+#include "e2e/every_state_walk.hpp"
 #include "platform/local_time.hpp"
 
 namespace quillmoor::app {
@@ -21,15 +24,19 @@ namespace {
 
 using namespace e2e;
 
-std::string today_typed() {
-    const domain::CalendarDate today = platform::local_today();
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d", today.day(), today.month(), today.year());
-    return text;
-}
+using controllers::accounts_controller::AccountsView;
+using controllers::recurring_controller::RecurringView;
+
+using walk::first_of_this_month;
+using walk::today_typed;
+using walk::typed;
+
+// The loan, whose payment of the first of this month is posted.
+const std::string kLoan = "Residence";
 
 // A second account, for the transfer, and an expense on the first, which then can no longer
-// be deleted.
+// be deleted; a loan paid from the first account whose payment of this month is posted; the
+// second account's statement of today, confirmed.
 std::string household_steps() {
     return first_user_steps() + first_account_steps() + step({"click", "new_account_button"}) +
            step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Livret"}) +
@@ -41,7 +48,31 @@ std::string household_steps() {
            step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
            step({"type", "editor_panel/amount_field", "12,50"}) + step({"type", "editor_panel/label_field", "Pain"}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_state", "false"}) + step({"click", "nav_net_worth"}) +
+           step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+           step({"wait", "net_worth_tab_index", "1"}) +
+           new_mortgage_steps({.name = kLoan,
+                               .principal = "100000",
+                               .start_date = typed(*first_of_this_month().add_months(-1)),
+                               .months = "120",
+                               .rate = "3",
+                               .first_installment = typed(first_of_this_month()),
+                               .payment_day = "1"}) +
+           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+           step({"click", "payments_list/*@cells[1]*=" + kLoan + "/post_action"}) +
+           step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+           step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+           step({"wait", RecurringView::post_dialog_open_property, "false"}) +
+           step({"wait", "recurring_state", "false"}) + step({"click", "nav_accounts"}) +
+           step({"wait", "accounts_state", "false"}) + step({"click", "reconcile_button"}) +
+           step({"wait", "reconciliation_dialog_mode", "true"}) +
+           step({"choose", "reconciliation_panel/account_choice", "Livret"}) +
+           step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}) +
+           step({"type", "reconciliation_panel/statement_balance", "0,00"}) +
+           step({"click", "reconciliation_panel/compute_button"}) +
+           step({"wait", AccountsView::balanced_property, "true"}) +
+           step({"click", "reconciliation_panel/confirm_button"}) +
+           step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"});
 }
 
 // One refusal of a form: what opens the form, what makes one field wrong, the press that is
@@ -73,6 +104,10 @@ std::vector<Refusal> refusals() {
                                      step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"});
     const std::string transaction_closed =
         step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"});
+    const std::string loan_payment =
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "*@line_cells[1]*=" + kLoan}) + step({"wait", "editor_transaction_kind", "2"}) +
+        step({"wait_item", "editor_panel/principal_field"}) + step({"wait", "transactions_state", "false"});
     return {
         {.name = "transaction date",
          .open = new_transaction,
@@ -92,6 +127,35 @@ std::vector<Refusal> refusals() {
          .form = "editor_panel",
          .field = "editor_panel/label_field",
          .mend = step({"type", "editor_panel/label_field", "Pain"}),
+         .leave = transaction_closed},
+        {.name = "transaction on a confirmed statement",
+         .open = new_transaction,
+         .wrong = step({"choose", "editor_panel/account_field", "Livret"}) +
+                  step({"type", "editor_panel/amount_field", "12,50"}) +
+                  step({"type", "editor_panel/label_field", "Frais"}) +
+                  step({"type", "editor_panel/date_field/line_edit", today_typed()}),
+         .press =
+             step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_state", "false"}),
+         .form = "editor_panel",
+         .field = "editor_panel/date_field",
+         .mend = step({"type", "editor_panel/date_field/line_edit", typed(*platform::local_today().add_days(1))}),
+         .leave = transaction_closed},
+        {.name = "loan payment split",
+         .open = loan_payment,
+         .wrong = step({"type", "editor_panel/interest_field", "25x"}),
+         .press = step({"click", "editor_panel/save_correction_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/interest_field",
+         .mend = step({"type", "editor_panel/interest_field", "250"}),
+         .leave = transaction_closed},
+        {.name = "loan payment principal",
+         .open = loan_payment,
+         .wrong = step({"type", "editor_panel/principal_field", "900000"}),
+         .press =
+             step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_state", "false"}),
+         .form = "editor_panel",
+         .field = "editor_panel/principal_field",
+         .mend = step({"type", "editor_panel/principal_field", "700"}),
          .leave = transaction_closed},
         {.name = "transfer amount",
          .open = new_transfer,

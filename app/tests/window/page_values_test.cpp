@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_values.hpp"
 #include "main_window.hpp"
 #include "ui_module.hpp"
 
@@ -31,11 +32,27 @@ std::vector<ListedValue> listed_values() {
     values.push_back({"SettingsSections." #name, static_cast<int>(MainWindow::SettingsSection::name)});
     QUILLMOOR_MW_SETTINGS_SECTIONS(LISTED_SECTION)
 #undef LISTED_SECTION
+#define LISTED(singleton, list)                                                                              \
+    {                                                                                                        \
+        const std::vector<ListedValue> listed{list(LISTED_VALUE)};                                           \
+        for (const ListedValue& value : listed) values.push_back({#singleton "." + value.qml, value.value}); \
+    }
+#define LISTED_VALUE(name, value) ListedValue{#name, value},
+    LISTED(TransactionRefusedFields, QUILLMOOR_TRANSACTION_REFUSED_FIELDS)
+    LISTED(AccountRefusedFields, QUILLMOOR_ACCOUNT_REFUSED_FIELDS)
+    LISTED(RuleRefusedFields, QUILLMOOR_RULE_REFUSED_FIELDS)
+    LISTED(NetWorthRefusedFields, QUILLMOOR_NET_WORTH_REFUSED_FIELDS)
+    LISTED(TransactionEditorModes, QUILLMOOR_TRANSACTION_EDITOR_MODES)
+    LISTED(NetWorthEditorModes, QUILLMOOR_NET_WORTH_EDITOR_MODES)
+    LISTED(OpenPasswordModes, QUILLMOOR_OPEN_PASSWORD_MODES)
+    LISTED(LoanInsuranceKinds, QUILLMOOR_LOAN_INSURANCE_KINDS)
+#undef LISTED_VALUE
+#undef LISTED
     return values;
 }
 
-// The QML of the module compares MainWindow's enumerations with these names: each must
-// read the C++ value, on the Qt this program is built with.
+// The QML of the module compares MainWindow's enumerations and the editors' numbered values
+// with these names: each must read the C++ value, on the Qt this program is built with.
 TEST(PageValuesTest, QmlReadsEveryListedValueOfTheEnumerations) {
     QQmlEngine engine;
     prepare_engine(engine);

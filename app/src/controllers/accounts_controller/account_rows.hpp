@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor_values.hpp"
 #include "language_table.hpp"
 #include "main_window_records.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -113,15 +114,7 @@ struct SaveRequest {
 
 // The editor's fields a refusal can name; `none` stands above the footer.
 // `deletion` is the refusal of the editor's delete button, which stands beside it.
-enum class EditorField : std::uint8_t {
-    none = 0,
-    name = 1,
-    iban = 2,
-    currency = 3,
-    opening = 4,
-    owners = 5,
-    deletion = 6
-};
+enum class EditorField : std::uint8_t { QUILLMOOR_ACCOUNT_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 
 // The field the editor's status line `shown` refuses (none for a failure of no field).
 [[nodiscard]] EditorField refused_field(const QString& shown);

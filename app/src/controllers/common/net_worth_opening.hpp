@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 
+#include "editor_values.hpp"
 #include "main_window.hpp"
 
 // What the net-worth page's editor shows, and opening a stored asset in it: the net-worth
@@ -9,9 +10,9 @@
 // transfer to or from a financial asset) opens it the same way.
 namespace quillmoor::app::controllers::common {
 
-// What the editor docked beside the net-worth management tables shows; the numbers are the
-// page's.
-enum class NetWorthEditorMode : int { closed = 0, new_asset = 1, asset = 2, new_liability = 3, liability = 4 };
+// What the editor docked beside the net-worth management tables shows, as
+// `net_worth_editor_mode` holds it (QML reads the same list as NetWorthEditorModes).
+enum class NetWorthEditorMode : int { QUILLMOOR_NET_WORTH_EDITOR_MODES(QUILLMOOR_ENUMERATOR) };
 
 // The management tab, the asset `id` in the editor with its valuations (and a financial
 // asset's movements). The asset open in the editor is the one the delete confirmation

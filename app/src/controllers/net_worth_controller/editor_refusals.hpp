@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "editor_values.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
 
@@ -18,27 +19,7 @@ namespace quillmoor::app::controllers::net_worth_controller {
 // principal (or a debt's initial amount), the start date that of a new loan or the
 // reference date of a running one, the first installment the next one of a running loan
 // or the effective date of a change of terms.
-enum class EditorField : int {
-    none = 0,
-    currency = 1,
-    principal = 2,
-    outstanding = 3,
-    start_date = 4,
-    duration = 5,
-    rate = 6,
-    first_installment = 7,
-    payment_day = 8,
-    insurance = 9,
-    first_period = 10,
-    account = 11,
-    linked_asset = 12,
-    owners = 13,
-    acquisition_date = 14,
-    acquisition_cost = 15,
-    valuation_date = 16,
-    initial_value = 17,
-    monthly_payment = 18,
-};
+enum class EditorField : int { QUILLMOOR_NET_WORTH_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 
 // The field a refusal's own text names; none for a text that names no single field. The
 // loan forms' generic refusal is of this kind: its field is the one the form failed to read.

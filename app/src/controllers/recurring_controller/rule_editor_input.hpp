@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor_values.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/recurring_service.hpp"
 #include "quillmoor/domain/account.hpp"
@@ -39,7 +40,7 @@ inline constexpr LanguageTable start_in_past_texts{
 
 // The field of the rule editor that the status line `shown` refuses; `none` stands above
 // the footer.
-enum class RefusedRuleField : std::uint8_t { none = 0, destination = 1, account = 2, amount = 3, start = 4, end = 5 };
+enum class RefusedRuleField : std::uint8_t { QUILLMOOR_RULE_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 [[nodiscard]] RefusedRuleField refused_rule_field(std::string_view shown);
 
 // The accounts other than the one at `account_index` with its currency, in list order;

@@ -9,11 +9,17 @@
 #include <thread>
 #include <variant>
 
+#include "editor_values.hpp"
 #include "quillmoor/application/open_password_service.hpp"
 
 namespace quillmoor::app::controllers {
 
 namespace open_password_controller {
+
+// Which form the settings page shows, as the window's `open_password_mode` holds it (QML
+// reads the same list as OpenPasswordModes).
+enum class Form : int { QUILLMOOR_OPEN_PASSWORD_MODES(QUILLMOOR_ENUMERATOR) };
+constexpr int no_form = static_cast<int>(Form::closed);
 
 int error_code(storage::OpeningPasswordError error) noexcept {
     using storage::OpeningPasswordError;
@@ -102,7 +108,7 @@ void apply_result(MainWindow& window, Mode mode, Outcome outcome) {
     window.set_open_password_enabled(mode != Mode::Remove);
     window.set_open_password_state_known(true);
     window.set_open_password_state_failed(false);
-    window.set_open_password_mode(0);
+    window.set_open_password_mode(no_form);
     window.set_open_password_current_text(QString());
     window.set_open_password_new_text(QString());
     window.set_open_password_confirm_text(QString());
@@ -152,7 +158,7 @@ void OpenPasswordController::submit(Mode mode) const {
     MainWindow* const window = context_.window_here();
     // The panel a success closed takes no more presses: the second click of a double click
     // landing after the first one's result would be refused over its success.
-    if (window == nullptr || window->get_open_password_busy() || window->get_open_password_mode() == 0) return;
+    if (window == nullptr || window->get_open_password_busy() || window->get_open_password_mode() == no_form) return;
     Secret current = secret_of(window->get_open_password_current_text());
     Secret fresh = secret_of(window->get_open_password_new_text());
     Secret confirmation = secret_of(window->get_open_password_confirm_text());

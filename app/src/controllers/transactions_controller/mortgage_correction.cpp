@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "controllers/common/category_choices.hpp"
@@ -12,6 +13,16 @@
 namespace quillmoor::app::controllers {
 
 namespace transactions_controller {
+
+namespace {
+
+// The refused saves of a correction's amounts.
+constexpr std::string_view payment_history_conflict_text =
+    "Cette correction rendrait le capital restant dû incohérent à une date de l'historique.";
+constexpr std::string_view payment_refused_text =
+    "Ventilation incorrecte ou paiement non admissible. Vérifiez les montants.";
+
+}  // namespace
 
 std::optional<MortgageSplit> parse_mortgage_split(std::string_view principal, std::string_view interest,
                                                   std::string_view insurance, const domain::Currency& currency) {
@@ -38,9 +49,8 @@ std::string mortgage_payment_error_text(const application::ApplicationError& err
         return "Opération rapprochée protégée : utilisez le parcours de correction du rapprochement.";
     case Kind::RecurringTransactionAlreadyCancelled: return std::string{payment_cancelled_text};
     case Kind::MortgagePaymentConflict: return "Ce paiement a changé. Actualisez la liste avant de corriger.";
-    case Kind::MortgagePaymentHistoryConflict:
-        return "Cette correction rendrait le capital restant dû incohérent à une date de l'historique.";
-    default: return "Ventilation incorrecte ou paiement non admissible. Vérifiez les montants.";
+    case Kind::MortgagePaymentHistoryConflict: return std::string{payment_history_conflict_text};
+    default: return std::string{payment_refused_text};
     }
 }
 
@@ -149,11 +159,35 @@ void MortgagePaymentCorrection::update_mortgage_split_total(const QString& princ
                                 : std::nullopt;
     if (split) {
         window->set_payment_correction_total_text(money_text(split->total));
-        window->set_transactions_status_text(QString());
+        // A save refused for a principal above what was owed before the payment stays
+        // while the principal typed still is.
+        const bool still_refused =
+            window->get_transactions_status_text() == text_of(payment_refused_text) &&
+            split->principal.amount_minor > page_->mortgage_correction->opening_principal.amount_minor;
+        if (!still_refused) window->set_transactions_status_text(QString());
     } else {
         window->set_payment_correction_total_text(QStringLiteral("\u2014"));
         window->set_transactions_status_text(text_of(invalid_payment_split_text));
+        // The same line may now refuse another of the three parts.
+        window->set_transactions_refused_field(static_cast<int>(refused_part(*window)));
     }
+}
+
+RefusedField MortgagePaymentCorrection::refused_part(const MainWindow& window) const {
+    const QString shown = window.get_transactions_status_text();
+    if (shown == text_of(payment_history_conflict_text) || shown == text_of(payment_refused_text)) {
+        return RefusedField::principal;
+    }
+    if (shown != text_of(invalid_payment_split_text) || !page_->mortgage_correction) return RefusedField::none;
+    const domain::Currency& currency = page_->mortgage_correction->total.currency;
+    for (const auto& [typed, field] :
+         {std::pair{window.get_payment_correction_principal_text(), RefusedField::principal},
+          std::pair{window.get_payment_correction_interest_text(), RefusedField::interest},
+          std::pair{window.get_payment_correction_insurance_text(), RefusedField::insurance}}) {
+        if (!format::parse_user_amount(typed.toStdString(), currency, format::AmountSign::zero_or_more)) return field;
+    }
+    // Each part reads, and their sum overflows: the first part is named.
+    return RefusedField::principal;
 }
 
 void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& transaction_id,
@@ -161,7 +195,7 @@ void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& 
                                                                  const QString& insurance, int category_choice) const {
     MainWindow* const window = context_.window_here();
     // A closed editor saves nothing: the first click's result may have closed it.
-    if (window != nullptr && window->get_editor_mode() == 0) return;
+    if (window != nullptr && window->get_editor_mode() == editor_closed) return;
     const auto payment = mortgage_payment_named(transaction_id);
     if (!payment) {
         refuse(window, payment_not_found_text);

@@ -11,6 +11,7 @@
 
 #include "controllers/error_message.hpp"
 #include "controllers/transactions_controller/page_state.hpp"
+#include "controllers/transactions_controller/transaction_save.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/mortgage_payment_repository.hpp"
@@ -63,6 +64,10 @@ public:
     // Offers the categories the list last loaded, in the window's language, the choice on
     // the category it named before.
     void rebuild_mortgage_categories(MainWindow& window) const;
+    // The part of the correction the status line refuses: the first of the three parts that
+    // does not read as an amount of zero or more for the breakdown's refusal, the principal
+    // for a refused save of the amounts; none for any other line.
+    [[nodiscard]] RefusedField refused_part(const MainWindow& window) const;
 
 private:
     // Offers the expense categories the list last loaded, `chosen` chosen (none: no category).

@@ -86,6 +86,14 @@ struct PageState {
     // The editor's refusal whose words are composed per language; it goes once the status
     // line shows anything else.
     std::optional<common::HeldRefusal> editor_refusal;
+    // Where the editor's refusal names a confirmed statement or opening of an account: that
+    // account and the first date an entry of it may take. The refusal goes once the date
+    // typed reaches it, or the transaction is moved to another account.
+    struct RefusedDateBound {
+        domain::EntityId account_id;
+        domain::CalendarDate first_allowed;
+    };
+    std::optional<RefusedDateBound> refused_date_bound;
     // The household's category suggester, rebuilt off the UI thread at an opening after
     // the list reloaded (every change of stored data reloads it).
     std::optional<application::category_suggestion::CategorySuggestionIndex> suggestion_index;

@@ -89,6 +89,15 @@ void PagePart::hold_refusal(MainWindow& window, std::function<std::string(DataLa
 void PagePart::hold_service_refusal(MainWindow& window, const application::ApplicationError& error,
                                     ErrorMessage* words) const {
     if (words == nullptr) words = service_error_text;
+    page_->refused_date_bound.reset();
+    if (const application::DateLimit* const limit = error.date_limit(); limit != nullptr) {
+        // A confirmed statement takes in its own day; a confirmed opening leaves its day free.
+        const bool statement = error.kind() == application::ApplicationError::Kind::EntryInReconciledPeriod;
+        if (const auto first = statement ? limit->date.add_days(1) : std::optional{limit->date}) {
+            page_->refused_date_bound =
+                PageState::RefusedDateBound{.account_id = limit->account_id, .first_allowed = *first};
+        }
+    }
     hold_refusal(window, [error, words](DataLanguage language) { return words(error, language); });
 }
 
@@ -161,7 +170,7 @@ void PageWrites::run_page_write(const QString& transaction_id, PageWrite work, E
             const QString changed = text_of(id.to_string());
             if (self.page_->editor_opening == opening &&
                 (target.get_editor_transaction_id() == changed || target.get_transfer_id() == changed)) {
-                target.set_editor_mode(0);
+                target.set_editor_mode(editor_closed);
                 target.set_editor_transaction_id(QString());
                 target.set_transfer_id(QString());
                 target.set_cancellation_dialog_open(false);

@@ -53,8 +53,8 @@ void ProvenanceEditor::confirm_planned_origin() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     // Only a stored transaction has a provenance to confirm on its own.
-    const QString id_text =
-        window->get_editor_mode() == 1 ? window->get_editor_transaction_id() : window->get_transfer_id();
+    const QString id_text = window->get_editor_mode() == editor_transaction ? window->get_editor_transaction_id()
+                                                                            : window->get_transfer_id();
     const auto transaction_id = domain::EntityId::parse(id_text.toStdString());
     if (!transaction_id) {
         show_error(*window, operation_invalid_text);

@@ -63,7 +63,7 @@ void TransactionEditor::new_transaction() const {
         window->set_transactions_status_text(QString());
         window->set_editor_suggestion_index(-1);
         window->set_cancellation_dialog_open(false);
-        window->set_editor_mode(1);
+        window->set_editor_mode(editor_transaction);
     }
     refresh_suggestions();
 }
@@ -83,7 +83,7 @@ void TransactionEditor::duplicate_transaction() const {
     part<ProvenanceEditor>().reset_provenance(*window, today);
     window->set_transactions_status_text(QString());
     window->set_cancellation_dialog_open(false);
-    window->set_editor_mode(1);
+    window->set_editor_mode(editor_transaction);
 }
 
 void TransactionEditor::make_recurring_from_transaction() const {
@@ -103,7 +103,7 @@ void TransactionEditor::make_recurring_from_transaction() const {
     const domain::CalendarDate day =
         format::parse_user_date_opt(window->get_editor_date().toStdString()).value_or(platform::local_today());
     const domain::CalendarDate first = day.add_months(1).value_or(day);
-    window->set_editor_mode(0);
+    window->set_editor_mode(editor_closed);
     window->invoke_open_rule_from_transaction(text_of(account->id().to_string()), window->get_editor_is_credit(),
                                               view(*window).editor_amount(), view(*window).editor_label(),
                                               category ? text_of(category->to_string()) : QString(),

@@ -10,16 +10,22 @@
 #include <vector>
 
 #include "controllers/transactions_controller/page_state.hpp"
+#include "editor_values.hpp"
 #include "quillmoor/domain/category.hpp"
 
 // The transaction editor: its openings (new, a copy, a listed row, one read by id), its
 // category choices and suggestion, and the hand-over to the scheduled-payment editor.
 namespace quillmoor::app::controllers::transactions_controller {
 
+// What the editor shows, as the window's `editor_mode` holds it (QML reads the same list as
+// TransactionEditorModes).
+enum class EditorMode : int { QUILLMOOR_TRANSACTION_EDITOR_MODES(QUILLMOOR_ENUMERATOR) };
 // The editor's mode while no transaction or transfer is open in it.
-inline constexpr int editor_closed = 0;
+inline constexpr int editor_closed = static_cast<int>(EditorMode::closed);
+// The editor's mode while a transaction is open in it.
+inline constexpr int editor_transaction = static_cast<int>(EditorMode::transaction);
 // The editor's mode while a transfer is open in it.
-inline constexpr int editor_transfer = 2;
+inline constexpr int editor_transfer = static_cast<int>(EditorMode::transfer);
 // The editor's protection kind of a transaction that may be changed freely (a new one too).
 inline constexpr int unprotected = 0;
 // The editor's protection kind while a stored transaction's protection is being read.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controllers/common/amount_example.hpp"
+#include "controllers/date_limit_text.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
@@ -66,7 +67,8 @@ RefusedField refused_field(const QString& shown) {
     if (shown == text_of(label_length_text)) return RefusedField::label;
     const auto& dates = invalid_date_texts;
     if (std::ranges::any_of(std::array{dates.fr, dates.en, dates.es, dates.pt, dates.de},
-                            [&](std::string_view text) { return shown == text_of(text); })) {
+                            [&](std::string_view text) { return shown == text_of(text); }) ||
+        is_entry_date_limit_text(shown.toStdString())) {
         return RefusedField::date;
     }
     for (const std::string_view split : {split_mismatch_text, split_overflow_text, split_amount_invalid_text,
@@ -86,7 +88,7 @@ void refuse(MainWindow& window, std::string_view text) { window.set_transactions
 
 void TransactionSave::withdraw_mended_amount_refusal() const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_editor_mode() != 1 ||
+    if (window == nullptr || window->get_editor_mode() != editor_transaction ||
         !is_amount_refusal(window->get_transactions_status_text()))
         return;
     const int choice = window->get_editor_account_index();
@@ -121,7 +123,17 @@ void TransactionSave::withdraw_mended_field_refusal() const {
     }
     case RefusedField::date: {
         const QString typed = transfer ? window->get_transfer_date() : window->get_editor_date();
-        if (format::parse_user_date(typed.toStdString())) window->set_transactions_status_text(QString());
+        const auto day = format::parse_user_date(typed.toStdString());
+        if (!is_entry_date_limit_text(shown.toStdString())) {
+            if (day) window->set_transactions_status_text(QString());
+            return;
+        }
+        // A date the confirmed statement still covers does not mend it; another account does.
+        const auto& bound = page_->refused_date_bound;
+        const auto account = transfer ? std::nullopt : entry_at(page_->accounts, window->get_editor_account_index());
+        if (!bound || (day && *day >= bound->first_allowed) || (account && account->id() != bound->account_id)) {
+            window->set_transactions_status_text(QString());
+        }
         return;
     }
     case RefusedField::amount: {

@@ -11,6 +11,7 @@
 
 #include "controllers/common/amount_example.hpp"
 #include "controllers/transactions_controller/page_state.hpp"
+#include "editor_values.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -31,8 +32,9 @@ inline constexpr std::string_view amount_sign_text =
 [[nodiscard]] bool is_amount_refusal(const QString& shown);
 
 // The part of the transaction editor a status line refuses (the transfer form's amount and
-// date as the transaction's); `none` stands above the footer.
-enum class RefusedField : std::uint8_t { none = 0, amount = 1, splits = 2, account = 3, date = 4, label = 5 };
+// date as the transaction's, a loan payment's correction its three parts); `none` stands
+// above the footer.
+enum class RefusedField : std::uint8_t { QUILLMOOR_TRANSACTION_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 [[nodiscard]] RefusedField refused_field(const QString& shown);
 
 class TransactionSave : public PagePart {

@@ -199,7 +199,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     if (window == nullptr) return;
     // A save or deletion runs: its result ends the busy state, a second save waits for it;
     // a closed editor (the first click's result closed it) saves nothing.
-    if (page_->writing || window->get_editor_mode() == 0) return;
+    if (page_->writing || window->get_editor_mode() == editor_closed) return;
     std::optional<domain::EntityId> transfer_id;
     if (const QString stored = window->get_transfer_id(); !stored.isEmpty()) {
         transfer_id = domain::EntityId::parse(stored.toStdString());
@@ -275,7 +275,7 @@ void TransferEditor::apply_transfer_result(MainWindow& window, const application
     if (!result) return hold_service_refusal(window, result.error(), transfer_error_text);
     // The editor closes only while it still shows the opening this save came from.
     if (page_->editor_opening == opening) {
-        window.set_editor_mode(0);
+        window.set_editor_mode(editor_closed);
         window.set_transfer_id(QString());
         publish_transfer_choices(window, 0, std::nullopt, std::nullopt);
         // The next transfer opens on today, whatever day this one was booked on.
@@ -294,7 +294,7 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
     if (kind != 1 && kind != 2) return;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    if (page_->writing || window->get_editor_mode() == 0) return;
+    if (page_->writing || window->get_editor_mode() == editor_closed) return;
     const auto account = entry_at(page_->accounts, account_index);
     const auto asset_id = entry_at(page_->transfer_asset_ids, asset_index);
     if (!account || !asset_id) return show_error(*window, asset_transfer_choice_text);
@@ -339,7 +339,7 @@ void TransferEditor::apply_asset_transfer_result(MainWindow& window, const appli
     }
     page_->asset_operation_key = domain::EntityId::generate();
     if (page_->editor_opening == opening) {
-        window.set_editor_mode(0);
+        window.set_editor_mode(editor_closed);
         window.set_transfer_amount_text(QString());
         window.set_transfer_label(QString());
     }

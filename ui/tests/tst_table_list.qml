@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import QtTest
+import Quillmoor
+import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
+import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
+import "qrc:/qt/qml/Quillmoor/widgets/table_lines.js" as TableLines
+
+// A table laid out the one way every table is (its actions column, the pencil alone short of
+// room under a title read whole, each column no narrower than its title), and the list that
+// scrolls it: its titles over its lines, as tall as its titles and the whole lines its room
+// holds, sideways only when its columns need more than it has.
+Item {
+    id: scene
+    width: 1200
+    height: 900
+
+    readonly property var records: [
+        { title: "Libellé", role: "label", emphasis: true, width: 90, flex: 2, gives_way: 1 },
+        { title: "Compte rattaché au prélèvement", role: "account", width: 75, flex: 1, gives_way: 0 },
+        { title: "Montant", role: "amount", width: 144, align: "right", second_row: true },
+        { title: "Statut", role: "status", badge: true, width: 112, align: "center", second_row: true }
+    ]
+
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
+
+    ListModel {
+        id: rows
+        Component.onCompleted: {
+            for (let i = 0; i < 9; ++i) {
+                rows.append({ label: "Loyer " + i, account: "Courant", amount: "−850,00 €", status: "Active" })
+            }
+        }
+    }
+
+    Component {
+        id: list_component
+        TableList {
+            id: table
+            records: scene.records
+            header_metrics: title_metrics
+            header_name: "titles"
+            model: rows
+            delegate: TableLine {
+                required property int index
+                required property var model
+                row_name: "line_" + index
+                width: table.contentWidth
+                lines: table.lines
+                fits: table.line_fits
+                source: model
+                first_row.show_edit: true
+            }
+        }
+    }
+
+    TestCase {
+        name: "TableList"
+        when: windowShown
+
+        function test_a_table_is_laid_out_the_one_way_data() {
+            const history = TableColumns.compact_actions_room(true, false)
+            const alone = TableColumns.compact_actions_room(false, false)
+            const title = TableMeasure.actions_title_room(title_metrics, "Actions")
+            return [
+                { tag: "the pencil beside the history icon: its own room", actions: 136, compact: history,
+                  compact_width: Math.max(history, title) },
+                { tag: "the pencil alone: no narrower than the actions' title", actions: 100, compact: alone,
+                  compact_width: Math.max(alone, title) },
+                { tag: "actions that never narrow", actions: 72, compact: 0, compact_width: undefined },
+                { tag: "no actions", actions: 0, compact: alone, compact_width: undefined }
+            ]
+        }
+
+        function test_a_table_is_laid_out_the_one_way(data) {
+            const given = JSON.stringify(scene.records)
+            const layout = TableColumns.table_layout(scene.records, data.actions, data.compact, title_metrics)
+            compare(layout.actions_width, data.actions)
+            compare(layout.compact_actions_width, data.compact_width)
+            if (data.compact_width !== undefined) {
+                verify(layout.compact_actions_width >= TableMeasure.actions_title_room(title_metrics, "Actions"),
+                       "the actions' title is read whole over the pencil")
+            }
+            compare(layout.min_widths.slice(0, 4), [90, 75, 144, 112])
+            compare(layout.give_way, [1, 0])
+            // The account's long title: the column never comes down below its room at the least
+            // readable size, and gives way to the least only after every title at the header's size.
+            const long_title = "Compte rattaché au prélèvement"
+            compare(layout.floors[1], TableMeasure.least_title_room(title_metrics, long_title))
+            compare(layout.title_floors[1], TableMeasure.title_room(title_metrics, long_title))
+            compare(layout.title_floors[2], 0, "a figure takes no title floor")
+            compare(JSON.stringify(scene.records), given, "the records given are unchanged")
+        }
+
+        function test_lines_on_two_rows_keep_the_actions_on_the_first() {
+            const alone = TableColumns.compact_actions_room(false, false)
+            const wide = TableLines.table_lines(scene.records, 100, alone, title_metrics, 1000)
+            verify(!wide.two_rows)
+            compare(wide.one.actions_width, 100)
+            const narrow = TableLines.table_lines(scene.records, 100, alone, title_metrics, 300)
+            verify(narrow.two_rows)
+            compare(narrow.first.actions_width, 100)
+            verify(narrow.first.compact_actions_width >= alone)
+            compare(narrow.first.records.map(record => record.role), ["label", "account"])
+            compare(narrow.second.actions_width, 0, "the figures' row has no actions")
+            compare(narrow.second.compact_actions_width, undefined)
+            compare(narrow.second.records.map(record => record.role), ["amount", "status"])
+        }
+
+        function test_the_list_holds_its_titles_and_whole_lines_data() {
+            return [
+                { tag: "one row a line, room for four and a half", width: 900, room: 38 + 4.5 * 42,
+                  header: 38, line: 42, height: 38 + 4 * 42, scrolls: true },
+                { tag: "room for the titles alone: one line still shows", width: 900, room: 50,
+                  header: 38, line: 42, height: 50, scrolls: true },
+                { tag: "two rows a line, room for two and a bit", width: 300, room: 2 * 38 + 2.3 * 84,
+                  header: 76, line: 84, height: 2 * 38 + 2 * 84, scrolls: true },
+                { tag: "room for more than every line", width: 900, room: 600,
+                  header: 38, line: 42, height: 38 + 13 * 42, scrolls: false }
+            ]
+        }
+
+        function test_the_list_holds_its_titles_and_whole_lines(data) {
+            const list = createTemporaryObject(list_component, scene, { width: data.width, room: data.room,
+                                                                       actions_width: 100 })
+            verify(list !== null)
+            compare(list.lines.two_rows, data.line === 84)
+            compare(list.header_height, data.header)
+            compare(list.line_height, data.line)
+            compare(list.height, data.height)
+            tryVerify(() => findChild(list, "line_0") !== null)
+            const titles = findChild(list, "titles")
+            verify(titles !== null, "the titles are found by their name")
+            compare(titles.height, 38)
+            compare(titles.fit, list.line_fits.first, "the titles and the lines share one fit")
+            compare(findChild(list, "line_0").fit, list.line_fits.first)
+            compare(findChild(list, "titles_figures").visible, list.lines.two_rows)
+            // Only the columns that never give way make the list scroll sideways.
+            const sideways = list.contentWidth > list.width
+            compare(list.QQC.ScrollBar.horizontal.policy, sideways ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff)
+            compare(list.QQC.ScrollBar.vertical.policy, data.scrolls ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff)
+        }
+
+        function test_the_titles_beside_the_lines_scroll_bar_lay_out_their_own_columns() {
+            const list = createTemporaryObject(list_component, scene, { width: 900, room: 400, trailing_inset: 18 })
+            verify(list !== null)
+            const titles = findChild(list, "titles")
+            compare(titles.available_width, list.contentWidth - 18)
+            compare(titles.fit.actions_width, 0)
+            verify(titles.fit.widths[0] < list.line_fits.first.widths[0] || titles.fit.widths[1] < list.line_fits.first.widths[1],
+                   "the titles' columns end before the scroll bar")
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Quillmoor
+import "scroll_into_view.js" as ScrollIntoView
+import "table_columns.js" as TableColumns
+import "table_lines.js" as TableLines
+
+// A table that scrolls its own lines: its titles held at the list's top while the lines scroll
+// under them, and over the lines that show while the page scrolls the whole list past its top;
+// the list as tall as its titles and the whole lines its room holds (no line shows cut in half
+// at its foot); sideways only when the columns that never give way need more than it has. A
+// page gives it the table's records, its rows (`model`), its actions column and the delegate, a
+// TableLine reading `lines`, `line_fits` and `contentWidth` from the list.
+ListView {
+    id: root
+
+    // The table's column records (TableMeasure.measured), laid out by TableColumns.table_layout.
+    property var records: []
+    // The actions column's room (0 for none), and its room with the edit button's pencil alone
+    // (0 where the actions never narrow).
+    property real actions_width: 0
+    property real compact_actions_width: 0
+    // The titles' font metrics.
+    property var header_metrics: null
+    property string header_name: ""
+    // The height the table may take: its titles and as many whole lines as it holds, at least one.
+    property real room: 0
+    // Room left at the titles' right end over the lines' scroll bar; the titles then lay out
+    // their columns in the width they have.
+    property real trailing_inset: 0
+
+    // The table's layout with its actions, on one row.
+    readonly property var columns: TableColumns.table_layout(root.records, root.actions_width,
+                                                             root.compact_actions_width, root.header_metrics)
+    // The lines' layouts on the list's width: one row a line, or two where one cannot hold.
+    readonly property var lines: TableLines.table_lines(root.records, root.actions_width, root.compact_actions_width,
+                                                        root.header_metrics, root.width)
+    // The columns at the lines' width, computed once for the titles and every line.
+    readonly property var line_fits: TableLines.line_fits(root.lines, root.contentWidth)
+    // The heights of the titles and of a line, on one row or two.
+    readonly property real header_height: root.lines.two_rows ? 2 * 38 : 38
+    readonly property real line_height: root.lines.two_rows ? 2 * 42 : 42
+
+    height: Math.min(Math.max(root.room, 0), root.header_height
+                     + Math.max(1, Math.floor((root.room - root.header_height) / root.line_height)) * root.line_height)
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    contentWidth: TableLines.lines_width(root.lines, root.width)
+    flickableDirection: Flickable.AutoFlickDirection
+    QQC.ScrollBar.horizontal: QQC.ScrollBar {
+        policy: root.contentWidth > root.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+    }
+    QQC.ScrollBar.vertical: QQC.ScrollBar {
+        policy: root.contentHeight > root.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+    }
+    headerPositioning: ListView.OverlayHeader
+    // qmllint disable unqualified
+    header: TableLineHeader {
+        id: held_titles
+        header_name: root.header_name
+        transform: Translate { y: ScrollIntoView.held_titles_y(root, held_titles.height) }
+        z: 2
+        width: root.contentWidth
+        lines: root.lines
+        fits: root.trailing_inset > 0 ? null : root.line_fits
+        trailing_inset: root.trailing_inset
+    }
+    // qmllint enable unqualified
+}
