@@ -2,6 +2,7 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "backend_messages.hpp"
@@ -1040,6 +1041,24 @@ TEST_F(AccountsControllerTest, OnlyTheNewestHistoryOpeningIsShownWhileTheViewIsO
     window().open_account_history("aaaaaaaa-1111-4111-8111-111111111111");
     runner().run_until_idle();
     EXPECT_TRUE(window().get_account_history_failed());
+}
+
+// The history view stays open through a visit to another page, where the language is
+// changed: its account's type is written again in the new language, without another read.
+TEST_F(AccountsControllerTest, AnOpenHistoryNamesItsAccountsTypeInTheNewLanguage) {
+    const std::string joint = stored_account("Joint", "EUR", 100);
+    window().open_account_history(QString::fromStdString(joint));
+    runner().run_until_idle();
+    ASSERT_EQ(page().history_type_label(), QStringLiteral("Courant"));
+    const std::vector<std::pair<int, std::string>> cases{
+        {1, "Checking"}, {2, "Corriente"}, {3, "À ordem"}, {4, "Girokonto"}, {0, "Courant"}};
+    for (const auto& [language, type] : cases) {
+        SCOPED_TRACE(language);
+        window().set_language_index(language);
+        EXPECT_EQ(page().history_type_label().toStdString(), type);
+        EXPECT_EQ(window().get_account_history_account_name(), QStringLiteral("Joint"));
+        EXPECT_TRUE(runner().jobs().empty());
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -502,6 +503,132 @@ TEST_F(BudgetsControllerTest, ARefusalStaysThroughAReloadAndAChangeOfLanguageInT
         window().set_budget_line_dialog_open(false);
         load();
         EXPECT_EQ(status(), "");
+    }
+}
+
+// A refusal of the page's own actions answers for the month on screen: it stays through
+// reloads of that month and a change of language, and goes with another month shown or
+// with the user's next action on the page.
+TEST_F(BudgetsControllerTest, APageRefusalStaysWithItsMonthThroughReloadsAndAChangeOfLanguage) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;  // from an empty March on screen
+        std::function<void()> refused;  // the action refused
+        std::string_view refusal;
+        std::function<void()> goes;  // what takes it away
+    };
+    const auto copy = [this] {
+        window().copy_budget_month();
+        runner().run_until_idle();
+    };
+    const auto next_month = [this] {
+        window().next_budget_month();
+        runner().run_until_idle();
+    };
+    const std::vector<Case> cases{
+        {"nothing to copy, then a line added", [] {}, copy, budgets::nothing_to_copy_text,
+         [this] { add_group_line(1, "400"); }},
+        {"next month budgeted, then the next month shown",
+         [this, next_month] {
+             next_month();
+             add_group_line(1, "400");
+             window().previous_budget_month();
+             runner().run_until_idle();
+             add_group_line(1, "300");
+         },
+         copy, budgets::next_month_budgeted_text, next_month},
+        {"every group budgeted, then a line deleted",
+         [this] {
+             add_group_line(1, "400");
+             add_group_line(1, "900");
+         },
+         [this] { window().new_budget_line(); }, budgets::nothing_left_text,
+         [this] {
+             load();
+             window().delete_budget_line(row_id(0));
+             runner().run_until_idle();
+         }},
+        {"a line deleted meanwhile, then another month shown",
+         [this] {
+             add_group_line(1, "400");
+             load();
+         },
+         [this] {
+             const QString gone = row_id(0);
+             run_sql("DELETE FROM budget_group_lines");
+             window().delete_budget_line(gone);
+             runner().run_until_idle();
+         },
+         budgets::delete_failed_text, next_month},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run_sql("DELETE FROM budget_group_lines");
+        run_sql("DELETE FROM budgets");
+        window().set_language_index(0);
+        window().current_budget_month();
+        runner().run_until_idle();
+        c.prepare();
+        c.refused();
+        ASSERT_EQ(status(), c.refusal);
+        load();
+        EXPECT_EQ(status(), c.refusal) << "a reload of the same month";
+        // A French sentence is the window's to translate.
+        window().set_language_index(1);
+        load();
+        EXPECT_EQ(status(), c.refusal) << "in English";
+        window().set_language_index(0);
+        c.goes();
+        EXPECT_EQ(status(), "");
+        load();
+        EXPECT_EQ(status(), "") << "gone for good";
+    }
+}
+
+// The copy's notice is said again in the new language at a change of it: a reload of the
+// month leaves it as it stands.
+TEST_F(BudgetsControllerTest, TheCopysNoticeFollowsAChangeOfLanguage) {
+    load();
+    add_group_line(1, "400");
+    window().copy_budget_month();
+    runner().run_until_idle();
+    ASSERT_EQ(page().copy_notice().toStdString(), "Budget dupliqué vers avril 2025.");
+    window().set_language_index(4);
+    load();
+    EXPECT_EQ(page().copy_notice().toStdString(), "Budget kopiert nach April 2025.");
+    window().set_language_index(1);
+    EXPECT_EQ(page().copy_notice().toStdString(), "Budget copied to April 2025.");
+    window().next_budget_month();
+    runner().run_until_idle();
+    window().set_language_index(0);
+    EXPECT_EQ(page().copy_notice().toStdString(), "") << "the notice went with its month";
+}
+
+// A change of language writes the month's title, the copy button's month and the rows again
+// from the month shown, reading nothing.
+TEST_F(BudgetsControllerTest, AChangeOfLanguageWritesTheMonthAndItsRowsAgain) {
+    // A built-in category names its group in every language.
+    run_sql("UPDATE categories SET preset_key = 'alimentation.cafe_bar' WHERE id = '" + std::string(courses) + "'");
+    load();
+    add_group_line(1, "400");
+    load();
+    const auto name = [this] { return window().get_budget_lines()->row<BudgetLineData>(0).name.toStdString(); };
+    ASSERT_EQ(window().get_budget_lines()->count(), 1);
+    ASSERT_EQ(name(), "Alimentation");
+    // language, month, copy button's month, row
+    const std::vector<std::tuple<int, std::string, std::string, std::string>> cases{
+        {4, "März 2025", "April 2025", "Lebensmittel"},
+        {1, "March 2025", "April 2025", "Food"},
+        {0, "Mars 2025", "avril 2025", "Alimentation"},
+    };
+    for (const auto& [language, month, next_month, row] : cases) {
+        SCOPED_TRACE(language);
+        window().set_language_index(language);
+        EXPECT_TRUE(runner().jobs().empty());
+        EXPECT_EQ(window().get_budget_month_label().toStdString(), month);
+        EXPECT_EQ(window().get_budget_next_month_label().toStdString(), next_month);
+        ASSERT_EQ(window().get_budget_lines()->count(), 1);
+        EXPECT_EQ(name(), row);
     }
 }
 

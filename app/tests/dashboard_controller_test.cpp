@@ -401,6 +401,45 @@ TEST_F(DashboardControllerTest, ALanguageChangeRewritesTheLoadedPage) {
     }
 }
 
+// On view, a change of language composes the page again from the figures it shows: nothing
+// is read again, so a data file unreadable meanwhile leaves the page as it was, and a read
+// under way at the change comes out in the new language.
+TEST_F(DashboardControllerTest, ALanguageChangeComposesThePageFromTheFiguresItShows) {
+    with_household();
+    const std::string main = account("Courant", "EUR", 100000);
+    account("Livret suisse", "CHF", 50000);
+    operation("2026-03-10", "posted", "Salaire", {{main, 250000}});
+    auto reads = std::make_shared<int>(0);
+    auto unreadable = std::make_shared<bool>(false);
+    install([reads, unreadable](
+                const storage::Database& database, domain::CalendarDate day,
+                const std::string& currency) -> application::Result<application::dashboard_service::DashboardFigures> {
+        ++*reads;
+        if (*unreadable) {
+            return std::unexpected(application::ApplicationError(application::ApplicationError::Kind::Repository));
+        }
+        return application::dashboard_service::figures(database, day, currency);
+    });
+    window().set_current_page(MainWindow::Page::dashboard);
+    refresh();
+    ASSERT_EQ(*reads, 1);
+    *unreadable = true;
+    window().set_language_index(domain::language_index(DataLanguage::German));
+    runner().run_until_idle();
+    EXPECT_EQ(*reads, 1);
+    EXPECT_EQ(window().get_dashboard_status_text(), QString());
+    EXPECT_EQ(window().get_dashboard_distribution_message().toStdString(), "Nur EUR; andere Währungen ausgeschlossen.");
+    EXPECT_EQ(list<DashboardRecentData>(window().get_dashboard_recent()).at(0).status.toStdString(), "Gebucht");
+
+    *unreadable = false;
+    window().refresh_dashboard();
+    window().set_language_index(domain::language_index(DataLanguage::English));
+    runner().run_until_idle();
+    EXPECT_EQ(*reads, 2);
+    EXPECT_EQ(window().get_dashboard_distribution_message().toStdString(), "EUR only; other currencies excluded.");
+    EXPECT_FALSE(window().get_dashboard_state());
+}
+
 // A load that hands out prepared results, one per read, and counts the reads.
 struct ScriptedLoad {
     std::shared_ptr<std::vector<application::Result<application::dashboard_service::DashboardFigures>>> results =

@@ -23,7 +23,7 @@ protected:
         analysis::LoadAnalysis load = [this](const storage::Database&, const analysis::AnalysisRequest& request) {
             requests_.push_back(request);
             const int shown = static_cast<int>(requests_.size());
-            return std::function<void(MainWindow&)>{[this, shown](MainWindow&) { shown_.push_back(shown); }};
+            return analysis::ShowAnalysis{[this, shown](MainWindow&, DataLanguage) { shown_.push_back(shown); }};
         };
         StatisticsAnalysisController{context(), database(), std::move(load), [] { return today; }}.register_callbacks();
     }

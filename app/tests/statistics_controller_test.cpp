@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,46 @@ protected:
         runner().run_until_idle();
     }
 };
+
+// On view, a change of language writes the page again from what it shows, reading nothing:
+// the cards' notes, the choices with the category chosen kept, the cash card's accounts; a
+// read under way at the change comes out in the new language.
+TEST_F(StatisticsAnalysisServiceTest, ALanguageChangeWritesThePageAgainFromWhatItShows) {
+    with_household();
+    account("Courant", "EUR", 100000);
+    ASSERT_TRUE(application::category_service::add_category(database(), "Maison", domain::CategoryKind::Expense));
+    window().set_current_page(MainWindow::Page::analysis);
+    window().set_statistics_history_period_index(0);
+    window().set_statistics_analysis_period_index(0);
+    load_and_finish();
+    const auto expenses = rows_of<QString>(view(window()).trend_categories(false));
+    const auto home = std::find(expenses.begin(), expenses.end(), QStringLiteral("Maison"));
+    ASSERT_NE(home, expenses.end());
+    view(window()).set_trend_category_index(false, static_cast<int>(home - expenses.begin()));
+    view(window()).trend_category_chosen(false);
+    runner().run_until_idle();
+    ASSERT_EQ(window().get_statistics_history_status_text(), "Aucune opération sur cette période.");
+    ASSERT_EQ(view(window()).expense_breakdown_note(), "Aucune dépense sur cette période.");
+
+    window().set_language_index(1);
+    EXPECT_TRUE(runner().jobs().empty()) << "nothing is read again";
+    EXPECT_EQ(window().get_statistics_history_status_text(), "No transactions in this period.");
+    EXPECT_EQ(view(window()).expense_breakdown_note(), "No expenses in this period.");
+    const auto english = rows_of<QString>(view(window()).trend_categories(false));
+    ASSERT_FALSE(english.empty());
+    EXPECT_EQ(english.front(), "All expenses");
+    ASSERT_LT(view(window()).trend_category_index(false), static_cast<int>(english.size()));
+    EXPECT_EQ(english[static_cast<std::size_t>(view(window()).trend_category_index(false))], "Maison");
+    EXPECT_EQ(rows_of<QString>(view(window()).trend_subcategories(false)).front(), "All subcategories");
+    EXPECT_EQ(rows_of<QString>(window().get_statistics_analysis_accounts()),
+              (std::vector<QString>{"All accounts", "Courant"}));
+
+    window().load_statistics_history();
+    window().set_language_index(4);
+    EXPECT_EQ(window().get_statistics_history_status_text(), "Aktualisierung…");
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_statistics_history_status_text(), "Keine Buchungen in diesem Zeitraum.");
+}
 
 TEST_F(StatisticsAnalysisServiceTest, TheBalanceOfTheChosenAccountsAndItsRefusals) {
     with_household();

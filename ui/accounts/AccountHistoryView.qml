@@ -68,7 +68,8 @@ FocusScope {
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: Theme.text_muted
-                elide: Text.ElideRight
+                // A long account name takes a second line rather than hiding the type.
+                wrapMode: Text.Wrap
             }
         }
         IconButton {
@@ -134,12 +135,36 @@ FocusScope {
                 wrapMode: Text.Wrap
             }
 
-            Row {
+            // Three boxes side by side; where a third of the width cannot hold the widest amount
+            // whole, one line each, the amount at the right of its label.
+            Flow {
                 id: figures
                 objectName: "figures"
                 visible: root.has_points && !root.page.history_loading
                 width: parent.width
-                spacing: 12
+                spacing: figures.stacked ? 6 : 12
+
+                readonly property bool stacked: Math.max(first_metrics.advanceWidth, last_metrics.advanceWidth,
+                                                         change_metrics.advanceWidth) + 24 > (figures.width - 24) / 3
+
+                TextMetrics {
+                    id: first_metrics
+                    font.pixelSize: 16
+                    font.weight: 700
+                    text: root.page.history_first_balance
+                }
+                TextMetrics {
+                    id: last_metrics
+                    font.pixelSize: 16
+                    font.weight: 700
+                    text: root.page.history_last_balance
+                }
+                TextMetrics {
+                    id: change_metrics
+                    font.pixelSize: 16
+                    font.weight: 700
+                    text: root.page.history_change
+                }
                 Repeater {
                     model: [
                         { label: qsTr("Premier solde connu"), value: root.page.history_first_balance,
@@ -154,42 +179,48 @@ FocusScope {
                         required property var modelData
                         required property int index
                         objectName: "figure_" + figure.index
-                        width: (figures.width - 24) / 3
-                        height: 64
+                        // Whole pixels: three thirds never add up to more than the row, which would wrap.
+                        width: figures.stacked ? figures.width : Math.floor((figures.width - 24) / 3)
+                        height: figures.stacked ? Math.max(40, value.height + 12) : 64
                         radius: 8
                         color: Theme.surface_muted
-                        Column {
+                        Text {
+                            id: label
                             x: 12
-                            y: 8
-                            width: parent.width - 24
-                            Text {
-                                width: parent.width
-                                text: figure.modelData.label
-                                textFormat: Text.PlainText
-                                font.pixelSize: 12
-                                color: Theme.text_muted
-                                elide: Text.ElideRight
-                            }
-                            Text {
-                                objectName: "figure_value"
-                                width: parent.width
-                                text: figure.modelData.value
-                                textFormat: Text.PlainText
-                                font.pixelSize: 16
-                                font.weight: 700
-                                // An amount shrinks to fit, never cut.
-                                fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: 9
-                                color: Theme.text
-                            }
-                            Text {
-                                width: parent.width
-                                text: figure.modelData.note
-                                textFormat: Text.PlainText
-                                font.pixelSize: 11
-                                color: Theme.text_muted
-                                elide: Text.ElideRight
-                            }
+                            y: figures.stacked ? (figure.height - label.height - note.height) / 2 : 8
+                            width: figures.stacked ? value.x - 24 : figure.width - 24
+                            text: figure.modelData.label
+                            textFormat: Text.PlainText
+                            font.pixelSize: 12
+                            color: Theme.text_muted
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            id: value
+                            objectName: "figure_value"
+                            x: figures.stacked ? figure.width - 12 - value.width : 12
+                            y: figures.stacked ? (figure.height - value.height) / 2 : label.y + label.height
+                            width: figures.stacked ? Math.min(value.implicitWidth, figure.width * 0.6)
+                                                   : figure.width - 24
+                            text: figure.modelData.value
+                            textFormat: Text.PlainText
+                            font.pixelSize: 16
+                            font.weight: 700
+                            // An amount shrinks to fit, never cut.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 9
+                            color: Theme.text
+                        }
+                        Text {
+                            id: note
+                            x: 12
+                            y: figures.stacked ? label.y + label.height : value.y + value.height
+                            width: label.width
+                            text: figure.modelData.note
+                            textFormat: Text.PlainText
+                            font.pixelSize: 11
+                            color: Theme.text_muted
+                            elide: Text.ElideRight
                         }
                     }
                     // qmllint enable unqualified

@@ -826,6 +826,32 @@ Item {
             compare(findChild(page, "figure_value").fontSizeMode, Text.HorizontalFit)
         }
 
+        // A third of a narrow card cannot hold a large balance whole: each figure then takes a
+        // line of its own, its amount at its full size; a long account name wraps.
+        function test_history_figures_take_a_line_each_where_a_third_is_too_narrow_data() {
+            return [{ tag: "wide", width: 1200, stacked: false }, { tag: "narrow", width: 600, stacked: true }]
+        }
+        function test_history_figures_take_a_line_each_where_a_third_is_too_narrow(data) {
+            const page = make({ width: data.width, history_open: true, history_point_count: 2, history_rows: two_points,
+                                history_account_name: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en",
+                                history_type_label: "Corriente", history_currency: "EUR",
+                                history_first_balance: "−1 134 567 890,13 €", history_last_balance: "−1 134 567 890,13 €",
+                                history_change: "0,00 €" })
+            const figures = findChild(page, "figures")
+            verify(figures)
+            const boxes = [findChild(figures, "figure_0"), findChild(figures, "figure_1"), findChild(figures, "figure_2")]
+            verify(boxes.every((box) => box !== null))
+            for (const box of boxes.slice(1)) compare(box.y > boxes[0].y, data.stacked)
+            for (const box of boxes) {
+                verify(box.x + box.width <= figures.width + 0.5, "inside the card")
+                const value = findChild(box, "figure_value")
+                verify(value.width >= value.implicitWidth - 0.5, "the amount at its size: " + value.width)
+            }
+            const scope = findChild(page, "history_scope")
+            verify(!scope.truncated, "the account's type shown")
+            compare(scope.lineCount > 1, data.stacked)
+        }
+
         // Both notes are amber; the card is warm white, and the tinted surface in Dark (the
         // theme test pins the values).
         function test_history_colours_data() {

@@ -171,6 +171,9 @@ void AccountsController::register_callbacks() const {
     QObject::connect(window, &MainWindow::language_index_changed, window, [window, state = state_] {
         restate_refusal(*window, *state);
         if (state->overview) show_overview_texts(*window, *state->overview);
+        if (state->history_type && window->get_account_history_open()) {
+            view(*window).set_history_type_label(account_type_label(*state->history_type, window->language()));
+        }
     });
     for (const auto changed :
          {&MainWindow::account_editor_name_changed, &MainWindow::account_editor_iban_changed,
@@ -555,6 +558,7 @@ void AccountsController::open_account_history(const QString& account_id) const {
     const auto id = parse_id(account_id);
     if (!id) return;
     const std::uint64_t number = ++state_->history_requests;
+    state_->history_type.reset();
     window->set_account_history_open(true);
     window->set_account_history_loading(true);
     window->set_account_history_failed(false);
@@ -576,6 +580,7 @@ void AccountsController::open_account_history(const QString& account_id) const {
                     target.set_account_history_failed(true);
                     return;
                 }
+                state->history_type = history->account.account_type();
                 show_history(target, history_view(*history, target.language(), format::current_locale()));
             });
         });

@@ -57,6 +57,9 @@ struct State {
     std::optional<common::HeldRefusal> refusal;
     // The last overview shown: its rows are composed again from it at a change of language.
     std::optional<application::accounts_overview::AccountsOverview> overview;
+    // The type of the account whose history is shown: its label is written again at a change
+    // of language, the view staying open through a visit to another page.
+    std::optional<domain::AccountType> history_type;
 };
 
 // Puts a text on the system clipboard.

@@ -94,11 +94,15 @@ bool edits_a_line_absent_from(const LineDialog& dialog, const ShownMonth& shown)
     return std::ranges::none_of(shown.group_lines, same) && std::ranges::none_of(shown.legacy_lines, same);
 }
 
-void apply_view(MainWindow& window, State& state, application::BudgetMonthView view) {
-    auto rows = month_rows(view, language_of(window), format::current_locale());
-    // `view` here is the month read; the page's view is named in full.
-    budgets_controller::view(window).set_status_counts(count_statuses(rows));
+void show_rows(MainWindow& window, const application::BudgetMonthView& read) {
+    auto rows = month_rows(read, language_of(window), format::current_locale());
+    view(window).set_status_counts(count_statuses(rows));
     window.set_budget_lines(std::move(rows));
+}
+
+void apply_view(MainWindow& window, State& state, application::BudgetMonthView view) {
+    state.rows_read = view;
+    show_rows(window, view);
     show_figures(window, view.total_planned, view.total_spent, view.remaining);
     const bool no_line = (!view.budget || view.budget->lines().empty()) && view.group_lines.empty();
     budgets_controller::view(window).set_no_lines(no_line);
@@ -111,6 +115,7 @@ void apply_view(MainWindow& window, State& state, application::BudgetMonthView v
 void apply_empty_month(MainWindow& window, State& state) {
     const domain::Currency currency = main_currency_of(window);
     const domain::Money zero{currency, 0};
+    state.rows_read.reset();
     window.set_budget_lines({});
     if (!state.dialog) window.set_budget_category_choices({});
     view(window).set_status_counts(StatusCounts{});
@@ -151,8 +156,25 @@ void refuse(MainWindow& window, State& state, std::function<std::string(DataLang
     common::show_held_refusal(window, budgets_status, state.refusal, std::move(wording));
 }
 
+// Shows a refusal of the page's own actions and holds it while its month stays on screen.
+void refuse_on_page(MainWindow& window, State& state, std::function<std::string(DataLanguage)> wording) {
+    common::show_held_refusal(window, budgets_status, state.page_refusal, std::move(wording));
+}
+
+void refuse_on_page(MainWindow& window, State& state, std::string_view text) {
+    refuse_on_page(window, state, [text](DataLanguage) { return std::string{text}; });
+}
+
 void restate_refusal(MainWindow& window, State& state) {
     common::restate_held_refusal(window, budgets_status, state.refusal, window.get_budget_line_dialog_open());
+    common::restate_held_refusal(window, budgets_status, state.page_refusal, true);
+}
+
+// Another month shown: what was said of the one before goes, the copy's notice with it.
+void leave_month(MainWindow& window, State& state) {
+    view(window).set_copy_notice(QString());
+    state.copied_to.reset();
+    common::restate_held_refusal(window, budgets_status, state.page_refusal, false);
 }
 
 }  // namespace
@@ -179,9 +201,17 @@ void BudgetsController::register_callbacks() const {
     });
     QObject::connect(window, &MainWindow::budgets_status_text_changed, window, [window, state = state_] {
         common::forget_replaced_refusal(*window, budgets_status, state->refusal);
+        common::forget_replaced_refusal(*window, budgets_status, state->page_refusal);
     });
-    QObject::connect(window, &MainWindow::language_index_changed, window,
-                     [window, state = state_] { restate_refusal(*window, *state); });
+    // A change of language composes again what the page shows, and reads nothing.
+    QObject::connect(window, &MainWindow::language_index_changed, window, [window, state = state_] {
+        show_titles(*window, state->displayed);
+        if (state->rows_read) show_rows(*window, *state->rows_read);
+        restate_refusal(*window, *state);
+        if (state->copied_to && !view(*window).copy_notice().isEmpty()) {
+            view(*window).set_copy_notice(text_of(copy_notice(*state->copied_to, language_of(*window))));
+        }
+    });
     // The category's refusal stands under the category, every other under the amount.
     QObject::connect(window, &MainWindow::budgets_status_text_changed, window, [window] {
         window->set_budget_line_refused_field(window->get_budgets_status_text() == text_of(no_choice_text) ? 1 : 0);
@@ -224,7 +254,7 @@ void BudgetsController::load_month() const {
     if (window == nullptr) return;
     state_->loading = true;
     show_busy(*window, *state_);
-    if (!state_->refusal) window->set_budgets_status_text(QString());
+    if (!state_->refusal && !state_->page_refusal) window->set_budgets_status_text(QString());
     show_titles(*window, state_->displayed);
     context_.runner->spawn([context = context_, database = database_, state = state_, number, month = state_->displayed,
                             currency = main_currency_of(*window)] {
@@ -237,7 +267,7 @@ void BudgetsController::load_month() const {
             if (view) {
                 state->displayed = month;
                 apply_view(target, *state, std::move(*view));
-                if (notice.empty() && state->refusal) {
+                if (notice.empty() && (state->refusal || state->page_refusal)) {
                     restate_refusal(target, *state);
                 } else {
                     target.set_budgets_status_text(text_of(notice));
@@ -263,7 +293,7 @@ void BudgetsController::load_month() const {
 }
 
 void BudgetsController::step_month(int delta) const {
-    if (MainWindow* const window = context_.window_here()) view(*window).set_copy_notice(QString());
+    if (MainWindow* const window = context_.window_here()) leave_month(*window, *state_);
     // Coming back to a copied month, a press on its copy is the user's own again.
     state_->copied_month.reset();
     state_->displayed = stepped(state_->displayed, delta);
@@ -271,7 +301,7 @@ void BudgetsController::step_month(int delta) const {
 }
 
 void BudgetsController::show_current_month() const {
-    if (MainWindow* const window = context_.window_here()) view(*window).set_copy_notice(QString());
+    if (MainWindow* const window = context_.window_here()) leave_month(*window, *state_);
     state_->copied_month.reset();
     state_->displayed = current_month();
     load_month();
@@ -286,10 +316,7 @@ void BudgetsController::new_line() const {
     for (const auto& line : shown->group_lines) budgeted.push_back(line.group_key);
     const DataLanguage language = language_of(*window);
     const auto groups = new_line_choices(shown->categories, budgeted, language);
-    if (groups.empty()) {
-        window->set_budgets_status_text(text_of(nothing_left_text));
-        return;
-    }
+    if (groups.empty()) return refuse_on_page(*window, *state_, nothing_left_text);
     LineDialog dialog{0, shown->month, shown->currency, {}, std::nullopt, std::nullopt};
     std::vector<QString> choices{text_of(choice_placeholder(language))};
     for (const auto& group : groups) {
@@ -398,8 +425,7 @@ void BudgetsController::delete_line(const QString& line_id) const {
     const bool group = id && std::ranges::any_of(shown->group_lines, [&](const auto& l) { return l.id == *id; });
     if (!legacy && !group) {
         // The confirmation has closed: say that nothing was deleted.
-        window->set_budgets_status_text(text_of(delete_failed_text));
-        return;
+        return refuse_on_page(*window, *state_, delete_failed_text);
     }
     state_->deleting = true;
     show_busy(*window, *state_);
@@ -412,8 +438,9 @@ void BudgetsController::delete_line(const QString& line_id) const {
                 state->deleting = false;
                 show_busy(target, *state);
                 if (!deleted) {
-                    target.set_budgets_status_text(text_of(save_failure_text(deleted.error(), delete_failed_text)));
-                    return;
+                    return refuse_on_page(target, *state, [error = deleted.error()](DataLanguage) {
+                        return std::string{save_failure_text(error, delete_failed_text)};
+                    });
                 }
                 state->deleted_line = line;
                 // The user's own deletion closes the dialog on that line; the reload must not
@@ -423,6 +450,7 @@ void BudgetsController::delete_line(const QString& line_id) const {
                     target.set_budget_line_dialog_open(false);
                 }
                 view(target).set_copy_notice(QString());
+                state->copied_to.reset();
                 refresh::after_change(target, refresh::Change::budgets);
             });
         });
@@ -443,10 +471,12 @@ void BudgetsController::copy_month() const {
             state->copying = false;
             show_busy(target, *state);
             if (!copied) {
-                target.set_budgets_status_text(text_of(copy_error_text(copied.error(), language_of(target))));
-                return;
+                return refuse_on_page(target, *state, [error = copied.error()](DataLanguage language) {
+                    return copy_error_text(error, language);
+                });
             }
             state->copied_month = month;
+            state->copied_to = *copied;
             view(target).set_copy_notice(text_of(copy_notice(*copied, language_of(target))));
             refresh::after_change(target, refresh::Change::budgets);
         });

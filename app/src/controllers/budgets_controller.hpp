@@ -13,6 +13,7 @@
 #include "controllers/common/held_refusal.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
+#include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/domain/budget.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/category.hpp"
@@ -97,6 +98,15 @@ struct State {
     std::string_view notice_after_load{};
     // The line dialog's refusal while the status shows it.
     std::optional<common::HeldRefusal> refusal{};
+    // A refusal of the page itself (the copy, a new line with every group budgeted, a
+    // deletion) while the status shows it: it answers for the month on screen, so another
+    // month shown takes it away, and a reload of the same month says it again.
+    std::optional<common::HeldRefusal> page_refusal{};
+    // The month the copy notice names, composed again at a change of language.
+    std::optional<domain::BudgetMonth> copied_to{};
+    // The month whose rows are on screen as it was read: its rows are composed again from it
+    // at a change of language.
+    std::optional<application::BudgetMonthView> rows_read{};
 };
 
 }  // namespace budgets_controller

@@ -54,7 +54,15 @@ void DashboardController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     window->on_refresh_dashboard([self = *this] { self.refresh(); });
-    refresh::reload_on_language_change(*window, refresh::Screen::dashboard);
+    // The page on view is composed again in the new language from the figures it shows; out
+    // of view it is read anew when it is shown.
+    QObject::connect(window, &MainWindow::language_index_changed, window, [self = *this] {
+        MainWindow* const here = self.context_.window_here();
+        if (here == nullptr || !self.queue_->shown || !refresh::on_view(*here, refresh::Screen::dashboard)) return;
+        const auto outcome = dashboard::outcome_of(*self.queue_->shown, self.queue_->shown_currency, here->language(),
+                                                   format::current_locale());
+        if (outcome.texts) dashboard::show_texts(*here, *outcome.texts);
+    });
 }
 
 void DashboardController::refresh() const {
@@ -76,15 +84,25 @@ void DashboardController::start(MainWindow& window) const {
     const DataLanguage language = window.language();
     const std::uint8_t locale = format::current_locale();
     context_.runner->spawn([self = *this, number, main_currency, language, locale, today = today_()] {
-        auto outcome =
-            dashboard::outcome_of(self.load_(self.database_, today, main_currency), main_currency, language, locale);
-        self.context_.post([self, number, outcome = std::move(outcome)](MainWindow& target) {
+        auto figures = self.load_(self.database_, today, main_currency);
+        auto outcome = dashboard::outcome_of(figures, main_currency, language, locale);
+        self.context_.post([self, number, main_currency, language, figures = std::move(figures),
+                            outcome = std::move(outcome)](MainWindow& target) mutable {
             self.queue_->running = false;
             if (self.queue_->requests != number) {
                 self.start(target);
                 return;
             }
-            if (outcome.texts) dashboard::show_texts(target, *outcome.texts);
+            if (outcome.texts) {
+                self.queue_->shown = std::move(figures);
+                self.queue_->shown_currency = main_currency;
+                // The language changed while the figures were read.
+                if (target.language() != language) {
+                    outcome = dashboard::outcome_of(*self.queue_->shown, main_currency, target.language(),
+                                                    format::current_locale());
+                }
+                dashboard::show_texts(target, *outcome.texts);
+            }
             target.set_dashboard_status_text(outcome.failure);
             target.set_dashboard_state(false);
         });

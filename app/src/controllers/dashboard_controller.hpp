@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "controllers/controller_context.hpp"
@@ -62,6 +63,10 @@ private:
         std::uint64_t requests = 0;  // UI thread only
         bool running = false;
         bool again = false;
+        // The figures last shown and the main currency they were read in: a change of
+        // language composes the page again from them.
+        std::optional<application::Result<application::dashboard_service::DashboardFigures>> shown;
+        std::string shown_currency;
     };
     void start(MainWindow& window) const;
 

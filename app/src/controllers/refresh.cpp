@@ -75,12 +75,6 @@ void after_change(MainWindow& window, Change change) {
     }
 }
 
-void reload_on_language_change(MainWindow& window, Screen screen) {
-    QObject::connect(&window, &MainWindow::language_index_changed, &window, [&window, screen] {
-        if (on_view(window, screen)) load(window, screen);
-    });
-}
-
 void show_page(MainWindow& window, MainWindow::Page page) {
     window.set_current_page(page);
     for (const Screen screen : all_screens) {

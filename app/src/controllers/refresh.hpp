@@ -52,11 +52,6 @@ void load(MainWindow& window, Screen screen);
 // the UI thread.
 void after_change(MainWindow& window, Change change);
 
-// Loads the screen again at each change of the window's language while it is on view: what
-// its controller composes is written in the language of its load. A screen out of view is
-// loaded in the new language when it is shown.
-void reload_on_language_change(MainWindow& window, Screen screen);
-
 // Shows a page as the side bar does: makes it current and loads it.
 void show_page(MainWindow& window, MainWindow::Page page);
 

@@ -142,17 +142,14 @@ Result<PanelResult> load_panel(const storage::Database& database, const std::vec
     return result;
 }
 
+// The period's lines and totals; their rows are named in the language they are shown in.
 struct DistributionResult {
-    charts::Breakdown expenses;
-    charts::Breakdown income;
-    domain::Money income_total;
+    application::StatisticsPeriodSummary summary;
     application::StatisticsRange range;
 };
 
-Result<DistributionResult> load_distribution(const storage::Database& database,
-                                             const std::vector<domain::Category>& categories,
-                                             const domain::Currency& currency, int period, domain::CalendarDate today,
-                                             DataLanguage language, std::uint8_t locale) {
+Result<DistributionResult> load_distribution(const storage::Database& database, const domain::Currency& currency,
+                                             int period, domain::CalendarDate today) {
     auto range = application::statistics_range(today, period);
     if (!range) return std::unexpected(range.error());
     auto lines =
@@ -171,11 +168,11 @@ Result<DistributionResult> load_distribution(const storage::Database& database,
         if (!sum) return std::unexpected(sum.error());
         summary.income = *sum;
     }
-    auto expense_rows = charts::breakdown_rows(summary, categories, true, language, locale);
-    if (!expense_rows) return std::unexpected(expense_rows.error());
-    auto income_rows = charts::breakdown_rows(summary, categories, false, language, locale);
-    if (!income_rows) return std::unexpected(income_rows.error());
-    return DistributionResult{std::move(*expense_rows), std::move(*income_rows), summary.income, *range};
+    return DistributionResult{std::move(summary), *range};
+}
+
+QString note_in(std::optional<Note> note, DataLanguage language) {
+    return note ? charts::note_text(*note, language) : QString();
 }
 
 }  // namespace
@@ -189,7 +186,12 @@ void StatisticsController::register_callbacks() const {
     if (window == nullptr) return;
     window->on_load_statistics([self = *this](bool force) { self.load(force); });
     window->on_reload_statistics([self = *this] { self.reload(); });
-    refresh::reload_on_language_change(*window, refresh::Screen::statistics);
+    // The page on view is composed again in the new language from what it shows; out of view
+    // it is read anew when it is shown.
+    QObject::connect(window, &MainWindow::language_index_changed, window, [self = *this] {
+        MainWindow* const here = self.context_.window_here();
+        if (here != nullptr && refresh::on_view(*here, refresh::Screen::statistics)) self.reword(*here);
+    });
     window->on_load_statistics_history([self = *this] { self.request_history(); });
     view(*window).on_breakdown_period_chosen([self = *this] { self.request_distribution(); });
     for (const bool income : {false, true}) {
@@ -200,12 +202,69 @@ void StatisticsController::register_callbacks() const {
     }
 }
 
-void StatisticsController::set_all_status(MainWindow& window, const QString& text) const {
-    view(window).set_trend_message(false, text);
-    view(window).set_trend_message(true, text);
-    window.set_statistics_history_status_text(text);
-    view(window).set_expense_breakdown_note(text);
-    view(window).set_income_breakdown_note(text);
+void StatisticsController::show_card(MainWindow& window, Card card, Shown shown) const {
+    auto& kept = state_->shown[card];
+    kept = std::move(shown);
+    kept(window, window.language());
+}
+
+void StatisticsController::set_all_status(MainWindow& window, std::optional<Note> note) const {
+    for (const bool income : {false, true}) {
+        show_card(window, income ? income_trend : expense_trend, [note, income](MainWindow& target, DataLanguage l) {
+            view(target).set_trend_message(income, note_in(note, l));
+        });
+    }
+    show_card(window, history, [note](MainWindow& target, DataLanguage l) {
+        target.set_statistics_history_status_text(note_in(note, l));
+    });
+    show_card(window, breakdowns, [note](MainWindow& target, DataLanguage l) {
+        view(target).set_expense_breakdown_note(note_in(note, l));
+        view(target).set_income_breakdown_note(note_in(note, l));
+    });
+}
+
+void StatisticsController::show_choices(
+    MainWindow& window, DataLanguage language, const std::optional<application::CategorySelection> (&kept_category)[2],
+    const std::optional<application::CategorySelection> (&kept_subcategory)[2]) const {
+    State& state = *state_;
+    int category_at[2] = {0, 0};
+    int subcategory_at[2] = {0, 0};
+    for (const bool income : {false, true}) {
+        const std::size_t side = income ? 1 : 0;
+        const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
+        auto& categories = state.category_choices[side];
+        categories = statistics_trends::category_choices(state.categories, kind, language);
+        category_at[side] = index_of(categories, kept_category[side]);
+        state.subcategory_choices[side] = statistics_trends::subcategory_choices(
+            state.categories, kind, categories[static_cast<std::size_t>(category_at[side])], language);
+        subcategory_at[side] = index_of(state.subcategory_choices[side], kept_subcategory[side]);
+    }
+    view(window).set_trend_categories(false, charts::labels_of(state.category_choices[0]));
+    view(window).set_trend_categories(true, charts::labels_of(state.category_choices[1]));
+    view(window).set_trend_subcategories(false, charts::labels_of(state.subcategory_choices[0]));
+    view(window).set_trend_subcategories(true, charts::labels_of(state.subcategory_choices[1]));
+    view(window).set_trend_category_index(false, category_at[0]);
+    view(window).set_trend_category_index(true, category_at[1]);
+    view(window).set_trend_subcategory_index(false, subcategory_at[0]);
+    view(window).set_trend_subcategory_index(true, subcategory_at[1]);
+}
+
+void StatisticsController::reword(MainWindow& window) const {
+    const State& state = *state_;
+    if (!state.category_choices[0].empty() || !state.category_choices[1].empty()) {
+        std::optional<application::CategorySelection> kept_category[2];
+        std::optional<application::CategorySelection> kept_subcategory[2];
+        for (const bool income : {false, true}) {
+            const std::size_t side = income ? 1 : 0;
+            kept_category[side] = filter_at(state.category_choices[side], view(window).trend_category_index(income));
+            kept_subcategory[side] =
+                filter_at(state.subcategory_choices[side], view(window).trend_subcategory_index(income));
+        }
+        show_choices(window, window.language(), kept_category, kept_subcategory);
+    }
+    for (const Shown& shown : state.shown) {
+        if (shown) shown(window, window.language());
+    }
 }
 
 std::optional<StatisticsController::Chosen> StatisticsController::chosen_currency(int index) const {
@@ -237,14 +296,14 @@ void StatisticsController::load(bool force) const {
         window->refresh_statistics_analysis();
         return;
     }
-    set_all_status(*window, QString());
+    set_all_status(*window, std::nullopt);
     context_.runner->spawn([self = *this, number] {
         auto catalog = load_catalog(self.database_);
         self.context_.post([self, number, catalog = std::move(catalog)](MainWindow& target) {
             if (self.counters_->load != number) return;
             const DataLanguage language = target.language();
             if (!catalog) {
-                self.set_all_status(target, charts::note_text(Note::Unavailable, language));
+                self.set_all_status(target, Note::Unavailable);
                 return;
             }
             State& state = *self.state_;
@@ -269,18 +328,6 @@ void StatisticsController::load(bool force) const {
                 std::rotate(state.currencies.begin(), main, main + 1);
             }
             state.history_starts = catalog->currencies.history_starts;
-            int category_at[2] = {0, 0};
-            int subcategory_at[2] = {0, 0};
-            for (const bool income : {false, true}) {
-                const std::size_t side = income ? 1 : 0;
-                const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
-                auto& categories = state.category_choices[side];
-                categories = statistics_trends::category_choices(state.categories, kind, language);
-                category_at[side] = index_of(categories, kept_category[side]);
-                state.subcategory_choices[side] = statistics_trends::subcategory_choices(
-                    state.categories, kind, categories[static_cast<std::size_t>(category_at[side])], language);
-                subcategory_at[side] = index_of(state.subcategory_choices[side], kept_subcategory[side]);
-            }
             const std::string wanted = chosen ? chosen->code : target.get_main_currency().toStdString();
             auto wanted_at = std::find(state.currencies.begin(), state.currencies.end(), wanted);
             if (wanted_at == state.currencies.end()) {
@@ -292,18 +339,11 @@ void StatisticsController::load(bool force) const {
             view(target).set_currencies(std::move(codes));
             view(target).set_currency_index(
                 wanted_at == state.currencies.end() ? 0 : static_cast<int>(wanted_at - state.currencies.begin()));
-            view(target).set_trend_categories(false, charts::labels_of(state.category_choices[0]));
-            view(target).set_trend_categories(true, charts::labels_of(state.category_choices[1]));
-            view(target).set_trend_subcategories(false, charts::labels_of(state.subcategory_choices[0]));
-            view(target).set_trend_subcategories(true, charts::labels_of(state.subcategory_choices[1]));
-            view(target).set_trend_category_index(false, category_at[0]);
-            view(target).set_trend_category_index(true, category_at[1]);
-            view(target).set_trend_subcategory_index(false, subcategory_at[0]);
-            view(target).set_trend_subcategory_index(true, subcategory_at[1]);
+            self.show_choices(target, language, kept_category, kept_subcategory);
             // The cash card keeps its account by id (its own list names them).
             target.refresh_statistics_analysis();
             if (state.currencies.empty()) {
-                self.set_all_status(target, charts::note_text(Note::Unavailable, language));
+                self.set_all_status(target, Note::Unavailable);
                 return;
             }
             self.request_all();
@@ -323,27 +363,25 @@ void StatisticsController::request_history() const {
     const std::uint64_t number = ++counters_->history;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const DataLanguage language = window->language();
     const auto chosen = chosen_currency(view(*window).currency_index());
     const auto currency = currency_of(chosen);
-    if (!chosen || !currency) {
-        window->set_statistics_history_status_text(charts::note_text(Note::Unavailable, language));
-        return;
-    }
-    window->set_statistics_history_status_text(charts::note_text(Note::Updating, language));
+    const auto say = [](Note note) {
+        return [note](MainWindow& target, DataLanguage language) {
+            target.set_statistics_history_status_text(charts::note_text(note, language));
+        };
+    };
+    if (!chosen || !currency) return show_card(*window, Card::history, say(Note::Unavailable));
+    show_card(*window, Card::history, say(Note::Updating));
     const int period = window->get_statistics_history_period_index();
     const std::uint8_t locale = format::current_locale();
     const domain::CalendarDate today = today_();
     context_.runner->spawn([self = *this, number, categories = state_->categories, currency = *currency,
-                            start = chosen->history_start, period, today, language, locale] {
+                            start = chosen->history_start, period, today, locale, say] {
         auto history = load_history(self.database_, categories, currency, period, today);
         self.context_.post(
-            [self, number, history = std::move(history), currency, start, today, language, locale](MainWindow& target) {
+            [self, number, history = std::move(history), currency, start, today, locale, say](MainWindow& target) {
                 if (self.counters_->history != number) return;
-                if (!history) {
-                    target.set_statistics_history_status_text(charts::note_text(Note::Unavailable, language));
-                    return;
-                }
+                if (!history) return self.show_card(target, Card::history, say(Note::Unavailable));
                 const auto chart = charts::chart_series(history->balances, start, today, currency, locale);
                 target.set_statistics_history_label_width(charts::axis_width(chart.ticks));
                 view(target).set_history_bars(charts::history_bars(history->balances, chart, currency, locale));
@@ -353,7 +391,11 @@ void StatisticsController::request_history() const {
                 view(target).set_history_zero_y(chart.zero_y);
                 view(target).set_history_note_shown(chart.partial || chart.current_period);
                 target.set_statistics_history_current_period(chart.current_period && !chart.partial);
-                target.set_statistics_history_status_text(charts::history_note(chart, history->has_amounts, language));
+                self.show_card(
+                    target, Card::history,
+                    [chart, has_amounts = history->has_amounts](MainWindow& shown, DataLanguage language) {
+                        shown.set_statistics_history_status_text(charts::history_note(chart, has_amounts, language));
+                    });
             });
     });
 }
@@ -363,7 +405,12 @@ void StatisticsController::request_panel(bool income) const {
     const std::uint64_t number = ++counters_->panel[side];
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const DataLanguage language = window->language();
+    const Card card = income ? Card::income_trend : Card::expense_trend;
+    const auto say = [income](Note note) {
+        return [income, note](MainWindow& target, DataLanguage language) {
+            view(target).set_trend_message(income, charts::note_text(note, language));
+        };
+    };
     const int category = view(*window).trend_category_index(income);
     const int subcategory = view(*window).trend_subcategory_index(income);
     const auto chosen = chosen_currency(view(*window).currency_index());
@@ -372,8 +419,7 @@ void StatisticsController::request_panel(bool income) const {
     // A request that cannot start says so: an earlier one's "Actualisation…" would stay.
     if (category < 0 || static_cast<std::size_t>(category) >= state_->category_choices[side].size() ||
         subcategory < 0 || static_cast<std::size_t>(subcategory) >= subcategories.size() || !chosen || !currency) {
-        view(*window).set_trend_message(income, charts::note_text(Note::Unavailable, language));
-        return;
+        return show_card(*window, card, say(Note::Unavailable));
     }
     std::vector<std::string> others;
     for (const auto& code : state_->currencies) {
@@ -382,37 +428,37 @@ void StatisticsController::request_panel(bool income) const {
     const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
     const bool has_kind = std::any_of(state_->categories.begin(), state_->categories.end(),
                                       [kind](const domain::Category& c) { return c.kind() == kind; });
-    view(*window).set_trend_message(income, charts::note_text(Note::Updating, language));
+    show_card(*window, card, say(Note::Updating));
     const int period = view(*window).trend_period_index(income);
     const std::uint8_t locale = format::current_locale();
     const domain::CalendarDate today = today_();
     context_.runner->spawn([self = *this, number, side, income, categories = state_->categories, currency = *currency,
                             others = std::move(others),
                             filter = subcategories[static_cast<std::size_t>(subcategory)].filter,
-                            start = chosen->history_start, period, today, language, locale, has_kind] {
+                            start = chosen->history_start, period, today, locale, has_kind, card, say] {
         const auto outdated = [&self, side, number] { return self.counters_->panel[side] != number; };
         if (outdated()) return;
         auto panel = load_panel(self.database_, categories, currency, others, filter, period, today, !income, outdated);
-        self.context_.post([self, number, side, income, panel = std::move(panel), currency, start, today, language,
-                            locale, has_kind](MainWindow& target) {
+        self.context_.post([self, number, side, income, panel = std::move(panel), currency, start, today, locale,
+                            has_kind, card, say](MainWindow& target) {
             if (self.counters_->panel[side] != number) return;
-            if (!panel) {
-                view(target).set_trend_message(income, charts::note_text(Note::Unavailable, language));
-                return;
-            }
-            auto trend =
-                statistics_trends::trend_view(charts::chart_series(panel->points, start, today, currency, locale),
-                                              {!income, has_kind, panel->other_currency}, language);
-            const auto card = view(target);
-            card.set_trend_line(income, std::move(trend.line));
-            card.set_trend_bars(income, std::move(trend.bars));
-            card.set_trend_value_ticks(income, std::move(trend.value_ticks));
-            card.set_trend_label_width(income, trend.label_width);
-            card.set_trend_zero_y(income, trend.zero_line);
-            card.set_trend_period_labels(income, std::move(trend.period_labels));
-            card.set_trend_note_shown(income, trend.note_shown);
-            card.set_trend_current_period(income, trend.current_period);
-            card.set_trend_message(income, trend.status);
+            if (!panel) return self.show_card(target, card, say(Note::Unavailable));
+            self.show_card(target, card,
+                           [income, chart = charts::chart_series(panel->points, start, today, currency, locale),
+                            facts = charts::TrendFacts{!income, has_kind, panel->other_currency}](
+                               MainWindow& shown, DataLanguage language) {
+                               auto trend = statistics_trends::trend_view(chart, facts, language);
+                               const auto trends = view(shown);
+                               trends.set_trend_line(income, std::move(trend.line));
+                               trends.set_trend_bars(income, std::move(trend.bars));
+                               trends.set_trend_value_ticks(income, std::move(trend.value_ticks));
+                               trends.set_trend_label_width(income, trend.label_width);
+                               trends.set_trend_zero_y(income, trend.zero_line);
+                               trends.set_trend_period_labels(income, std::move(trend.period_labels));
+                               trends.set_trend_note_shown(income, trend.note_shown);
+                               trends.set_trend_current_period(income, trend.current_period);
+                               trends.set_trend_message(income, trend.status);
+                           });
         });
     });
 }
@@ -440,43 +486,47 @@ void StatisticsController::request_distribution() const {
     const std::uint64_t number = ++counters_->distribution;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const DataLanguage language = window->language();
     const auto chosen = chosen_currency(view(*window).currency_index());
     const auto currency = currency_of(chosen);
-    if (!chosen || !currency) {
-        view(*window).set_expense_breakdown_note(charts::note_text(Note::Unavailable, language));
-        view(*window).set_income_breakdown_note(charts::note_text(Note::Unavailable, language));
-        return;
-    }
-    view(*window).set_expense_breakdown_note(charts::note_text(Note::Updating, language));
-    view(*window).set_income_breakdown_note(charts::note_text(Note::Updating, language));
+    const auto say = [](Note note) {
+        return [note](MainWindow& target, DataLanguage language) {
+            view(target).set_expense_breakdown_note(charts::note_text(note, language));
+            view(target).set_income_breakdown_note(charts::note_text(note, language));
+        };
+    };
+    if (!chosen || !currency) return show_card(*window, Card::breakdowns, say(Note::Unavailable));
+    show_card(*window, Card::breakdowns, say(Note::Updating));
     const int period = view(*window).breakdown_period_index();
     const std::uint8_t locale = format::current_locale();
     const domain::CalendarDate today = today_();
     context_.runner->spawn([self = *this, number, categories = state_->categories, currency = *currency,
-                            start = chosen->history_start, period, today, language, locale] {
+                            start = chosen->history_start, period, today, locale, say] {
         if (self.counters_->distribution != number) return;
-        auto found = load_distribution(self.database_, categories, currency, period, today, language, locale);
-        self.context_.post(
-            [self, number, found = std::move(found), start, language, locale](MainWindow& target) mutable {
-                if (self.counters_->distribution != number) return;
-                if (!found) {
-                    view(target).set_expense_breakdown_note(charts::note_text(Note::Unavailable, language));
-                    view(target).set_income_breakdown_note(charts::note_text(Note::Unavailable, language));
-                    return;
-                }
-                auto breakdown = statistics_breakdown::breakdown_view(
-                    {std::move(found->expenses), std::move(found->income), found->income_total, found->range, start},
-                    language, locale);
-                const auto cards = view(target);
-                cards.set_partial_history(breakdown.partial_history);
-                cards.set_income_ring_unavailable(breakdown.donut_unavailable);
-                cards.set_breakdown_income_total(breakdown.donut_centre);
-                cards.set_expense_breakdown_note(breakdown.expense_note);
-                cards.set_income_breakdown_note(breakdown.income_note);
-                cards.set_expense_breakdown_rows(std::move(breakdown.expense_rows));
-                cards.set_income_breakdown_rows(std::move(breakdown.income_rows));
-            });
+        auto found = load_distribution(self.database_, currency, period, today);
+        self.context_.post([self, number, found = std::move(found), categories, start, locale,
+                            say](MainWindow& target) {
+            if (self.counters_->distribution != number) return;
+            if (!found) return self.show_card(target, Card::breakdowns, say(Note::Unavailable));
+            self.show_card(
+                target, Card::breakdowns,
+                [found = std::move(*found), categories, start, locale, say](MainWindow& shown, DataLanguage language) {
+                    // The rows are named in the language they are shown in.
+                    auto expenses = charts::breakdown_rows(found.summary, categories, true, language, locale);
+                    auto income = charts::breakdown_rows(found.summary, categories, false, language, locale);
+                    if (!expenses || !income) return say(Note::Unavailable)(shown, language);
+                    auto breakdown = statistics_breakdown::breakdown_view(
+                        {std::move(*expenses), std::move(*income), found.summary.income, found.range, start}, language,
+                        locale);
+                    const auto cards = view(shown);
+                    cards.set_partial_history(breakdown.partial_history);
+                    cards.set_income_ring_unavailable(breakdown.donut_unavailable);
+                    cards.set_breakdown_income_total(breakdown.donut_centre);
+                    cards.set_expense_breakdown_note(breakdown.expense_note);
+                    cards.set_income_breakdown_note(breakdown.income_note);
+                    cards.set_expense_breakdown_rows(std::move(breakdown.expense_rows));
+                    cards.set_income_breakdown_rows(std::move(breakdown.income_rows));
+                });
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -49,7 +50,12 @@ public:
     void request_distribution() const;
 
 private:
+    // What a card shows, written in the language it is given.
+    using Shown = std::function<void(MainWindow&, DataLanguage)>;
+    enum Card : std::uint8_t { expense_trend, income_trend, history, breakdowns };
     struct State {
+        // What each card shows last: a change of language writes it again in the new one.
+        std::array<Shown, 4> shown;
         std::vector<domain::Category> categories;
         std::vector<statistics_charts::Choice> category_choices[2];
         std::vector<statistics_charts::Choice> subcategory_choices[2];
@@ -70,7 +76,17 @@ private:
     };
     [[nodiscard]] std::optional<Chosen> chosen_currency(int currency_index) const;
     void request_all() const;
-    void set_all_status(MainWindow& window, const QString& text) const;
+    // Shows `shown` on `card` in the window's language and keeps it for a change of language.
+    void show_card(MainWindow& window, Card card, Shown shown) const;
+    // Every card says `note`, or nothing without one.
+    void set_all_status(MainWindow& window, std::optional<statistics_charts::Note> note) const;
+    // The category choices of both trend cards in `language`, each kept on the category
+    // or group it chose, wherever the new lists put it.
+    void show_choices(MainWindow& window, DataLanguage language,
+                      const std::optional<application::CategorySelection> (&kept_category)[2],
+                      const std::optional<application::CategorySelection> (&kept_subcategory)[2]) const;
+    // The page composed again in the window's language from what it shows.
+    void reword(MainWindow& window) const;
 
     ControllerContext context_;
     storage::Database database_;

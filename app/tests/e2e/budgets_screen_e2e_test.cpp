@@ -119,6 +119,43 @@ TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
     EXPECT_PIXEL(exceeded, QPoint(card.right() - 6, card.y() + card.height() / 2), light_colour(&ThemeTable::surface));
 }
 
+// Paramètres › Langue and back: the copy's notice, then the copy's refusal, stand on the page
+// in the new language, as they stood before the visit.
+TEST_F(BudgetsScreenTest, TheCopysNoticeAndRefusalStayThroughAChangeOfLanguage) {
+    const auto in_language = [](const std::string& name, const std::string& index) {
+        return step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) +
+               step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/language_row/box"}) +
+               step({"choose", "general_section/language_row/box", name}) + step({"wait", "language_index", index}) +
+               step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"});
+    };
+    const std::string refused = "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée.";
+    const std::string script =
+        made_through_the_screens(platform::local_today()) + step({"click", "nav_budgets"}) +
+        step({"wait", "budgets_state", "false"}) + step({"wait_item", "budgets_page/empty_state"}) +
+        step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+        step({"choose", "line_editor/category_choice", "Alimentation"}) +
+        step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
+        step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
+        step({"wait", "budgets_state", "false"}) + step({"click", "copy_button"}) +
+        step({"wait_not", BudgetsView::copy_notice_property, ""}) + step({"wait", "budget_month_copying", "false"}) +
+        in_language("English", "1") + step({"report", BudgetsView::copy_notice_property}) +
+        step({"report", "budget_next_month_label"}) + in_language("Français", "0") +
+        // Shown anew, the month's copy is asked for again: the next month has its lines.
+        step({"click", "next_month_button"}) + step({"wait", "budgets_state", "false"}) +
+        step({"click", "previous_month_button"}) + step({"wait", "budgets_state", "false"}) +
+        step({"click", "copy_button"}) + step({"wait_item", "budgets_page/status_message", "text", refused}) +
+        in_language("English", "1") + step({"report_item", "budgets_page/status_message", "text"}) +
+        step({"shot", shot("refusal-in-english")}) + in_language("Français", "0") +
+        step({"report_item", "budgets_page/status_message", "text"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, BudgetsView::copy_notice_property),
+              "Budget copied to " + reported(lines, "budget_next_month_label") + ".");
+    EXPECT_EQ(reported(lines, "budgets_page/status_message.text", 0),
+              "A budget already exists for the next month. No lines were changed.");
+    EXPECT_EQ(reported(lines, "budgets_page/status_message.text", 1), refused);
+}
+
 // Under the United States format chosen in Settings (the program started again), a refused
 // amount shows its example as that format writes it, and the example typed back is saved.
 TEST_F(BudgetsScreenTest, ARefusedAmountsExampleFollowsTheRegionalFormat) {

@@ -238,8 +238,8 @@ inline std::string stays(const std::string& language) {
 // loaded, as the settings page is when the user picks a language on it: what the page shows,
 // the lines composed for it included, follows the switch without another visit. `loaded` waits
 // for the page's figures, before the switch and after it.
-// `rewritten` waits for a sign that the page's reload after the switch has ended, where the
-// page's own states do not move until its figures arrive.
+// `rewritten` waits for a sign that the page is written in the new language, where its own
+// states do not move at the switch.
 inline std::string opened_then_switched(const std::string& language, const std::string& nav, const std::string& loaded,
                                         const std::string& rewritten = {}) {
     return step({"language", "fr"}) + step({"click", nav}) + loaded + step({"language", language}) + rewritten + loaded;
@@ -278,8 +278,15 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"click", "*@line_cells[1]=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
         step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
         check("split transaction") + step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
-        // Accounts: the list, the editor, the reconciliation before and after its difference.
+        // Accounts: the list, an account's history, the editor, the reconciliation before and after its
+        // difference.
         switched("nav_accounts", step({"wait", "accounts_state", "false"})) + check("accounts") +
+        // An account's balance history, opened in French and left open through the switch: its
+        // lines follow without another visit.
+        step({"language", "fr"}) + step({"click", "accounts_table/*@cells[0]=" + kAccount + "/history_action"}) +
+        step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_loading", "false"}) +
+        step({"wait_item", "history_view/figures"}) + step({"language", language}) + check("account history") +
+        step({"click", "history_view/history_close"}) + step({"wait", "account_history_open", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         check("account editor") + step({"click", "editor_panel/cancel_button"}) +
         step({"wait", "account_editor_mode", "false"}) +
@@ -316,11 +323,16 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "false"}) +
         step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) + check("calendar") +
         step({"click", "list_tab"}) +
-        // Net worth: the overview, the management tab, the asset and loan forms.
+        // Net worth: the overview, the management tab, an asset's value history, the asset and loan forms.
         switched("nav_net_worth", step({"wait", "net_worth_state", "false"})) +
         step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
         check("net worth") + step({"click", "net_worth_page/management_tab"}) +
         step({"wait", "net_worth_tab_index", "1"}) + check("net worth management") +
+        // An asset's value history, over the page.
+        step({"click", "net_worth_management/asset_row_0/history_action"}) +
+        step({"wait", "asset_history_open", "true"}) + step({"wait", "asset_history_state", "false"}) +
+        step({"wait_item", "net_worth_page/asset_history/history_summary"}) + check("asset history") +
+        step({"key", "Escape"}) + step({"wait", "asset_history_open", "false"}) +
         step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
         check("asset editor") + step({"click", "net_worth_editor/close_editor"}) +
         step({"wait", "net_worth_editor_mode", "0"}) + step({"click", "net_worth_page/add_liability"}) +
@@ -420,7 +432,7 @@ inline std::string first_field_check(const std::string& label, const std::string
 }
 
 // The states every_state gives its check.
-inline constexpr int kStates = 47;
+inline constexpr int kStates = 49;
 
 // A walk of every state: the screen it opens on, the data file the program makes, and the
 // patience a whole walk needs.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "controllers/common/value_axis.hpp"
+#include "controllers/refresh.hpp"
 #include "controllers/statistics_controller/statistics_view.hpp"
 #include "format.hpp"
 #include "language_table.hpp"
@@ -255,10 +256,11 @@ void show(MainWindow& window, const application::Result<Found>& found, const dom
 }  // namespace
 
 LoadAnalysis service_analysis() {
-    return [](const storage::Database& database, const AnalysisRequest& request) -> std::function<void(MainWindow&)> {
+    return [](const storage::Database& database, const AnalysisRequest& request) -> ShowAnalysis {
         auto found = find(database, request);
-        return [found = std::move(found), currency = request.currency, language = request.language,
-                listed = request.listed](MainWindow& window) { show(window, found, currency, language, listed.get()); };
+        return
+            [found = std::move(found), currency = request.currency, listed = request.listed](
+                MainWindow& window, DataLanguage language) { show(window, found, currency, language, listed.get()); };
     };
 }
 
@@ -302,6 +304,16 @@ void StatisticsAnalysisController::register_callbacks() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     window->on_refresh_statistics_analysis([self = *this] { self.refresh(); });
+    // The card on view is written again in the new language from what it shows; out of view
+    // it is read anew when the page is shown.
+    QObject::connect(window, &MainWindow::language_index_changed, window, [self = *this] {
+        MainWindow* const here = self.context_.window_here();
+        if (here == nullptr || !self.shown_->show || self.shown_->request != self.requests_->load() ||
+            !refresh::on_view(*here, refresh::Screen::statistics)) {
+            return;
+        }
+        self.shown_->show(*here, here->language());
+    });
 }
 
 void StatisticsAnalysisController::refresh() const {
@@ -313,8 +325,12 @@ void StatisticsAnalysisController::refresh() const {
         // A refresh that cannot start says so (and outdates one in flight, whose figures
         // would belong to another choice); the card is never left busy.
         view(*window).set_cash_loading(false);
-        window->set_statistics_analysis_status_text(unavailable_text(window->language()));
-        clear_summary(*window);
+        *shown_ = Shown{[](MainWindow& target, DataLanguage language) {
+                            target.set_statistics_analysis_status_text(unavailable_text(language));
+                            clear_summary(target);
+                        },
+                        number};
+        shown_->show(*window, window->language());
         return;
     }
     const int index = request->account_index;
@@ -324,11 +340,14 @@ void StatisticsAnalysisController::refresh() const {
     request->listed = listed_;
     view(*window).set_cash_loading(true);
     context_.runner->spawn([context = context_, database = database_, load = load_, requests = requests_,
-                            request = std::move(*request), number] {
+                            request = std::move(*request), number, shown = shown_] {
         auto show = load(database, request);
-        context.post([show = std::move(show), requests, number](MainWindow& target) {
+        context.post([show = std::move(show), requests, number, shown](MainWindow& target) {
             if (requests->load() != number) return;
-            if (show) show(target);
+            if (show) {
+                *shown = Shown{show, number};
+                show(target, target.language());
+            }
             view(target).set_cash_loading(false);
         });
     });

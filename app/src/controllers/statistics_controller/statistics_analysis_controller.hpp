@@ -57,8 +57,10 @@ struct AnalysisChoices {
 [[nodiscard]] std::optional<AnalysisRequest> analysis_request(const AnalysisChoices& choices,
                                                               domain::CalendarDate today);
 
+// What shows a result on the window, written in the language it is given.
+using ShowAnalysis = std::function<void(MainWindow&, DataLanguage)>;
 // The analysis itself: run on the runtime, it gives what shows the result on the window.
-using LoadAnalysis = std::function<std::function<void(MainWindow&)>(const storage::Database&, const AnalysisRequest&)>;
+using LoadAnalysis = std::function<ShowAnalysis(const storage::Database&, const AnalysisRequest&)>;
 
 // The balance line in a 1000 x 1000 space (x right from the first point, y down from the
 // top of the range), its markers, axis labels and summary texts.
@@ -115,6 +117,13 @@ private:
     std::shared_ptr<std::atomic<std::uint64_t>> requests_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     std::shared_ptr<statistics_analysis::ListedAccounts> listed_ =
         std::make_shared<statistics_analysis::ListedAccounts>();
+    // What the card shows and the request it answers (UI thread only): a change of language
+    // writes it again in the new one while no newer request is under way.
+    struct Shown {
+        statistics_analysis::ShowAnalysis show;
+        std::uint64_t request = 0;
+    };
+    std::shared_ptr<Shown> shown_ = std::make_shared<Shown>();
 };
 
 }  // namespace quillmoor::app::controllers
