@@ -152,12 +152,14 @@ Rectangle {
                 visible: root.mode === NetWorthEditorModes.new_liability
                 width: form.width
                 page: root.page
+                editor: root
             }
             MortgageEditor {
                 objectName: "mortgage_editor"
                 visible: root.mode === NetWorthEditorModes.liability
                 width: form.width
                 page: root.page
+                editor: root
             }
         }
     }
