@@ -44,21 +44,23 @@ check_toolkit_buttons() {
   fi
 }
 
-# Lists every refused field or editor mode written as a bare number under $1, outside the
-# tests (`refusal_of(3)`, `editor_mode === 2`, `mode !== 0`), and fails if there is one: the
-# numbers are the C++ lists' (editor_values.hpp), and a renumbered value would put a refusal
-# under the wrong field or open the wrong form without a word. QML reads them by name from
-# the lists' singletons (`NetWorthRefusedFields.currency`, `TransactionEditorModes.transfer`).
+# Lists every refused field, editor mode, kind or protection written as a bare number under
+# $1, outside the tests (`refusal_of(3)`, `editor_mode === 2`, `mode !== 0`, `refused_field
+# === 1`, `row.kind === 0`, `protection < 3`), and fails if there is one: the numbers are the
+# C++ lists' (editor_values.hpp), and a renumbered value would put a refusal under the wrong
+# field or open the wrong form without a word. QML reads them by name from the lists'
+# singletons (`NetWorthRefusedFields.currency`, `TransactionEditorModes.transfer`).
 check_numbered_values() {
   local folder=$1 found="" file relative hits
   while IFS= read -r -d '' file; do
     relative=${file#"$folder"/}
     [[ $relative == tests/* ]] && continue
-    hits=$(grep -nHE 'refusal_of\([[:space:]]*[0-9]|mode[[:space:]]*([!=]==?|[<>]=?)[[:space:]]*[0-9]' "$file" || true)
+    hits=$(grep -nHE 'refusal_of\([[:space:]]*[0-9]|(mode|kind|field|protection|refused)[[:space:]]*([!=]==?|[<>]=?)[[:space:]]*[0-9]' \
+      "$file" || true)
     [[ -n "$hits" ]] && found+="$hits"$'\n'
   done < <(find "$folder" \( -name '*.qml' -o -name '*.js' \) -print0 | sort -z)
   if [[ -n "$found" ]]; then
-    printf '%s' "$found" | sed 's/$/  <- a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes ...)/' >&2
+    printf '%s' "$found" | sed 's/$/  <- a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes, TransferKinds ...)/' >&2
     return 1
   fi
 }

@@ -81,9 +81,9 @@ std::optional<EntryKind> file_kind(std::string_view name, ChooserMode mode) {
                           : mode == backup_mode  ? is("sqlite") || is("qmbackup")
                                                  : is("csv");
     if (!accepted) return std::nullopt;
-    if (is("qmbackup")) return EntryKind::BackupFile;
-    if (is("csv")) return EntryKind::CsvFile;
-    return EntryKind::DataFile;
+    if (is("qmbackup")) return EntryKind::backup_file;
+    if (is("csv")) return EntryKind::csv_file;
+    return EntryKind::data_file;
 }
 
 // The components that make a path: its root and names, without the empty name a
@@ -183,7 +183,7 @@ std::expected<FolderListing, IoError> list_folder(std::string_view folder, Choos
             }
             type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
         }
-        EntryKind kind = EntryKind::Folder;
+        EntryKind kind = EntryKind::folder;
         if (type == DT_REG) {
             const auto accepted = file_kind(raw, mode);
             if (!accepted) continue;
@@ -191,7 +191,7 @@ std::expected<FolderListing, IoError> list_folder(std::string_view folder, Choos
         } else if (type != DT_DIR) {
             continue;  // links, devices, sockets and pipes
         }
-        const bool folder_entry = kind == EntryKind::Folder;
+        const bool folder_entry = kind == EntryKind::folder;
         found.push_back(SortedEntry{
             FolderEntry{std::move(name), path_text(canonical / fs::path{std::string{raw}}), kind, folder_entry},
             std::move(lowered), std::string{raw}});
@@ -268,14 +268,14 @@ BrowserState new_state(fs::path first_folder, std::vector<fs::path> favorites) {
 
 std::optional<fs::path> target_folder(const BrowserState& state, BrowseAction action, std::string_view path_text) {
     switch (action) {
-    case BrowseAction::Open: return fs::path{std::string{path_text}};
-    case BrowseAction::Back:
+    case BrowseAction::open: return fs::path{std::string{path_text}};
+    case BrowseAction::back:
         if (state.history_position == 0 || state.history_position > state.history.size()) return std::nullopt;
         return state.history[state.history_position - 1];
-    case BrowseAction::Forward:
+    case BrowseAction::forward:
         if (state.history_position + 1 >= state.history.size()) return std::nullopt;
         return state.history[state.history_position + 1];
-    case BrowseAction::Parent: {
+    case BrowseAction::parent_folder: {
         auto parts = components(state.current_folder);
         if (parts.empty() || (parts.size() == 1 && parts.front() == state.current_folder.root_path())) {
             return std::nullopt;
@@ -300,17 +300,17 @@ void toggle_favorite(BrowserState& state, bool add) {
 
 void commit_folder(BrowserState& state, BrowseAction action, const fs::path& listed_folder) {
     switch (action) {
-    case BrowseAction::Open:
-    case BrowseAction::Parent:
+    case BrowseAction::open:
+    case BrowseAction::parent_folder:
         if (same_path(listed_folder, state.current_folder)) break;
         state.history.resize(std::min(state.history_position + 1, state.history.size()));
         state.history.push_back(listed_folder);
         state.history_position = state.history.size() - 1;
         break;
-    case BrowseAction::Back:
+    case BrowseAction::back:
         if (state.history_position > 0) --state.history_position;
         break;
-    case BrowseAction::Forward:
+    case BrowseAction::forward:
         if (state.history_position + 1 < state.history.size()) ++state.history_position;
         break;
     default: break;
@@ -323,8 +323,8 @@ std::optional<BrowseRequest> begin_browse(SharedChooser& chooser, BrowseAction a
     {
         const std::lock_guard lock{chooser.mutex};
         BrowserState& state = chooser.state;
-        if (action == BrowseAction::AddFavorite || action == BrowseAction::RemoveFavorite) {
-            toggle_favorite(state, action == BrowseAction::AddFavorite);
+        if (action == BrowseAction::add_favorite || action == BrowseAction::remove_favorite) {
+            toggle_favorite(state, action == BrowseAction::add_favorite);
         }
         auto target = target_folder(state, action, path_text);
         if (!target) return std::nullopt;
@@ -340,7 +340,7 @@ std::optional<BrowseRequest> begin_browse(SharedChooser& chooser, BrowseAction a
 
 std::expected<BrowseResult, IoError> run_browse(const BrowseRequest& request, ChooserMode mode,
                                                 const std::optional<fs::path>& data_folder) {
-    if (request.action == BrowseAction::AddFavorite || request.action == BrowseAction::RemoveFavorite) {
+    if (request.action == BrowseAction::add_favorite || request.action == BrowseAction::remove_favorite) {
         // A favourite that cannot be stored still holds for this chooser: the failure is ignored.
         if (const auto state_file = app_state::app_state_path()) {
             (void)app_state::set_favorite_directories(*state_file, request.favorites);

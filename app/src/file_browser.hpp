@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "editor_values.hpp"
+
 // The backend of the program's own file choosers: places, the listing of one
 // folder, the check of a typed file name, and a chooser's navigation state.
 // On Linux a name is a string of bytes and case matters; "hidden" means a name
@@ -19,8 +21,9 @@
 // followed into, and never listed.
 namespace quillmoor::app::file_browser {
 
-// 0 folder, 1 data file, 2 backup file, 3 CSV file.
-enum class EntryKind : std::uint32_t { Folder = 0, DataFile = 1, BackupFile = 2, CsvFile = 3 };
+// What an entry is, as the rows of a listing hold it (QML reads the same list as
+// FileEntryKinds).
+enum class EntryKind : std::uint32_t { QUILLMOOR_FILE_ENTRY_KINDS(QUILLMOOR_ENUMERATOR) };
 
 // Which files a listing shows (folders always): 0 "db" and "sqlite", 1 "sqlite" and
 // "qmbackup", 2 and above "csv"; extensions compared without regard to ASCII case.
@@ -34,7 +37,7 @@ inline constexpr ChooserMode csv_mode = 2;
 struct FolderEntry {
     std::string name;
     std::string path;
-    EntryKind kind = EntryKind::Folder;
+    EntryKind kind = EntryKind::folder;
     bool is_folder = false;
 
     friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
@@ -71,16 +74,9 @@ struct PathSegment {
     friend bool operator==(const PathSegment&, const PathSegment&) = default;
 };
 
-// The navigation codes the choosers' callbacks pass.
-enum class BrowseAction : std::uint32_t {
-    Open = 0,            // the path given with the action
-    Back = 1,            // history entry before the position
-    Forward = 2,         // history entry after the position
-    Parent = 3,          // parent of the current folder
-    Refresh = 4,         // the current folder (so is every code above 6)
-    AddFavorite = 5,     // add the current folder to the favourites, then refresh
-    RemoveFavorite = 6,  // remove it, then refresh
-};
+// The navigation codes the choosers' callbacks pass (QML reads the same list as
+// BrowseActions).
+enum class BrowseAction : std::uint32_t { QUILLMOOR_BROWSE_ACTIONS(QUILLMOOR_ENUMERATOR) };
 
 struct BrowserState {
     std::filesystem::path current_folder;
@@ -151,7 +147,7 @@ struct SharedChooser {
 // What a listing job needs, copied from the state when the request was made.
 struct BrowseRequest {
     std::uint64_t number = 0;
-    BrowseAction action = BrowseAction::Refresh;
+    BrowseAction action = BrowseAction::refresh;
     std::filesystem::path target;
     // The favourites after an add or remove: the job stores them for actions 5 and 6.
     std::vector<std::filesystem::path> favorites;

@@ -632,6 +632,39 @@ TEST_F(BudgetsControllerTest, AChangeOfLanguageWritesTheMonthAndItsRowsAgain) {
     }
 }
 
+// An open line dialog's choices are worded again at a change of language, in the new
+// language's order, the chosen group kept by what it is: "Alimentation" before "Ferme" in
+// French is "Food" after it in English.
+TEST_F(BudgetsControllerTest, AChangeOfLanguageRewordsTheDialogsChoicesAndKeepsTheChosenGroup) {
+    run_sql("UPDATE categories SET preset_key = 'alimentation.cafe_bar' WHERE id = '" + std::string(courses) + "'");
+    run_sql("UPDATE categories SET group_name = 'Ferme' WHERE id = '" + std::string(loyer) + "'");
+    load();
+    window().new_budget_line();
+    ASSERT_EQ(choices(), (std::vector<std::string>{"Choisir une catégorie", "Alimentation", "Ferme"}));
+    window().set_budget_line_category_index(1);
+    const auto offered = [this] {
+        auto all = choices();
+        return std::vector<std::string>(all.begin() + 1, all.end());
+    };
+    // language, the groups offered, the chosen one's place
+    const std::vector<std::tuple<int, std::vector<std::string>, int>> cases{
+        {1, {"Ferme", "Food"}, 2},
+        {4, {"Ferme", "Lebensmittel"}, 2},
+        {0, {"Alimentation", "Ferme"}, 1},
+        {1, {"Ferme", "Food"}, 2},
+    };
+    for (const auto& [language, groups, chosen] : cases) {
+        SCOPED_TRACE(language);
+        window().set_language_index(language);
+        EXPECT_TRUE(runner().jobs().empty());
+        EXPECT_EQ(offered(), groups);
+        EXPECT_EQ(window().get_budget_line_category_index(), chosen);
+    }
+    window().save_budget_line(window().get_budget_line_category_index(), "120");
+    runner().run_until_idle();
+    EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Alimentation 12000 EUR"});
+}
+
 TEST_F(BudgetsControllerTest, AnEditedLineDeletedMeanwhileClosesItsDialogInsteadOfComingBack) {
     const std::string legacy_budget =
         "INSERT INTO budgets VALUES ('eeeeeeee-0000-4000-8000-000000000001', (SELECT id FROM households), 2025, 3)";

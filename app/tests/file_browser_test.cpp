@@ -142,18 +142,18 @@ TEST_F(FileBrowserTest, EachModeListsItsFilesAndEveryFolder) {
     ASSERT_TRUE(listing);
     EXPECT_EQ(listing->folder, root_);
     const std::vector<fb::FolderEntry> expected{
-        {"plain", (root_ / "plain").string(), EntryKind::Folder, true},
-        {"z.csv", (root_ / "z.csv").string(), EntryKind::Folder, true},
-        {"data.autobackup.2026.sqlite", (root_ / "data.autobackup.2026.sqlite").string(), EntryKind::DataFile, false},
-        {automatic, (root_ / automatic).string(), EntryKind::DataFile, false},
-        {"x.sqlite", (root_ / "x.sqlite").string(), EntryKind::DataFile, false},
-        {"y.qmbackup", (root_ / "y.qmbackup").string(), EntryKind::BackupFile, false},
+        {"plain", (root_ / "plain").string(), EntryKind::folder, true},
+        {"z.csv", (root_ / "z.csv").string(), EntryKind::folder, true},
+        {"data.autobackup.2026.sqlite", (root_ / "data.autobackup.2026.sqlite").string(), EntryKind::data_file, false},
+        {automatic, (root_ / automatic).string(), EntryKind::data_file, false},
+        {"x.sqlite", (root_ / "x.sqlite").string(), EntryKind::data_file, false},
+        {"y.qmbackup", (root_ / "y.qmbackup").string(), EntryKind::backup_file, false},
     };
     EXPECT_EQ(listing->entries, expected);
     auto csv = fb::list_folder(root_.string(), 2, "report.", false);
     ASSERT_TRUE(csv);
     ASSERT_EQ(csv->entries.size(), 1u);
-    EXPECT_EQ(csv->entries[0].kind, EntryKind::CsvFile);
+    EXPECT_EQ(csv->entries[0].kind, EntryKind::csv_file);
 }
 
 TEST_F(FileBrowserTest, HiddenMeansALeadingDot) {
@@ -310,38 +310,38 @@ TEST(PathSegments, OneSegmentPerComponentFromTheRoot) {
 
 TEST(Navigation, TargetsOfEachAction) {
     fb::BrowserState state = fb::new_state("/a", {});
-    EXPECT_EQ(fb::target_folder(state, BrowseAction::Open, "/x"), fs::path{"/x"});
-    EXPECT_EQ(fb::target_folder(state, BrowseAction::Back, ""), std::nullopt);
-    EXPECT_EQ(fb::target_folder(state, BrowseAction::Forward, ""), std::nullopt);
-    EXPECT_EQ(fb::target_folder(state, BrowseAction::Parent, ""), fs::path{"/"});
+    EXPECT_EQ(fb::target_folder(state, BrowseAction::open, "/x"), fs::path{"/x"});
+    EXPECT_EQ(fb::target_folder(state, BrowseAction::back, ""), std::nullopt);
+    EXPECT_EQ(fb::target_folder(state, BrowseAction::forward, ""), std::nullopt);
+    EXPECT_EQ(fb::target_folder(state, BrowseAction::parent_folder, ""), fs::path{"/"});
     for (auto code : {4u, 5u, 6u, 7u, 99u}) {
         EXPECT_EQ(fb::target_folder(state, static_cast<BrowseAction>(code), "/x"), fs::path{"/a"}) << code;
     }
     state.current_folder = "/";
-    EXPECT_EQ(fb::target_folder(state, BrowseAction::Parent, ""), std::nullopt);
+    EXPECT_EQ(fb::target_folder(state, BrowseAction::parent_folder, ""), std::nullopt);
     state.current_folder = "/a/b/";
-    EXPECT_EQ(fb::target_folder(state, BrowseAction::Parent, ""), fs::path{"/a"});
+    EXPECT_EQ(fb::target_folder(state, BrowseAction::parent_folder, ""), fs::path{"/a"});
 }
 
 TEST(Navigation, HistoryOfOpenBackForward) {
     fb::BrowserState state = fb::new_state("/A", {});
-    fb::commit_folder(state, BrowseAction::Open, "/B");
-    EXPECT_EQ(fb::target_folder(state, BrowseAction::Back, ""), fs::path{"/A"});
-    fb::commit_folder(state, BrowseAction::Back, "/A");
+    fb::commit_folder(state, BrowseAction::open, "/B");
+    EXPECT_EQ(fb::target_folder(state, BrowseAction::back, ""), fs::path{"/A"});
+    fb::commit_folder(state, BrowseAction::back, "/A");
     EXPECT_EQ(state.current_folder, fs::path{"/A"});
     EXPECT_EQ(state.history_position, 0u);
-    EXPECT_EQ(fb::target_folder(state, BrowseAction::Forward, ""), fs::path{"/B"});
+    EXPECT_EQ(fb::target_folder(state, BrowseAction::forward, ""), fs::path{"/B"});
 
-    fb::commit_folder(state, BrowseAction::Open, "/C");
+    fb::commit_folder(state, BrowseAction::open, "/C");
     EXPECT_EQ(state.history, (std::vector<fs::path>{"/A", "/C"}));
     EXPECT_EQ(state.history_position, 1u);
-    EXPECT_EQ(fb::target_folder(state, BrowseAction::Forward, ""), std::nullopt);
+    EXPECT_EQ(fb::target_folder(state, BrowseAction::forward, ""), std::nullopt);
 
     // Opening the current folder again, or refreshing, adds nothing.
-    fb::commit_folder(state, BrowseAction::Open, "/C/");
-    fb::commit_folder(state, BrowseAction::Refresh, "/C");
+    fb::commit_folder(state, BrowseAction::open, "/C/");
+    fb::commit_folder(state, BrowseAction::refresh, "/C");
     EXPECT_EQ(state.history, (std::vector<fs::path>{"/A", "/C"}));
-    fb::commit_folder(state, BrowseAction::Parent, "/");
+    fb::commit_folder(state, BrowseAction::parent_folder, "/");
     EXPECT_EQ(state.history, (std::vector<fs::path>{"/A", "/C", "/"}));
     EXPECT_EQ(state.current_folder, fs::path{"/"});
 }
@@ -366,8 +366,8 @@ TEST_F(FileBrowserTest, OnlyTheLatestRequestIsApplied) {
     fb::SharedChooser chooser{fb::new_state(root_, {})};
     chooser.state.search_text = "b";
 
-    const auto older = fb::begin_browse(chooser, BrowseAction::Open, first.string());
-    const auto newer = fb::begin_browse(chooser, BrowseAction::Open, second.string());
+    const auto older = fb::begin_browse(chooser, BrowseAction::open, first.string());
+    const auto newer = fb::begin_browse(chooser, BrowseAction::open, second.string());
     ASSERT_TRUE(older && newer);
     EXPECT_LT(older->number, newer->number);
     EXPECT_EQ(newer->search_text, "b");
@@ -388,7 +388,7 @@ TEST_F(FileBrowserTest, OnlyTheLatestRequestIsApplied) {
     EXPECT_EQ(newer_result->places.back(), (fb::Place{"/", "/", false}));
 
     // Adding a favourite changes the state at once and travels with the request.
-    const auto add = fb::begin_browse(chooser, BrowseAction::AddFavorite, "");
+    const auto add = fb::begin_browse(chooser, BrowseAction::add_favorite, "");
     ASSERT_TRUE(add);
     EXPECT_EQ(add->target, second);
     EXPECT_EQ(add->favorites, (std::vector<fs::path>{second}));
@@ -400,7 +400,7 @@ TEST_F(FileBrowserTest, OnlyTheLatestRequestIsApplied) {
 
     // The favourites are kept in the state file for the next chooser, and go again on removal.
     EXPECT_EQ(fb::load_favorites(), (std::vector<fs::path>{second}));
-    const auto remove = fb::begin_browse(chooser, BrowseAction::RemoveFavorite, "");
+    const auto remove = fb::begin_browse(chooser, BrowseAction::remove_favorite, "");
     ASSERT_TRUE(remove && fb::run_browse(*remove, 2, std::nullopt));
     EXPECT_TRUE(fb::load_favorites().empty());
     std::ofstream{root_ / "appdata" / "Quillmoor" / "app-state.json", std::ios::trunc} << "{not json";
@@ -408,9 +408,9 @@ TEST_F(FileBrowserTest, OnlyTheLatestRequestIsApplied) {
 
     // An action that leads nowhere makes no request.
     const auto counter = chooser.request_counter.load();
-    EXPECT_FALSE(fb::begin_browse(chooser, BrowseAction::Forward, ""));
+    EXPECT_FALSE(fb::begin_browse(chooser, BrowseAction::forward, ""));
     EXPECT_EQ(chooser.request_counter.load(), counter);
-    const auto gone = fb::begin_browse(chooser, BrowseAction::Open, (root_ / "gone").string());
+    const auto gone = fb::begin_browse(chooser, BrowseAction::open, (root_ / "gone").string());
     ASSERT_TRUE(gone);
     EXPECT_FALSE(fb::run_browse(*gone, 2, std::nullopt));
 }

@@ -6,6 +6,7 @@
 // (French on purpose) are named by the caller and taken out before the search. Also how a text breaks the way its
 // language writes (written_wrongly). Shared by the catalogue tests and the driven program's "fit" step.
 
+#include <QtCore/qbytearray.h>
 #include <QtCore/qdiriterator.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qhash.h>
@@ -95,12 +96,25 @@ inline std::optional<QString> literals(const QString& code, qsizetype& at) {
     for (qsizetype i = skip_blanks(code, at); i < code.size() && code.at(i) == QLatin1Char('"');
          i = skip_blanks(code, i)) {
         any = true;
+        // Bytes written as "\xC3\xA9" make one UTF-8 letter, read once the bytes end.
+        QByteArray bytes;
+        const auto flush = [&] {
+            text.append(QString::fromUtf8(bytes));
+            bytes.clear();
+        };
         for (++i; i < code.size() && code.at(i) != QLatin1Char('"'); ++i) {
             if (code.at(i) != QLatin1Char('\\') || i + 1 >= code.size()) {
+                flush();
                 text.append(code.at(i));
                 continue;
             }
             const QChar escaped = code.at(++i);
+            if (escaped == QLatin1Char('x')) {
+                bytes.append(static_cast<char>(code.mid(i + 1, 2).toUInt(nullptr, 16)));
+                i += 2;
+                continue;
+            }
+            flush();
             if (escaped == QLatin1Char('n')) {
                 text.append(QLatin1Char('\n'));
             } else if (escaped == QLatin1Char('t')) {
@@ -114,16 +128,39 @@ inline std::optional<QString> literals(const QString& code, qsizetype& at) {
                 text.append(escaped);
             }
         }
+        flush();
         at = ++i;
     }
     if (!any) return std::nullopt;
     return text;
 }
 
+// The text of one literal from `at`, or the texts of a list of them in braces
+// ({"Janvier", "Février", …}), with `at` moved past it; nothing when neither starts there.
+inline QStringList literal_list(const QString& code, qsizetype& at) {
+    qsizetype i = skip_blanks(code, at);
+    if (i >= code.size() || code.at(i) != QLatin1Char('{')) {
+        const auto one = literals(code, at);
+        return one ? QStringList{*one} : QStringList{};
+    }
+    QStringList texts;
+    for (++i;; ++i) {
+        const auto one = literals(code, i);
+        if (!one) return {};
+        texts.append(*one);
+        i = skip_blanks(code, i);
+        if (i < code.size() && code.at(i) == QLatin1Char('}')) break;
+        if (i >= code.size() || code.at(i) != QLatin1Char(',')) return {};
+    }
+    at = i + 1;
+    return texts;
+}
+
 }  // namespace composed_detail
 
 // The texts the controllers compose from the tables written in the C++ sources under `folder`,
-// `{.fr = "…", .en = "…", .es = "…", .pt = "…", .de = "…"}`, as (French, `slot`'s text) pairs:
+// `{.fr = "…", .en = "…", .es = "…", .pt = "…", .de = "…"}` or with a list of texts in each
+// language (the month names, `.fr = {"Janvier", …}`), as (French, `slot`'s text) pairs:
 // the lines neither the catalogue nor the message table holds, with their placeholders.
 inline std::vector<TranslatedText> composed_texts(const QString& folder, UiLanguageSlot slot) {
     std::vector<TranslatedText> texts;
@@ -146,7 +183,7 @@ inline std::vector<TranslatedText> composed_texts(const QString& folder, UiLangu
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QString code = QString::fromUtf8(file.readAll());
         for (qsizetype start = code.indexOf(fields[0]); start >= 0; start = code.indexOf(fields[0], start + 1)) {
-            std::array<QString, 5> values;
+            std::array<QStringList, 5> values;
             qsizetype at = start;
             bool whole = true;
             for (std::size_t field = 0; field < fields.size() && whole; ++field) {
@@ -159,11 +196,12 @@ inline std::vector<TranslatedText> composed_texts(const QString& folder, UiLangu
                 at = composed_detail::skip_blanks(code, at + 3);
                 whole = whole && at < code.size() && code.at(at) == QLatin1Char('=');
                 ++at;
-                const auto value = whole ? composed_detail::literals(code, at) : std::nullopt;
-                whole = whole && value.has_value();
-                if (whole) values[field] = *value;
+                if (whole) values[field] = composed_detail::literal_list(code, at);
+                whole = whole && !values[field].isEmpty() && values[field].size() == values[0].size();
             }
-            if (whole) texts.emplace_back(values[0], values[wanted]);
+            for (qsizetype i = 0; whole && i < values[0].size(); ++i) {
+                texts.emplace_back(values[0].at(i), values[wanted].at(i));
+            }
         }
     }
     return texts;

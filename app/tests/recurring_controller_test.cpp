@@ -1163,6 +1163,14 @@ TEST_F(RecurringControllerTest, AChangedPreviewIsShownAgainAndAReconciledDateClo
     EXPECT_FALSE(page().post_dialog_open());
     EXPECT_EQ(refusal(), rent.to_string() + " 2026-03-05 " + closed);
     EXPECT_EQ(status(), "");
+    // A change of language says it again in the new one, in the same place.
+    window().set_language_index(1);
+    const std::string retold = window().get_post_refusal_text().toStdString();
+    EXPECT_TRUE(retold.starts_with("The statement of ")) << retold;
+    EXPECT_TRUE(retold.ends_with(" is confirmed: no transaction can be added on or before that date.")) << retold;
+    EXPECT_EQ(window().get_post_refusal_rule_id().toStdString(), rent.to_string());
+    window().set_language_index(0);
+    EXPECT_EQ(refusal(), rent.to_string() + " 2026-03-05 " + closed);
     load();
     EXPECT_EQ(refusal(), "  ");
 }
@@ -1263,7 +1271,7 @@ TEST_F(RecurringControllerTest, TheForecastCountsThePaymentsStillDueThatTheListO
 }
 
 TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsItsOwnFailure) {
-    rule("Loyer", "2026-03-20", -80000);
+    const auto rent = rule("Loyer", "2026-03-20", -80000);
     load();
     window().refresh_forecast(0, 0);
     window().refresh_forecast(0, 2);
@@ -1291,6 +1299,12 @@ TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsI
     runner().run_until_idle();
     EXPECT_EQ(status(), rc::forecast_ambiguous_text);
     EXPECT_EQ(page().forecast_current().toStdString(), "—");
+    // A posting refused meanwhile is said beside its row; the forecast's line stays.
+    window().open_post_occurrence(q(rent), "2026-04-20");
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_post_refusal_text().toStdString(),
+              "Cette échéance n'est pas encore échue ou n'existe plus.");
+    EXPECT_EQ(status(), rc::forecast_ambiguous_text);
     window().refresh_forecast(1, 0);
     runner().run_until_idle();
     EXPECT_EQ(status(), "");

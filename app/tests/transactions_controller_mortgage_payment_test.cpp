@@ -468,6 +468,24 @@ TEST_F(MortgagePaymentTest, ACorrectionOrCancellationIsCheckedInOrderBeforeAnyth
     EXPECT_EQ(count("mortgage_payment_cancellations"), "0");
 }
 
+TEST_F(MortgagePaymentTest, ARefusedCategoryNamesTheCategoryBoxAndGoesOnceACategoryIsChosen) {
+    add_categories();
+    post_payments();
+    reload();
+    open(kFirst);
+    window().set_payment_correction_category_index(0);
+    correct("600", "0", "0", 0, kFirst);
+    EXPECT_EQ(status(), kChooseCategory);
+    EXPECT_EQ(window().get_transactions_refused_field(), 9);
+    // A change of language keeps it, on its box.
+    window().set_language_index(1);
+    EXPECT_EQ(window().get_transactions_refused_field(), 9);
+    window().set_language_index(0);
+    window().set_payment_correction_category_index(choice_naming("Food"));
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_transactions_refused_field(), 0);
+}
+
 TEST_F(MortgagePaymentTest, ACorrectionStoresTheNewSplitAndTheBankEntryTakesItsTotal) {
     add_categories();
     post_payments();

@@ -54,6 +54,8 @@ Item {
     property string reconciliation_difference_text: "—"
     property bool reconciliation_balanced: false
     property string reconciliation_error: ""
+    // The panel's field its refusal names: 0 none (under the figures), 1 the date, 2 the balance.
+    property int reconciliation_refused_field: 0
 
     // One account's balance history.
     property bool history_open: false

@@ -1,9 +1,7 @@
 import QtQuick
-import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/table_lines.js" as TableLines
+import "../widgets/table_columns.js" as TableColumns
 import "../widgets/list_models.js" as ListModels
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The accounts table: one row per account (a click opens the editor, the history action
 // opens the balance history), then one total per currency. Short of room the owners, types
@@ -13,16 +11,16 @@ Rectangle {
 
     required property var page
 
-    readonly property real table_width: TableLines.lines_width(root.page.lines, root.width - 2)
-    // The columns at the table's width, for its titles and every row.
-    readonly property var line_fits: TableLines.line_fits(root.page.lines, root.table_width)
+    // The rows' width and their columns, laid out by the list for its titles and every row.
+    readonly property real table_width: list.contentWidth
+    readonly property var line_fits: list.line_fits
     readonly property int row_count: ListModels.row_count(root.page.accounts)
     readonly property int total_count: ListModels.row_count(root.page.account_totals)
     // The right edge of the balance column (on the figures' row of lines on two rows): every
     // total ends there, under the balances it sums.
     readonly property real balance_right: {
-        const two_rows = !!root.page.lines && root.page.lines.two_rows
-        const layout = root.page.lines ? (two_rows ? root.page.lines.second : root.page.lines.first) : null
+        const two_rows = !!list.lines && list.lines.two_rows
+        const layout = list.lines ? (two_rows ? list.lines.second : list.lines.first) : null
         const fit = root.line_fits ? (two_rows ? root.line_fits.second : root.line_fits.first) : null
         const records = layout && Array.isArray(layout.records) ? layout.records : []
         const index = records.findIndex((record) => record.role === "balance_money")
@@ -41,68 +39,55 @@ Rectangle {
         font.pixelSize: 15
         font.weight: 700
     }
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
 
-    height: header.height + table_rows.height
-            + (sideways.contentWidth > sideways.width ? 12 : 0)
+    // As tall as the list, which lies inside the border.
+    height: list.height
     radius: 12
     color: Theme.surface
     border.width: 1
     border.color: Theme.separator
     clip: true
 
-    Flickable {
-        id: sideways
+    TableList {
+        id: list
         objectName: "sideways"
-        anchors.fill: parent
-        anchors.margins: 1
-        contentWidth: root.table_width
-        contentHeight: height
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        QQC.ScrollBar.horizontal: QQC.ScrollBar {
-            objectName: "horizontal_bar"
-            policy: sideways.contentWidth > sideways.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-        }
+        x: 1
+        y: 1
+        width: root.width - 2
+        records: root.page.column_records
+        actions_width: root.page.actions_width
+        compact_actions_width: TableColumns.compact_actions_room(true, false)
+        header_metrics: title_metrics
+        header_name: "table_header"
+        builds_every_row: true
+        every_row_model: root.page.accounts
 
-        TableLineHeader {
-            id: header
-            header_name: "table_header"
-            y: ScrollIntoView.held_titles_y(root, header.height)
-            z: 1
+        // qmllint disable unqualified
+        delegate: TableLine {
+            id: row
+            required property int index
+            required property var model
+            row_name: "account_row_" + row.index
             width: root.table_width
-            lines: root.page.lines
+            lines: list.lines
             fits: root.line_fits
+            source: row.model
+            first_row.status_badge_max_width: 172
+            first_row.amount_sign: row.model.balance_sign > 0 ? 1 : row.model.balance_sign < 0 ? 2 : 0
+            first_row.show_edit: true
+            first_row.show_history: true
+            first_row.history_label: qsTr("Historique du solde")
+            onEdit: root.page.open_row(row.model.id)
+            onHistory: root.page.open_account_history(row.model.id)
         }
 
-        Column {
-            id: table_rows
-            y: header.height
-            width: root.table_width
-
-            Repeater {
-                model: root.page.accounts
-                // qmllint disable unqualified
-                delegate: TableLine {
-                    id: row
-                    required property int index
-                    required property var model
-                    row_name: "account_row_" + row.index
-                    width: root.table_width
-                    lines: root.page.lines
-                    fits: root.line_fits
-                    source: row.model
-                    first_row.status_badge_max_width: 172
-                    first_row.amount_sign: row.model.balance_sign > 0 ? 1 : row.model.balance_sign < 0 ? 2 : 0
-                    first_row.show_edit: true
-                    first_row.show_history: true
-                    first_row.history_label: qsTr("Historique du solde")
-                    onEdit: root.page.open_row(row.model.id)
-                    onHistory: root.page.open_account_history(row.model.id)
-                }
-                // qmllint enable unqualified
-            }
-
+        // One total per currency, under the balances they sum.
+        totals: Column {
             Rectangle {
                 visible: root.total_count > 0
                 width: root.table_width
@@ -112,7 +97,6 @@ Rectangle {
 
             Repeater {
                 model: root.page.account_totals
-                // qmllint disable unqualified
                 delegate: Item {
                     id: total
                     required property int index
@@ -161,8 +145,8 @@ Rectangle {
                         color: total.model.sign > 0 ? Theme.success : total.model.sign < 0 ? Theme.error : Theme.text
                     }
                 }
-                // qmllint enable unqualified
             }
         }
+        // qmllint enable unqualified
     }
 }

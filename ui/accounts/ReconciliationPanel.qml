@@ -108,6 +108,14 @@ Rectangle {
                     root.check()
                 }
             }
+            // Refused only once a check is asked: no room until then.
+            MessageSlot {
+                name: "date_refusal"
+                room_from_first_message: true
+                width: parent.width
+                pixel_size: 12
+                text: root.page.reconciliation_refused_field === ReconciliationRefusedFields.statement_date ? root.page.reconciliation_error : ""
+            }
 
             Text { objectName: "balance_caption"; text: qsTr("Solde indiqué par la banque"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
             FormTextField {
@@ -117,6 +125,13 @@ Rectangle {
                 placeholderText: "0,00"
                 onTextEdited: root.page.reconciliation_balance_text = text
                 Accessible.name: qsTr("Solde indiqué par la banque")
+            }
+            MessageSlot {
+                name: "balance_refusal"
+                room_from_first_message: true
+                width: parent.width
+                pixel_size: 12
+                text: root.page.reconciliation_refused_field === ReconciliationRefusedFields.statement_balance ? root.page.reconciliation_error : ""
             }
 
             Button {
@@ -190,7 +205,8 @@ Rectangle {
         objectName: "reconciliation_error"
         y: Math.min(56 + form.height + 20, footer.y - error_line.height)
         width: root.width
-        text: root.page.reconciliation_error
+        // A refusal of the typed date or balance stands under its field instead.
+        text: root.page.reconciliation_refused_field === ReconciliationRefusedFields.none ? root.page.reconciliation_error : ""
     }
 
     Item {

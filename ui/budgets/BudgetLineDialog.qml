@@ -91,7 +91,7 @@ Rectangle {
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
-                text: root.refused_field === 1 ? root.message : ""
+                text: root.refused_field === BudgetLineRefusedFields.category ? root.message : ""
             }
         }
         Column {
@@ -121,7 +121,7 @@ Rectangle {
         }
         Text {
             objectName: "dialog_message"
-            visible: root.message !== "" && root.refused_field !== 1
+            visible: root.message !== "" && root.refused_field !== BudgetLineRefusedFields.category
             width: parent.width
             text: root.message
             textFormat: Text.PlainText

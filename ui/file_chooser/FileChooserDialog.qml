@@ -38,7 +38,8 @@ Item {
     readonly property real card_height: Math.min(dialog.height - 24, 520)
     readonly property real inner_width: dialog.card_width - 36
 
-    // kind: 0 open `path`, 3 the parent of the current folder (path empty).
+    // kind: BrowseActions.open opens `path`, BrowseActions.parent_folder the parent of the
+    // current folder (path empty).
     signal close_requested()
     signal navigate(int kind, string path)
     signal file_name_submitted(string name)
@@ -81,7 +82,7 @@ Item {
             return
         }
         if (is_folder) {
-            dialog.navigate(0, path)
+            dialog.navigate(BrowseActions.open, path)
         } else {
             dialog.entry_activated(path, false)
         }
@@ -114,7 +115,7 @@ Item {
 
     // The typed path is passed on as it is; the host decides what it means.
     function accept_typed_path() {
-        dialog.navigate(0, dialog.path_text)
+        dialog.navigate(BrowseActions.open, dialog.path_text)
         dialog.path_editing = false
         key_scope.forceActiveFocus()
     }
@@ -136,7 +137,7 @@ Item {
             return true
         }
         if (alt && event.key === Qt.Key_Up) {
-            dialog.navigate(3, "")
+            dialog.navigate(BrowseActions.parent_folder, "")
             return true
         }
         if (!alt && !control && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
@@ -239,7 +240,7 @@ Item {
                     horizontal_padding: 0
                     enabled: !dialog.busy
                     Accessible.name: qsTr("Dossier parent")
-                    onClicked: dialog.navigate(3, "")
+                    onClicked: dialog.navigate(BrowseActions.parent_folder, "")
                 }
                 PathBar {
                     id: path_bar
@@ -250,7 +251,7 @@ Item {
                     visible: !dialog.path_editing
                     segments: dialog.path_segments
                     busy: dialog.busy
-                    onSegment_activated: (path) => dialog.navigate(0, path)
+                    onSegment_activated: (path) => dialog.navigate(BrowseActions.open, path)
                 }
                 Loader {
                     id: path_field
@@ -291,7 +292,7 @@ Item {
                         places: dialog.places
                         current_folder: dialog.current_folder
                         busy: dialog.busy
-                        onPlace_activated: (path) => dialog.navigate(0, path)
+                        onPlace_activated: (path) => dialog.navigate(BrowseActions.open, path)
                         onNeeded_widthChanged: places_list.places_needed_width = needed_width
                         Component.onCompleted: places_list.places_needed_width = needed_width
                         Component.onDestruction: places_list.places_needed_width = 0

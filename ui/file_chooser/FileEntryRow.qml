@@ -17,8 +17,10 @@ Rectangle {
     property bool busy: false
     readonly property bool selected: row.path === row.selected_path
     readonly property bool hovered: pointer.containsMouse
-    readonly property string badge: row.kind === 0 ? "▰" : row.kind === 1 ? "DB" : row.kind === 2 ? "BK"
-                                  : row.kind === 3 ? "CSV" : "?"
+    readonly property string badge: row.kind === FileEntryKinds.folder ? "▰"
+                                  : row.kind === FileEntryKinds.data_file ? "DB"
+                                  : row.kind === FileEntryKinds.backup_file ? "BK"
+                                  : row.kind === FileEntryKinds.csv_file ? "CSV" : "?"
 
     // True once this row took the first click of a double click. A row of a listing that
     // came in after that click never took it, so the second click of a double click that
@@ -53,14 +55,14 @@ Rectangle {
         width: 28
         height: 22
         radius: 5
-        color: row.kind === 0 ? Theme.surface_muted : Theme.accent_soft
+        color: row.kind === FileEntryKinds.folder ? Theme.surface_muted : Theme.accent_soft
         Text {
             objectName: "badge_text"
             anchors.centerIn: parent
             text: row.badge
-            font.pixelSize: row.kind === 0 ? 14 : 9
+            font.pixelSize: row.kind === FileEntryKinds.folder ? 14 : 9
             font.weight: 700
-            color: row.kind === 0 ? Theme.text_muted : Theme.accent
+            color: row.kind === FileEntryKinds.folder ? Theme.text_muted : Theme.accent
             Accessible.role: Accessible.StaticText
             Accessible.name: row.badge
         }
@@ -74,7 +76,7 @@ Rectangle {
         height: row.height
         text: row.name
         textFormat: Text.PlainText
-        font.weight: row.kind === 0 ? 400 : 600
+        font.weight: row.kind === FileEntryKinds.folder ? 400 : 600
         color: Theme.text
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap

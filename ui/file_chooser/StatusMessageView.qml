@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The host's status or error line, already translated, centred in a 42-pixel band; a text
-// taller than the band is cut equally above and below.
+// The host's status or error line, already translated, at the top of a 42-pixel band kept
+// under the name field (or the listing): a refusal of the name stands right under it. A text
+// taller than the band shrinks to fit it rather than be cut.
 Item {
     id: view
 
@@ -17,10 +18,14 @@ Item {
     Text {
         objectName: "status_message"
         width: view.width
-        y: (42 - height) / 2
+        height: 42
         text: view.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
+        font.pixelSize: 13
+        minimumPixelSize: 9
+        fontSizeMode: Text.Fit
+        verticalAlignment: Text.AlignTop
         color: view.text_color
         Accessible.role: Accessible.StaticText
         Accessible.name: view.text

@@ -96,6 +96,7 @@ AccountsPage {
     content_height: page.Window.height > 0 ? page.Window.height : page.height
     accounts_status_text: BackendMessages.translate_backend_message(page.mw.accounts_status_text, UiLanguage.index)
     reconciliation_error: BackendMessages.translate_backend_message(page.mw.reconciliation_error, UiLanguage.index)
+    reconciliation_refused_field: page.mw.reconciliation_refused_field
 
     onNew_account: page.mw.new_account()
     onEdit_account: (account_id) => page.mw.edit_account(account_id)

@@ -34,7 +34,7 @@ FileChooserDialog {
     onFile_name_submitted: (name) => host.mw.export_transactions(name)
     onEntry_activated: (path, is_folder) => {
         if (is_folder) {
-            host.mw.export_browse_parent(0, path)
+            host.mw.export_browse_parent(BrowseActions.open, path)
         }
     }
 }

@@ -254,7 +254,7 @@ Window {
     // qmllint disable unqualified
     Loader {
         objectName: "net_worth_delete_host"
-        active: root.mw.current_page === Pages.net_worth && root.mw.net_worth_delete_kind !== 0
+        active: root.mw.current_page === Pages.net_worth && root.mw.net_worth_delete_kind !== NetWorthDeleteKinds.none
         width: root.width
         height: root.height
         sourceComponent: NetWorthDeleteConfirmHost { mw: root.mw }

@@ -10,7 +10,7 @@ Item {
     id: host
     required property MainWindow mw
 
-    readonly property bool is_asset: host.mw.net_worth_delete_kind === 1
+    readonly property bool is_asset: host.mw.net_worth_delete_kind === NetWorthDeleteKinds.asset
     readonly property bool is_mortgage: !host.is_asset && host.mw.net_worth_delete_is_mortgage
     // A fund with movements or a loan with a posted payment stays in the data file: the
     // question says so before anything is pressed, and offers what can be done instead.
@@ -38,7 +38,7 @@ Item {
                  : host.is_mortgage
                    ? qsTr("Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.")
                    : qsTr("Le passif et son historique de valorisation seront supprimés définitivement.")
-        note: !host.blocked && host.mw.net_worth_delete_kind === 2 && host.mw.net_worth_delete_is_mortgage
+        note: !host.blocked && host.mw.net_worth_delete_kind === NetWorthDeleteKinds.liability && host.mw.net_worth_delete_is_mortgage
               ? qsTr("Les transactions déjà comptabilisées ne seront pas supprimées.") : ""
         confirm_text: host.blocked ? qsTr("Archiver") : qsTr("Supprimer définitivement")
         destructive: !host.blocked
@@ -53,8 +53,8 @@ Item {
             } else {
                 host.mw.delete_liability(host.mw.net_worth_delete_liability_id)
             }
-            host.mw.net_worth_delete_kind = 0
+            host.mw.net_worth_delete_kind = NetWorthDeleteKinds.none
         }
-        onCancel: host.mw.net_worth_delete_kind = 0
+        onCancel: host.mw.net_worth_delete_kind = NetWorthDeleteKinds.none
     }
 }

@@ -101,7 +101,7 @@ SettingsPage {
     backup_state: page.mw.backup_state
     backup_summary_text: page.mw.backup_summary_text
     backup_status_text: BackendMessages.translate_backend_message(page.mw.backup_status_text, UiLanguage.index)
-    backup_refusal_of_restore: !page.mw.backup_chooser_mode
+    backup_outcome_of_restore: !page.mw.backup_chooser_mode
     backup_selected_path: page.mw.backup_selected_path
     backup_selected_summary: page.mw.backup_selected_summary
     backup_progress_text: BackendMessages.translate_backend_message(page.mw.backup_progress_text, UiLanguage.index)

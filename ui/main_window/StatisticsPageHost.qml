@@ -23,18 +23,18 @@ StatisticsPage {
     onCurrency_indexChanged: page.mw.statistics_choice_a_index = page.currency_index
     Binding on breakdown_period_index { value: page.mw.statistics_mortgage_period_index }
     onBreakdown_period_indexChanged: page.mw.statistics_mortgage_period_index = page.breakdown_period_index
-    Binding on trend_a_category_index { value: page.mw.statistics_choice_b_index }
-    onTrend_a_category_indexChanged: page.mw.statistics_choice_b_index = page.trend_a_category_index
-    Binding on trend_a_period_index { value: page.mw.statistics_breakdown_a_period_index }
-    onTrend_a_period_indexChanged: page.mw.statistics_breakdown_a_period_index = page.trend_a_period_index
-    Binding on trend_a_subcategory_index { value: page.mw.statistics_choice_c_index }
-    onTrend_a_subcategory_indexChanged: page.mw.statistics_choice_c_index = page.trend_a_subcategory_index
-    Binding on trend_b_category_index { value: page.mw.statistics_choice_d_index }
-    onTrend_b_category_indexChanged: page.mw.statistics_choice_d_index = page.trend_b_category_index
-    Binding on trend_b_period_index { value: page.mw.statistics_breakdown_b_period_index }
-    onTrend_b_period_indexChanged: page.mw.statistics_breakdown_b_period_index = page.trend_b_period_index
-    Binding on trend_b_subcategory_index { value: page.mw.statistics_choice_e_index }
-    onTrend_b_subcategory_indexChanged: page.mw.statistics_choice_e_index = page.trend_b_subcategory_index
+    Binding on expense_trend_category_index { value: page.mw.statistics_choice_b_index }
+    onExpense_trend_category_indexChanged: page.mw.statistics_choice_b_index = page.expense_trend_category_index
+    Binding on expense_trend_period_index { value: page.mw.statistics_breakdown_a_period_index }
+    onExpense_trend_period_indexChanged: page.mw.statistics_breakdown_a_period_index = page.expense_trend_period_index
+    Binding on expense_trend_subcategory_index { value: page.mw.statistics_choice_c_index }
+    onExpense_trend_subcategory_indexChanged: page.mw.statistics_choice_c_index = page.expense_trend_subcategory_index
+    Binding on income_trend_category_index { value: page.mw.statistics_choice_d_index }
+    onIncome_trend_category_indexChanged: page.mw.statistics_choice_d_index = page.income_trend_category_index
+    Binding on income_trend_period_index { value: page.mw.statistics_breakdown_b_period_index }
+    onIncome_trend_period_indexChanged: page.mw.statistics_breakdown_b_period_index = page.income_trend_period_index
+    Binding on income_trend_subcategory_index { value: page.mw.statistics_choice_e_index }
+    onIncome_trend_subcategory_indexChanged: page.mw.statistics_choice_e_index = page.income_trend_subcategory_index
 
     history_label_width: page.mw.statistics_history_label_width
     history_bars: page.mw.statistics_history_series_a
@@ -65,37 +65,37 @@ StatisticsPage {
     breakdown_total_text: page.mw.statistics_mortgage_text_c
     breakdown_flag: page.mw.statistics_mortgage_flag_a
     partial_history: page.mw.statistics_mortgage_flag_b
-    trend_a_label_width: page.mw.statistics_breakdown_a_label_width
-    trend_a_category_choices: page.mw.statistics_choices_b
-    trend_a_current_period: page.mw.statistics_breakdown_a_current_period
-    trend_a_values: page.mw.statistics_breakdown_a_values
-    trend_a_bars: page.mw.statistics_breakdown_a_bars
-    trend_a_message: page.mw.statistics_breakdown_a_status_text
-    trend_a_note_visible: page.mw.statistics_breakdown_a_flag
-    trend_a_ticks: page.mw.statistics_breakdown_a_ticks
-    trend_a_subcategory_choices: page.mw.statistics_choices_c
-    trend_a_labels: page.mw.statistics_breakdown_a_labels
-    trend_a_chart_width: page.mw.statistics_breakdown_a_extent
-    trend_b_label_width: page.mw.statistics_breakdown_b_label_width
-    trend_b_category_choices: page.mw.statistics_choices_d
-    trend_b_current_period: page.mw.statistics_breakdown_b_current_period
-    trend_b_values: page.mw.statistics_breakdown_b_values
-    trend_b_bars: page.mw.statistics_breakdown_b_bars
-    trend_b_message: page.mw.statistics_breakdown_b_status_text
-    trend_b_note_visible: page.mw.statistics_breakdown_b_flag
-    trend_b_ticks: page.mw.statistics_breakdown_b_ticks
-    trend_b_subcategory_choices: page.mw.statistics_choices_e
-    trend_b_labels: page.mw.statistics_breakdown_b_labels
-    trend_b_chart_width: page.mw.statistics_breakdown_b_extent
+    expense_trend_label_width: page.mw.statistics_breakdown_a_label_width
+    expense_trend_categories: page.mw.statistics_choices_b
+    expense_trend_current_period: page.mw.statistics_breakdown_a_current_period
+    expense_trend_period_labels: page.mw.statistics_breakdown_a_values
+    expense_trend_line: page.mw.statistics_breakdown_a_bars
+    expense_trend_message: page.mw.statistics_breakdown_a_status_text
+    expense_trend_note_shown: page.mw.statistics_breakdown_a_flag
+    expense_trend_bars: page.mw.statistics_breakdown_a_ticks
+    expense_trend_subcategories: page.mw.statistics_choices_c
+    expense_trend_value_ticks: page.mw.statistics_breakdown_a_labels
+    expense_trend_zero_y: page.mw.statistics_breakdown_a_extent
+    income_trend_label_width: page.mw.statistics_breakdown_b_label_width
+    income_trend_categories: page.mw.statistics_choices_d
+    income_trend_current_period: page.mw.statistics_breakdown_b_current_period
+    income_trend_period_labels: page.mw.statistics_breakdown_b_values
+    income_trend_line: page.mw.statistics_breakdown_b_bars
+    income_trend_message: page.mw.statistics_breakdown_b_status_text
+    income_trend_note_shown: page.mw.statistics_breakdown_b_flag
+    income_trend_bars: page.mw.statistics_breakdown_b_ticks
+    income_trend_subcategories: page.mw.statistics_choices_e
+    income_trend_value_ticks: page.mw.statistics_breakdown_b_labels
+    income_trend_zero_y: page.mw.statistics_breakdown_b_extent
 
     onHistory_period_changed: page.mw.load_statistics_history()
     onBreakdown_period_changed: page.mw.load_mortgage_statistics()
     onCash_filter_changed: page.mw.refresh_statistics_analysis()
     onCurrency_changed: page.mw.reload_statistics()
-    onTrend_a_category_changed: page.mw.statistics_panel_a_choices()
-    onTrend_a_period_changed: page.mw.statistics_panel_a_changed_alt()
-    onTrend_a_subcategory_changed: page.mw.statistics_panel_a_changed()
-    onTrend_b_category_changed: page.mw.statistics_panel_b_choices()
-    onTrend_b_period_changed: page.mw.statistics_panel_b_changed_alt()
-    onTrend_b_subcategory_changed: page.mw.statistics_panel_b_changed()
+    onExpense_trend_category_changed: page.mw.statistics_panel_a_choices()
+    onExpense_trend_period_changed: page.mw.statistics_panel_a_changed_alt()
+    onExpense_trend_subcategory_changed: page.mw.statistics_panel_a_changed()
+    onIncome_trend_category_changed: page.mw.statistics_panel_b_choices()
+    onIncome_trend_period_changed: page.mw.statistics_panel_b_changed_alt()
+    onIncome_trend_subcategory_changed: page.mw.statistics_panel_b_changed()
 }

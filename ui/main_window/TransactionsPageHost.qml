@@ -40,8 +40,8 @@ TransactionsPage {
     onEditor_dateChanged: page.mw.editor_date = page.editor_date
     Binding on editor_is_credit { value: page.mw.editor_is_credit }
     onEditor_is_creditChanged: page.mw.editor_is_credit = page.editor_is_credit
-    Binding on transaction_editor_text_b { value: page.mw.transaction_editor_text_b }
-    onTransaction_editor_text_bChanged: page.mw.transaction_editor_text_b = page.transaction_editor_text_b
+    Binding on editor_label { value: page.mw.transaction_editor_text_b }
+    onEditor_labelChanged: page.mw.transaction_editor_text_b = page.editor_label
     Binding on editor_status_index { value: page.mw.editor_status_index }
     onEditor_status_indexChanged: page.mw.editor_status_index = page.editor_status_index
     Binding on occurrence_due_date { value: page.mw.occurrence_due_date_text }

@@ -306,15 +306,20 @@ Column {
         text: qsTr("Assurance du crédit")
     }
     LoanFormChoiceRow {
+        id: insurance_choice
         objectName: "insurance_mode_row"
         width: form.width
         label: qsTr("Mode d’assurance")
+        // The choices in the order of `kinds`.
+        readonly property var kinds: [LoanInsuranceKinds.none, LoanInsuranceKinds.monthly_amount,
+                                      LoanInsuranceKinds.initial_rate, LoanInsuranceKinds.outstanding_rate,
+                                      LoanInsuranceKinds.schedule]
         choices: [qsTr("Sans assurance"), qsTr("Montant mensuel fixe"), qsTr("Taux sur capital initial"),
                   qsTr("Taux sur capital restant"), qsTr("Barème évolutif")]
-        chosen: form.insurance_mode
+        chosen: insurance_choice.kinds.indexOf(form.insurance_mode)
         field_enabled: form.inputs_enabled
         onPicked: (index) => {
-            form.insurance_mode = index
+            form.insurance_mode = insurance_choice.kinds[index]
             form.changed()
         }
     }
@@ -387,23 +392,27 @@ Column {
     }
 
     LoanFormChoiceRow {
+        id: first_period_choice
         objectName: "first_period_row"
         visible: form.advanced_options_open
         width: form.width
         label: qsTr("Première période")
+        // The choices in the order of `kinds`.
+        readonly property var kinds: [LoanFirstPeriodKinds.normal, LoanFirstPeriodKinds.prorata,
+                                      LoanFirstPeriodKinds.explicit_interest]
         choices: [qsTr("Période normale"), qsTr("Intérêts au prorata (Actual/365)"),
                   qsTr("Intérêts initiaux explicites")]
-        chosen: form.first_period_kind
+        chosen: first_period_choice.kinds.indexOf(form.first_period_kind)
         field_enabled: form.inputs_enabled
         onPicked: (index) => {
-            form.first_period_kind = index
+            form.first_period_kind = first_period_choice.kinds[index]
             form.changed()
         }
     }
     LoanFormDateRow {
         objectName: "interest_start_row"
         refusal: form.refusal_of(NetWorthRefusedFields.first_period)
-        visible: form.advanced_options_open && form.first_period_kind === 1
+        visible: form.advanced_options_open && form.first_period_kind === LoanFirstPeriodKinds.prorata
         width: form.width
         label: qsTr("Début du calcul des intérêts")
         text: form.interest_start_date_text
@@ -416,7 +425,7 @@ Column {
     LoanFormTextRow {
         objectName: "first_interest_row"
         refusal: form.refusal_of(NetWorthRefusedFields.first_period)
-        visible: form.advanced_options_open && form.first_period_kind === 2
+        visible: form.advanced_options_open && form.first_period_kind === LoanFirstPeriodKinds.explicit_interest
         width: form.width
         label: qsTr("Intérêts de la première échéance")
         text: form.first_period_interest_text

@@ -1,11 +1,8 @@
 import QtQuick
-import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
-import "../widgets/table_lines.js" as TableLines
 
 // The management tab: "Gestion du patrimoine", then the assets with "+ Actif" and the
 // liabilities, each as a table whose rows open the editor on their item.
@@ -36,10 +33,6 @@ Item {
     readonly property var asset_columns: TableColumns.table_layout(root.asset_records, root.asset_actions,
                                                                    TableColumns.compact_actions_room(true, false),
                                                                    title_metrics)
-    // The rows' layouts on the card's width: one row an asset, or two where one cannot hold.
-    readonly property var asset_lines: TableLines.table_lines(root.asset_records, root.asset_actions,
-                                                              TableColumns.compact_actions_room(true, false),
-                                                              title_metrics, root.width)
     // Liability, type, outstanding, monthly payment, expected end and the state of its
     // scheduled payment; the amounts stand at the right of their columns. Short of room the
     // types, then the names give way; the amounts, the end, the state and the actions never do.
@@ -67,9 +60,6 @@ Item {
     readonly property var liability_columns: TableColumns.table_layout(root.liability_records, root.liability_actions,
                                                                        TableColumns.compact_actions_room(false, false),
                                                                        title_metrics)
-    readonly property var liability_lines: TableLines.table_lines(root.liability_records, root.liability_actions,
-                                                                  TableColumns.compact_actions_room(false, false),
-                                                                  title_metrics, root.width)
 
     FontMetrics {
         id: body_metrics
@@ -125,8 +115,7 @@ Item {
             id: asset_table
             objectName: "asset_table"
             width: parent.width
-            height: root.asset_count === 0 ? 64 : asset_header.height + asset_rows.height
-                    + (asset_sideways.contentWidth > asset_sideways.width ? 12 : 0)
+            height: root.asset_count === 0 ? 64 : asset_list.height
             radius: 12
             color: Theme.surface
             border.color: Theme.separator
@@ -140,58 +129,36 @@ Item {
                 font.pixelSize: 13
                 color: Theme.text_muted
             }
-            Flickable {
+            // Only when the columns that never give way need more than the card has does the
+            // table scroll sideways.
+            TableList {
+                id: asset_list
                 objectName: "asset_sideways"
-                id: asset_sideways
-                // Only when the columns that never give way need more than the card has does the
-                // table scroll sideways.
-                readonly property real table_width: TableLines.lines_width(root.asset_lines, width)
-                // The columns at the table's width, for its titles and every row.
-                readonly property var line_fits: TableLines.line_fits(root.asset_lines, asset_sideways.table_width)
-                anchors.fill: parent
+                width: asset_table.width
                 visible: root.asset_count > 0
-                contentWidth: asset_sideways.table_width
-                contentHeight: height
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                QQC.ScrollBar.horizontal: QQC.ScrollBar {
-                    policy: asset_sideways.contentWidth > asset_sideways.width ? QQC.ScrollBar.AlwaysOn
-                                                                                  : QQC.ScrollBar.AlwaysOff
+                records: root.asset_records
+                actions_width: root.asset_actions
+                compact_actions_width: TableColumns.compact_actions_room(true, false)
+                header_metrics: title_metrics
+                header_name: "asset_header"
+                builds_every_row: true
+                every_row_model: root.page.assets
+                // qmllint disable unqualified
+                delegate: TableLine {
+                    id: asset_row
+                    required property int index
+                    required property var model
+                    row_name: "asset_row_" + asset_row.index
+                    width: asset_list.contentWidth
+                    lines: asset_list.lines
+                    fits: asset_list.line_fits
+                    source: asset_row.model
+                    first_row.show_edit: true
+                    first_row.show_history: true
+                    onEdit: root.page.open_asset_row(asset_row.model.id)
+                    onHistory: root.page.open_asset_history(asset_row.model.id)
                 }
-                TableLineHeader {
-                    id: asset_header
-                    header_name: "asset_header"
-                    y: ScrollIntoView.held_titles_y(asset_table, asset_header.height)
-                    z: 1
-                    width: asset_sideways.table_width
-                    lines: root.asset_lines
-                    fits: asset_sideways.line_fits
-                }
-                Column {
-                    id: asset_rows
-                    y: asset_header.height
-                    width: asset_sideways.table_width
-                    Repeater {
-                        model: root.page.assets
-                        // qmllint disable unqualified
-                        delegate: TableLine {
-                            id: asset_row
-                            required property int index
-                            required property var model
-                            row_name: "asset_row_" + asset_row.index
-                            width: asset_sideways.table_width
-                            lines: root.asset_lines
-                            fits: asset_sideways.line_fits
-                            source: asset_row.model
-                            first_row.show_edit: true
-                            first_row.show_history: true
-                            onEdit: root.page.open_asset_row(asset_row.model.id)
-                            onHistory: root.page.open_asset_history(asset_row.model.id)
-                        }
-                        // qmllint enable unqualified
-                    }
-                }
+                // qmllint enable unqualified
             }
         }
 
@@ -219,8 +186,7 @@ Item {
             id: liability_table
             objectName: "liability_table"
             width: parent.width
-            height: root.liability_count === 0 ? 64 : liability_header.height + liability_rows.height
-                    + (liability_sideways.contentWidth > liability_sideways.width ? 12 : 0)
+            height: root.liability_count === 0 ? 64 : liability_list.height
             radius: 12
             color: Theme.surface
             border.color: Theme.separator
@@ -234,57 +200,35 @@ Item {
                 font.pixelSize: 13
                 color: Theme.text_muted
             }
-            Flickable {
+            // Only when the columns that never give way need more than the card has does the
+            // table scroll sideways.
+            TableList {
+                id: liability_list
                 objectName: "liability_sideways"
-                id: liability_sideways
-                // Only when the columns that never give way need more than the card has does the
-                // table scroll sideways.
-                readonly property real table_width: TableLines.lines_width(root.liability_lines, width)
-                // The columns at the table's width, for its titles and every row.
-                readonly property var line_fits: TableLines.line_fits(root.liability_lines, liability_sideways.table_width)
-                anchors.fill: parent
+                width: liability_table.width
                 visible: root.liability_count > 0
-                contentWidth: liability_sideways.table_width
-                contentHeight: height
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                QQC.ScrollBar.horizontal: QQC.ScrollBar {
-                    policy: liability_sideways.contentWidth > liability_sideways.width ? QQC.ScrollBar.AlwaysOn
-                                                                                  : QQC.ScrollBar.AlwaysOff
+                records: root.liability_records
+                actions_width: root.liability_actions
+                compact_actions_width: TableColumns.compact_actions_room(false, false)
+                header_metrics: title_metrics
+                header_name: "liability_header"
+                builds_every_row: true
+                every_row_model: root.page.liabilities
+                // qmllint disable unqualified
+                delegate: TableLine {
+                    id: liability_row
+                    required property int index
+                    required property var model
+                    row_name: "liability_row_" + liability_row.index
+                    width: liability_list.contentWidth
+                    lines: liability_list.lines
+                    fits: liability_list.line_fits
+                    source: liability_row.model
+                    first_row.show_edit: true
+                    onEdit: root.page.open_liability(liability_row.model.id, liability_row.model.name,
+                                                     liability_row.model.is_mortgage)
                 }
-                TableLineHeader {
-                    id: liability_header
-                    header_name: "liability_header"
-                    y: ScrollIntoView.held_titles_y(liability_table, liability_header.height)
-                    z: 1
-                    width: liability_sideways.table_width
-                    lines: root.liability_lines
-                    fits: liability_sideways.line_fits
-                }
-                Column {
-                    id: liability_rows
-                    y: liability_header.height
-                    width: liability_sideways.table_width
-                    Repeater {
-                        model: root.page.liabilities
-                        // qmllint disable unqualified
-                        delegate: TableLine {
-                            id: liability_row
-                            required property int index
-                            required property var model
-                            row_name: "liability_row_" + liability_row.index
-                            width: liability_sideways.table_width
-                            lines: root.liability_lines
-                            fits: liability_sideways.line_fits
-                            source: liability_row.model
-                            first_row.show_edit: true
-                            onEdit: root.page.open_liability(liability_row.model.id, liability_row.model.name,
-                                                             liability_row.model.is_mortgage)
-                        }
-                        // qmllint enable unqualified
-                    }
-                }
+                // qmllint enable unqualified
             }
         }
     }

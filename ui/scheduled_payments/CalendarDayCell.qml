@@ -101,8 +101,10 @@ Rectangle {
             wrapMode: Text.NoWrap
             lineHeight: CalendarCell.line_height
             lineHeightMode: Text.FixedHeight
-            color: marker.kind === 1 ? Theme.success : marker.kind === 2 ? Theme.error
-                 : marker.kind === 3 ? Theme.accent : marker.kind === 4 ? Theme.violet : Theme.text
+            color: marker.kind === CalendarMarkerKinds.income ? Theme.success
+                 : marker.kind === CalendarMarkerKinds.expense ? Theme.error
+                 : marker.kind === CalendarMarkerKinds.loan_payment ? Theme.accent
+                 : marker.kind === CalendarMarkerKinds.transfer ? Theme.violet : Theme.text
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

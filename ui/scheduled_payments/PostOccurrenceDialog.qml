@@ -74,8 +74,8 @@ Item {
             Repeater {
                 model: [
                     root.screen.post_due_date,
-                    (root.screen.post_direction === 2 ? qsTr("Comptes : ")
-                     : root.screen.post_direction === 1 ? qsTr("Compte crédité : ")
+                    (root.screen.post_direction === PostDirections.transfer ? qsTr("Comptes : ")
+                     : root.screen.post_direction === PostDirections.incoming ? qsTr("Compte crédité : ")
                      : qsTr("Compte débité : ")) + root.screen.post_account,
                     (root.screen.post_is_loan_payment ? qsTr("Mensualité : ") : qsTr("Montant : "))
                         + root.screen.post_amount,

@@ -16,7 +16,7 @@ Rectangle {
     required property var screen
 
     readonly property bool editing: root.screen.rule_editor_id !== ""
-    readonly property bool transfer: root.screen.rule_editor_kind === 1
+    readonly property bool transfer: root.screen.rule_editor_kind === RuleKinds.transfer
     // A refusal of a field stands in its slot under it; any other above the footer.
     readonly property int refused_field: root.screen.status_text !== ""
                                          ? root.screen.rule_editor_refused_field : RuleRefusedFields.none
@@ -114,11 +114,14 @@ Rectangle {
             RuleField {
                 label: qsTr("Type")
                 EditorChoice {
+                    id: kind_choice
                     objectName: "editor_kind"
                     Layout.preferredWidth: 310
+                    // The choices in the order of `kinds`.
+                    readonly property var kinds: [RuleKinds.payment, RuleKinds.transfer]
                     model: [qsTr("Opération"), qsTr("Virement")]
-                    chosen: root.screen.rule_editor_kind
-                    onPicked: (index) => root.screen.rule_editor_kind = index
+                    chosen: kind_choice.kinds.indexOf(root.screen.rule_editor_kind)
+                    onPicked: (index) => root.screen.rule_editor_kind = kind_choice.kinds[index]
                 }
             }
             RuleField {

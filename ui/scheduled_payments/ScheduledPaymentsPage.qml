@@ -117,6 +117,7 @@ Item {
     }
     readonly property bool editor_unsaved: editor_changes.unsaved
 
+
     function open_rule(rule_id) {
         if (page.rule_editor_mode && rule_id === page.rule_editor_id) return
         editor_changes.request(() => page.edit_rule(rule_id))
@@ -344,6 +345,19 @@ Item {
             onStep_month: (delta) => page.step_month(delta)
             onSelect_date: (date) => page.select_date(date)
             onShow_today: page.show_today()
+        }
+    }
+
+    // While a refused posting's line shows, a press anywhere on the page takes it away (it
+    // answered the last press) and goes on to what lies under it.
+    MouseArea {
+        objectName: "refusal_dismissal"
+        anchors.fill: parent
+        enabled: payments_card.refusal_shown
+        acceptedButtons: Qt.AllButtons
+        onPressed: (mouse) => {
+            payments_card.refusal_dismissed = true
+            mouse.accepted = false
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_measure.js" as TableMeasure
 import "list_position.js" as ListPosition
 
@@ -16,10 +17,24 @@ Rectangle {
     property var payments: null
     property bool actions_enabled: true
     // A refused posting: the occurrence (rule and ISO date) and what to do, shown under its
-    // post action, over the rows below, so that no row moves.
+    // row's post action, until a click elsewhere (`refusal_dismissed`) or its cause is mended.
     property string refusal_rule_id: ""
     property string refusal_date: ""
     property string refusal_text: ""
+    property bool refusal_dismissed: false
+    readonly property bool refusal_shown: root.refusal_text !== "" && !root.refusal_dismissed
+    onRefusal_textChanged: root.refusal_dismissed = false
+    onRefusal_rule_idChanged: root.refusal_dismissed = false
+    onRefusal_dateChanged: root.refusal_dismissed = false
+
+    // The refused row's line scrolled into the list's view, and the list's into the page's.
+    function show_refusal(row) {
+        if (!row.refused) {
+            return
+        }
+        list.positionViewAtIndex(row.index, ListView.Contain)
+        ScrollIntoView.show(ScrollIntoView.page_view_of(list), row.refusal)
+    }
 
     // The labels and accounts take the room of the longest one, up to a bound, the amounts
     // and states theirs whole at their size. Short of room the accounts, then the labels
@@ -104,33 +119,28 @@ Rectangle {
             first_row.show_post: row.model.due && row.model.paid !== true && root.actions_enabled
             onPost: root.post_occurrence(row.model.rule_id, row.model.date_iso)
 
-            readonly property alias refusal: refusal_tip
-            QQC.ToolTip {
-                id: refusal_tip
+            readonly property bool refused: root.refusal_shown && row.model.rule_id === root.refusal_rule_id
+                                            && row.model.date_iso === root.refusal_date
+            readonly property alias refusal: refusal_line
+            onRefusedChanged: if (row.refused) Qt.callLater(root.show_refusal, row)
+            // Under its own row, across it and so under its post action: the rows below make
+            // room for it rather than lie under it.
+            Text {
+                id: refusal_line
                 objectName: "payment_refusal"
-                parent: row
-                visible: root.refusal_text !== "" && row.model.rule_id === root.refusal_rule_id
-                         && row.model.date_iso === root.refusal_date
-                closePolicy: QQC.Popup.NoAutoClose
-                timeout: -1
-                x: row.width - width - 8
-                y: row.height - 4
-                width: Math.min(360, list.width - 16)
-                padding: 8
-                background: Rectangle {
-                    color: Theme.surface
-                    radius: 6
-                    border.width: 1
-                    border.color: Theme.error
-                }
-                contentItem: Text {
-                    objectName: "payment_refusal_text"
-                    text: root.refusal_text
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Theme.error
-                    font.pixelSize: 13
-                }
+                visible: row.refused
+                width: row.width
+                leftPadding: 16
+                rightPadding: 16
+                bottomPadding: 8
+                text: row.refused ? root.refusal_text : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignRight
+                font.pixelSize: 13
+                color: Theme.error
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         // qmllint enable unqualified

@@ -21,9 +21,10 @@ Item {
     property bool backup_state: false
     property string backup_summary_text: ""
     property string backup_status_text: ""
-    // Whether that refusal answers a restore (the last chooser opened was a restore's), not a
-    // new backup: it then stands under the restore card.
-    property bool backup_refusal_of_restore: false
+    // Whether the last outcome, a refusal or a success, answers a restore (the last chooser
+    // opened was a restore's, or the program has just restarted from one), not a new backup:
+    // it then stands under the restore card.
+    property bool backup_outcome_of_restore: false
     property string backup_selected_summary: ""
     property bool restore_journal_kept: false
     property string backup_progress_text: ""
@@ -37,6 +38,16 @@ Item {
     // A form or message that appeared below the fold, scrolled into view once the column
     // has placed it.
     property Item shown_after_arranging: null
+    // The outcome said (a refusal, else a success) brought into view again, once the column
+    // is arranged: the cards above it still grow as the section's figures arrive (the outcome of
+    // a restore is said as the window opens), which would push it out of view.
+    function keep_outcome_in_view() {
+        const shown = backup_error_line.active ? backup_error_line : backup_success_line.active ? backup_success_line : null
+        if (shown) {
+            root.shown_after_arranging = shown
+        }
+        ScrollIntoView.show_marked(root, scroller)
+    }
     readonly property bool automatic_backup_failing: root.auto_backup_status_text !== ""
     // Two cards side by side, or in a narrow page (display scale 1.5) one under the other, so
     // that their buttons keep their labels whole.
@@ -52,6 +63,10 @@ Item {
         contentHeight: Math.max(scroller.height, content.height)
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
+        // A line marked while the section was not yet shown is shown once it has its place;
+        // an outcome shown stays in view while the view is given its height.
+        onHeightChanged: root.keep_outcome_in_view()
+        onVisibleChanged: root.keep_outcome_in_view()
 
         QQC.ScrollBar.vertical: QQC.ScrollBar {
             objectName: "vertical_bar"
@@ -318,10 +333,11 @@ Item {
                 objectName: "backup_error_line"
                 // Below the cards' buttons: scrolled into view when it appears.
                 onLoaded: root.shown_after_arranging = backup_error_line
+                onYChanged: if (active) root.shown_after_arranging = backup_error_line
                 active: root.backup_status_text !== ""
                 visible: active
                 // Under the card of the action it refuses; stacked, the restore card is the lower.
-                x: !root.stacked_cards && root.backup_refusal_of_restore ? root.card_width + 16 : 0
+                x: !root.stacked_cards && root.backup_outcome_of_restore ? root.card_width + 16 : 0
                 width: root.stacked_cards ? content.width : root.card_width
                 sourceComponent: Text {
                     text: root.backup_status_text
@@ -337,9 +353,12 @@ Item {
                 objectName: "backup_success_line"
                 // Below the cards' buttons: scrolled into view when it appears.
                 onLoaded: root.shown_after_arranging = backup_success_line
+                onYChanged: if (active) root.shown_after_arranging = backup_success_line
                 active: root.backup_success_text !== ""
                 visible: active
-                width: content.width
+                // Under the card of the action it answers, as a refusal.
+                x: !root.stacked_cards && root.backup_outcome_of_restore ? root.card_width + 16 : 0
+                width: root.stacked_cards ? content.width : root.card_width
                 sourceComponent: Text {
                     text: root.backup_success_text
                     textFormat: Text.PlainText

@@ -18,7 +18,8 @@ CategoryPanelFrame {
     property string category_editor_group_label: ""
     property var category_group_choices: null
     property string categories_status_text: ""
-    // 1 when the status refuses the name: it then stands right under the name field.
+    // 1 when the status refuses the name, 2 the main category of a new subcategory: it then
+    // stands right under that field.
     property int refused_field: 0
     property bool categories_busy: false
 
@@ -69,6 +70,14 @@ CategoryPanelFrame {
         choices: root.category_group_choices
         chosen: root.category_editor_parent_index
         onPicked: (index) => root.category_editor_parent_index = index
+    }
+    // Refused only at the press of "Enregistrer": no room until then.
+    MessageSlot {
+        name: "parent_refusal"
+        room_from_first_message: true
+        width: root.inner_width
+        pixel_size: 12
+        text: root.refused_field === CategoryRefusedFields.parent ? root.categories_status_text : ""
     }
 
     Column {
@@ -134,7 +143,7 @@ CategoryPanelFrame {
             room_from_first_message: true
             width: root.inner_width
             pixel_size: 12
-            text: root.refused_field === 1 ? root.categories_status_text : ""
+            text: root.refused_field === CategoryRefusedFields.name ? root.categories_status_text : ""
         }
     }
 
@@ -166,7 +175,7 @@ CategoryPanelFrame {
 
     Text {
         objectName: "status_line"
-        visible: root.categories_status_text !== "" && root.refused_field !== 1
+        visible: root.categories_status_text !== "" && root.refused_field === CategoryRefusedFields.none
         width: root.inner_width
         text: root.categories_status_text
         textFormat: Text.PlainText

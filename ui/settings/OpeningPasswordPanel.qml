@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The inline form of the general settings that sets, changes or removes the opening
 // password. It holds no state: `host` is the General section, whose password members
@@ -19,6 +20,29 @@ Item {
 
     implicitHeight: column.implicitHeight
 
+    // The field a refusal names is brought into view with its refusal under it, once the
+    // refusal has its place.
+    readonly property int refused_code: root.host.open_password_error
+    onRefused_codeChanged: refusal_shown_later.restart()
+    Timer {
+        id: refusal_shown_later
+        interval: 0
+        onTriggered: root.show_refused_field()
+    }
+    function show_refused_field() {
+        const code = root.host.open_password_error
+        const shown = code === 4 ? [current_field, current_refusal]
+                    : code === 1 || code === 2 ? [new_field, new_note]
+                    : code === 3 ? [confirm_field, error_row] : null
+        const view = ScrollIntoView.page_view_of(root)
+        if (!shown || !view) {
+            return
+        }
+        ScrollIntoView.arrange_up(shown[1], view.contentItem)
+        ScrollIntoView.show(view, shown[1])
+        ScrollIntoView.show(view, shown[0])
+    }
+
     function error_text(code) {
         switch (code) {
         case 1: return qsTr("Le mot de passe doit contenir au moins 4 caractères.")
@@ -35,6 +59,7 @@ Item {
         spacing: 10
 
         Loader {
+            id: current_field
             objectName: "current_field"
             active: root.host.open_password_enabled
             width: column.width
@@ -49,7 +74,17 @@ Item {
             }
             // qmllint enable unqualified
         }
+        // Each refusal right under the field it names. The current password's is refused only
+        // at a press of the action: no room until then.
+        MessageSlot {
+            id: current_refusal
+            name: "current_refusal"
+            room_from_first_message: true
+            width: column.width
+            text: root.host.open_password_error === 4 && root.host.open_password_enabled ? root.error_text(4) : ""
+        }
         Loader {
+            id: new_field
             objectName: "new_field"
             active: root.edit_mode
             width: column.width
@@ -64,7 +99,35 @@ Item {
             }
             // qmllint enable unqualified
         }
+        // The new password's note, whose place, kept while there is none, its refusal takes:
+        // the fields and buttons below stay under the pointer when it appears or goes.
+        Item {
+            id: new_note
+            objectName: "new_note"
+            width: column.width
+            height: root.edit_mode ? new_refusal.height : 0
+
+            SettingsText {
+                objectName: "hint"
+                readonly property bool form_section: true
+                visible: root.edit_mode && !new_refusal.holding
+                width: column.width
+                text: qsTr("4 caractères minimum.")
+                font.pixelSize: 12
+                color: Theme.text_muted
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            MessageSlot {
+                id: new_refusal
+                name: "new_refusal"
+                shown: root.edit_mode && (root.host.open_password_error === 1 || root.host.open_password_error === 2)
+                width: column.width
+                text: root.error_text(root.host.open_password_error)
+            }
+        }
         Loader {
+            id: confirm_field
             objectName: "confirm_field"
             active: root.edit_mode
             width: column.width
@@ -79,22 +142,11 @@ Item {
             }
             // qmllint enable unqualified
         }
-        SettingsText {
-            objectName: "hint"
-            readonly property bool form_section: true
-            visible: root.edit_mode
-            width: column.width
-            text: qsTr("4 caractères minimum.")
-            font.pixelSize: 12
-            color: Theme.text_muted
-            maximumLineCount: 1
-            elide: Text.ElideRight
-        }
-        // The refusal's place is kept while there is none: the fields above and the
-        // buttons below stay under the pointer when it appears or goes.
+        // The confirmation's refusal, or one that names no field.
         MessageSlot {
+            id: error_row
             name: "error_row"
-            shown: root.host.open_password_error !== 0
+            shown: root.host.open_password_error === 3 || root.host.open_password_error > 4
             width: column.width
             text: root.error_text(root.host.open_password_error)
         }

@@ -84,7 +84,10 @@ Item {
             Item {
                 objectName: "form_row"
                 width: root.width
-                height: root.form_stacked ? 34 + 12 + 34 : 34
+                // The refusal's lines right under the rule's text, kept while there is none: the
+                // picker and button (stacked under them in a narrow page) and the rules below stay
+                // where they are when it comes or goes.
+                height: root.form_stacked ? picker.y + 34 : status_slot.y + status_slot.height
 
                 FormTextField {
                     id: pattern_field
@@ -103,7 +106,7 @@ Item {
                     id: picker
                     objectName: "category_picker"
                     x: root.form_stacked ? 0 : pattern_field.width + 12
-                    y: root.form_stacked ? 34 + 12 : 0
+                    y: root.form_stacked ? status_slot.y + status_slot.height + 8 : 0
                     width: root.picker_width
                     height: 34
                     model: root.category_rule_choices
@@ -116,7 +119,7 @@ Item {
                     id: add_button
                     objectName: "add_rule_button"
                     x: root.width - width
-                    y: root.form_stacked ? 34 + 12 : 0
+                    y: picker.y
                     height: 34
                     primary: true
                     text: qsTr("Ajouter la règle")
@@ -124,14 +127,13 @@ Item {
                     enabled: !root.categories_busy
                     onClicked: root.add_category_rule(root.category_rule_pattern, root.category_rule_choice_index)
                 }
-            }
-
-            // Under the rule's field, in lines kept while there is no refusal: the rules below
-            // stay where they are when it comes or goes.
-            MessageSlot {
-                name: "status_line"
-                width: root.width
-                text: root.categories_status_text
+                MessageSlot {
+                    id: status_slot
+                    name: "status_line"
+                    y: 34 + 4
+                    width: root.width
+                    text: root.categories_status_text
+                }
             }
         }
 

@@ -56,7 +56,7 @@ Rectangle {
     property bool backup_state: false
     property string backup_summary_text: ""
     property string backup_status_text: ""
-    property bool backup_refusal_of_restore: false
+    property bool backup_outcome_of_restore: false
     property string backup_selected_path: ""
     property string backup_selected_summary: ""
     property string backup_progress_text: ""
@@ -334,7 +334,7 @@ Rectangle {
             backup_state: page.backup_state
             backup_summary_text: page.backup_summary_text
             backup_status_text: page.backup_status_text
-            backup_refusal_of_restore: page.backup_refusal_of_restore
+            backup_outcome_of_restore: page.backup_outcome_of_restore
             backup_selected_summary: page.backup_selected_summary
             restore_journal_kept: page.restore_journal_kept
             backup_progress_text: page.backup_progress_text

@@ -126,7 +126,10 @@ Item {
             // qmllint disable unqualified
             sourceComponent: UsersList {
                 persons: section.persons
+                // A new form replaces the one showing: closing it first takes its name and
+                // its refusal with it.
                 onAdd_requested: editor_changes.request(() => {
+                    section.add_person_form_open = false
                     section.new_person_name = ""
                     section.add_person_form_open = true
                 })

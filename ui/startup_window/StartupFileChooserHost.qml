@@ -2,21 +2,21 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The file chooser of the start-up window, configured by the choice in progress: 0 create a
-// database, 1 open one, 2 import a backup, 3 place the database restored from a backup.
+// The file chooser of the start-up window, configured by the choice in progress: create a
+// database, open one, import a backup, or place the database restored from a backup.
 FileChooserDialog {
     id: host
 
     required property StartupWindow sw
 
     objectName: "startup_chooser"
-    title: host.sw.choice_kind === 0 ? qsTr("Créer une base de données")
-         : host.sw.choice_kind === 1 ? qsTr("Ouvrir une base existante")
-         : host.sw.choice_kind === 2 ? qsTr("Importer une sauvegarde")
+    title: host.sw.choice_kind === StartupChoices.create ? qsTr("Créer une base de données")
+         : host.sw.choice_kind === StartupChoices.open ? qsTr("Ouvrir une base existante")
+         : host.sw.choice_kind === StartupChoices.import_backup ? qsTr("Importer une sauvegarde")
          : qsTr("Emplacement de la base restaurée")
-    extension_hint: host.sw.choice_kind === 2 ? ".qmbackup / .sqlite" : ".sqlite / .db"
-    save_mode: host.sw.choice_kind === 0 || host.sw.choice_kind === 3
-    confirm_label: host.sw.choice_kind === 0 ? qsTr("Créer") : qsTr("Enregistrer")
+    extension_hint: host.sw.choice_kind === StartupChoices.import_backup ? ".qmbackup / .sqlite" : ".sqlite / .db"
+    save_mode: host.sw.choice_kind === StartupChoices.create || host.sw.choice_kind === StartupChoices.restore_location
+    confirm_label: host.sw.choice_kind === StartupChoices.create ? qsTr("Créer") : qsTr("Enregistrer")
     file_name_placeholder: "quillmoor.sqlite"
     busy: host.sw.busy
     status_text: host.sw.status_text(host.sw.status_message, UiLanguage.index)

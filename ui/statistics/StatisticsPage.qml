@@ -55,45 +55,45 @@ Item {
     property string cash_opened_text: ""
 
     // Category trends: a = expenses, b = income
-    property var trend_a_category_choices: []
-    property int trend_a_category_index: 0
-    property var trend_a_subcategory_choices: []
-    property int trend_a_subcategory_index: 0
-    property int trend_a_period_index: 2
-    property var trend_a_values: null
-    property var trend_a_ticks: null
-    property var trend_a_labels: null
-    property var trend_a_bars: null
-    property string trend_a_message: ""
-    property bool trend_a_current_period: false
-    property bool trend_a_note_visible: false
-    property int trend_a_label_width: 72
-    property int trend_a_chart_width: 920
-    property var trend_b_category_choices: []
-    property int trend_b_category_index: 0
-    property var trend_b_subcategory_choices: []
-    property int trend_b_subcategory_index: 0
-    property int trend_b_period_index: 2
-    property var trend_b_values: null
-    property var trend_b_ticks: null
-    property var trend_b_labels: null
-    property var trend_b_bars: null
-    property string trend_b_message: ""
-    property bool trend_b_current_period: false
-    property bool trend_b_note_visible: false
-    property int trend_b_label_width: 72
-    property int trend_b_chart_width: 920
+    property var expense_trend_categories: []
+    property int expense_trend_category_index: 0
+    property var expense_trend_subcategories: []
+    property int expense_trend_subcategory_index: 0
+    property int expense_trend_period_index: 2
+    property var expense_trend_period_labels: null
+    property var expense_trend_bars: null
+    property var expense_trend_value_ticks: null
+    property var expense_trend_line: null
+    property string expense_trend_message: ""
+    property bool expense_trend_current_period: false
+    property bool expense_trend_note_shown: false
+    property int expense_trend_label_width: 72
+    property int expense_trend_zero_y: 920
+    property var income_trend_categories: []
+    property int income_trend_category_index: 0
+    property var income_trend_subcategories: []
+    property int income_trend_subcategory_index: 0
+    property int income_trend_period_index: 2
+    property var income_trend_period_labels: null
+    property var income_trend_bars: null
+    property var income_trend_value_ticks: null
+    property var income_trend_line: null
+    property string income_trend_message: ""
+    property bool income_trend_current_period: false
+    property bool income_trend_note_shown: false
+    property int income_trend_label_width: 72
+    property int income_trend_zero_y: 920
 
     signal history_period_changed()
     signal breakdown_period_changed()
     signal cash_filter_changed()
     signal currency_changed()
-    signal trend_a_category_changed()
-    signal trend_a_period_changed()
-    signal trend_a_subcategory_changed()
-    signal trend_b_category_changed()
-    signal trend_b_period_changed()
-    signal trend_b_subcategory_changed()
+    signal expense_trend_category_changed()
+    signal expense_trend_period_changed()
+    signal expense_trend_subcategory_changed()
+    signal income_trend_category_changed()
+    signal income_trend_period_changed()
+    signal income_trend_subcategory_changed()
 
     // Widths of the content and of every column child.
     readonly property real content_width: Math.max(0, page.width - 18)

@@ -23,57 +23,57 @@ Item {
         wide: root.wide
         period_on_second_row: root.period_on_second_row
 
-        expense_category_choices: root.statistics_page ? root.statistics_page.trend_a_category_choices : []
-        expense_category_index: root.statistics_page ? root.statistics_page.trend_a_category_index : 0
-        expense_subcategory_choices: root.statistics_page ? root.statistics_page.trend_a_subcategory_choices : []
-        expense_subcategory_index: root.statistics_page ? root.statistics_page.trend_a_subcategory_index : 0
-        expense_period_index: root.statistics_page ? root.statistics_page.trend_a_period_index : 2
-        expense_message: root.statistics_page ? root.statistics_page.trend_a_message : ""
-        expense_bars: root.statistics_page ? root.statistics_page.trend_a_ticks : null
-        expense_value_ticks: root.statistics_page ? root.statistics_page.trend_a_labels : null
-        expense_period_labels: root.statistics_page ? root.statistics_page.trend_a_values : null
-        expense_zero_line: root.statistics_page ? root.statistics_page.trend_a_chart_width : 920
-        expense_axis_width: root.statistics_page ? root.statistics_page.trend_a_label_width : 72
-        expense_partial: root.statistics_page ? root.statistics_page.trend_a_note_visible : false
-        expense_partial_is_current: root.statistics_page ? root.statistics_page.trend_a_current_period : false
+        expense_category_choices: root.statistics_page ? root.statistics_page.expense_trend_categories : []
+        expense_category_index: root.statistics_page ? root.statistics_page.expense_trend_category_index : 0
+        expense_subcategory_choices: root.statistics_page ? root.statistics_page.expense_trend_subcategories : []
+        expense_subcategory_index: root.statistics_page ? root.statistics_page.expense_trend_subcategory_index : 0
+        expense_period_index: root.statistics_page ? root.statistics_page.expense_trend_period_index : 2
+        expense_message: root.statistics_page ? root.statistics_page.expense_trend_message : ""
+        expense_bars: root.statistics_page ? root.statistics_page.expense_trend_bars : null
+        expense_value_ticks: root.statistics_page ? root.statistics_page.expense_trend_value_ticks : null
+        expense_period_labels: root.statistics_page ? root.statistics_page.expense_trend_period_labels : null
+        expense_zero_line: root.statistics_page ? root.statistics_page.expense_trend_zero_y : 920
+        expense_axis_width: root.statistics_page ? root.statistics_page.expense_trend_label_width : 72
+        expense_partial: root.statistics_page ? root.statistics_page.expense_trend_note_shown : false
+        expense_partial_is_current: root.statistics_page ? root.statistics_page.expense_trend_current_period : false
 
-        income_category_choices: root.statistics_page ? root.statistics_page.trend_b_category_choices : []
-        income_category_index: root.statistics_page ? root.statistics_page.trend_b_category_index : 0
-        income_subcategory_choices: root.statistics_page ? root.statistics_page.trend_b_subcategory_choices : []
-        income_subcategory_index: root.statistics_page ? root.statistics_page.trend_b_subcategory_index : 0
-        income_period_index: root.statistics_page ? root.statistics_page.trend_b_period_index : 2
-        income_message: root.statistics_page ? root.statistics_page.trend_b_message : ""
-        income_bars: root.statistics_page ? root.statistics_page.trend_b_ticks : null
-        income_value_ticks: root.statistics_page ? root.statistics_page.trend_b_labels : null
-        income_period_labels: root.statistics_page ? root.statistics_page.trend_b_values : null
-        income_zero_line: root.statistics_page ? root.statistics_page.trend_b_chart_width : 920
-        income_axis_width: root.statistics_page ? root.statistics_page.trend_b_label_width : 72
-        income_partial: root.statistics_page ? root.statistics_page.trend_b_note_visible : false
-        income_partial_is_current: root.statistics_page ? root.statistics_page.trend_b_current_period : false
+        income_category_choices: root.statistics_page ? root.statistics_page.income_trend_categories : []
+        income_category_index: root.statistics_page ? root.statistics_page.income_trend_category_index : 0
+        income_subcategory_choices: root.statistics_page ? root.statistics_page.income_trend_subcategories : []
+        income_subcategory_index: root.statistics_page ? root.statistics_page.income_trend_subcategory_index : 0
+        income_period_index: root.statistics_page ? root.statistics_page.income_trend_period_index : 2
+        income_message: root.statistics_page ? root.statistics_page.income_trend_message : ""
+        income_bars: root.statistics_page ? root.statistics_page.income_trend_bars : null
+        income_value_ticks: root.statistics_page ? root.statistics_page.income_trend_value_ticks : null
+        income_period_labels: root.statistics_page ? root.statistics_page.income_trend_period_labels : null
+        income_zero_line: root.statistics_page ? root.statistics_page.income_trend_zero_y : 920
+        income_axis_width: root.statistics_page ? root.statistics_page.income_trend_label_width : 72
+        income_partial: root.statistics_page ? root.statistics_page.income_trend_note_shown : false
+        income_partial_is_current: root.statistics_page ? root.statistics_page.income_trend_current_period : false
 
         onExpense_category_picked: (index) => {
-            root.statistics_page.trend_a_category_index = index
-            root.statistics_page.trend_a_category_changed()
+            root.statistics_page.expense_trend_category_index = index
+            root.statistics_page.expense_trend_category_changed()
         }
         onExpense_subcategory_picked: (index) => {
-            root.statistics_page.trend_a_subcategory_index = index
-            root.statistics_page.trend_a_subcategory_changed()
+            root.statistics_page.expense_trend_subcategory_index = index
+            root.statistics_page.expense_trend_subcategory_changed()
         }
         onExpense_period_picked: (index) => {
-            root.statistics_page.trend_a_period_index = index
-            root.statistics_page.trend_a_period_changed()
+            root.statistics_page.expense_trend_period_index = index
+            root.statistics_page.expense_trend_period_changed()
         }
         onIncome_category_picked: (index) => {
-            root.statistics_page.trend_b_category_index = index
-            root.statistics_page.trend_b_category_changed()
+            root.statistics_page.income_trend_category_index = index
+            root.statistics_page.income_trend_category_changed()
         }
         onIncome_subcategory_picked: (index) => {
-            root.statistics_page.trend_b_subcategory_index = index
-            root.statistics_page.trend_b_subcategory_changed()
+            root.statistics_page.income_trend_subcategory_index = index
+            root.statistics_page.income_trend_subcategory_changed()
         }
         onIncome_period_picked: (index) => {
-            root.statistics_page.trend_b_period_index = index
-            root.statistics_page.trend_b_period_changed()
+            root.statistics_page.income_trend_period_index = index
+            root.statistics_page.income_trend_period_changed()
         }
     }
 }

@@ -233,7 +233,7 @@ Item {
         }
 
         function test_a_refusal_stands_under_the_card_it_answers(data) {
-            const section = make({ width: data.width, backup_refusal_of_restore: data.restore,
+            const section = make({ width: data.width, backup_outcome_of_restore: data.restore,
                                    backup_status_text: "La sauvegarde est endommagée." })
             waitForRendering(section)
             const line = loaded(section, "backup_error_line")

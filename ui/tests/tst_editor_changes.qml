@@ -89,7 +89,7 @@ Item {
             const cases = []
             const pages = [
                 { name: "transactions", component: transactions_component, open_signal: "edit_transaction",
-                  open: { editor_mode: 1, editor_transaction_id: "t-0", transaction_editor_text_b: "Boulangerie 0" },
+                  open: { editor_mode: 1, editor_transaction_id: "t-0", editor_label: "Boulangerie 0" },
                   type: { editor_amount: "42,00" }, row: "transaction_row_1", other: "t-1",
                   shown: "editor_mode", shown_open: 1, shown_closed: 0 },
                 { name: "accounts", component: accounts_component, open_signal: "edit_account",

@@ -520,7 +520,8 @@ Item {
             const dialog = make_dialog({ status_text: "Impossible d’ouvrir ce dossier." })
             const message = findChild(dialog, "status_message")
             compare(message.text, "Impossible d’ouvrir ce dossier.")
-            compare(message.y, (42 - message.height) / 2)
+            // At the top of its band, right under the name field or the listing.
+            compare(message.y, 0)
             // The line is indigo, lighter in Dark.
             same_colour(message.color, rgb(62, 65, 189), "status line")
             Theme.theme_index = 4

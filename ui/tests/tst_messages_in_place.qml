@@ -305,6 +305,16 @@ Item {
                              given: { transactions_refused_field: 3 }, status: "transactions_status_text",
                              text: "Sélectionnez des comptes compatibles.", start: 2000 })
             }
+            // A loan payment's correction refused for its category: under the category box.
+            for (const size of [[1280, 720], [1920, 1080]]) {
+                cases.push({ tag: "loan payment category, " + size[0] + " × " + size[1],
+                             component: editor_page_component, width: size[0], height: size[1],
+                             open: { editor_mode: 1, editor_transaction_id: "t", editor_protection_kind: 2 },
+                             panel: "editor_loader", body: "section_loader", field: "payment_category_field",
+                             message: "category_refusal", other: "status_notice",
+                             given: { transactions_refused_field: 9 }, status: "transactions_status_text",
+                             text: "Choisissez une catégorie de paiement valide.", start: 2000 })
+            }
             return cases
         }
 
@@ -1004,7 +1014,7 @@ Item {
             compare(saves.count, 1)
             page.open_password_error = 1
             settle_all(page)
-            verify(findChild(panel, "error_row").visible, "the refusal shows")
+            verify(findChild(panel, "new_refusal").visible, "the refusal shows")
             mouseClick(scene, aimed.x, aimed.y)
             keyClick(Qt.Key_D)
             compare(page.open_password_confirm_text, "d", "the retyped password went into the confirmation")

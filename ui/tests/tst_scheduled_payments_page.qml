@@ -444,33 +444,44 @@ Item {
             verify(!findChild(page, "payment_row_0").show_post)
         }
 
-        // A refused posting says why under the post action of its own row, over the rows below
-        // (which keep their places), and goes with its text.
+        // A refused posting says why under the post action of its own row; the rows below make
+        // room for it, none under it. A press elsewhere takes it away; a new refusal brings it back.
         function test_a_refusal_stands_beside_its_rows_post_action() {
             const page = make()
             waitForRendering(page)
-            const second = findChild(page, "payment_row_1")
-            const second_y = second.y
+            const card = findChild(page, "payments_card")
             page.post_refusal_rule_id = "r-1"
             page.post_refusal_date = "2026-03-05"
             page.post_refusal_text = "Corrigez la valorisation, puis comptabilisez."
             // The line holding the row named after it.
             const row = findChild(page, "payment_row_0").parent
-            const tip = row.refusal
-            verify(tip)
-            tryVerify(() => tip.opened)
-            compare(findChild(page, "payment_row_1").y, second_y)
-            const other = findChild(page, "payment_row_1").parent.refusal
-            verify(!other.visible)
-            const text = findChild(tip.contentItem, "payment_refusal_text") || tip.contentItem
-            compare(text.text, "Corrigez la valorisation, puis comptabilisez.")
-            // Under the row, its right edge under the post action's, within the card.
-            const card = findChild(page, "payments_card")
-            const at = tip.contentItem.mapToItem(card, 0, 0)
-            verify(at.y >= row.mapToItem(card, 0, 0).y + row.height - 4 - tip.padding - 1, "below the row")
-            verify(at.x + tip.contentItem.width <= card.width, "inside the card")
+            const line = row.refusal
+            verify(line)
+            // Placed by its line under the row.
+            tryVerify(() => line.visible && line.y >= findChild(page, "payment_row_0").height)
+            verify(!findChild(page, "payment_row_1").parent.refusal.visible)
+            compare(line.text, "Corrigez la valorisation, puis comptabilisez.")
+            same_colour(line.color, Theme.error, "the danger colour")
+            // Under the row, across its post action, within the card, and over no other row.
+            const post = findChild(findChild(page, "payment_row_0"), "post_action").item
+            verify(post, "the row's post action")
+            const box = line.mapToItem(card, 0, 0)
+            const action = post.mapToItem(card, 0, 0)
+            verify(box.y >= action.y + post.height - 1 && box.y - (action.y + post.height) <= 24, "under the post action: " + box.y + " for " + (action.y + post.height))
+            verify(box.x <= action.x && box.x + line.width >= action.x + post.width, "across the post action")
+            verify(box.x + line.width <= card.width, "inside the card")
+            const next = findChild(page, "payment_row_1").mapToItem(card, 0, 0)
+            verify(next.y >= box.y + line.height - 0.5, "the next row stands under it, at " + next.y + " for "
+                   + (box.y + line.height))
+            // A press elsewhere on the page takes it away.
+            mouseClick(findChild(page, "rules_card"), 10, 10)
+            tryVerify(() => !line.visible)
+            // The next refusal of the same posting shows again.
             page.post_refusal_text = ""
-            tryVerify(() => !tip.visible)
+            page.post_refusal_text = "Corrigez la valorisation, puis comptabilisez."
+            tryVerify(() => line.visible)
+            page.post_refusal_text = ""
+            tryVerify(() => !line.visible)
         }
 
         function test_a_combo_keeps_its_choice_across_a_new_list() {

@@ -391,18 +391,36 @@ Item {
 
         function test_error_texts_of_the_password_panel_data() {
             return [
-                { tag: "1", code: 1, text: "Le mot de passe doit contenir au moins 4 caractères." },
-                { tag: "2", code: 2, text: "Le mot de passe est trop long (128 caractères maximum)." },
-                { tag: "4", code: 4, text: "Le mot de passe actuel est incorrect." },
-                { tag: "5", code: 5, text: "Impossible d’enregistrer le mot de passe." },
-                { tag: "9", code: 9, text: "Impossible d’enregistrer le mot de passe." },
+                { tag: "1", code: 1, text: "Le mot de passe doit contenir au moins 4 caractères.", slot: "new_refusal",
+                  field: "new_field" },
+                { tag: "2", code: 2, text: "Le mot de passe est trop long (128 caractères maximum).",
+                  slot: "new_refusal", field: "new_field" },
+                { tag: "3", code: 3, text: "La confirmation ne correspond pas.", slot: "error_row",
+                  field: "confirm_field" },
+                { tag: "4", code: 4, text: "Le mot de passe actuel est incorrect.", slot: "current_refusal",
+                  field: "current_field" },
+                { tag: "5", code: 5, text: "Impossible d’enregistrer le mot de passe.", slot: "error_row" },
+                { tag: "9", code: 9, text: "Impossible d’enregistrer le mot de passe.", slot: "error_row" },
             ]
         }
+        // Each refusal shows alone, right under the field it names (a general one above the
+        // buttons).
         function test_error_texts_of_the_password_panel(data) {
-            const page = make({ settings_section: 0, open_password_state_known: true, open_password_mode: 1,
-                                open_password_error: data.code })
+            const page = make({ settings_section: 0, open_password_state_known: true, open_password_enabled: true,
+                                open_password_mode: 1, open_password_error: data.code })
             const panel = findChild(section(page, "general"), "password_panel").item
-            compare(findChild(panel, "error_row").text, data.text)
+            waitForRendering(panel)
+            const shown = findChild(panel, data.slot)
+            compare(shown.text, data.text)
+            verify(shown.visible, data.slot + " shows")
+            for (const other of ["current_refusal", "new_refusal", "error_row"]) {
+                if (other !== data.slot) verify(!findChild(panel, other).visible, other + " stays empty")
+            }
+            if (data.field) {
+                const field = findChild(panel, data.field)
+                const gap = shown.mapToItem(panel, 0, 0).y - field.mapToItem(panel, 0, field.height).y
+                verify(gap >= 0 && gap <= 12, "right under " + data.field + ": " + gap + " px")
+            }
         }
 
         function test_another_file_waits_for_running_writes_data() {

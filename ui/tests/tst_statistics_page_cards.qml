@@ -123,8 +123,8 @@ Item {
 
         function test_the_cards_show_the_page_properties() {
             const page = make({ expense_breakdown_rows: breakdown_rows(3), income_breakdown_rows: breakdown_rows(2),
-                                breakdown_flag: true, trend_a_message: "Aucune dépense sur cette période.",
-                                trend_b_message: "" })
+                                breakdown_flag: true, expense_trend_message: "Aucune dépense sur cette période.",
+                                income_trend_message: "" })
             compare(findChild(findChild(page, "expense_list"), "bar_row_2") !== null, true)
             verify(findChild(page, "income_fallback"))
             compare(findChild(page, "income_donut"), null)
@@ -135,22 +135,22 @@ Item {
         }
 
         function test_a_pick_moves_the_page_index_then_raises_its_signal() {
-            const page = make({ trend_a_category_choices: ["Toutes les dépenses", "Maison", "Loisirs"],
-                                trend_b_subcategory_choices: ["Toutes les sous-catégories", "Jardin"],
-                                trend_b_category_index: 1 })
-            const category = spy(page, "trend_a_category_changed")
-            const period = spy(page, "trend_b_period_changed")
-            const subcategory = spy(page, "trend_b_subcategory_changed")
+            const page = make({ expense_trend_categories: ["Toutes les dépenses", "Maison", "Loisirs"],
+                                income_trend_subcategories: ["Toutes les sous-catégories", "Jardin"],
+                                income_trend_category_index: 1 })
+            const category = spy(page, "expense_trend_category_changed")
+            const period = spy(page, "income_trend_period_changed")
+            const subcategory = spy(page, "income_trend_subcategory_changed")
             const expense_bar = findChild(findChild(page, "expense_trend_card"), "filter_bar")
             findChild(findChild(expense_bar, "category"), "chooser").activated(2)
-            compare(page.trend_a_category_index, 2)
+            compare(page.expense_trend_category_index, 2)
             compare(category.count, 1)
             const income_bar = findChild(findChild(page, "income_trend_card"), "filter_bar")
             findChild(findChild(income_bar, "period"), "chooser").activated(5)
-            compare(page.trend_b_period_index, 5)
+            compare(page.income_trend_period_index, 5)
             compare(period.count, 1)
             findChild(findChild(income_bar, "subcategory"), "chooser").activated(1)
-            compare(page.trend_b_subcategory_index, 1)
+            compare(page.income_trend_subcategory_index, 1)
             compare(subcategory.count, 1)
             compare(category.count, 1)
         }

@@ -58,6 +58,45 @@ Item {
         }
     }
 
+    // The rows of a table its page scrolls.
+    property ListModel page_rows: ListModel {
+        Component.onCompleted: {
+            for (let i = 0; i < 9; ++i) {
+                scene.page_rows.append({ label: "Loyer " + i, account: "Courant", amount: "−850,00 €",
+                                         status: "Active" })
+            }
+        }
+    }
+
+    // A table its page scrolls: every line built at once, then its totals.
+    Component {
+        id: every_row_component
+        TableList {
+            id: whole
+            records: scene.records
+            header_metrics: title_metrics
+            header_name: "titles"
+            builds_every_row: true
+            every_row_model: scene.page_rows
+            delegate: TableLine {
+                required property int index
+                required property var model
+                row_name: "line_" + index
+                width: whole.contentWidth
+                lines: whole.lines
+                fits: whole.line_fits
+                source: model
+            }
+            totals: Component {
+                Rectangle {
+                    objectName: "totals"
+                    width: whole.contentWidth
+                    height: 58
+                }
+            }
+        }
+    }
+
     TestCase {
         name: "TableList"
         when: windowShown
@@ -153,6 +192,38 @@ Item {
             compare(titles.fit.actions_width, 0)
             verify(titles.fit.widths[0] < list.line_fits.first.widths[0] || titles.fit.widths[1] < list.line_fits.first.widths[1],
                    "the titles' columns end before the scroll bar")
+        }
+
+        // Lines its page scrolls: each one there at once (not only those in view), the list as
+        // tall as its titles, its lines and its totals, the bar under them only when it scrolls
+        // sideways, and never an up and down of its own.
+        function test_a_list_its_page_scrolls_builds_every_line_data() {
+            return [
+                { tag: "wide enough", width: 900, sideways: false },
+                { tag: "narrower than the columns that never give way", width: 120, sideways: true }
+            ]
+        }
+
+        function test_a_list_its_page_scrolls_builds_every_line(data) {
+            const list = createTemporaryObject(every_row_component, scene, { width: data.width, actions_width: 100 })
+            verify(list !== null)
+            for (let i = 0; i < scene.page_rows.count; ++i) {
+                verify(findChild(list, "line_" + i) !== null, "line " + i + " built at once")
+            }
+            const totals = findChild(list, "totals")
+            verify(totals !== null, "the totals under the lines")
+            compare(totals.width, list.contentWidth)
+            compare(list.contentWidth > list.width, data.sideways)
+            compare(list.height, list.header_height + scene.page_rows.count * list.line_height + 58 + (data.sideways ? 12 : 0))
+            compare(list.flickableDirection, Flickable.HorizontalFlick)
+            compare(list.QQC.ScrollBar.vertical.policy, QQC.ScrollBar.AlwaysOff)
+            compare(list.QQC.ScrollBar.horizontal.policy, data.sideways ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff)
+            verify(findChild(list, "titles") !== null)
+            // A line added is built at once too.
+            scene.page_rows.append({ label: "Loyer 9", account: "Courant", amount: "−850,00 €", status: "Active" })
+            const added = findChild(list, "line_9")
+            scene.page_rows.remove(9)
+            verify(added !== null, "the added line built at once")
         }
     }
 }

@@ -237,7 +237,7 @@ Item {
 
         function test_save_sends_the_fields_in_the_windows_order() {
             const page = make({ editor_mode: 1, editor_account_index: 1, editor_is_credit: 1,
-                                editor_amount: "12,50", transaction_editor_text_b: "Pain",
+                                editor_amount: "12,50", editor_label: "Pain",
                                 editor_category_index: 2, editor_status_index: 1, planned_provenance_choice: 2,
                                 occurrence_index: 3 })
             const saves = spy(page, "save_transaction")
@@ -394,7 +394,7 @@ Item {
             findChild(form, "label_field").forceActiveFocus()
             keyClick(Qt.Key_P)
             compare(suggestions.signalArguments[0][0], "p")
-            compare(page.transaction_editor_text_b, "p")
+            compare(page.editor_label, "p")
             compare(amount.placeholderText, "125,42")
             RegionalFormat.locale_index = 1
             compare(amount.placeholderText, "125.42")

@@ -535,7 +535,7 @@ Item {
         function test_cancellation_of_a_recurring_occurrence() {
             const page = make({ editor_mode: 1, editor_transaction_id: "r-1", editor_protection_kind: 1,
                                 editor_date: "05/03/2025", editor_account_name: "Courant",
-                                transaction_editor_text_b: "Loyer", editor_amount_display: "−650,00 €",
+                                editor_label: "Loyer", editor_amount_display: "−650,00 €",
                                 transactions_status_text: "Refusé." })
             const recurring = spy(page, "cancel_recurring_occurrence")
             page.cancellation_dialog_open = true

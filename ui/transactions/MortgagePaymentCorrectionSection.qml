@@ -25,14 +25,15 @@ Flickable {
     }
 
     // A refusal of the split stands under the part it names (a refused save of the amounts
-    // under the principal): that part is brought into view with it.
+    // under the principal, of the category under its box): that part is brought into view
+    // with it.
     function refusal_of(field) {
         return root.page.transactions_refused_field === field ? root.page.transactions_status_text : ""
     }
     readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 
     function show_refused_field() {
-        const rows = [[principal_refusal, principal_row], [interest_refusal, interest_row],
+        const rows = [[category_refusal, category_row], [principal_refusal, principal_row], [interest_refusal, interest_row],
                       [insurance_refusal, insurance_row]]
         for (const [refusal, row] of rows) {
             if (refusal.text !== "") {
@@ -107,6 +108,7 @@ Flickable {
         }
 
         EditorField {
+            id: category_row
             label: qsTr("Catégorie du paiement")
 
             CategoryChoiceField {
@@ -120,6 +122,18 @@ Flickable {
                 items: root.page.mortgage_payment_categories
                 Binding on current_index { value: root.page.mortgage_payment_category_index }
                 onSelected: (index) => root.page.mortgage_payment_category_index = index
+            }
+
+            // No room until the first refusal, then kept while one shows.
+            MessageSlot {
+                id: category_refusal
+                name: "category_refusal"
+                room_from_first_message: true
+                // Its room comes when the section is next arranged: what it names is placed then.
+                onHeightChanged: if (text !== "") refusal_shown_later.restart()
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(TransactionRefusedFields.payment_category)
             }
         }
         EditorField {

@@ -20,16 +20,20 @@ ColumnLayout {
         label: qsTr("Provenance de la prévision")
 
         EditorChoice {
+            id: provenance_choice
             objectName: "provenance_choice"
+            // The choices in the order of `choices`.
+            readonly property var choices: [ProvenanceChoices.unknown, ProvenanceChoices.independent,
+                                            ProvenanceChoices.linked]
             model: [qsTr("Inconnue"), qsTr("Indépendante"), qsTr("Liée à une échéance")]
-            chosen: root.page.planned_provenance_choice
-            onPicked: (index) => root.page.planned_provenance_choice = index
+            chosen: provenance_choice.choices.indexOf(root.page.planned_provenance_choice)
+            onPicked: (index) => root.page.planned_provenance_choice = provenance_choice.choices[index]
         }
     }
 
     ColumnLayout {
         objectName: "occurrence_search"
-        visible: root.page.planned_provenance_choice === 2
+        visible: root.page.planned_provenance_choice === ProvenanceChoices.linked
         spacing: 8
 
         EditorField {
@@ -85,7 +89,7 @@ ColumnLayout {
         Layout.preferredWidth: 340
         Layout.minimumHeight: 32
         text: qsTr("Confirmer la provenance")
-        enabled: !root.page.transactions_state && root.page.planned_provenance_choice > 0
+        enabled: !root.page.transactions_state && root.page.planned_provenance_choice !== ProvenanceChoices.unknown
         onClicked: root.page.confirm_planned_origin()
     }
 }

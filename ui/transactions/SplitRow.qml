@@ -51,7 +51,7 @@ RowLayout {
         labels: root.page.editor_category_labels
         items: root.page.editor_category_items
         open_upwards: true
-        enabled: root.page.editor_protection_kind === 0 || root.page.editor_protection_kind === 5
+        enabled: root.page.editor_protection_kind === TransactionProtections.none || root.page.editor_protection_kind === TransactionProtections.loading
         Binding on current_index { value: root.category }
         onSelected: (index) => root.page.update_split_line(root.index, index, amount_field.text)
     }
@@ -77,7 +77,7 @@ RowLayout {
         Layout.preferredWidth: root.remove_width
         Layout.alignment: Qt.AlignTop
         text: "×"
-        enabled: root.page.editor_protection_kind === 0 || root.page.editor_protection_kind === 5
+        enabled: root.page.editor_protection_kind === TransactionProtections.none || root.page.editor_protection_kind === TransactionProtections.loading
         onClicked: root.page.remove_split_line(root.index)
         Accessible.name: qsTr("Supprimer la ventilation")
     }

@@ -11,7 +11,7 @@ ConfirmDialog {
 
     required property var page
 
-    readonly property bool mortgage: root.page ? root.page.editor_protection_kind === 2 : false
+    readonly property bool mortgage: root.page ? root.page.editor_protection_kind === TransactionProtections.loan_payment : false
     readonly property string separator: " · "
 
     function busy() {
@@ -27,7 +27,7 @@ ConfirmDialog {
                + LabelledText.labelled(qsTr("Intérêts"), root.page.mortgage_payment_recorded_interest_text, UiLanguage.index) + root.separator
                + LabelledText.labelled(qsTr("Assurance"), root.page.mortgage_payment_recorded_insurance_text, UiLanguage.index)
              : root.page.editor_date + root.separator + root.page.editor_account_name + "\n"
-               + root.page.transaction_editor_text_b + root.separator + root.page.editor_amount_display
+               + root.page.editor_label + root.separator + root.page.editor_amount_display
     note: root.mortgage
           ? qsTr("Cette action annulera uniquement le paiement comptabilisé. Le contrat et les prochaines échéances resteront inchangés.")
           : qsTr("L'opération ne comptera plus dans le solde ni les dépenses ou revenus. Son historique restera conservé et l'échéance ne sera pas recréée.")

@@ -42,20 +42,20 @@ Rectangle {
 
     function save_transaction() {
         const p = root.page
-        if (p.editor_protection_kind === 2) {
+        if (p.editor_protection_kind === TransactionProtections.loan_payment) {
             p.save_mortgage_payment_correction(p.editor_transaction_id, p.mortgage_payment_principal_text,
                                                p.mortgage_payment_interest_text, p.mortgage_payment_insurance_text,
                                                p.mortgage_payment_category_index)
         } else {
             p.save_transaction(p.editor_account_index, p.editor_date, p.editor_is_credit, p.editor_amount,
-                               p.transaction_editor_text_b, p.editor_category_index, p.editor_status_index,
+                               p.editor_label, p.editor_category_index, p.editor_status_index,
                                p.planned_provenance_choice, p.occurrence_index)
         }
     }
 
     function save_transfer() {
         const p = root.page
-        if (p.transfer_kind === 0) {
+        if (p.transfer_kind === TransferKinds.between_accounts) {
             p.save_transfer(p.transfer_source_index, p.transfer_destination_index, p.transfer_date, p.transfer_amount,
                             p.transfer_label, p.transfer_status_index, p.planned_provenance_choice, p.occurrence_index)
         } else {
@@ -113,7 +113,7 @@ Rectangle {
         Item {
             objectName: "loading_line"
             readonly property bool form_section: true
-            visible: root.transaction_mode && root.existing && (root.protection === 5 || root.protection === 0)
+            visible: root.transaction_mode && root.existing && (root.protection === TransactionProtections.loading || root.protection === TransactionProtections.none)
             Layout.preferredWidth: 358
             Layout.preferredHeight: loading_notice.implicitHeight
 
@@ -121,7 +121,7 @@ Rectangle {
                 id: loading_notice
                 objectName: "loading_notice"
                 width: 358
-                visible: root.protection === 5
+                visible: root.protection === TransactionProtections.loading
                 text: qsTr("Chargement…")
             }
         }
@@ -137,19 +137,19 @@ Rectangle {
         EditorNotice {
             objectName: "recurring_notice"
             readonly property bool form_section: true
-            visible: root.transaction_mode && root.protection === 1
+            visible: root.transaction_mode && root.protection === TransactionProtections.recurring
             text: qsTr("Cette transaction provient d'une règle récurrente. La modification de sa date ou de son montant concerne uniquement cette opération. Les prochaines échéances restent inchangées.")
         }
         EditorNotice {
             objectName: "linked_notice"
             readonly property bool form_section: true
-            visible: root.transaction_mode && root.protection === 3
+            visible: root.transaction_mode && root.protection === TransactionProtections.linked
             text: qsTr("Cette opération liée nécessite un parcours de correction spécifique et reste protégée.")
         }
         EditorNotice {
             objectName: "reconciled_notice"
             readonly property bool form_section: true
-            visible: root.transaction_mode && root.protection === 4
+            visible: root.transaction_mode && root.protection === TransactionProtections.reconciled
             text: qsTr("Cette opération est protégée par un rapprochement confirmé. La correction directe est impossible.")
         }
 
@@ -160,7 +160,7 @@ Rectangle {
             Layout.minimumHeight: 50
             sourceComponent: root.transfer_mode ? transfer_component
                            : !root.transaction_mode ? null
-                           : root.protection === 2 ? correction_component : form_component
+                           : root.protection === TransactionProtections.loan_payment ? correction_component : form_component
         }
 
         // A refusal stands above the footer it answers, taking its room from the section's
@@ -169,11 +169,19 @@ Rectangle {
             objectName: "status_notice"
             // The forms' own refusals (the account, the date, the amount, the split) stand
             // beside what they name; the transfer form names its accounts, date and amount,
-            // a loan payment's correction the part of its split.
+            // a loan payment's correction the part of its split or its category.
             readonly property int refused: root.page.transactions_refused_field
-            readonly property bool in_form: (root.transaction_mode && root.protection !== 2 && refused !== 0)
-                                            || (root.transaction_mode && root.protection === 2 && refused >= 6)
-                                            || (root.transfer_mode && (refused === 1 || refused === 3 || refused === 4))
+            readonly property bool in_correction: refused === TransactionRefusedFields.principal
+                                                  || refused === TransactionRefusedFields.interest
+                                                  || refused === TransactionRefusedFields.insurance
+            readonly property bool in_transfer: refused === TransactionRefusedFields.amount
+                                                || refused === TransactionRefusedFields.account
+                                                || refused === TransactionRefusedFields.date
+            readonly property bool in_form: (root.transaction_mode && root.protection !== TransactionProtections.loan_payment
+                                             && refused !== TransactionRefusedFields.none)
+                                            || (root.transaction_mode && root.protection === TransactionProtections.loan_payment
+                                                && in_correction)
+                                            || (root.transfer_mode && in_transfer)
             visible: root.page.transactions_status_text !== "" && !in_form
             text: in_form ? "" : root.page.transactions_status_text
             textFormat: Text.PlainText
@@ -189,7 +197,7 @@ Rectangle {
 
         RowLayout {
             objectName: "quick_actions"
-            visible: root.transaction_mode && root.existing && (root.protection === 0 || root.protection === 1)
+            visible: root.transaction_mode && root.existing && (root.protection === TransactionProtections.none || root.protection === TransactionProtections.recurring)
             Layout.preferredWidth: 358
             Layout.minimumHeight: 34
             Layout.maximumHeight: 34
@@ -208,7 +216,7 @@ Rectangle {
             }
             Button {
                 objectName: "make_recurring_button"
-                visible: root.protection === 0
+                visible: root.protection === TransactionProtections.none
                 Layout.fillWidth: true
                 Layout.preferredHeight: 34
                 text: qsTr("Vers échéancier")
@@ -223,7 +231,7 @@ Rectangle {
 
         Button {
             objectName: "cancel_transaction_button"
-            visible: root.transaction_mode && root.existing && (root.protection === 1 || root.protection === 2)
+            visible: root.transaction_mode && root.existing && (root.protection === TransactionProtections.recurring || root.protection === TransactionProtections.loan_payment)
             Layout.preferredWidth: 358
             Layout.preferredHeight: 34
             text: qsTr("Annuler cette opération")
@@ -258,9 +266,11 @@ Rectangle {
                 Layout.preferredWidth: root.footer_width(implicitWidth, cancel_action.implicitWidth)
                 Layout.minimumWidth: implicitWidth
                 Layout.preferredHeight: 34
-                text: root.protection === 2 ? qsTr("Enregistrer la correction") : qsTr("Enregistrer")
+                text: root.protection === TransactionProtections.loan_payment ? qsTr("Enregistrer la correction") : qsTr("Enregistrer")
                 primary: true
-                enabled: !root.busy && root.protection < 3
+                enabled: !root.busy && (root.protection === TransactionProtections.none
+                                        || root.protection === TransactionProtections.recurring
+                                        || root.protection === TransactionProtections.loan_payment)
                 onClicked: root.save_transaction()
             }
             Button {
@@ -274,7 +284,7 @@ Rectangle {
                 text: qsTr("Enregistrer")
                 primary: true
                 enabled: !root.busy && ListModels.row_count(root.page.editor_account_labels) > 0
-                         && ListModels.row_count(root.page.transfer_kind === 0 ? root.page.transfer_destination_accounts
+                         && ListModels.row_count(root.page.transfer_kind === TransferKinds.between_accounts ? root.page.transfer_destination_accounts
                                                                                : root.page.transfer_asset_choices) > 0
                 onClicked: root.save_transfer()
             }
@@ -283,7 +293,7 @@ Rectangle {
             PlainTextButton {
                 id: delete_action
                 objectName: "delete_button"
-                visible: (root.transaction_mode && root.existing && root.protection === 0)
+                visible: (root.transaction_mode && root.existing && root.protection === TransactionProtections.none)
                          || (root.transfer_mode && root.page.transfer_id !== "")
                 Layout.minimumHeight: 32
                 text: qsTr("Supprimer")

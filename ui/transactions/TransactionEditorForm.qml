@@ -17,7 +17,7 @@ Flickable {
     readonly property int protection: root.page.editor_protection_kind
     // While the protection is being read (5) the fields take input: what is typed then is
     // kept, and the save waits for the protection.
-    readonly property bool editable: root.protection === 0 || root.protection === 5
+    readonly property bool editable: root.protection === TransactionProtections.none || root.protection === TransactionProtections.loading
     readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
     // A refusal of the account, the date or the amount stands under that field, one of the
     // split under the split's figures ("Reste"): what it names is brought into view with it.
@@ -124,7 +124,7 @@ Flickable {
         Text {
             objectName: "original_date_row"
             readonly property bool form_section: true
-            visible: root.protection === 1
+            visible: root.protection === TransactionProtections.recurring
             Layout.preferredWidth: 340
             text: LabelledText.labelled(qsTr("Échéance initialement prévue"), root.page.editor_scheduled_due_date, UiLanguage.index)
             textFormat: Text.PlainText
@@ -137,13 +137,13 @@ Flickable {
 
         EditorField {
             id: date_row
-            label: root.protection === 1 ? qsTr("Date de comptabilisation") : qsTr("Date")
+            label: root.protection === TransactionProtections.recurring ? qsTr("Date de comptabilisation") : qsTr("Date")
 
             DateField {
                 objectName: "date_field"
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38
-                enabled: root.editable || root.protection === 1
+                enabled: root.editable || root.protection === TransactionProtections.recurring
                 text: root.page.editor_date
                 onEdited: root.page.editor_date = text
             }
@@ -206,11 +206,11 @@ Flickable {
 
             EditorLineEdit {
                 objectName: "label_field"
-                value: root.page.transaction_editor_text_b
+                value: root.page.editor_label
                 placeholderText: qsTr("Libellé de l’opération")
                 enabled: root.editable
                 onTyped: (text) => {
-                    root.page.transaction_editor_text_b = text
+                    root.page.editor_label = text
                     root.page.apply_category_suggestion(text)
                 }
             }
@@ -262,17 +262,20 @@ Flickable {
             label: qsTr("Statut")
 
             EditorChoice {
+                id: status_choice
                 objectName: "status_field"
+                // The choices in the order of `statuses`.
+                readonly property var statuses: [TransactionStatuses.posted, TransactionStatuses.planned]
                 model: [qsTr("Comptabilisée"), qsTr("Prévue")]
-                chosen: root.page.editor_status_index
+                chosen: status_choice.statuses.indexOf(root.page.editor_status_index)
                 enabled: root.editable
-                onPicked: (index) => root.page.editor_status_index = index
+                onPicked: (index) => root.page.editor_status_index = status_choice.statuses[index]
             }
         }
 
         Loader {
             objectName: "origin_loader"
-            active: root.page.editor_status_index === 1
+            active: root.page.editor_status_index === TransactionStatuses.planned
             visible: active
             Layout.preferredWidth: 340
             Layout.preferredHeight: implicitHeight

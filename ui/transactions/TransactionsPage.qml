@@ -46,7 +46,7 @@ Item {
     property string editor_date: ""
     property int editor_is_credit: 0
     property string editor_amount: ""
-    property string transaction_editor_text_b: ""
+    property string editor_label: ""
     property string editor_amount_display: ""
     property var editor_category_labels: []
     property var editor_category_items: null
@@ -204,7 +204,7 @@ Item {
         open: screen.editor_mode !== TransactionEditorModes.closed
         opening: screen.editor_mode + " " + screen.editor_transaction_id + " " + screen.transfer_id
         values: [screen.editor_account_index, screen.editor_date, screen.editor_is_credit,
-                 screen.editor_amount, screen.transaction_editor_text_b, screen.editor_category_index,
+                 screen.editor_amount, screen.editor_label, screen.editor_category_index,
                  screen.editor_status_index, screen.transfer_kind, screen.transfer_source_index,
                  screen.transfer_destination_index, screen.transfer_asset_index, screen.transfer_date,
                  screen.transfer_amount, screen.transfer_label, screen.transfer_status_index,

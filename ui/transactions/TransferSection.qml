@@ -14,7 +14,7 @@ Flickable {
     required property var page
 
     readonly property int kind: root.page.transfer_kind
-    readonly property bool between_accounts: root.kind === 0
+    readonly property bool between_accounts: root.kind === TransferKinds.between_accounts
 
     // A refusal of the accounts, the date or the amount stands under that field, brought into
     // view with it.
@@ -68,15 +68,19 @@ Flickable {
             label: qsTr("Type de virement")
 
             EditorChoice {
+                id: kind_choice
                 objectName: "transfer_kind_field"
+                // The choices in the order of `kinds`.
+                readonly property var kinds: [TransferKinds.between_accounts, TransferKinds.to_asset,
+                                              TransferKinds.from_asset]
                 model: [qsTr("Entre deux comptes"), qsTr("Vers un actif financier"), qsTr("Depuis un actif financier")]
-                chosen: root.page.transfer_kind
-                onPicked: (index) => root.page.transfer_kind = index
+                chosen: kind_choice.kinds.indexOf(root.page.transfer_kind)
+                onPicked: (index) => root.page.transfer_kind = kind_choice.kinds[index]
             }
         }
 
         EditorField {
-            label: root.kind === 2 ? qsTr("Compte destinataire") : qsTr("Compte source")
+            label: root.kind === TransferKinds.from_asset ? qsTr("Compte destinataire") : qsTr("Compte source")
 
             EditorChoice {
                 objectName: "source_field"
@@ -130,7 +134,7 @@ Flickable {
         EditorField {
             objectName: "asset_picker"
             visible: !root.between_accounts
-            label: root.kind === 1 ? qsTr("Actif financier destinataire") : qsTr("Actif financier source")
+            label: root.kind === TransferKinds.to_asset ? qsTr("Actif financier destinataire") : qsTr("Actif financier source")
 
             EditorChoice {
                 objectName: "asset_field"
@@ -216,16 +220,19 @@ Flickable {
             label: qsTr("Statut")
 
             EditorChoice {
+                id: status_choice
                 objectName: "transfer_status_field"
+                // The choices in the order of `statuses`.
+                readonly property var statuses: [TransactionStatuses.posted, TransactionStatuses.planned]
                 model: [qsTr("Comptabilisée"), qsTr("Prévue")]
-                chosen: root.page.transfer_status_index
-                onPicked: (index) => root.page.transfer_status_index = index
+                chosen: status_choice.statuses.indexOf(root.page.transfer_status_index)
+                onPicked: (index) => root.page.transfer_status_index = status_choice.statuses[index]
             }
         }
 
         Loader {
             objectName: "transfer_origin_loader"
-            active: root.between_accounts && root.page.transfer_status_index === 1
+            active: root.between_accounts && root.page.transfer_status_index === TransactionStatuses.planned
             visible: active
             Layout.preferredWidth: 340
             Layout.preferredHeight: implicitHeight

@@ -167,7 +167,7 @@ Window {
                     Loader {
                         id: error_text
                         objectName: "error_text"
-                        active: root.uw.error_kind !== 0
+                        active: root.uw.error_kind !== UnlockErrorKinds.none
                         visible: error_text.active
                         width: parent.width
                         height: parent.height

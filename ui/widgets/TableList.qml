@@ -10,7 +10,10 @@ import "table_lines.js" as TableLines
 // the list as tall as its titles and the whole lines its room holds (no line shows cut in half
 // at its foot); sideways only when the columns that never give way need more than it has. A
 // page gives it the table's records, its rows (`model`), its actions column and the delegate, a
-// TableLine reading `lines`, `line_fits` and `contentWidth` from the list.
+// TableLine reading `lines`, `line_fits` and `contentWidth` from the list. A table its page
+// scrolls with the rest of it sets `builds_every_row` and gives its rows as `every_row_model`:
+// the list then builds every line at once under the same titles, is as tall as all of them and
+// the `totals` under them, and scrolls only sideways.
 ListView {
     id: root
 
@@ -28,6 +31,12 @@ ListView {
     // Room left at the titles' right end over the lines' scroll bar; the titles then lay out
     // their columns in the width they have.
     property real trailing_inset: 0
+    // Every line built at once from `every_row_model` (the delegate's rows), the list as tall as
+    // its titles, its lines and its totals, for a table whose page scrolls it.
+    property bool builds_every_row: false
+    property var every_row_model: null
+    // What stands under every line, as wide as they are (the sums of a table's figures).
+    property Component totals: null
 
     // The table's layout with its actions, on one row.
     readonly property var columns: TableColumns.table_layout(root.records, root.actions_width,
@@ -41,12 +50,16 @@ ListView {
     readonly property real header_height: root.lines.two_rows ? 2 * 38 : 38
     readonly property real line_height: root.lines.two_rows ? 2 * 42 : 42
 
-    height: Math.min(Math.max(root.room, 0), root.header_height
-                     + Math.max(1, Math.floor((root.room - root.header_height) / root.line_height)) * root.line_height)
+    height: root.builds_every_row
+            ? root.header_height + (root.footerItem ? root.footerItem.height : 0)
+              + (root.contentWidth > root.width ? 12 : 0)
+            : Math.min(Math.max(root.room, 0), root.header_height
+                       + Math.max(1, Math.floor((root.room - root.header_height) / root.line_height)) * root.line_height)
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     contentWidth: TableLines.lines_width(root.lines, root.width)
-    flickableDirection: Flickable.AutoFlickDirection
+    // A list its page scrolls leaves the up and down to the page.
+    flickableDirection: root.builds_every_row ? Flickable.HorizontalFlick : Flickable.AutoFlickDirection
     QQC.ScrollBar.horizontal: QQC.ScrollBar {
         policy: root.contentWidth > root.width ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
     }
@@ -64,6 +77,22 @@ ListView {
         lines: root.lines
         fits: root.trailing_inset > 0 ? null : root.line_fits
         trailing_inset: root.trailing_inset
+    }
+    footer: root.builds_every_row ? every_row : null
+    Component {
+        id: every_row
+        Column {
+            width: root.contentWidth
+            Repeater {
+                model: root.every_row_model
+                delegate: root.delegate
+            }
+            Loader {
+                width: root.contentWidth
+                active: root.totals !== null
+                sourceComponent: root.totals
+            }
+        }
     }
     // qmllint enable unqualified
 }

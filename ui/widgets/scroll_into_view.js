@@ -37,7 +37,9 @@ function arrange_up(item, top) {
 // has been arranged, the only moment its place is known, and forgets it.
 function show_marked(section, flickable) {
     const item = section.shown_after_arranging
-    if (!item) {
+    // Not on screen yet (its page still hidden, or the view not yet given its height, as
+    // while the window opens): kept for the view's next arranging.
+    if (!item || !item.visible || !flickable || flickable.height <= 0) {
         return
     }
     section.shown_after_arranging = null

@@ -112,6 +112,24 @@ void reset_check(MainWindow& window, const QString& error = QString()) {
     window.set_reconciliation_error(error);
 }
 
+constexpr common::StatusLine reconciliation_line{&MainWindow::get_reconciliation_error,
+                                                 &MainWindow::set_reconciliation_error};
+
+// A typed statement that does not read: no check stands, and its refusal, under the field it
+// names, is said again in the window's language at a change of it.
+void refuse_statement(MainWindow& window, State& state, const QString& date, const QString& balance,
+                      const domain::Currency& currency) {
+    reset_check(window);
+    state.check_refused_field = format::parse_user_date(date.toStdString())
+                                    ? ReconciliationRefusedField::statement_balance
+                                    : ReconciliationRefusedField::statement_date;
+    common::show_held_refusal(window, reconciliation_line, state.check_refusal,
+                              [date, balance, currency](DataLanguage language) {
+                                  auto statement = statement_request(date, balance, currency, language);
+                                  return statement ? std::string() : std::move(statement.error());
+                              });
+}
+
 // The account the panel's index names in the list as last shown.
 const ShownAccount* shown_account(const State& state, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= state.accounts.size()) return nullptr;
@@ -168,8 +186,15 @@ void AccountsController::register_callbacks() const {
     });
     // A change of language rewrites what the page composed from its last load, and leaves
     // the status line, the choices and an open editor as they are.
+    QObject::connect(window, &MainWindow::reconciliation_error_changed, window, [window, state = state_] {
+        common::forget_replaced_refusal(*window, reconciliation_line, state->check_refusal);
+        window->set_reconciliation_refused_field(
+            static_cast<int>(state->check_refusal ? state->check_refused_field : ReconciliationRefusedField::none));
+    });
     QObject::connect(window, &MainWindow::language_index_changed, window, [window, state = state_] {
         restate_refusal(*window, *state);
+        common::restate_held_refusal(*window, reconciliation_line, state->check_refusal,
+                                     view(*window).reconciliation_open());
         if (state->overview) show_overview_texts(*window, *state->overview);
         if (state->history_type && window->get_account_history_open()) {
             view(*window).set_history_type_label(account_type_label(*state->history_type, window->language()));
@@ -460,7 +485,7 @@ void AccountsController::check_statement(const QString& statement_date, int acco
     state_->panel_account = account->id;
     auto statement = statement_request(statement_date, statement_balance, account->currency, window->language());
     if (!statement) {
-        reset_check(*window, text_of(statement.error()));
+        refuse_statement(*window, *state_, statement_date, statement_balance, account->currency);
         return;
     }
     context_.runner->spawn([context = context_, database = database_, state = state_, id = account->id,
@@ -497,7 +522,7 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
     }
     auto statement = statement_request(statement_date, statement_balance, account->currency, window->language());
     if (!statement) {
-        reset_check(*window, text_of(statement.error()));
+        refuse_statement(*window, *state_, statement_date, statement_balance, account->currency);
         return;
     }
     ++state_->checks;

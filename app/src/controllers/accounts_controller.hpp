@@ -11,6 +11,7 @@
 
 #include "controllers/common/held_refusal.hpp"
 #include "controllers/controller_context.hpp"
+#include "editor_values.hpp"
 #include "quillmoor/application/accounts_overview.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/household.hpp"
@@ -35,6 +36,10 @@ struct ShownAccount {
     domain::Currency currency;
 };
 
+// The field of the reconciliation panel its refusal names, as QML reads it
+// (ReconciliationRefusedFields).
+enum class ReconciliationRefusedField : std::uint8_t { QUILLMOOR_RECONCILIATION_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
+
 struct State {
     std::vector<domain::Person> persons;            // as last loaded, display name order
     std::vector<domain::EntityId> selected_owners;  // the editor's ticked persons
@@ -55,6 +60,10 @@ struct State {
     std::optional<std::string> load_failure;
     // The editor's refusal while the status shows it.
     std::optional<common::HeldRefusal> refusal;
+    // The reconciliation panel's refusal of the typed statement while it shows, and the field
+    // it names (the window's `reconciliation_refused_field`).
+    std::optional<common::HeldRefusal> check_refusal;
+    ReconciliationRefusedField check_refused_field = ReconciliationRefusedField::none;
     // The last overview shown: its rows are composed again from it at a change of language.
     std::optional<application::accounts_overview::AccountsOverview> overview;
     // The type of the account whose history is shown: its label is written again at a change

@@ -8,12 +8,21 @@
 #include "controllers/common/amount_example.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
+#include "editor_values.hpp"
 #include "format.hpp"
 #include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/money.hpp"
 
 namespace quillmoor::app::controllers {
+
+namespace {
+
+// The field of the budget line dialog its status line refuses, as QML reads it
+// (BudgetLineRefusedFields).
+enum class RefusedLineField : int { QUILLMOOR_BUDGET_LINE_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
+
+}  // namespace
 
 using namespace budgets_controller;
 using application::ApplicationError;
@@ -142,6 +151,53 @@ void open_dialog(MainWindow& window, State& state, LineDialog dialog, std::vecto
     window.set_budget_line_dialog_open(true);
 }
 
+// The name an edited per-category line's dialog offers: its group, then its category.
+std::string legacy_line_name(const domain::Category& category, const std::vector<domain::Category>& categories,
+                             DataLanguage language) {
+    return application::category_display::category_group_display_name(category, categories, language) + " › " +
+           application::category_display::category_display_name(category, language);
+}
+
+// The open line dialog's choices in the window's language: a new line's groups in that
+// language's order, the one chosen kept by its key, not by its place.
+void reword_line_choices(MainWindow& window, State& state) {
+    if (!state.dialog || !state.shown || !window.get_budget_line_dialog_open()) return;
+    LineDialog& dialog = *state.dialog;
+    const ShownMonth& shown = *state.shown;
+    const DataLanguage language = language_of(window);
+    std::vector<QString> choices{text_of(choice_placeholder(language))};
+    if (dialog.category_id) {
+        const auto category = std::ranges::find_if(
+            shown.categories, [&](const domain::Category& c) { return c.id() == *dialog.category_id; });
+        if (category == shown.categories.end()) return;
+        choices.push_back(text_of(legacy_line_name(*category, shown.categories, language)));
+        window.set_budget_category_choices(std::move(choices));
+        return;
+    }
+    if (dialog.line_id) {
+        for (const auto& key : dialog.group_keys) {
+            choices.push_back(
+                text_of(application::category_display::group_display_name_by_key(key, shown.categories, language)));
+        }
+        window.set_budget_category_choices(std::move(choices));
+        return;
+    }
+    const int index = window.get_budget_line_category_index();
+    const bool chosen = index >= 1 && static_cast<std::size_t>(index) <= dialog.group_keys.size();
+    const std::string chosen_key = chosen ? dialog.group_keys[static_cast<std::size_t>(index - 1)] : std::string{};
+    std::vector<std::string> keys;
+    int chosen_index = 0;
+    for (const auto& group : new_line_choices(shown.categories, {}, language)) {
+        if (std::ranges::find(dialog.group_keys, group.key) == dialog.group_keys.end()) continue;
+        keys.push_back(group.key);
+        choices.push_back(text_of(group.name));
+        if (chosen && group.key == chosen_key) chosen_index = static_cast<int>(keys.size());
+    }
+    dialog.group_keys = std::move(keys);
+    window.set_budget_category_choices(std::move(choices));
+    window.set_budget_line_category_index(chosen_index);
+}
+
 // The row actions work on the rows on screen: none while a month loads or before one did.
 const ShownMonth* actionable(const State& state) {
     if (state.loading || !state.shown) return nullptr;
@@ -203,10 +259,12 @@ void BudgetsController::register_callbacks() const {
         common::forget_replaced_refusal(*window, budgets_status, state->refusal);
         common::forget_replaced_refusal(*window, budgets_status, state->page_refusal);
     });
-    // A change of language composes again what the page shows, and reads nothing.
+    // A change of language composes again what the page shows, the open line dialog's
+    // choices too, and reads nothing.
     QObject::connect(window, &MainWindow::language_index_changed, window, [window, state = state_] {
         show_titles(*window, state->displayed);
         if (state->rows_read) show_rows(*window, *state->rows_read);
+        reword_line_choices(*window, *state);
         restate_refusal(*window, *state);
         if (state->copied_to && !view(*window).copy_notice().isEmpty()) {
             view(*window).set_copy_notice(text_of(copy_notice(*state->copied_to, language_of(*window))));
@@ -214,7 +272,9 @@ void BudgetsController::register_callbacks() const {
     });
     // The category's refusal stands under the category, every other under the amount.
     QObject::connect(window, &MainWindow::budgets_status_text_changed, window, [window] {
-        window->set_budget_line_refused_field(window->get_budgets_status_text() == text_of(no_choice_text) ? 1 : 0);
+        const bool category = window->get_budgets_status_text() == text_of(no_choice_text);
+        window->set_budget_line_refused_field(
+            static_cast<int>(category ? RefusedLineField::category : RefusedLineField::none));
     });
     for (const auto changed :
          {&MainWindow::budget_line_category_index_changed, &MainWindow::budget_line_amount_text_changed}) {
@@ -350,9 +410,7 @@ void BudgetsController::edit_line(const QString& line_id) const {
     const auto category = std::ranges::find_if(
         shown->categories, [&](const domain::Category& c) { return c.id() == legacy->category_id; });
     if (category == shown->categories.end()) return;
-    const std::string name =
-        application::category_display::category_group_display_name(*category, shown->categories, language) + " › " +
-        application::category_display::category_display_name(*category, language);
+    const std::string name = legacy_line_name(*category, shown->categories, language);
     LineDialog dialog{0, shown->month, shown->currency, {}, legacy->category_id, legacy->id};
     open_dialog(
         *window, *state_, std::move(dialog), {placeholder, text_of(name)}, 1, line_id,

@@ -75,6 +75,7 @@ void RecurringController::register_callbacks() const {
             self.part<RuleLists>().show_lists(*here);
             self.part<RuleEditor>().rebuild_category_choices(here->get_rule_editor_direction());
             self.part<RuleWrites>().restate_refusal(*here);
+            self.part<OccurrencePosting>().restate_refusal(*here);
             self.part<ForecastPanel>().apply_forecast(*here);
         }
     });

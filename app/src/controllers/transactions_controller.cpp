@@ -58,6 +58,8 @@ void TransactionsController::register_callbacks() const {
         QObject::connect(window, changed, window,
                          [self] { self.part<TransactionSave>().withdraw_mended_field_refusal(); });
     }
+    QObject::connect(window, &MainWindow::payment_correction_category_index_changed, window,
+                     [self] { self.part<MortgagePaymentCorrection>().withdraw_mended_category_refusal(); });
     QObject::connect(window, &MainWindow::cancellation_dialog_open_changed, window, [window] {
         if (window->get_cancellation_dialog_open()) window->set_transactions_status_text(QString());
     });
@@ -128,7 +130,11 @@ void TransactionsController::register_callbacks() const {
     window->on_open_transactions_export([self] { self.part<ExportDialog>().open_transactions_export(); });
     window->on_export_browse_parent([self](int code, const QString& path) {
         // Only opening a folder, its parent and the same folder again reach the chooser.
-        if (code == 0 || code == 3 || code == 4) self.part<ExportDialog>().browse_export_folder(code, path);
+        using enum file_browser::BrowseAction;
+        if (code == static_cast<int>(open) || code == static_cast<int>(parent_folder) ||
+            code == static_cast<int>(refresh)) {
+            self.part<ExportDialog>().browse_export_folder(code, path);
+        }
     });
     window->on_export_transactions(
         [self](const QString& name) { self.part<ExportDialog>().export_transactions(name); });

@@ -71,16 +71,16 @@ StartupOutcome open_data_file(int choice, const std::filesystem::path& chosen, c
                               const std::optional<std::filesystem::path>& selected_backup) {
     std::optional<StartupOutcome> refusal;
     switch (choice) {
-    case static_cast<int>(StartupChoice::Create): refusal = create_data_file(chosen); break;
-    case static_cast<int>(StartupChoice::Open):
+    case static_cast<int>(StartupChoice::create): refusal = create_data_file(chosen); break;
+    case static_cast<int>(StartupChoice::open):
         if (auto problem = check_existing_data_file(chosen)) refusal = failed(*problem);
         break;
-    case static_cast<int>(StartupChoice::ImportBackup):
+    case static_cast<int>(StartupChoice::import_backup):
         if (auto inspected = application::backup_service::check_backup_file(chosen); !inspected) {
             return failed(database_error_text(inspected.error()));
         }
         return {StartupOutcome::Kind::RestoreSourceAccepted, {}, chosen, free_data_file_name(chosen.parent_path())};
-    case static_cast<int>(StartupChoice::RestoreLocation): refusal = restore_into(chosen, selected_backup); break;
+    case static_cast<int>(StartupChoice::restore_location): refusal = restore_into(chosen, selected_backup); break;
     default: return failed(invalid_choice_text);
     }
     if (refusal) return std::move(*refusal);

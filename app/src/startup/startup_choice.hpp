@@ -4,12 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "editor_values.hpp"
+
 // What the start-up window does with the file the user designated: create it, check it,
 // or restore a backup into it, and remember it for the next start. The database is
 // never kept open: the program starts again and opens the remembered file itself.
 namespace quillmoor::app::startup {
 
-enum class StartupChoice : int { Create = 0, Open = 1, ImportBackup = 2, RestoreLocation = 3 };
+// The choice in progress, as the window's `choice_kind` holds it (QML reads the same list as
+// StartupChoices).
+enum class StartupChoice : int { QUILLMOOR_STARTUP_CHOICES(QUILLMOOR_ENUMERATOR) };
 
 struct StartupOutcome {
     enum class Kind { Ready, RestoreSourceAccepted, Failed };

@@ -81,13 +81,13 @@ void browse(const Context& context, file_browser::BrowseAction action, const QSt
     auto request = file_browser::begin_browse(*context.chooser, action, std_text(path));
     if (!request) return;
     window->set_busy(true);
-    const file_browser::ChooserMode mode = kind == static_cast<int>(StartupChoice::ImportBackup)
+    const file_browser::ChooserMode mode = kind == static_cast<int>(StartupChoice::import_backup)
                                                ? file_browser::backup_mode
                                                : file_browser::data_file_mode;
     context.runtime->spawn_blocking([context, request = std::move(*request), mode] {
         auto result = file_browser::run_browse(request, mode, context.data_folder);
-        if (request.action == file_browser::BrowseAction::AddFavorite ||
-            request.action == file_browser::BrowseAction::RemoveFavorite) {
+        if (request.action == file_browser::BrowseAction::add_favorite ||
+            request.action == file_browser::BrowseAction::remove_favorite) {
             (void)app_state::set_favorite_directories(context.state_file, request.favorites);
         }
         post(context.window, [context, request, result = std::move(result)](StartupWindow& target) {
@@ -118,7 +118,7 @@ void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome
         std::lock_guard lock(*context.backup_mutex);
         *context.selected_backup = std::move(outcome.backup);
     }
-        window.set_choice_kind(static_cast<int>(StartupChoice::RestoreLocation));
+        window.set_choice_kind(static_cast<int>(StartupChoice::restore_location));
         window.set_entered_file_name(text_of(outcome.restored_name));
         window.set_status_message(text_of(choose_destination_text));
         window.set_chooser_open(true);
@@ -156,18 +156,18 @@ void begin_choice(const Context& context, int kind) {
     window->set_entered_file_name(QString::fromLatin1(default_file_name));
     window->set_status_message(QString());
     window->set_chooser_open(true);
-    browse(context, file_browser::BrowseAction::Refresh, QString());
+    browse(context, file_browser::BrowseAction::refresh, QString());
 }
 
 void choose_entry(const Context& context, const QString& path, bool is_folder) {
     StartupWindow* const window = context.here();
     if (window == nullptr) return;
     if (is_folder) {
-        browse(context, file_browser::BrowseAction::Open, path);
+        browse(context, file_browser::BrowseAction::open, path);
         return;
     }
     const int kind = window->get_choice_kind();
-    if (kind != static_cast<int>(StartupChoice::Create) && kind != static_cast<int>(StartupChoice::RestoreLocation)) {
+    if (kind != static_cast<int>(StartupChoice::create) && kind != static_cast<int>(StartupChoice::restore_location)) {
         check_choice(context, kind, path_of(path));
         return;
     }
@@ -224,9 +224,9 @@ void install(const Context& context, StartupWindow& window) {
         context.relaunch_requested->store(true);
         if (*context.end_loop) (*context.end_loop)();
     });
-    window.on_browse_place([context](const QString& path) { browse(context, file_browser::BrowseAction::Open, path); });
-    window.on_browse_path([context](const QString& path) { browse(context, file_browser::BrowseAction::Open, path); });
-    window.on_browse_refresh([context](bool) { browse(context, file_browser::BrowseAction::Refresh, QString()); });
+    window.on_browse_place([context](const QString& path) { browse(context, file_browser::BrowseAction::open, path); });
+    window.on_browse_path([context](const QString& path) { browse(context, file_browser::BrowseAction::open, path); });
+    window.on_browse_refresh([context](bool) { browse(context, file_browser::BrowseAction::refresh, QString()); });
 }
 
 }  // namespace

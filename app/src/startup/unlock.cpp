@@ -10,6 +10,7 @@
 #include "controllers/controller_context.hpp"
 #include "controllers/settings/open_password_controller.hpp"
 #include "desktop_window.hpp"
+#include "editor_values.hpp"
 #include "quillmoor/storage/open_password.hpp"
 #include "startup/startup_window_view.hpp"
 #include "text_of.hpp"
@@ -19,6 +20,10 @@
 namespace quillmoor::app::unlock {
 
 namespace {
+
+// Why the last attempt failed, as the window's `error_kind` holds it (QML reads the same list
+// as UnlockErrorKinds).
+enum class UnlockError : int { QUILLMOOR_UNLOCK_ERROR_KINDS(QUILLMOOR_ENUMERATOR) };
 
 struct Shared {
     std::mutex mutex;
@@ -54,7 +59,7 @@ void apply_result(const Context& context, bool correct) {
         return;
     }
     window->wipe_password();
-    window->set_error_kind(1);
+    window->set_error_kind(static_cast<int>(UnlockError::wrong_password));
 }
 
 void attempt(const Context& context, const QString& typed) {
@@ -62,7 +67,7 @@ void attempt(const Context& context, const QString& typed) {
     // One attempt at a time: a press while a check runs is ignored.
     if (window == nullptr || window->get_checking()) return;
     window->set_checking(true);
-    window->set_error_kind(0);
+    window->set_error_kind(static_cast<int>(UnlockError::none));
     QByteArray bytes = typed.toUtf8();
     controllers::open_password_controller::Secret password(
         std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));

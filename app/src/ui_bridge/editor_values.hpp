@@ -1,7 +1,8 @@
 #pragma once
 
-// The numbered values the editors' window properties hold: which field a refusal stands
-// under, which form an editor shows, which insurance a loan form reads. VALUE(name, value).
+// The numbered values the windows' properties and rows hold where a number stands for a name:
+// which field a refusal stands under, which form an editor shows, which insurance a loan form
+// reads, which kind of entry a file chooser lists. VALUE(name, value).
 // The controllers make their enumerations from these lists (QUILLMOOR_ENUMERATOR) and QML
 // reads them by name through the singletons of page_values.hpp, so a renumbered value moves
 // on both sides at once.
@@ -10,7 +11,7 @@
 #define QUILLMOOR_ENUMERATOR(name, value) name = value,
 
 // The part of the transaction editor that `transactions_status_text` refuses (the transfer
-// form's amount and date as the transaction's, a loan payment's correction its three parts);
+// form's amount and date as the transaction's, a loan payment's correction its three parts and its category);
 // `none` stands above the footer.
 #define QUILLMOOR_TRANSACTION_REFUSED_FIELDS(VALUE) \
     VALUE(none, 0)                                  \
@@ -21,7 +22,8 @@
     VALUE(label, 5)                                 \
     VALUE(principal, 6)                             \
     VALUE(interest, 7)                              \
-    VALUE(insurance, 8)
+    VALUE(insurance, 8)                             \
+    VALUE(payment_category, 9)
 
 // The field of the account editor that its status line refuses; `none` stands above the
 // footer, `deletion` beside the delete button.
@@ -33,6 +35,13 @@
     VALUE(opening, 4)                           \
     VALUE(owners, 5)                            \
     VALUE(deletion, 6)
+
+// The field of the reconciliation panel that `reconciliation_error` refuses; `none` stands
+// under the figures.
+#define QUILLMOOR_RECONCILIATION_REFUSED_FIELDS(VALUE) \
+    VALUE(none, 0)                                     \
+    VALUE(statement_date, 1)                           \
+    VALUE(statement_balance, 2)
 
 // The field of the scheduled-payment rule editor that its status line refuses; `none`
 // stands above the footer.
@@ -97,3 +106,121 @@
     VALUE(initial_rate, 2)                    \
     VALUE(outstanding_rate, 3)                \
     VALUE(schedule, 4)
+
+// The field of the category editor that `categories_status_text` refuses (`parent` the main
+// category of a subcategory); `none` stands above its buttons.
+#define QUILLMOOR_CATEGORY_REFUSED_FIELDS(VALUE) \
+    VALUE(none, 0)                               \
+    VALUE(name, 1)                               \
+    VALUE(parent, 2)
+
+// The field of the budget line dialog that `budgets_status_text` refuses; `none` stands
+// under the amount.
+#define QUILLMOOR_BUDGET_LINE_REFUSED_FIELDS(VALUE) \
+    VALUE(none, 0)                                  \
+    VALUE(category, 1)
+
+// What the transaction open in the editor lets be changed (`editor_transaction_kind`): all of
+// it, the occurrence of a scheduled payment it was posted from (its date and amount), a posted
+// loan payment (Save sends a correction of its split), nothing of a linked operation nor of a
+// reconciled one; `loading` while a stored transaction's protection is being read.
+#define QUILLMOOR_TRANSACTION_PROTECTIONS(VALUE) \
+    VALUE(none, 0)                               \
+    VALUE(recurring, 1)                          \
+    VALUE(loan_payment, 2)                       \
+    VALUE(linked, 3)                             \
+    VALUE(reconciled, 4)                         \
+    VALUE(loading, 5)
+
+// Which transfer the transaction editor's transfer form records (`transfer_choice_d`, the
+// first argument of `record_asset_transfer`): between two accounts, from an account to a
+// financial asset, or from a financial asset to an account.
+#define QUILLMOOR_TRANSFER_KINDS(VALUE) \
+    VALUE(between_accounts, 0)          \
+    VALUE(to_asset, 1)                  \
+    VALUE(from_asset, 2)
+
+// What the scheduled-payment rule editor writes (`rule_editor_kind`): a payment on one
+// account, or a transfer to another.
+#define QUILLMOOR_RULE_KINDS(VALUE) \
+    VALUE(payment, 0)               \
+    VALUE(transfer, 1)
+
+// Which net-worth delete confirmation is open (`net_worth_delete_kind`): none, an asset's or
+// a liability's.
+#define QUILLMOOR_NET_WORTH_DELETE_KINDS(VALUE) \
+    VALUE(none, 0)                              \
+    VALUE(asset, 1)                             \
+    VALUE(liability, 2)
+
+// How the detailed loan form counts the first installment's interest
+// (`detailed_loan_first_period_kind`): over a normal period, pro rata from an interest start
+// date, or as an amount typed in.
+#define QUILLMOOR_LOAN_FIRST_PERIOD_KINDS(VALUE) \
+    VALUE(normal, 0)                             \
+    VALUE(prorata, 1)                            \
+    VALUE(explicit_interest, 2)
+
+// Why the unlock window's last attempt failed (`error_kind`): not at all, a wrong password, a
+// file that cannot be read.
+#define QUILLMOOR_UNLOCK_ERROR_KINDS(VALUE) \
+    VALUE(none, 0)                          \
+    VALUE(wrong_password, 1)                \
+    VALUE(unreadable, 2)
+
+// The start-up window's choice in progress (`choice_kind`): create a data file, open one,
+// import a backup, or choose where a backup is restored.
+#define QUILLMOOR_STARTUP_CHOICES(VALUE) \
+    VALUE(create, 0)                     \
+    VALUE(open, 1)                       \
+    VALUE(import_backup, 2)              \
+    VALUE(restore_location, 3)
+
+// What an entry of a file chooser's listing is (its rows' `kind`).
+#define QUILLMOOR_FILE_ENTRY_KINDS(VALUE) \
+    VALUE(folder, 0)                      \
+    VALUE(data_file, 1)                   \
+    VALUE(backup_file, 2)                 \
+    VALUE(csv_file, 3)
+
+// What a calendar day's amount line sums (its `kind`): income, expenses, loan payments,
+// transfers, or another bank movement (an account's opening balance).
+#define QUILLMOOR_CALENDAR_MARKER_KINDS(VALUE) \
+    VALUE(income, 1)                           \
+    VALUE(expense, 2)                          \
+    VALUE(loan_payment, 3)                     \
+    VALUE(transfer, 4)                         \
+    VALUE(other_movement, 5)
+
+// The navigation codes a file chooser passes with its callbacks (`…_browse_parent`): open the
+// path given with it, the history entry before or after the position, the parent of the
+// current folder, the current folder again (so is every code above the list's), add it to the
+// favourites or remove it, then refresh.
+#define QUILLMOOR_BROWSE_ACTIONS(VALUE) \
+    VALUE(open, 0)                      \
+    VALUE(back, 1)                      \
+    VALUE(forward, 2)                   \
+    VALUE(parent_folder, 3)             \
+    VALUE(refresh, 4)                   \
+    VALUE(add_favorite, 5)              \
+    VALUE(remove_favorite, 6)
+
+// The status the transaction editor and its transfer form write (`editor_status_index`,
+// `transfer_status_index`): posted or planned.
+#define QUILLMOOR_TRANSACTION_STATUSES(VALUE) \
+    VALUE(posted, 0)                          \
+    VALUE(planned, 1)
+
+// The provenance chosen for a planned transaction or transfer (`planned_origin_choice`):
+// unknown, independent of any scheduled payment, or linked to the chosen occurrence.
+#define QUILLMOOR_PROVENANCE_CHOICES(VALUE) \
+    VALUE(unknown, 0)                       \
+    VALUE(independent, 1)                   \
+    VALUE(linked, 2)
+
+// What the occurrence the posting dialog asks about does to its account
+// (`post_dialog_direction`): takes money out, brings it in, or moves it between two accounts.
+#define QUILLMOOR_POST_DIRECTIONS(VALUE) \
+    VALUE(outgoing, 0)                   \
+    VALUE(incoming, 1)                   \
+    VALUE(transfer, 2)

@@ -86,6 +86,19 @@ public:
     QUILLMOOR_ACCOUNT_REFUSED_FIELDS(QUILLMOOR_LISTED_GETTER)
 };
 
+// The fields of the reconciliation panel by their values in
+// MainWindow.reconciliation_refused_field.
+class ReconciliationRefusedFields : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_RECONCILIATION_REFUSED_FIELDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit ReconciliationRefusedFields(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_RECONCILIATION_REFUSED_FIELDS(QUILLMOOR_LISTED_GETTER)
+};
+
 // The fields of the scheduled-payment rule editor by their values in
 // MainWindow.rule_editor_refused_field.
 class RuleRefusedFields : public QObject {
@@ -158,6 +171,191 @@ class LoanInsuranceKinds : public QObject {
 public:
     explicit LoanInsuranceKinds(QObject* parent = nullptr) : QObject(parent) {}
     QUILLMOOR_LOAN_INSURANCE_KINDS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The fields of the category editor by their values in
+// MainWindow.category_editor_refused_field.
+class CategoryRefusedFields : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_CATEGORY_REFUSED_FIELDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit CategoryRefusedFields(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_CATEGORY_REFUSED_FIELDS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The fields of the budget line dialog by their values in MainWindow.budget_line_refused_field.
+class BudgetLineRefusedFields : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_BUDGET_LINE_REFUSED_FIELDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit BudgetLineRefusedFields(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_BUDGET_LINE_REFUSED_FIELDS(QUILLMOOR_LISTED_GETTER)
+};
+
+// What the edited transaction lets be changed, by its values in
+// MainWindow.editor_transaction_kind.
+class TransactionProtections : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_TRANSACTION_PROTECTIONS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit TransactionProtections(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_TRANSACTION_PROTECTIONS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The transfers of the transfer form by their values in MainWindow.transfer_choice_d.
+class TransferKinds : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_TRANSFER_KINDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit TransferKinds(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_TRANSFER_KINDS(QUILLMOOR_LISTED_GETTER)
+};
+
+// What the rule editor writes, by its values in MainWindow.rule_editor_kind.
+class RuleKinds : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_RULE_KINDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit RuleKinds(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_RULE_KINDS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The net-worth delete confirmations by their values in MainWindow.net_worth_delete_kind.
+class NetWorthDeleteKinds : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_NET_WORTH_DELETE_KINDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit NetWorthDeleteKinds(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_NET_WORTH_DELETE_KINDS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The first-installment choices of the detailed loan form by their values in
+// MainWindow.detailed_loan_first_period_kind.
+class LoanFirstPeriodKinds : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_LOAN_FIRST_PERIOD_KINDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit LoanFirstPeriodKinds(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_LOAN_FIRST_PERIOD_KINDS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The unlock window's failures by their values in UnlockWindow.error_kind.
+class UnlockErrorKinds : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_UNLOCK_ERROR_KINDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit UnlockErrorKinds(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_UNLOCK_ERROR_KINDS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The start-up window's choices by their values in StartupWindow.choice_kind.
+class StartupChoices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_STARTUP_CHOICES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit StartupChoices(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_STARTUP_CHOICES(QUILLMOOR_LISTED_GETTER)
+};
+
+// The entries of a file chooser's listing by the values of their rows' kind.
+class FileEntryKinds : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_FILE_ENTRY_KINDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit FileEntryKinds(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_FILE_ENTRY_KINDS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The amount lines of a calendar day by the values of their kind.
+class CalendarMarkerKinds : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_CALENDAR_MARKER_KINDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit CalendarMarkerKinds(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_CALENDAR_MARKER_KINDS(QUILLMOOR_LISTED_GETTER)
+};
+
+// A file chooser's navigation codes by their values in its `…_browse_parent` callbacks.
+class BrowseActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_BROWSE_ACTIONS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit BrowseActions(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_BROWSE_ACTIONS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The statuses of the transaction editor by their values in MainWindow.editor_status_index
+// and MainWindow.transfer_status_index.
+class TransactionStatuses : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_TRANSACTION_STATUSES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit TransactionStatuses(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_TRANSACTION_STATUSES(QUILLMOOR_LISTED_GETTER)
+};
+
+// The provenances of a planned transaction by their values in MainWindow.planned_origin_choice.
+class ProvenanceChoices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_PROVENANCE_CHOICES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit ProvenanceChoices(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_PROVENANCE_CHOICES(QUILLMOOR_LISTED_GETTER)
+};
+
+// What a posted occurrence does to its account, by its values in
+// MainWindow.post_dialog_direction.
+class PostDirections : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_POST_DIRECTIONS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit PostDirections(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_POST_DIRECTIONS(QUILLMOOR_LISTED_GETTER)
 };
 
 }  // namespace quillmoor::app

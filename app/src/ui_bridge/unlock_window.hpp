@@ -7,8 +7,9 @@
 
 #include "window_interface.hpp"
 
-// The unlock window's state. `error_kind`: 0 none, 1 password rejected, any other value
-// the file cannot be read.
+// The unlock window's state. `error_kind`: why the last attempt failed, a value of
+// QUILLMOOR_UNLOCK_ERROR_KINDS (editor_values.hpp); a value off the list reads as a file that
+// cannot be read.
 #define QUILLMOOR_UNLOCK_PROPERTIES(VALUE, LIST) \
     VALUE(bool, checking, false)                 \
     VALUE(int, error_kind, 0)                    \

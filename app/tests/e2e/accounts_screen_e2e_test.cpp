@@ -385,8 +385,8 @@ TEST_P(AccountsRefusalTest, NamesTheFieldInTheChosenLanguageAndFormat) {
         step({"type", "reconciliation_panel/statement_balance", chosen.foreign_balance}) +
         step({"click", "reconciliation_panel/compute_button"}) +
         step({"wait", "reconciliation_error", chosen.balance_line}) +
-        step({"report_item", "reconciliation_panel/reconciliation_error/message", "text"}) +
-        step({"fit", "statement refusal"}) + step({"shot", shot(at + "-reconciliation")}) +
+        step({"report_item", "reconciliation_panel/balance_refusal", "text"}) + step({"fit", "statement refusal"}) +
+        step({"shot", shot(at + "-reconciliation")}) +
         // Typed in the regional format, the same balance is read.
         step({"type", "reconciliation_panel/statement_balance", chosen.own_balance}) +
         step({"click", "reconciliation_panel/compute_button"}) +
@@ -395,7 +395,8 @@ TEST_P(AccountsRefusalTest, NamesTheFieldInTheChosenLanguageAndFormat) {
 
     // The code's refusal stands under the code it names.
     EXPECT_EQ(reported(lines, "editor_panel/currency_refusal.text"), chosen.currency_line);
-    EXPECT_EQ(reported(lines, "reconciliation_panel/reconciliation_error/message.text"), chosen.balance_line);
+    // The balance's refusal stands under the balance.
+    EXPECT_EQ(reported(lines, "reconciliation_panel/balance_refusal.text"), chosen.balance_line);
     EXPECT_EQ(reported(lines, "reconciliation_error"), "");
     // The refusal lines are whole and in the language (the table squeezed beside the editor
     // is the table's own affair).
@@ -405,6 +406,7 @@ TEST_P(AccountsRefusalTest, NamesTheFieldInTheChosenLanguageAndFormat) {
         if (line.fields.front() != "cut" && line.fields.front() != "french") continue;
         EXPECT_EQ(line.fields.back().find("currency_refusal"), std::string::npos) << line.fields.back();
         EXPECT_EQ(line.fields.back().find("reconciliation_error"), std::string::npos) << line.fields.back();
+        EXPECT_EQ(line.fields.back().find("balance_refusal"), std::string::npos) << line.fields.back();
     }
     EXPECT_EQ(judged, 2);
     EXPECT_EQ(stored("SELECT name FROM accounts"), (std::vector<std::string>{"Courant"}));

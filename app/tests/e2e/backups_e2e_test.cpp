@@ -185,6 +185,66 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
         << "the success line is drawn in the success colour";
 }
 
+// At display scale 1.5 in 1280 × 720 the restore's outcome, said as the program opens again,
+// stands under the restore card and in view.
+TEST_F(BackupsTest, ARestoresOutcomeStandsUnderTheRestoreCardInViewAtDisplayScaleOneAndAHalf) {
+    const fs::path created = root() / "Nos comptes.sqlite";
+    const std::string first =
+        step({"resize", "853", "480"}) + first_user_steps() + step({"wait_not", "auto_backup_detail_text", ""}) +
+        step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_4"}) + step({"click", "settings_tab_4"}) +
+        step({"click", "backups_section/create_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
+        step({"wait", "backup_state", "false"}) +
+        step({"type", "backup_chooser/file_name_field/file_name_input", "avant"}) +
+        step({"click", "backup_chooser/confirm_button/confirm_action"}) +
+        step({"wait", "backup_success_text", "Sauvegarde créée avec succès."}) +
+        step({"click", "backups_section/choose_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
+        step({"wait", "backup_state", "false"}) + step({"click", "backup_chooser/listing/*@name=avant.qmbackup"}) +
+        step({"click", "backup_chooser/open_button/open_action"}) + step({"wait", "backup_dialog_open", "false"}) +
+        step({"wait", "backup_state", "false"}) + step({"click", "backups_section/restore_chosen_button"}) +
+        step({"wait_item", "backups_section/restore_confirm_dialog/card"}) +
+        step({"click", "backups_section/restore_confirm_dialog/confirm_button"}) +
+        step({"report", "restore_in_progress"});
+    const std::string after_restart = step({"wait_item", "backups_section/backup_success_line"}) + step({"drawn"}) +
+                                      step({"in_view", "outcome", "backups_section/backup_success_line"}) +
+                                      step({"geometry", "backups_section/backup_success_line"}) +
+                                      step({"geometry", "backups_section/restore_card"}) + step({"quit"});
+    environment_ = {"QT_SCALE_FACTOR=1.5", "QUILLMOOR_E2E_SCRIPT=" + first,
+                    "QUILLMOOR_E2E_NEXT_SCRIPT=" + after_restart};
+    const int starter = start_driven({}, "create\t" + created.string());
+    const int pid = wait_for_report("main-window").pid;
+    const auto lines = lines_of(pid);
+    if (pid != starter) (void)wait_exit(starter);
+    EXPECT_EQ(wait_exit(pid), 0);
+    EXPECT_EQ(reported(lines, "restore_in_progress"), "true");
+
+    int second = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + patience;
+         second == 0 && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+        for (const auto& line : report()) {
+            if (!line.fields.empty() && line.fields[0] == "main-window" && line.pid != pid && line.pid != starter) {
+                second = line.pid;
+            }
+        }
+    }
+    ASSERT_NE(second, 0) << "no second instance; report:\n" << read_bytes(report_);
+    EXPECT_EQ(wait_exit(second), 0);
+    const auto after = lines_of(second);
+    int checked = 0;
+    for (const auto& line : after) {
+        if (line.fields.empty()) continue;
+        if (line.fields.front() == "in_view") ++checked;
+        EXPECT_NE(line.fields.front(), "unseen") << line.fields.back();
+    }
+    EXPECT_EQ(checked, 1);
+    const QRect outcome = geometry_of(after, "backups_section/backup_success_line");
+    const QRect card = geometry_of(after, "backups_section/restore_card");
+    EXPECT_GE(outcome.x(), card.x());
+    EXPECT_LE(outcome.x() + outcome.width(), card.x() + card.width());
+    EXPECT_GE(outcome.y(), card.y() + card.height());
+    EXPECT_LE(outcome.y() - (card.y() + card.height()), 24);
+}
+
 TEST_F(BackupsTest, TheBackupChooserIsDrawnInTheDarkTheme) {
     make_fixture();
     use_theme(dark_theme_index);

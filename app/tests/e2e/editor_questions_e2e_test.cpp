@@ -302,6 +302,25 @@ TEST_F(UsersQuestionTest, TheAddUserFormAsksBeforeAnotherNewUserDropsTheTypedNam
               (std::vector<std::string>{"Ann", "Chloé"}));
 }
 
+// A name refused (one character over its length) and then dropped by the question's
+// "Abandonner les modifications" takes its refusal with it: the new form opens empty and
+// says nothing.
+TEST_F(UsersQuestionTest, TheDiscardedNameTakesItsRefusalWithIt) {
+    const std::string question = "unsaved_question_loader/";
+    const std::string add = step({"click", "users_section/users_list/add_button"});
+    const std::string script =
+        first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
+        step({"wait_item", "users_section/users_list"}) + add + step({"wait", "add_person_form_open", "true"}) +
+        step({"type", "add_user_form/name_field", std::string(101, 'x')}) +
+        step({"click", "add_user_form/confirm_button"}) + step({"wait", "persons_state", "false"}) +
+        step({"wait", "persons_status_text", "Saisissez un nom d'utilisateur valide."}) + add +
+        step({"wait_item", question + "confirm_button"}) + step({"click", question + "confirm_button"}) +
+        step({"gone", question + "confirm_button"}) + step({"wait", "add_person_form_open", "true"}) +
+        step({"wait_item", "add_user_form/name_field", "text", ""}) + step({"wait", "persons_status_text", ""});
+    run_script(script);
+    EXPECT_EQ(stored("SELECT display_name FROM persons"), std::vector<std::string>{"Ann"});
+}
+
 // The rule editor's footer reads Annuler, Enregistrer, then "Supprimer la règle", as the
 // transaction editors' do; a double click on a new rule's "Enregistrer" stores one rule.
 TEST_F(ScheduledFooterTest, TheRuleEditorsFooterPutsItsDeleteLastAndADoubleClickStoresOneRule) {

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -109,6 +110,8 @@ struct NewMortgage {
     std::string before_save = {};
     // The household's liabilities once it is saved: it is the first unless told.
     std::string liabilities = "1";
+    // The account the payments are taken from, as its choice reads: the first unless told.
+    std::string payment_account = "#0";
 };
 
 // The detailed loan form opened and typed up to the payment day; neither waited on nor saved.
@@ -132,7 +135,7 @@ inline std::string mortgage_form_steps(const NewMortgage& loan) {
         steps += step({"choose", form + "insurance_mode_row/field", loan.insurance_mode}) +
                  step({"type", form + "insurance_value_row/field", loan.insurance_value});
     }
-    return steps + step({"choose", form + "payment_account_row/field", "#0"}) +
+    return steps + step({"choose", form + "payment_account_row/field", loan.payment_account}) +
            step({"type", form + "payment_day_row/field", loan.payment_day});
 }
 
@@ -409,7 +412,12 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + script_patience_;
         std::vector<ReportLine> lines;
         bool ended = false;
-        while (!ended && std::chrono::steady_clock::now() < deadline) {
+        // A program that ends by itself before its script is done fails the case at once, with
+        // how it ended, instead of leaving the case to wait out its whole patience.
+        std::optional<int> died;
+        while (!ended && !died && std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) died = status;
             lines = report();
             for (const auto& line : lines) {
                 if (line.fields.empty()) continue;
@@ -420,7 +428,19 @@ protected:
                 }
                 if (line.fields[0] == "script-done") ended = true;
             }
-            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!ended && !died) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (died) {
+            EXPECT_TRUE(ended) << "the program ended before its script did ("
+                               << (WIFSIGNALED(*died) ? "signal " + std::to_string(WTERMSIG(*died))
+                                                      : "exit code " + std::to_string(WEXITSTATUS(*died)))
+                               << "); report:\n"
+                               << read_bytes(report_);
+            // A script that ends the program itself (its last step quits) ends it cleanly.
+            if (ended) {
+                EXPECT_TRUE(WIFEXITED(*died) && WEXITSTATUS(*died) == 0);
+            }
+            return lines;
         }
         EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);
         EXPECT_EQ(terminate(pid), 0);

@@ -118,6 +118,37 @@ constexpr LanguageTable cut{.fr = "Sans traduction allemande", .en = "Without", 
     EXPECT_TRUE(french.found_in(QStringLiteral("Nur EUR; andere Währungen ausgeschlossen.")).isEmpty());
 }
 
+// The month names are read from the calendar's table, a list of names in each language, some
+// written as UTF-8 bytes: a French month in a German window is found, the German one is not.
+TEST(FrenchTexts, KnowsTheMonthNamesOfTheCalendarsTable) {
+    ASSERT_TRUE(testing::ensure_gui_application());
+    QTemporaryDir sources;
+    ASSERT_TRUE(sources.isValid());
+    QFile code(sources.filePath(QStringLiteral("calendar.cpp")));
+    ASSERT_TRUE(code.open(QIODevice::WriteOnly));
+    code.write(R"(
+constexpr domain::PerLanguage<std::array<std::string_view, 3>> month_names{
+    .fr = {"Mai", "Ao\xC3\xBBt",
+           "D\xC3\xA9"
+           "cembre"},
+    .en = {"May", "August", "December"},
+    .es = {"Mayo", "Agosto", "Diciembre"},
+    .pt = {"Maio", "Agosto", "Dezembro"},
+    .de = {"Mai", "August", "Dezember"},
+};
+constexpr PerLanguage<std::array<int, 2>> widths{.fr = {1, 2}, .en = {1, 2}, .es = {1, 2}, .pt = {1, 2}, .de = {1, 2}};
+)");
+    code.close();
+    const std::vector<testing::TranslatedText> expected{
+        {"Mai", "Mai"}, {QString::fromUtf8("Août"), "August"}, {QString::fromUtf8("Décembre"), "Dezember"}};
+    EXPECT_EQ(testing::composed_texts(sources.path(), UiLanguageSlot::German), expected);
+
+    const FrenchTexts french({}, UiLanguageSlot::German, expected);
+    EXPECT_EQ(french.found_in(QString::fromUtf8("Décembre 2026")), QString::fromUtf8("Décembre"));
+    EXPECT_TRUE(french.found_in(QStringLiteral("Dezember 2026")).isEmpty());
+    EXPECT_TRUE(french.found_in(QStringLiteral("Mai 2026")).isEmpty());
+}
+
 // The built-in categories' names are read from their table, so that a name of the language
 // holding a French word of a composed line ("Capital gains", "Capital") is not taken for French,
 // and a built-in name left in French is.

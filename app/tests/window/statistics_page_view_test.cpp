@@ -88,17 +88,19 @@ std::vector<Case> cases() {
         value("breakdown_flag", true, [](const StatisticsView& v) { v.set_income_ring_unavailable(true); }),
         value("partial_history", true, [](const StatisticsView& v) { v.set_partial_history(true); }),
     };
-    // The two trend cards, expenses ("trend_a") then income ("trend_b"), each with counts
+    // The two trend cards, expenses then income, each with counts
     // and values of its own.
     for (const bool income : {false, true}) {
         const int k = income ? 20 : 10;
-        const auto name = [income](const char* role) { return std::string(income ? "trend_b_" : "trend_a_") + role; };
+        const auto name = [income](const char* role) {
+            return std::string(income ? "income_trend_" : "expense_trend_") + role;
+        };
         const std::vector<Case> card{
-            list(name("category_choices"), k + 1,
+            list(name("categories"), k + 1,
                  [income](const StatisticsView& v, int n) { v.set_trend_categories(income, labels(n)); }),
             value(name("category_index"), k + 2,
                   [income, k](const StatisticsView& v) { v.set_trend_category_index(income, k + 2); }),
-            list(name("subcategory_choices"), k + 3,
+            list(name("subcategories"), k + 3,
                  [income](const StatisticsView& v, int n) { v.set_trend_subcategories(income, labels(n)); }),
             value(name("subcategory_index"), k + 4,
                   [income, k](const StatisticsView& v) { v.set_trend_subcategory_index(income, k + 4); }),
@@ -106,22 +108,22 @@ std::vector<Case> cases() {
                   [income, k](const StatisticsView& v) { v.set_trend_period_index(income, k + 5); }),
             value(name("message"), income ? "b" : "a",
                   [income](const StatisticsView& v) { v.set_trend_message(income, income ? "b" : "a"); }),
-            list(name("ticks"), k + 6,
+            list(name("bars"), k + 6,
                  [income](const StatisticsView& v, int n) { v.set_trend_bars(income, rows<ChartTickData>(n)); }),
-            list(name("bars"), k + 9,
+            list(name("line"), k + 9,
                  [income](const StatisticsView& v, int n) { v.set_trend_line(income, rows<ChartBarData>(n)); }),
             list(
-                name("labels"), k + 7,
+                name("value_ticks"), k + 7,
                 [income](const StatisticsView& v, int n) { v.set_trend_value_ticks(income, rows<ChartValueData>(n)); }),
             value(name("label_width"), 80 + k,
                   [income, k](const StatisticsView& v) { v.set_trend_label_width(income, 80 + k); }),
-            value(name("chart_width"), 500 + k,
+            value(name("zero_y"), 500 + k,
                   [income, k](const StatisticsView& v) { v.set_trend_zero_y(income, 500 + k); }),
-            list(name("values"), k + 8,
+            list(name("period_labels"), k + 8,
                  [income](const StatisticsView& v, int n) {
                      v.set_trend_period_labels(income, rows<ChartValueData>(n));
                  }),
-            value(name("note_visible"), true,
+            value(name("note_shown"), true,
                   [income](const StatisticsView& v) { v.set_trend_note_shown(income, true); }),
             value(name("current_period"), true,
                   [income](const StatisticsView& v) { v.set_trend_current_period(income, true); }),
@@ -179,12 +181,12 @@ TEST_F(StatisticsPageViewTest, ThePagesChoicesAndSignalsReachTheViewsRoles) {
     const std::vector<std::tuple<const char*, int, std::function<int()>>> choices{
         {"currency_index", 3, [&] { return view.currency_index(); }},
         {"breakdown_period_index", 5, [&] { return view.breakdown_period_index(); }},
-        {"trend_a_category_index", 6, [&] { return view.trend_category_index(false); }},
-        {"trend_b_category_index", 7, [&] { return view.trend_category_index(true); }},
-        {"trend_a_subcategory_index", 8, [&] { return view.trend_subcategory_index(false); }},
-        {"trend_b_subcategory_index", 9, [&] { return view.trend_subcategory_index(true); }},
-        {"trend_a_period_index", 1, [&] { return view.trend_period_index(false); }},
-        {"trend_b_period_index", 0, [&] { return view.trend_period_index(true); }},
+        {"expense_trend_category_index", 6, [&] { return view.trend_category_index(false); }},
+        {"income_trend_category_index", 7, [&] { return view.trend_category_index(true); }},
+        {"expense_trend_subcategory_index", 8, [&] { return view.trend_subcategory_index(false); }},
+        {"income_trend_subcategory_index", 9, [&] { return view.trend_subcategory_index(true); }},
+        {"expense_trend_period_index", 1, [&] { return view.trend_period_index(false); }},
+        {"income_trend_period_index", 0, [&] { return view.trend_period_index(true); }},
     };
     for (const auto& [property, picked, read] : choices) {
         ASSERT_TRUE(shown->setProperty(property, picked)) << property;
@@ -204,12 +206,12 @@ TEST_F(StatisticsPageViewTest, ThePagesChoicesAndSignalsReachTheViewsRoles) {
     // page signal, handler it reaches
     const std::vector<std::pair<const char*, std::string>> page_signals{
         {"breakdown_period_changed", "breakdown period"},
-        {"trend_a_category_changed", "expense category"},
-        {"trend_a_subcategory_changed", "expense subcategory"},
-        {"trend_a_period_changed", "expense period"},
-        {"trend_b_category_changed", "income category"},
-        {"trend_b_subcategory_changed", "income subcategory"},
-        {"trend_b_period_changed", "income period"},
+        {"expense_trend_category_changed", "expense category"},
+        {"expense_trend_subcategory_changed", "expense subcategory"},
+        {"expense_trend_period_changed", "expense period"},
+        {"income_trend_category_changed", "income category"},
+        {"income_trend_subcategory_changed", "income subcategory"},
+        {"income_trend_period_changed", "income period"},
     };
     for (const auto& [signal, handler] : page_signals) {
         raised.clear();

@@ -68,7 +68,7 @@ const std::pair<const char*, const char*> two_way_links[] = {
     {"editor_category_index", "editor_category_index"},
     {"editor_date", "editor_date"},
     {"editor_is_credit", "editor_is_credit"},
-    {"transaction_editor_text_b", "transaction_editor_text_b"},
+    {"editor_label", "transaction_editor_text_b"},
     {"editor_status_index", "editor_status_index"},
     {"occurrence_due_date", "occurrence_due_date_text"},
     {"occurrence_index", "occurrence_choice_index"},

@@ -83,6 +83,18 @@ int clamped(std::size_t count) {
     return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
 }
 
+// What the amount line of an event kind sums.
+MarkerKind marker_kind(CalendarEventKind kind) {
+    switch (kind) {
+    case CalendarEventKind::Income: return MarkerKind::income;
+    case CalendarEventKind::Expense: return MarkerKind::expense;
+    case CalendarEventKind::Mortgage: return MarkerKind::loan_payment;
+    case CalendarEventKind::Transfer: return MarkerKind::transfer;
+    case CalendarEventKind::OtherBankMovement: return MarkerKind::other_movement;
+    }
+    return MarkerKind::other_movement;
+}
+
 // Kind number, currency, positive: the order the lines of a day come out in.
 using GroupKey = std::tuple<int, std::string, bool>;
 
@@ -134,7 +146,8 @@ DayCell day_cell(CalendarDate day, CalendarDate displayed_month, CalendarDate se
                                                                                            : "";
         const std::string full = marker + (sum > 0 ? "+" : "") + money_text(sum, currency);
         lines.push_back(CellMarker{marker + compact_amount_text(sum, currency, full.substr(marker.size())), full,
-                                   marker + least_amount_text(sum, currency), kind + 1});
+                                   marker + least_amount_text(sum, currency),
+                                   static_cast<int>(marker_kind(static_cast<CalendarEventKind>(kind)))});
     }
     cell.hidden_count = lines.size() > 3 ? static_cast<int>(lines.size() - 3) : 0;
     if (lines.size() > 3) lines.resize(3);

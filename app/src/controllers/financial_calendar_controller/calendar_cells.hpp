@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "editor_values.hpp"
 #include "language_table.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
@@ -17,13 +18,15 @@
 // here knows the window.
 namespace quillmoor::app::controllers::financial_calendar_controller {
 
+// What a day's amount line sums, one value per event kind.
+enum class MarkerKind : int { QUILLMOOR_CALENDAR_MARKER_KINDS(QUILLMOOR_ENUMERATOR) };
+
 // One amount line of a day: the sum of one (kind, currency, sign) group.
 struct CellMarker {
     std::string short_text;  // "≈+1,3M¥" from a thousand units on, else the full text
     std::string full_text;   // "◆ −1 016,00 €"
     std::string least_text;  // "≈+1,3M¥", "◆ ≈−846 €": whole units below a thousand, for a narrow cell
-    int kind = 0;            // the event kind + 1: 1 income, 2 expense, 3 loan payment, 4 transfer,
-                             // 5 another bank movement (an account's opening balance)
+    int kind = 0;            // what it sums, a MarkerKind (QML reads the same list as CalendarMarkerKinds)
 
     friend bool operator==(const CellMarker&, const CellMarker&) = default;
 };

@@ -8,6 +8,7 @@
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/refresh.hpp"
+#include "editor_values.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "text_of.hpp"
@@ -20,6 +21,10 @@ using domain::EntityId;
 using Kind = application::ApplicationError::Kind;
 
 namespace {
+
+// What the posted occurrence does to its account, as the window's `post_dialog_direction`
+// holds it (QML reads the same list as PostDirections).
+enum class PostDirection : int { QUILLMOOR_POST_DIRECTIONS(QUILLMOOR_ENUMERATOR) };
 
 std::string_view fixed_posting_error_text(const application::ApplicationError& error) {
     if (const auto shared = shared_save_failure_text(error)) return *shared;
@@ -101,12 +106,26 @@ void clear_posting_refusal(MainWindow& window) {
     window.set_post_refusal_text(QString());
 }
 
+void OccurrencePosting::refuse(MainWindow& window, const EntityId& rule_id, CalendarDate date,
+                               const application::ApplicationError& error) const {
+    page_->posting_refusal = error;
+    show_posting_refusal(window, rule_id, date, text_of(posting_error_text(error, window.language())));
+}
+
+void OccurrencePosting::restate_refusal(MainWindow& window) const {
+    if (!page_->posting_refusal || window.get_post_refusal_text().isEmpty()) return;
+    window.set_post_refusal_text(text_of(posting_error_text(*page_->posting_refusal, window.language())));
+}
+
 void OccurrencePosting::open_preview(const EntityId& rule_id, CalendarDate date, bool changed) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_post_dialog_state()) return;
     window->set_post_dialog_state(true);
     window->set_post_dialog_error(QString());
-    window->set_recurring_status_text(QString());
+    // The forecast's own line speaks of the page, not of the last press: it stays.
+    if (!page_->forecast_message || window->get_recurring_status_text() != *page_->forecast_message) {
+        window->set_recurring_status_text(QString());
+    }
     clear_posting_refusal(*window);
     context_.runner->spawn([self = *this, rule_id, date, changed, today = today_()] {
         auto preview =
@@ -123,7 +142,7 @@ void OccurrencePosting::apply_preview(MainWindow& window, const Result<Preview>&
     if (!outcome) {
         view(window).set_post_dialog_open(false);
         page_->pending_preview.reset();
-        show_posting_refusal(window, rule_id, date, text_of(posting_error_text(outcome.error(), window.language())));
+        refuse(window, rule_id, date, outcome.error());
         return;
     }
     const domain::RecurringOccurrence& occurrence = outcome->occurrence;
@@ -144,7 +163,10 @@ void OccurrencePosting::apply_preview(MainWindow& window, const Result<Preview>&
     window.set_post_dialog_kind_text(mortgage      ? QStringLiteral("Crédit immobilier")
                                      : destination ? QStringLiteral("Virement")
                                                    : QStringLiteral("Opération"));
-    window.set_post_dialog_direction(destination ? 2 : occurrence.amount.amount_minor > 0 ? 1 : 0);
+    const PostDirection direction = destination                          ? PostDirection::transfer
+                                    : occurrence.amount.amount_minor > 0 ? PostDirection::incoming
+                                                                         : PostDirection::outgoing;
+    window.set_post_dialog_direction(static_cast<int>(direction));
     window.set_post_dialog_is_loan_payment(mortgage.has_value());
     const bool split = mortgage && mortgage->installment;
     window.set_post_dialog_has_split(split);
@@ -205,7 +227,7 @@ void OccurrencePosting::apply_posting(MainWindow& window, const Result<void>& ou
     case PostingRoute::close_with:
         view(window).set_post_dialog_open(false);
         page_->pending_preview.reset();
-        show_posting_refusal(window, rule_id, date, text_of(posting_error_text(outcome.error(), window.language())));
+        refuse(window, rule_id, date, outcome.error());
         return;
     case PostingRoute::show_again: open_preview(rule_id, date, true); return;
     case PostingRoute::stay_with: window.set_post_dialog_error(text_of(posting_failed_text)); return;

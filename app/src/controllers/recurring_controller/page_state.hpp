@@ -70,6 +70,8 @@ struct PageState {
     // The line the forecast itself wrote, so that its next success clears only that.
     std::optional<QString> forecast_message;
     std::optional<application::recurring_posting_service::RecurringPostingPreview> pending_preview;
+    // Why the last posting shown refused was refused, to say it again in a new language.
+    std::optional<application::ApplicationError> posting_refusal;
 };
 
 // The position of the record with `id` in `records`, -1 when none has it.

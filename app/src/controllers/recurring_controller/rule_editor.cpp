@@ -24,7 +24,7 @@ void RuleEditor::begin_opening(MainWindow& window, bool pays_loan) const {
 void RuleEditor::open_new_editor(MainWindow& window) const {
     begin_opening(window, false);
     window.set_rule_editor_id(QString());
-    window.set_rule_editor_kind(0);
+    window.set_rule_editor_kind(static_cast<int>(RuleKind::payment));
     view(window).set_rule_active(true);
     rebuild_destination_choices(0);
     window.set_rule_editor_label(QString());
@@ -61,7 +61,7 @@ void RuleEditor::edit_rule(const QString& rule_id) const {
     window->set_rule_editor_direction(rule.amount().amount_minor > 0 ? 1 : 0);
     rebuild_category_choices(window->get_rule_editor_direction());
     const auto& destination = rule.rule_kind().destination_account_id();
-    window->set_rule_editor_kind(destination ? 1 : 0);
+    window->set_rule_editor_kind(static_cast<int>(destination ? RuleKind::transfer : RuleKind::payment));
     view(*window).set_rule_active(rule.active());
     rebuild_destination_choices(window->get_recurring_editor_choice());
     if (destination) window->set_rule_editor_destination_index(index_of_id(page_->destinations, *destination));

@@ -48,7 +48,7 @@ std::vector<domain::Account> destination_candidates(std::span<const domain::Acco
 std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorValues& values,
                                                               const RuleEditorContext& context) {
     RuleEditorInput input;
-    const bool transfer = values.kind == 1;
+    const bool transfer = values.kind == static_cast<int>(RuleKind::transfer);
     if (transfer) {
         const auto candidates = destination_candidates(context.accounts, values.account_index);
         if (values.destination_index < 0 || static_cast<std::size_t>(values.destination_index) >= candidates.size()) {

@@ -41,6 +41,10 @@ inline constexpr LanguageTable start_in_past_texts{
 // The field of the rule editor that the status line `shown` refuses; `none` stands above
 // the footer.
 enum class RefusedRuleField : std::uint8_t { QUILLMOOR_RULE_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
+
+// What the rule editor writes, as the window's `rule_editor_kind` holds it (QML reads the
+// same list as RuleKinds).
+enum class RuleKind : int { QUILLMOOR_RULE_KINDS(QUILLMOOR_ENUMERATOR) };
 [[nodiscard]] RefusedRuleField refused_rule_field(std::string_view shown);
 
 // The accounts other than the one at `account_index` with its currency, in list order;
@@ -58,7 +62,7 @@ struct RuleEditorValues {
     int frequency_index = 1;  // 0 weekly, 1 monthly, 2 yearly
     std::string start_date;
     std::string end_date;
-    int kind = 0;  // 1 transfer
+    int kind = static_cast<int>(RuleKind::payment);
     int destination_index = 0;
     bool active = true;
     std::string rule_id;  // empty for a new rule

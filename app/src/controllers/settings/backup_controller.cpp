@@ -68,7 +68,7 @@ void BackupController::register_callbacks() const {
     const BackupController self = *this;
     window->on_open_backup_create([self] { self.open_file_chooser(true); });
     window->on_open_backup_restore([self] { self.open_file_chooser(false); });
-    window->on_backup_browse_place([self](const QString& path) { self.browse(BrowseAction::Open, path); });
+    window->on_backup_browse_place([self](const QString& path) { self.browse(BrowseAction::open, path); });
     window->on_backup_browse_path([self](const QString& text) { self.set_browse_filter(text); });
     window->on_backup_browse_parent([self](int kind, const QString& path) {
         if (kind >= 0 && kind <= 6) self.browse(static_cast<BrowseAction>(kind), path);
@@ -76,6 +76,12 @@ void BackupController::register_callbacks() const {
     window->on_backup_browse_refresh([self](bool show_hidden) { self.set_show_hidden(show_hidden); });
     window->on_backup_choose_file([self](const QString& path, bool is_folder) { self.choose_entry(path, is_folder); });
     window->on_create_backup([self](const QString& name) { self.create(name); });
+    // A refused name goes once the name typed reads.
+    QObject::connect(window, &MainWindow::backup_file_name_changed, window, [window] {
+        const QString shown = window->get_backup_status_text();
+        if (shown != text_of(bad_file_name_text) && shown != text_of(bad_extension_text)) return;
+        if (checked_backup_name(std_text(window->get_backup_file_name()))) window->set_backup_status_text(QString());
+    });
     window->on_close_backup_dialog([self] { self.close_dialog(); });
     window->on_restore_backup([self] { self.restore(); });
 }
@@ -102,7 +108,7 @@ void BackupController::open_file_chooser(bool create) const {
         window->set_backup_selected_path(QString());
         shared_->selected.reset();
     }
-    browse(BrowseAction::Refresh, QString());
+    browse(BrowseAction::refresh, QString());
 }
 
 void BackupController::browse(BrowseAction action, const QString& path) const {
@@ -140,7 +146,7 @@ void BackupController::set_browse_filter(const QString& text) const {
         const std::lock_guard lock{shared_->chooser.mutex};
         shared_->chooser.state.search_text = std_text(text);
     }
-    browse(BrowseAction::Refresh, QString());
+    browse(BrowseAction::refresh, QString());
 }
 
 void BackupController::set_show_hidden(bool show_hidden) const {
@@ -148,12 +154,12 @@ void BackupController::set_show_hidden(bool show_hidden) const {
         const std::lock_guard lock{shared_->chooser.mutex};
         shared_->chooser.state.show_hidden = show_hidden;
     }
-    browse(BrowseAction::Refresh, QString());
+    browse(BrowseAction::refresh, QString());
 }
 
 void BackupController::choose_entry(const QString& path, bool is_folder) const {
     if (is_folder) {
-        browse(BrowseAction::Open, path);
+        browse(BrowseAction::open, path);
         return;
     }
     MainWindow* const window = context_.window_here();

@@ -5,9 +5,25 @@
 #include <string_view>
 #include <utility>
 
+#include "editor_values.hpp"
 #include "quillmoor/domain/household.hpp"
 
 namespace quillmoor::app::controllers {
+
+categories_controller::RefusedEditorField categories_controller::refused_editor_field(const QString& shown) {
+    const auto is = [&shown](std::string_view text) { return shown == text_of(text); };
+    if (std::ranges::any_of(std::array{category_name_invalid_text, subcategory_name_invalid_text,
+                                       category_name_length_text, main_category_exists_text, subcategory_exists_text},
+                            is)) {
+        return RefusedEditorField::name;
+    }
+    return is(choose_main_category_text) ? RefusedEditorField::parent : RefusedEditorField::none;
+}
+
+bool categories_controller::is_rule_form_refusal(const QString& shown) {
+    return std::ranges::any_of(std::array{choose_category_text, rule_too_short_text, rule_conflict_text},
+                               [&shown](std::string_view text) { return shown == text_of(text); });
+}
 
 CategoriesController::CategoriesController(ControllerContext context, storage::Database database)
     : context_(std::move(context)), database_(std::move(database)) {}
@@ -32,15 +48,10 @@ void CategoriesController::register_callbacks() const {
         self.state_->rule_form_emptied = false;
         forget_message();
     });
-    // A refusal of the name stands under the name.
+    // A refusal of the name stands under the name, one of the main category under its choice.
     QObject::connect(window, &MainWindow::categories_status_text_changed, window, [window] {
-        using namespace categories_controller;
-        const QString shown = window->get_categories_status_text();
-        const bool name = std::ranges::any_of(
-            std::array{category_name_invalid_text, subcategory_name_invalid_text, category_name_length_text,
-                       main_category_exists_text, subcategory_exists_text},
-            [&shown](std::string_view text) { return shown == text_of(text); });
-        window->set_category_editor_refused_field(name ? 1 : 0);
+        window->set_category_editor_refused_field(
+            static_cast<int>(categories_controller::refused_editor_field(window->get_categories_status_text())));
     });
     for (const auto changed :
          {&MainWindow::category_editor_name_changed, &MainWindow::category_editor_parent_index_changed}) {

@@ -11,6 +11,7 @@
 
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
+#include "editor_values.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/category.hpp"
@@ -48,6 +49,13 @@ static_assert(domain::max_name_chars == 100, "the category name's refusal names 
 inline constexpr std::string_view main_category_exists_text = "Cette catégorie principale existe déjà.";
 inline constexpr std::string_view subcategory_exists_text =
     "Cette sous-catégorie existe déjà dans la catégorie choisie.";
+
+// The editor's field a refusal names: the window's `category_editor_refused_field`.
+enum class RefusedEditorField : std::uint8_t { QUILLMOOR_CATEGORY_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
+[[nodiscard]] RefusedEditorField refused_editor_field(const QString& shown);
+// Whether `shown` is a refusal of the automatic-rule form, which stays until its form is
+// mended.
+[[nodiscard]] bool is_rule_form_refusal(const QString& shown);
 inline constexpr std::string_view kind_locked_text = "Le type de cette catégorie ne peut plus être modifié.";
 inline constexpr std::string_view group_kinds_conflict_text = "Types incohérents dans cette catégorie principale.";
 inline constexpr std::string_view category_update_failed_text = "Impossible de modifier la catégorie.";

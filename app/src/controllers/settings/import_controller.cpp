@@ -139,14 +139,14 @@ void ImportController::register_callbacks() const {
             std::lock_guard lock(self.chooser_->mutex);
             self.chooser_->state.search_text = text.toStdString();
         }
-        self.browse(file_browser::BrowseAction::Refresh, QString());
+        self.browse(file_browser::BrowseAction::refresh, QString());
     });
     window->on_csv_browse_refresh([self](bool show_hidden) {
         {
             std::lock_guard lock(self.chooser_->mutex);
             self.chooser_->state.show_hidden = show_hidden;
         }
-        self.browse(file_browser::BrowseAction::Refresh, QString());
+        self.browse(file_browser::BrowseAction::refresh, QString());
     });
     window->on_analyze_csv([self] { self.analyze(); });
     window->on_import_csv([self] { self.import_file(); });
@@ -209,7 +209,7 @@ void ImportController::open_chooser() const {
     }
     window->set_csv_chooser_path(QString());
     window->set_csv_chooser_open(true);
-    browse(file_browser::BrowseAction::Refresh, QString());
+    browse(file_browser::BrowseAction::refresh, QString());
 }
 
 void ImportController::browse(file_browser::BrowseAction action, const QString& path) const {
@@ -239,7 +239,7 @@ void ImportController::browse(file_browser::BrowseAction action, const QString& 
 void ImportController::choose_file(const QString& path, bool is_folder) const {
     if (context_.window_here() == nullptr) return;
     if (is_folder) {
-        browse(file_browser::BrowseAction::Open, path);
+        browse(file_browser::BrowseAction::open, path);
         return;
     }
     context_.runner->spawn_blocking(

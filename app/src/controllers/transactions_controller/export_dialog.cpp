@@ -188,13 +188,14 @@ ExportOutcome write_export(const storage::Database& database, const ExportFilter
 }
 
 file_browser::BrowseAction browse_action(int code) {
+    using enum file_browser::BrowseAction;
     switch (code) {
-    case 0: return file_browser::BrowseAction::Open;
-    case 1: return file_browser::BrowseAction::Back;
-    case 2: return file_browser::BrowseAction::Forward;
-    case 3: return file_browser::BrowseAction::Parent;
+    case static_cast<int>(open): return open;
+    case static_cast<int>(back): return back;
+    case static_cast<int>(forward): return forward;
+    case static_cast<int>(parent_folder): return parent_folder;
     // Never a favourite change: this chooser lists, it keeps no favourites.
-    default: return file_browser::BrowseAction::Refresh;
+    default: return refresh;
     }
 }
 
@@ -208,7 +209,7 @@ void ExportDialog::open_transactions_export() const {
     window->set_export_file_name(text_of("quillmoor-transactions-" + platform::local_today().to_iso() + ".csv"));
     window->set_export_dialog_open(true);
     // The folder last listed, taken from the state itself so a name that is not UTF-8 survives.
-    browse_export_folder(static_cast<int>(file_browser::BrowseAction::Refresh), QString());
+    browse_export_folder(static_cast<int>(file_browser::BrowseAction::refresh), QString());
 }
 
 void ExportDialog::browse_export_folder(int code, const QString& path) const {

@@ -178,6 +178,7 @@ RefusedField MortgagePaymentCorrection::refused_part(const MainWindow& window) c
     if (shown == text_of(payment_history_conflict_text) || shown == text_of(payment_refused_text)) {
         return RefusedField::principal;
     }
+    if (shown == text_of(choose_payment_category_text)) return RefusedField::payment_category;
     if (shown != text_of(invalid_payment_split_text) || !page_->mortgage_correction) return RefusedField::none;
     const domain::Currency& currency = page_->mortgage_correction->total.currency;
     for (const auto& [typed, field] :
@@ -188,6 +189,14 @@ RefusedField MortgagePaymentCorrection::refused_part(const MainWindow& window) c
     }
     // Each part reads, and their sum overflows: the first part is named.
     return RefusedField::principal;
+}
+
+void MortgagePaymentCorrection::withdraw_mended_category_refusal() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || refused_part(*window) != RefusedField::payment_category) return;
+    if (entry_at(page_->mortgage_category_ids, window->get_payment_correction_category_index() - 1)) {
+        window->set_transactions_status_text(QString());
+    }
 }
 
 void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& transaction_id,

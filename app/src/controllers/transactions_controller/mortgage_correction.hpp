@@ -66,8 +66,12 @@ public:
     void rebuild_mortgage_categories(MainWindow& window) const;
     // The part of the correction the status line refuses: the first of the three parts that
     // does not read as an amount of zero or more for the breakdown's refusal, the principal
-    // for a refused save of the amounts; none for any other line.
+    // for a refused save of the amounts, the category box for a refused category; none for
+    // any other line.
     [[nodiscard]] RefusedField refused_part(const MainWindow& window) const;
+    // Takes back the refusal of the payment's category once one of the offered categories
+    // is chosen.
+    void withdraw_mended_category_refusal() const;
 
 private:
     // Offers the expense categories the list last loaded, `chosen` chosen (none: no category).

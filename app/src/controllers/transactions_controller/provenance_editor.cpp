@@ -13,8 +13,8 @@ namespace transactions_controller {
 std::expected<storage::transaction_repository::PlannedProvenance, std::string_view> resolve_provenance_choice(
     int choice, int occurrence_index, const std::vector<OccurrenceLink>& links) {
     using storage::transaction_repository::PlannedProvenance;
-    if (choice == 1) return PlannedProvenance::independent();
-    if (choice != 2) return std::unexpected(choose_provenance_text);
+    if (choice == static_cast<int>(ProvenanceChoice::independent)) return PlannedProvenance::independent();
+    if (choice != static_cast<int>(ProvenanceChoice::linked)) return std::unexpected(choose_provenance_text);
     if (occurrence_index < 0 || static_cast<std::size_t>(occurrence_index) >= links.size()) {
         return std::unexpected(choose_occurrence_text);
     }
@@ -37,7 +37,7 @@ void show_notice(MainWindow& window, ProvenanceNotice notice) {
 void ProvenanceEditor::reset_provenance(MainWindow& window, const QString& day) const {
     ++page_->occurrence_generation;
     page_->occurrence_links.clear();
-    window.set_planned_origin_choice(1);
+    window.set_planned_origin_choice(static_cast<int>(ProvenanceChoice::independent));
     window.set_occurrence_due_date_text(day);
     window.set_occurrence_candidates(std::vector<QString>{});
     window.set_occurrence_choice_index(-1);
@@ -120,12 +120,12 @@ void ProvenanceEditor::apply_provenance(MainWindow& window, const application::R
     const PlannedProvenance stored = found == loaded->end() ? PlannedProvenance::unknown() : found->second;
     if (const auto* link = stored.linked_occurrence()) {
         // The picker stays empty: a search on this date offers the current link again.
-        window.set_planned_origin_choice(2);
+        window.set_planned_origin_choice(static_cast<int>(ProvenanceChoice::linked));
         window.set_occurrence_due_date_text(text_of(format::format_date(link->occurrence_date)));
     } else if (stored.is_independent()) {
-        window.set_planned_origin_choice(1);
+        window.set_planned_origin_choice(static_cast<int>(ProvenanceChoice::independent));
     } else {
-        window.set_planned_origin_choice(0);
+        window.set_planned_origin_choice(static_cast<int>(ProvenanceChoice::unknown));
         show_notice(window, ProvenanceNotice::Unknown);
     }
 }

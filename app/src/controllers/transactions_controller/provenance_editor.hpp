@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controllers/transactions_controller/page_state.hpp"
+#include "editor_values.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/application/planned_provenance.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
@@ -32,6 +33,9 @@ using OccurrenceCandidate = application::planned_provenance::OccurrenceCandidate
 inline constexpr std::string_view due_date_invalid_text = "Saisissez une date d\u2019échéance valide.";
 
 // The notices under the provenance choice, written in the user's language.
+// The provenance chosen for a planned transaction, as the window's `planned_origin_choice`
+// holds it (QML reads the same list as ProvenanceChoices).
+enum class ProvenanceChoice : int { QUILLMOOR_PROVENANCE_CHOICES(QUILLMOOR_ENUMERATOR) };
 enum class ProvenanceNotice : std::uint8_t { LoadFailed, NoCompatibleOccurrence, Confirmed, LinkFailed, Unknown };
 [[nodiscard]] std::string provenance_notice_text(ProvenanceNotice notice, DataLanguage language);
 

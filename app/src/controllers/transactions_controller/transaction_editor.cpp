@@ -47,7 +47,7 @@ void TransactionEditor::new_transaction() const {
         window->set_editor_transaction_id(QString());
         // The editor's item is a transaction now: a delete must not reach a transfer shown before.
         window->set_transfer_id(QString());
-        window->set_editor_transaction_kind(0);
+        window->set_editor_transaction_kind(unprotected);
         window->set_editor_payment_date(QString());
         window->set_editor_account_name(QString());
         window->set_editor_signed_amount_text(QString());
@@ -58,7 +58,7 @@ void TransactionEditor::new_transaction() const {
         view(*window).set_editor_amount(QString());
         view(*window).set_editor_label(QString());
         window->set_editor_category_index(0);
-        window->set_editor_status_index(0);
+        window->set_editor_status_index(static_cast<int>(EditorStatus::posted));
         part<ProvenanceEditor>().reset_provenance(*window, today);
         window->set_transactions_status_text(QString());
         window->set_editor_suggestion_index(-1);
@@ -71,14 +71,18 @@ void TransactionEditor::new_transaction() const {
 void TransactionEditor::duplicate_transaction() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    if (window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() > 1) return;
+    const int protection = window->get_editor_transaction_kind();
+    if (window->get_editor_transaction_id().isEmpty() ||
+        (protection != unprotected && protection != protection_recurring)) {
+        return;
+    }
     begin_new_opening();
     const QString today = text_of(format::format_date(platform::local_today()));
     window->set_editor_transaction_id(QString());
-    window->set_editor_transaction_kind(0);
+    window->set_editor_transaction_kind(unprotected);
     window->set_editor_payment_date(QString());
     window->set_editor_date(today);
-    window->set_editor_status_index(0);
+    window->set_editor_status_index(static_cast<int>(EditorStatus::posted));
     window->set_editor_suggestion_index(-1);
     part<ProvenanceEditor>().reset_provenance(*window, today);
     window->set_transactions_status_text(QString());
@@ -89,7 +93,7 @@ void TransactionEditor::duplicate_transaction() const {
 void TransactionEditor::make_recurring_from_transaction() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    if (window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() != 0 ||
+    if (window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() != unprotected ||
         part<SplitLines>().has_split_lines()) {
         return;
     }
@@ -116,7 +120,7 @@ void TransactionEditor::apply_category_suggestion(const QString& description) co
     const int current = window->get_editor_category_index();
     const int suggested = window->get_editor_suggestion_index();
     // Only a new, editable transaction of one category takes a suggestion.
-    if (!window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() != 0 ||
+    if (!window->get_editor_transaction_id().isEmpty() || window->get_editor_transaction_kind() != unprotected ||
         part<SplitLines>().has_split_lines()) {
         return;
     }

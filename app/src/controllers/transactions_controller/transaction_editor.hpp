@@ -26,10 +26,15 @@ inline constexpr int editor_closed = static_cast<int>(EditorMode::closed);
 inline constexpr int editor_transaction = static_cast<int>(EditorMode::transaction);
 // The editor's mode while a transfer is open in it.
 inline constexpr int editor_transfer = static_cast<int>(EditorMode::transfer);
+// What the edited transaction lets be changed, as the window's `editor_transaction_kind`
+// holds it (QML reads the same list as TransactionProtections).
+enum class EditorProtection : int { QUILLMOOR_TRANSACTION_PROTECTIONS(QUILLMOOR_ENUMERATOR) };
 // The editor's protection kind of a transaction that may be changed freely (a new one too).
-inline constexpr int unprotected = 0;
+inline constexpr int unprotected = static_cast<int>(EditorProtection::none);
+// The editor's protection kind of a posted occurrence of a scheduled payment.
+inline constexpr int protection_recurring = static_cast<int>(EditorProtection::recurring);
 // The editor's protection kind while a stored transaction's protection is being read.
-inline constexpr int protection_loading = 5;
+inline constexpr int protection_loading = static_cast<int>(EditorProtection::loading);
 
 class TransactionEditor : public PagePart {
 public:

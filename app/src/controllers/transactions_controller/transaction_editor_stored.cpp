@@ -30,17 +30,20 @@ namespace {
 using application::stored_transaction::PostingState;
 using application::stored_transaction::Protection;
 
-int protection_of(const application::Result<Protection>& load) {
-    if (!load) return 3;
+EditorProtection editor_protection(const application::Result<Protection>& load) {
+    using enum EditorProtection;
+    if (!load) return linked;
     switch (load->posting) {
-    case PostingState::NotPosted: return 0;
-    case PostingState::Standard: return load->correction && *load->correction ? 1 : 3;
-    case PostingState::Reconciled: return 4;
-    case PostingState::Mortgage: return load->payment && *load->payment ? 2 : 3;
-    case PostingState::OtherKind: return 3;
+    case PostingState::NotPosted: return none;
+    case PostingState::Standard: return load->correction && *load->correction ? recurring : linked;
+    case PostingState::Reconciled: return reconciled;
+    case PostingState::Mortgage: return load->payment && *load->payment ? loan_payment : linked;
+    case PostingState::OtherKind: return linked;
     }
-    return 3;
+    return linked;
 }
+
+int protection_of(const application::Result<Protection>& load) { return static_cast<int>(editor_protection(load)); }
 
 int choice_of(const std::vector<domain::EntityId>& ids, const domain::EntityId& category) {
     const auto at = std::ranges::find(ids, category);
@@ -117,7 +120,8 @@ void TransactionEditor::open_stored_transaction(MainWindow& window, const domain
         format::format_amount_for_field(credit ? amount.amount_minor : -amount.amount_minor, amount.currency.code())));
     view(window).set_editor_label(text_of(row.header().label()));
     window.set_editor_category_index(row.splits().size() == 1 ? choice_of(ids, row.splits().front().category_id) : 0);
-    window.set_editor_status_index(row.header().status() == domain::TransactionStatus::Planned ? 1 : 0);
+    const bool planned = row.header().status() == domain::TransactionStatus::Planned;
+    window.set_editor_status_index(static_cast<int>(planned ? EditorStatus::planned : EditorStatus::posted));
     part<SplitLines>().load_split_lines(row, ids, view(window).editor_amount());
     if (row.header().status() == domain::TransactionStatus::Planned)
         part<ProvenanceEditor>().start_provenance_load(row.header().id());

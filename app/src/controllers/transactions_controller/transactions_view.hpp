@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor_values.hpp"
 #include "main_window.hpp"
 
 // The members of the window's interface that the Transactions page shares under generic
@@ -17,7 +18,7 @@ namespace quillmoor::app::controllers::transactions_controller {
 // The editor's direction (its "editor_is_credit") and status (its "editor_status_index"), as
 // the page sends them with a save.
 enum class EditorDirection : int { expense = 0, income = 1 };
-enum class EditorStatus : int { posted = 0, planned = 1 };
+enum class EditorStatus : int { QUILLMOOR_TRANSACTION_STATUSES(QUILLMOOR_ENUMERATOR) };
 
 class TransactionsView {
 public:

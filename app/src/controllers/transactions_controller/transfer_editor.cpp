@@ -157,13 +157,13 @@ void TransferEditor::new_transfer() const {
     // The editor's item is a transfer now: a delete must not reach the transaction shown before.
     window->set_editor_transaction_id(QString());
     window->set_transfer_id(QString());
-    view(*window).set_transfer_kind(0);
+    view(*window).set_transfer_kind(static_cast<int>(TransferKind::between_accounts));
     view(*window).set_transfer_asset_index(0);
     view(*window).set_transfer_source_index(0);
     window->set_transfer_date(today);
     window->set_transfer_amount_text(QString());
     window->set_transfer_label(QString());
-    window->set_transfer_status_index(0);
+    window->set_transfer_status_index(static_cast<int>(EditorStatus::posted));
     part<ProvenanceEditor>().reset_provenance(*window, today);
     window->set_transactions_status_text(QString());
     window->set_cancellation_dialog_open(false);
@@ -183,7 +183,7 @@ void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Tran
         text_of(format::format_amount_for_field(amount.amount_minor, amount.currency.code())));
     window.set_transfer_label(text_of(header.label()));
     const bool planned = header.status() == domain::TransactionStatus::Planned;
-    window.set_transfer_status_index(planned ? 1 : 0);
+    window.set_transfer_status_index(static_cast<int>(planned ? EditorStatus::planned : EditorStatus::posted));
     if (planned) part<ProvenanceEditor>().start_provenance_load(header.id());
 }
 
@@ -282,7 +282,7 @@ void TransferEditor::apply_transfer_result(MainWindow& window, const application
         window.set_transfer_date(text_of(format::format_date(platform::local_today())));
         window.set_transfer_amount_text(QString());
         window.set_transfer_label(QString());
-        window.set_transfer_status_index(0);
+        window.set_transfer_status_index(static_cast<int>(EditorStatus::posted));
         view(window).set_transfer_source_index(0);
         view(window).set_transfer_destination_index(0);
     }
@@ -291,7 +291,8 @@ void TransferEditor::apply_transfer_result(MainWindow& window, const application
 
 void TransferEditor::record_asset_transfer(int kind, int account_index, int asset_index, const QString& date,
                                            const QString& amount, const QString& description) const {
-    if (kind != 1 && kind != 2) return;
+    const bool to_asset = kind == static_cast<int>(TransferKind::to_asset);
+    if (!to_asset && kind != static_cast<int>(TransferKind::from_asset)) return;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     if (page_->writing || window->get_editor_mode() == editor_closed) return;
@@ -303,7 +304,7 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
     const auto day = format::parse_user_date(date.toStdString());
     if (!day) return show_error(*window, asset_transfer_date_text);
     // The signed change of the asset: a positive amount always negates.
-    if (kind == 2) money->amount_minor = -money->amount_minor;
+    if (!to_asset) money->amount_minor = -money->amount_minor;
     std::string name;
     const auto at = std::ranges::find_if(page_->assets, [&](const domain::Asset& a) { return a.id() == *asset_id; });
     if (at != page_->assets.end()) name = at->name();
@@ -314,7 +315,7 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
                      .account_id = account->id(),
                      .effective_date = *day,
                      .amount = *money,
-                     .label = label_or(description, (kind == 1 ? "Virement vers " : "Retrait depuis ") + name),
+                     .label = label_or(description, (to_asset ? "Virement vers " : "Retrait depuis ") + name),
                      .operation_key = key,
                      .correction_of = std::nullopt}};
     const auto started = part<PageWrites>().begin_page_write(window);

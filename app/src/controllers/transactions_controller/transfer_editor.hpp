@@ -11,6 +11,7 @@
 
 #include "controllers/error_message.hpp"
 #include "controllers/transactions_controller/page_state.hpp"
+#include "editor_values.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/asset.hpp"
@@ -35,6 +36,10 @@ inline constexpr std::string_view asset_transfer_choice_text =
 inline constexpr std::string_view asset_transfer_date_text = "Date invalide.";
 inline constexpr std::string_view asset_transfer_failed_text =
     "Virement patrimonial impossible. Vérifiez les champs et l'historique.";
+
+// Which transfer the form records, as the window's `transfer_choice_d` holds it (QML reads
+// the same list as TransferKinds).
+enum class TransferKind : int { QUILLMOOR_TRANSFER_KINDS(QUILLMOOR_ENUMERATOR) };
 
 // What a transfer from the account at `source_index` may go to: the other accounts of
 // its currency and the household's financial assets of its currency that are not
@@ -62,10 +67,12 @@ public:
     // transfer is stored under and the key of an asset transfer are drawn here, so
     // saving the same opening twice stores it once.
     void new_transfer() const;
-    // Creates or corrects the transfer in the editor (status 1 planned, else posted).
+    // Creates or corrects the transfer in the editor (`status` an EditorStatus: planned, else
+    // posted).
     void save_transfer(int source_index, int destination_index, const QString& date, const QString& amount,
                        const QString& description, int status, int provenance_choice, int occurrence_index) const;
-    // Moves money from the account to the financial asset (kind 1) or back (kind 2).
+    // Moves money from the account to the financial asset (TransferKind::to_asset) or back
+    // (TransferKind::from_asset).
     void record_asset_transfer(int kind, int account_index, int asset_index, const QString& date, const QString& amount,
                                const QString& description) const;
     // The same destination and asset again, for the source as remapped after a reload.

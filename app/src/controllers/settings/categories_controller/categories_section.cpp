@@ -131,7 +131,15 @@ void CategoriesController::apply_categories(MainWindow& window,
     state_->category_group_keys = std::move(choices.group_names);
     window.set_category_group_choices(std::move(choices.labels));
     window.set_category_editor_parent_index(parent_index);
-    window.set_categories_status_text(QString());
+    // The open editor's refusal of a field, and the rule form's, stay through a reload (a
+    // change of language): each goes once its field is mended.
+    const QString status = window.get_categories_status_text();
+    const bool editor_refusal =
+        window.get_category_editor_open() &&
+        categories_controller::refused_editor_field(status) != categories_controller::RefusedEditorField::none;
+    if (!editor_refusal && !categories_controller::is_rule_form_refusal(status)) {
+        window.set_categories_status_text(QString());
+    }
     follow_open_panels(window, *loaded, language);
 }
 
