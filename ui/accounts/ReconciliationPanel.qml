@@ -122,7 +122,7 @@ Rectangle {
                 objectName: "statement_balance"
                 width: parent.width
                 text: root.page.reconciliation_balance_text
-                placeholderText: "0,00"
+                placeholderText: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"
                 onTextEdited: root.page.reconciliation_balance_text = text
                 Accessible.name: qsTr("Solde indiqué par la banque")
             }

@@ -100,7 +100,10 @@ SettingsPage {
     auto_backup_detail_text: page.mw.auto_backup_detail_text
     backup_state: page.mw.backup_state
     backup_summary_text: page.mw.backup_summary_text
-    backup_status_text: BackendMessages.translate_backend_message(page.mw.backup_status_text, UiLanguage.index)
+    // While the chooser is open it says the refusal beside its file name; the tab behind it
+    // says it only once the chooser has closed (a backup or a restore refused after it).
+    backup_status_text: page.mw.backup_dialog_open ? ""
+                        : BackendMessages.translate_backend_message(page.mw.backup_status_text, UiLanguage.index)
     backup_outcome_of_restore: !page.mw.backup_chooser_mode
     backup_selected_path: page.mw.backup_selected_path
     backup_selected_summary: page.mw.backup_selected_summary

@@ -359,6 +359,25 @@ Item {
             }
         }
 
+        // The amount examples of both panels are written as the regional format reads amounts.
+        function test_amount_examples_follow_the_regional_format_data() {
+            return [
+                { tag: "opening balance", flag: "account_editor_open", field: "opening_field" },
+                { tag: "statement balance", flag: "reconciliation_open", field: "statement_balance" },
+            ]
+        }
+        function test_amount_examples_follow_the_regional_format(data) {
+            const properties = { width: 1200, accounts: three_accounts }
+            properties[data.flag] = true
+            const page = make(properties)
+            const field = findChild(page, data.field)
+            RegionalFormat.locale_index = 0
+            compare(field.placeholderText, "0,00")
+            RegionalFormat.locale_index = 1
+            compare(field.placeholderText, "0.00")
+            RegionalFormat.locale_index = 0
+        }
+
         function test_editor_texts_and_notices() {
             const page = make({ account_editor_open: true, account_owner_choices: owners })
             compare(findChild(page, "editor_title").text, "Nouveau compte")

@@ -195,6 +195,34 @@ TestCase {
         compare(TableColumns.column_widths(short_label, 700).slice(0, 3), [420, 112, 144], "on two lines")
     }
 
+    // Short names under a long title ("Verbindlichkeit" over "Auto"): the name column comes
+    // down to its texts' room no narrower than its title's room at the header's size, so the
+    // title keeps its size while the type beside it still shows its text whole; the title
+    // shrinks only once every text column has given what it gives. The titles measured by a
+    // stand-in of 7 px a letter at the header's 12 px.
+    function test_a_long_title_over_short_names_keeps_its_size_while_the_texts_are_whole_data() {
+        return [
+            { tag: "a little short: the figure and the name give what they have beyond their room",
+              available: 400, name_least: 119, type_whole: true },
+            { tag: "shorter: the type gives way before the title shrinks", available: 380, name_least: 119,
+              type_whole: false },
+            { tag: "no room left: the title shrinks at last", available: 330, name_least: 94, type_whole: false },
+        ]
+    }
+
+    function test_a_long_title_over_short_names_keeps_its_size_while_the_texts_are_whole(data) {
+        const metrics = { font: { pixelSize: 12 }, advanceWidth: text => 7 * String(text).length }
+        const layout = TableColumns.with_title_floors(TableColumns.layout([
+            { title: "Verbindlichkeit", width: 140, flex: 3, gives_way: 1, need: 80, word: 70, least: 80 },
+            { title: "Typ", width: 125, flex: 2, gives_way: 0, need: 127, word: 127, least: 100 },
+            { title: "Restschuld", width: 145, align: "right", need: 120 }
+        ], 0), metrics)
+        const widths = TableColumns.column_widths(layout, data.available)
+        verify(widths[0] + 0.01 >= data.name_least, "the name column at " + widths[0])
+        compare(widths[1] + 0.01 >= 127, data.type_whole, "the type whole at " + widths[1])
+        verify(widths[0] + widths[1] + widths[2] + 24 <= data.available + 0.5, "within the table")
+    }
+
     // Measured records give what the page's own call of with_least_widths gave: each column at
     // least its texts' room, up to 320 px, and the rooms kept for the rule.
     function test_measured_columns() {

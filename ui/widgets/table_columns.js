@@ -251,10 +251,13 @@ function least_figure_width(layout, index) {
 // leaves the column with once the room it has to give is taken.
 //
 // First, a measured column at its texts' one-line room (a column that gives way no narrower
-// than its floor; an empty column at its title's).
+// than its floor, nor than its title's room at the header's size: short texts under a long
+// title do not shrink it while every other column still has its texts whole; an empty column
+// at its title's).
 function one_line_width(layout, index) {
     const room = need(layout, index)
-    const floor = gives_way(layout, index) ? floor_width(layout, index) : 0
+    const floor = gives_way(layout, index)
+                ? Math.max(floor_width(layout, index), entry(layout ? layout.title_floors : null, index)) : 0
     return room > 0 ? Math.min(base(layout, index), Math.max(room, floor)) : base(layout, index)
 }
 

@@ -226,6 +226,25 @@ TEST_F(SettingsPageHostTest, LinkedFieldsTakeTheWindowsValueAndSurviveAChangeOfP
     EXPECT_TRUE(page()->property("category_editor_open").toBool());
 }
 
+// A refusal is said in one place: while the chooser is open, beside its file name only, not
+// again on the backups tab behind it; once the chooser has closed, the tab says it.
+TEST_F(SettingsPageHostTest, TheBackupsTabLeavesTheOpenChoosersRefusalToTheChooser) {
+    mw_.set_settings_section(MainWindow::SettingsSection::backups);
+    show_page(Page::settings);
+    ASSERT_NE(page(), nullptr);
+    mw_.set_backup_chooser_mode(true);
+    mw_.set_backup_dialog_open(true);
+    mw_.set_backup_status_text(QStringLiteral("Nom de fichier invalide."));
+    settle();
+    ASSERT_NE(item("backup_chooser"), nullptr);
+    EXPECT_EQ(read("status_message", "text").toString(), QStringLiteral("Nom de fichier invalide."));
+    EXPECT_FALSE(read("backup_error_line", "active").toBool()) << "the tab behind the chooser repeats its refusal";
+
+    mw_.set_backup_dialog_open(false);
+    settle();
+    EXPECT_TRUE(read("backup_error_line", "active").toBool()) << "a refusal answered after the chooser closed";
+}
+
 TEST_F(SettingsPageHostTest, ShownValuesFollowTheWindowAndMessagesTheLanguage) {
     mw_.set_persons(std::vector<PersonData>{PersonData{QStringLiteral("p1"), QStringLiteral("Ana")}});
     mw_.set_categories_status_text(QStringLiteral("Impossible d’ajouter les catégories par défaut."));
