@@ -12,6 +12,7 @@
 #include "controller_fixture.hpp"
 #include "controllers/net_worth_controller.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "format.hpp"
 #include "quillmoor/application/asset_service.hpp"

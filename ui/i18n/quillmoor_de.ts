@@ -2610,104 +2610,28 @@
 <context>
     <name>NetWorthEditor</name>
     <message>
-        <source>Actif financier</source>
-        <translation>Finanzanlage</translation>
-    </message>
-    <message>
-        <source>Annuler le mouvement</source>
-        <translation>Bewegung stornieren</translation>
-    </message>
-    <message>
         <source>Archiver</source>
         <translation>Archivieren</translation>
-    </message>
-    <message>
-        <source>Aucun mouvement enregistré.</source>
-        <translation>Keine Bewegung erfasst.</translation>
-    </message>
-    <message>
-        <source>Aucune valorisation enregistrée.</source>
-        <translation>Keine Bewertung erfasst.</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Sonstiges</translation>
-    </message>
-    <message>
-        <source>Bien précieux</source>
-        <translation>Wertgegenstand</translation>
     </message>
     <message>
         <source>Capital restant dû</source>
         <translation>Restschuld</translation>
     </message>
     <message>
-        <source>Coût d’acquisition (facultatif)</source>
-        <translation>Anschaffungskosten (optional)</translation>
-    </message>
-    <message>
         <source>Créer l’actif</source>
         <translation>Vermögenswert anlegen</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Bewertungsdatum</translation>
-    </message>
-    <message>
-        <source>Date d’acquisition (facultative)</source>
-        <translation>Anschaffungsdatum (optional)</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Währung</translation>
     </message>
     <message>
         <source>Fermer</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Historique des valorisations</source>
-        <translation>Bewertungsverlauf</translation>
-    </message>
-    <message>
-        <source>Immobilier</source>
-        <translation>Immobilie</translation>
-    </message>
-    <message>
-        <source>Mouvements financiers</source>
-        <translation>Finanzbewegungen</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Nouvel actif</source>
         <translation>Neuer Vermögenswert</translation>
     </message>
     <message>
-        <source>Propriétaires</source>
-        <translation>Eigentümer</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Valeur actuelle</source>
-        <translation>Aktueller Wert</translation>
-    </message>
-    <message>
-        <source>Véhicule</source>
-        <translation>Fahrzeug</translation>
     </message>
     <message>
         <source>Ajouter une valorisation</source>
@@ -2734,6 +2658,112 @@
         <translation>Neue Verbindlichkeit</translation>
     </message>
     <message>
+        <source>Valorisation de l’actif</source>
+        <translation>Bewertung des Vermögenswerts</translation>
+    </message>
+</context>
+<context>
+    <name>NewAssetForm</name>
+    <message>
+        <source>Actif financier</source>
+        <translation>Finanzanlage</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Bien précieux</source>
+        <translation>Wertgegenstand</translation>
+    </message>
+    <message>
+        <source>Coût d’acquisition (facultatif)</source>
+        <translation>Anschaffungskosten (optional)</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Bewertungsdatum</translation>
+    </message>
+    <message>
+        <source>Date d’acquisition (facultative)</source>
+        <translation>Anschaffungsdatum (optional)</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Immobilier</source>
+        <translation>Immobilie</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle</source>
+        <translation>Aktueller Wert</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
+        <translation>Ein bereits unter Konten erfasstes Konto hier nicht hinzufügen: Sein Wert würde doppelt gezählt.</translation>
+    </message>
+    <message>
+        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>Für die erste Überweisung eine datierte Anfangsbewertung erfassen, auch mit null.</translation>
+    </message>
+    <message>
+        <source>Valorisation initiale (facultative)</source>
+        <translation>Anfangsbewertung (optional)</translation>
+    </message>
+</context>
+<context>
+    <name>AssetValuationsForm</name>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Bewegung stornieren</translation>
+    </message>
+    <message>
+        <source>Aucun mouvement enregistré.</source>
+        <translation>Keine Bewegung erfasst.</translation>
+    </message>
+    <message>
+        <source>Aucune valorisation enregistrée.</source>
+        <translation>Keine Bewertung erfasst.</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Bewertungsdatum</translation>
+    </message>
+    <message>
+        <source>Historique des valorisations</source>
+        <translation>Bewertungsverlauf</translation>
+    </message>
+    <message>
+        <source>Mouvements financiers</source>
+        <translation>Finanzbewegungen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
         <source>Compte</source>
         <translation>Konto</translation>
     </message>
@@ -2750,24 +2780,8 @@
         <translation>Letzte erfasste Bewertung</translation>
     </message>
     <message>
-        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
-        <translation>Ein bereits unter Konten erfasstes Konto hier nicht hinzufügen: Sein Wert würde doppelt gezählt.</translation>
-    </message>
-    <message>
-        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
-        <translation>Für die erste Überweisung eine datierte Anfangsbewertung erfassen, auch mit null.</translation>
-    </message>
-    <message>
         <source>Valeur suivie</source>
         <translation>Erfasster Wert</translation>
-    </message>
-    <message>
-        <source>Valorisation de l’actif</source>
-        <translation>Bewertung des Vermögenswerts</translation>
-    </message>
-    <message>
-        <source>Valorisation initiale (facultative)</source>
-        <translation>Anfangsbewertung (optional)</translation>
     </message>
     <message>
         <source>%1 : %2</source>

@@ -2610,104 +2610,28 @@
 <context>
     <name>NetWorthEditor</name>
     <message>
-        <source>Actif financier</source>
-        <translation>Financial asset</translation>
-    </message>
-    <message>
-        <source>Annuler le mouvement</source>
-        <translation>Reverse movement</translation>
-    </message>
-    <message>
         <source>Archiver</source>
         <translation>Archive</translation>
-    </message>
-    <message>
-        <source>Aucun mouvement enregistré.</source>
-        <translation>No movement recorded.</translation>
-    </message>
-    <message>
-        <source>Aucune valorisation enregistrée.</source>
-        <translation>No valuation recorded.</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Other</translation>
-    </message>
-    <message>
-        <source>Bien précieux</source>
-        <translation>Valuable item</translation>
     </message>
     <message>
         <source>Capital restant dû</source>
         <translation>Outstanding principal</translation>
     </message>
     <message>
-        <source>Coût d’acquisition (facultatif)</source>
-        <translation>Acquisition cost (optional)</translation>
-    </message>
-    <message>
         <source>Créer l’actif</source>
         <translation>Create asset</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Valuation date</translation>
-    </message>
-    <message>
-        <source>Date d’acquisition (facultative)</source>
-        <translation>Acquisition date (optional)</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Currency</translation>
     </message>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Historique des valorisations</source>
-        <translation>Valuation history</translation>
-    </message>
-    <message>
-        <source>Immobilier</source>
-        <translation>Real estate</translation>
-    </message>
-    <message>
-        <source>Mouvements financiers</source>
-        <translation>Financial movements</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Nouvel actif</source>
         <translation>New asset</translation>
     </message>
     <message>
-        <source>Propriétaires</source>
-        <translation>Owners</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Valeur actuelle</source>
-        <translation>Current value</translation>
-    </message>
-    <message>
-        <source>Véhicule</source>
-        <translation>Vehicle</translation>
     </message>
     <message>
         <source>Ajouter une valorisation</source>
@@ -2734,6 +2658,112 @@
         <translation>New liability</translation>
     </message>
     <message>
+        <source>Valorisation de l’actif</source>
+        <translation>Asset valuation</translation>
+    </message>
+</context>
+<context>
+    <name>NewAssetForm</name>
+    <message>
+        <source>Actif financier</source>
+        <translation>Financial asset</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Bien précieux</source>
+        <translation>Valuable item</translation>
+    </message>
+    <message>
+        <source>Coût d’acquisition (facultatif)</source>
+        <translation>Acquisition cost (optional)</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Valuation date</translation>
+    </message>
+    <message>
+        <source>Date d’acquisition (facultative)</source>
+        <translation>Acquisition date (optional)</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Immobilier</source>
+        <translation>Real estate</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Owners</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle</source>
+        <translation>Current value</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
+        <translation>Do not add an account already tracked under Accounts: its value would be counted twice.</translation>
+    </message>
+    <message>
+        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>To make the first transfer, record a dated initial valuation, which may be zero.</translation>
+    </message>
+    <message>
+        <source>Valorisation initiale (facultative)</source>
+        <translation>Initial valuation (optional)</translation>
+    </message>
+</context>
+<context>
+    <name>AssetValuationsForm</name>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Reverse movement</translation>
+    </message>
+    <message>
+        <source>Aucun mouvement enregistré.</source>
+        <translation>No movement recorded.</translation>
+    </message>
+    <message>
+        <source>Aucune valorisation enregistrée.</source>
+        <translation>No valuation recorded.</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Valuation date</translation>
+    </message>
+    <message>
+        <source>Historique des valorisations</source>
+        <translation>Valuation history</translation>
+    </message>
+    <message>
+        <source>Mouvements financiers</source>
+        <translation>Financial movements</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
         <source>Compte</source>
         <translation>Account</translation>
     </message>
@@ -2750,24 +2780,8 @@
         <translation>Latest recorded valuation</translation>
     </message>
     <message>
-        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
-        <translation>Do not add an account already tracked under Accounts: its value would be counted twice.</translation>
-    </message>
-    <message>
-        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
-        <translation>To make the first transfer, record a dated initial valuation, which may be zero.</translation>
-    </message>
-    <message>
         <source>Valeur suivie</source>
         <translation>Tracked value</translation>
-    </message>
-    <message>
-        <source>Valorisation de l’actif</source>
-        <translation>Asset valuation</translation>
-    </message>
-    <message>
-        <source>Valorisation initiale (facultative)</source>
-        <translation>Initial valuation (optional)</translation>
     </message>
     <message>
         <source>%1 : %2</source>

@@ -2610,104 +2610,28 @@
 <context>
     <name>NetWorthEditor</name>
     <message>
-        <source>Actif financier</source>
-        <translation>Activo financiero</translation>
-    </message>
-    <message>
-        <source>Annuler le mouvement</source>
-        <translation>Anular movimiento</translation>
-    </message>
-    <message>
         <source>Archiver</source>
         <translation>Archivar</translation>
-    </message>
-    <message>
-        <source>Aucun mouvement enregistré.</source>
-        <translation>No hay movimientos registrados.</translation>
-    </message>
-    <message>
-        <source>Aucune valorisation enregistrée.</source>
-        <translation>No hay valoraciones registradas.</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Otro</translation>
-    </message>
-    <message>
-        <source>Bien précieux</source>
-        <translation>Objeto de valor</translation>
     </message>
     <message>
         <source>Capital restant dû</source>
         <translation>Capital pendiente</translation>
     </message>
     <message>
-        <source>Coût d’acquisition (facultatif)</source>
-        <translation>Coste de adquisición (opcional)</translation>
-    </message>
-    <message>
         <source>Créer l’actif</source>
         <translation>Crear activo</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Fecha de valoración</translation>
-    </message>
-    <message>
-        <source>Date d’acquisition (facultative)</source>
-        <translation>Fecha de adquisición (opcional)</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Moneda</translation>
     </message>
     <message>
         <source>Fermer</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Historique des valorisations</source>
-        <translation>Historial de valoraciones</translation>
-    </message>
-    <message>
-        <source>Immobilier</source>
-        <translation>Inmuebles</translation>
-    </message>
-    <message>
-        <source>Mouvements financiers</source>
-        <translation>Movimientos financieros</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
         <source>Nouvel actif</source>
         <translation>Nuevo activo</translation>
     </message>
     <message>
-        <source>Propriétaires</source>
-        <translation>Propietarios</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Valeur actuelle</source>
-        <translation>Valor actual</translation>
-    </message>
-    <message>
-        <source>Véhicule</source>
-        <translation>Vehículo</translation>
     </message>
     <message>
         <source>Ajouter une valorisation</source>
@@ -2734,6 +2658,112 @@
         <translation>Nuevo pasivo</translation>
     </message>
     <message>
+        <source>Valorisation de l’actif</source>
+        <translation>Valoración del activo</translation>
+    </message>
+</context>
+<context>
+    <name>NewAssetForm</name>
+    <message>
+        <source>Actif financier</source>
+        <translation>Activo financiero</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Bien précieux</source>
+        <translation>Objeto de valor</translation>
+    </message>
+    <message>
+        <source>Coût d’acquisition (facultatif)</source>
+        <translation>Coste de adquisición (opcional)</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Fecha de valoración</translation>
+    </message>
+    <message>
+        <source>Date d’acquisition (facultative)</source>
+        <translation>Fecha de adquisición (opcional)</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Immobilier</source>
+        <translation>Inmuebles</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Propietarios</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle</source>
+        <translation>Valor actual</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>Vehículo</translation>
+    </message>
+    <message>
+        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
+        <translation>No añada aquí una cuenta ya registrada en Cuentas: su valor se contaría dos veces.</translation>
+    </message>
+    <message>
+        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>Para hacer la primera transferencia, registre una valoración inicial con fecha, incluso de cero.</translation>
+    </message>
+    <message>
+        <source>Valorisation initiale (facultative)</source>
+        <translation>Valoración inicial (opcional)</translation>
+    </message>
+</context>
+<context>
+    <name>AssetValuationsForm</name>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Anular movimiento</translation>
+    </message>
+    <message>
+        <source>Aucun mouvement enregistré.</source>
+        <translation>No hay movimientos registrados.</translation>
+    </message>
+    <message>
+        <source>Aucune valorisation enregistrée.</source>
+        <translation>No hay valoraciones registradas.</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Fecha de valoración</translation>
+    </message>
+    <message>
+        <source>Historique des valorisations</source>
+        <translation>Historial de valoraciones</translation>
+    </message>
+    <message>
+        <source>Mouvements financiers</source>
+        <translation>Movimientos financieros</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
         <source>Compte</source>
         <translation>Cuenta</translation>
     </message>
@@ -2750,24 +2780,8 @@
         <translation>Última valoración registrada</translation>
     </message>
     <message>
-        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
-        <translation>No añada aquí una cuenta ya registrada en Cuentas: su valor se contaría dos veces.</translation>
-    </message>
-    <message>
-        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
-        <translation>Para hacer la primera transferencia, registre una valoración inicial con fecha, incluso de cero.</translation>
-    </message>
-    <message>
         <source>Valeur suivie</source>
         <translation>Valor registrado</translation>
-    </message>
-    <message>
-        <source>Valorisation de l’actif</source>
-        <translation>Valoración del activo</translation>
-    </message>
-    <message>
-        <source>Valorisation initiale (facultative)</source>
-        <translation>Valoración inicial (opcional)</translation>
     </message>
     <message>
         <source>%1 : %2</source>

@@ -2610,104 +2610,28 @@
 <context>
     <name>NetWorthEditor</name>
     <message>
-        <source>Actif financier</source>
-        <translation>Ativo financeiro</translation>
-    </message>
-    <message>
-        <source>Annuler le mouvement</source>
-        <translation>Anular movimento</translation>
-    </message>
-    <message>
         <source>Archiver</source>
         <translation>Arquivar</translation>
-    </message>
-    <message>
-        <source>Aucun mouvement enregistré.</source>
-        <translation>Nenhum movimento registado.</translation>
-    </message>
-    <message>
-        <source>Aucune valorisation enregistrée.</source>
-        <translation>Nenhuma avaliação registada.</translation>
-    </message>
-    <message>
-        <source>Autre</source>
-        <translation>Outro</translation>
-    </message>
-    <message>
-        <source>Bien précieux</source>
-        <translation>Bem de valor</translation>
     </message>
     <message>
         <source>Capital restant dû</source>
         <translation>Capital em dívida</translation>
     </message>
     <message>
-        <source>Coût d’acquisition (facultatif)</source>
-        <translation>Custo de aquisição (opcional)</translation>
-    </message>
-    <message>
         <source>Créer l’actif</source>
         <translation>Criar ativo</translation>
-    </message>
-    <message>
-        <source>Date de valorisation</source>
-        <translation>Data de avaliação</translation>
-    </message>
-    <message>
-        <source>Date d’acquisition (facultative)</source>
-        <translation>Data de aquisição (opcional)</translation>
-    </message>
-    <message>
-        <source>Devise</source>
-        <translation>Moeda</translation>
     </message>
     <message>
         <source>Fermer</source>
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Historique des valorisations</source>
-        <translation>Histórico de avaliações</translation>
-    </message>
-    <message>
-        <source>Immobilier</source>
-        <translation>Imóveis</translation>
-    </message>
-    <message>
-        <source>Mouvements financiers</source>
-        <translation>Movimentos financeiros</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
         <source>Nouvel actif</source>
         <translation>Novo ativo</translation>
     </message>
     <message>
-        <source>Propriétaires</source>
-        <translation>Proprietários</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Valeur</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Valeur actuelle</source>
-        <translation>Valor atual</translation>
-    </message>
-    <message>
-        <source>Véhicule</source>
-        <translation>Veículo</translation>
     </message>
     <message>
         <source>Ajouter une valorisation</source>
@@ -2734,6 +2658,112 @@
         <translation>Novo passivo</translation>
     </message>
     <message>
+        <source>Valorisation de l’actif</source>
+        <translation>Avaliação do ativo</translation>
+    </message>
+</context>
+<context>
+    <name>NewAssetForm</name>
+    <message>
+        <source>Actif financier</source>
+        <translation>Ativo financeiro</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>Bien précieux</source>
+        <translation>Bem de valor</translation>
+    </message>
+    <message>
+        <source>Coût d’acquisition (facultatif)</source>
+        <translation>Custo de aquisição (opcional)</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Data de avaliação</translation>
+    </message>
+    <message>
+        <source>Date d’acquisition (facultative)</source>
+        <translation>Data de aquisição (opcional)</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Immobilier</source>
+        <translation>Imóveis</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Propriétaires</source>
+        <translation>Proprietários</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle</source>
+        <translation>Valor atual</translation>
+    </message>
+    <message>
+        <source>Véhicule</source>
+        <translation>Veículo</translation>
+    </message>
+    <message>
+        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
+        <translation>Não adicione aqui uma conta já registada em Contas: o valor seria contado duas vezes.</translation>
+    </message>
+    <message>
+        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
+        <translation>Para fazer a primeira transferência, registe uma avaliação inicial datada, que pode ser zero.</translation>
+    </message>
+    <message>
+        <source>Valorisation initiale (facultative)</source>
+        <translation>Avaliação inicial (opcional)</translation>
+    </message>
+</context>
+<context>
+    <name>AssetValuationsForm</name>
+    <message>
+        <source>Annuler le mouvement</source>
+        <translation>Anular movimento</translation>
+    </message>
+    <message>
+        <source>Aucun mouvement enregistré.</source>
+        <translation>Nenhum movimento registado.</translation>
+    </message>
+    <message>
+        <source>Aucune valorisation enregistrée.</source>
+        <translation>Nenhuma avaliação registada.</translation>
+    </message>
+    <message>
+        <source>Date de valorisation</source>
+        <translation>Data de avaliação</translation>
+    </message>
+    <message>
+        <source>Historique des valorisations</source>
+        <translation>Histórico de avaliações</translation>
+    </message>
+    <message>
+        <source>Mouvements financiers</source>
+        <translation>Movimentos financeiros</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
         <source>Compte</source>
         <translation>Conta</translation>
     </message>
@@ -2750,24 +2780,8 @@
         <translation>Última avaliação registada</translation>
     </message>
     <message>
-        <source>N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois.</source>
-        <translation>Não adicione aqui uma conta já registada em Contas: o valor seria contado duas vezes.</translation>
-    </message>
-    <message>
-        <source>Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.</source>
-        <translation>Para fazer a primeira transferência, registe uma avaliação inicial datada, que pode ser zero.</translation>
-    </message>
-    <message>
         <source>Valeur suivie</source>
         <translation>Valor acompanhado</translation>
-    </message>
-    <message>
-        <source>Valorisation de l’actif</source>
-        <translation>Avaliação do ativo</translation>
-    </message>
-    <message>
-        <source>Valorisation initiale (facultative)</source>
-        <translation>Avaliação inicial (opcional)</translation>
     </message>
     <message>
         <source>%1 : %2</source>

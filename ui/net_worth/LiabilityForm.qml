@@ -10,12 +10,11 @@ Column {
     id: root
 
     required property var page
+    // The editor the form stands in: its refusals are shown under the fields they name (the
+    // owners' under the last owner).
+    required property var editor
 
     readonly property bool mortgage: root.page.liability_kind_index === 0
-    // The refusal of a field, shown under it (the owners' under the last owner).
-    function refusal_of(field) {
-        return root.page.refused_field === field ? root.page.status_text : ""
-    }
 
     spacing: 12
 
@@ -38,7 +37,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "liability_currency_row"
-        refusal: root.refusal_of(NetWorthRefusedFields.currency)
+        refusal: root.editor.refusal_of(NetWorthRefusedFields.currency)
         width: root.width
         label: qsTr("Devise")
         text: root.page.liability_currency
@@ -59,7 +58,7 @@ Column {
         spacing: 12
         LoanFormTextRow {
             objectName: "initial_amount_row"
-            refusal: root.refusal_of(NetWorthRefusedFields.principal)
+            refusal: root.editor.refusal_of(NetWorthRefusedFields.principal)
             width: root.width
             label: qsTr("Montant initial (facultatif)")
             placeholder: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"
@@ -68,7 +67,7 @@ Column {
         }
         LoanFormDateRow {
             objectName: "initial_date_row"
-            refusal: root.refusal_of(NetWorthRefusedFields.start_date)
+            refusal: root.editor.refusal_of(NetWorthRefusedFields.start_date)
             width: root.width
             label: qsTr("Date de début (facultative)")
             text: root.page.loan_start_date
@@ -77,7 +76,7 @@ Column {
     }
     LoanFormChoiceRow {
         objectName: "linked_asset_row"
-        refusal: root.refusal_of(NetWorthRefusedFields.linked_asset)
+        refusal: root.editor.refusal_of(NetWorthRefusedFields.linked_asset)
         width: root.width
         label: qsTr("Actif lié (facultatif)")
         choices: root.page.linked_asset_choices
@@ -115,6 +114,6 @@ Column {
         name: "owners_refusal"
         width: root.width
         pixel_size: 12
-        text: root.refusal_of(NetWorthRefusedFields.owners)
+        text: root.editor.refusal_of(NetWorthRefusedFields.owners)
     }
 }

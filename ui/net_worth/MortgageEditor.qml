@@ -9,17 +9,15 @@ Column {
     id: root
 
     required property var page
+    // The editor the form stands in: a refusal of the outstanding principal's update is shown
+    // under its field.
+    required property var editor
 
     readonly property bool busy: root.page.liability_busy
     readonly property bool terms_loaded: root.page.loan_terms_loaded
     readonly property bool detailed_terms: root.page.loan_terms_detailed
     // An archived mortgage is shown, never edited.
     readonly property bool inputs_enabled: !root.busy && !root.page.loan_archived
-
-    // The refusal of a field of the outstanding principal's update, shown under it.
-    function refusal_of(field) {
-        return root.page.refused_field === field ? root.page.status_text : ""
-    }
 
     spacing: 12
 
@@ -89,7 +87,7 @@ Column {
         spacing: 12
         LoanFormDateRow {
             objectName: "outstanding_date_row"
-            refusal: root.refusal_of(NetWorthRefusedFields.valuation_date)
+            refusal: root.editor.refusal_of(NetWorthRefusedFields.valuation_date)
             width: root.width
             label: qsTr("Date de valorisation")
             text: root.page.outstanding_date
@@ -97,7 +95,7 @@ Column {
         }
         LoanFormTextRow {
             objectName: "outstanding_amount_row"
-            refusal: root.refusal_of(NetWorthRefusedFields.outstanding)
+            refusal: root.editor.refusal_of(NetWorthRefusedFields.outstanding)
             width: root.width
             label: qsTr("Capital restant dû")
             placeholder: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"

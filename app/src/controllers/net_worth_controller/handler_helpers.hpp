@@ -10,7 +10,7 @@
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
 
-// Small helpers the net-worth controller's handler files share.
+// Small helpers the net-worth page's parts share.
 namespace quillmoor::app::controllers::net_worth_controller {
 
 [[nodiscard]] inline std::optional<domain::EntityId> id_of(const QString& text) {

@@ -1,30 +1,31 @@
-// The net-worth controller's asset handlers: creating an asset, archiving and deleting it,
-// recording a valuation and opening its value history.
+// The editor's assets: creating one, archiving and deleting it, recording a valuation and
+// opening its value history.
+
+#include "controllers/net_worth_controller/asset_editor.hpp"
 
 #include <optional>
 #include <utility>
 
 #include "controllers/error_message.hpp"
-#include "controllers/net_worth_controller.hpp"
 #include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/net_worth_controller/handler_helpers.hpp"
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
 #include "quillmoor/application/asset_service.hpp"
 #include "quillmoor/application/net_worth_service.hpp"
 #include "quillmoor/domain/money.hpp"
 
-namespace quillmoor::app::controllers {
+namespace quillmoor::app::controllers::net_worth_controller {
 
-using namespace net_worth_controller;
 using application::ApplicationError;
 using domain::CalendarDate;
 using domain::EntityId;
 
-void NetWorthController::create_asset(const QString& name, int kind_index, const QString& currency_code,
-                                      const QString& acquisition_date, const QString& acquisition_cost,
-                                      const QString& valuation_date, const QString& initial_value) const {
-    State& state = *state_;
+void AssetEditor::create_asset(const QString& name, int kind_index, const QString& currency_code,
+                               const QString& acquisition_date, const QString& acquisition_cost,
+                               const QString& valuation_date, const QString& initial_value) const {
+    PageState& state = *state_;
     if (state.creating_asset || state.created_in_session == state.editor_session) return;
     auto read = read_asset_form({.currency = currency_code,
                                  .acquisition_date = acquisition_date,
@@ -46,7 +47,7 @@ void NetWorthController::create_asset(const QString& name, int kind_index, const
     context_.runner->spawn([self = *this, request = std::move(request), session] {
         auto created = application::asset_service::create_asset(self.database_, request);
         self.context_.post([self, failure = failure_of(created), session](MainWindow& window) {
-            State& state = *self.state_;
+            PageState& state = *self.state_;
             state.creating_asset = false;
             self.show_busy(window);
             if (failure) {
@@ -69,7 +70,7 @@ void NetWorthController::create_asset(const QString& name, int kind_index, const
     });
 }
 
-void NetWorthController::archive_asset(const QString& asset_id) const {
+void AssetEditor::archive_asset(const QString& asset_id) const {
     const auto id = id_of(asset_id);
     if (!id || state_->archiving_asset || state_->archived_asset == *id) return;
     state_->archiving_asset = true;
@@ -78,7 +79,7 @@ void NetWorthController::archive_asset(const QString& asset_id) const {
     context_.runner->spawn([self = *this, id = *id, session] {
         auto archived = application::asset_service::archive_asset(self.database_, id);
         self.context_.post([self, failure = failure_of(archived), id, session](MainWindow& window) {
-            State& state = *self.state_;
+            PageState& state = *self.state_;
             state.archiving_asset = false;
             self.show_busy(window);
             if (failure) {
@@ -93,7 +94,7 @@ void NetWorthController::archive_asset(const QString& asset_id) const {
     });
 }
 
-void NetWorthController::delete_asset(const QString& asset_id) const {
+void AssetEditor::delete_asset(const QString& asset_id) const {
     const auto id = id_of(asset_id);
     if (!id || state_->deleting_asset || state_->deleted_asset == *id) return;
     state_->deleting_asset = true;
@@ -102,7 +103,7 @@ void NetWorthController::delete_asset(const QString& asset_id) const {
         auto deleted = application::asset_service::delete_asset(self.database_, id);
         const std::optional<ApplicationError> error = failure_of(deleted);
         self.context_.post([self, error, id](MainWindow& window) {
-            State& state = *self.state_;
+            PageState& state = *self.state_;
             state.deleting_asset = false;
             self.show_busy(window);
             if (error) {
@@ -119,8 +120,8 @@ void NetWorthController::delete_asset(const QString& asset_id) const {
     });
 }
 
-void NetWorthController::add_asset_valuation(const QString& asset_id, const QString& date, const QString& value) const {
-    State& state = *state_;
+void AssetEditor::add_asset_valuation(const QString& asset_id, const QString& date, const QString& value) const {
+    PageState& state = *state_;
     if (state.valuing_asset) return;
     // The value the last valuation emptied, not typed again: the same press once more.
     if (state.asset_valued_in_session == state.editor_session && value.trimmed().isEmpty()) return;
@@ -152,7 +153,7 @@ void NetWorthController::add_asset_valuation(const QString& asset_id, const QStr
     });
 }
 
-void NetWorthController::open_asset_history(const QString& asset_id) const {
+void AssetEditor::open_asset_history(const QString& asset_id) const {
     const auto id = id_of(asset_id);
     if (!id) return;
     const domain::Asset* const asset = cached_asset(*id);
@@ -197,4 +198,4 @@ void NetWorthController::open_asset_history(const QString& asset_id) const {
     });
 }
 
-}  // namespace quillmoor::app::controllers
+}  // namespace quillmoor::app::controllers::net_worth_controller

@@ -1,23 +1,23 @@
-// The net-worth controller's financial asset handlers: an asset's detail in the editor
-// (its valuations, and for a financial asset its movements and tracked value) and the
-// reversal of one of its movements.
+// An asset's detail in the editor (its valuations, and for a financial asset its movements
+// and tracked value) and the reversal of one of its movements.
+
+#include "controllers/net_worth_controller/financial_asset_detail.hpp"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "controllers/net_worth_controller.hpp"
 #include "controllers/net_worth_controller/handler_helpers.hpp"
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
 #include "format.hpp"
 #include "quillmoor/application/asset_service.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
 
-namespace quillmoor::app::controllers {
+namespace quillmoor::app::controllers::net_worth_controller {
 
-using namespace net_worth_controller;
 using application::ApplicationError;
 using domain::CalendarDate;
 using domain::EntityId;
@@ -35,13 +35,13 @@ struct Detail {
 
 }  // namespace
 
-void NetWorthController::open_financial_asset(const QString& asset_id) const {
+void FinancialAssetDetail::open_financial_asset(const QString& asset_id) const {
     const auto id = id_of(asset_id);
     if (!id) return;
     const domain::Asset* const cached = cached_asset(*id);
     MainWindow* const window = context_.window_here();
     if (cached == nullptr || window == nullptr) return;
-    State& state = *state_;
+    PageState& state = *state_;
     const std::uint64_t detail = ++state.latest_detail;
     if (state.detail_asset != *id) {
         // Another asset: nothing of the previous one stays under its title.
@@ -106,7 +106,7 @@ void NetWorthController::open_financial_asset(const QString& asset_id) const {
     });
 }
 
-void NetWorthController::reverse_movement(const QString& movement_id) const {
+void FinancialAssetDetail::reverse_movement(const QString& movement_id) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const auto asset_id = id_of(view(*window).editor_asset_id());
@@ -114,7 +114,7 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
     if (!asset_id || !movement) return;
     const domain::Asset* const asset = cached_asset(*asset_id);
     if (asset == nullptr) return;
-    State& state = *state_;
+    PageState& state = *state_;
     // Only a movement the open asset's panel lists: a confirmation left over from another
     // asset must not reverse that asset's movement.
     if (state.detail_asset != *asset_id ||
@@ -132,7 +132,7 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
                 application::financial_asset_service::reverse_movement(self.database_, household, asset, movement, key);
             const std::optional<ApplicationError> error = failure_of(reversed);
             self.context_.post([self, error, movement](MainWindow& window) {
-                State& state = *self.state_;
+                PageState& state = *self.state_;
                 std::erase(state.reversing, movement);
                 if (error) {
                     self.refuse(window, *error, reversal_error_text);
@@ -146,4 +146,4 @@ void NetWorthController::reverse_movement(const QString& movement_id) const {
         });
 }
 
-}  // namespace quillmoor::app::controllers
+}  // namespace quillmoor::app::controllers::net_worth_controller

@@ -1,37 +1,41 @@
-// The net-worth controller's liability handlers: creating a debt other than a mortgage,
-// recording an outstanding amount, archiving and deleting a liability.
+// The editor's debts: creating a debt other than a mortgage, recording an outstanding
+// amount, archiving and deleting a liability.
+
+#include "controllers/net_worth_controller/debt_editor.hpp"
 
 #include <optional>
 #include <utility>
 
 #include "controllers/error_message.hpp"
-#include "controllers/net_worth_controller.hpp"
 #include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/net_worth_controller/handler_helpers.hpp"
+#include "controllers/net_worth_controller/loan_editor.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/loan_saves.hpp"
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
 #include "quillmoor/application/liability_service.hpp"
 
-namespace quillmoor::app::controllers {
+namespace quillmoor::app::controllers::net_worth_controller {
 
-using namespace net_worth_controller;
 using application::ApplicationError;
 using domain::CalendarDate;
 using domain::EntityId;
 
-void NetWorthController::create_liability(const QString& name, int kind_index, const QString& currency_code,
-                                          const QString& initial_amount, const QString& start_date,
-                                          int linked_asset_index) const {
-    State& state = *state_;
+void DebtEditor::create_liability(const QString& name, int kind_index, const QString& currency_code,
+                                  const QString& initial_amount, const QString& start_date,
+                                  int linked_asset_index) const {
+    PageState& state = *state_;
     MainWindow* const window = context_.window_here();
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
     if (state.created_in_session == state.editor_session) return;
     // A mortgage is stored with the terms of the detailed loan form, the ones its preview
     // showed; the simple fields this callback also carries would drop the unit of the
     // duration, the insurance and the first period.
-    if (liability_kind_of_index(kind_index) == domain::LiabilityKind::Mortgage) return create_detailed_mortgage();
+    if (liability_kind_of_index(kind_index) == domain::LiabilityKind::Mortgage)
+        return part<LoanSaves>().create_detailed_mortgage();
     auto read = read_debt_form({.currency = currency_code, .start_date = start_date, .initial_amount = initial_amount});
     if (!read) return show_status(read.error());
     // Only an entry of the list the form shows can be the linked asset.
@@ -52,7 +56,7 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
         std::optional<QString> id;
         if (created) id = id_text(created->id());
         self.context_.post([self, id, failure = failure_of(created), session](MainWindow& window) {
-            State& state = *self.state_;
+            PageState& state = *self.state_;
             state.liability_write = false;
             self.show_busy(window);
             if (failure) {
@@ -69,15 +73,15 @@ void NetWorthController::create_liability(const QString& name, int kind_index, c
             if (session == state.editor_session && view(window).editor_mode() == EditorMode::new_liability) {
                 view(window).set_editor_liability_id(*id);
                 view(window).set_editor_mode(EditorMode::closed);
-                self.load_mortgage(*id);
+                self.part<LoanEditor>().load_mortgage(*id);
             }
         });
     });
 }
 
-void NetWorthController::add_liability_valuation(const QString& liability_id, const QString& date,
-                                                 const QString& amount) const {
-    State& state = *state_;
+void DebtEditor::add_liability_valuation(const QString& liability_id, const QString& date,
+                                         const QString& amount) const {
+    PageState& state = *state_;
     if (state.valuing_liability) return;
     if (state.liability_valued_in_session == state.editor_session && amount.trimmed().isEmpty()) return;
     const auto id = id_of(liability_id);
@@ -94,7 +98,7 @@ void NetWorthController::add_liability_valuation(const QString& liability_id, co
     context_.runner->spawn([self = *this, id = *id, day = *day, outstanding = *outstanding, session] {
         auto added = application::liability_service::add_valuation(self.database_, id, day, outstanding);
         self.context_.post([self, failure = failure_of(added), id, session](MainWindow& window) {
-            State& state = *self.state_;
+            PageState& state = *self.state_;
             state.valuing_liability = false;
             self.show_busy(window);
             if (failure) {
@@ -106,13 +110,13 @@ void NetWorthController::add_liability_valuation(const QString& liability_id, co
             // The editor shows the new valuation only while it still shows this liability.
             if (session == state.editor_session && view(window).editor_liability_id() == id_text(id)) {
                 window.set_outstanding_principal_amount(QString());
-                self.load_mortgage(id_text(id));
+                self.part<LoanEditor>().load_mortgage(id_text(id));
             }
         });
     });
 }
 
-void NetWorthController::archive_liability(const QString& liability_id) const {
+void DebtEditor::archive_liability(const QString& liability_id) const {
     const auto id = id_of(liability_id);
     MainWindow* const window = context_.window_here();
     if (!id || window == nullptr || state_->liability_write || state_->mortgage_loading) return;
@@ -127,12 +131,12 @@ void NetWorthController::archive_liability(const QString& liability_id) const {
             if (!error) self.state_->archived_liability = id;
             if (!error && session == self.state_->editor_session) close_editor_on(window, id_text(id), false);
             // An archived mortgage's monthly payment ends with it: the reload covers the schedules.
-            self.finish_mortgage_write(window, error, std::nullopt, session);
+            self.part<LoanSaves>().finish_mortgage_write(window, error, std::nullopt, session);
         });
     });
 }
 
-void NetWorthController::delete_liability(const QString& liability_id) const {
+void DebtEditor::delete_liability(const QString& liability_id) const {
     const auto id = id_of(liability_id);
     MainWindow* const window = context_.window_here();
     if (!id || window == nullptr || state_->liability_write || state_->mortgage_loading) return;
@@ -157,4 +161,4 @@ void NetWorthController::delete_liability(const QString& liability_id) const {
     });
 }
 
-}  // namespace quillmoor::app::controllers
+}  // namespace quillmoor::app::controllers::net_worth_controller

@@ -1,0 +1,171 @@
+#include "controllers/net_worth_controller/editor_forms.hpp"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "controllers/net_worth_controller/handler_helpers.hpp"
+#include "controllers/net_worth_controller/loan_editor.hpp"
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/loan_projection.hpp"
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
+#include "controllers/net_worth_controller/net_worth_view.hpp"
+#include "format.hpp"
+
+namespace quillmoor::app::controllers::net_worth_controller {
+
+namespace {
+
+// Whether the refusal `shown` of a dated amount (a stored asset's valuation, a debt's
+// outstanding amount) is mended: its date reads, or its amount reads in `currency` (none where
+// the item is no longer known).
+bool dated_amount_mended(const QString& shown, const QString& date, std::string_view date_refusal,
+                         const QString& amount, std::string_view amount_refusal, const domain::Currency* currency) {
+    if (shown == text_of(date_refusal)) return date_of(date).has_value();
+    return shown == text_of(amount_refusal) && currency != nullptr &&
+           parse_required_amount(amount.toStdString(), *currency).has_value();
+}
+
+}  // namespace
+
+void EditorForms::open_editor() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    ++state_->editor_session;
+    const QString today = text_of(format::format_date(today_()));
+    const LoanEditorView loan{*window};
+    window->set_net_worth_status_text(QString());
+    view(*window).set_editor_asset_id(QString());
+    view(*window).set_editor_liability_id(QString());
+    view(*window).set_editor_item_blocked(false);
+    state_->detail_asset.reset();
+    state_->shown_movements.clear();
+    window->set_amortization_schedule_open(false);
+    // A new asset or liability starts from an empty form, as after a creation (the kind and
+    // the currency stay): what was typed in an editor closed without saving stays behind.
+    window->set_asset_form_name(QString());
+    window->set_asset_form_acquisition_date(QString());
+    window->set_asset_form_acquisition_cost(QString());
+    window->set_asset_form_valuation_date(QString());
+    window->set_asset_form_current_value(QString());
+    state_->asset_owners.clear();
+    state_->liability_owners.clear();
+    window->set_asset_owner_choices(owner_choices(state_->persons, state_->asset_owners));
+    window->set_liability_owner_choices(owner_choices(state_->persons, state_->liability_owners));
+    loan.set_archived(false);
+    loan.set_terms_loaded(false);
+    loan.set_terms_detailed(false);
+    loan.set_name(QString());
+    loan.set_principal(QString());
+    loan.set_start_date(today);
+    loan.set_valuation_date(today);
+    loan.set_outstanding(QString());
+    loan.set_monthly_payment(QString());
+    window->set_loan_form_rate_text(QString());
+    loan.set_lender(QString());
+    window->set_loan_form_duration_text(QStringLiteral("240"));
+    window->set_loan_form_payment_day_text(QStringLiteral("5"));
+    // The first account in the loan's currency, or none when it has none.
+    loan.set_account_index(state_->loan_accounts.empty() ? -1 : 0);
+    loan.set_linked_asset_index(0);
+    loan.set_linked_payment(true);
+    window->set_loan_status_index(0);
+    // Nothing of a mortgage loaded before stays in the detailed form of a new one.
+    loan.set_duration_unit(0);
+    loan.set_first_installment_date(QString());
+    loan.set_change_effective_date(QString());
+    window->set_detailed_loan_insurance_kind(0);
+    window->set_detailed_loan_insurance_value_text(QString());
+    loan.set_insurance_schedule(QString());
+    window->set_detailed_loan_first_period_kind(0);
+    loan.set_interest_start_date(QString());
+    loan.set_first_period_interest(QString());
+    loan.set_advanced_open(false);
+    state_->loan_lines = {};
+    part<LoanEditor>().show_loan_lines(*window);
+    loan.set_valuation_history(QString());
+    window->set_loan_projection_valid(false);
+    loan.set_terms_invalid(false);
+    window->set_amortization_rows(std::vector<AmortizationData>{});
+    // A preview still running belongs to the editor that was open, and so does a schedule
+    // waiting for it: the forms stop waiting.
+    ++state_->latest_projection;
+    part<LoanProjection>().finish_schedule(*window, false);
+    window->set_outstanding_principal_date(today);
+    window->set_outstanding_principal_amount(QString());
+    part<LoanEditor>().update_loan_end_date(today, QStringLiteral("240"));
+}
+
+void EditorForms::toggle_owner(const QString& person_id, bool asset_form) const {
+    const auto person = id_of(person_id);
+    if (!person) return;
+    PageState& state = *state_;
+    const auto found = std::ranges::find_if(state.persons, [&](const auto& item) { return item.id() == *person; });
+    // Only a person the form shows can become an owner.
+    if (found == state.persons.end()) return;
+    auto& selection = asset_form ? state.asset_owners : state.liability_owners;
+    selection = toggled(std::move(selection), *person);
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    const int row = static_cast<int>(found - state.persons.begin());
+    const auto rows = owner_choices(state.persons, selection);
+    RecordListModel* const model =
+        asset_form ? window->get_asset_owner_choices() : window->get_liability_owner_choices();
+    // In place, so the check box keeps the keyboard focus.
+    if (model == nullptr || !update_model_row(*model, row, rows[static_cast<std::size_t>(row)])) {
+        if (asset_form) {
+            window->set_asset_owner_choices(rows);
+        } else {
+            window->set_liability_owner_choices(rows);
+        }
+    }
+    // The refusal of a debt without an owner goes once one is ticked.
+    if (!asset_form && !selection.empty() && window->get_net_worth_status_text() == text_of(liability_owner_text)) {
+        window->set_net_worth_status_text(QString());
+    }
+}
+
+void EditorForms::withdraw_mended_form_refusal(MainWindow& window) const {
+    const QString shown = window.get_net_worth_status_text();
+    if (shown.isEmpty()) return;
+    bool mended = false;
+    const EditorMode mode = view(window).editor_mode();
+    if (mode == EditorMode::new_asset) {
+        mended = asset_refusal_mended(shown, {.currency = window.get_asset_form_currency(),
+                                              .acquisition_date = window.get_asset_form_acquisition_date(),
+                                              .acquisition_cost = window.get_asset_form_acquisition_cost(),
+                                              .valuation_date = window.get_asset_form_valuation_date(),
+                                              .initial_value = window.get_asset_form_current_value()});
+    } else if (mode == EditorMode::asset) {
+        // A stored asset's valuation: its date, then its value in the asset's currency.
+        const auto id = id_of(view(window).editor_asset_id());
+        const domain::Asset* const asset = id ? cached_asset(*id) : nullptr;
+        mended = dated_amount_mended(shown, window.get_asset_valuation_date(), asset_valuation_input_text,
+                                     window.get_asset_valuation_amount(), invalid_valuation_value_text,
+                                     asset != nullptr ? &asset->currency() : nullptr);
+    } else if (mode == EditorMode::new_liability &&
+               liability_kind_of_index(window.get_liability_form_kind_index()) != domain::LiabilityKind::Mortgage) {
+        const LoanEditorView loan{window};
+        mended = debt_refusal_mended(shown, {.currency = window.get_liability_form_currency(),
+                                             .start_date = loan.start_date(),
+                                             .initial_amount = loan.principal()});
+    } else if (mode == EditorMode::liability && loan_editor_view(window).terms_loaded() &&
+               !loan_editor_view(window).terms_detailed()) {
+        // A refusal of the service about what a field holds (a date before the last valuation)
+        // goes at the next press, not once the field merely reads.
+        const auto field = static_cast<EditorField>(window.get_net_worth_refused_field());
+        mended = (refused_field(shown) == EditorField::none || field == EditorField::account) &&
+                 part<LoanEditor>().simple_field_reads(window, field);
+    } else if (mode == EditorMode::liability && !loan_editor_view(window).terms_loaded()) {
+        // The update of a debt's outstanding amount: its date, then its amount.
+        const auto id = id_of(view(window).editor_liability_id());
+        const domain::Liability* const liability = id ? cached_liability(*id) : nullptr;
+        mended = dated_amount_mended(shown, window.get_outstanding_principal_date(), liability_valuation_input_text,
+                                     window.get_outstanding_principal_amount(), invalid_outstanding_text,
+                                     liability != nullptr ? &liability->currency() : nullptr);
+    }
+    if (mended) window.set_net_worth_status_text(QString());
+}
+
+}  // namespace quillmoor::app::controllers::net_worth_controller

@@ -1,0 +1,261 @@
+// The loan forms' writes: a stored loan's simple terms, a new revision of its detailed plan
+// and a mortgage created with the detailed form's terms.
+
+#include "controllers/net_worth_controller/loan_saves.hpp"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "controllers/net_worth_controller/handler_helpers.hpp"
+#include "controllers/net_worth_controller/loan_editor.hpp"
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/loan_projection.hpp"
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
+#include "controllers/net_worth_controller/net_worth_view.hpp"
+#include "controllers/refresh.hpp"
+#include "format.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
+
+namespace quillmoor::app::controllers::net_worth_controller {
+
+using application::ApplicationError;
+using application::Result;
+using Kind = ApplicationError::Kind;
+namespace mortgage_service = application::mortgage_service;
+
+namespace {
+
+std::optional<std::string> lender_of(const QString& text) {
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return text.toStdString();
+}
+// The line of a save without a debit account: with none in the loan's currency to choose
+// from, it says which account the loan takes.
+std::string_view no_account_text(std::span<const domain::Account> offered) {
+    return offered.empty() ? account_currency_text : household_account_text;
+}
+}  // namespace
+
+void LoanSaves::finish_mortgage_write(MainWindow& window, const std::optional<ApplicationError>& error,
+                                      const std::optional<QString>& liability_id, std::uint64_t session) const {
+    PageState& state = *state_;
+    state.liability_write = false;
+    show_busy(window);
+    if (error) {
+        refuse(window, *error, mortgage_error_message);
+        return;
+    }
+    // A saved mortgage may have created, changed or ended its monthly payment.
+    after_own_write(window, refresh::Change::net_worth);
+    refresh::after_change(window, refresh::Change::schedules);
+    if (session != state.editor_session) return;
+    view(window).set_editor_mode(EditorMode::closed);
+    if (liability_id) {
+        part<LoanEditor>().load_mortgage(*liability_id);
+    } else {
+        view(window).set_editor_liability_id(QString());
+    }
+}
+
+void LoanSaves::save_simple_mortgage() const {
+    MainWindow* const window = context_.window_here();
+    PageState& state = *state_;
+    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    // The editor this save closed: a second click landing after its result saves nothing.
+    if (view(*window).editor_mode() == EditorMode::closed) return;
+    const auto refuse = [&](const ApplicationError& error, EditorField field = EditorField::none) {
+        this->refuse(*window, error, mortgage_error_message, field);
+    };
+    const ApplicationError invalid = domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails};
+    const LoanEditorView loan{*window};
+    const auto id = id_of(view(*window).editor_liability_id());
+    if (!id) return refuse(Kind::MortgageNotFound);
+    const domain::Liability* const liability = cached_liability(*id);
+    if (liability == nullptr) return refuse(Kind::LiabilityNotFound);
+    const auto account = account_at(state.loan_accounts, loan.account_index());
+    if (!account) return show_status(no_account_text(state.loan_accounts));
+    const domain::Currency currency = liability->currency();
+    auto outstanding =
+        format::parse_user_amount(loan.outstanding().toStdString(), currency, format::AmountSign::zero_or_more);
+    if (!outstanding) return refuse(outstanding.error(), EditorField::outstanding);
+    const auto valued = date_of(loan.valuation_date());
+    if (!valued) return refuse(invalid, EditorField::valuation_date);
+    const auto start = date_of(loan.start_date());
+    if (!start) return refuse(invalid, EditorField::start_date);
+    const auto duration = parse_count(window->get_loan_form_duration_text().toStdString(), 65535);
+    if (!duration) return refuse(invalid, EditorField::duration);
+    auto payment =
+        format::parse_user_amount(loan.monthly_payment().toStdString(), currency, format::AmountSign::positive);
+    if (!payment) return refuse(payment.error(), EditorField::monthly_payment);
+    const auto day = parse_count(window->get_loan_form_payment_day_text().toStdString(), 255);
+    if (!day) return refuse(invalid, EditorField::payment_day);
+    const auto rate = parse_percent(window->get_loan_form_rate_text().toStdString());
+    if (!rate.valid) return refuse(invalid, EditorField::rate);
+    mortgage_service::MortgageUpdate update{.liability_id = *id,
+                                            .name = loan.name().toStdString(),
+                                            .outstanding_principal = *outstanding,
+                                            .valuation_date = *valued,
+                                            .start_date = *start,
+                                            .duration_months = static_cast<std::uint16_t>(*duration),
+                                            .monthly_payment = *payment,
+                                            .payment_day = static_cast<std::uint8_t>(*day),
+                                            .payment_account_id = *account,
+                                            .annual_interest_rate_bps = rate.basis_points,
+                                            .lender = lender_of(loan.lender()),
+                                            .scheduled_payment_enabled = loan.linked_payment()};
+    state.liability_write = true;
+    show_busy(*window);
+    window->set_net_worth_status_text(QString());
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, update = std::move(update), session] {
+        auto saved = mortgage_service::update_mortgage(self.database_, update, self.today_(), false);
+        const std::optional<ApplicationError> error = failure_of(saved);
+        self.context_.post([self, error, id = id_text(update.liability_id), session](MainWindow& window) {
+            self.finish_mortgage_write(window, error, id, session);
+        });
+    });
+}
+
+void LoanSaves::save_detailed_mortgage() const {
+    MainWindow* const window = context_.window_here();
+    PageState& state = *state_;
+    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    if (view(*window).editor_mode() == EditorMode::closed) return;
+    const auto id = id_of(view(*window).editor_liability_id());
+    const LoanFormFields form = loan_form_fields(*window);
+    auto terms = read_detailed_loan_form(form);
+    const auto account = account_at(state.loan_accounts, loan_editor_view(*window).account_index());
+    if (!id || !terms || !account) {
+        loan_editor_view(*window).set_terms_invalid(true);
+        if (id && !terms) {
+            const EditorField field = unreadable_loan_field(form);
+            refuse(
+                *window,
+                [form, field, error = terms.error()](DataLanguage language) {
+                    return capital_refusal(form, field, language).value_or(mortgage_error_message(error, language));
+                },
+                field);
+        } else if (id) {
+            show_status(no_account_text(state.loan_accounts));
+        }
+        return;
+    }
+    // No term changed: the plan in force stays as stored, with its payment.
+    if (form.change_of_terms() && part<LoanProjection>().plan_untouched(*terms, account)) {
+        window->set_net_worth_status_text(QString());
+        view(*window).set_editor_mode(EditorMode::closed);
+        return;
+    }
+    if (const auto problem = form.change_of_terms() && state.loaded_limits
+                                 ? change_date_problem(*state.loaded_limits, terms->first_payment_date)
+                                 : std::nullopt) {
+        loan_editor_view(*window).set_terms_invalid(true);
+        return show_status(*problem);
+    }
+    if (const auto problem = payment_day_problem(*terms, form.change_of_terms())) {
+        loan_editor_view(*window).set_terms_invalid(true);
+        return show_status(*problem);
+    }
+    state.liability_write = true;
+    show_busy(*window);
+    window->set_net_worth_status_text(QString());
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, id = *id, account = *account, terms = std::move(*terms), session] {
+        auto saved = mortgage_service::save_plan_revision(
+            self.database_,
+            {.liability_id = id, .payment_account_id = account, .terms = terms, .today = self.today_()});
+        const std::optional<ApplicationError> error = failure_of(saved);
+        self.context_.post([self, error, id = id_text(id), session](MainWindow& window) {
+            self.finish_mortgage_write(window, error, id, session);
+        });
+    });
+}
+
+void LoanSaves::create_detailed_mortgage() const {
+    MainWindow* const window = context_.window_here();
+    PageState& state = *state_;
+    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    if (view(*window).editor_mode() != EditorMode::new_liability) return;
+    const LoanEditorView loan{*window};
+    const LoanFormFields form = loan_form_fields(*window);
+    const auto refuse = [&](const ApplicationError& error, EditorField field) {
+        loan.set_terms_invalid(true);
+        this->refuse(
+            *window,
+            [form, field, error](DataLanguage language) {
+                return capital_refusal(form, field, language).value_or(mortgage_error_message(error, language));
+            },
+            field);
+    };
+    auto terms = read_detailed_loan_form(form);
+    if (!terms) return refuse(terms.error(), unreadable_loan_field(form));
+    const auto reference = read_loan_reference_date(form);
+    if (!reference) return refuse(reference.error(), EditorField::start_date);
+    if (!(*reference < terms->first_payment_date)) {
+        return refuse(Kind::MortgageInitialReferenceDateOutOfOrder, EditorField::start_date);
+    }
+    if (const auto problem = payment_day_problem(*terms, false)) {
+        loan.set_terms_invalid(true);
+        return show_status(*problem);
+    }
+    domain::Money initial = terms->principal;
+    const QString borrowed = loan.principal().trimmed();
+    if (form.status_index != 1 || !borrowed.isEmpty()) {
+        auto parsed =
+            format::parse_user_amount(borrowed.toStdString(), terms->principal.currency, format::AmountSign::positive);
+        if (!parsed) return refuse(parsed.error(), EditorField::principal);
+        initial = *parsed;
+    }
+    const auto account = account_at(state.loan_accounts, loan.account_index());
+    if (!account) {
+        loan.set_terms_invalid(true);
+        return show_status(no_account_text(state.loan_accounts));
+    }
+    const auto linked = linked_choice(state.linked_choices, loan.linked_asset_index());
+    if (!linked) return refuse(Kind::LinkedAssetNotInHousehold, EditorField::linked_asset);
+    mortgage_service::NewMortgage request{
+        .name = loan.name().toStdString(),
+        .owners = state.liability_owners,
+        .linked_asset_id = *linked,
+        .original_principal = initial,
+        .outstanding_principal = terms->principal,
+        .monthly_payment = domain::Money{terms->principal.currency, 0},
+        .valuation_date = *reference,
+        .start_date = *reference,
+        .duration_months = terms->duration_months,
+        .payment_day = terms->payment_day,
+        .payment_account_id = *account,
+        .annual_interest_rate_bps = static_cast<std::uint32_t>(terms->annual_rate_bps),
+        .lender = lender_of(loan.lender()),
+        .create_scheduled_payment = true,
+        .terms = std::move(*terms)};
+    state.liability_write = true;
+    show_busy(*window);
+    window->set_net_worth_status_text(QString());
+    const std::uint64_t session = state.editor_session;
+    context_.runner->spawn([self = *this, request = std::move(request), session]() mutable {
+        Result<domain::Liability> created = [&]() -> Result<domain::Liability> {
+            auto schedule = domain::amortization_schedule(*request.terms);
+            if (!schedule) return application::fail(schedule.error());
+            // The level payment of the schedule the preview showed.
+            request.monthly_payment = schedule->monthly_payment;
+            return mortgage_service::create_mortgage(self.database_, request);
+        }();
+        std::optional<ApplicationError> error;
+        std::optional<QString> id;
+        if (created) {
+            id = id_text(created->id());
+        } else {
+            error = created.error();
+        }
+        self.context_.post([self, error, id, session](MainWindow& window) {
+            // The owners ticked stay ticked: the next loan of the same people starts from them.
+            self.finish_mortgage_write(window, error, id, session);
+        });
+    });
+}
+
+}  // namespace quillmoor::app::controllers::net_worth_controller

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <optional>
+
+#include "controllers/net_worth_controller/page_state.hpp"
+#include "main_window.hpp"
+#include "quillmoor/application/error.hpp"
+
+// The loan forms' writes: a stored loan's simple terms, a new revision of its detailed plan,
+// and a mortgage created with the detailed form's terms, the ones its preview showed.
+namespace quillmoor::app::controllers::net_worth_controller {
+
+class LoanSaves : public PagePart {
+public:
+    using PagePart::PagePart;
+
+    void save_simple_mortgage() const;
+    // A new revision of a detailed plan from the detailed loan form.
+    void save_detailed_mortgage() const;
+    void create_detailed_mortgage() const;
+    // The end of a mortgage write: the message, or the reload and, in the same editor
+    // session, the editor closed and the saved mortgage loaded again.
+    void finish_mortgage_write(MainWindow& window, const std::optional<application::ApplicationError>& error,
+                               const std::optional<QString>& liability_id, std::uint64_t session) const;
+};
+
+}  // namespace quillmoor::app::controllers::net_worth_controller

@@ -1,0 +1,70 @@
+#include "controllers/net_worth_controller/page_state.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "controllers/net_worth_controller/net_worth_view.hpp"
+
+namespace quillmoor::app::controllers::net_worth_controller {
+
+using domain::EntityId;
+
+void PagePart::show_busy(MainWindow& window) const {
+    const PageState& state = *state_;
+    view(window).set_liability_busy(state.mortgage_loading || state.liability_write || state.valuing_liability ||
+                                    state.schedule_session.has_value());
+    view(window).set_asset_busy(state.creating_asset || state.archiving_asset || state.deleting_asset ||
+                                state.valuing_asset);
+}
+
+void PagePart::show_busy_here() const {
+    if (MainWindow* const window = context_.window_here()) show_busy(*window);
+}
+
+void PagePart::show_status(std::string_view message) const {
+    if (MainWindow* const window = context_.window_here()) refuse(*window, message);
+}
+
+void PagePart::refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording, EditorField field) const {
+    PageState& state = *state_;
+    state.refusal_field = field;
+    common::show_held_refusal(window, net_worth_status, state.refusal, std::move(wording), state.editor_session);
+    // The same text again, now under another field, changes no line.
+    if (field != EditorField::none) window.set_net_worth_refused_field(static_cast<int>(field));
+}
+
+void PagePart::refuse(MainWindow& window, const application::ApplicationError& error,
+                      std::string (*words)(const application::ApplicationError&, DataLanguage),
+                      EditorField field) const {
+    refuse(
+        window, [error, words](DataLanguage language) { return words(error, language); }, field);
+}
+
+void PagePart::refuse(MainWindow& window, std::string_view text) const {
+    refuse(window, [text = std::string(text)](DataLanguage) { return text; });
+}
+
+void PagePart::restate_refusal(MainWindow& window) const {
+    const PageState& state = *state_;
+    const bool open = view(window).editor_mode() != EditorMode::closed && state.refusal &&
+                      state.refusal->opening == state.editor_session;
+    common::restate_held_refusal(window, net_worth_status, state_->refusal, open);
+}
+
+void PagePart::after_own_write(MainWindow& window, refresh::Change change) const {
+    state_->refusal.reset();
+    refresh::after_change(window, change);
+}
+
+const domain::Asset* PagePart::cached_asset(const EntityId& id) const {
+    const auto found = std::ranges::find_if(state_->assets, [&](const auto& asset) { return asset.id() == id; });
+    return found == state_->assets.end() ? nullptr : &*found;
+}
+
+const domain::Liability* PagePart::cached_liability(const EntityId& id) const {
+    const auto found =
+        std::ranges::find_if(state_->liabilities, [&](const auto& liability) { return liability.id() == id; });
+    return found == state_->liabilities.end() ? nullptr : &*found;
+}
+
+}  // namespace quillmoor::app::controllers::net_worth_controller

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "controllers/common/held_refusal.hpp"
+#include "controllers/controller_context.hpp"
+#include "controllers/net_worth_controller/editor_refusals.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/refresh.hpp"
+#include "language_table.hpp"
+#include "quillmoor/application/error.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/application/net_worth_service.hpp"
+#include "quillmoor/domain/account.hpp"
+#include "quillmoor/domain/asset.hpp"
+#include "quillmoor/domain/calendar_date.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/liability.hpp"
+#include "quillmoor/domain/mortgage_amortization.hpp"
+#include "quillmoor/storage/database.hpp"
+
+// What the net-worth page and its editor remember between callbacks. It is read and written
+// on the UI thread only: by the handlers and by the closures a job posts back. A job is
+// handed owned copies of what it needs and never reads this.
+namespace quillmoor::app::controllers::net_worth_controller {
+
+struct PageState {
+    // The page: the lists of the last load, which the handlers check their input against,
+    // and its read, from which the page's rows are composed again at a change of language.
+    // One load runs at a time; one asked for meanwhile runs once after it.
+    std::vector<domain::Person> persons;
+    std::vector<domain::Asset> assets;
+    std::vector<domain::Liability> liabilities;
+    std::vector<domain::Account> accounts;
+    std::optional<application::net_worth_service::NetWorthScreen> screen;
+    std::uint64_t latest_load = 0;
+    bool loading = false;
+    bool load_queued = false;
+
+    // The editor: moves whenever it opens on something else. Its refusal on the status line
+    // and the field it stands under (none: the field its text names), kept through the
+    // page's reloads and a change of language while the editor stays open on what it
+    // refused. The persons ticked as owners in the asset form and in the liability form.
+    std::uint64_t editor_session = 0;
+    std::optional<common::HeldRefusal> refusal;
+    EditorField refusal_field = EditorField::none;
+    std::vector<domain::EntityId> asset_owners;
+    std::vector<domain::EntityId> liability_owners;
+    // What the last successes wrote. The second click of a double click can land after the
+    // first click's result; a form already saved in this editor session (its fields
+    // emptied), or a row already archived or deleted, is then left alone instead of being
+    // refused, or stored twice, over the first click's success.
+    std::optional<std::uint64_t> created_in_session;
+
+    // The assets: a write of each kind runs one request at a time (a double press is
+    // ignored); the value history shown is the newest asked for.
+    bool creating_asset = false;
+    bool archiving_asset = false;
+    bool deleting_asset = false;
+    bool valuing_asset = false;
+    std::optional<std::uint64_t> asset_valued_in_session;
+    std::optional<domain::EntityId> archived_asset;
+    std::optional<domain::EntityId> deleted_asset;
+    std::uint64_t latest_history = 0;
+
+    // An asset's detail: the newest read applies; the asset whose detail the panel shows or
+    // is loading, and the movements it shows. One operation key per movement whose reversal
+    // was asked for and not yet recorded, the reversals running and the last one recorded.
+    std::uint64_t latest_detail = 0;
+    std::optional<domain::EntityId> detail_asset;
+    std::vector<QString> shown_movements;
+    std::unordered_map<domain::EntityId, domain::EntityId> reversal_keys;
+    std::vector<domain::EntityId> reversing;
+    std::optional<domain::EntityId> reversed_movement;
+
+    // The debts: a liability or mortgage is being created, saved, archived or deleted; an
+    // outstanding amount is being recorded.
+    bool liability_write = false;
+    bool valuing_liability = false;
+    std::optional<std::uint64_t> liability_valued_in_session;
+    std::optional<domain::EntityId> archived_liability;
+    std::optional<domain::EntityId> deleted_liability;
+
+    // The loan editor. The accounts the loan forms offer for the debit, those in the loan's
+    // currency, in list order (what `LoanEditorView::account_index` indexes), and the ids
+    // behind the linked-asset choices last published (none first).
+    std::vector<domain::Account> loan_accounts;
+    std::vector<std::optional<domain::EntityId>> linked_choices;
+    // Only the newest load of the liability open fills the forms.
+    std::uint64_t latest_mortgage_load = 0;
+    bool mortgage_loading = false;
+    // Where a change of the loaded plan can take effect, and the terms and debit account the
+    // form showed as loaded: while the form still reads them, it shows the plan in force and
+    // a save has nothing to store.
+    std::optional<ChangeLimits> loaded_limits;
+    std::optional<domain::AmortizationTerms> loaded_terms;
+    std::optional<domain::EntityId> loaded_account;
+    // What the loan editor's composed lines are made of (its payment status, the terms of its
+    // revisions, the installments counted as paid as planned): they are composed again from
+    // it in the window's language when that changes.
+    struct LoanLines {
+        std::optional<application::mortgage_service::PaymentStatus> status;
+        bool paid_off = false;
+        std::vector<storage::detailed_mortgage::MortgagePlanRevision> revisions;
+        std::optional<domain::CalendarDate> today;
+        std::vector<application::mortgage_service::CountedRange> counted;
+        // The first installment still to be paid; an archived loan has none.
+        std::optional<domain::CalendarDate> next_installment;
+    };
+    LoanLines loan_lines;
+    // The projection of the detailed form: the newest request wins; the editor session a
+    // schedule was asked in, until a projection answers it.
+    std::uint64_t latest_projection = 0;
+    std::optional<std::uint64_t> schedule_session;
+};
+
+// What every part of the page holds: the window it serves, the data file, the clock and the
+// page's state. A part is cheap to copy: handlers and posted closures hold copies, and one
+// part reaches another through part<Other>().
+class PagePart {
+public:
+    PagePart(ControllerContext context, storage::Database database, std::function<domain::CalendarDate()> today,
+             std::shared_ptr<PageState> page)
+        : context_(std::move(context)), database_(std::move(database)), today_(std::move(today)),
+          state_(std::move(page)) {}
+
+protected:
+    // The forms' busy flags: a mortgage load, a liability write or valuation or a schedule's
+    // projection is running; an asset write is running.
+    void show_busy(MainWindow& window) const;
+    void show_busy_here() const;
+    // Every refusal of the editor goes through here: worded by `wording` in the window's
+    // language, shown under `field` where the text alone does not name it, and held.
+    void refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording,
+                EditorField field = EditorField::none) const;
+    // A refusal of the service, worded by `words` in any language.
+    void refuse(MainWindow& window, const application::ApplicationError& error,
+                std::string (*words)(const application::ApplicationError&, DataLanguage),
+                EditorField field = EditorField::none) const;
+    // A refusal of one fixed text, which the window translates.
+    void refuse(MainWindow& window, std::string_view text) const;
+    void show_status(std::string_view message) const;
+    // Says the held refusal again, in the window's language, while its editor is open on what
+    // it refused; otherwise it goes.
+    void restate_refusal(MainWindow& window) const;
+    // A write of the page went through: the refusal it answered goes with the reload `change`
+    // asks for.
+    void after_own_write(MainWindow& window, refresh::Change change) const;
+    // The asset or liability of the last load with this id; none when it is not listed.
+    [[nodiscard]] const domain::Asset* cached_asset(const domain::EntityId& id) const;
+    [[nodiscard]] const domain::Liability* cached_liability(const domain::EntityId& id) const;
+
+    template <typename Part>
+    [[nodiscard]] Part part() const {
+        return Part{context_, database_, today_, state_};
+    }
+
+    ControllerContext context_;
+    storage::Database database_;
+    std::function<domain::CalendarDate()> today_;
+    std::shared_ptr<PageState> state_;
+};
+
+// The status line the editor's refusals are shown on.
+inline constexpr common::StatusLine net_worth_status{&MainWindow::get_net_worth_status_text,
+                                                     &MainWindow::set_net_worth_status_text};
+
+}  // namespace quillmoor::app::controllers::net_worth_controller

@@ -1,0 +1,139 @@
+// The net-worth editor's forms of a new item: an opening on empty forms, a refusal under the
+// field it names that goes once that field reads, and the refusal going with its editor.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "net_worth_controller_support.hpp"
+#include "quillmoor/application/financial_asset_service.hpp"
+#include "quillmoor/application/liability_service.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+// A refusal of the asset form or of a new debt's names the field it stands under and goes
+// as soon as that field reads, not at the next press; a field still wrong, or an edit of
+// another, leaves it.
+TEST_F(NetWorthControllerTest, AnAssetOrDebtRefusalNamesItsFieldAndGoesOnceMended) {
+    load();
+    using Field = texts::EditorField;
+    MainWindow& w = window();
+    const auto asset = [&w] {
+        w.create_asset(w.get_asset_form_name(), 0, w.get_asset_form_currency(), w.get_asset_form_acquisition_date(),
+                       w.get_asset_form_acquisition_cost(), w.get_asset_form_valuation_date(),
+                       w.get_asset_form_current_value());
+    };
+    const auto debt = [&w] {
+        const auto loan = texts::loan_editor_view(w);
+        w.create_liability(QStringLiteral("Prêt"), 1, w.get_liability_form_currency(), loan.principal(),
+                           loan.start_date(), 0, {}, {}, {}, {}, {}, {}, {}, -1, false);
+    };
+    using Set = void (MainWindow::*)(const QString&);
+    struct Case {
+        const char* name;
+        int mode;
+        Set set;
+        const char* wrong;
+        const char* still_wrong;
+        Set other;
+        const char* mended;
+        Field field;
+    };
+    const Case cases[] = {
+        {"asset currency", 1, &MainWindow::set_asset_form_currency, "EURO", "EU", &MainWindow::set_asset_form_name,
+         "chf", Field::currency},
+        {"acquisition date", 1, &MainWindow::set_asset_form_acquisition_date, "31/02/2024", "30/02/2024",
+         &MainWindow::set_asset_form_acquisition_cost, "", Field::acquisition_date},
+        {"acquisition cost", 1, &MainWindow::set_asset_form_acquisition_cost, "-5", "12,345",
+         &MainWindow::set_asset_form_name, "12,34", Field::acquisition_cost},
+        {"initial value", 1, &MainWindow::set_asset_form_current_value, "-1", "x", &MainWindow::set_asset_form_name,
+         "1000", Field::initial_value},
+        {"debt currency", 3, &MainWindow::set_liability_form_currency, "EURO", "E", &MainWindow::set_loan_form_text_b,
+         "USD", Field::currency},
+        {"debt start", 3, &MainWindow::set_loan_form_date_b, "31/02/2024", "x", &MainWindow::set_loan_form_text_b, "",
+         Field::start_date},
+        {"debt amount", 3, &MainWindow::set_loan_preview_amount_text, "0", "-5", &MainWindow::set_loan_form_text_b,
+         "500", Field::principal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.open_net_worth_editor();
+        w.set_net_worth_editor_mode(c.mode);
+        w.set_liability_form_kind_index(1);
+        w.set_asset_form_currency(QStringLiteral("EUR"));
+        w.set_asset_form_valuation_date(QStringLiteral("01/02/2024"));
+        w.set_asset_form_current_value(QStringLiteral("10"));
+        w.set_liability_form_currency(QStringLiteral("EUR"));
+        texts::loan_editor_view(w).set_principal(QString());
+        texts::loan_editor_view(w).set_start_date(QString());
+        (w.*c.set)(QString::fromUtf8(c.wrong));
+        c.mode == 1 ? asset() : debt();
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(w.get_net_worth_refused_field(), static_cast<int>(c.field));
+        (w.*c.set)(QString::fromUtf8(c.still_wrong));
+        (w.*c.other)(QStringLiteral("Autre"));
+        EXPECT_EQ(status(), refusal);
+        (w.*c.set)(QString::fromUtf8(c.mended));
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(w.get_net_worth_refused_field(), 0);
+        w.set_net_worth_editor_mode(0);
+    }
+}
+
+TEST_F(NetWorthControllerTest, ClosingTheEditorTakesItsRefusalAway) {
+    load();
+    // The asset form, an asset's panel, the debt form.
+    for (const int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        window().set_net_worth_editor_mode(mode);
+        create("EURO", "", "", "", "");
+        ASSERT_EQ(status(), texts::invalid_currency_text);
+        window().set_net_worth_editor_mode(0);
+        EXPECT_EQ(status(), "");
+    }
+}
+
+// An editor closed with what the user typed, then opened again for a new item, shows an
+// empty form: new typing is not appended to the old text.
+TEST_F(NetWorthControllerTest, AnEditorOpenedAnewStartsFromAnEmptyForm) {
+    load();
+    window().open_net_worth_editor();
+    window().set_net_worth_editor_mode(1);
+    window().set_asset_form_name(QStringLiteral("Test"));
+    window().set_asset_form_kind_index(1);
+    window().set_asset_form_currency(QStringLiteral("CHF"));
+    window().set_asset_form_acquisition_date(QStringLiteral("01/12/2026"));
+    window().set_asset_form_acquisition_cost(QStringLiteral("100,00"));
+    window().set_asset_form_valuation_date(QStringLiteral("02/12/2026"));
+    window().set_asset_form_current_value(QStringLiteral("90,00"));
+    page().toggle_asset_owner(QString::fromStdString(ann_));
+    page().toggle_liability_owner(QString::fromStdString(ann_));
+    window().set_net_worth_editor_mode(0);
+
+    window().open_net_worth_editor();
+    window().set_net_worth_editor_mode(1);
+    // As after a creation, the kind and the currency stay.
+    const std::vector<std::pair<std::string, std::string>> fields{
+        {"name", window().get_asset_form_name().toStdString()},
+        {"kind", std::to_string(window().get_asset_form_kind_index())},
+        {"currency", window().get_asset_form_currency().toStdString()},
+        {"acquired", window().get_asset_form_acquisition_date().toStdString()},
+        {"cost", window().get_asset_form_acquisition_cost().toStdString()},
+        {"valued", window().get_asset_form_valuation_date().toStdString()},
+        {"value", window().get_asset_form_current_value().toStdString()},
+    };
+    const std::vector<std::pair<std::string, std::string>> empty{
+        {"name", ""}, {"kind", "1"}, {"currency", "CHF"}, {"acquired", ""}, {"cost", ""}, {"valued", ""}, {"value", ""},
+    };
+    EXPECT_EQ(fields, empty);
+    EXPECT_FALSE(window().get_asset_owner_choices()->row<OwnerChoiceData>(0).selected);
+    EXPECT_FALSE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
+}
+
+}  // namespace
+}  // namespace quillmoor::app

@@ -1,0 +1,773 @@
+// The loan forms' writes: a mortgage created with the terms its preview showed, checked
+// before anything is stored, a stored loan's simple terms saved as typed, a new revision of a
+// detailed plan (a running loan's, one repaid ahead of its plan, one nobody has paid yet), the
+// refusals under the field they name, and a save landing after the editor moved on.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "backend_messages.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
+#include "format.hpp"
+#include "net_worth_loan_support.hpp"
+#include "quillmoor/application/financial_asset_service.hpp"
+#include "quillmoor/application/liability_service.hpp"
+#include "quillmoor/application/mortgage_payment_service.hpp"
+#include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/domain/mortgage_amortization.hpp"
+#include "quillmoor/storage/detailed_mortgage.hpp"
+#include "quillmoor/storage/mortgage_schedule.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+TEST_F(NetWorthMortgageTest, AMortgageIsStoredWithTheTermsItsPreviewShowed) {
+    load();
+    fill_new_mortgage(new_loan());
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_FALSE(loan().terms_invalid());
+    ASSERT_EQ(window().get_amortization_rows()->count(), 240);  // 20 years read as years
+    const QString previewed_payment = loan().summary_monthly_payment();
+    EXPECT_EQ(loan().summary_reference_principal().toStdString(), "200 000,00 €");
+    EXPECT_EQ(loan().summary_installment_insurance().toStdString(), "30,00 €");
+    EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/07/2044");
+
+    // "Créer le passif" for the mortgage kind reads the detailed form, whatever the
+    // simple fields of the callback hold.
+    create_from_liability_form();
+    EXPECT_TRUE(page().liability_busy());
+    create_from_liability_form();  // a double press
+    window().create_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(count("liabilities"), "1");
+    EXPECT_EQ(column("SELECT kind || ' ' || original_amount_minor || ' ' || start_date AS v FROM liabilities")[0],
+              "mortgage 20000000 2024-07-01");
+    EXPECT_EQ(column("SELECT duration_months || ' ' || annual_interest_rate_bps || ' ' || monthly_payment_minor || "
+                     "' ' || payment_account_id AS v FROM mortgage_details")[0],
+              "240 350 " + std::to_string(minor_units(previewed_payment)) + " " + checking_id);
+    EXPECT_EQ(column("SELECT duration_months || ' ' || first_payment_date || ' ' || insurance_kind || ' ' || "
+                     "insurance_fixed_minor || ' ' || first_period_kind AS v FROM mortgage_amortization_terms")[0],
+              "240 2024-08-05 fixed 3000 ordinary");
+    EXPECT_EQ(count("liability_owners"), "1");
+
+    // The editor closes and the forms hold the stored mortgage.
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
+    EXPECT_EQ(page().editor_liability_id(), liability_id());
+    EXPECT_FALSE(page().liability_busy());
+    EXPECT_TRUE(loan().terms_loaded());
+    EXPECT_TRUE(loan().terms_detailed());
+    EXPECT_EQ(page().editor_item_name().toStdString(), "Maison");
+    EXPECT_TRUE(page().editor_item_is_mortgage());
+    // The first installment is the next one; nothing paid yet, a change can start there, and
+    // the remaining duration counts the 240 left from the change date beside it.
+    EXPECT_EQ(loan().first_installment_date().toStdString(), "05/08/2024");
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "240");
+    EXPECT_EQ(loan().duration_unit(), 0);
+    EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "3,50");
+    EXPECT_EQ(window().get_detailed_loan_insurance_value_text().toStdString(), "30,00");
+    EXPECT_EQ(loan().payment_status().toStdString(), "Active");
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/08/2024");
+    EXPECT_EQ(loan().terms_history().toStdString(),
+              "○ #1 · 05/08/2024 · 3,50 % · 240 mois · " + previewed_payment.toStdString());
+    // The owners ticked for the loan stay ticked after its creation.
+    EXPECT_EQ(window().get_liability_owner_choices()->count(), 1);
+    EXPECT_TRUE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
+}
+
+TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
+    load();
+    struct Case {
+        const char* name;
+        void (*change)(LoanFormFields&);
+        int mode;
+        int account;
+        std::string_view message;  // empty: nothing happens at all
+        bool notice;
+    };
+    const std::string_view positive_capital = "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.";
+    const std::string_view unreadable_capital =
+        "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
+    const std::vector<Case> cases = {
+        {"not the liability editor", [](LoanFormFields&) {}, 4, 0, "", false},
+        {"start on the first payment", [](LoanFormFields& f) { f.start_date = "05/08/2024"; }, 3, 0,
+         texts::reference_date_order_text, true},
+        {"no payment account", [](LoanFormFields&) {}, 3, -1, texts::household_account_text, true},
+        {"an account the list does not have", [](LoanFormFields&) {}, 3, 1, texts::household_account_text, true},
+        {"unreadable rate", [](LoanFormFields& f) { f.rate = "abc"; }, 3, 0, texts::mortgage_failed_text, true},
+        // The capital's refusal says what is wrong with it, and how the field reads one.
+        {"no borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = ""; }, 3, 0, positive_capital, true},
+        {"a negative borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = "-200000"; }, 3, 0,
+         positive_capital, true},
+        {"a zero borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = "0"; }, 3, 0, positive_capital,
+         true},
+        {"a third decimal", [](LoanFormFields& f) { f.borrowed_principal = "12,345"; }, 3, 0, unreadable_capital, true},
+        {"another format's marks", [](LoanFormFields& f) { f.borrowed_principal = "1.234,56"; }, 3, 0,
+         unreadable_capital, true},
+        {"a running loan's unreadable outstanding",
+         [](LoanFormFields& f) {
+             f.status_index = 1;
+             f.reference_date = "01/07/2024";
+             f.confirmed_outstanding = "150 000,5,0";
+         },
+         3, 0, unreadable_capital, true},
+        {"a payment day after the first payment's", [](LoanFormFields& f) { f.payment_day = "6"; }, 3, 0,
+         "Le jour habituel de prélèvement doit être celui de la première échéance.", true},
+        {"a payment day past every month's", [](LoanFormFields& f) { f.payment_day = "32"; }, 3, 0,
+         "Saisissez un jour habituel de prélèvement de 1 à 31.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanFormFields form = new_loan();
+        c.change(form);
+        fill_new_mortgage(form);
+        window().set_net_worth_editor_mode(c.mode);
+        loan().set_account_index(c.account);
+        window().set_net_worth_status_text(QStringLiteral("avant"));
+        window().create_detailed_mortgage();
+        EXPECT_TRUE(runner().jobs().empty());
+        EXPECT_EQ(status(), c.message.empty() ? std::string{"avant"} : std::string{c.message});
+        EXPECT_EQ(loan().terms_invalid(), c.notice);
+        EXPECT_FALSE(page().liability_busy());
+    }
+    // A duration the calculation refuses fails in the task and stores nothing.
+    LoanFormFields form = new_loan();
+    form.duration = "101";
+    fill_new_mortgage(form);
+    window().create_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), texts::mortgage_failed_text);
+    EXPECT_EQ(count("liabilities"), "0");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 3);
+
+    // A running loan without a known initial principal starts from the confirmed outstanding.
+    form = new_loan();
+    form.status_index = 1;
+    form.borrowed_principal = "";
+    form.confirmed_outstanding = "150000";
+    form.reference_date = "15/06/2024";
+    fill_new_mortgage(form);
+    window().create_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT original_principal_minor || ' ' || outstanding_principal_minor || ' ' || start_date AS v "
+                     "FROM mortgage_details")[0],
+              "15000000 15000000 2024-06-15");
+}
+
+// A refusal of the loan form names the field it stands under, the field the form could not
+// read among them, and goes as soon as that field reads, at the edit the form previews, not
+// at the next press; an edit elsewhere, or a field still wrong, leaves it.
+TEST_F(NetWorthMortgageTest, ALoanRefusalNamesItsFieldAndGoesOnceMended) {
+    load();
+    using Field = texts::EditorField;
+    struct Case {
+        const char* name;
+        void (*change)(LoanFormFields&);
+        int account;
+        Field field;
+        std::function<void()> still_wrong, elsewhere, mend;
+    };
+    const auto rate = [this](const char* text) { window().set_loan_form_rate_text(QString::fromUtf8(text)); };
+    const auto first = [this](const char* text) { loan().set_first_installment_date(QString::fromUtf8(text)); };
+    const auto start = [this](const char* text) { loan().set_start_date(QString::fromUtf8(text)); };
+    const auto day_of = [this](const char* text) { window().set_loan_form_payment_day_text(QString::fromUtf8(text)); };
+    const auto principal = [this](const char* text) { loan().set_principal(QString::fromUtf8(text)); };
+    const auto duration = [this](const char* text) { window().set_loan_form_duration_text(QString::fromUtf8(text)); };
+    const std::vector<Case> cases{
+        {"unreadable rate", [](LoanFormFields& f) { f.rate = "abc"; }, 0, Field::rate, [&] { rate("3,5x"); },
+         [&] { duration("21"); }, [&] { rate("3,40"); }},
+        {"impossible first installment", [](LoanFormFields& f) { f.first_payment_date = "31/02/2024"; }, 0,
+         Field::first_installment, [&] { first("30/02/2024"); }, [&] { rate("3,6"); }, [&] { first("05/08/2024"); }},
+        {"unreadable start", [](LoanFormFields& f) { f.start_date = "1er juillet"; }, 0, Field::start_date,
+         [&] { start("01/13/2024"); }, [&] { day_of("5"); }, [&] { start("01/07/2024"); }},
+        {"start on the first installment", [](LoanFormFields& f) { f.start_date = "05/08/2024"; }, 0, Field::start_date,
+         [&] { start("06/08/2024"); }, [&] { rate("3,6"); }, [&] { start("01/07/2024"); }},
+        {"payment day past every month's", [](LoanFormFields& f) { f.payment_day = "32"; }, 0, Field::payment_day,
+         [&] { day_of("33"); }, [&] { rate("3,6"); }, [&] { day_of("5"); }},
+        {"no borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = ""; }, 0, Field::principal,
+         [&] { principal("-5"); }, [&] { rate("3,6"); }, [&] { principal("200000"); }},
+        {"no debit account", [](LoanFormFields&) {}, -1, Field::account, [&] { loan().set_account_index(-1); },
+         [&] { rate("3,6"); }, [&] { loan().set_account_index(0); }},
+        // The duration is read before the rate: its refusal stays while the rate is mended.
+        {"duration and rate",
+         [](LoanFormFields& f) {
+             f.duration = "x";
+             f.rate = "y";
+         },
+         0, Field::duration, [&] { duration("1,5"); }, [&] { rate("3,5"); }, [&] { duration("20"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanFormFields form = new_loan();
+        c.change(form);
+        fill_new_mortgage(form);
+        loan().set_account_index(c.account);
+        window().create_detailed_mortgage();
+        settle();
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        for (const auto& edit : {c.still_wrong, c.elsewhere}) {
+            edit();
+            window().preview_mortgage_plan();
+            settle();
+            EXPECT_EQ(status(), refusal);
+            EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        }
+        c.mend();
+        window().preview_mortgage_plan();
+        settle();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), 0);
+        window().set_net_worth_editor_mode(0);
+    }
+    // The owners' refusal, from the service, names the owners.
+    fill_new_mortgage(new_loan());
+    page().toggle_liability_owner(QString::fromStdString(ann_));
+    window().create_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), texts::liability_owner_text);
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(Field::owners));
+    page().toggle_liability_owner(QString::fromStdString(ann_));
+    EXPECT_EQ(window().get_net_worth_refused_field(), 0);
+    // A refusal of no field stands above the footer.
+    window().set_net_worth_status_text(QString::fromUtf8(texts::mortgage_changed_text));
+    EXPECT_EQ(window().get_net_worth_refused_field(), 0);
+}
+
+// A stored loan's terms refused on saving name their field too: the detailed form's rate
+// and effective date, and each field of the simple form.
+TEST_F(NetWorthMortgageTest, AStoredLoanRefusalNamesItsField) {
+    using Field = texts::EditorField;
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 10000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 120,
+                                          .first_payment_date = day("2027-01-05"),
+                                          .payment_day = 5};
+    const auto detailed = detailed_mortgage(terms, "2026-12-01");
+    load();
+    open_liability(QString::fromStdString(detailed.id().to_string()));
+    settle();
+    window().set_loan_form_rate_text(QStringLiteral("trois"));
+    window().save_detailed_mortgage();
+    EXPECT_EQ(status(), texts::mortgage_failed_text);
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(Field::rate));
+    window().set_loan_form_rate_text(QStringLiteral("3,10"));
+    window().preview_mortgage_plan();
+    settle();
+    EXPECT_EQ(status(), "");
+    // A date before the loan's first installment, and before today.
+    loan().set_change_effective_date(QStringLiteral("05/01/2024"));
+    window().preview_mortgage_plan();
+    settle();
+    EXPECT_EQ(status(), texts::change_not_installment_text);
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(Field::first_installment));
+
+    const QString simple = simple_mortgage();
+    load();
+    // Each field of the simple terms typed wrong, then right: the refusal names it, and goes
+    // once it reads.
+    struct Case {
+        const char* name;
+        void (*type)(MainWindow&, const char*);
+        const char* wrong;
+        const char* right;
+        Field field;
+    };
+    using View = texts::LoanEditorView;
+    const Case cases[] = {
+        {"outstanding", [](MainWindow& w, const char* t) { View{w}.set_outstanding(QString::fromUtf8(t)); }, "-1",
+         "120000", Field::outstanding},
+        {"valuation date", [](MainWindow& w, const char* t) { View{w}.set_valuation_date(QString::fromUtf8(t)); }, "x",
+         "15/06/2024", Field::valuation_date},
+        {"start date", [](MainWindow& w, const char* t) { View{w}.set_start_date(QString::fromUtf8(t)); }, "32/01/2020",
+         "01/01/2020", Field::start_date},
+        {"duration", [](MainWindow& w, const char* t) { w.set_loan_form_duration_text(QString::fromUtf8(t)); }, "1,5",
+         "240", Field::duration},
+        {"payment", [](MainWindow& w, const char* t) { View{w}.set_monthly_payment(QString::fromUtf8(t)); }, "0", "900",
+         Field::monthly_payment},
+        {"day", [](MainWindow& w, const char* t) { w.set_loan_form_payment_day_text(QString::fromUtf8(t)); }, "256",
+         "10", Field::payment_day},
+        {"rate", [](MainWindow& w, const char* t) { w.set_loan_form_rate_text(QString::fromUtf8(t)); }, "3,3,0", "3,30",
+         Field::rate},
+        {"account", [](MainWindow& w, const char* t) { View{w}.set_account_index(std::atoi(t)); }, "-1", "0",
+         Field::account},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_liability(simple);
+        settle();
+        c.type(window(), c.wrong);
+        window().save_simple_mortgage();
+        EXPECT_NE(status(), "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        window().set_loan_form_text_b(QStringLiteral("Appartement B"));
+        EXPECT_NE(status(), "") << "typing in another field leaves it";
+        c.type(window(), c.right);
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), 0);
+    }
+}
+
+TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
+    const QString id = simple_mortgage();
+    load();
+    open_liability(id);
+    EXPECT_TRUE(page().liability_busy());
+    settle();
+    EXPECT_FALSE(page().liability_busy());
+    EXPECT_TRUE(loan().terms_loaded());
+    EXPECT_FALSE(loan().terms_detailed());
+    EXPECT_EQ(loan().name().toStdString(), "Appartement");
+    EXPECT_EQ(loan().outstanding().toStdString(), "120 000,00");
+    EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "3,30");
+    EXPECT_EQ(loan().start_date().toStdString(), "01/01/2020");
+    EXPECT_EQ(loan().valuation_date().toStdString(), "15/06/2024");
+    EXPECT_EQ(loan().expected_end().toStdString(), "01/01/2040");
+    EXPECT_EQ(loan().payment_status().toStdString(), "Active");
+    EXPECT_TRUE(loan().linked_payment());
+    EXPECT_EQ(loan().account_index(), 0);
+    // One valuation, on one line: its blanks do not break.
+    EXPECT_EQ(loan().valuation_history(),
+              QStringLiteral("120 000,00 € (01/01/2024)").replace(QLatin1Char(' '), QChar(0x00A0)));
+    EXPECT_EQ(window().get_outstanding_principal_date().toStdString(), "15/06/2024");
+
+    struct Case {
+        const char* field;
+        void (*type)(MainWindow&);
+        std::string_view message;
+    };
+    const std::vector<Case> refused = {
+        {"payment 0", [](MainWindow& w) { texts::loan_editor_view(w).set_monthly_payment(QStringLiteral("0")); },
+         texts::mortgage_failed_text},
+        {"day 256", [](MainWindow& w) { w.set_loan_form_payment_day_text(QStringLiteral("256")); },
+         texts::mortgage_failed_text},
+        {"duration 1,5", [](MainWindow& w) { w.set_loan_form_duration_text(QStringLiteral("1,5")); },
+         texts::mortgage_failed_text},
+        {"outstanding -1", [](MainWindow& w) { texts::loan_editor_view(w).set_outstanding(QStringLiteral("-1")); },
+         texts::mortgage_failed_text},
+        {"no account", [](MainWindow& w) { texts::loan_editor_view(w).set_account_index(-1); },
+         texts::household_account_text},
+        {"past the list", [](MainWindow& w) { texts::loan_editor_view(w).set_account_index(1); },
+         texts::household_account_text},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.field);
+        window().load_mortgage(id);
+        settle();
+        c.type(window());
+        window().save_simple_mortgage();
+        EXPECT_EQ(status(), c.message);
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+
+    // Paid off: an outstanding principal of 0 is a value; a blank lender is none.
+    window().load_mortgage(id);
+    settle();
+    window().set_net_worth_editor_mode(4);
+    loan().set_outstanding(QStringLiteral("0"));
+    loan().set_lender(QStringLiteral("   "));
+    window().set_loan_form_rate_text(QStringLiteral("3,30 %"));
+    window().save_simple_mortgage();
+    window().save_simple_mortgage();  // a double press
+    EXPECT_EQ(runner().jobs().size(), 1U);
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT outstanding_principal_minor || ' ' || annual_interest_rate_bps || ' ' || "
+                     "coalesce(lender, '-') AS v FROM mortgage_details")[0],
+              "0 330 -");
+    EXPECT_EQ(count("liability_valuations"), "2");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 0);
+    EXPECT_EQ(page().editor_liability_id(), id);
+    // Nothing owed: the monthly payment ends with the debt.
+    EXPECT_EQ(loan().payment_status().toStdString(), "Soldé · Terminée");
+    window().set_language_index(4);
+    window().load_mortgage(id);
+    settle();
+    EXPECT_EQ(loan().payment_status().toStdString(), "Abbezahlt · Beendet");
+}
+
+TEST_F(NetWorthMortgageTest, ASaveFinishingAfterTheEditorMovedOnLeavesTheNewEditorAlone) {
+    const QString id = simple_mortgage();
+    load();
+    open_liability(id);
+    settle();
+    window().save_simple_mortgage();
+    window().open_net_worth_editor();
+    window().set_net_worth_editor_mode(3);
+    loan().set_name(QStringLiteral("Nouveau"));
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_net_worth_editor_mode(), 3);
+    EXPECT_EQ(loan().name().toStdString(), "Nouveau");
+    EXPECT_EQ(page().editor_liability_id().toStdString(), "");
+}
+
+TEST_F(NetWorthMortgageTest, ADetailedPlanTakesANewRevisionOfItsTerms) {
+    load();
+    fill_new_mortgage(new_loan());
+    window().create_detailed_mortgage();
+    settle();
+    const QString id = liability_id();
+    // Change of terms from the second installment: the rate drops to 3 % over the 239 left.
+    open_liability(id);
+    settle();
+    ASSERT_TRUE(loan().terms_detailed());
+    EXPECT_TRUE(window().get_loan_projection_valid());  // the loaded terms are projected
+    window().set_loan_form_rate_text(QStringLiteral("3"));
+    window().set_loan_form_duration_text(QStringLiteral("239"));
+    loan().set_change_effective_date(QStringLiteral("05/09/2024"));
+    window().preview_mortgage_plan();
+    settle();
+    EXPECT_TRUE(window().get_loan_projection_valid());
+    // The change covers the 239 installments left from 05/09/2024: the loan still ends on
+    // 05/07/2044, and its table shows the first installment before them.
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "239");
+    EXPECT_EQ(window().get_amortization_rows()->count(), 240);
+    EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/07/2044");
+    // Without a payment account the change is not even previewed.
+    loan().set_account_index(-1);
+    window().save_detailed_mortgage();
+    EXPECT_TRUE(loan().terms_invalid());
+    EXPECT_TRUE(runner().jobs().empty());
+    loan().set_account_index(0);
+    window().save_detailed_mortgage();
+    window().save_detailed_mortgage();  // a double press
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT group_concat(revision_number || ':' || annual_rate_bps) AS v FROM "
+                     "mortgage_plan_revisions")[0],
+              "2:300");
+    EXPECT_NE(loan().terms_history().indexOf(QStringLiteral("#2 · 05/09/2024 · 3,00 %")), -1);
+}
+
+// A 25-year loan of 250 000,00 at 3,5 % first paid on 5 July 2022, insured at 0,36 % a
+// year of its initial capital (75,00 a month), revised two years on (today is 15 June 2024).
+TEST_F(NetWorthMortgageTest, ARevisionOfARunningLoanKeepsItsEndItsInsuranceAndMovesItsPayment) {
+    const domain::Currency eur = eur_code();
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 25000000},
+                                          .annual_rate_bps = 350,
+                                          .duration_months = 300,
+                                          .first_payment_date = day("2022-07-05"),
+                                          .payment_day = 5,
+                                          .insurance = domain::InitialRateInsurance{36}};
+    const auto schedule = domain::amortization_schedule(terms);
+    ASSERT_TRUE(schedule);
+    auto created =
+        mortgage_service::create_mortgage(database(), {.name = "Maison",
+                                                       .owners = {*domain::EntityId::parse(ann_)},
+                                                       .linked_asset_id = std::nullopt,
+                                                       .original_principal = terms.principal,
+                                                       .outstanding_principal = terms.principal,
+                                                       .monthly_payment = schedule->monthly_payment,
+                                                       .valuation_date = day("2022-06-01"),
+                                                       .start_date = day("2022-06-01"),
+                                                       .duration_months = 300,
+                                                       .payment_day = 5,
+                                                       .payment_account_id = *domain::EntityId::parse(checking_id),
+                                                       .annual_interest_rate_bps = 350,
+                                                       .lender = std::nullopt,
+                                                       .create_scheduled_payment = true,
+                                                       .terms = terms});
+    ASSERT_TRUE(created) << created.error().debug();
+    const QString id = QString::fromStdString(created->id().to_string());
+    const auto rule_amount = [&] { return column("SELECT CAST(amount_minor AS TEXT) AS v FROM recurring_rules")[0]; };
+    // The linked payment debits the installment with its insurance.
+    const std::int64_t installment = schedule->monthly_payment.amount_minor + 7500;
+    EXPECT_EQ(rule_amount(), std::to_string(-installment));
+
+    load();
+    open_liability(id);
+    settle();
+    // Twenty-four installments are behind: the change offers the 276 left, from July.
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "276");
+    EXPECT_EQ(loan().first_installment_date().toStdString(), "05/07/2024");
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/07/2024");
+    EXPECT_EQ(window().get_detailed_loan_insurance_kind(), 2);
+    EXPECT_EQ(window().get_detailed_loan_insurance_value_text().toStdString(), "0,36");
+
+    // "Voir le tableau d'amortissement" shows the loan's own table: the 24 installments
+    // behind it with their dates, then the coming ones, numbered in the loan.
+    window().preview_amortization_schedule();
+    settle();
+    EXPECT_TRUE(window().get_amortization_schedule_open());
+    const RecordListModel* table = window().get_amortization_rows();
+    ASSERT_EQ(table->count(), 300);
+    struct Row {
+        int index;
+        const char* number;
+        const char* date;
+        const char* insurance;
+    };
+    for (const Row& row : std::vector<Row>{{0, "1", "05/07/2022", "75,00 €"},
+                                           {23, "24", "05/06/2024", "75,00 €"},
+                                           {24, "25", "05/07/2024", "75,00 €"},
+                                           {299, "300", "05/06/2047", "75,00 €"}}) {
+        SCOPED_TRACE(row.index);
+        const auto data = table->row<AmortizationData>(row.index);
+        EXPECT_EQ(data.number.toStdString(), row.number);
+        EXPECT_EQ(data.date.toStdString(), row.date);
+        EXPECT_EQ(data.insurance.toStdString(), row.insurance);
+    }
+    window().set_amortization_schedule_open(false);
+
+    // The rate alone changes: the loan still ends on 05/06/2047, insured at 75,00.
+    window().set_loan_form_rate_text(QStringLiteral("3"));
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_EQ(window().get_amortization_rows()->count(), 300);
+    EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/06/2047");
+    EXPECT_EQ(loan().summary_installment_insurance().toStdString(), "75,00 €");
+    const QString revised_payment = loan().summary_monthly_payment();
+
+    window().save_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT duration_months || ' ' || effective_from AS v FROM mortgage_plan_revisions")[0],
+              "276 2024-07-05");
+    // From the revision on, the payment debits the new installment with the same insurance;
+    // the months before keep the first one.
+    const std::int64_t revised = minor_units(revised_payment) + 7500;
+    EXPECT_EQ(rule_amount(), std::to_string(-revised));
+    EXPECT_EQ(column("SELECT group_concat(effective_from || ' ' || amount_minor, '; ') AS v FROM "
+                     "(SELECT * FROM recurring_rule_revisions ORDER BY effective_from)")[0],
+              "2022-07-05 " + std::to_string(-installment) + "; 2024-07-05 " + std::to_string(-revised));
+    EXPECT_EQ(column("SELECT end_date AS v FROM recurring_rules")[0], "2047-06-05");
+
+    // Reopened, July's installment is still the next one; the next change can only start
+    // from August, with the 275 left from there beside it, so a new rate alone still ends
+    // the loan on 05/06/2047.
+    EXPECT_EQ(loan().first_installment_date().toStdString(), "05/07/2024");
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "275");
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/08/2024");
+    window().set_loan_form_rate_text(QStringLiteral("2,5"));
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_EQ(window().get_amortization_rows()->count(), 300);
+    EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/06/2047");
+    // And every installment of the stored plan keeps its 75,00 of insurance.
+    auto plan = storage::detailed_mortgage::load_plan(database(), created->id());
+    ASSERT_TRUE(plan);
+    auto stored = storage::mortgage_schedule::build_schedule_from_revisions(*plan);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->size(), 300U);
+    EXPECT_EQ(stored->back().row.date, day("2047-06-05"));
+    for (const auto& item : *stored) EXPECT_EQ(item.row.insurance.amount_minor, 7500) << item.installment_number;
+}
+
+// With no term changed after a repayment ahead of the plan (repaid_early), the editor shows
+// and saves the plan in force.
+TEST_F(NetWorthMortgageTest, ARepaymentAheadOfThePlanKeepsThePaymentAndEndsTheLoanEarlier) {
+    const domain::Currency eur = eur_code();
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 10000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 120,
+                                          .first_payment_date = day("2024-02-05"),
+                                          .payment_day = 5,
+                                          .insurance = domain::FixedInsurance{domain::Money{eur, 1500}}};
+    const auto plan = domain::amortization_schedule(terms);
+    ASSERT_TRUE(plan);
+    const auto [mortgage, more] = repaid_early(terms);
+    const std::string rule_before = rule_amount();
+    const auto money_of = [](std::int64_t minor) {
+        return format::format_money(minor, "EUR", format::current_locale());
+    };
+    const std::string stored_payment = money_of(plan->monthly_payment.amount_minor);
+    const std::string stored_installment = money_of(plan->monthly_payment.amount_minor + 1500);
+
+    load();
+    const QString id = QString::fromStdString(mortgage.id().to_string());
+    open_liability(id);
+    settle();
+    // The plan in force leaves 110 installments from July, not the 115 first planned.
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/07/2024");
+    const int left = window().get_loan_form_duration_text().toInt();
+    EXPECT_LT(left, 115);
+    EXPECT_EQ(loan().summary_monthly_payment().toStdString(), stored_payment);
+    window().preview_amortization_schedule();
+    settle();
+    ASSERT_TRUE(window().get_amortization_schedule_open());
+    const RecordListModel* rows = window().get_amortization_rows();
+    ASSERT_LT(rows->count(), 120);
+    EXPECT_EQ(rows->count(), 5 + left);
+    // The four posted rows as posted, May's with its correction; then every row debits the
+    // stored installment, the last taking what is left.
+    using State = texts::AmortizationRowState;
+    EXPECT_EQ(shown_row(3).state, static_cast<int>(State::posted));
+    EXPECT_EQ(shown_row(3).principal.toStdString(), money_of(more.amount_minor));
+    EXPECT_EQ(shown_row(4).state, static_cast<int>(State::expected));
+    for (int i = 4; i + 1 < rows->count(); ++i) {
+        ASSERT_EQ(shown_row(i).total.toStdString(), stored_installment) << i;
+    }
+    const auto last = shown_row(rows->count() - 1);
+    EXPECT_EQ(last.closing.toStdString(), "0,00 €");
+    EXPECT_LE(minor_units(last.total), plan->monthly_payment.amount_minor + 1500);
+    EXPECT_EQ(loan().summary_last_installment(), last.date);
+    const QString line = window().get_loan_projection_summary_text();
+    EXPECT_TRUE(line.endsWith(QString::fromStdString(format::unbroken(loan().summary_total_paid().toStdString()))))
+        << line.toStdString();
+    window().set_amortization_schedule_open(false);
+
+    // Saved untouched, it stores nothing: no revision, the rule as it was.
+    window().save_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(page().editor_mode(), texts::EditorMode::closed);
+    EXPECT_EQ(count("mortgage_plan_revisions"), "0");
+    EXPECT_EQ(rule_amount(), rule_before);
+
+    // Each installment posted from here pays what the table showed, down to 0,00.
+    std::vector<AmortizationData> shown;
+    for (int i = 0; i < rows->count(); ++i) shown.push_back(shown_row(i));
+    for (std::uint32_t n = 5; n <= shown.size(); ++n) post(mortgage, n);
+    const auto stored = mortgage_service::editor_view(database(), mortgage.id(), day("2024-06-15"));
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->payments.size(), shown.size());
+    for (std::size_t i = 4; i < shown.size(); ++i) {
+        ASSERT_EQ(money_of(stored->payments[i].total.amount_minor), shown[i].total.toStdString()) << i;
+    }
+    EXPECT_EQ(stored->payments.back().closing_principal.amount_minor, 0);
+}
+
+// After a repayment ahead of the plan, a lower payment is a change of the duration, and
+// that is a revision.
+TEST_F(NetWorthMortgageTest, ALongerDurationAfterARepaymentAheadOfThePlanIsARevision) {
+    const domain::Currency eur = eur_code();
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 10000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 120,
+                                          .first_payment_date = day("2024-02-05"),
+                                          .payment_day = 5};
+    const auto mortgage = repaid_early(terms).first;
+    const std::string rule_before = rule_amount();
+    load();
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    const QString stored_payment = loan().summary_monthly_payment();
+    window().set_loan_form_duration_text(QStringLiteral("115"));
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_LT(minor_units(loan().summary_monthly_payment()), minor_units(stored_payment));
+    EXPECT_EQ(loan().summary_last_installment().toStdString(), "05/01/2034");
+    window().save_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT duration_months || ' ' || effective_from AS v FROM mortgage_plan_revisions")[0],
+              "115 2024-07-05");
+    EXPECT_NE(rule_amount(), rule_before);
+}
+
+// The unpaid mortgage of 385 000,00 at 1,85 % over 240 months, first installment 5 January
+// 2027: a change of rate takes effect at that installment and corrects the loan's own terms;
+// its schedule, summary and payment then follow them from 05/01/2027. Once that installment
+// is posted, the same date is refused with its reason.
+TEST_F(NetWorthMortgageTest, AChangeCanTakeEffectAtTheFirstInstallmentOfALoanNobodyHasPaid) {
+    const domain::Currency eur = eur_code();
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur, 38500000},
+                                          .annual_rate_bps = 185,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2027-01-05"),
+                                          .payment_day = 5};
+    auto changed = terms;
+    changed.annual_rate_bps = 210;
+    const auto expected = domain::amortization_schedule(changed);
+    ASSERT_TRUE(expected);
+    const auto mortgage = detailed_mortgage(terms, "2026-12-01");
+    load();
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/01/2027");
+    EXPECT_EQ(window().get_loan_form_duration_text().toStdString(), "240");
+    window().set_loan_form_rate_text(QStringLiteral("2,10"));
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(loan().summary_reference_principal().toStdString(), "385 000,00 €");
+    EXPECT_EQ(minor_units(loan().summary_monthly_payment()), expected->monthly_payment.amount_minor);
+    window().save_detailed_mortgage();
+    settle();
+    ASSERT_EQ(status(), "");
+    EXPECT_EQ(count("mortgage_plan_revisions"), "0");
+    EXPECT_EQ(column("SELECT annual_rate_bps || ' ' || first_payment_date AS v FROM mortgage_amortization_terms")[0],
+              "210 2027-01-05");
+    EXPECT_EQ(rule_amount(), std::to_string(-expected->monthly_payment.amount_minor));
+
+    // Reopened on the corrected terms: the whole schedule and its summary are theirs.
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    EXPECT_EQ(window().get_loan_form_rate_text().toStdString(), "2,10");
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/01/2027");
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    EXPECT_EQ(loan().summary_reference_principal().toStdString(), "385 000,00 €");
+    EXPECT_EQ(minor_units(loan().summary_monthly_payment()), expected->monthly_payment.amount_minor);
+    EXPECT_EQ(minor_units(loan().summary_total_interest()), expected->total_interest.amount_minor);
+    window().preview_amortization_schedule();
+    settle();
+    ASSERT_TRUE(window().get_amortization_schedule_open());
+    ASSERT_EQ(window().get_amortization_rows()->count(), 240);
+    EXPECT_EQ(shown_row(0).date.toStdString(), "05/01/2027");
+    EXPECT_EQ(minor_units(shown_row(0).interest), expected->rows.front().interest.amount_minor);
+    EXPECT_EQ(minor_units(shown_row(239).total), expected->rows.back().payment.amount_minor);
+    window().set_amortization_schedule_open(false);
+
+    // Its first installment posted, a change there is refused and says why.
+    post(mortgage, 1);
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/02/2027");
+    window().set_loan_form_rate_text(QStringLiteral("2,5"));
+    loan().set_change_effective_date(QStringLiteral("05/01/2027"));
+    window().preview_mortgage_plan();
+    settle();
+    EXPECT_FALSE(window().get_loan_projection_valid());
+    EXPECT_EQ(status(), texts::change_before_revision_text);
+    window().save_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), texts::change_before_revision_text);
+    EXPECT_EQ(count("mortgage_plan_revisions"), "0");
+    EXPECT_EQ(column("SELECT CAST(annual_rate_bps AS TEXT) AS v FROM mortgage_amortization_terms")[0], "210");
+}
+
+// Every screen shows amounts grouped: typed back as shown, they are saved on the simple
+// debt form and on the detailed loan form.
+TEST_F(NetWorthMortgageTest, LoanAmountsTypedAsTheFormsShowThemAreSaved) {
+    load();
+    LoanFormFields form = new_loan();
+    form.borrowed_principal = "200 000,00";
+    form.insurance_value = "1 030,00";
+    fill_new_mortgage(form);
+    window().create_detailed_mortgage();
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(
+        column("SELECT original_principal_minor || ' ' || outstanding_principal_minor AS v FROM mortgage_details"),
+        std::vector<std::string>{"20000000 20000000"});
+    EXPECT_EQ(column("SELECT CAST(insurance_fixed_minor AS TEXT) AS v FROM mortgage_amortization_terms"),
+              std::vector<std::string>{"103000"});
+
+    // The owner ticked for the mortgage is still ticked for the next debt.
+    window().set_net_worth_editor_mode(3);
+    window().create_liability(QStringLiteral("Prêt auto"), 1, QStringLiteral("EUR"), QStringLiteral("8 000,00"),
+                              QStringLiteral("01/02/2024"), 0, {}, {}, {}, {}, {}, {}, {}, -1, false);
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(column("SELECT CAST(original_amount_minor AS TEXT) AS v FROM liabilities WHERE name = 'Prêt auto'"),
+              std::vector<std::string>{"800000"});
+}
+
+}  // namespace
+}  // namespace quillmoor::app

@@ -1,0 +1,172 @@
+import QtQuick
+import Quillmoor
+
+// The net-worth editor's form of a new asset: its name, kind, currency, optional acquisition
+// and initial valuation, and its owners. Every value is the page's.
+Column {
+    id: root
+
+    required property var page
+    // The editor the form stands in: its refusals are shown under the fields they name.
+    required property var editor
+
+    spacing: 8
+
+    Text { text: qsTr("Nom"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    FormTextField {
+        objectName: "asset_name_field"
+        width: parent.width
+        text: root.page.asset_name
+        onTextEdited: root.page.asset_name = text
+        Accessible.name: qsTr("Nom")
+    }
+    Text { text: qsTr("Type"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    ChoiceBox {
+        id: kind_choice
+        objectName: "asset_kind_choice"
+        width: parent.width
+        model: [qsTr("Immobilier"), qsTr("Véhicule"), qsTr("Bien précieux"), qsTr("Autre"),
+                qsTr("Actif financier")]
+        currentIndex: root.page.asset_kind_index
+        onModelChanged: kind_choice.currentIndex = Qt.binding(() => root.page.asset_kind_index)
+        onActivated: (index) => root.page.asset_kind_index = index
+        Accessible.name: qsTr("Type")
+    }
+    // A financial asset: two notes under its kind.
+    Repeater {
+        model: root.page.asset_kind_index === 4
+               ? [qsTr("N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois."),
+                  qsTr("Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.")]
+               : []
+        // qmllint disable unqualified
+        delegate: Text {
+            required property int index
+            required property string modelData
+            objectName: "financial_asset_note_" + index
+            width: root.width
+            text: modelData
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: Theme.text_muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        // qmllint enable unqualified
+    }
+    Text { text: qsTr("Devise"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    FormTextField {
+        objectName: "asset_currency_field"
+        width: parent.width
+        text: root.page.asset_currency
+        onTextEdited: root.page.asset_currency = text
+        Accessible.name: qsTr("Devise")
+    }
+    MessageSlot {
+        name: "currency_refusal"
+        width: parent.width
+        pixel_size: 12
+        room_from_first_message: true
+        text: root.editor.refusal_of(NetWorthRefusedFields.currency)
+    }
+    Text { text: qsTr("Date d’acquisition (facultative)"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    DateField {
+        id: acquisition_date
+        objectName: "asset_acquisition_date_field"
+        width: parent.width
+        height: 38
+        onEdited: root.page.asset_acquisition_date = acquisition_date.text
+        Accessible.name: qsTr("Date d’acquisition (facultative)")
+    }
+    MessageSlot {
+        name: "acquisition_date_refusal"
+        width: parent.width
+        pixel_size: 12
+        room_from_first_message: true
+        text: root.editor.refusal_of(NetWorthRefusedFields.acquisition_date)
+    }
+    // A calendar pick writes the field itself; the page's value keeps following afterwards.
+    Binding {
+        target: acquisition_date
+        property: "text"
+        value: root.page.asset_acquisition_date
+    }
+    Text { text: qsTr("Coût d’acquisition (facultatif)"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    FormTextField {
+        objectName: "asset_acquisition_cost_field"
+        width: parent.width
+        text: root.page.asset_acquisition_cost
+        onTextEdited: root.page.asset_acquisition_cost = text
+        Accessible.name: qsTr("Coût d’acquisition (facultatif)")
+    }
+    MessageSlot {
+        name: "acquisition_cost_refusal"
+        width: parent.width
+        pixel_size: 12
+        room_from_first_message: true
+        text: root.editor.refusal_of(NetWorthRefusedFields.acquisition_cost)
+    }
+    Text {
+        objectName: "initial_valuation_heading"
+        width: parent.width
+        text: qsTr("Valorisation initiale (facultative)")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        color: Theme.text_muted
+    }
+    Text { text: qsTr("Date de valorisation"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    DateField {
+        id: initial_valuation_date
+        objectName: "asset_valuation_date_field"
+        width: parent.width
+        height: 38
+        onEdited: root.page.asset_valuation_date = initial_valuation_date.text
+        Accessible.name: qsTr("Date de valorisation")
+    }
+    MessageSlot {
+        name: "valuation_date_refusal"
+        width: parent.width
+        pixel_size: 12
+        room_from_first_message: true
+        text: root.editor.refusal_of(NetWorthRefusedFields.valuation_date)
+    }
+    Binding {
+        target: initial_valuation_date
+        property: "text"
+        value: root.page.asset_valuation_date
+    }
+    Text { text: qsTr("Valeur actuelle"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    FormTextField {
+        objectName: "asset_value_field"
+        width: parent.width
+        text: root.page.asset_initial_value
+        onTextEdited: root.page.asset_initial_value = text
+        Accessible.name: qsTr("Valeur actuelle")
+    }
+    MessageSlot {
+        name: "value_refusal"
+        width: parent.width
+        pixel_size: 12
+        room_from_first_message: true
+        text: root.editor.refusal_of(NetWorthRefusedFields.initial_value)
+    }
+    Text { text: qsTr("Propriétaires"); textFormat: Text.PlainText; font.pixelSize: 12; color: Theme.text_muted }
+    Repeater {
+        model: root.page.asset_owner_choices
+        // qmllint disable unqualified
+        delegate: OwnerCheckBox {
+            id: owner
+            required property int index
+            required property var model
+            objectName: "asset_owner_" + owner.index
+            width: root.width
+            text: owner.model.name
+            // The row is updated in place: a Binding keeps following it after a click.
+            Binding on checked { value: owner.model.selected }
+            onToggled: root.page.toggle_owner(owner.model.id)
+            Accessible.name: owner.model.name
+        }
+        // qmllint enable unqualified
+    }
+}
