@@ -62,6 +62,27 @@ TEST_F(NetWorthControllerTest, AssetCreationChecksInOrderAndWritesOnce) {
     EXPECT_EQ(asset_names(), std::vector<std::string>{"Maison"});
 }
 
+// A name the asset cannot take is refused under the name, before anything is written, and
+// the refusal goes once the name reads.
+TEST_F(NetWorthControllerTest, AnAssetsNameIsRefusedUnderItAndTheRefusalGoesOnceItReads) {
+    load();
+    page().toggle_asset_owner(QString::fromStdString(ann_));
+    window().set_net_worth_editor_mode(1);
+    for (const QString& name : {QString(), QStringLiteral("   "), QString(101, QLatin1Char('a'))}) {
+        SCOPED_TRACE(name.toStdString());
+        window().set_net_worth_status_text(QString());
+        window().set_asset_form_name(name);
+        window().create_asset(name, 0, QStringLiteral("EUR"), QString(), QString(), QStringLiteral("01/02/2024"),
+                              QStringLiteral("1000"));
+        EXPECT_EQ(status(), texts::asset_name_text);
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(texts::EditorField::name));
+        EXPECT_TRUE(runner().jobs().empty());
+    }
+    window().set_asset_form_name(QStringLiteral("Maison"));
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(count("assets"), "0");
+}
+
 // A refusal of a stored asset's new valuation stands under the date or the value it names and
 // goes once that field reads; the field still wrong, or an edit of the other, leaves it.
 TEST_F(NetWorthControllerTest, AValuationRefusalNamesItsFieldAndGoesOnceMended) {

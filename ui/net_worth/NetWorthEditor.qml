@@ -78,7 +78,28 @@ Rectangle {
         if (!slot) return
         ScrollIntoView.arrange_up(slot, form)
         ScrollIntoView.show(body.contentItem, slot)
-        if (slot.parent !== form && slot.parent.refusal !== undefined) ScrollIntoView.show(body.contentItem, slot.parent)
+        if (slot.parent !== form && slot.parent.refusal !== undefined) {
+            ScrollIntoView.show(body.contentItem, slot.parent)
+        } else {
+            // A slot of a form's own column stands right under its field: that field comes
+            // into view too (the body may have been scrolled down past it).
+            const field = root.item_before(slot)
+            if (field) {
+                ScrollIntoView.show(body.contentItem, field)
+                ScrollIntoView.show(body.contentItem, slot)
+            }
+        }
+    }
+    // The item drawn just before `item` among its parent's children (a repeater or an empty
+    // loader draws nothing), or null.
+    function item_before(item) {
+        let before = null
+        for (let i = 0; i < item.parent.children.length; ++i) {
+            const child = item.parent.children[i]
+            if (child === item) return before
+            if (child.visible && child.height > 0) before = child
+        }
+        return null
     }
     onRefusal_shownChanged: {
         root.refusal_placed = root.refused_field !== NetWorthRefusedFields.none

@@ -20,6 +20,13 @@ Column {
         onTextEdited: root.page.asset_name = text
         Accessible.name: qsTr("Nom")
     }
+    MessageSlot {
+        name: "name_refusal"
+        width: parent.width
+        pixel_size: 12
+        room_from_first_message: true
+        text: root.editor.refusal_of(NetWorthRefusedFields.name)
+    }
     Text { text: qsTr("Type"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
     ChoiceBox {
         id: kind_choice

@@ -74,7 +74,8 @@
     VALUE(acquisition_cost, 15)                   \
     VALUE(valuation_date, 16)                     \
     VALUE(initial_value, 17)                      \
-    VALUE(monthly_payment, 18)
+    VALUE(monthly_payment, 18)                    \
+    VALUE(name, 19)
 
 // What the transaction editor shows (`editor_mode`).
 #define QUILLMOOR_TRANSACTION_EDITOR_MODES(VALUE) \

@@ -152,12 +152,8 @@ std::vector<Refusal> refusals() {
     const std::string reconcile_first_account = step({"click", "reconcile_button"}) +
                                                 step({"wait_item", "reconciliation_panel/panel_cancel"}) +
                                                 step({"choose", "reconciliation_panel/account_choice", "Courant"});
-    const std::string new_asset =
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-        step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"});
-    const std::string net_worth_editor_closed =
-        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"});
+    const std::string new_asset = new_asset_steps();
+    const std::string net_worth_editor_closed = net_worth_editor_closed_steps();
     return {
         {.name = "transaction date",
          .open = new_transaction,
@@ -423,6 +419,16 @@ std::vector<Refusal> refusals() {
          .field = "backup_chooser/file_name_field",
          .mend = step({"type", "backup_chooser/file_name_field/file_name_input", "avant"}),
          .leave = step({"key", "Escape"}) + step({"wait", "backup_dialog_open", "false"})},
+        {.name = "asset name",
+         .open = new_asset,
+         .wrong = step({"type", "net_worth_editor/asset_valuation_date_field", today_typed()}) +
+                  step({"type", "net_worth_editor/asset_value_field", "1000"}) +
+                  step({"click", "net_worth_editor/asset_owner_0"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/asset_name_field",
+         .mend = step({"type", "net_worth_editor/asset_name_field", "Maison"}),
+         .leave = net_worth_editor_closed},
         {.name = "asset value",
          .open = new_asset,
          .wrong = step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
@@ -469,26 +475,6 @@ std::vector<Refusal> refusals() {
          // A press elsewhere takes it away.
          .mend = step({"click", "rules_card"}),
          .leave = {}},
-    };
-}
-
-// The net-worth refusals still far from their field, kept out of the table until they are
-// mended: a new asset's empty name is refused by the catch-all at the panel's foot, which stays
-// once a name is typed.
-std::vector<Refusal> net_worth_refusals_to_mend() {
-    const std::string new_asset = new_asset_steps();
-    const std::string net_worth_editor_closed = net_worth_editor_closed_steps();
-    return {
-        {.name = "asset name",
-         .open = new_asset,
-         .wrong = step({"type", "net_worth_editor/asset_valuation_date_field", today_typed()}) +
-                  step({"type", "net_worth_editor/asset_value_field", "1000"}) +
-                  step({"click", "net_worth_editor/asset_owner_0"}),
-         .press = step({"click", "net_worth_editor/editor_action"}),
-         .form = "net_worth_editor",
-         .field = "net_worth_editor/asset_name_field",
-         .mend = step({"type", "net_worth_editor/asset_name_field", "Maison"}),
-         .leave = net_worth_editor_closed},
     };
 }
 
@@ -560,10 +546,6 @@ void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
 }
 
 TEST_P(RefusalsInPlaceTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFieldReads) { check(refusals()); }
-
-TEST_P(RefusalsInPlaceTest, DISABLED_TheNetWorthRefusalsLeftToMendStandUnderTheirField) {
-    check(net_worth_refusals_to_mend());
-}
 
 // Each language at each of the three sizes.
 std::vector<Screen> screens() {

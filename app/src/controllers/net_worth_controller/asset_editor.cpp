@@ -33,6 +33,8 @@ void AssetEditor::create_asset(const QString& name, int kind_index, const QStrin
                                  .valuation_date = valuation_date,
                                  .initial_value = initial_value});
     if (!read) return show_status(read.error());
+    // A name the asset cannot take is said under the name, before anything is written.
+    if (!asset_name_reads(name)) return show_status(asset_name_text);
     application::asset_service::NewAsset request{.name = name.toStdString(),
                                                  .kind = asset_kind_of_index(kind_index),
                                                  .currency = read->currency,

@@ -131,7 +131,9 @@ void EditorForms::withdraw_mended_form_refusal(MainWindow& window) const {
     if (shown.isEmpty()) return;
     bool mended = false;
     const EditorMode mode = view(window).editor_mode();
-    if (mode == EditorMode::new_asset) {
+    if (mode == EditorMode::new_asset && shown == text_of(asset_name_text)) {
+        mended = asset_name_reads(window.get_asset_form_name());
+    } else if (mode == EditorMode::new_asset) {
         mended = asset_refusal_mended(shown, {.currency = window.get_asset_form_currency(),
                                               .acquisition_date = window.get_asset_form_acquisition_date(),
                                               .acquisition_cost = window.get_asset_form_acquisition_cost(),

@@ -10,6 +10,8 @@
 #include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
+#include "quillmoor/domain/asset.hpp"
+#include "quillmoor/domain/household.hpp"
 
 namespace quillmoor::app::controllers::net_worth_controller {
 
@@ -31,6 +33,7 @@ EditorField refused_field(const QString& shown) {
         {household_account_text, account},
         {account_currency_text, account},
         {liability_owner_text, owners},
+        {asset_name_text, name},
         {invalid_acquisition_date_text, acquisition_date},
         {invalid_acquisition_cost_text, acquisition_cost},
         {invalid_valuation_date_text, valuation_date},
@@ -123,6 +126,12 @@ bool mended(const QString& shown, std::span<const std::string_view> texts, const
 }
 
 }  // namespace
+
+bool asset_name_reads(const QString& name) {
+    return domain::checked_name(name.toStdString(), domain::DomainError::Kind::InvalidAssetName,
+                                domain::max_asset_name_chars)
+        .has_value();
+}
 
 bool asset_refusal_mended(const QString& shown, const AssetFormTexts& form) {
     static constexpr std::array texts{invalid_currency_text, invalid_acquisition_date_text,

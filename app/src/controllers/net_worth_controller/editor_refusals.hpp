@@ -41,6 +41,9 @@ struct AssetFormValues {
     std::optional<domain::CalendarDate> valued;
     std::optional<domain::Money> value;
 };
+// Whether `name` is one an asset can take (1 to 100 characters once trimmed).
+[[nodiscard]] bool asset_name_reads(const QString& name);
+
 // The values, or the refusal of the first field, in the form's order, that does not read.
 [[nodiscard]] std::expected<AssetFormValues, std::string_view> read_asset_form(const AssetFormTexts& form);
 

@@ -35,6 +35,7 @@ inline constexpr std::string_view invalid_acquisition_date_text = "Date d’acqu
 inline constexpr std::string_view invalid_acquisition_cost_text = "Coût d’acquisition invalide.";
 inline constexpr std::string_view invalid_valuation_date_text = "Saisissez une date de valorisation valide.";
 inline constexpr std::string_view invalid_initial_value_text = "Saisissez une valeur initiale valide.";
+inline constexpr std::string_view asset_name_text = "Saisissez un nom d’actif de 1 à 100 caractères.";
 inline constexpr std::string_view create_asset_failed_text =
     "Impossible de créer cet actif. Vérifiez les champs et propriétaires.";
 inline constexpr std::string_view archive_asset_failed_text = "Impossible d’archiver cet actif.";
