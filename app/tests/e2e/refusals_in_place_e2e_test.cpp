@@ -37,6 +37,8 @@ using walk::typed;
 // The loan, whose payment of the first of this month is posted.
 const std::string kLoan = "Residence";
 const std::string kLoanAccount = "Emprunt";
+// A stored asset, for its valuation.
+const std::string kAsset = "Voilier";
 
 // A new account of the first user, saved on the accounts page.
 std::string new_account_steps(const std::string& name, const std::string& count) {
@@ -49,8 +51,8 @@ std::string new_account_steps(const std::string& name, const std::string& count)
 
 // A second account, for the transfer, and an expense on the first, which then can no longer
 // be deleted; a loan paid from a third account, whose payment of this month is posted (so the
-// first account's balance stays the expense's, which its reconciliation rows type); the second
-// account's statement of today, confirmed.
+// first account's balance stays the expense's, which its reconciliation rows type); a stored
+// asset; the second account's statement of today, confirmed.
 std::string household_steps() {
     return first_user_steps() + first_account_steps() + new_account_steps("Livret", "2") +
            new_account_steps(kLoanAccount, "3") + step({"click", "nav_transactions"}) +
@@ -70,6 +72,12 @@ std::string household_steps() {
                                .first_installment = typed(first_of_this_month()),
                                .payment_day = "1",
                                .payment_account = kLoanAccount + " (EUR)"}) +
+           step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+           step({"type", "net_worth_editor/asset_name_field", kAsset}) +
+           step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+           step({"type", "net_worth_editor/asset_value_field", "30000"}) +
+           step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"}) +
            step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
            step({"click", "payments_list/*@cells[1]*=" + kLoan + "/post_action"}) +
            step({"wait", RecurringView::post_dialog_open_property, "true"}) +
@@ -154,6 +162,11 @@ std::vector<Refusal> refusals() {
                                                 step({"choose", "reconciliation_panel/account_choice", "Courant"});
     const std::string new_asset = new_asset_steps();
     const std::string net_worth_editor_closed = net_worth_editor_closed_steps();
+    const std::string stored_asset = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+                                     step({"click", "net_worth_page/management_tab"}) +
+                                     step({"wait", "net_worth_tab_index", "1"}) +
+                                     step({"click", "net_worth_management/*@cells[0]=" + kAsset + "/edit_action"}) +
+                                     step({"wait", "net_worth_editor_mode", "2"});
     return {
         {.name = "transaction date",
          .open = new_transaction,
@@ -439,6 +452,24 @@ std::vector<Refusal> refusals() {
          .form = "net_worth_editor",
          .field = "net_worth_editor/asset_value_field",
          .mend = step({"type", "net_worth_editor/asset_value_field", "1000"}),
+         .leave = net_worth_editor_closed},
+        {.name = "asset valuation date",
+         .open = stored_asset,
+         .wrong = step({"type", "net_worth_editor/valuation_value_field", "31000"}) +
+                  step({"type", "net_worth_editor/valuation_date_field/line_edit", "31/02/2026"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/valuation_date_field",
+         .mend = step({"type", "net_worth_editor/valuation_date_field/line_edit", today_typed()}),
+         .leave = net_worth_editor_closed},
+        {.name = "asset valuation value",
+         .open = stored_asset,
+         .wrong = step({"type", "net_worth_editor/valuation_date_field/line_edit", today_typed()}) +
+                  step({"type", "net_worth_editor/valuation_value_field", "12abc"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/valuation_value_field",
+         .mend = step({"type", "net_worth_editor/valuation_value_field", "31000"}),
          .leave = net_worth_editor_closed},
         {.name = "loan capital",
          .open = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
