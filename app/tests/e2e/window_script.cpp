@@ -785,6 +785,11 @@ private:
             shown, [&](const QQuickItem* a, const QQuickItem* b) { return distance(*a) < distance(*b); });
         const QString text = testing::shown_text(*judged);
         report_(QStringLiteral("refused|%1|%2").arg(label, text));
+        // The window as the refusal shows, for a reader of the pictures.
+        if (const QString picture = fit_picture_path(QStringLiteral("refusal ") + label); !picture.isEmpty()) {
+            QDir().mkpath(QFileInfo(picture).path());
+            (void)view.grabWindow().save(picture);
+        }
         for (QQuickItem* const other : shown) {
             if (other != judged) {
                 misplaced(QStringLiteral("\"%1\" shown besides at %2")
