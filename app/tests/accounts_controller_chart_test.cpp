@@ -312,6 +312,37 @@ TEST_F(AccountsChartTest, AnAccountOpenedAtZeroCountsFromItsFirstEntry) {
     EXPECT_EQ(count(page().chart_bars()), 0);
 }
 
+// An account opened at zero within the period brings its first entry in as if it were a
+// change: over three months, where Courant makes every point known, the chart says its
+// history is partial as it does over twelve; over the previous year, before it, it does not.
+TEST_F(AccountsChartTest, AnAccountOpenedAtZeroWithinThePeriodMakesItsHistoryPartial) {
+    account("Courant", "EUR", 100000, day(2024, 5, 2));
+    posted(account("Livret", "EUR"), "2026-02-16", 108339);
+    struct Case {
+        int period;
+        std::vector<std::string> bars;
+        bool partial;
+    };
+    const std::vector<Case> cases{
+        {0, {money(100000), money(208339), money(208339)}, true},  // January to March 2026
+        {2, {}, true},                                             // April 2025 to March 2026
+        {6, {}, false},                                            // 2025
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period);
+        window().set_balance_chart_period_index(c.period);
+        chart_now();
+        EXPECT_EQ(message(), "");
+        if (!c.bars.empty()) {
+            EXPECT_EQ(bar_texts(), c.bars);
+        }
+        EXPECT_EQ(page().chart_partial(), c.partial);
+    }
+    window().set_balance_chart_period_index(0);
+    chart_now();
+    EXPECT_EQ(page().chart_change_text().toStdString(), money(108339));
+}
+
 TEST_F(AccountsChartTest, OnlyTheNewestChartIsShownWhateverTheOrderOfArrival) {
     posted(account("Joint", "EUR"), "2025-01-01", 10000);
     posted(account("Dollars", "USD"), "2025-01-01", 5000);

@@ -492,12 +492,13 @@ TEST_F(StatisticsAnalysisServiceTest, EachAccountCountsFromItsOpeningAndTheNoteN
     EXPECT_EQ(window().get_statistics_cash_opening_text(), "\u2014");
 
     // A card made today with a zero opening starts with its first entry: over three months
-    // nothing is missing, and the note names it beside Livret.
+    // no point is missing, yet the card and Livret start within them, so the note shows
+    // and names them, as over twelve months.
     const std::string card = account("Carte", "EUR", 0, today);
     operation(card, "2026-12-26", -2500);
     window().set_statistics_analysis_period_index(0);
     refresh("EUR", 0);
-    EXPECT_FALSE(view(window()).cash_partial());
+    EXPECT_TRUE(view(window()).cash_partial());
     EXPECT_EQ(view(window()).cash_markers()->count(), 3);
     EXPECT_EQ(window().get_statistics_cash_opened_text(), "Carte (26/12/2026), Livret (12/11/2026)");
     // Over twelve months the months before Courant's opening stay gaps.

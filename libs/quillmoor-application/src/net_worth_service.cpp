@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/asset_repository.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
+#include "quillmoor/storage/loan_table.hpp"
 
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/asset_service.hpp"
@@ -23,6 +25,7 @@ using domain::CalendarDate;
 using domain::EntityId;
 using domain::int128;
 using storage::Connection;
+using storage::NetWorthComponent;
 using storage::NetWorthHistoryRow;
 using storage::NetWorthPart;
 
@@ -89,6 +92,44 @@ std::unordered_map<EntityId, const NetWorthHistoryRow*> latest_rows(std::span<co
     return latest;
 }
 
+// The history rows at `dates` (ascending), with the debt each detailed loan owes after
+// every installment counted as paid as planned. No posting records such an installment, yet
+// the loan's own table counts it, so a month before the loan's first posting owes what
+// the installments due by then left, not the loan's start. A debt recorded on an
+// installment's day (a valuation, the loan's start) stands for that day: the table counts
+// it from the next installment on. A loan with no recorded debt in the rows is left out,
+// as the figures leave it out.
+Result<std::vector<NetWorthHistoryRow>> history_rows(Connection& connection, const EntityId& household,
+                                                     std::span<const CalendarDate> dates) {
+    auto rows = storage::net_worth_trend::rows_at_dates(connection, household, dates);
+    if (!rows) return fail(std::move(rows.error()));
+    auto plans = storage::mortgage_schedule::household_plans_in_force(connection, household);
+    if (!plans) return fail(std::move(plans.error()));
+    std::set<std::pair<EntityId, CalendarDate>> recorded;
+    std::unordered_map<EntityId, bool> archived;
+    for (const auto& row : *rows) {
+        if (row.part != NetWorthPart::Liabilities) continue;
+        recorded.emplace(row.entity, row.date);
+        archived.insert_or_assign(row.entity, row.archived);
+    }
+    for (std::size_t index = 0; index < plans->loans.size(); ++index) {
+        const EntityId& loan = plans->loans[index].liability_id;
+        const auto flag = archived.find(loan);
+        if (flag == archived.end()) continue;
+        for (const auto& installment : plans->plans[index].table) {
+            const CalendarDate day = installment.row.date;
+            if (installment.state != storage::mortgage_schedule::LoanTableRow::State::CountedAsPlanned ||
+                day > dates.back() || recorded.contains({loan, day})) {
+                continue;
+            }
+            const domain::Money& owed = installment.row.remaining_principal;
+            rows->push_back(NetWorthHistoryRow{NetWorthPart::Liabilities, NetWorthComponent::Liability, loan, day,
+                                               owed.amount_minor, owed.currency, flag->second, 0});
+        }
+    }
+    return std::move(*rows);
+}
+
 }  // namespace
 
 Result<NetWorthTotals> totals_from_rows(std::span<const NetWorthHistoryRow> rows, std::span<const domain::Asset> assets,
@@ -150,7 +191,7 @@ Result<NetWorthTotals> totals_at(storage::Executor executor, CalendarDate date, 
         auto liabilities = storage::liability_repository::list_liabilities(connection, household->id());
         if (!liabilities) return fail(std::move(liabilities.error()));
         const CalendarDate dates[] = {date};
-        auto rows = storage::net_worth_trend::rows_at_dates(connection, household->id(), dates);
+        auto rows = history_rows(connection, household->id(), dates);
         if (!rows) return fail(std::move(rows.error()));
         return totals_from_rows(*rows, *assets, *liabilities, date, exclude_archived);
     });
@@ -183,7 +224,7 @@ Result<NetWorthScreen> screen(storage::Executor executor, CalendarDate today) {
         auto owed = storage::liability_repository::latest_valuation(connection, page.liabilities, today);
         if (!owed) return fail(std::move(owed.error()));
         page.liability_values = std::move(*owed);
-        auto rows = storage::net_worth_trend::rows_at_dates(connection, id, *dates);
+        auto rows = history_rows(connection, id, *dates);
         if (!rows) return fail(std::move(rows.error()));
         page.rows = std::move(*rows);
         // The lists show such a debt owing its initial amount, as the totals count it.
@@ -264,7 +305,7 @@ Result<std::vector<NetWorthPoint>> trend(storage::Executor executor, CalendarDat
     auto rows = executor.read_consistently([&](Connection& connection) -> Result<std::vector<NetWorthHistoryRow>> {
         auto household = household_service::current_household(connection);
         if (!household) return fail(std::move(household.error()));
-        auto found = storage::net_worth_trend::rows_at_dates(connection, household->id(), *dates);
+        auto found = history_rows(connection, household->id(), *dates);
         if (!found) return fail(std::move(found.error()));
         auto days = storage::net_worth_trend::archive_dates(connection, household->id());
         if (!days) return fail(std::move(days.error()));

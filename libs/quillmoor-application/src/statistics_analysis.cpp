@@ -125,6 +125,10 @@ Result<StatisticsAnalysis> cash_balances(storage::Connection& connection, const 
             analysis->opened.push_back(AccountStart{id, found->second});
         }
     }
+    // An account that starts within the period brings in what it holds as if it were a
+    // change, whether or not an older account makes every point known: the history is
+    // partial over any period that holds such a start, short or long alike.
+    analysis->partial_history = analysis->partial_history || !analysis->opened.empty();
     return analysis;
 }
 

@@ -99,9 +99,10 @@ TEST_F(BalanceChartTest, MonthEndBalancesOfEveryAccountOfTheCurrency) {
     EXPECT_EQ(loaded->currencies, (std::vector<std::string>{"EUR", "USD"}));
     EXPECT_EQ(loaded->currency, "EUR");
     EXPECT_EQ(dates(*loaded), (std::vector<CalendarDate>{date("2024-01-31"), date("2024-02-29"), date("2024-03-15")}));
-    // Savings has no opening and counts from zero, so it hides no point.
+    // Savings has no opening and counts from zero, so it hides no point; yet it and Main
+    // start within the period, so its history is partial.
     EXPECT_EQ(balances(*loaded), (std::vector<std::int64_t>{97500, 101500, 101000}));
-    EXPECT_FALSE(loaded->series->partial_history);
+    EXPECT_TRUE(loaded->series->partial_history);
 }
 
 TEST_F(BalanceChartTest, APointBeforeALaterOpeningHasNoBalance) {
@@ -126,16 +127,18 @@ TEST_F(BalanceChartTest, TheHistoryStartsWithTheCurrencysEarliestAccount) {
         bool partial;
     };
     const std::vector<Case> cases{
+        // Over the period the card starts within, its history is partial, though Main
+        // makes every point known.
         {"a card opened today",
          {{102, "2024-03-15", 20000, kCard, "account_opening"}},
          0,
          {100000, 100000, 120000},
-         false},
+         true},
         {"a card whose first entry is today",
          {{102, "2024-03-15", -3000, kCard, "standard"}},
          0,
          {100000, 100000, 97000},
-         false},
+         true},
         {"a card opened before main",
          {{102, "2023-11-05", 4000, kCard, "account_opening"}},
          6,

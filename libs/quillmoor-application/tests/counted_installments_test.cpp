@@ -1,10 +1,12 @@
 // A loan's installments counted as paid as planned, once a later one is posted: no
 // money to come in the payments list, the forecast or the calendar, yet each can be
 // posted afterwards with the split the count gave it, leaving today's debt as it is.
-// And a loan rule switched off expects nothing from that day, as any rule.
+// And a loan rule switched off expects nothing from that day, as any rule. The net-worth
+// trend owes, before the first posting, what the counted installments left.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,8 +15,10 @@
 #include "mortgage_fixture.hpp"
 #include "quillmoor/application/financial_calendar.hpp"
 #include "quillmoor/application/forecast_service.hpp"
+#include "quillmoor/application/liability_service.hpp"
 #include "quillmoor/application/mortgage_payment_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/application/net_worth_service.hpp"
 #include "quillmoor/application/recurring_posting_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
 #include "quillmoor/storage/liability_repository.hpp"
@@ -178,6 +182,80 @@ TEST_F(CountedInstallmentsTest, AnEarlierInstallmentPostedAfterTheNextOneAndThen
     ASSERT_TRUE(corrected) << corrected.error().debug();
     const std::int64_t before = std::stoll(debt.substr(0, debt.find('|')));
     EXPECT_EQ(debt_today(), std::to_string(before - 10000) + "|" + std::to_string(before - 10000));
+}
+
+// The trend's months before the ninth, the first posted, owe what the table leaves after the
+// installments counted as paid by then, to the cent, as each day's totals do; from the ninth
+// on, the debt its posting recorded. A debt the household records itself on an installment's
+// day stands for that day, and the table's installments after it are paid on it.
+TEST_F(CountedInstallmentsTest, TheTrendOwesWhatTheCountedInstallmentsLeft) {
+    posts("2024-10-05");
+    // The loan is the household's only debt.
+    const auto owed = [](const NetWorthPoint& point) {
+        const auto euros = std::ranges::find(point.totals, "EUR", [](const auto& t) { return t.currency.code(); });
+        return euros == point.totals.end() ? std::int64_t{-1} : euros->liabilities.amount_minor;
+    };
+    const auto loan_owes = [&](const std::vector<NetWorthPoint>& points) {
+        std::vector<std::pair<std::string, std::int64_t>> out;
+        for (const auto& point : points) out.emplace_back(point.date.to_iso(), owed(point));
+        return out;
+    };
+    // The table's debt at the end of each trend day: the loan's start before its first installment.
+    const auto tables_debt = [&](const std::vector<NetWorthPoint>& points) {
+        const auto rows = table();
+        std::vector<std::pair<std::string, std::int64_t>> out;
+        for (const auto& point : points) {
+            std::int64_t debt = 10000000;
+            for (const auto& row : rows) {
+                if (row.state != ms::LoanTableRow::State::Expected && !(point.date < row.row.date)) {
+                    debt = row.row.remaining_principal.amount_minor;
+                }
+            }
+            out.emplace_back(point.date.to_iso(), debt);
+        }
+        return out;
+    };
+    const auto checked_trend = [&] {
+        auto trend = net_worth_service::trend(*database, date(kToday));
+        EXPECT_TRUE(trend) << trend.error().debug();
+        auto page = net_worth_service::screen(*database, date(kToday));
+        EXPECT_TRUE(page) << page.error().debug();
+        if (!trend || !page) return std::vector<NetWorthPoint>{};
+        EXPECT_EQ(page->trend, *trend);
+        for (const auto& point : *trend) {
+            auto day = net_worth_service::totals_at(*database, point.date, point.date == date(kToday));
+            EXPECT_TRUE(day) << day.error().debug();
+            if (day) {
+                EXPECT_EQ(day->totals, point.totals) << point.date.to_iso();
+            }
+        }
+        return *trend;
+    };
+
+    const auto trend = checked_trend();
+    ASSERT_EQ(trend.size(), 12U);
+    EXPECT_EQ(loan_owes(trend), tables_debt(trend));
+    // January owes the start; July the debt after six installments (the plan's own figure);
+    // October what the ninth's posting left.
+    EXPECT_EQ(owed(trend[0]), 10000000);
+    EXPECT_EQ(trend[6].date, date("2024-07-31"));
+    EXPECT_EQ(owed(trend[6]), installments[5].row.remaining_principal.amount_minor);
+    EXPECT_EQ(owed(trend[9]), installments[8].row.remaining_principal.amount_minor);
+    EXPECT_LT(owed(trend[6]), 10000000);
+
+    // 90 000,00 recorded on June's installment day: June owes it, July and August what the
+    // table pays on it, September the debt recorded on the eighth when the ninth was posted.
+    auto recorded = liability_service::add_valuation(*database, loan->id(), date("2024-06-05"), testing::eur(9000000));
+    ASSERT_TRUE(recorded) << recorded.error().debug();
+    const auto after = checked_trend();
+    ASSERT_EQ(after.size(), 12U);
+    const auto rows = table();
+    auto expected = loan_owes(trend);
+    expected[5].second = 9000000;
+    expected[6].second = row_on(rows, "2024-07-05").row.remaining_principal.amount_minor;
+    expected[7].second = row_on(rows, "2024-08-05").row.remaining_principal.amount_minor;
+    EXPECT_LT(expected[6].second, 9000000);
+    EXPECT_EQ(loan_owes(after), expected);
 }
 
 TEST_F(CountedInstallmentsTest, ASwitchedOffLoanRuleExpectsNothingFromItsChangeDay) {

@@ -522,15 +522,60 @@ TEST_F(StatisticsServicesTest, TheAnalysisAndTheAccountsChartAgreeOnTheHousehold
         EXPECT_EQ(point.balance.has_value(), point.date >= date("2026-09-30")) << point.date.to_iso();
     }
     EXPECT_TRUE(accounts->partial_history);
-    // Over three months nothing is missing; Savings and the card start within them.
+    // Over three months no point is missing, yet Savings and the card start within them:
+    // the history is partial there too, as over twelve months.
     auto quarter = statistics_range(today, static_cast<int>(StatisticsPeriodChoice::Last3Months));
     ASSERT_TRUE(quarter);
     auto recent = statistics_analysis::analyze(*database, EUR, quarter->start, quarter->end, today, quarter->quarterly,
                                                std::nullopt);
     ASSERT_TRUE(recent);
-    EXPECT_FALSE(recent->partial_history);
+    for (const auto& point : recent->points) EXPECT_TRUE(point.balance) << point.date.to_iso();
+    EXPECT_TRUE(recent->partial_history);
     EXPECT_EQ(recent->opened,
               (std::vector<AccountStart>{{id(kCard), date("2026-12-29")}, {id(kSavings), date("2026-11-12")}}));
+}
+
+// Main opened years ago; Savings, opened at zero, has its first entry (1 083,39) in
+// November: every period that holds that start says the history is partial and names
+// Savings, however short, though Main makes every point known; a period before it does not.
+TEST_F(StatisticsServicesTest, EveryPeriodHoldingAnAccountsStartSaysItsHistoryIsPartial) {
+    opening(100, "2019-05-02", 250000, kMain);
+    standard(101, "2026-10-03", -12000);
+    entry(102, "2026-11-20", 108339, kSavings, "EUR", "standard");
+    const CalendarDate today = date("2026-12-29");
+    using Choice = StatisticsPeriodChoice;
+    struct Case {
+        Choice period;
+        bool partial;
+    };
+    for (const auto& c : std::vector<Case>{{Choice::Last3Months, true},
+                                           {Choice::Last6Months, true},
+                                           {Choice::Last12Months, true},
+                                           {Choice::Last24Months, true},
+                                           {Choice::Last5Years, true},
+                                           {Choice::CurrentYear, true},
+                                           {Choice::PreviousYear, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.period));
+        auto range = statistics_range(today, static_cast<int>(c.period));
+        ASSERT_TRUE(range);
+        auto analysis = statistics_analysis::analyze(*database, EUR, range->start, range->end, today, range->quarterly,
+                                                     std::nullopt);
+        ASSERT_TRUE(analysis) << analysis.error().debug();
+        for (const auto& point : analysis->points) EXPECT_TRUE(point.balance) << point.date.to_iso();
+        EXPECT_EQ(analysis->partial_history, c.partial);
+        const std::vector<AccountStart> savings_opened{{id(kSavings), date("2026-11-20")}};
+        EXPECT_EQ(analysis->opened, c.partial ? savings_opened : std::vector<AccountStart>{});
+        auto chart = balance_chart::load(*database, "EUR", std::string{"EUR"}, static_cast<int>(c.period), today);
+        ASSERT_TRUE(chart && chart->series);
+        EXPECT_EQ(chart->series->partial_history, c.partial);
+    }
+    // Savings alone starts within the quarter too.
+    auto quarter = statistics_range(today, static_cast<int>(Choice::Last3Months));
+    ASSERT_TRUE(quarter);
+    auto savings =
+        statistics_analysis::analyze(*database, EUR, quarter->start, quarter->end, today, false, id(kSavings));
+    ASSERT_TRUE(savings);
+    EXPECT_TRUE(savings->partial_history);
 }
 
 // Fifteen years, 2010 to 2024, on Main and Savings: on the 1st a rent of 800.00

@@ -36,7 +36,9 @@ struct AccountStart {
 
 struct StatisticsAnalysis {
     std::vector<BalancePoint> points;  // in date order
-    bool partial_history = false;      // some point has no balance
+    // Some point has no balance, or (from `cash_balances`) a chosen account starts within
+    // the range: `opened` is not empty.
+    bool partial_history = false;
     std::vector<AccountStart> opened;  // in the chosen accounts' order
 
     friend bool operator==(const StatisticsAnalysis&, const StatisticsAnalysis&) = default;
@@ -66,8 +68,9 @@ namespace statistics_analysis {
 
 // The balances of `selected` (accounts of `household` in `currency`; `account` when only
 // one is) at each of `ends`, by `balance_points_by_period` and the accounts' history
-// starts, with the accounts that start within `start`..`ends.back()`. Both charts of a
-// household's cash read their points here, so that they agree.
+// starts, with the accounts that start within `start`..`ends.back()`, whose starts make the
+// history partial whatever the period's length. Both charts of a household's cash read
+// their points here, so that they agree.
 [[nodiscard]] Result<StatisticsAnalysis> cash_balances(
     storage::Connection& connection, const domain::EntityId& household, const domain::Currency& currency,
     std::span<const domain::EntityId> selected, std::span<const domain::CalendarDate> ends, domain::CalendarDate start,
