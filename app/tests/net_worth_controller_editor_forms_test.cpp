@@ -98,8 +98,9 @@ TEST_F(NetWorthControllerTest, ClosingTheEditorTakesItsRefusalAway) {
     }
 }
 
-// An editor closed with what the user typed, then opened again for a new item, shows an
-// empty form: new typing is not appended to the old text.
+// An editor closed with what the user typed, then opened again for a new item, shows the forms
+// as the window first shows them: new typing is not appended to the old text, and neither the
+// kind nor the currency of the discarded item stays (a car loan in USD, then "+ Liability").
 TEST_F(NetWorthControllerTest, AnEditorOpenedAnewStartsFromAnEmptyForm) {
     load();
     window().open_net_worth_editor();
@@ -111,13 +112,14 @@ TEST_F(NetWorthControllerTest, AnEditorOpenedAnewStartsFromAnEmptyForm) {
     window().set_asset_form_acquisition_cost(QStringLiteral("100,00"));
     window().set_asset_form_valuation_date(QStringLiteral("02/12/2026"));
     window().set_asset_form_current_value(QStringLiteral("90,00"));
+    window().set_liability_form_kind_index(1);
+    window().set_liability_form_currency(QStringLiteral("USD"));
     page().toggle_asset_owner(QString::fromStdString(ann_));
     page().toggle_liability_owner(QString::fromStdString(ann_));
     window().set_net_worth_editor_mode(0);
 
     window().open_net_worth_editor();
-    window().set_net_worth_editor_mode(1);
-    // As after a creation, the kind and the currency stay.
+    window().set_net_worth_editor_mode(3);
     const std::vector<std::pair<std::string, std::string>> fields{
         {"name", window().get_asset_form_name().toStdString()},
         {"kind", std::to_string(window().get_asset_form_kind_index())},
@@ -126,9 +128,19 @@ TEST_F(NetWorthControllerTest, AnEditorOpenedAnewStartsFromAnEmptyForm) {
         {"cost", window().get_asset_form_acquisition_cost().toStdString()},
         {"valued", window().get_asset_form_valuation_date().toStdString()},
         {"value", window().get_asset_form_current_value().toStdString()},
+        {"liability kind", std::to_string(window().get_liability_form_kind_index())},
+        {"liability currency", window().get_liability_form_currency().toStdString()},
     };
     const std::vector<std::pair<std::string, std::string>> empty{
-        {"name", ""}, {"kind", "1"}, {"currency", "CHF"}, {"acquired", ""}, {"cost", ""}, {"valued", ""}, {"value", ""},
+        {"name", ""},
+        {"kind", "0"},
+        {"currency", "EUR"},
+        {"acquired", ""},
+        {"cost", ""},
+        {"valued", ""},
+        {"value", ""},
+        {"liability kind", "0"},
+        {"liability currency", "EUR"},
     };
     EXPECT_EQ(fields, empty);
     EXPECT_FALSE(window().get_asset_owner_choices()->row<OwnerChoiceData>(0).selected);

@@ -163,6 +163,36 @@ TEST_F(StoredOpeningTest, AReconciledTransactionIsProtected) {
     EXPECT_EQ(window().get_editor_transaction_kind(), 4);
 }
 
+// A row found protected reads as protected in every field: what was typed while its protection
+// loaded goes, and each field shows the stored transaction again, as the greyed form draws it.
+TEST_F(StoredOpeningTest, WhatIsTypedWhileTheProtectionLoadsGoesFromAProtectedRow) {
+    add(kPaid, kSavings, "posted", "Shop", -1234, Splits{{kHome, -1234}});
+    reconcile(kSavings);
+    reload();
+    window().edit_transaction(kPaid);
+    ASSERT_EQ(window().get_editor_transaction_kind(), texts::protection_loading);
+    const auto shown = [this] {
+        return std::vector<std::string>{std::to_string(window().get_editor_account_index()),
+                                        window().get_editor_date().toStdString(),
+                                        std::to_string(window().get_editor_is_credit()),
+                                        page().editor_amount().toStdString(),
+                                        page().editor_label().toStdString(),
+                                        std::to_string(window().get_editor_category_index()),
+                                        std::to_string(window().get_editor_status_index())};
+    };
+    const std::vector<std::string> stored = shown();
+    window().set_editor_account_index(0);
+    window().set_editor_date(QStringLiteral("01/01/2020"));
+    page().set_editor_amount(QStringLiteral("5 000,00"));
+    page().set_editor_label(QStringLiteral("Typed"));
+    window().set_editor_category_index(1);
+    window().set_editor_status_index(1);
+    ASSERT_NE(shown(), stored);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_editor_transaction_kind(), 4);
+    EXPECT_EQ(shown(), stored);
+}
+
 TEST_F(StoredOpeningTest, OnlyTheLatestOpeningTakesItsProtection) {
     add(kPaid, kMain, "posted", "Shop", -100, Splits{{kFood, -100}});
     add(kOther, kSavings, "posted", "Shop", -200, Splits{{kFood, -200}});

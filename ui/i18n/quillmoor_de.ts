@@ -1789,8 +1789,8 @@
         <translation>Diesen Benutzer löschen?</translation>
     </message>
     <message>
-        <source>Cet utilisateur sera retiré de la liste.</source>
-        <translation>Dieser Benutzer wird aus der Liste entfernt.</translation>
+        <source>"%1" sera retiré de la liste.</source>
+        <translation>"%1" wird aus der Liste entfernt.</translation>
     </message>
     <message>
         <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>

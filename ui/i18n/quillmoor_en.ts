@@ -1789,8 +1789,8 @@
         <translation>Delete this user?</translation>
     </message>
     <message>
-        <source>Cet utilisateur sera retiré de la liste.</source>
-        <translation>This user will be removed from the list.</translation>
+        <source>"%1" sera retiré de la liste.</source>
+        <translation>"%1" will be removed from the list.</translation>
     </message>
     <message>
         <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>

@@ -1789,8 +1789,8 @@
         <translation>¿Eliminar este usuario?</translation>
     </message>
     <message>
-        <source>Cet utilisateur sera retiré de la liste.</source>
-        <translation>Este usuario se eliminará de la lista.</translation>
+        <source>"%1" sera retiré de la liste.</source>
+        <translation>"%1" se eliminará de la lista.</translation>
     </message>
     <message>
         <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>

@@ -1789,8 +1789,8 @@
         <translation>Eliminar este utilizador?</translation>
     </message>
     <message>
-        <source>Cet utilisateur sera retiré de la liste.</source>
-        <translation>Este utilizador será removido da lista.</translation>
+        <source>"%1" sera retiré de la liste.</source>
+        <translation>"%1" será removido da lista.</translation>
     </message>
     <message>
         <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>

@@ -10,7 +10,7 @@ QQC.ScrollView {
     property var persons: null
 
     signal add_requested()
-    signal delete_requested(string person_id)
+    signal delete_requested(string person_id, string person_name)
 
     contentWidth: root.width
     contentHeight: content.implicitHeight
@@ -55,7 +55,7 @@ QQC.ScrollView {
                 required property var model
                 width: content.width
                 person_name: model.name
-                onDelete_requested: root.delete_requested(model.id)
+                onDelete_requested: root.delete_requested(model.id, model.name)
             }
             // qmllint enable unqualified
         }

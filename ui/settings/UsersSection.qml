@@ -21,8 +21,10 @@ Item {
     signal delete_person(string person_id)
     signal load_household_persons()
 
-    // The person whose deletion waits for confirmation; lost when the tab is left.
+    // The person whose deletion waits for confirmation, and the name its question gives;
+    // lost when the tab is left.
     property string pending_delete_id: ""
+    property string pending_delete_name: ""
 
     readonly property int person_count: section.persons ? section.persons.count : 0
     readonly property bool panel_shown: section.add_person_form_open && section.person_count > 0
@@ -133,7 +135,10 @@ Item {
                     section.new_person_name = ""
                     section.add_person_form_open = true
                 })
-                onDelete_requested: (person_id) => section.pending_delete_id = person_id
+                onDelete_requested: (person_id, person_name) => {
+                    section.pending_delete_name = person_name
+                    section.pending_delete_id = person_id
+                }
             }
             // qmllint enable unqualified
         }
@@ -173,7 +178,8 @@ Item {
         // qmllint disable unqualified
         sourceComponent: ConfirmDialog {
             title: qsTr("Supprimer cet utilisateur ?")
-            message: qsTr("Cet utilisateur sera retiré de la liste.")
+            // Named as the list shows it, so that the user sees whom the answer removes.
+            message: qsTr("\"%1\" sera retiré de la liste.").arg(section.pending_delete_name)
             note: qsTr("Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.")
             Component.onCompleted: take_focus()
             onCancel: section.pending_delete_id = ""

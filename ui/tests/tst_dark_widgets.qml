@@ -200,6 +200,37 @@ Item {
                    + " is " + contrast(frame, inside).toFixed(2) + " : 1")
         }
 
+        // A check box reached by the keyboard is ringed, ticked or not: a ticked box is drawn in
+        // the accent colour already, and its frame alone would not tell that it holds the focus.
+        function test_a_focused_check_box_is_ringed_ticked_or_not_data() {
+            return [
+                { tag: "owner box, unticked", theme: 0, checked: false },
+                { tag: "owner box, ticked", theme: 0, checked: true },
+                { tag: "Dark owner box, ticked", theme: 4, checked: true },
+            ]
+        }
+
+        function test_a_focused_check_box_is_ringed_ticked_or_not(data) {
+            Theme.theme_index = data.theme
+            const panel = createTemporaryObject(owner_box_component, scene)
+            verify(panel)
+            const box = panel.input
+            box.checked = data.checked
+            const frame = box.indicator
+            const origin = frame.mapToItem(panel, 0, 0)
+            const middle = Math.round(origin.y + frame.height / 2)
+            const ring_x = Math.round(origin.x) - 3
+            waitForRendering(panel)
+            near(grabImage(panel).pixel(ring_x, middle), Theme.surface, "no ring while the box has no focus")
+            box.forceActiveFocus(Qt.TabFocusReason)
+            verify(box.visualFocus)
+            waitForRendering(panel)
+            near(grabImage(panel).pixel(ring_x, middle), Theme.accent, "the ring beside the box")
+            box.focus = false
+            waitForRendering(panel)
+            near(grabImage(panel).pixel(ring_x, middle), Theme.surface, "the ring goes with the focus")
+        }
+
         function test_widgets_take_the_theme_data() {
             return [
                 { tag: "Dark", theme: 4 },

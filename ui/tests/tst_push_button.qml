@@ -20,6 +20,41 @@ Item {
         }
     }
 
+    // Every shared button of the program, for what all of them must do alike.
+    Component {
+        id: plain_text_button_component
+        PlainTextButton {
+            x: 20
+            y: 20
+            width: 160
+            text: "Supprimer"
+        }
+    }
+    Component {
+        id: icon_button_component
+        IconButton {
+            x: 20
+            y: 20
+            accessible_label: "Fermer"
+        }
+    }
+    Component {
+        id: tab_button_component
+        TabButton {
+            x: 20
+            y: 20
+            width: 160
+            text: "Vue d'ensemble"
+        }
+    }
+    Component {
+        id: edit_button_component
+        TableRowEditButton {
+            x: 20
+            y: 20
+        }
+    }
+
     Component {
         id: spy_component
         SignalSpy { signalName: "clicked" }
@@ -130,6 +165,35 @@ Item {
             compare(made.spy.count, 2)
             keyClick(Qt.Key_Escape)
             compare(made.spy.count, 2)
+            compare(scene.escapes, 1, "Escape reaches the enclosing item")
+        }
+
+        function test_every_shared_button_answers_return_and_enter_as_space_data() {
+            return [
+                { tag: "Button", component: button_component },
+                { tag: "PlainTextButton", component: plain_text_button_component },
+                { tag: "IconButton", component: icon_button_component },
+                { tag: "TabButton", component: tab_button_component },
+                { tag: "TableRowEditButton", component: edit_button_component },
+            ]
+        }
+
+        function test_every_shared_button_answers_return_and_enter_as_space(data) {
+            const button = createTemporaryObject(data.component, scene)
+            verify(button)
+            const spy = createTemporaryObject(spy_component, scene, { target: button })
+            scene.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            const focused = button.focused !== undefined ? button.focused : button.activeFocus
+            verify(focused, "Tab reaches the button")
+            keyClick(Qt.Key_Return)
+            compare(spy.count, 1, "Return presses it")
+            keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+            compare(spy.count, 2, "Enter presses it")
+            keyClick(Qt.Key_Space)
+            compare(spy.count, 3, "Space presses it")
+            keyClick(Qt.Key_Escape)
+            compare(spy.count, 3)
             compare(scene.escapes, 1, "Escape reaches the enclosing item")
         }
 

@@ -660,6 +660,32 @@ Item {
             verify(!dialog.active)
         }
 
+        // The question names the user it deletes, as typed (never as markup), in every language.
+        function test_the_user_delete_question_names_the_user_data() {
+            return [
+                { tag: "fr", code: "", message: "\"<b>Bob</b>\" sera retiré de la liste." },
+                { tag: "en", code: "en", message: "\"<b>Bob</b>\" will be removed from the list." },
+                { tag: "es", code: "es", message: "\"<b>Bob</b>\" se eliminará de la lista." },
+                { tag: "pt", code: "pt", message: "\"<b>Bob</b>\" será removido da lista." },
+                { tag: "de", code: "de", message: "\"<b>Bob</b>\" wird aus der Liste entfernt." },
+            ]
+        }
+
+        function test_the_user_delete_question_names_the_user(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ settings_section: 1, persons: two_persons, persons_state: false })
+            const users = section(page, "users")
+            const list = findChild(users, "users_list").item
+            waitForRendering(list)
+            const rows = findChild(list, "rows")
+            mouseClick(findChild(rows.itemAt(1), "delete_button"))
+            const dialog = findChild(users, "delete_user_dialog")
+            verify(dialog.active)
+            const message = findChild(dialog.item, "message")
+            compare(message.text, data.message)
+            compare(message.textFormat, Text.PlainText)
+        }
+
         function test_add_user_panel_data() {
             return [
                 { tag: "wide", width: 1180, panel: 380 },

@@ -345,11 +345,12 @@ Item {
 
         function test_form_enabled_states_data() {
             return [
-                { tag: "ordinary", kind: 0, account: true, date: true, label: true, date_label: "Date", original: false },
-                { tag: "recurring", kind: 1, account: false, date: true, label: false, date_label: "Date de comptabilisation", original: true },
+                { tag: "ordinary", kind: 0, account: true, date: true, amount: true, label: true, date_label: "Date", original: false },
+                { tag: "recurring", kind: 1, account: false, date: true, amount: true, label: false, date_label: "Date de comptabilisation", original: true },
                 // While the protection loads nothing is claimed: every field takes input.
-                { tag: "loading", kind: 5, account: true, date: true, label: true, date_label: "Date", original: false },
-                { tag: "protected", kind: 4, account: false, date: false, label: false, date_label: "Date", original: false },
+                { tag: "loading", kind: 5, account: true, date: true, amount: true, label: true, date_label: "Date", original: false },
+                { tag: "protected", kind: 4, account: false, date: false, amount: false, label: false, date_label: "Date", original: false },
+                { tag: "linked", kind: 3, account: false, date: false, amount: false, label: false, date_label: "Date", original: false },
             ]
         }
 
@@ -360,7 +361,7 @@ Item {
             compare(findChild(form, "account_field").enabled, data.account)
             compare(findChild(form, "date_field").enabled, data.date)
             compare(findChild(form, "label_field").enabled, data.label)
-            verify(findChild(form, "amount_field").enabled)
+            compare(findChild(form, "amount_field").enabled, data.amount)
             compare(shown(form, "original_date_row"), data.original)
             if (data.original) {
                 compare(findChild(form, "original_date_row").text, "Échéance initialement prévue : 01/03/2025")
@@ -374,6 +375,55 @@ Item {
                 }
             }
             verify(labels.indexOf(data.date_label) >= 0, labels.join("|"))
+        }
+
+        // Every control of the form the keyboard could reach, split lines included.
+        function reachable_controls(item, found) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible) continue
+                if (child.activeFocusOnTab || child.focusPolicy !== undefined && (child.focusPolicy & Qt.TabFocus)) {
+                    found.push(child)
+                }
+                reachable_controls(child, found)
+            }
+            return found
+        }
+
+        // A protected row reads as protected in every field: none is drawn as a field to type
+        // in, none takes the focus or what is typed, and a posted scheduled payment being
+        // corrected takes its date and its amounts alone.
+        function test_every_field_follows_the_protection_data() {
+            return [
+                { tag: "protected by a confirmed statement", kind: 4,
+                  open: [] },
+                { tag: "linked", kind: 3, open: [] },
+                { tag: "posted scheduled payment", kind: 1,
+                  open: ["date_field", "amount_field", "split_amount", "split_amount"] },
+            ]
+        }
+
+        function test_every_field_follows_the_protection(data) {
+            split_lines.clear()
+            split_lines.append({ text: "40,00", value: 1, is_header: false })
+            split_lines.append({ text: "10,00", value: 2, is_header: false })
+            const page = make({ editor_mode: 1, editor_transaction_id: "t", editor_protection_kind: data.kind,
+                                editor_amount: "50,00", editor_split_lines: split_lines })
+            const form = section(page)
+            const controls = reachable_controls(form, [])
+            verify(controls.length >= 8, controls.length + " controls")
+            const open = controls.filter(control => control.enabled).map(control => {
+                for (let item = control; item !== form; item = item.parent) {
+                    if (/_field$|^split_/.test(item.objectName)) return item.objectName
+                }
+                return "?"
+            })
+            compare(open.join(" "), data.open.join(" "))
+            const amount = findChild(form, "amount_field")
+            amount.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_5)
+            compare(page.editor_amount !== "50,00", data.open.indexOf("amount_field") >= 0, "the amount takes typing")
+            split_lines.clear()
         }
 
         function test_typing_raises_with_the_whole_text() {

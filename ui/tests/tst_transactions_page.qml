@@ -461,19 +461,24 @@ Item {
 
         function test_delete_acts_on_the_editors_own_item_data() {
             return [
-                { tag: "transaction", mode: 1, id: "t-1", message: "Cette action supprimera définitivement cette opération." },
-                { tag: "transfer", mode: 2, id: "x-9", message: "Le virement et ses deux mouvements seront supprimés." },
+                { tag: "transaction", mode: 1, id: "t-1", named: "12/03/2025 · Boulangerie · −12,40 €",
+                  note: "Cette action supprimera définitivement cette opération." },
+                { tag: "transfer", mode: 2, id: "x-9", named: "14/03/2025 · Épargne de mars · 200,00",
+                  note: "Le virement et ses deux mouvements seront supprimés." },
             ]
         }
 
         function test_delete_acts_on_the_editors_own_item(data) {
             // A transaction left in the window from an earlier opening and a transfer now open
-            // (or the other way round): the question is about what the editor shows.
-            const page = make({ editor_transaction_id: "t-1", transfer_id: "x-9", editor_mode: data.mode })
+            // (or the other way round): the question is about what the editor shows, and names it.
+            const page = make({ editor_transaction_id: "t-1", transfer_id: "x-9", editor_mode: data.mode,
+                                editor_date: "12/03/2025", editor_label: "Boulangerie", editor_amount_display: "−12,40 €",
+                                transfer_date: "14/03/2025", transfer_label: "Épargne de mars", transfer_amount: "200,00" })
             const deletes = spy(page, "delete_transaction")
             page.delete_dialog_open = true
             const dialog = findChild(page, "delete_dialog_loader").item
-            compare(findChild(dialog, "message").text, data.message)
+            compare(findChild(dialog, "message").text, data.named)
+            compare(findChild(dialog, "note_line").item.text, data.note)
             const card = findChild(dialog, "card")
             compare(card.x, 290)
             compare(card.y, 250)

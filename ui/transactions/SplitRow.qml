@@ -51,7 +51,7 @@ RowLayout {
         labels: root.page.editor_category_labels
         items: root.page.editor_category_items
         open_upwards: true
-        enabled: root.page.editor_protection_kind === TransactionProtections.none || root.page.editor_protection_kind === TransactionProtections.loading
+        enabled: root.page.editor_fields_editable
         Binding on current_index { value: root.category }
         onSelected: (index) => root.page.update_split_line(root.index, index, amount_field.text)
     }
@@ -65,6 +65,7 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         text: root.amount
         placeholderText: qsTr("Montant")
+        enabled: root.page.editor_amounts_editable
         onTextEdited: root.page.update_split_line(root.index, category_field.current_index, amount_field.text)
         Accessible.name: placeholderText
     }
@@ -77,7 +78,7 @@ RowLayout {
         Layout.preferredWidth: root.remove_width
         Layout.alignment: Qt.AlignTop
         text: "×"
-        enabled: root.page.editor_protection_kind === TransactionProtections.none || root.page.editor_protection_kind === TransactionProtections.loading
+        enabled: root.page.editor_fields_editable
         onClicked: root.page.remove_split_line(root.index)
         Accessible.name: qsTr("Supprimer la ventilation")
     }

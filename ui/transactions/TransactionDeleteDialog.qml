@@ -4,9 +4,9 @@ import Quillmoor
 
 // The question before the item open in the editor is deleted, asked as every deletion is
 // (the account's, the scheduled payment's): the page dimmed under a centred card whose
-// delete button is drawn as destructive. It asks about the editor's own item: the transfer
-// in the transfer editor, the transaction otherwise. Escape keeps the item, as "Annuler"
-// does.
+// delete button is drawn as destructive. It asks about the editor's own item, named: the
+// transfer in the transfer editor, the transaction otherwise. Escape keeps the item, as
+// "Annuler" does.
 ConfirmDialog {
     id: root
 
@@ -17,9 +17,16 @@ ConfirmDialog {
     card_width_wanted: 420
     card_padding: 18
     card_least_height: 200
+    // The item named by its date, its label and its amount, as the cancellation question names
+    // a payment: the user sees which one the answer deletes.
+    readonly property var named_by: !root.page ? []
+                                    : root.transfer_mode ? [root.page.transfer_date, root.page.transfer_label, root.page.transfer_amount]
+                                    : [root.page.editor_date, root.page.editor_label, root.page.editor_amount_display]
+
     title: qsTr("Supprimer cette transaction ?")
-    message: root.transfer_mode ? qsTr("Le virement et ses deux mouvements seront supprimés.")
-                                : qsTr("Cette action supprimera définitivement cette opération.")
+    message: root.named_by.filter(part => part !== "").join(" · ")
+    note: root.transfer_mode ? qsTr("Le virement et ses deux mouvements seront supprimés.")
+                             : qsTr("Cette action supprimera définitivement cette opération.")
     confirm_text: qsTr("Supprimer")
 
     onCancel: {

@@ -15,9 +15,7 @@ Flickable {
     required property var page
 
     readonly property int protection: root.page.editor_protection_kind
-    // While the protection is being read (5) the fields take input: what is typed then is
-    // kept, and the save waits for the protection.
-    readonly property bool editable: root.protection === TransactionProtections.none || root.protection === TransactionProtections.loading
+    readonly property bool editable: root.page.editor_fields_editable
     readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
     // A refusal of the account, the date or the amount stands under that field, one of the
     // split under the split's figures ("Reste"): what it names is brought into view with it.
@@ -143,7 +141,7 @@ Flickable {
                 objectName: "date_field"
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38
-                enabled: root.editable || root.protection === TransactionProtections.recurring
+                enabled: root.page.editor_amounts_editable
                 text: root.page.editor_date
                 onEdited: root.page.editor_date = text
             }
@@ -184,6 +182,7 @@ Flickable {
             EditorLineEdit {
                 objectName: "amount_field"
                 value: root.page.editor_amount
+                enabled: root.page.editor_amounts_editable
                 placeholderText: RegionalFormat.locale_index === 1 ? "125.42" : "125,42"
                 onTyped: (text) => {
                     root.page.editor_amount = text

@@ -40,6 +40,14 @@ Item {
     property bool editor_busy: false
     property string editor_transaction_id: ""
     property int editor_protection_kind: 0
+    // What the transaction in the editor lets be typed, for every field of the form alike:
+    // each field of one free to change (also while its protection is being read: what is typed
+    // then is kept, and the save waits for the protection); the date and the amounts alone of a
+    // posted scheduled payment being corrected; nothing of a protected one.
+    readonly property bool editor_fields_editable: screen.editor_protection_kind === TransactionProtections.none
+                                                   || screen.editor_protection_kind === TransactionProtections.loading
+    readonly property bool editor_amounts_editable: screen.editor_fields_editable
+                                                    || screen.editor_protection_kind === TransactionProtections.recurring
     property var editor_account_labels: []
     property int editor_account_index: 0
     property string editor_account_name: ""

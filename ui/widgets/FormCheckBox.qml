@@ -46,6 +46,20 @@ QQC.CheckBox {
                 antialiasing: true
             }
         }
+        // Reached by the keyboard, ticked or not, the box is ringed as every control holding
+        // the focus is: its own frame takes the accent colour once ticked and no longer tells.
+        Rectangle {
+            objectName: "focus_ring"
+            visible: root.visualFocus
+            x: -3
+            y: -3
+            width: parent.width + 6
+            height: parent.height + 6
+            radius: 5
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.accent
+        }
         Rectangle {
             objectName: "partial_mark"
             anchors.centerIn: parent

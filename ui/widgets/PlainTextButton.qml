@@ -24,6 +24,17 @@ QQC.Button {
     Accessible.name: control.text
     Accessible.onPressAction: if (control.enabled) control.clicked()
 
+    // Reached by the keyboard, Return and Enter press it as Space does, as on every button of
+    // the program (the toolkit's button answers Space alone).
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            control.clicked()
+        } else {
+            event.accepted = false
+        }
+    }
+
     // The toolkit's least size, so that layouts sized by it keep their geometry.
     background: Rectangle {
         objectName: "background"

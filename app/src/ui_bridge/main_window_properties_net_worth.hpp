@@ -2,11 +2,14 @@
 
 // Properties and list models of the net-worth page, its asset and liability forms and the loan editor.
 // VALUE(type, name, default); LIST(row record, name, default rows).
+// The currency of the asset and liability forms when the window opens, and each time one opens
+// for a new item.
+#define QUILLMOOR_NEW_ITEM_FORM_CURRENCY QStringLiteral("EUR")
 // clang-format off
 #define QUILLMOOR_MW_PROPERTIES_NET_WORTH(VALUE, LIST) \
     VALUE(QString, asset_form_acquisition_cost, QString()) /* acquisition cost field of the asset form (optional); cleared after an asset is created; edited on the net-worth page */ \
     VALUE(QString, asset_form_acquisition_date, QString()) /* acquisition date field of the asset form (optional); edited on the net-worth page */ \
-    VALUE(QString, asset_form_currency, QStringLiteral("EUR")) /* currency code of the asset form; edited on the net-worth page */ \
+    VALUE(QString, asset_form_currency, QUILLMOOR_NEW_ITEM_FORM_CURRENCY) /* currency code of the asset form; edited on the net-worth page */ \
     VALUE(QString, asset_form_name, QString()) /* name field of the asset form; edited on the net-worth page */ \
     VALUE(int, asset_history_axis_width, 126) /* width in pixels of the value labels of the asset value history chart: the measured label width plus 12, at least 90 */ \
     VALUE(int, asset_history_point_count, 0) /* number of points of the asset value history (0 when the view opens) */ \
@@ -40,7 +43,7 @@
     LIST(MovementData, financial_asset_movements, {}) /* movements of a financial asset (deposits, withdrawals, reversals) */ \
     VALUE(QString, financial_asset_last_valuation_text, QString()) /* last recorded valuation of the financial asset panel */ \
     LIST(LiabilityData, net_worth_liabilities, {}) /* liability and loan rows of the net-worth page */ \
-    VALUE(QString, liability_form_currency, QStringLiteral("EUR")) /* currency code of the liability form and of the loan; edited on the net-worth page */ \
+    VALUE(QString, liability_form_currency, QUILLMOOR_NEW_ITEM_FORM_CURRENCY) /* currency code of the liability form and of the loan; edited on the net-worth page */ \
     VALUE(QString, loan_form_text_b, QString()) /* name of the liability or loan (name field of the liability form and of the loan forms); edited on the net-worth page */ \
     VALUE(int, liability_form_kind_index, 0) /* liability kind choice: "Crédit immobilier", "Crédit auto", "Prêt personnel", "Autre dette"; edited on the net-worth page */ \
     VALUE(int, loan_preview_choice_b, 0) /* linked-asset choice of the liability form, an index into `net_worth_choice_a` (0 none); kept on its asset across reloads; edited on the net-worth page */ \

@@ -42,8 +42,12 @@ void EditorForms::open_editor() const {
     state_->detail_asset.reset();
     state_->shown_movements.clear();
     window->set_amortization_schedule_open(false);
-    // A new asset or liability starts from an empty form, as after a creation (the kind and
-    // the currency stay): what was typed in an editor closed without saving stays behind.
+    // A new asset or liability starts from a form as the window first shows it: what was typed
+    // in an editor closed without saving stays behind, its kind and its currency too.
+    window->set_asset_form_kind_index(0);
+    window->set_asset_form_currency(QUILLMOOR_NEW_ITEM_FORM_CURRENCY);
+    window->set_liability_form_kind_index(0);
+    window->set_liability_form_currency(QUILLMOOR_NEW_ITEM_FORM_CURRENCY);
     window->set_asset_form_name(QString());
     window->set_asset_form_acquisition_date(QString());
     window->set_asset_form_acquisition_cost(QString());

@@ -13,9 +13,9 @@ class EditorForms : public PagePart {
 public:
     using PagePart::PagePart;
 
-    // A new editor session on empty forms (the kind and the currency stay): what was typed in
-    // an editor closed without saving stays behind, and a preview or a schedule still
-    // running for the editor that was open no longer applies.
+    // A new editor session on forms as the window first shows them: what was typed in an
+    // editor closed without saving stays behind (its kind and currency too), and a preview or
+    // a schedule still running for the editor that was open no longer applies.
     void open_editor() const;
     // Ticks or unticks a person the asset form (or the liability form) shows as an owner.
     void toggle_owner(const QString& person_id, bool asset_form) const;

@@ -64,6 +64,11 @@ public:
     void begin_new_opening() const;
 
 private:
+    // Which of a stored transaction's values the editor shows again: all of them, or all but
+    // those a posted scheduled payment's correction may change.
+    enum class StoredValues : std::uint8_t { all, all_but_date_and_amounts };
+    // Shows in the editor's fields the values of a stored standard transaction.
+    void show_stored_values(MainWindow& window, const domain::StandardTransaction& row, StoredValues which) const;
     // Builds the suggester off the UI thread when stored data changed since the last build.
     void refresh_suggestions() const;
     // Fills the editor from a stored standard transaction and starts its protection load

@@ -43,8 +43,6 @@ EditorProtection editor_protection(const application::Result<Protection>& load) 
     return linked;
 }
 
-int protection_of(const application::Result<Protection>& load) { return static_cast<int>(editor_protection(load)); }
-
 int choice_of(const std::vector<domain::EntityId>& ids, const domain::EntityId& category) {
     const auto at = std::ranges::find(ids, category);
     return at == ids.end() ? 0 : 1 + static_cast<int>(at - ids.begin());
@@ -91,11 +89,8 @@ void TransactionEditor::edit_transaction(const QString& transaction_id) const {
     });
 }
 
-void TransactionEditor::open_stored_transaction(MainWindow& window, const domain::StandardTransaction& row) const {
-    new_transaction();
-    // Loading until the protection load tells what may be changed: the fields take input
-    // meanwhile, no protection is claimed, and the save waits for the answer.
-    window.set_editor_transaction_kind(protection_loading);
+void TransactionEditor::show_stored_values(MainWindow& window, const domain::StandardTransaction& row,
+                                           StoredValues which) const {
     const domain::Money& amount = row.entry().amount;
     const bool credit = amount.amount_minor >= 0;
     rebuild_editor_categories(credit ? 1 : 0);
@@ -109,20 +104,31 @@ void TransactionEditor::open_stored_transaction(MainWindow& window, const domain
         account_index = static_cast<int>(at - page_->accounts.begin());
         account_name = text_of(at->name());
     }
-    const QString id_text = text_of(row.header().id().to_string());
-    window.set_editor_transaction_id(id_text);
+    window.set_editor_transaction_id(text_of(row.header().id().to_string()));
     window.set_editor_account_index(account_index);
     window.set_editor_account_name(account_name);
     window.set_editor_signed_amount_text(text_of(format_signed_amount(amount)));
-    window.set_editor_date(text_of(format::format_date(row.header().transaction_date())));
+    if (which == StoredValues::all) {
+        window.set_editor_date(text_of(format::format_date(row.header().transaction_date())));
+    }
     window.set_editor_is_credit(credit ? 1 : 0);
-    view(window).set_editor_amount(text_of(
-        format::format_amount_for_field(credit ? amount.amount_minor : -amount.amount_minor, amount.currency.code())));
+    if (which == StoredValues::all) {
+        view(window).set_editor_amount(text_of(format::format_amount_for_field(
+            credit ? amount.amount_minor : -amount.amount_minor, amount.currency.code())));
+    }
     view(window).set_editor_label(text_of(row.header().label()));
     window.set_editor_category_index(row.splits().size() == 1 ? choice_of(ids, row.splits().front().category_id) : 0);
     const bool planned = row.header().status() == domain::TransactionStatus::Planned;
     window.set_editor_status_index(static_cast<int>(planned ? EditorStatus::planned : EditorStatus::posted));
-    part<SplitLines>().load_split_lines(row, ids, view(window).editor_amount());
+    if (which == StoredValues::all) part<SplitLines>().load_split_lines(row, ids, view(window).editor_amount());
+}
+
+void TransactionEditor::open_stored_transaction(MainWindow& window, const domain::StandardTransaction& row) const {
+    new_transaction();
+    // Loading until the protection load tells what may be changed: the fields take input
+    // meanwhile, no protection is claimed, and the save waits for the answer.
+    window.set_editor_transaction_kind(protection_loading);
+    show_stored_values(window, row, StoredValues::all);
     if (row.header().status() == domain::TransactionStatus::Planned)
         part<ProvenanceEditor>().start_provenance_load(row.header().id());
 
@@ -133,7 +139,16 @@ void TransactionEditor::open_stored_transaction(MainWindow& window, const domain
                             opening](MainWindow& target) {
             // The editor was opened again or shows another transaction: this answer is not its own.
             if (self.page_->editor_opening != opening || target.get_editor_transaction_id() != id_text) return;
-            target.set_editor_transaction_kind(protection_of(load));
+            const EditorProtection protection = editor_protection(load);
+            target.set_editor_transaction_kind(static_cast<int>(protection));
+            // What was typed while the protection loaded goes from the fields it protects: each
+            // reads the stored transaction again (a posted scheduled payment keeps its date and
+            // amounts, the correction it allows).
+            if (protection == EditorProtection::recurring) {
+                self.show_stored_values(target, row, StoredValues::all_but_date_and_amounts);
+            } else if (protection != EditorProtection::none) {
+                self.show_stored_values(target, row, StoredValues::all);
+            }
             if (!load) {
                 // Not knowing the protection is no protection notice: the editor stays locked.
                 self.hold_refusal(target, opening_failed_text);
