@@ -366,7 +366,7 @@ TEST_F(TransactionsPageViewTest, DeleteAfterSwitchingActsOnTheTransferShown) {
     click("delete_button");
     auto* const dialog = find<QQuickItem>("delete_dialog_loader")->property("item").value<QQuickItem*>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(find("message", dialog)->property("text").toString(),
+    EXPECT_EQ(dialog->property("note").toString(),
               QStringLiteral("Le virement et ses deux mouvements seront supprimés."));
     QMetaObject::invokeMethod(find("confirm_button", dialog), "clicked");
     testing::settle();
