@@ -15,6 +15,7 @@
 #include "controllers/settings/import_controller/import_view.hpp"
 #include "controllers/settings/import_controller/shown_text.hpp"
 #include "format.hpp"
+#include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 
 namespace quillmoor::app {
@@ -507,8 +508,8 @@ TEST_F(ImportControllerTest, AFrenchExportIsReadAnalysedImportedAndThenRefusedAs
     runner().run_until_idle();
     EXPECT_FALSE(window().get_import_busy());
     EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
-                             {"2", 2, "Attention"},
-                             {"3", 2, "Attention"},
+                             {"2", 2, "Ligne 2 : catégorie non reconnue"},
+                             {"3", 2, "Ligne 3 : catégorie non reconnue"},
                              {"4", 2, "Ligne 4 : date invalide"},
                              {"5", 1, "Ignorée"},
                          }));
@@ -788,6 +789,102 @@ TEST_F(ImportControllerTest, ABelgianExportKeepsItsDatesOutOfTheLabelAndCountsIt
     EXPECT_EQ(status(), "La columna elegida para «Concepto» solo contiene fechas: elija la columna de los conceptos.");
     EXPECT_EQ(window().get_import_preview_rows() == nullptr ? 0 : window().get_import_preview_rows()->count(), 0);
     EXPECT_EQ(stored_count(), "0");
+}
+
+// A Portuguese export chosen untouched: a header of its own words, positive figures in its
+// debit and credit columns, a running balance and a fee waived. The form proposes the debit
+// and the credit, which "Débito / Crédito" still offers after a look at the signed amount;
+// the payments are stored as expenses and the credit as income, to the cent.
+TEST_F(ImportControllerTest, APortugueseExportIsProposedAsDebitAndCreditAndStoresItsPaymentsAsExpenses) {
+    load_history();
+    window().set_language_index(3);
+    choose(file("extrato.csv",
+                "Data Mov.;Data Valor;Descrição;Débito;Crédito;Saldo Contabilístico\n"
+                "29-12-2026;29-12-2026;Compra Continente Lisboa;23,40;;1 210,60\n"
+                "28-12-2026;28-12-2026;Comissão isenta;;;1 234,00\n"
+                "27-12-2026;28-12-2026;Transferência recebida Ana Costa;;150,00;1 234,00\n"
+                "23-12-2026;23-12-2026;Pagamento EDP Comercial;61,12;;1 084,00\n"));
+    EXPECT_FALSE(window().get_import_has_header());
+    EXPECT_EQ(window().get_import_amount_type_index(), 1);
+    EXPECT_EQ(window().get_import_date_column(), 0);
+    EXPECT_EQ(window().get_import_label_column(), 2);
+    window().set_import_amount_type_index(0);
+    window().set_import_amount_type_index(1);
+    EXPECT_EQ(window().get_import_debit_column(), 3);
+    EXPECT_EQ(window().get_import_credit_column(), 4);
+
+    analyze();
+    EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
+                             {"1", 2,
+                              "Linha 1: data inválida: a primeira linha parece um cabeçalho, marque «Cabeçalho» para a "
+                              "ler como tal"},
+                             {"2", 0, "Válida"},
+                             {"3", 1, "Ignorada"},
+                             {"4", 0, "Válida"},
+                             {"5", 0, "Válida"},
+                         }));
+    const std::string money = texts::import_preview_summary_message(
+        5, 3, 1, 1, format::unbroken(format::format_money(15000, "EUR", 0)),
+        format::unbroken(format::format_money(8452, "EUR", 0)), format::unbroken(format::format_money(6548, "EUR", 0)),
+        0, DataLanguage::Portuguese);
+    EXPECT_EQ(window().get_import_summary_text().toStdString(), money);
+    import();
+    EXPECT_EQ(column("SELECT group_concat(amount_minor, ', ') AS v FROM (SELECT amount_minor FROM transaction_entries "
+                     "ORDER BY amount_minor)")[0],
+              "-6112, -2340, 15000");
+}
+
+// A category cell naming a built-in main category, or a subcategory of several main
+// categories, leaves its row uncategorised, and the row's state says why in the language.
+TEST_F(ImportControllerTest, ACategoryCellNamingAMainCategoryOrSeveralSaysWhyTheRowIsUncategorised) {
+    ASSERT_TRUE(application::category_service::ensure_preset_categories(database()));
+    load_history();
+    choose(file("categories.csv",
+                "Date;Libellé;Montant;Catégorie\n"
+                "05/03/2024;CB MARCHE;-12,50;Alimentation\n"
+                "06/03/2024;GARDERIE;-300,00;Frais de garde\n"
+                "07/03/2024;CROQUETTES;-20,00;Animaux domestiques > Alimentation\n"));
+    analyze();
+    struct Case {
+        int language;
+        std::string main;
+        std::string several;
+        std::string valid;
+    };
+    const std::vector<Case> cases{
+        {0,
+         "Ligne 2 : catégorie principale : écrivez l'une de ses sous-catégories, « Catégorie principale > "
+         "Sous-catégorie »",
+         "Ligne 3 : catégorie ambiguë : plusieurs catégories portent ce nom, écrivez « Catégorie principale > "
+         "Sous-catégorie »",
+         "Valide"},
+        {1, "Line 2: main category: write one of its subcategories, “Main category > Subcategory”",
+         "Line 3: ambiguous category: several categories bear this name, write “Main category > Subcategory”", "Valid"},
+        {2, "Fila 2: categoría principal: escriba una de sus subcategorías, «Categoría principal > Subcategoría»",
+         "Fila 3: categoría ambigua: varias categorías llevan este nombre, escriba «Categoría principal > "
+         "Subcategoría»",
+         "Válida"},
+        {3, "Linha 2: categoria principal: escreva uma das suas subcategorias, «Categoria principal > Subcategoria»",
+         "Linha 3: categoria ambígua: várias categorias têm este nome, escreva «Categoria principal > Subcategoria»",
+         "Válida"},
+        {4, "Zeile 2: Hauptkategorie: Schreiben Sie eine ihrer Unterkategorien, „Hauptkategorie > Unterkategorie“",
+         "Zeile 3: mehrdeutige Kategorie: Mehrere Kategorien tragen diesen Namen, schreiben Sie „Hauptkategorie > "
+         "Unterkategorie“",
+         "Gültig"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window().set_language_index(c.language);
+        runner().run_until_idle();
+        EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
+                                 {"2", 2, c.main}, {"3", 2, c.several}, {"4", 0, c.valid}}));
+    }
+    import();
+    EXPECT_EQ(column("SELECT group_concat(booked, ', ') AS v FROM (SELECT t.label || ' ' || coalesce(c.preset_key, "
+                     "'-') AS booked FROM transactions t JOIN transaction_entries e ON e.transaction_id = t.id LEFT "
+                     "JOIN transaction_splits s ON s.transaction_entry_id = e.id LEFT JOIN categories c ON c.id = "
+                     "s.category_id ORDER BY t.transaction_date)")[0],
+              "CB MARCHE -, GARDERIE -, CROQUETTES animaux_domestiques.alimentation");
 }
 
 TEST_F(ImportControllerTest, AnAnalysisForAFormChangedMeanwhileIsNotShown) {

@@ -476,6 +476,55 @@ TEST_F(ImportScreenTest, ABelgianExportWithoutHeaderGoesInWithItsNamesAtDisplayS
     EXPECT_EQ(labels.back(), "Commerce 28");
 }
 
+// A Portuguese bank export chosen in the Portuguese window at 1280 × 720: a header of its own
+// words, positive figures in "Débito" and "Crédito", a balance on every line and a fee waived.
+// Analysed untouched, the form proposes the debit and the credit; the import stores the
+// payments as expenses and the credit as income, to the cent.
+TEST_F(ImportScreenTest, APortugueseExportAnalysedUntouchedStoresItsPaymentsAsExpenses) {
+    std::ofstream(exports_ / "extrato.csv", std::ios::binary)
+        << "Data Mov.;Data Valor;Descrição;Débito;Crédito;Saldo Contabilístico\n"
+           "29-12-2026;29-12-2026;Compra Continente Lisboa;23,40;;1 210,60\n"
+           "28-12-2026;28-12-2026;Comissão isenta;;;1 234,00\n"
+           "27-12-2026;28-12-2026;Transferência recebida Ana Costa;;150,00;1 234,00\n"
+           "23-12-2026;23-12-2026;Pagamento EDP Comercial;61,12;;1 084,00\n";
+    const auto shown = [](const std::string& choice) { return step({"report_item", choice + "/box", "displayText"}); };
+    const std::string script =
+        first_user_and_accounts() + step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
+        step({"wait", "import_accounts", "2"}) + step({"language", "pt"}) + step({"resize", "1280", "720"}) +
+        choose_file("extrato.csv") + step({"wait", "import_file_name", "extrato.csv"}) + shown("amount_type_choice") +
+        shown("label_column_choice") + shown("debit_column_choice") + shown("credit_column_choice") +
+        step({"choose", "account_choice/box", "Compte courant (EUR)"}) + step({"click", "analyze_button"}) +
+        step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+        step({"report", "import_summary_text"}) + step({"shot", shot("import-pt-debit-credit-light")}) +
+        step({"click", "import_button"}) + step({"wait_item", "confirm_dialog/card"}) +
+        step({"click", "confirm_dialog/confirm_button"}) + step({"wait", "import_history", "1"}) +
+        step({"report", "import_file_message"});
+    environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
+    const int pid = start_driven();
+    const auto lines = lines_of(pid);
+    terminate(pid);
+
+    std::vector<std::string> choices;
+    for (const auto& line : lines) {
+        if (line.fields.size() == 4 && line.fields[0] == "item" && line.fields[2] == "displayText")
+            choices.push_back(line.fields[1] + " " + line.fields[3]);
+    }
+    EXPECT_EQ(choices,
+              (std::vector<std::string>{"amount_type_choice/box Débito / Crédito", "label_column_choice/box Coluna 3",
+                                        "debit_column_choice/box Coluna 4", "credit_column_choice/box Coluna 5"}));
+    const auto summary = reported(lines, "import_summary_text");
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_TRUE(summary[0].starts_with("5 linhas · 3 válidas · 1 ignorada · 1 erro · Receitas 150,00")) << summary[0];
+    EXPECT_NE(summary[0].find("Despesas 84,52"), std::string::npos) << summary[0];
+    EXPECT_EQ(reported(lines, "import_file_message"),
+              std::vector<std::string>{"3 operações importadas em Compte courant."});
+    EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || t.label || ' ' || e.amount_minor FROM transactions t JOIN "
+                     "transaction_entries e ON e.transaction_id = t.id ORDER BY t.transaction_date"),
+              (std::vector<std::string>{"2026-12-23 Pagamento EDP Comercial -6112",
+                                        "2026-12-27 Transferência recebida Ana Costa 15000",
+                                        "2026-12-29 Compra Continente Lisboa -2340"}));
+}
+
 // The CSV chooser under a user's double clicks: a folder opened by a double click whose
 // listing comes in before the second click (a quick answer) shows its files and chooses
 // none, though a CSV now lies under the pointer; a double click on that CSV chooses it.

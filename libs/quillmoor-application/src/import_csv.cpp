@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <set>
 #include <utility>
 
 #include "quillmoor/application/category_service.hpp"
@@ -26,17 +28,45 @@ constexpr std::array<std::string_view, 1> debit_aliases{"debit"};
 constexpr std::array<std::string_view, 1> credit_aliases{"credit"};
 constexpr std::array<std::string_view, 1> category_aliases{"categorie"};
 constexpr std::array<std::string_view, 2> reference_aliases{"reference", "identifiant"};
-constexpr std::array<std::string_view, 5> header_words{"date", "libelle", "montant", "debit", "credit"};
+// Every name the guess knows, whatever role it names: a first line with two of them is a header.
+constexpr auto known_names = [] {
+    std::array<std::string_view, date_aliases.size() + label_aliases.size() + amount_aliases.size() +
+                                     debit_aliases.size() + credit_aliases.size() + category_aliases.size() +
+                                     reference_aliases.size()>
+        names{};
+    auto at = names.begin();
+    for (const auto& aliases :
+         {std::span<const std::string_view>{date_aliases}, std::span<const std::string_view>{label_aliases},
+          std::span<const std::string_view>{amount_aliases}, std::span<const std::string_view>{debit_aliases},
+          std::span<const std::string_view>{credit_aliases}, std::span<const std::string_view>{category_aliases},
+          std::span<const std::string_view>{reference_aliases}})
+        for (const std::string_view alias : aliases) *at++ = alias;
+    return names;
+}();
 
-// What one column of a file without a header line holds, over its rows of values.
+bool is_header_line(std::span<const std::string> first) {
+    std::size_t known = 0;
+    for (const std::string& cell : first)
+        if (std::ranges::find(known_names, normalize_header(cell)) != known_names.end()) ++known;
+    return known >= 2 || (!first.empty() && normalize_header(first.front()) == "date");
+}
+
+// What one column holds over the file's rows of values (those after its header line).
 struct ColumnValues {
     std::size_t filled = 0;
     bool dates = true;     // every filled cell reads as a date
     bool amounts = true;   // every filled cell reads as an amount
     bool words = false;    // some cell holds a word of three letters or more
     bool one_code = true;  // every row holds one same short value
-    std::string_view first_value;
+    // A few short codes, each repeated (PAYMENT, DIRECTDEP; DEBIT, CREDIT): a kind of
+    // movement, not its label.
+    bool codes = false;
+    // Whole numbers rising or falling by one from row to row: the lines counted.
+    bool counts_lines = false;
 };
+
+// A code is short: a currency, a status, a card's type.
+constexpr std::size_t short_code = 12;
 
 // A word of three letters, accents folded: a name or a communication has one, an account
 // number ("BE68 5390 0754 7034"), a sequence number or an amount has none.
@@ -49,52 +79,97 @@ bool holds_a_word(std::string_view text) {
     return false;
 }
 
+// The value of a cell of ASCII digits only (no sign, no separator), none otherwise.
+std::optional<std::uint64_t> whole_number(std::string_view text) {
+    constexpr std::size_t most_digits = 18;
+    if (text.empty() || text.size() > most_digits) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return value;
+}
+
+// A line of empty cells only: no row of the file's values.
+bool is_blank(const CsvRow& row) {
+    return std::ranges::all_of(row.fields,
+                               [](const std::string& text) { return domain::trim_whitespace(text).empty(); });
+}
+
 ColumnValues read_column(std::span<const CsvRow> rows, std::size_t column) {
-    // A code is short: a currency, a status, a card's type.
-    constexpr std::size_t short_code = 12;
     ColumnValues values;
+    std::string_view first_value;
+    // The values of a column of single short tokens, while it is one.
+    std::set<std::string_view> tokens;
+    bool single_tokens = true;
+    // The step from one row's number to the next: +1, -1, or 0 while none is known.
+    int step = 0;
+    bool counting = true;
+    std::optional<std::uint64_t> previous;
     for (const CsvRow& row : rows) {
+        if (is_blank(row)) continue;
         const std::string_view text =
             column < row.fields.size() ? domain::trim_whitespace(row.fields[column]) : std::string_view{};
         if (text.empty()) {
             values.one_code = false;
+            counting = false;
             continue;
         }
-        if (values.filled++ == 0) values.first_value = text;
-        if (text != values.first_value || domain::count_code_points(text) > short_code) values.one_code = false;
+        if (values.filled++ == 0) first_value = text;
+        const bool is_short = domain::count_code_points(text) <= short_code;
+        if (text != first_value || !is_short) values.one_code = false;
+        if (!is_short || text.find_first_of(" \t") != std::string_view::npos) single_tokens = false;
+        if (single_tokens) tokens.insert(text);
         if (!reads_as_date(text)) values.dates = false;
         if (!parse_csv_amount(text, domain::Currency::default_currency()) && !is_grouped_by_commas(text))
             values.amounts = false;
         if (holds_a_word(text)) values.words = true;
+        const auto number = whole_number(text);
+        if (!number) counting = false;
+        if (counting && previous) {
+            const int own = *number == *previous + 1 ? 1 : *number + 1 == *previous ? -1 : 0;
+            if (own == 0 || (step != 0 && own != step)) counting = false;
+            step = own;
+        }
+        previous = number;
     }
-    // One row tells no code from a label.
+    // One row tells no code from a label, nor a count from a number.
     if (values.filled < 2) values.one_code = false;
+    values.codes = values.filled >= 2 && single_tokens && tokens.size() < values.filled;
+    values.counts_lines = counting && values.filled >= 2;
     return values;
 }
 
-// The proposal of a file without a header line, placed by what its columns hold: the date
-// on the first column of dates, the amount on the first column of amounts (a debit and a
-// credit when two such columns fill each row's one or the other), the label on the first
-// column of words that is neither dates, amounts nor one code repeated on every row. A
+// The roles the header line named, which the values never move.
+struct NamedRoles {
+    bool date = false;
+    bool label = false;
+    bool amounts = false;  // the amount, the debit or the credit
+};
+
+// The proposal placed by what the columns hold, over the rows of values: the date on the
+// first column of dates; a debit and a credit on two columns of amounts where no row fills
+// both (rows filling neither are rows without movement; a column filled on every row, a
+// running balance, is neither), else the amount on the first column of amounts, never on a
+// column that counts the lines; the label on the first column of varied words, a column of
+// a few codes repeated only when no other holds words. A role the header named stays; a
 // place the fixed guess gives is kept where its column fits, and wherever no column does.
-void place_by_values(CsvColumnGuess& guess, std::span<const CsvRow> all_rows, std::size_t columns) {
-    std::span<const CsvRow> rows = all_rows;
-    // A first record without any date is a header line the guess did not recognise.
-    if (!rows.empty() &&
-        std::ranges::none_of(rows.front().fields, [](const std::string& text) { return reads_as_date(text); }))
-        rows = rows.subspan(1);
+void place_by_values(CsvColumnGuess& guess, std::span<const CsvRow> rows, std::size_t columns,
+                     const NamedRoles& named) {
     std::vector<ColumnValues> values;
     values.reserve(columns);
     for (std::size_t column = 0; column < columns; ++column) values.push_back(read_column(rows, column));
     const auto is_dates = [&](std::size_t c) { return values[c].filled > 0 && values[c].dates; };
     const auto is_amounts = [&](std::size_t c) {
-        return values[c].filled > 0 && values[c].amounts && !values[c].dates;
+        return values[c].filled > 0 && values[c].amounts && !values[c].dates && !values[c].counts_lines;
     };
     const auto is_words = [&](std::size_t c) {
         return values[c].words && !values[c].dates && !values[c].amounts && !values[c].one_code;
     };
+    const auto is_varied_words = [&](std::size_t c) { return is_words(c) && !values[c].codes; };
 
-    if (!is_dates(guess.date_column)) {
+    if (!named.date && !is_dates(guess.date_column)) {
         for (std::size_t c = 0; c < columns; ++c) {
             if (!is_dates(c)) continue;
             guess.date_column = c;
@@ -102,42 +177,60 @@ void place_by_values(CsvColumnGuess& guess, std::span<const CsvRow> all_rows, st
         }
     }
 
-    std::vector<std::size_t> amounts;
-    for (std::size_t c = 0; c < columns; ++c)
-        if (c != guess.date_column && is_amounts(c)) amounts.push_back(c);
-    const auto fills_the_other = [&](std::size_t debit, std::size_t credit) {
-        if (values[debit].filled == rows.size() || values[credit].filled == rows.size()) return false;
-        for (const CsvRow& row : rows) {
-            const auto filled = [&](std::size_t c) {
-                return c < row.fields.size() && !domain::trim_whitespace(row.fields[c]).empty();
-            };
-            if (filled(debit) == filled(credit)) return false;
+    if (!named.amounts) {
+        const auto lines = static_cast<std::size_t>(std::ranges::count_if(rows, std::not_fn(is_blank)));
+        std::vector<std::size_t> amounts;
+        std::vector<std::size_t> sparse;  // amounts some rows leave empty
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (c == guess.date_column || !is_amounts(c)) continue;
+            amounts.push_back(c);
+            if (values[c].filled < lines) sparse.push_back(c);
         }
-        return true;
-    };
-    if (amounts.size() >= 2 && fills_the_other(amounts[0], amounts[1])) {
-        guess.amount_column.reset();
-        guess.debit_column = amounts[0];
-        guess.credit_column = amounts[1];
-    } else if (!amounts.empty() &&
-               !(guess.amount_column && std::ranges::find(amounts, *guess.amount_column) != amounts.end())) {
-        guess.amount_column = amounts.front();
+        const auto filled = [](const CsvRow& row, std::size_t c) {
+            return c < row.fields.size() && !domain::trim_whitespace(row.fields[c]).empty();
+        };
+        const auto apart = [&](std::size_t debit, std::size_t credit) {
+            return std::ranges::none_of(rows,
+                                        [&](const CsvRow& row) { return filled(row, debit) && filled(row, credit); });
+        };
+        std::optional<std::pair<std::size_t, std::size_t>> pair;
+        for (std::size_t i = 0; i < sparse.size() && !pair; ++i)
+            for (std::size_t j = i + 1; j < sparse.size() && !pair; ++j)
+                if (apart(sparse[i], sparse[j])) pair = std::pair{sparse[i], sparse[j]};
+        if (pair) {
+            guess.amount_column.reset();
+        } else if (!amounts.empty() &&
+                   !(guess.amount_column && std::ranges::find(amounts, *guess.amount_column) != amounts.end())) {
+            guess.amount_column = amounts.front();
+        }
+        // The debit and the credit a user picking them is offered, even beside a signed amount.
+        if (!pair && sparse.size() >= 2) pair = std::pair{sparse[0], sparse[1]};
+        if (pair) {
+            guess.debit_column = pair->first;
+            guess.credit_column = pair->second;
+        }
     }
 
+    if (named.label) return;
     const auto taken = [&](std::size_t c) {
-        return c == guess.date_column || c == guess.amount_column || c == guess.debit_column ||
-               c == guess.credit_column;
+        return c == guess.date_column || c == guess.amount_column ||
+               (!guess.amount_column && (c == guess.debit_column || c == guess.credit_column)) ||
+               c == guess.category_column || c == guess.reference_column;
     };
-    if (!taken(guess.label_column) && is_words(guess.label_column)) return;
-    for (std::size_t c = 0; c < columns; ++c) {
-        if (taken(c) || !is_words(c)) continue;
-        guess.label_column = c;
-        return;
-    }
+    const auto place_on = [&](const auto& fits) {
+        if (!taken(guess.label_column) && fits(guess.label_column)) return true;
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (taken(c) || !fits(c)) continue;
+            guess.label_column = c;
+            return true;
+        }
+        return false;
+    };
+    if (place_on(is_varied_words) || place_on(is_words)) return;
     // No column of words: at least not a column of dates (a value date beside the date).
-    if (!holds_only_dates(all_rows, guess.label_column, false)) return;
+    if (!is_dates(guess.label_column)) return;
     for (std::size_t c = 0; c < columns; ++c) {
-        if (taken(c) || holds_only_dates(all_rows, c, false)) continue;
+        if (taken(c) || is_dates(c)) continue;
         guess.label_column = c;
         return;
     }
@@ -251,17 +344,22 @@ Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
     if (rows->empty()) return fail(ApplicationError::Kind::InvalidCsvImport);
     const std::vector<std::string>& first = rows->front().fields;
 
-    std::size_t words = 0;
-    for (const std::string& cell : first) {
-        const std::string name = normalize_header(cell);
-        for (const std::string_view word : header_words)
-            if (name == word) ++words;
-    }
-    const bool has_header = words >= 2 || normalize_header(first.front()) == "date";
+    const bool has_header = is_header_line(first);
 
     CsvFileLayout layout;
     static_cast<CsvColumnGuess&>(layout) = guess_columns(first, has_header);
-    if (!has_header) place_by_values(layout, *rows, first.size());
+    std::span<const CsvRow> values = *rows;
+    NamedRoles named;
+    if (has_header) {
+        values = values.subspan(1);
+        named.date = find_column(first, date_aliases).has_value();
+        named.label = find_column(first, label_aliases).has_value();
+        named.amounts = layout.amount_column || layout.debit_column || layout.credit_column;
+    } else if (std::ranges::none_of(first, [](const std::string& text) { return reads_as_date(text); })) {
+        // A first record without any date is a header line the guess does not know.
+        values = values.subspan(1);
+    }
+    place_by_values(layout, values, first.size(), named);
     layout.has_header = has_header;
     layout.delimiter = chosen;
     layout.first_record = first;
@@ -319,31 +417,52 @@ std::string source_hash(std::string_view bytes) { return storage::to_hex(storage
 
 CategoryCellIndex::CategoryCellIndex(std::span<const domain::Category> categories)
     : categories_(categories.begin(), categories.end()) {
+    // A group headed by a main category is named by its head's name; a built-in group, which
+    // no category heads, by its own key.
+    std::unordered_map<std::string_view, const domain::Category*> head_of;
+    for (const domain::Category& category : categories_)
+        if (category.is_group_root()) head_of.emplace(*category.group_name(), &category);
     for (std::size_t i = 0; i < categories_.size(); ++i) {
         const domain::Category& category = categories_[i];
-        auto& by_text = by_text_[static_cast<std::size_t>(domain::CategoryKind::Value{category.kind()})];
+        ByKind& own = by_kind_[static_cast<std::size_t>(domain::CategoryKind::Value{category.kind()})];
         std::string name = normalize_header(category.name());
-        if (category.group_name()) {
-            std::string grouped = normalize_header(*category.group_name() + " > " + category.name());
+        if (category.is_group_root()) {
+            own.heads[name].push_back(i);
+        } else if (category.group_name()) {
+            const auto head = head_of.find(*category.group_name());
+            const std::string& group = head != head_of.end() ? head->second->name() : *category.group_name();
+            if (std::string key = normalize_header(group); head == head_of.end() && !key.empty())
+                own.bare_groups.insert(std::move(key));
+            std::string grouped = normalize_header(group + " > " + category.name());
             // Counted once when both forms give the same text.
-            if (grouped != name) by_text[std::move(grouped)].push_back(i);
+            if (grouped != name) own.by_text[std::move(grouped)].push_back(i);
         }
-        by_text[std::move(name)].push_back(i);
+        own.by_text[std::move(name)].push_back(i);
     }
 }
 
 std::span<const std::size_t> CategoryCellIndex::positions_named(std::string_view text,
                                                                 domain::CategoryKind kind) const {
-    const auto& by_text = by_text_[static_cast<std::size_t>(domain::CategoryKind::Value{kind})];
+    const auto& by_text = by_kind_[static_cast<std::size_t>(domain::CategoryKind::Value{kind})].by_text;
     const auto found = by_text.find(normalize_header(text));
     if (found == by_text.end()) return {};
     return found->second;
 }
 
-const domain::Category* CategoryCellIndex::find(std::string_view text, domain::CategoryKind kind) const {
-    const auto positions = positions_named(text, kind);
-    if (positions.size() != 1) return nullptr;
-    return &categories_[positions.front()];
+CategoryCellMatch CategoryCellIndex::match(std::string_view text, domain::CategoryKind kind) const {
+    using Kind = CategoryCellMatch::Kind;
+    const ByKind& own = by_kind_[static_cast<std::size_t>(domain::CategoryKind::Value{kind})];
+    const std::string name = normalize_header(text);
+    const auto heads = own.heads.find(name);
+    const std::size_t head_count = heads == own.heads.end() ? 0 : heads->second.size();
+    const bool bare_group = own.bare_groups.contains(name);
+    if (head_count + (bare_group ? 1 : 0) > 1) return {Kind::Several};
+    if (head_count == 1) return {Kind::One, &categories_[heads->second.front()]};
+    if (bare_group) return {Kind::MainOnly};
+    const auto found = own.by_text.find(name);
+    if (found == own.by_text.end()) return {};
+    if (found->second.size() > 1) return {Kind::Several};
+    return {Kind::One, &categories_[found->second.front()]};
 }
 
 }  // namespace quillmoor::application::import_csv

@@ -257,8 +257,13 @@ CategoryCellResolution resolve_category_cell(std::span<const std::string> fields
 
     const domain::CategoryKind wanted =
         amount.amount_minor <= 0 ? domain::CategoryKind::Expense : domain::CategoryKind::Income;
-    if (const domain::Category* found = categories.find(text, wanted)) return {*found, std::nullopt};
-    return {std::nullopt, "Ligne " + std::to_string(line) + " : catégorie non reconnue"};
+    const CategoryCellMatch match = categories.match(text, wanted);
+    using Kind = CategoryCellMatch::Kind;
+    if (match.kind == Kind::One) return {*match.category, std::nullopt};
+    const std::string_view why = match.kind == Kind::Several    ? ambiguous_category
+                                 : match.kind == Kind::MainOnly ? main_category_only
+                                                                : unknown_category;
+    return {std::nullopt, "Ligne " + std::to_string(line) + " : " + std::string{why}};
 }
 
 DetectedDateFormat detect_date_format(std::span<const CsvRow> records, const CsvImportMapping& mapping) {

@@ -598,6 +598,55 @@ TEST_F(ImportCsvTest, AFileWithoutHeaderImportsItsLabelsAndNamesOneLabelOnEveryR
     EXPECT_EQ(single->same_label, std::nullopt);
 }
 
+// Bank exports analysed with the mapping proposed for them, untouched: a Portuguese export
+// with a debit, a credit and a running balance, and a line moving nothing; a UK export of
+// signed amounts beside its line numbers. The payments read as expenses and the credits as
+// income, to the cent, each under its own label.
+TEST_F(ImportCsvTest, TheProposedMappingReadsPaymentsAsExpensesAndCreditsAsIncome) {
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::vector<std::pair<std::string, std::int64_t>> valid;
+        std::int64_t credits;
+        std::int64_t debits;
+        std::size_t ignored;
+    };
+    const Case cases[] = {
+        {"Portuguese",
+         "Data Mov.;Data Valor;Descrição;Débito;Crédito;Saldo Contabilístico\n"
+         "29-12-2026;29-12-2026;Compra Continente Lisboa;23,40;;1 210,60\n"
+         "28-12-2026;28-12-2026;Comissão isenta;;;1 234,00\n"
+         "27-12-2026;28-12-2026;Transferência recebida Ana Costa;;150,00;1 234,00\n"
+         "23-12-2026;23-12-2026;Pagamento EDP Comercial;61,12;;1 084,00\n",
+         {{"Compra Continente Lisboa", -2340},
+          {"Transferência recebida Ana Costa", 15000},
+          {"Pagamento EDP Comercial", -6112}},
+         15000,
+         8452,
+         1},
+        {"UK",
+         "Number,Date,Account,Amount,Subcategory,Memo\n"
+         "1,02/12/2026,20-45-67 41234567,-45.00,PAYMENT,TESCO STORES 3021\n"
+         "2,03/12/2026,20-45-67 41234567,-60.00,DIRECTDEP,COUNCIL TAX DEC\n"
+         "3,05/12/2026,20-45-67 41234567,-12.99,PAYMENT,NETFLIX.COM\n",
+         {{"TESCO STORES 3021", -4500}, {"COUNCIL TAX DEC", -6000}, {"NETFLIX.COM", -1299}},
+         0,
+         11799,
+         0},
+    };
+    for (const auto& c : cases) {
+        const auto analysis = analyze_import(*database, request("main", c.bytes));
+        ASSERT_TRUE(analysis) << c.name << ": " << analysis.error().debug();
+        std::vector<std::pair<std::string, std::int64_t>> valid;
+        for (const ImportPreviewRow& row : analysis->rows)
+            if (!row.error && !row.ignored && row.amount) valid.emplace_back(row.label, row.amount->amount_minor);
+        EXPECT_EQ(valid, c.valid) << c.name;
+        EXPECT_EQ(analysis->total_credits, eur(c.credits)) << c.name;
+        EXPECT_EQ(analysis->total_debits, eur(c.debits)) << c.name;
+        EXPECT_EQ(analysis->ignored_count(), c.ignored) << c.name;
+    }
+}
+
 TEST_F(ImportCsvTest, AnEmptyFileIsAnEmptyAnalysis) {
     ImportRequest empty = request("main", "");
     empty.mapping = signed_mapping(false);

@@ -298,25 +298,27 @@ TEST(ResolveCategoryCell, PicksTheOneCategoryOfTheAmountsKind) {
     const Money expense{eur(), -100};
     const Money income{eur(), 100};
     const std::string unknown = "Ligne 7 : catégorie non reconnue";
+    const std::string several = "Ligne 7 : " + std::string{row_notes::ambiguous_category};
     struct Case {
         std::string cell;
         Money amount;
         std::optional<std::size_t> category;
-        bool warned;
+        std::optional<std::string> warning;
     };
     const Case cases[] = {
-        {"Courses", expense, 0, false},
-        {"COURSES!", income, 1, false},
-        {"Essence", expense, std::nullopt, true},
-        {"Essence", income, std::nullopt, true},
-        {"Moto > Essence", expense, 3, false},
-        {"auto/essence", expense, 2, false},
-        {"Voyages", expense, std::nullopt, true},
-        {"  ", expense, std::nullopt, false},
-        {"Sport > Vélo", expense, std::nullopt, true},
-        {"Vélo", expense, 4, false},
-        {"loyer", expense, 6, false},
-        {"— > Loyer", expense, 6, false},
+        {"Courses", expense, 0, {}},
+        {"COURSES!", income, 1, {}},
+        // Named under two groups: the preview says the name is not enough.
+        {"Essence", expense, std::nullopt, several},
+        {"Essence", income, std::nullopt, unknown},
+        {"Moto > Essence", expense, 3, {}},
+        {"auto/essence", expense, 2, {}},
+        {"Voyages", expense, std::nullopt, unknown},
+        {"  ", expense, std::nullopt, {}},
+        {"Sport > Vélo", expense, std::nullopt, several},
+        {"Vélo", expense, 4, {}},
+        {"loyer", expense, 6, {}},
+        {"— > Loyer", expense, 6, {}},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> fields{"d", "l", "a", c.cell};
@@ -324,10 +326,58 @@ TEST(ResolveCategoryCell, PicksTheOneCategoryOfTheAmountsKind) {
         const std::optional<Category> wanted =
             c.category ? std::optional<Category>{categories[*c.category]} : std::nullopt;
         EXPECT_EQ(resolved.category, wanted) << c.cell;
-        EXPECT_EQ(resolved.warning, c.warned ? std::optional<std::string>{unknown} : std::nullopt) << c.cell;
+        EXPECT_EQ(resolved.warning, c.warning) << c.cell;
     }
     EXPECT_EQ(resolve_category_cell(std::vector<std::string>{"Courses"}, std::nullopt, expense, index, 7),
               CategoryCellResolution{});
+}
+
+// A cell naming a main category is that main category, never a subcategory of another
+// group that bears its name: a main category the user made takes the row; a built-in group,
+// which holds no transaction itself, leaves it uncategorised with the reason.
+TEST(ResolveCategoryCell, AMainCategorysNameIsThatMainCategory) {
+    const auto main = [](std::string_view name, std::string_view id_name) {
+        const Category c = category(name, id_name, CategoryKind::Expense);
+        return c.with_group_name(c.id().to_string());
+    };
+    const Category leisure = main("Loisirs", "loisirs");
+    const std::vector<Category> categories{
+        category("Épicerie", "epicerie", CategoryKind::Expense, "Alimentation"),
+        category("Alimentation", "pet_food", CategoryKind::Expense, "Animaux domestiques"),
+        leisure,
+        category("Sport", "sport", CategoryKind::Expense, leisure.id().to_string()),
+        category("Loisirs", "kids_leisure", CategoryKind::Expense, "Enfants"),
+        category("Frais de garde", "pet_sitting", CategoryKind::Expense, "Animaux domestiques"),
+        category("Frais de garde", "child_care", CategoryKind::Expense, "Enfants"),
+    };
+    const CategoryCellIndex index{categories};
+    const Money expense{eur(), -100};
+    const auto warned = [](std::string_view why) { return "Ligne 3 : " + std::string{why}; };
+    struct Case {
+        std::string cell;
+        std::optional<std::size_t> category;
+        std::optional<std::string> warning;
+    };
+    const Case cases[] = {
+        {"Alimentation", std::nullopt, warned(row_notes::main_category_only)},
+        {"ALIMENTATION.", std::nullopt, warned(row_notes::main_category_only)},
+        {"Animaux domestiques > Alimentation", 1, {}},
+        {"Alimentation > Épicerie", 0, {}},
+        {"Loisirs", 2, {}},
+        // The group of a main category the user made is named by that category's name.
+        {"Loisirs > Sport", 3, {}},
+        {"Enfants > Loisirs", 4, {}},
+        {"Frais de garde", std::nullopt, warned(row_notes::ambiguous_category)},
+        {"Enfants/Frais de garde", 6, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> fields{c.cell};
+        const auto resolved = resolve_category_cell(fields, 0, expense, index, 3);
+        const std::optional<Category> wanted =
+            c.category ? std::optional<Category>{categories[*c.category]} : std::nullopt;
+        EXPECT_EQ(resolved.category, wanted) << c.cell;
+        EXPECT_EQ(resolved.warning, c.warning) << c.cell;
+    }
 }
 
 }  // namespace

@@ -249,9 +249,29 @@ TEST(ReadCsvFile, NeverProposesAColumnOfDatesForTheLabelWithoutAHeader) {
     }
 }
 
+// A Portuguese export: its header of its own words, dates DD-MM-YYYY, positive figures in
+// its debit and credit columns, a running balance on every line, and a fee waived that moves
+// nothing.
+constexpr std::string_view portuguese_statement =
+    "29-12-2026;29-12-2026;Compra Continente Lisboa;23,40;;1 210,60\n"
+    "28-12-2026;28-12-2026;Comissão isenta;;;1 234,00\n"
+    "27-12-2026;28-12-2026;Transferência recebida Ana Costa;;150,00;1 234,00\n"
+    "23-12-2026;23-12-2026;Pagamento EDP Comercial;61,12;;1 084,00\n";
+
+// A UK export's lines: a line number, a sort code and account number, a signed amount, a
+// code of the kind of movement, and the memo.
+constexpr std::string_view uk_statement =
+    "1,02/12/2026,20-45-67 41234567,-45.00,PAYMENT,TESCO STORES 3021\n"
+    "2,03/12/2026,20-45-67 41234567,-60.00,DIRECTDEP,COUNCIL TAX DEC\n"
+    "3,05/12/2026,20-45-67 41234567,-12.99,PAYMENT,NETFLIX.COM\n"
+    "4,08/12/2026,20-45-67 41234567,-31.20,PAYMENT,BOOTS THE CHEMIST\n";
+
 // Bank exports without a header line, as they are downloaded: the proposal reads their
 // values, so the label falls on a name or a communication, never on a date, an amount, an
-// account number or a currency written on every line, and the amount on a column of amounts.
+// account number, a currency written on every line or a few codes repeated, and the amount
+// on a column of amounts, never on one counting the lines; two columns of amounts that no
+// line fills together are a debit and a credit, lines filling neither and a running balance
+// filled on every line aside.
 TEST(ReadCsvFile, PlacesTheRolesOfAFileWithoutHeaderByItsValues) {
     const std::string belgian =
         "2026-0041;29/12/2026;29/12/2026;-12,50;EUR;BE68 5390 0754 7034;Boulangerie Dupont;Pain et "
@@ -285,11 +305,66 @@ TEST(ReadCsvFile, PlacesTheRolesOfAFileWithoutHeaderByItsValues) {
         {"no column of words keeps the places",
          "03/11/2026;12;-1,00\n04/11/2026;13;-2,00\n",
          {0, 1, 2, {}, {}, {}, {}}},
+        {"a Portuguese export, its header line unread",
+         "Data Mov.;Data Valor;Descrição;Débito;Crédito;Saldo Contabilístico\n" + std::string{portuguese_statement},
+         {0, 2, {}, 3, 4, {}, {}}},
+        {"the same without its header line", std::string{portuguese_statement}, {0, 2, {}, 3, 4, {}, {}}},
+        {"a signed amount beside a running balance",
+         "03/11/2026;CB BOULANGERIE;-12,50;987,50\n04/11/2026;VIR SALAIRE;1 000,00;1 987,50\n",
+         {0, 1, 2, {}, {}, {}, {}}},
+        {"a UK export's lines: the line numbers, then the codes left aside",
+         std::string{uk_statement},
+         {1, 5, 3, {}, {}, {}, {}}},
+        {"lines counted down",
+         "3;05/12/2026;12,99;NETFLIX\n2;03/12/2026;60,00;COUNCIL TAX\n1;02/12/2026;45,00;TESCO\n",
+         {1, 3, 2, {}, {}, {}, {}}},
+        {"codes alone still give the label",
+         "02/12/2026;-45,00;PAYMENT\n03/12/2026;-60,00;PAYMENT\n04/12/2026;-5,00;DIRECTDEP\n",
+         {0, 2, 1, {}, {}, {}, {}}},
     };
     for (const auto& c : cases) {
         const auto layout = read_csv_file(c.bytes);
         ASSERT_TRUE(layout) << c.name;
         EXPECT_FALSE(layout->has_header) << c.name;
+        EXPECT_EQ(static_cast<const CsvColumnGuess&>(*layout), c.guess) << c.name;
+    }
+}
+
+// A first line with two cells among every name the guess knows is a header, whichever roles
+// they name; the roles it leaves unnamed are placed by the values under it.
+TEST(ReadCsvFile, AFirstLineWithTwoKnownNamesIsAHeader) {
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        bool header;
+        CsvColumnGuess guess;
+    };
+    const Case cases[] = {
+        {"a UK export's header: Date and Amount",
+         "Number,Date,Account,Amount,Subcategory,Memo\n" + std::string{uk_statement},
+         true,
+         {1, 5, 3, {}, {}, {}, {}}},
+        {"a category and an amount",
+         "Catégorie;Montant;Jour;Texte\nCourses;-12,50;05/03/2024;CB MARCHE U\n",
+         true,
+         {2, 3, 1, {}, {}, 0, {}}},
+        {"a label and a reference",
+         "Référence;Jour;Libellé;Somme\nA1;05/03/2024;CB MARCHE U;-12,50\n",
+         true,
+         {1, 2, 3, {}, {}, {}, 0}},
+        {"a description alone is no header: the values place the rest",
+         "Data;Description;Débito;Crédito\n05/03/2024;CB MARCHE U;12,50;\n06/03/2024;VIR SALAIRE;;100,00\n",
+         false,
+         {0, 1, {}, 2, 3, {}, {}}},
+        {"one known name is no header",
+         "Jour;Libellé;Somme\n05/03/2024;CB MARCHE U;-12,50\n",
+         false,
+         {0, 1, 2, {}, {}, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        const auto layout = read_csv_file(c.bytes);
+        ASSERT_TRUE(layout) << c.name;
+        EXPECT_EQ(layout->has_header, c.header) << c.name;
         EXPECT_EQ(static_cast<const CsvColumnGuess&>(*layout), c.guess) << c.name;
     }
 }

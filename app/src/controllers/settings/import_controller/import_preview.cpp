@@ -52,6 +52,9 @@ ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage 
         record.status_text = text_of(pick_language(texts::skipped_word, language));
     } else if (!row.note) {
         record.status_text = text_of(pick_language(texts::valid_word, language));
+    } else if (const auto why = texts::known_row_text(*row.note, row.line, language)) {
+        // Why a valid row is left without the category its cell names.
+        record.status_text = shown_cell(*why);
     } else {
         record.status_text = text_of(pick_language(texts::review_word, language));
     }

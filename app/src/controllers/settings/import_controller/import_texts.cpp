@@ -29,7 +29,7 @@ struct RowNote {
     LanguageTable shown;
 };
 
-constexpr std::array<RowNote, 11> known_notes{{
+constexpr std::array<RowNote, 14> known_notes{{
     {notes::missing_date,
      {.fr = notes::missing_date,
       .en = "missing date",
@@ -97,6 +97,25 @@ constexpr std::array<RowNote, 11> known_notes{{
       .es = "Débito y crédito están ambos informados.",
       .pt = "Débito e crédito estão ambos preenchidos.",
       .de = "Soll und Haben sind beide ausgefüllt."}},
+    {notes::unknown_category,
+     {.fr = notes::unknown_category,
+      .en = "unrecognised category",
+      .es = "categoría no reconocida",
+      .pt = "categoria não reconhecida",
+      .de = "unbekannte Kategorie"}},
+    {notes::ambiguous_category,
+     {.fr = notes::ambiguous_category,
+      .en = "ambiguous category: several categories bear this name, write “Main category > Subcategory”",
+      .es = "categoría ambigua: varias categorías llevan este nombre, escriba «Categoría principal > Subcategoría»",
+      .pt = "categoria ambígua: várias categorias têm este nome, escreva «Categoria principal > Subcategoria»",
+      .de = "mehrdeutige Kategorie: Mehrere Kategorien tragen diesen Namen, schreiben Sie „Hauptkategorie > "
+            "Unterkategorie“"}},
+    {notes::main_category_only,
+     {.fr = notes::main_category_only,
+      .en = "main category: write one of its subcategories, “Main category > Subcategory”",
+      .es = "categoría principal: escriba una de sus subcategorías, «Categoría principal > Subcategoría»",
+      .pt = "categoria principal: escreva uma das suas subcategorias, «Categoria principal > Subcategoria»",
+      .de = "Hauptkategorie: Schreiben Sie eine ihrer Unterkategorien, „Hauptkategorie > Unterkategorie“"}},
 }};
 
 // "« Date » et « Libellé » lisent la même colonne…": the roles by the captions of the form.
@@ -172,15 +191,19 @@ std::string import_failure_text(const application::ApplicationError& error, Data
     return import_error_message(error, language);
 }
 
-std::string row_error_text(std::string_view error, std::size_t line, DataLanguage language) {
+std::optional<std::string> known_row_text(std::string_view text, std::size_t line, DataLanguage language) {
     const std::string french = line_prefix(line, DataLanguage::French);
-    if (!error.starts_with(french)) return std::string(error);
-    const std::string_view note = error.substr(french.size());
+    if (!text.starts_with(french)) return std::nullopt;
+    const std::string_view note = text.substr(french.size());
     for (const RowNote& known : known_notes) {
         if (known.french == note)
             return line_prefix(line, language) + std::string(pick_language(known.shown, language));
     }
-    return std::string(error);
+    return std::nullopt;
+}
+
+std::string row_error_text(std::string_view error, std::size_t line, DataLanguage language) {
+    return known_row_text(error, line, language).value_or(std::string(error));
 }
 
 std::string import_result_message(std::size_t count, std::string_view account, DataLanguage language) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,10 @@ inline constexpr std::string_view invalid_encoding_text =
 // A refused row's error in the language: "Line 4: invalid date" for the analysis's
 // "Ligne 4 : date invalide". An error the table does not know stays as written.
 [[nodiscard]] std::string row_error_text(std::string_view error, std::size_t line, DataLanguage language);
+
+// A row's error or note of the analysis in the language ("Line 3: unrecognised category"),
+// none when the table does not know it.
+[[nodiscard]] std::optional<std::string> known_row_text(std::string_view text, std::size_t line, DataLanguage language);
 
 // "12 transactions importées dans Compte joint."
 [[nodiscard]] std::string import_result_message(std::size_t count, std::string_view account, DataLanguage language);

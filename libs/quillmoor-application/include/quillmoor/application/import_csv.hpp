@@ -13,6 +13,7 @@
 #include <array>
 #include <filesystem>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/application/error.hpp"
@@ -115,13 +116,16 @@ struct CsvFileLayout : CsvColumnGuess {
 [[nodiscard]] Result<std::vector<CsvRow>> split_rows(std::span<const std::uint8_t> bytes, CsvDelimiter delimiter);
 [[nodiscard]] Result<std::vector<CsvRow>> split_rows(std::string_view bytes, CsvDelimiter delimiter);
 
-// Guesses the delimiter and the header and proposes the column mapping. Without a header
-// line the proposal goes by the values: the date on the first column of dates, the amount on
-// the first column of amounts (a debit and a credit when two such columns fill each row's
-// one or the other), the label on the first column of words that is neither dates, amounts
-// nor one short code on every row; guess_columns' places stay where their columns fit or no
-// column does, and a column of dates (holds_only_dates) is never proposed for the label. A
-// file without any record is InvalidCsvImport.
+// Guesses the delimiter and the header and proposes the column mapping. The first record is
+// a header when two of its cells are names the guess knows (any role's), or when its first
+// cell is "date". The roles a header does not name, and every role of a file without one,
+// go by the values: the date on the first column of dates; a debit and a credit on two
+// columns of amounts that no row fills together (rows filling neither move nothing; a column
+// filled on every row, a running balance, is neither), else the amount on the first column
+// of amounts, never on whole numbers counting the lines; the label on the first column of
+// varied words, on a few short codes repeated only when no such column exists, never on
+// dates, amounts nor one short code on every row. guess_columns' places stay where their
+// columns fit or no column does. A file without any record is InvalidCsvImport.
 [[nodiscard]] Result<CsvFileLayout> read_csv_file(std::span<const std::uint8_t> bytes);
 [[nodiscard]] Result<CsvFileLayout> read_csv_file(std::string_view bytes);
 
@@ -149,23 +153,44 @@ struct CsvFileLayout : CsvColumnGuess {
 [[nodiscard]] std::string source_hash(std::span<const std::uint8_t> bytes);
 [[nodiscard]] std::string source_hash(std::string_view bytes);
 
-// The household's categories as a category cell names them: each one's name and,
-// with a group, "group > name", normalised once (normalize_header) per kind. Built
-// once per analysis, so each cell costs one normalisation and one look-up.
+// What a category cell names among the categories of one kind.
+struct CategoryCellMatch {
+    enum class Kind : std::uint8_t {
+        None,      // no category
+        One,       // exactly one category: `category`
+        MainOnly,  // a main category that holds no transaction itself (a built-in group)
+        Several,   // several categories, under different main categories
+    };
+    Kind kind = Kind::None;
+    const domain::Category* category = nullptr;
+};
+
+// The household's categories as a category cell names them: a main category by its name
+// (a built-in group by its own), each category by its name and, in a group, by "main
+// category > name", normalised once (normalize_header) per kind. Built once per analysis, so
+// each cell costs one normalisation and a few look-ups.
 class CategoryCellIndex {
 public:
     explicit CategoryCellIndex(std::span<const domain::Category> categories);
 
-    // The one category of that kind the text names; none when it names none or several.
-    [[nodiscard]] const domain::Category* find(std::string_view text, domain::CategoryKind kind) const;
+    // A cell naming a main category names it, not a subcategory of another group that bears
+    // its name; otherwise the categories of that kind the text names.
+    [[nodiscard]] CategoryCellMatch match(std::string_view text, domain::CategoryKind kind) const;
 
     // Positions, in the order given, of every category of that kind the text names.
     [[nodiscard]] std::span<const std::size_t> positions_named(std::string_view text, domain::CategoryKind kind) const;
 
 private:
+    struct ByKind {
+        // Normalised text -> positions in categories_ of the distinct categories it names.
+        std::unordered_map<std::string, std::vector<std::size_t>> by_text;
+        // Normalised name -> positions of the main categories (group heads) so named.
+        std::unordered_map<std::string, std::vector<std::size_t>> heads;
+        // Normalised keys of the groups no category heads (the built-in groups).
+        std::unordered_set<std::string> bare_groups;
+    };
     std::vector<domain::Category> categories_;
-    // Per kind: normalised text -> positions in categories_ of the distinct categories it names.
-    std::array<std::unordered_map<std::string, std::vector<std::size_t>>, 2> by_text_;
+    std::array<ByKind, 2> by_kind_;
 };
 
 // --- Rows ---
@@ -199,6 +224,12 @@ inline constexpr std::string_view grouped_by_commas =
     "montant au format américain (la virgule des milliers n'est pas lue)";
 inline constexpr std::string_view incomplete_mapping = "mapping de montant incomplet";
 inline constexpr std::string_view debit_and_credit = "Débit et crédit sont tous les deux renseignés.";
+// The warnings of a category cell that gives the row no category (a valid row's note).
+inline constexpr std::string_view unknown_category = "catégorie non reconnue";
+inline constexpr std::string_view ambiguous_category =
+    "catégorie ambiguë : plusieurs catégories portent ce nom, écrivez « Catégorie principale > Sous-catégorie »";
+inline constexpr std::string_view main_category_only =
+    "catégorie principale : écrivez l'une de ses sous-catégories, « Catégorie principale > Sous-catégorie »";
 }  // namespace row_notes
 
 struct CsvRowOutcome {
@@ -283,8 +314,10 @@ struct DetectedDateFormat {
 // "-12,345,678", "1,250" not (that reads as a decimal comma).
 [[nodiscard]] bool is_grouped_by_commas(std::string_view text);
 
-// The one category of the wanted kind (expense for zero or less) the cell names,
-// or a warning "Ligne N : catégorie non reconnue".
+// The one category of the wanted kind (expense for zero or less) the cell names
+// (CategoryCellIndex::match), or a warning "Ligne N : " followed by why it names none: no
+// category (unknown_category), several (ambiguous_category), or a main category that holds
+// no transaction itself (main_category_only).
 [[nodiscard]] CategoryCellResolution resolve_category_cell(std::span<const std::string> fields,
                                                            std::optional<std::size_t> category_column,
                                                            const domain::Money& amount,
