@@ -34,18 +34,47 @@ void apply_initial_window_size(MainWindow& window, const std::optional<WindowGeo
     window.set_window_min_height(main_minimum_height / scale);
 }
 
-std::optional<Position> centred_position(const MonitorRect& monitor, std::uint32_t width, std::uint32_t height) {
+namespace {
+
+// None beyond the signed 32-bit range, where a window cannot be moved.
+std::optional<Position> position_at(std::int64_t x, std::int64_t y) {
     constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t smallest = std::numeric_limits<std::int32_t>::min();
-    const std::int64_t x = monitor.x + std::max<std::int64_t>(0, monitor.width - width) / 2;
-    const std::int64_t y = monitor.y + std::max<std::int64_t>(0, monitor.height - height) / 2;
     if (x > largest || y > largest || x < smallest || y < smallest) return std::nullopt;
     return Position{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
 }
 
-MainPlacement main_window_placement(const MonitorRect& monitor, const std::vector<MonitorRect>& monitors,
+// The frame's corner nearest `corner` at which a frame `outer` long lies within `room`
+// along one axis, at the room's start where it is longer than the room.
+std::int64_t corner_within(std::int64_t corner, std::int64_t outer, std::int64_t room_start, std::int64_t room_length) {
+    return std::max(room_start, std::min(corner, room_start + room_length - outer));
+}
+
+// Shrinks the placement to the room, frame included, and gives the position nearest the
+// stored one at which the whole window lies in it.
+std::optional<Position> kept_within(MainPlacement& placement, const Position& stored, const MonitorRect& room,
+                                    const FrameMargins& frame) {
+    const std::int64_t frame_width = frame.left + frame.right;
+    const std::int64_t frame_height = frame.top + frame.bottom;
+    const auto shrunk = [](std::uint32_t size, std::int64_t room_length, std::int64_t frame_length) {
+        return static_cast<std::uint32_t>(std::clamp<std::int64_t>(room_length - frame_length, 0, std::int64_t{size}));
+    };
+    placement.width = shrunk(placement.width, room.width, frame_width);
+    placement.height = shrunk(placement.height, room.height, frame_height);
+    return position_at(corner_within(stored.first, placement.width + frame_width, room.x, room.width),
+                       corner_within(stored.second, placement.height + frame_height, room.y, room.height));
+}
+
+}  // namespace
+
+std::optional<Position> centred_position(const MonitorRect& monitor, std::uint32_t width, std::uint32_t height) {
+    return position_at(monitor.x + std::max<std::int64_t>(0, monitor.width - width) / 2,
+                       monitor.y + std::max<std::int64_t>(0, monitor.height - height) / 2);
+}
+
+MainPlacement main_window_placement(const MonitorRect& monitor, const std::vector<Monitor>& monitors,
                                     const std::optional<WindowGeometry>& stored, std::uint32_t initial_width,
-                                    std::uint32_t initial_height) {
+                                    std::uint32_t initial_height, const FrameMargins& frame) {
     // A first start takes three quarters of the monitor; a stored size may use all of it.
     const std::int64_t cap_width = stored ? monitor.width : monitor.width * 75 / 100;
     const std::int64_t cap_height = stored ? monitor.height : monitor.height * 75 / 100;
@@ -62,8 +91,9 @@ MainPlacement main_window_placement(const MonitorRect& monitor, const std::vecto
         const auto [x, y] = *stored->position;
         const std::int64_t px = std::int64_t{x} + placement.width / 2;
         const std::int64_t py = std::int64_t{y} + 16;
-        if (std::ranges::any_of(monitors, [&](const MonitorRect& m) { return m.contains(px, py); })) {
-            placement.position = stored->position;
+        const auto holder = std::ranges::find_if(monitors, [&](const Monitor& m) { return m.area.contains(px, py); });
+        if (holder != monitors.end()) {
+            placement.position = kept_within(placement, *stored->position, holder->available, frame);
         }
     }
     if (!placement.position) placement.position = centred_position(monitor, placement.width, placement.height);
@@ -78,17 +108,26 @@ double scale_of(const QWindow& window) {
     return scale > 0 ? scale : 1.0;
 }
 
-MonitorRect physical_rect(const QScreen& screen) {
-    const double scale = screen.devicePixelRatio() > 0 ? screen.devicePixelRatio() : 1.0;
-    const QRect logical = screen.geometry();
+MonitorRect physical_rect(const QRect& logical, double scale) {
     return MonitorRect{std::llround(logical.x() * scale), std::llround(logical.y() * scale),
                        std::llround(logical.width() * scale), std::llround(logical.height() * scale)};
+}
+
+Monitor physical_monitor(const QScreen& screen) {
+    const double scale = screen.devicePixelRatio() > 0 ? screen.devicePixelRatio() : 1.0;
+    return Monitor{physical_rect(screen.geometry(), scale), physical_rect(screen.availableGeometry(), scale)};
 }
 
 // The monitor the window is on, as the platform reports it.
 MonitorRect current_monitor(const QWindow& window) {
     const QScreen* const screen = window.screen();
-    return screen != nullptr ? physical_rect(*screen) : MonitorRect{};
+    return screen != nullptr ? physical_monitor(*screen).area : MonitorRect{};
+}
+
+FrameMargins physical_frame(const QWindow& window, double scale) {
+    const QMargins frame = window.frameMargins();
+    return FrameMargins{std::llround(frame.left() * scale), std::llround(frame.top() * scale),
+                        std::llround(frame.right() * scale), std::llround(frame.bottom() * scale)};
 }
 
 void move_outer_corner(QWindow& window, const Position& position, double scale) {
@@ -115,17 +154,19 @@ void place_main_window(QQuickWindow& window, MainWindow& main_window, const std:
     when_shown(window, [target = QPointer<MainWindow>(&main_window), stored, initial_width,
                         initial_height](QQuickWindow& shown) {
         const double scale = scale_of(shown);
-        std::vector<MonitorRect> monitors;
-        for (const QScreen* const screen : QGuiApplication::screens()) monitors.push_back(physical_rect(*screen));
-        const MainPlacement placement =
-            main_window_placement(current_monitor(shown), monitors, stored, initial_width, initial_height);
+        std::vector<Monitor> monitors;
+        for (const QScreen* const screen : QGuiApplication::screens()) monitors.push_back(physical_monitor(*screen));
+        const MainPlacement placement = main_window_placement(current_monitor(shown), monitors, stored, initial_width,
+                                                              initial_height, physical_frame(shown, scale));
         if (placement.position) move_outer_corner(shown, *placement.position, scale);
         if (placement.maximize) shown.showMaximized();
         if (target) {
             target->set_window_preferred_width(placement.width / scale);
             target->set_window_preferred_height(placement.height / scale);
-            target->set_window_min_width(main_minimum_width / scale);
-            target->set_window_min_height(main_minimum_height / scale);
+            // A window given less than the minimum by a small monitor would otherwise be
+            // held larger than that monitor by the platform.
+            target->set_window_min_width(std::min(main_minimum_width, placement.width) / scale);
+            target->set_window_min_height(std::min(main_minimum_height, placement.height) / scale);
         }
         if (placement.width != initial_width || placement.height != initial_height) {
             shown.resize(static_cast<int>(std::lround(placement.width / scale)),

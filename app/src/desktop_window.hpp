@@ -45,6 +45,21 @@ struct MonitorRect {
     }
 };
 
+// A connected monitor: its whole rectangle, and the part of it a window may take (without
+// the panels and task bars), both in physical pixels.
+struct Monitor {
+    MonitorRect area;
+    MonitorRect available;
+};
+
+// The window frame's thickness on each side, in physical pixels.
+struct FrameMargins {
+    std::int64_t left = 0;
+    std::int64_t top = 0;
+    std::int64_t right = 0;
+    std::int64_t bottom = 0;
+};
+
 using Position = std::pair<std::int32_t, std::int32_t>;
 
 // The outer top-left corner that centres a w by h window on the monitor (a window larger
@@ -53,8 +68,11 @@ using Position = std::pair<std::int32_t, std::int32_t>;
                                                        std::uint32_t height);
 
 // Where and how large the main window opens, from the size it was given before it was
-// shown: fitted to the monitor it is on, at its stored position when that position's
-// title bar lies on a connected monitor, else centred.
+// shown: fitted to the monitor it is on, else centred there. A stored position is kept when
+// its title bar lies on a connected monitor, and the window, frame included, is then moved
+// and if need be shrunk to lie whole within the room that monitor leaves: a position stored
+// on a larger monitor, now gone, would otherwise leave part of the window off the screen.
+// `width` and `height` are the client size, `position` the frame's top-left corner.
 struct MainPlacement {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
@@ -62,13 +80,15 @@ struct MainPlacement {
     bool maximize = false;
     friend bool operator==(const MainPlacement&, const MainPlacement&) = default;
 };
-[[nodiscard]] MainPlacement main_window_placement(const MonitorRect& monitor, const std::vector<MonitorRect>& monitors,
+[[nodiscard]] MainPlacement main_window_placement(const MonitorRect& monitor, const std::vector<Monitor>& monitors,
                                                   const std::optional<WindowGeometry>& stored,
-                                                  std::uint32_t initial_width, std::uint32_t initial_height);
+                                                  std::uint32_t initial_width, std::uint32_t initial_height,
+                                                  const FrameMargins& frame = {});
 
 // Queued on the UI thread's loop once the main window is shown: sizes and places it on
-// its monitor, maximizes it when it was, sets its four size properties, and checks the
-// size again 50 ms later.
+// its monitor, maximizes it when it was, sets its four size properties (the minimum no
+// larger than the size it was given, so that a window shrunk to a small screen stays so),
+// and checks the size again 50 ms later.
 void place_main_window(QQuickWindow& window, MainWindow& main_window, const std::optional<WindowGeometry>& stored);
 
 // Queued once a start-up or unlock window is shown: sizes it for the room its screen

@@ -6,8 +6,11 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
+#include "controllers/net_worth_controller/loan_editor.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
 #include "net_worth_controller_support.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/application/liability_service.hpp"
@@ -145,6 +148,57 @@ TEST_F(NetWorthControllerTest, AnEditorOpenedAnewStartsFromAnEmptyForm) {
     EXPECT_EQ(fields, empty);
     EXPECT_FALSE(window().get_asset_owner_choices()->row<OwnerChoiceData>(0).selected);
     EXPECT_FALSE(window().get_liability_owner_choices()->row<OwnerChoiceData>(0).selected);
+}
+
+// A new loan opens dated from today: its interest runs from today and its first installment
+// is the fifth of the next month, also from a month's end, across a year's end, and today
+// itself where no next month exists. The dates are written as the regional format has them.
+TEST_F(NetWorthControllerTest, ANewLoanOpensWithItsFirstInstallmentAndInterestDated) {
+    load();
+    struct Case {
+        const char* today;
+        std::uint8_t locale;
+        const char* first_installment;
+        const char* interest_from;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"2024-06-15", 0, "05/07/2024", "15/06/2024"},
+        // A month's end: the next month is February, short of a 31st, in a leap year or not.
+        {"2024-01-31", 0, "05/02/2024", "31/01/2024"},
+        {"2023-01-31", 0, "05/02/2023", "31/01/2023"},
+        {"2024-03-31", 0, "05/04/2024", "31/03/2024"},
+        {"2024-12-15", 0, "05/01/2025", "15/12/2024"},
+        // The calendar's last day has no next month.
+        {"9999-12-31", 0, "31/12/9999", "31/12/9999"},
+        {"2024-01-31", 1, "02/05/2024", "01/31/2024"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.today);
+        format::set_current_locale(c.locale);
+        today_ = day(c.today);
+        // What a mortgage loaded before left in the forms goes too.
+        loan().set_first_installment_date(QStringLiteral("05/09/2030"));
+        loan().set_interest_start_date(QStringLiteral("01/09/2030"));
+        window().open_net_worth_editor();
+        EXPECT_EQ(loan().first_installment_date().toStdString(), c.first_installment);
+        EXPECT_EQ(loan().interest_start_date().toStdString(), c.interest_from);
+        EXPECT_EQ(loan().start_date().toStdString(), c.interest_from);
+    }
+    format::set_current_locale(0);
+
+    // With its amount and rate typed, the new loan's terms read, interest counted from today.
+    today_ = day("2024-01-31");
+    window().open_net_worth_editor();
+    window().set_liability_form_currency(QStringLiteral("EUR"));
+    loan().set_principal(QStringLiteral("150000"));
+    window().set_loan_form_rate_text(QStringLiteral("3"));
+    window().set_detailed_loan_first_period_kind(1);
+    const auto terms = texts::read_detailed_loan_form(texts::loan_form_fields(window()));
+    ASSERT_TRUE(terms) << terms.error().debug();
+    EXPECT_EQ(terms->first_payment_date, day("2024-02-05"));
+    EXPECT_EQ(std::get<domain::Actual365FirstPeriod>(terms->first_period).interest_start_date, day("2024-01-31"));
 }
 
 }  // namespace

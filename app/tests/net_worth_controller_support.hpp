@@ -48,7 +48,7 @@ protected:
         window().on_refresh_dashboard([] {});
         window().on_reload_transactions([] {});
         window().set_current_page(MainWindow::Page::net_worth);
-        controller_.emplace(context(), database(), [] { return day("2024-06-15"); });
+        controller_.emplace(context(), database(), [this] { return today_; });
         controller_->register_callbacks();
     }
 
@@ -111,6 +111,8 @@ protected:
                               QString::fromStdString(valued), QString::fromStdString(value));
     }
 
+    // The controller's today; a case may move it.
+    domain::CalendarDate today_ = day("2024-06-15");
     std::string household_;
     std::string ann_;
     std::optional<NetWorthController> controller_;

@@ -1,5 +1,5 @@
 // The net-worth editors of the real program, from a new data file: a liability created on
-// the management tab and its outstanding principal recorded, an asset's value history
+// the management tab and its outstanding principal recorded, a new loan dated from today, an asset's value history
 // opened over the page in Blue and Dark, a fund's movement reversed after its question, as a person does it on the
 // offscreen window (window_script.hpp), read back from the report, the screenshots and the data file.
 #include <gtest/gtest.h>
@@ -291,6 +291,37 @@ TEST_F(NetWorthEditorsTest, APaymentDayOffTheFirstInstallmentIsNamed) {
     }
     EXPECT_EQ(judged, 3);
     EXPECT_EQ(in_view, 6) << "the day and its refusal under it, in view in each language";
+}
+
+// A new loan is dated from today: with only its name, amount and rate typed, its plan is
+// previewed and it is stored, first paid on the fifth of next month, its interest from today.
+TEST_F(NetWorthEditorsTest, ANewLoanTypedWithoutDatesIsFirstPaidOnTheFifthOfNextMonth) {
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const QDate today = QDate::currentDate();
+    const QDate next_month = today.addMonths(1);
+    const QDate first(next_month.year(), next_month.month(), 5);
+    const std::string script =
+        first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
+        step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
+        step({"type", form + "loan_name_row/field", "Maison"}) +
+        step({"type", form + "borrowed_principal_row/field", "150000"}) + step({"type", form + "rate_row/field", "3"}) +
+        step({"scroll", "net_worth_editor/editor_body", "450"}) + step({"report", "detailed_loan_date_text_a"}) +
+        step({"report", "detailed_loan_first_period_date_text"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_state", "false"}) + step({"shot", shot("new-loan-dated")}) +
+        step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "detailed_loan_date_text_a"), first.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+    EXPECT_EQ(reported(lines, "detailed_loan_first_period_date_text"),
+              today.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+    EXPECT_EQ(stored("SELECT first_payment_date || '|' || payment_day FROM mortgage_amortization_terms"),
+              std::vector<std::string>{first.toString(Qt::ISODate).toStdString() + "|5"});
 }
 
 // A loan is paid from an account in its own currency. With a dollar account first by name,

@@ -10,7 +10,9 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -710,27 +712,37 @@ TEST_F(MainWindowViewTest, TheAccountsScrollBarShowsWhileRowsAreHidden) {
     EXPECT_GT(bar->opacity(), 0.0);
 }
 
-// On the test platform's one screen: once the loop runs, the shown window is moved to
-// its stored position when that lies on the screen, centred otherwise, and its size
+// On the test platform's one screen, narrower than the main window's minimum: once the loop
+// runs, the shown window is kept whole on the screen when its stored position lies there
+// (moved in, as large as the screen and no larger), centred otherwise, and its size
 // properties follow the screen's scale.
 TEST_F(MainWindowViewTest, ThePlacementRunsOnceShownAndUsesTheScreenItIsOn) {
     QQuickWindow& window = view_->window();
     const double scale = window.devicePixelRatio();
     desktop_window::apply_initial_window_size(mw_, std::nullopt, scale);
     ASSERT_TRUE(view_->show().has_value());
+    const QRect room = window.screen()->availableGeometry();
+    ASSERT_LT(room.width() * scale, 1280) << "the case needs a screen narrower than the window";
     const std::optional<WindowGeometry> on_screen =
         WindowGeometry{std::pair{static_cast<int>(40 * scale), static_cast<int>(30 * scale)}, 1280, 720, false};
     const QPoint before = window.framePosition();
     desktop_window::place_main_window(window, mw_, on_screen);
     EXPECT_EQ(window.framePosition(), before) << "nothing happens before the loop runs";
     testing::settle();
-    EXPECT_EQ(window.framePosition(), QPoint(40, 30));
-    EXPECT_DOUBLE_EQ(mw_.get_window_min_width(), 1280 / scale);
+    // As wide as the screen, frame included, so at its left edge; its stored height fits.
+    EXPECT_EQ(window.framePosition(), QPoint(room.x(), 30));
+    EXPECT_TRUE(room.contains(window.frameGeometry())) << "the whole window is on the screen";
+    const QMargins frame = window.frameMargins();
+    EXPECT_DOUBLE_EQ(mw_.get_window_min_width(),
+                     std::min(1280.0, std::round((room.width() - frame.left() - frame.right()) * scale)) / scale);
     EXPECT_DOUBLE_EQ(mw_.get_window_min_height(), 720 / scale);
 
     const std::optional<WindowGeometry> off_screen = WindowGeometry{std::pair{1000000, 1000000}, 1280, 720, false};
     desktop_window::place_main_window(window, mw_, off_screen);
     testing::settle();
+    // Each placement lowered the minimum size to the screen, which the test platform, without
+    // a window manager to pass it to, reports.
+    captured_warnings.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
     const QRect screen = window.screen()->geometry();
     const double width = mw_.get_window_preferred_width();
     const double height = mw_.get_window_preferred_height();

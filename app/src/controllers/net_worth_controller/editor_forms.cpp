@@ -33,7 +33,8 @@ void EditorForms::open_editor() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     ++state_->editor_session;
-    const QString today = text_of(format::format_date(today_()));
+    const domain::CalendarDate today_date = today_();
+    const QString today = text_of(format::format_date(today_date));
     const LoanEditorView loan{*window};
     window->set_net_worth_status_text(QString());
     view(*window).set_editor_asset_id(QString());
@@ -77,13 +78,15 @@ void EditorForms::open_editor() const {
     window->set_loan_status_index(0);
     // Nothing of a mortgage loaded before stays in the detailed form of a new one.
     loan.set_duration_unit(0);
-    loan.set_first_installment_date(QString());
+    // A new loan is dated from today: its interest runs from today and its first
+    // installment falls on the fifth of next month, both ready to be changed.
+    loan.set_first_installment_date(text_of(format::format_date(new_loan_first_installment(today_date))));
     loan.set_change_effective_date(QString());
     window->set_detailed_loan_insurance_kind(0);
     window->set_detailed_loan_insurance_value_text(QString());
     loan.set_insurance_schedule(QString());
     window->set_detailed_loan_first_period_kind(0);
-    loan.set_interest_start_date(QString());
+    loan.set_interest_start_date(today);
     loan.set_first_period_interest(QString());
     loan.set_advanced_open(false);
     state_->loan_lines = {};

@@ -385,6 +385,14 @@ std::optional<CalendarDate> next_installment_date(
     return std::nullopt;
 }
 
+CalendarDate new_loan_first_installment(CalendarDate today) {
+    // A month ahead lowers the day to the next month's last (31 January gives the end of
+    // February), so it lands in the next month even from a month's end.
+    const auto month_ahead = today.add_months(1);
+    if (!month_ahead) return today;
+    return CalendarDate::from_ymd(month_ahead->year(), month_ahead->month(), 5).value_or(today);
+}
+
 std::optional<std::string_view> change_date_problem(const ChangeLimits& limits, CalendarDate change) {
     // A change replaces the installment of its month, whatever its day.
     const auto in_month = std::ranges::find_if(limits.installments,

@@ -132,6 +132,9 @@ struct LoanFormFields {
 // The first installment due on or after `today`.
 [[nodiscard]] std::optional<domain::CalendarDate> next_installment_date(
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate today);
+// The first installment a new loan's detailed form proposes: the fifth of the month after
+// `today`'s, or `today` itself where that month is past the calendar's end.
+[[nodiscard]] domain::CalendarDate new_loan_first_installment(domain::CalendarDate today);
 // What decides where a change of a stored plan's terms can take effect.
 struct ChangeLimits {
     // The plan's due dates, in order.
