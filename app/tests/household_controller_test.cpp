@@ -131,8 +131,7 @@ TEST_F(HouseholdControllerTest, ANamesRefusalIsKeptUntilTheNameIsMended) {
         {"already used",
          "ann",
          texts::name_taken_text,
-         {"A user already has this name. Choose another one.",
-          "Já existe um utilizador com este nome. Escolha outro."},
+         {"A user already has this name. Choose another one.", "Já existe um utilizador com este nome. Escolha outro."},
          "A NN",
          "Anne"},
     };
