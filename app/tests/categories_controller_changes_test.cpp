@@ -295,7 +295,8 @@ TEST_F(CategoryChangesControllerTest, TheEditorsRefusalGoesOnceItsCauseIsMended)
         {"a name taken",
          "Épargne",
          std::string{texts::main_category_exists_text},
-         {{" Épargne ", true}, {"Épargne 2", false}}},
+         // A name that reads the same is the same fault.
+         {{" Épargne ", true}, {"ÉPARGNE", true}, {"epargne", true}, {"Épargne 2", false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

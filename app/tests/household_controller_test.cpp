@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backend_messages.hpp"
 #include "controller_fixture.hpp"
 #include "controllers/settings/household_controller.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -59,11 +60,14 @@ TEST_F(HouseholdControllerTest, AddedNamesAreValidatedAndTrimmed) {
     // name typed, error line, names stored afterwards besides Ann
     const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> cases{
         {"  Zoé \t", "", {"Zoé"}},
-        {"", std::string(texts::invalid_name_text), {}},
-        {"   ", std::string(texts::invalid_name_text), {}},
-        {hundred_and_one, std::string(texts::invalid_name_text), {}},
+        {"", std::string(texts::name_length_text), {}},
+        {"   ", std::string(texts::name_length_text), {}},
+        {hundred_and_one, std::string(texts::name_length_text), {}},
         {hundred, "", {hundred}},
-        {"Ann", "", {"Ann"}},
+        // The list could not tell two users of one name apart.
+        {"Ann", std::string(texts::name_taken_text), {}},
+        {" a N n ", std::string(texts::name_taken_text), {}},
+        {"Anna", "", {"Anna"}},
     };
     for (const auto& [typed, error, added] : cases) {
         SCOPED_TRACE(typed);
@@ -93,9 +97,74 @@ TEST_F(HouseholdControllerTest, ClosingTheAddFormTakesItsRefusalAway) {
     window().set_add_person_form_open(true);
     window().add_person(QStringLiteral("   "));
     runner().run_until_idle();
-    ASSERT_EQ(status(), texts::invalid_name_text);
+    ASSERT_EQ(status(), texts::name_length_text);
     window().set_add_person_form_open(false);
     EXPECT_EQ(status(), "");
+    // Nor does it come back with the next list, the form opened again.
+    window().set_add_person_form_open(true);
+    window().load_household_persons();
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "");
+}
+
+// A refused name's refusal stands under the name until the name is mended: a visit to another
+// tab and back reloads the list, and the refusal stays, said in the window's language at
+// every change of it; a name still at fault keeps it, one that reads keeps it no more.
+TEST_F(HouseholdControllerTest, ANamesRefusalIsKeptUntilTheNameIsMended) {
+    add_stored_person(ann_id, "Ann");
+    struct Case {
+        const char* name;
+        std::string refused;
+        std::string_view text;
+        std::vector<std::string_view> lines;  // en, pt
+        std::string still_wrong;
+        std::string mended;
+    };
+    const Case cases[] = {
+        {"too long",
+         std::string(101, 'n'),
+         texts::name_length_text,
+         {"Enter a user name of 1 to 100 characters.", "Introduza um nome de utilizador com 1 a 100 caracteres."},
+         std::string(102, 'n'),
+         std::string(100, 'n')},
+        {"empty", "", texts::name_length_text, {"Enter a user name of 1 to 100 characters."}, "  ", "Bea"},
+        {"already used",
+         "ann",
+         texts::name_taken_text,
+         {"A user already has this name. Choose another one.", "Já existe um utilizador com este nome. Escolha outro."},
+         "A NN",
+         "Anne"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().set_language_index(0);
+        window().set_add_person_form_open(true);
+        window().set_new_person_name(QString::fromStdString(c.refused));
+        window().add_person(QString::fromStdString(c.refused));
+        runner().run_until_idle();
+        ASSERT_EQ(status(), c.text);
+        // Another tab and back: the section loads its list again.
+        window().load_household_persons();
+        EXPECT_EQ(status(), c.text);
+        runner().run_until_idle();
+        EXPECT_EQ(status(), c.text);
+        const int languages[] = {1, 3};
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            window().set_language_index(languages[i]);
+            window().load_household_persons();
+            runner().run_until_idle();
+            EXPECT_EQ(translate_backend_message(status(), language_slot(data_language(languages[i]))), c.lines[i]);
+        }
+        window().set_new_person_name(QString::fromStdString(c.still_wrong));
+        EXPECT_EQ(status(), c.text);
+        window().set_new_person_name(QString::fromStdString(c.mended));
+        EXPECT_EQ(status(), "");
+        window().load_household_persons();
+        runner().run_until_idle();
+        EXPECT_EQ(status(), "");
+        window().set_add_person_form_open(false);
+    }
+    EXPECT_EQ(stored_names(), std::vector<std::string>{"Ann"});
 }
 
 // A name typed in the form, closed without adding, is not there when the form opens again:
@@ -112,7 +181,8 @@ TEST_F(HouseholdControllerTest, TheAddFormOpensAgainEmpty) {
 TEST_F(HouseholdControllerTest, EachFailureShowsItsFrenchText) {
     using Kind = ApplicationError::Kind;
     const std::vector<std::pair<ApplicationError, std::string_view>> cases{
-        {domain::DomainError::too_long(domain::DomainError::Kind::InvalidPersonName, 100), texts::invalid_name_text},
+        {domain::DomainError::too_long(domain::DomainError::Kind::InvalidPersonName, 100), texts::name_length_text},
+        {Kind::PersonNameTaken, texts::name_taken_text},
         {domain::DomainError::too_long(domain::DomainError::Kind::InvalidHouseholdName, 100),
          texts::update_failed_text},
         {Kind::LastPerson, texts::last_person_text},

@@ -313,7 +313,7 @@ TEST_F(UsersQuestionTest, TheDiscardedNameTakesItsRefusalWithIt) {
         step({"wait_item", "users_section/users_list"}) + add + step({"wait", "add_person_form_open", "true"}) +
         step({"type", "add_user_form/name_field", std::string(101, 'x')}) +
         step({"click", "add_user_form/confirm_button"}) + step({"wait", "persons_state", "false"}) +
-        step({"wait", "persons_status_text", "Saisissez un nom d'utilisateur valide."}) + add +
+        step({"wait", "persons_status_text", "Saisissez un nom d'utilisateur de 1 à 100 caractères."}) + add +
         step({"wait_item", question + "confirm_button"}) + step({"click", question + "confirm_button"}) +
         step({"gone", question + "confirm_button"}) + step({"wait", "add_person_form_open", "true"}) +
         step({"wait_item", "add_user_form/name_field", "text", ""}) + step({"wait", "persons_status_text", ""});

@@ -6,9 +6,10 @@
 // date on a confirmed statement, a loan payment's refused split and refused principal), the
 // transfer, the account (its name, IBAN, currency, opening balance, owners and refused
 // deletion), the reconciliation, the budget line, the scheduled payment and its posting, the
-// new user, the category, subcategory and automatic rule, the opening password, the backup's
-// file name, the asset and the loan; in each of the five languages at 1280 × 720,
-// 1920 × 1080 and 1280 × 720 at display scale 1.5.
+// new user (its name empty, kept through a visit to another tab, too long, or another
+// user's), the category (its name empty or a built-in group's), subcategory and automatic
+// rule, the opening password, the backup's file name, the asset and the loan; in each of the
+// five languages at 1280 × 720, 1920 × 1080 and 1280 × 720 at display scale 1.5.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -160,6 +161,17 @@ std::vector<Refusal> refusals() {
     const std::string reconcile_first_account = step({"click", "reconcile_button"}) +
                                                 step({"wait_item", "reconciliation_panel/panel_cancel"}) +
                                                 step({"choose", "reconciliation_panel/account_choice", "Courant"});
+    const std::string new_user = step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
+                                 step({"wait_item", "users_section/users_list"}) +
+                                 step({"click", "users_section/users_list/add_button"}) +
+                                 step({"wait", "add_person_form_open", "true"});
+    const std::string new_user_closed =
+        step({"click", "add_user_form/cancel_button"}) + step({"wait", "add_person_form_open", "false"});
+    const std::string new_category = step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+                                     step({"wait_item", "list_loader/card"}) + step({"click", "add_category_button"}) +
+                                     step({"wait", "category_editor_open", "true"});
+    const std::string new_category_closed =
+        step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"});
     const std::string new_asset = new_asset_steps();
     const std::string net_worth_editor_closed = net_worth_editor_closed_steps();
     const std::string stored_asset = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
@@ -267,26 +279,59 @@ std::vector<Refusal> refusals() {
          .mend = step({"choose", "line_editor/category_choice", "#1"}),
          .leave = budget_line_closed},
         {.name = "new user name",
-         .open = step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
-                 step({"wait_item", "users_section/users_list"}) +
-                 step({"click", "users_section/users_list/add_button"}) +
-                 step({"wait", "add_person_form_open", "true"}),
+         .open = new_user,
          .wrong = {},
          .press = step({"click", "add_user_form/confirm_button"}),
          .form = "add_user_form",
          .field = "add_user_form/name_field",
          .mend = step({"type", "add_user_form/name_field", "Bea"}),
-         .leave = step({"click", "add_user_form/cancel_button"}) + step({"wait", "add_person_form_open", "false"})},
+         .leave = new_user_closed},
+        // The section reloads its list when its tab is shown again, the form still open.
+        {.name = "new user name after a visit to another tab",
+         .open = new_user,
+         .wrong = {},
+         .press = step({"click", "add_user_form/confirm_button"}) + step({"wait", "persons_state", "false"}) +
+                  step({"click", "settings_tab_0"}) + step({"gone", "add_user_form/name_field"}) +
+                  step({"click", "settings_tab_1"}) + step({"wait_item", "add_user_form/name_field"}) +
+                  step({"wait", "persons_state", "false"}),
+         .form = "add_user_form",
+         .field = "add_user_form/name_field",
+         .mend = step({"type", "add_user_form/name_field", "Bea"}),
+         .leave = new_user_closed},
+        {.name = "new user name too long",
+         .open = new_user,
+         .wrong = step({"type", "add_user_form/name_field", std::string(101, 'b')}),
+         .press = step({"click", "add_user_form/confirm_button"}),
+         .form = "add_user_form",
+         .field = "add_user_form/name_field",
+         .mend = step({"type", "add_user_form/name_field", std::string(100, 'b')}),
+         .leave = new_user_closed},
+        // The household's first user is Ann.
+        {.name = "new user name already used",
+         .open = new_user,
+         .wrong = step({"type", "add_user_form/name_field", "ann "}),
+         .press = step({"click", "add_user_form/confirm_button"}),
+         .form = "add_user_form",
+         .field = "add_user_form/name_field",
+         .mend = step({"type", "add_user_form/name_field", "Anna"}),
+         .leave = new_user_closed},
         {.name = "category name",
-         .open = step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
-                 step({"wait_item", "list_loader/card"}) + step({"click", "add_category_button"}) +
-                 step({"wait", "category_editor_open", "true"}),
+         .open = new_category,
          .wrong = {},
          .press = step({"click", "editor_loader/save_button"}),
          .form = "editor_loader",
          .field = "editor_loader/name_field",
          .mend = step({"type", "editor_loader/name_field", "Jardin"}),
-         .leave = step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"})},
+         .leave = new_category_closed},
+        // A built-in group is shown under "Pets" in English: the name is taken in every language.
+        {.name = "category name of a built-in group",
+         .open = new_category,
+         .wrong = step({"type", "editor_loader/name_field", "Pets"}),
+         .press = step({"click", "editor_loader/save_button"}),
+         .form = "editor_loader",
+         .field = "editor_loader/name_field",
+         .mend = step({"type", "editor_loader/name_field", "Jardin"}),
+         .leave = new_category_closed},
         {.name = "subcategory parent",
          .open = step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
                  step({"wait_item", "list_loader/card"}) + step({"click", "add_subcategory_button"}) +

@@ -1,8 +1,13 @@
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/language.hpp"
 #include "quillmoor/storage/category_repository.hpp"
 #include "quillmoor/storage/category_rule_repository.hpp"
 
@@ -15,15 +20,39 @@ using domain::CategoryKind;
 using domain::EntityId;
 using Kind = ApplicationError::Kind;
 
-// What a main category's name must not repeat: the names of the main
-// categories and the keys of the built-in groups of its kind.
+// Every name under which the window shows the group `head` heads, in any language: a main
+// category's own, a built-in group's stored key and its translations.
+std::vector<std::string> head_names(const Category& head) {
+    std::vector<std::string> names;
+    if (head.is_group_root()) {
+        for (const domain::Language language : domain::every_language) {
+            names.push_back(category_display::category_display_name(head, language));
+        }
+        return names;
+    }
+    const std::string key = head.group_name().value_or(std::string{});
+    names.push_back(key);
+    for (const domain::Language language : domain::every_language) {
+        if (const auto shown = category_display::preset_category_translation("group:" + key, language)) {
+            names.emplace_back(shown->localized);
+        }
+    }
+    return names;
+}
+
+// What a main category's name must not repeat: the names of the main categories and of the
+// built-in groups of its kind, by the slug the stored names are compared with and as the user
+// reads them. A group is shown translated, and the window's language changes at any time:
+// a name it shows in any language would, in that language, stand beside it under one name,
+// and the subcategory editor's choices could not tell the two groups apart.
 bool heads_taken(const std::vector<Category>& categories, const Category& candidate) {
     const std::string slug = category_slug(candidate.name());
     return std::ranges::any_of(categories, [&](const Category& other) {
         if (other.id() == candidate.id() || other.kind() != candidate.kind()) return false;
         if (!other.is_group_root() && !other.preset_key()) return false;
-        const std::string& text = other.is_group_root() ? other.name() : other.group_name().value_or(std::string{});
-        return category_slug(text) == slug;
+        return std::ranges::any_of(head_names(other), [&](const std::string& name) {
+            return category_slug(name) == slug || domain::names_read_alike(name, candidate.name());
+        });
     });
 }
 

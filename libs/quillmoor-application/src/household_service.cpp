@@ -1,5 +1,6 @@
 #include "quillmoor/application/household_service.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "quillmoor/application/category_service.hpp"
@@ -53,6 +54,13 @@ Result<domain::Person> household_service::add_person(storage::Executor executor,
         if (!household) return fail(std::move(household.error()));
         auto person = domain::Person::create(domain::EntityId::generate(), household->id(), display_name);
         if (!person) return fail(std::move(person.error()));
+        auto persons = storage::person_repository::list_persons(connection, household->id());
+        if (!persons) return fail(std::move(persons.error()));
+        if (std::ranges::any_of(*persons, [&](const domain::Person& other) {
+                return domain::names_read_alike(other.display_name(), person->display_name());
+            })) {
+            return fail(Kind::PersonNameTaken);
+        }
         if (auto inserted = storage::person_repository::insert_person(connection, *person); !inserted) {
             return fail(std::move(inserted.error()));
         }

@@ -152,6 +152,32 @@ TEST_F(CategoryChangesTest, ANewMainCategoryHeadsItsOwnGroup) {
     EXPECT_EQ(outcome_of(cs::add_category(*database, "", CategoryKind::Income)), "InvalidCategoryName");
 }
 
+// A built-in group is shown under its name in the window's language: a new main category
+// may take none of them, in any language, nor one that reads the same with its accents,
+// case or spaces aside; nor may a main category be renamed to one.
+TEST_F(CategoryChangesTest, AMainCategoryTakesNoNameABuiltInGroupIsShownUnder) {
+    arrange_ids(
+        "INSERT INTO categories (id, household_id, name, kind, group_name, preset_key) VALUES "
+        "(@veterinaire, @home, 'V\xC3\xA9t\xC3\xA9rinaire', 'expense', 'Animaux domestiques', "
+        "'animaux_domestiques.veterinaire');");
+    const std::string before = categories();
+    for (const std::string typed : {"Animaux domestiques", "Animais de estima\xC3\xA7\xC3\xA3o", "Pets", " mascotas ",
+                                    "HAUSTIERE", "Animais de estimacao", "AnimaisDeEstima\xC3\xA7\xC3\xA3o"}) {
+        EXPECT_EQ(outcome_of(cs::add_category(*database, typed, CategoryKind::Expense)), "DuplicateCategoryInGroup")
+            << typed;
+        EXPECT_EQ(outcome_of(cs::update_category(*database, {id("maison"), typed, CategoryKind::Expense})),
+                  "DuplicateCategoryInGroup")
+            << typed;
+    }
+    // A user's main category is compared as it reads too.
+    EXPECT_EQ(outcome_of(cs::add_category(*database, "M A I S O N", CategoryKind::Expense)),
+              "DuplicateCategoryInGroup");
+    EXPECT_EQ(categories(), before);
+    // The other kind's groups are not compared, nor a subcategory's name.
+    EXPECT_EQ(outcome_of(cs::add_category(*database, "Pets", CategoryKind::Income)), "ok");
+    EXPECT_EQ(outcome_of(cs::add_category(*database, "Vet", CategoryKind::Expense)), "ok");
+}
+
 TEST_F(CategoryChangesTest, TwoSavesOfOneNewNameAtOnceStoreOneCategory) {
     // A double press of Save sends two requests that race: the check and the insert are one
     // write, so the second sees the first's row.

@@ -52,5 +52,27 @@ TEST_F(HouseholdServiceTest, PersonsInByteOrderOfTheirNamesThenId) {
     EXPECT_EQ(names, (std::vector<std::string>{"Alice", "Ann", "Bob", "alice"}));
 }
 
+// The list and the deletion's question name a person by the name alone: a name that reads as
+// another person's of the household (case, accents and spaces aside) is refused, and nothing
+// is stored; another household's person does not count.
+TEST_F(HouseholdServiceTest, ANameThatReadsAsAnotherPersonsIsRefused) {
+    const auto stored_names = [&] {
+        const auto persons = household_service::list_persons(*database);
+        std::vector<std::string> names;
+        for (const auto& person : persons.value()) names.push_back(person.display_name());
+        return names;
+    };
+    for (const std::string typed : {"Ann", " ann ", "\xC3\x81NN", "A nn"}) {
+        EXPECT_EQ(error_of(household_service::add_person(*database, typed)), ApplicationError{Kind::PersonNameTaken})
+            << typed;
+    }
+    EXPECT_EQ(stored_names(), std::vector<std::string>{"Ann"});
+    for (const std::string typed : {"Anna", "Stranger", "Ann-Sophie"}) {
+        EXPECT_TRUE(household_service::add_person(*database, typed)) << typed;
+    }
+    EXPECT_EQ(error_of(household_service::add_person(*database, "stranger")), ApplicationError{Kind::PersonNameTaken});
+    EXPECT_EQ(stored_names(), (std::vector<std::string>{"Ann", "Ann-Sophie", "Anna", "Stranger"}));
+}
+
 }  // namespace
 }  // namespace quillmoor::application

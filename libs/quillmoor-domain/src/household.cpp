@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "quillmoor/domain/matching.hpp"
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::domain {
@@ -12,6 +13,29 @@ std::expected<std::string, DomainError> checked_name(std::string_view text, Doma
     if (chars < 1 || chars > max) return std::unexpected(DomainError::too_long(kind, max));
     return std::string{trimmed};
 }
+
+namespace {
+
+// The name as it reads: lower-cased, a Latin letter's accent dropped, white space left out.
+std::string reading_of(std::string_view text) {
+    const std::string lowered = to_lower(text);
+    std::string out;
+    out.reserve(lowered.size());
+    for (std::size_t pos = 0; pos < lowered.size();) {
+        const char32_t cp = next_code_point(lowered, pos);
+        if (is_white_space(cp)) continue;
+        if (const char base = fold_match_char(cp); base != ' ') {
+            out += static_cast<char>(base - 'A' + 'a');
+        } else {
+            append_utf8(out, cp);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool names_read_alike(std::string_view a, std::string_view b) { return reading_of(a) == reading_of(b); }
 
 std::expected<void, DomainError> checked_owners(const std::vector<EntityId>& owners, DomainError::Kind empty,
                                                 DomainError::Kind duplicated) {

@@ -62,4 +62,30 @@ TEST(NameRule, PersonUsesItsOwnError) {
     }
 }
 
+// Two names a list would show as the same person, and two it tells apart.
+TEST(NameRule, NamesReadAlikeWithCaseAccentsAndSpacesAside) {
+    struct Case {
+        std::string a;
+        std::string b;
+        bool alike;
+    };
+    const std::vector<Case> cases{
+        {"Ann", "Ann", true},
+        {"Ann", "ANN", true},
+        {"Anne Marie", " anne\tmarie\xC2\xA0", true},
+        {"Anne Marie", "AnneMarie", true},
+        {"Zo\xC3\xA9", "zoe", true},                                           // é
+        {"Animais de estima\xC3\xA7\xC3\xA3o", "animais de estimacao", true},  // ç, ã
+        {"\xC3\x89MILE", "\xC3\xA9mile", true},                                // É, é
+        {"Ann", "Anna", false},
+        {"Anne-Marie", "Anne Marie", false},
+        {"\xD0\x94\xD0\xBE\xD0\xBC", "\xD0\xA1\xD0\xB0\xD0\xB4", false},  // two Cyrillic names
+        {"\xD0\x94\xD0\xBE\xD0\xBC", "\xD0\xB4\xD0\xBE\xD0\xBC", true},   // and one in two cases
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(names_read_alike(c.a, c.b), c.alike) << c.a << " / " << c.b;
+        EXPECT_EQ(names_read_alike(c.b, c.a), c.alike) << c.b << " / " << c.a;
+    }
+}
+
 }  // namespace

@@ -90,7 +90,7 @@ void CategoriesController::withdraw_mended_refusal() const {
          domain::checked_name(name.toStdString(), domain::DomainError::Kind::InvalidCategoryName,
                               domain::max_name_chars)) ||
         ((is(main_category_exists_text) || is(subcategory_exists_text)) &&
-         name.trimmed() != state_->refused_name.trimmed()) ||
+         !domain::names_read_alike(name.toStdString(), state_->refused_name.toStdString())) ||
         (is(choose_main_category_text) && window->get_category_editor_parent_index() >= 0);
     if (mended) window->set_categories_status_text(QString());
 }

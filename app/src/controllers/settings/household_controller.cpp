@@ -4,6 +4,7 @@
 #include "controllers/refresh.hpp"
 
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "text_of.hpp"
 
@@ -16,10 +17,10 @@ std::string error_text(const application::ApplicationError& error, DataLanguage 
     using Kind = application::ApplicationError::Kind;
     switch (error.kind()) {
     case Kind::Domain:
-        return std::string{error.domain_error() &&
-                                   error.domain_error()->kind() == domain::DomainError::Kind::InvalidPersonName
-                               ? invalid_name_text
-                               : update_failed_text};
+    case Kind::PersonNameTaken: {
+        const auto refusal = name_refusal_of(error, {});
+        return std::string{refusal ? name_refusal_text(*refusal) : update_failed_text};
+    }
     case Kind::LastPerson: return std::string{last_person_text};
     case Kind::PersonNotFound: return std::string{not_found_text};
     case Kind::PersonInUse: return std::string{in_use_text};
@@ -33,16 +34,43 @@ bool retry_can_mend(const application::ApplicationError& error) {
     case Kind::Domain:
     case Kind::LastPerson:
     case Kind::PersonNotFound:
-    case Kind::PersonInUse: return false;
+    case Kind::PersonInUse:
+    case Kind::PersonNameTaken: return false;
     default: return true;
     }
 }
 
+std::optional<NameRefusal> name_refusal_of(const application::ApplicationError& error, std::string_view typed) {
+    if (error.kind() == application::ApplicationError::Kind::PersonNameTaken) {
+        return NameRefusal{.cause = NameRefusal::Cause::taken, .refused = std::string{typed}};
+    }
+    if (error.domain_error() && error.domain_error()->kind() == domain::DomainError::Kind::InvalidPersonName) {
+        return NameRefusal{.cause = NameRefusal::Cause::length, .refused = std::string{typed}};
+    }
+    return std::nullopt;
+}
+
+std::string_view name_refusal_text(const NameRefusal& refusal) {
+    return refusal.cause == NameRefusal::Cause::taken ? name_taken_text : name_length_text;
+}
+
+bool name_mended(const NameRefusal& refusal, std::string_view typed) {
+    if (refusal.cause == NameRefusal::Cause::taken) return !domain::names_read_alike(typed, refusal.refused);
+    return domain::checked_name(typed, domain::DomainError::Kind::InvalidPersonName, domain::max_name_chars)
+        .has_value();
+}
+
 namespace {
 
-void show_persons(MainWindow& window, const std::vector<domain::Person>& persons) {
+// The section's line with nothing to report: the held refusal of the name, if any.
+QString quiet_status(const std::optional<NameRefusal>& name_refusal) {
+    return name_refusal ? text_of(name_refusal_text(*name_refusal)) : QString();
+}
+
+void show_persons(MainWindow& window, const std::vector<domain::Person>& persons,
+                  const std::optional<NameRefusal>& name_refusal) {
     window.set_persons_state(false);
-    window.set_persons_status_text(QString());
+    window.set_persons_status_text(quiet_status(name_refusal));
     window.set_persons_status_retry(false);
     std::vector<PersonData> rows;
     rows.reserve(persons.size());
@@ -63,31 +91,36 @@ void show_error(MainWindow& window, const application::ApplicationError& error) 
     window.set_persons_status_retry(retry_can_mend(error));
 }
 
-void apply_persons_result(MainWindow& window, const PersonsOutcome& outcome) {
+void apply_persons_result(MainWindow& window, const PersonsOutcome& outcome,
+                          const std::optional<NameRefusal>& name_refusal) {
     if (outcome) {
-        show_persons(window, *outcome);
+        show_persons(window, *outcome, name_refusal);
     } else {
         show_error(window, outcome.error());
     }
 }
 
-void apply_added_person(MainWindow& window, const PersonsOutcome& outcome) {
+void apply_added_person(MainWindow& window, const PersonsOutcome& outcome, std::optional<NameRefusal>& name_refusal,
+                        std::string_view typed) {
     if (!outcome) {
         // The form and the typed name stay, so the name can be corrected.
+        name_refusal = name_refusal_of(outcome.error(), typed);
         show_error(window, outcome.error());
         return;
     }
+    name_refusal.reset();
     const bool was_first = window.get_persons_required();
     window.set_add_person_form_open(false);
     window.set_new_person_name(QString());
-    show_persons(window, *outcome);
+    show_persons(window, *outcome, name_refusal);
     refresh::after_change(window, refresh::Change::persons);
     // The first person opens the rest of the program: it starts on the dashboard.
     if (was_first) refresh::show_page(window, MainWindow::Page::dashboard);
 }
 
-void apply_deleted_person(MainWindow& window, const PersonsOutcome& outcome) {
-    apply_persons_result(window, outcome);
+void apply_deleted_person(MainWindow& window, const PersonsOutcome& outcome,
+                          const std::optional<NameRefusal>& name_refusal) {
+    apply_persons_result(window, outcome, name_refusal);
     if (outcome) refresh::after_change(window, refresh::Change::persons);
 }
 
@@ -105,17 +138,19 @@ void HouseholdController::register_callbacks() const {
     const HouseholdController self = *this;
     // The add form's refusal and typed name belong to it: closing the form takes them away,
     // so that it opens again empty.
-    QObject::connect(window, &MainWindow::add_person_form_open_changed, window, [window] {
+    QObject::connect(window, &MainWindow::add_person_form_open_changed, window, [window, sequence = sequence_] {
         if (window->get_add_person_form_open()) return;
+        sequence->name_refusal.reset();
         window->set_persons_status_text(QString());
         window->set_new_person_name(QString());
     });
-    // The name's refusal goes once a name is typed, not at the next press.
-    QObject::connect(window, &MainWindow::new_person_name_changed, window, [window] {
-        if (window->get_persons_status_text() == text_of(invalid_name_text) &&
-            !window->get_new_person_name().trimmed().isEmpty()) {
-            window->set_persons_status_text(QString());
-        }
+    // The name's refusal goes once the name typed is mended, not at the next press.
+    QObject::connect(window, &MainWindow::new_person_name_changed, window, [window, sequence = sequence_] {
+        auto& refusal = sequence->name_refusal;
+        if (!refusal || !name_mended(*refusal, window->get_new_person_name().toStdString())) return;
+        const bool shown = window->get_persons_status_text() == text_of(name_refusal_text(*refusal));
+        refusal.reset();
+        if (shown) window->set_persons_status_text(QString());
     });
     window->on_load_household_persons([self] { self.load_persons(); });
     window->on_add_person([self](const QString& name) { self.add_person(name); });
@@ -125,7 +160,7 @@ void HouseholdController::register_callbacks() const {
 void HouseholdController::begin() const {
     if (MainWindow* const window = context_.window_here()) {
         window->set_persons_state(true);
-        window->set_persons_status_text(QString());
+        window->set_persons_status_text(quiet_status(sequence_->name_refusal));
     }
 }
 
@@ -146,7 +181,7 @@ void HouseholdController::load_persons() const {
         context.post([outcome = std::move(outcome), sequence, load, epoch](MainWindow& window) {
             // A newer load answers for itself; a write's own list answers for this one.
             if (sequence->latest_load != load || sequence->write_epoch != epoch || sequence->writing) return;
-            apply_persons_result(window, outcome);
+            apply_persons_result(window, outcome, sequence->name_refusal);
         });
     });
 }
@@ -165,11 +200,11 @@ void HouseholdController::add_person(const QString& display_name) const {
             // A failed insert does not read the list again.
             PersonsOutcome outcome = added ? application::household_service::list_persons(database)
                                            : PersonsOutcome{std::unexpect, std::move(added.error())};
-            context.post([outcome = std::move(outcome), sequence](MainWindow& window) {
+            context.post([outcome = std::move(outcome), sequence, name](MainWindow& window) {
                 sequence->writing = false;
                 ++sequence->write_epoch;
                 sequence->name_emptied = outcome.has_value();
-                apply_added_person(window, outcome);
+                apply_added_person(window, outcome, sequence->name_refusal, name);
             });
         });
 }
@@ -193,7 +228,7 @@ void HouseholdController::delete_person(const QString& person_id) const {
             sequence->writing = false;
             ++sequence->write_epoch;
             if (outcome) sequence->deleted = id;
-            apply_deleted_person(window, outcome);
+            apply_deleted_person(window, outcome, sequence->name_refusal);
         });
     });
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +23,8 @@ namespace quillmoor::app::controllers {
 
 namespace household_controller {
 
-inline constexpr std::string_view invalid_name_text = "Saisissez un nom d'utilisateur valide.";
+inline constexpr std::string_view name_length_text = "Saisissez un nom d'utilisateur de 1 à 100 caractères.";
+inline constexpr std::string_view name_taken_text = "Un utilisateur porte déjà ce nom. Choisissez-en un autre.";
 inline constexpr std::string_view last_person_text = "Quillmoor doit conserver au moins un utilisateur.";
 inline constexpr std::string_view not_found_text = "Cet utilisateur est introuvable.";
 inline constexpr std::string_view in_use_text = "Cet utilisateur possède des comptes ou des éléments de patrimoine.";
@@ -33,6 +35,24 @@ inline constexpr std::string_view update_failed_text = "Impossible de mettre à 
 // Whether trying again can mend the failure: not a refusal of what was asked (an invalid
 // name, the last user, one unknown or still an owner), which stays whatever the retry.
 [[nodiscard]] bool retry_can_mend(const application::ApplicationError& error);
+
+// A refusal of the typed name, which stands under the name's field: the name refused and
+// why. The section holds it, not the window's line, so that a reload of the list (a visit
+// to another tab and back) says it again; it goes once the name is mended or its form
+// closes.
+struct NameRefusal {
+    enum class Cause { length, taken };
+    Cause cause = Cause::length;
+    std::string refused;
+};
+
+// The refusal of `typed` that `error` is, if it is one of the name.
+[[nodiscard]] std::optional<NameRefusal> name_refusal_of(const application::ApplicationError& error,
+                                                         std::string_view typed);
+// Its French source text, which the window words in its language.
+[[nodiscard]] std::string_view name_refusal_text(const NameRefusal& refusal);
+// Whether the name now typed no longer has the refused name's fault.
+[[nodiscard]] bool name_mended(const NameRefusal& refusal, std::string_view typed);
 
 using PersonsOutcome = application::Result<std::vector<domain::Person>>;
 
@@ -64,6 +84,8 @@ private:
         // the first click's result; it then adds or deletes nothing and is not refused.
         bool name_emptied = false;
         std::optional<domain::EntityId> deleted;
+        // The refusal of the name last added, until it is mended or its form closes.
+        std::optional<household_controller::NameRefusal> name_refusal;
     };
 
     // Marks the section busy, when the window is here.

@@ -25,6 +25,7 @@ namespace quillmoor::application {
     X(LastPerson, "at least one person must remain in the household")                                               \
     X(PersonNotFound, "person does not exist in current household")                                                 \
     X(PersonInUse, "person owns accounts or assets and cannot be deleted")                                          \
+    X(PersonNameTaken, "another person of the household already has this name")                                     \
     X(HouseholdNotCurrent, "the requested household is not current")                                                \
     X(AccountOwnerNotInHousehold, "an account owner does not belong to the household")                              \
     X(AccountNotInHousehold, "the account does not belong to the household")                                        \

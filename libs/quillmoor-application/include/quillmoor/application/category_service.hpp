@@ -81,8 +81,9 @@ struct CategoryUpdate {
 
 // Renames (and re-types) one category. Failures in order: HouseholdNotFound,
 // CategoryNotInHousehold, the name, DuplicateCategoryInGroup (a main category
-// against the main categories and built-in groups of its kind, then any grouped
-// one against the others of its group), CategoryKindLocked (something names it).
+// against the main categories and built-in groups of its kind, compared as
+// add_category compares them, then any grouped one against the others of its
+// group), CategoryKindLocked (something names it).
 [[nodiscard]] Result<domain::Category> update_category(storage::Executor executor, const CategoryUpdate& update);
 
 // A new subcategory in the group `group_name`, of that group's kind. Failures in
@@ -93,7 +94,8 @@ struct CategoryUpdate {
 
 // A new main category heading its own group (its group key is its id text).
 // Failures in order: HouseholdNotFound, the name, DuplicateCategoryInGroup (the
-// name of a main category or of a built-in group of the same kind).
+// name of a main category or of a built-in group of the same kind, by its slug or as
+// it reads (domain::names_read_alike) in any of the languages the group is shown in).
 [[nodiscard]] Result<domain::Category> add_category(storage::Executor executor, std::string_view name,
                                                     domain::CategoryKind kind);
 

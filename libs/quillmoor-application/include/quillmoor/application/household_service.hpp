@@ -59,7 +59,9 @@ inline constexpr std::string_view default_household_name = "Foyer par défaut";
 
 // Adds a person with a new identifier and the typed name, trimmed. HouseholdNotFound
 // without a household; Domain(InvalidPersonName) for a name of no or more than 100
-// characters. Names need not be unique.
+// characters; PersonNameTaken for a name that reads as another person's of the household
+// (domain::names_read_alike): the list and the questions about a person name it by its
+// name alone, so two persons of one name could not be told apart.
 [[nodiscard]] Result<domain::Person> add_person(storage::Executor executor, std::string_view display_name);
 
 // Removes a person of the household: PersonInUse while an account, asset or liability

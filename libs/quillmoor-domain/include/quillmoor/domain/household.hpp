@@ -19,6 +19,12 @@ inline constexpr std::size_t max_name_chars = 100;
 [[nodiscard]] std::expected<std::string, DomainError> checked_name(std::string_view text, DomainError::Kind kind,
                                                                    std::size_t max);
 
+// Whether two names read the same to the user: compared with case, the accents of the
+// Latin letters and every white space set aside ("Anne Marie", " anne marie ",
+// "AnneMarie" and "Anne Marié" read alike); every other character counts as it is, so
+// names in other scripts stay apart.
+[[nodiscard]] bool names_read_alike(std::string_view a, std::string_view b);
+
 // The rule every owner list follows (accounts, assets, liabilities): at least one
 // owner, no owner twice. Fails with `empty` or `duplicated`.
 [[nodiscard]] std::expected<void, DomainError> checked_owners(const std::vector<EntityId>& owners,
