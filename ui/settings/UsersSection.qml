@@ -171,11 +171,7 @@ Item {
         active: section.pending_delete_id !== ""
         anchors.fill: parent
         // qmllint disable unqualified
-        sourceComponent: ConfirmDialog {
-            title: qsTr("Supprimer cet utilisateur ?")
-            message: qsTr("Cet utilisateur sera retiré de la liste.")
-            note: qsTr("Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.")
-            Component.onCompleted: take_focus()
+        sourceComponent: UserDeleteDialog {
             onCancel: section.pending_delete_id = ""
             onConfirm: {
                 const id = section.pending_delete_id
