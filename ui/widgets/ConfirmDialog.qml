@@ -144,10 +144,7 @@ Item {
                 clip: texts_view.contentHeight > texts_view.height
                 interactive: texts_view.contentHeight > texts_view.height
                 boundsBehavior: Flickable.StopAtBounds
-                QQC.ScrollBar.vertical: QQC.ScrollBar {
-                    objectName: "texts_scroll_bar"
-                    policy: texts_view.interactive ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-                }
+                QQC.ScrollBar.vertical: texts_bar
 
                 Column {
                     id: texts
@@ -218,6 +215,15 @@ Item {
                         // qmllint enable unqualified
                     }
                 }
+            }
+
+            // In the card's right margin, so that it lies over no text.
+            QQC.ScrollBar {
+                id: texts_bar
+                objectName: "texts_scroll_bar"
+                x: root.inner_width + Math.max(0, (root.card_padding - texts_bar.width) / 2)
+                height: texts_view.height
+                policy: texts_view.interactive ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }
 
             // Both buttons at their natural widths at the right end, Cancel first, at the
