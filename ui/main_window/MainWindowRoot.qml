@@ -293,6 +293,7 @@ Window {
         width: root.width
         height: root.height
         sourceComponent: UnsavedChangesQuestion {
+            covers_window: true
             onCancel: root.leave_asked = false
             onConfirm: root.mw.quit()
         }

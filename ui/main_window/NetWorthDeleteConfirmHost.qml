@@ -17,6 +17,7 @@ Item {
     NetWorthDeleteDialog {
         id: dialog
         objectName: "net_worth_delete_dialog"
+        covers_window: true
         width: host.width
         height: host.height
         is_asset: host.is_asset

@@ -35,6 +35,9 @@ Item {
     property bool confirm_enabled: true
     // The backdrop over the host; a page whose own layers dim deeper sets its own.
     property color backdrop_color: Theme.scrim
+    // The host lays the question over the whole window, which its backdrop then shades alone;
+    // otherwise the window's other parts shade themselves while it is shown.
+    property bool covers_window: false
 
     // A host whose question has a size of its own sets it: the width, the margin inside the
     // card, a least height over which the buttons keep to the bottom, and its buttons' least

@@ -9,7 +9,9 @@ QtObject {
     id: root
 
     property var shown: []
-    readonly property bool any: root.shown.length > 0
+    // Some question shown covers only its host's area (a page, a section): the rest of the
+    // window shades itself. A question laid over the whole window shades it all itself.
+    readonly property bool any: root.shown.some(card => !card.covers_window)
 
     function set_shown(card: var, is_shown: bool) {
         const others = root.shown.filter(other => other !== card)
