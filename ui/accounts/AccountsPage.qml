@@ -452,16 +452,8 @@ Item {
         active: screen.delete_card_open
         anchors.fill: parent
         z: 10
-        sourceComponent: ConfirmDialog {
-            objectName: "delete_dialog"
-            // A small card of its own size; a long account name makes it taller.
-            card_width_wanted: 420
-            card_padding: 18
-            card_least_height: 200
-            title: qsTr("Supprimer le compte \"%1\" ?").arg(screen.delete_target_name)
-            message: qsTr("Le compte sera supprimé définitivement.")
-            // Said before the press, so that a refusal comes as no surprise.
-            note: qsTr("Seuls les comptes sans historique ni dépendance peuvent être supprimés.")
+        sourceComponent: AccountDeleteDialog {
+            account_name: screen.delete_target_name
             // The card closes on "Supprimer": the deletion's answer shows in the editor behind
             // it, and the editor's earlier refusal is no text of this card.
             onConfirm: {
@@ -469,7 +461,6 @@ Item {
                 screen.delete_target_id = ""
             }
             onCancel: screen.delete_target_id = ""
-            Component.onCompleted: take_focus()
         }
     }
     // qmllint enable unqualified

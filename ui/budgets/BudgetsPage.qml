@@ -400,11 +400,8 @@ Item {
         active: root.line_to_delete !== ""
         anchors.fill: parent
         // qmllint disable unqualified
-        sourceComponent: ConfirmDialog {
-            title: qsTr("Supprimer la ligne du budget \"%1\" ?").arg(root.line_to_delete_name)
-            message: qsTr("Les transactions et la catégorie ne seront pas supprimées.")
-            confirm_text: qsTr("Supprimer")
-            Component.onCompleted: take_focus()
+        sourceComponent: BudgetLineDeleteDialog {
+            line_name: root.line_to_delete_name
             onConfirm: {
                 const line_id = root.line_to_delete
                 root.line_to_delete = ""

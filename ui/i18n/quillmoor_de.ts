@@ -1784,18 +1784,6 @@
         <source>Actualisation…</source>
         <translation>Aktualisieren…</translation>
     </message>
-    <message>
-        <source>Supprimer cet utilisateur ?</source>
-        <translation>Diesen Benutzer löschen?</translation>
-    </message>
-    <message>
-        <source>"%1" sera retiré de la liste.</source>
-        <translation>"%1" wird aus der Liste entfernt.</translation>
-    </message>
-    <message>
-        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
-        <translation>Ein Benutzer, der mit Konten oder Vermögenswerten verknüpft ist, kann nicht gelöscht werden.</translation>
-    </message>
 </context>
 <context>
     <name>UsersStatusBanner</name>
@@ -4244,6 +4232,156 @@
     <message>
         <source>Abandonner les modifications</source>
         <translation>Änderungen verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeleteDialog</name>
+    <message>
+        <source>Supprimer le compte "%1" ?</source>
+        <translation>Konto "%1" löschen?</translation>
+    </message>
+    <message>
+        <source>Le compte sera supprimé définitivement.</source>
+        <translation>Das Konto wird endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
+        <translation>Nur Konten ohne Verlauf oder Abhängigkeiten können gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetLineDeleteDialog</name>
+    <message>
+        <source>Supprimer la ligne du budget "%1" ?</source>
+        <translation>Budgetzeile "%1" löschen?</translation>
+    </message>
+    <message>
+        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
+        <translation>Buchungen und Kategorie bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>MovementReversalDialog</name>
+    <message>
+        <source>Annuler ce mouvement ?</source>
+        <translation>Diese Bewegung stornieren?</translation>
+    </message>
+    <message>
+        <source>Une contre-opération sera enregistrée.</source>
+        <translation>Eine Gegenbuchung wird erfasst.</translation>
+    </message>
+    <message>
+        <source>Conserver</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Confirmer l’annulation</source>
+        <translation>Stornierung bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthDeleteDialog</name>
+    <message>
+        <source>Archiver l’actif "%1" ?</source>
+        <translation>Vermögenswert "%1" archivieren?</translation>
+    </message>
+    <message>
+        <source>Archiver le crédit immobilier "%1" ?</source>
+        <translation>Immobilienkredit "%1" archivieren?</translation>
+    </message>
+    <message>
+        <source>Archiver le passif "%1" ?</source>
+        <translation>Verbindlichkeit "%1" archivieren?</translation>
+    </message>
+    <message>
+        <source>Supprimer l’actif "%1" ?</source>
+        <translation>Vermögenswert "%1" löschen?</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier "%1" ?</source>
+        <translation>Immobilienkredit "%1" löschen?</translation>
+    </message>
+    <message>
+        <source>Supprimer le passif "%1" ?</source>
+        <translation>Verbindlichkeit "%1" löschen?</translation>
+    </message>
+    <message>
+        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Dieser Vermögenswert hat Finanzbewegungen: Er kann nicht gelöscht werden. Sie können ihn archivieren: Er zählt dann nicht mehr zu den Summen und behält seinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Diese Verbindlichkeit hat bereits gebuchte Raten: Sie kann nicht gelöscht werden. Sie können sie archivieren: Sie zählt dann nicht mehr zu den Summen und behält ihren Verlauf.</translation>
+    </message>
+    <message>
+        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>Der Vermögenswert und sein Bewertungsverlauf werden endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
+        <translation>Die Verbindlichkeit, ihr Bewertungsverlauf und verknüpfte künftige Fälligkeiten werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>Die Verbindlichkeit und ihr Bewertungsverlauf werden endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
+        <translation>Bereits gebuchte Buchungen werden nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Archivieren</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+</context>
+<context>
+    <name>RuleDeleteDialog</name>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>Regel deaktivieren?</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle ?</source>
+        <translation>Regel löschen?</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>Diese Fälligkeit gehört zu einem Kredit: Sie wird deaktiviert und weiterhin über den Kredit verwaltet.</translation>
+    </message>
+    <message>
+        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
+        <translation>Bereits gebuchte Fälligkeiten bleiben in den Transaktionen.</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Regel deaktivieren</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Regel löschen</translation>
+    </message>
+</context>
+<context>
+    <name>UserDeleteDialog</name>
+    <message>
+        <source>Supprimer cet utilisateur ?</source>
+        <translation>Diesen Benutzer löschen?</translation>
+    </message>
+    <message>
+        <source>"%1" sera retiré de la liste.</source>
+        <translation>"%1" wird aus der Liste entfernt.</translation>
+    </message>
+    <message>
+        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
+        <translation>Ein Benutzer, der mit Konten oder Vermögenswerten verknüpft ist, kann nicht gelöscht werden.</translation>
     </message>
 </context>
 </TS>

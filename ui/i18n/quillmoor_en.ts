@@ -1784,18 +1784,6 @@
         <source>Actualisation…</source>
         <translation>Refreshing…</translation>
     </message>
-    <message>
-        <source>Supprimer cet utilisateur ?</source>
-        <translation>Delete this user?</translation>
-    </message>
-    <message>
-        <source>"%1" sera retiré de la liste.</source>
-        <translation>"%1" will be removed from the list.</translation>
-    </message>
-    <message>
-        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
-        <translation>A user linked to accounts or assets cannot be deleted.</translation>
-    </message>
 </context>
 <context>
     <name>UsersStatusBanner</name>
@@ -4244,6 +4232,156 @@
     <message>
         <source>Abandonner les modifications</source>
         <translation>Discard changes</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeleteDialog</name>
+    <message>
+        <source>Supprimer le compte "%1" ?</source>
+        <translation>Delete account "%1"?</translation>
+    </message>
+    <message>
+        <source>Le compte sera supprimé définitivement.</source>
+        <translation>The account will be deleted permanently.</translation>
+    </message>
+    <message>
+        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
+        <translation>Only accounts with no history or dependencies can be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetLineDeleteDialog</name>
+    <message>
+        <source>Supprimer la ligne du budget "%1" ?</source>
+        <translation>Delete the budget line "%1"?</translation>
+    </message>
+    <message>
+        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
+        <translation>Transactions and the category will be kept.</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>MovementReversalDialog</name>
+    <message>
+        <source>Annuler ce mouvement ?</source>
+        <translation>Reverse this movement?</translation>
+    </message>
+    <message>
+        <source>Une contre-opération sera enregistrée.</source>
+        <translation>A reversing entry will be recorded.</translation>
+    </message>
+    <message>
+        <source>Conserver</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Confirmer l’annulation</source>
+        <translation>Confirm reversal</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthDeleteDialog</name>
+    <message>
+        <source>Archiver l’actif "%1" ?</source>
+        <translation>Archive asset "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le crédit immobilier "%1" ?</source>
+        <translation>Archive mortgage "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le passif "%1" ?</source>
+        <translation>Archive liability "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer l’actif "%1" ?</source>
+        <translation>Delete asset "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier "%1" ?</source>
+        <translation>Delete mortgage "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer le passif "%1" ?</source>
+        <translation>Delete liability "%1"?</translation>
+    </message>
+    <message>
+        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>This asset has financial movements: it cannot be deleted. You can archive it: it then leaves the totals and keeps its history.</translation>
+    </message>
+    <message>
+        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>This liability has payments already posted: it cannot be deleted. You can archive it: it then leaves the totals and keeps its history.</translation>
+    </message>
+    <message>
+        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>The asset and its valuation history will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
+        <translation>The liability, its valuation history and linked future payments will be deleted.</translation>
+    </message>
+    <message>
+        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>The liability and its valuation history will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
+        <translation>Previously posted transactions will not be deleted.</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Delete permanently</translation>
+    </message>
+</context>
+<context>
+    <name>RuleDeleteDialog</name>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>Deactivate the rule?</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle ?</source>
+        <translation>Delete the rule?</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>This payment belongs to a mortgage: it will be deactivated and remain managed from the mortgage.</translation>
+    </message>
+    <message>
+        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
+        <translation>Payments already posted stay in the transactions.</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Deactivate rule</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Delete rule</translation>
+    </message>
+</context>
+<context>
+    <name>UserDeleteDialog</name>
+    <message>
+        <source>Supprimer cet utilisateur ?</source>
+        <translation>Delete this user?</translation>
+    </message>
+    <message>
+        <source>"%1" sera retiré de la liste.</source>
+        <translation>"%1" will be removed from the list.</translation>
+    </message>
+    <message>
+        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
+        <translation>A user linked to accounts or assets cannot be deleted.</translation>
     </message>
 </context>
 </TS>

@@ -1784,18 +1784,6 @@
         <source>Actualisation…</source>
         <translation>Actualizando…</translation>
     </message>
-    <message>
-        <source>Supprimer cet utilisateur ?</source>
-        <translation>¿Eliminar este usuario?</translation>
-    </message>
-    <message>
-        <source>"%1" sera retiré de la liste.</source>
-        <translation>"%1" se eliminará de la lista.</translation>
-    </message>
-    <message>
-        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
-        <translation>No se puede eliminar a un usuario vinculado a cuentas o bienes.</translation>
-    </message>
 </context>
 <context>
     <name>UsersStatusBanner</name>
@@ -4244,6 +4232,156 @@
     <message>
         <source>Abandonner les modifications</source>
         <translation>Descartar los cambios</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeleteDialog</name>
+    <message>
+        <source>Supprimer le compte "%1" ?</source>
+        <translation>¿Eliminar la cuenta "%1"?</translation>
+    </message>
+    <message>
+        <source>Le compte sera supprimé définitivement.</source>
+        <translation>La cuenta se eliminará definitivamente.</translation>
+    </message>
+    <message>
+        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
+        <translation>Solo se pueden eliminar cuentas sin historial ni dependencias.</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetLineDeleteDialog</name>
+    <message>
+        <source>Supprimer la ligne du budget "%1" ?</source>
+        <translation>¿Eliminar la línea del presupuesto "%1"?</translation>
+    </message>
+    <message>
+        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
+        <translation>Los movimientos y la categoría se conservarán.</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>MovementReversalDialog</name>
+    <message>
+        <source>Annuler ce mouvement ?</source>
+        <translation>¿Anular este movimiento?</translation>
+    </message>
+    <message>
+        <source>Une contre-opération sera enregistrée.</source>
+        <translation>Se registrará una operación inversa.</translation>
+    </message>
+    <message>
+        <source>Conserver</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Confirmer l’annulation</source>
+        <translation>Confirmar anulación</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthDeleteDialog</name>
+    <message>
+        <source>Archiver l’actif "%1" ?</source>
+        <translation>¿Archivar el activo "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le crédit immobilier "%1" ?</source>
+        <translation>¿Archivar la hipoteca "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le passif "%1" ?</source>
+        <translation>¿Archivar el pasivo "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer l’actif "%1" ?</source>
+        <translation>¿Eliminar el activo "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier "%1" ?</source>
+        <translation>¿Eliminar la hipoteca "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer le passif "%1" ?</source>
+        <translation>¿Eliminar el pasivo "%1"?</translation>
+    </message>
+    <message>
+        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Este activo tiene movimientos financieros: no se puede eliminar. Puede archivarlo: deja entonces de contar en los totales y conserva su historial.</translation>
+    </message>
+    <message>
+        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Este pasivo tiene cuotas ya contabilizadas: no se puede eliminar. Puede archivarlo: deja entonces de contar en los totales y conserva su historial.</translation>
+    </message>
+    <message>
+        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>El activo y su historial de valoraciones se eliminarán definitivamente.</translation>
+    </message>
+    <message>
+        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
+        <translation>Se eliminarán el pasivo, su historial de valoraciones y los próximos vencimientos vinculados.</translation>
+    </message>
+    <message>
+        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>El pasivo y su historial de valoraciones se eliminarán definitivamente.</translation>
+    </message>
+    <message>
+        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
+        <translation>No se eliminarán las operaciones ya contabilizadas.</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Archivar</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Eliminar definitivamente</translation>
+    </message>
+</context>
+<context>
+    <name>RuleDeleteDialog</name>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>¿Desactivar la regla?</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle ?</source>
+        <translation>¿Eliminar la regla?</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>Este vencimiento pertenece a un préstamo: se desactivará y seguirá gestionándose desde el préstamo.</translation>
+    </message>
+    <message>
+        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
+        <translation>Los vencimientos ya contabilizados permanecen en los movimientos.</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Desactivar regla</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Eliminar regla</translation>
+    </message>
+</context>
+<context>
+    <name>UserDeleteDialog</name>
+    <message>
+        <source>Supprimer cet utilisateur ?</source>
+        <translation>¿Eliminar este usuario?</translation>
+    </message>
+    <message>
+        <source>"%1" sera retiré de la liste.</source>
+        <translation>"%1" se eliminará de la lista.</translation>
+    </message>
+    <message>
+        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
+        <translation>No se puede eliminar a un usuario vinculado a cuentas o bienes.</translation>
     </message>
 </context>
 </TS>

@@ -1784,18 +1784,6 @@
         <source>Actualisation…</source>
         <translation>A atualizar…</translation>
     </message>
-    <message>
-        <source>Supprimer cet utilisateur ?</source>
-        <translation>Eliminar este utilizador?</translation>
-    </message>
-    <message>
-        <source>"%1" sera retiré de la liste.</source>
-        <translation>"%1" será removido da lista.</translation>
-    </message>
-    <message>
-        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
-        <translation>Não é possível eliminar um utilizador associado a contas ou bens.</translation>
-    </message>
 </context>
 <context>
     <name>UsersStatusBanner</name>
@@ -4244,6 +4232,156 @@
     <message>
         <source>Abandonner les modifications</source>
         <translation>Descartar as alterações</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeleteDialog</name>
+    <message>
+        <source>Supprimer le compte "%1" ?</source>
+        <translation>Eliminar a conta "%1"?</translation>
+    </message>
+    <message>
+        <source>Le compte sera supprimé définitivement.</source>
+        <translation>A conta será eliminada definitivamente.</translation>
+    </message>
+    <message>
+        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
+        <translation>Apenas contas sem histórico ou dependências podem ser eliminadas.</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetLineDeleteDialog</name>
+    <message>
+        <source>Supprimer la ligne du budget "%1" ?</source>
+        <translation>Eliminar a linha do orçamento "%1"?</translation>
+    </message>
+    <message>
+        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
+        <translation>As operações e a categoria serão mantidas.</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>MovementReversalDialog</name>
+    <message>
+        <source>Annuler ce mouvement ?</source>
+        <translation>Anular este movimento?</translation>
+    </message>
+    <message>
+        <source>Une contre-opération sera enregistrée.</source>
+        <translation>Será registada uma operação inversa.</translation>
+    </message>
+    <message>
+        <source>Conserver</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Confirmer l’annulation</source>
+        <translation>Confirmar anulação</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthDeleteDialog</name>
+    <message>
+        <source>Archiver l’actif "%1" ?</source>
+        <translation>Arquivar o ativo "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le crédit immobilier "%1" ?</source>
+        <translation>Arquivar o crédito à habitação "%1"?</translation>
+    </message>
+    <message>
+        <source>Archiver le passif "%1" ?</source>
+        <translation>Arquivar o passivo "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer l’actif "%1" ?</source>
+        <translation>Eliminar o ativo "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer le crédit immobilier "%1" ?</source>
+        <translation>Eliminar o crédito imobiliário "%1"?</translation>
+    </message>
+    <message>
+        <source>Supprimer le passif "%1" ?</source>
+        <translation>Eliminar o passivo "%1"?</translation>
+    </message>
+    <message>
+        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Este ativo tem movimentos financeiros: não pode ser eliminado. Pode arquivá-lo: deixa então de contar nos totais e mantém o seu histórico.</translation>
+    </message>
+    <message>
+        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
+        <translation>Este passivo tem prestações já registadas: não pode ser eliminado. Pode arquivá-lo: deixa então de contar nos totais e mantém o seu histórico.</translation>
+    </message>
+    <message>
+        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>O ativo e o seu histórico de avaliações serão eliminados permanentemente.</translation>
+    </message>
+    <message>
+        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
+        <translation>O passivo, o seu histórico de avaliações e os pagamentos futuros associados serão eliminados.</translation>
+    </message>
+    <message>
+        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
+        <translation>O passivo e o seu histórico de avaliações serão eliminados permanentemente.</translation>
+    </message>
+    <message>
+        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
+        <translation>As operações já contabilizadas não serão eliminadas.</translation>
+    </message>
+    <message>
+        <source>Archiver</source>
+        <translation>Arquivar</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement</source>
+        <translation>Eliminar permanentemente</translation>
+    </message>
+</context>
+<context>
+    <name>RuleDeleteDialog</name>
+    <message>
+        <source>Désactiver la règle ?</source>
+        <translation>Desativar a regra?</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle ?</source>
+        <translation>Eliminar a regra?</translation>
+    </message>
+    <message>
+        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
+        <translation>Este pagamento pertence a um crédito: será desativado e continuará a ser gerido a partir do crédito.</translation>
+    </message>
+    <message>
+        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
+        <translation>Os pagamentos já registados permanecem nas operações.</translation>
+    </message>
+    <message>
+        <source>Désactiver la règle</source>
+        <translation>Desativar regra</translation>
+    </message>
+    <message>
+        <source>Supprimer la règle</source>
+        <translation>Eliminar regra</translation>
+    </message>
+</context>
+<context>
+    <name>UserDeleteDialog</name>
+    <message>
+        <source>Supprimer cet utilisateur ?</source>
+        <translation>Eliminar este utilizador?</translation>
+    </message>
+    <message>
+        <source>"%1" sera retiré de la liste.</source>
+        <translation>"%1" será removido da lista.</translation>
+    </message>
+    <message>
+        <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
+        <translation>Não é possível eliminar um utilizador associado a contas ou bens.</translation>
     </message>
 </context>
 </TS>

@@ -158,12 +158,12 @@ Window {
         }
         onQuit: root.leave()
     }
-    // While an editor's question is up over its page, the side bar takes no click either:
-    // the answer comes first.
+    // While a question is up over its page, the side bar takes no click either: the answer
+    // comes first.
     Rectangle {
         objectName: "sidebar_shade"
         anchors.fill: sidebar
-        visible: UnsavedEdits.asking
+        visible: UnsavedEdits.asking || ShownQuestions.any
         color: Theme.scrim
         MouseArea {
             anchors.fill: parent
@@ -293,6 +293,7 @@ Window {
         width: root.width
         height: root.height
         sourceComponent: UnsavedChangesQuestion {
+            covers_window: true
             onCancel: root.leave_asked = false
             onConfirm: root.mw.quit()
         }

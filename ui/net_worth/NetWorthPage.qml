@@ -373,80 +373,15 @@ Item {
     }
 
     // The reversal of a movement waits for its confirmation; the backdrop takes every press.
-    Rectangle {
-        id: reverse_backdrop
+    MovementReversalDialog {
         objectName: "reverse_confirmation"
         visible: screen.reverse_movement_id !== ""
         anchors.fill: parent
-        color: Theme.deep_scrim
-        // The question takes the keys while it is asked, also when the page comes back to it:
-        // Escape keeps the movement, and Tab goes round its two buttons alone.
-        FormKeys {
-            onEscape_pressed: screen.reverse_movement_id = ""
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            hoverEnabled: true
-            onPressed: reverse_backdrop.forceActiveFocus(Qt.MouseFocusReason)
-            onWheel: (wheel) => wheel.accepted = true
-        }
-
-        Rectangle {
-            objectName: "reverse_card"
-            width: 420
-            height: 150
-            anchors.centerIn: parent
-            radius: 12
-            color: Theme.surface
-            border.color: Theme.border
-
-            Column {
-                x: 20
-                y: 18
-                width: parent.width - 40
-                spacing: 10
-                Text {
-                    width: parent.width
-                    text: qsTr("Annuler ce mouvement ?")
-                    textFormat: Text.PlainText
-                    font.pixelSize: 16
-                    font.weight: 600
-                    color: Theme.text
-                }
-                Text {
-                    width: parent.width
-                    text: qsTr("Une contre-opération sera enregistrée.")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 13
-                    color: Theme.text_muted
-                }
-            }
-            Row {
-                anchors.right: parent.right
-                anchors.rightMargin: 20
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 16
-                spacing: 8
-                Button {
-                    objectName: "keep_movement"
-                    text: qsTr("Conserver")
-                    subtle: true
-                    onClicked: screen.reverse_movement_id = ""
-                }
-                Button {
-                    objectName: "confirm_reverse"
-                    text: qsTr("Confirmer l’annulation")
-                    danger: true
-                    onClicked: {
-                        const id = screen.reverse_movement_id
-                        screen.reverse_movement_id = ""
-                        screen.reverse_movement(id)
-                    }
-                }
-            }
+        onCancel: screen.reverse_movement_id = ""
+        onConfirm: {
+            const id = screen.reverse_movement_id
+            screen.reverse_movement_id = ""
+            screen.reverse_movement(id)
         }
     }
     // Each opening builds the dialog anew: the schedule starts at its first installment. It

@@ -2,193 +2,117 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The modal question before a due occurrence is posted: its label, date, account and
-// amount, its type, and for a loan payment the debt before and after with the split (or
-// the simplified mode's note); the error line under them. 300 px high, 390 for a loan
-// payment, 470 with its split.
-Item {
+// The question before a due occurrence is posted: its label, date, account and amount, its
+// type, and for a loan payment the debt before and after with the split (or the simplified
+// mode's note); the error line under them. 300 px high, 390 for a loan payment, 470 with its
+// split; a label too long for one line wraps, and the card grows to hold its lines.
+ConfirmDialog {
     id: root
 
     required property var screen
 
-    // A label or a line too long for one line wraps at its size, and the card grows to hold
-    // its lines above the buttons, within the page.
-    readonly property real card_height: Math.min(Math.max(root.height - 32, 0),
-        Math.max((!root.screen.post_is_loan_payment ? 300 : root.screen.post_has_split ? 470 : 390)
-                 + post_label.height * (1 - 1 / Math.max(1, post_label.lineCount)),
-                 18 + lines.height + 20 + 36 + 20))
+    title: qsTr("Comptabiliser cette échéance ?")
+    cancel_text: qsTr("Annuler")
+    confirm_text: root.screen.post_busy ? qsTr("Comptabilisation…") : qsTr("Comptabiliser")
+    destructive: false
+    cancel_enabled: !root.screen.post_busy
+    confirm_enabled: !root.screen.post_busy
+    status_text: root.screen.post_error
+    card_least_height: (!root.screen.post_is_loan_payment ? 300 : root.screen.post_has_split ? 470 : 390)
+                       + post_label.height * (1 - 1 / Math.max(1, post_label.lineCount))
+    onCancel: root.screen.post_dialog_open = false
+    onConfirm: root.screen.confirm_post()
 
-    Rectangle {
-        objectName: "backdrop"
-        anchors.fill: parent
-        color: Theme.scrim
-    }
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
-        onWheel: (wheel) => wheel.accepted = true
-    }
+    Column {
+        width: root.inner_width
+        spacing: 8
 
-    Rectangle {
-        id: card
-        objectName: "post_card"
-        x: (root.width - width) / 2
-        y: (root.height - height) / 2
-        width: Math.min(root.width - 32, 460)
-        height: root.card_height
-        radius: 12
-        color: Theme.surface
-        border.width: 1
-        border.color: Theme.border
-
-        Column {
-            id: lines
-            x: 20
-            y: 18
-            width: card.width - 40
-            spacing: 8
-
-            Text {
-                objectName: "post_title"
-                width: parent.width
-                text: qsTr("Comptabiliser cette échéance ?")
-                font.pixelSize: 17
-                font.weight: 700
-                color: Theme.text
-                elide: Text.ElideRight
-            }
-            Text {
-                id: post_label
-                objectName: "post_label"
-                width: parent.width
-                text: root.screen.post_label
+        Text {
+            id: post_label
+            objectName: "post_label"
+            width: parent.width
+            text: root.screen.post_label
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            font.weight: 600
+            color: Theme.text
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+        }
+        Repeater {
+            model: [
+                root.screen.post_due_date,
+                (root.screen.post_direction === PostDirections.transfer ? qsTr("Comptes : ")
+                 : root.screen.post_direction === PostDirections.incoming ? qsTr("Compte crédité : ")
+                 : qsTr("Compte débité : ")) + root.screen.post_account,
+                (root.screen.post_is_loan_payment ? qsTr("Mensualité : ") : qsTr("Montant : "))
+                    + root.screen.post_amount,
+                qsTr("Type : ") + root.screen.post_kind
+            ]
+            delegate: Text {
+                required property int index
+                required property string modelData
+                objectName: "post_line_" + index
+                width: parent ? parent.width : 0
+                text: modelData
                 textFormat: Text.PlainText
-                font.pixelSize: 14
-                font.weight: 600
-                color: Theme.text
-                wrapMode: Text.Wrap
-                maximumLineCount: 3
-                elide: Text.ElideRight
-            }
-            Repeater {
-                model: [
-                    root.screen.post_due_date,
-                    (root.screen.post_direction === PostDirections.transfer ? qsTr("Comptes : ")
-                     : root.screen.post_direction === PostDirections.incoming ? qsTr("Compte crédité : ")
-                     : qsTr("Compte débité : ")) + root.screen.post_account,
-                    (root.screen.post_is_loan_payment ? qsTr("Mensualité : ") : qsTr("Montant : "))
-                        + root.screen.post_amount,
-                    qsTr("Type : ") + root.screen.post_kind
-                ]
-                delegate: Text {
-                    required property int index
-                    required property string modelData
-                    objectName: "post_line_" + index
-                    width: parent ? parent.width : 0
-                    text: modelData
-                    textFormat: Text.PlainText
-                    font.pixelSize: 13
-                    color: Theme.text_muted
-                    wrapMode: Text.Wrap
-                }
-            }
-            Repeater {
-                model: root.screen.post_is_loan_payment
-                       ? [qsTr("Capital restant dû actuel : ") + root.screen.post_outstanding_before,
-                          qsTr("Capital restant dû après comptabilisation : ") + root.screen.post_outstanding_after]
-                       : []
-                delegate: Text {
-                    required property string modelData
-                    width: parent ? parent.width : 0
-                    text: modelData
-                    textFormat: Text.PlainText
-                    font.pixelSize: 13
-                    color: Theme.text
-                    wrapMode: Text.Wrap
-                }
-            }
-            Repeater {
-                model: root.screen.post_has_split
-                       // "label : value" with the language's punctuation (only French spaces the colon).
-                       ? [qsTr("%1 : %2").arg(qsTr("Capital remboursé")).arg(root.screen.post_principal),
-                          qsTr("%1 : %2").arg(qsTr("Intérêts")).arg(root.screen.post_interest),
-                          qsTr("%1 : %2").arg(qsTr("Assurance et frais")).arg(root.screen.post_insurance)]
-                       : []
-                delegate: Text {
-                    required property string modelData
-                    required property int index
-                    objectName: "post_split_line_" + index
-                    width: parent ? parent.width : 0
-                    text: modelData
-                    textFormat: Text.PlainText
-                    font.pixelSize: 13
-                    color: Theme.text_muted
-                    wrapMode: Text.Wrap
-                }
-            }
-            Text {
-                objectName: "post_counted_note"
-                visible: root.screen.post_is_loan_payment && root.screen.post_counted
-                width: parent.width
-                text: qsTr("Cette échéance est déjà comptée comme payée selon le plan dans le capital restant dû : la comptabiliser enregistre le prélèvement de la banque, sans changer ce capital.")
-                font.pixelSize: 12
+                font.pixelSize: 13
                 color: Theme.text_muted
                 wrapMode: Text.Wrap
             }
-            Text {
-                objectName: "post_simplified_note"
-                visible: root.screen.post_is_loan_payment && !root.screen.post_has_split
-                width: parent.width
-                text: qsTr("Mode simplifié : la mensualité est entièrement déduite du capital restant dû.")
-                font.pixelSize: 12
+        }
+        Repeater {
+            model: root.screen.post_is_loan_payment
+                   ? [qsTr("Capital restant dû actuel : ") + root.screen.post_outstanding_before,
+                      qsTr("Capital restant dû après comptabilisation : ") + root.screen.post_outstanding_after]
+                   : []
+            delegate: Text {
+                required property string modelData
+                width: parent ? parent.width : 0
+                text: modelData
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.text
+                wrapMode: Text.Wrap
+            }
+        }
+        Repeater {
+            model: root.screen.post_has_split
+                   // "label : value" with the language's punctuation (only French spaces the colon).
+                   ? [qsTr("%1 : %2").arg(qsTr("Capital remboursé")).arg(root.screen.post_principal),
+                      qsTr("%1 : %2").arg(qsTr("Intérêts")).arg(root.screen.post_interest),
+                      qsTr("%1 : %2").arg(qsTr("Assurance et frais")).arg(root.screen.post_insurance)]
+                   : []
+            delegate: Text {
+                required property string modelData
+                required property int index
+                objectName: "post_split_line_" + index
+                width: parent ? parent.width : 0
+                text: modelData
+                textFormat: Text.PlainText
+                font.pixelSize: 13
                 color: Theme.text_muted
                 wrapMode: Text.Wrap
             }
-            Text {
-                objectName: "post_error"
-                visible: text !== ""
-                width: parent.width
-                text: root.screen.post_error
-                textFormat: Text.PlainText
-                font.pixelSize: 12
-                color: Theme.error
-                wrapMode: Text.Wrap
-            }
         }
-
-        Row {
-            x: card.width - 20 - width
-            y: card.height - 20 - 36
-            spacing: 8
-            Button {
-                objectName: "post_cancel"
-                height: 36
-                text: qsTr("Annuler")
-                enabled: !root.screen.post_busy
-                onClicked: root.screen.post_dialog_open = false
-            }
-            Button {
-                objectName: "post_confirm"
-                primary: true
-                height: 36
-                text: root.screen.post_busy ? qsTr("Comptabilisation…") : qsTr("Comptabiliser")
-                enabled: !root.screen.post_busy
-                onClicked: root.screen.confirm_post()
-            }
+        Text {
+            objectName: "post_counted_note"
+            visible: root.screen.post_is_loan_payment && root.screen.post_counted
+            width: parent.width
+            text: qsTr("Cette échéance est déjà comptée comme payée selon le plan dans le capital restant dû : la comptabiliser enregistre le prélèvement de la banque, sans changer ce capital.")
+            font.pixelSize: 12
+            color: Theme.text_muted
+            wrapMode: Text.Wrap
         }
-    }
-
-    // Return confirms, as "Comptabiliser" does, unless a button holding the focus answers it
-    // itself; Escape keeps the occurrence due, as "Annuler" does; Tab goes round the card alone.
-    function confirm_by_key(event) {
-        event.accepted = true
-        if (!root.screen.post_busy) root.screen.confirm_post()
-    }
-    Keys.onReturnPressed: (event) => root.confirm_by_key(event)
-    Keys.onEnterPressed: (event) => root.confirm_by_key(event)
-
-    FormKeys {
-        onEscape_pressed: if (!root.screen.post_busy) root.screen.post_dialog_open = false
+        Text {
+            objectName: "post_simplified_note"
+            visible: root.screen.post_is_loan_payment && !root.screen.post_has_split
+            width: parent.width
+            text: qsTr("Mode simplifié : la mensualité est entièrement déduite du capital restant dû.")
+            font.pixelSize: 12
+            color: Theme.text_muted
+            wrapMode: Text.Wrap
+        }
     }
 }

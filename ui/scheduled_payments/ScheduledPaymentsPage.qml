@@ -379,14 +379,8 @@ Item {
         objectName: "delete_confirm"
         active: page.delete_asked && page.rule_editor_mode
         anchors.fill: parent
-        // A loan's rule stays, deactivated, for the loan's own form: the question says so.
-        sourceComponent: ConfirmDialog {
-            title: page.rule_pays_loan ? qsTr("Désactiver la règle ?") : qsTr("Supprimer la règle ?")
-            message: page.rule_pays_loan
-                     ? qsTr("Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.")
-                     : qsTr("Les échéances déjà comptabilisées restent dans les transactions.")
-            confirm_text: page.rule_pays_loan ? qsTr("Désactiver la règle") : qsTr("Supprimer la règle")
-            Component.onCompleted: take_focus()
+        sourceComponent: RuleDeleteDialog {
+            pays_loan: page.rule_pays_loan
             onCancel: page.delete_asked = false
             onConfirm: {
                 page.delete_asked = false

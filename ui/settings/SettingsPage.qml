@@ -299,12 +299,26 @@ Rectangle {
         width: page.width
         height: Math.max(0, page.height - y)
     }
+    // Beside the section, its margins.
+    AskingShade {
+        objectName: "page_left_shade"
+        y: page.section_top
+        width: 24
+        height: page.section_height
+    }
+    AskingShade {
+        objectName: "page_right_shade"
+        x: 24 + page.content_width
+        y: page.section_top
+        width: Math.max(0, page.width - x)
+        height: page.section_height
+    }
 
-    // While a section's editor asks its question over the section, the rest of the page (its
-    // heading, its tabs, the margin under the section) takes no click, as the side bar takes
-    // none: the answer comes first.
+    // While a question is up over the section, the rest of the page (its heading, its tabs,
+    // the margin under the section) takes no click, as the side bar takes none: the answer
+    // comes first.
     component AskingShade: Rectangle {
-        visible: UnsavedEdits.asking
+        visible: UnsavedEdits.asking || ShownQuestions.any
         color: Theme.scrim
         MouseArea {
             anchors.fill: parent

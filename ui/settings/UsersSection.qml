@@ -176,12 +176,8 @@ Item {
         active: section.pending_delete_id !== ""
         anchors.fill: parent
         // qmllint disable unqualified
-        sourceComponent: ConfirmDialog {
-            title: qsTr("Supprimer cet utilisateur ?")
-            // Named as the list shows it, so that the user sees whom the answer removes.
-            message: qsTr("\"%1\" sera retiré de la liste.").arg(section.pending_delete_name)
-            note: qsTr("Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.")
-            Component.onCompleted: take_focus()
+        sourceComponent: UserDeleteDialog {
+            person_name: section.pending_delete_name
             onCancel: section.pending_delete_id = ""
             onConfirm: {
                 const id = section.pending_delete_id

@@ -541,8 +541,8 @@ Item {
             compare(page.delete_card_open, false)
         }
 
-        // The delete card answered while the editor stays: the editor has the keys again, and
-        // Escape closes it.
+        // The delete card answered while the editor stays: the focus is back on the button that
+        // opened the card, in the editor, which has the keys again: Escape closes it.
         function test_the_editor_answers_again_after_the_delete_card_data() {
             return [{ tag: "Escape", answer: "escape" }, { tag: "Annuler", answer: "cancel_button" }]
         }
@@ -560,7 +560,8 @@ Item {
             }
             compare(page.delete_card_open, false)
             verify(page.account_editor_open)
-            verify(field.activeFocus, "the field typed in before the card")
+            verify(findChild(findChild(page, "delete_account_button"), "focus_scope").activeFocus,
+                   "the button that opened the card")
             keyClick(Qt.Key_Escape)
             verify(!page.account_editor_open)
         }

@@ -180,7 +180,7 @@ Item {
             const card = findChild(dialog, "card")
             compare(card.width, data.card)
             compare(card.x, data.x)
-            const wanted = dialog.preferred_height
+            const wanted = dialog.natural_height
             compare(card.height, Math.min(data.height - 24, wanted))
             compare(card.y, (data.height - card.height) / 2)
             const box = findChild(dialog, "summary_box")

@@ -105,6 +105,33 @@ Item {
             compare(page.editor_open, false, "Escape closes the panel")
             compare(findChild(page, "editor_shade").visible, false)
         }
+        // Closed by Escape or by its close, the line panel gives the focus back to the control
+        // that opened it, clicked or reached by Tab: the next Tab goes on from there, not from
+        // the side bar.
+        function test_the_closed_panel_gives_the_focus_back_to_its_opener_data() {
+            return [{ tag: "clicked, Escape", keyboard: false, close: "escape" },
+                    { tag: "from the keyboard, Escape", keyboard: true, close: "escape" },
+                    { tag: "clicked, closed", keyboard: false, close: "state" }]
+        }
+        function test_the_closed_panel_gives_the_focus_back_to_its_opener(data) {
+            const page = with_lines({})
+            page.add_budget_line.connect(() => page.editor_open = true)
+            const opener = findChild(page, "add_category_button")
+            if (data.keyboard) {
+                opener.take_focus()
+                keyClick(Qt.Key_Return)
+            } else {
+                mouseClick(opener)
+            }
+            verify(page.editor_open)
+            const dialog = findChild(page, "line_editor").item
+            tryVerify(() => findChild(dialog, "category_choice").activeFocus, 1000)
+            if (data.close === "escape") keyClick(Qt.Key_Escape)
+            else page.editor_open = false
+            verify(!page.editor_open)
+            tryVerify(() => findChild(opener, "focus_scope").activeFocus, 1000, "the opener has the focus back")
+        }
+
         // The line panel's refusal is said once, in the panel: under the category it names,
         // not again in the page's heading; the panel closed, the page's own message shows there.
         function test_a_line_refusal_is_said_once_under_the_category() {

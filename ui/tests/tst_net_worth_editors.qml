@@ -587,17 +587,17 @@ Item {
             const reversals = spy(page, "reverse_movement")
             mouseClick(findChild(page, "reverse_movement_0"))
             compare(page.reverse_movement_id, "m-1")
-            const card = findChild(page, "reverse_card")
+            const card = findChild(findChild(page, "reverse_confirmation"), "card")
             compare([card.width, card.height], [420, 150])
-            mouseClick(findChild(page, "keep_movement"))
+            mouseClick(findChild(findChild(page, "reverse_confirmation"), "cancel_button"))
             compare(page.reverse_movement_id, "")
             compare(reversals.count, 0)
             mouseClick(findChild(page, "reverse_movement_0"))
             keyClick(Qt.Key_Escape)
             compare(page.reverse_movement_id, "")
             mouseClick(findChild(page, "reverse_movement_0"))
-            compare(findChild(page, "confirm_reverse").text, "Confirmer l’annulation")
-            mouseClick(findChild(page, "confirm_reverse"))
+            compare(findChild(findChild(page, "reverse_confirmation"), "confirm_button").text, "Confirmer l’annulation")
+            mouseClick(findChild(findChild(page, "reverse_confirmation"), "confirm_button"))
             compare(reversals.count, 1)
             compare(reversals.signalArguments[0][0], "m-1")
             compare(page.reverse_movement_id, "")
@@ -650,22 +650,25 @@ Item {
             verify(!page.amortization_schedule_open)
         }
 
-        // The reversal question keeps the keyboard: Tab and Shift+Tab go round its two buttons,
-        // never back to the editor or the page behind its backdrop, and Escape still answers.
+        // The reversal question keeps the keyboard from its opening, on "Conserver": Tab and
+        // Shift+Tab go round its two buttons, never back to the editor or the page behind its
+        // backdrop, and Escape still answers.
         function test_reverse_confirmation_keeps_the_keys() {
             const page = make({ editor_mode: 2, asset_is_financial: true, movements: two_movements })
             const reversals = spy(page, "reverse_movement")
             mouseClick(findChild(page, "reverse_movement_0"))
-            const keep = findChild(findChild(page, "keep_movement"), "focus_scope")
-            const confirm = findChild(findChild(page, "confirm_reverse"), "focus_scope")
-            const seen = []
+            const keep = findChild(findChild(findChild(page, "reverse_confirmation"), "cancel_button"), "focus_scope")
+            const confirm = findChild(findChild(findChild(page, "reverse_confirmation"), "confirm_button"), "focus_scope")
+            const holder = () => keep.activeFocus ? "keep" : confirm.activeFocus ? "confirm" : "elsewhere"
+            // It opens on its safe answer, "Conserver".
+            const seen = [holder()]
             for (let step = 0; step < 4; ++step) {
                 keyClick(Qt.Key_Tab)
-                seen.push(keep.activeFocus ? "keep" : confirm.activeFocus ? "confirm" : "elsewhere")
+                seen.push(holder())
             }
             keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
-            seen.push(keep.activeFocus ? "keep" : confirm.activeFocus ? "confirm" : "elsewhere")
-            compare(seen, ["keep", "confirm", "keep", "confirm", "keep"])
+            seen.push(holder())
+            compare(seen, ["keep", "confirm", "keep", "confirm", "keep", "confirm"])
             keyClick(Qt.Key_Escape)
             compare(page.reverse_movement_id, "")
             compare(reversals.count, 0)

@@ -223,7 +223,7 @@ Item {
             let reversed = ""
             page.reverse_movement.connect((id) => reversed = id)
             page.reverse_movement_id = "m-2"
-            mouseClick(findChild(page, "confirm_reverse"))
+            mouseClick(findChild(backdrop, "confirm_button"))
             compare(reversed, "m-2")
             compare(page.reverse_movement_id, "")
         }

@@ -340,13 +340,13 @@ Item {
             const label = findChild(dialog, "post_label")
             compare(label.lineCount, data.lines || 1)
             verify(!label.truncated, label.text)
-            compare(findChild(dialog, "post_card").height, data.height + label.height * (1 - 1 / label.lineCount))
+            compare(findChild(dialog, "card").height, data.height + label.height * (1 - 1 / label.lineCount))
             compare(findChild(dialog, "post_simplified_note").visible, data.loan && !data.split)
             const confirms = spy(page, "confirm_post")
-            findChild(dialog, "post_confirm").clicked()
+            findChild(dialog, "confirm_button").clicked()
             compare(confirms.count, 1)
             page.post_busy = true
-            verify(!findChild(dialog, "post_confirm").enabled)
+            verify(!findChild(dialog, "confirm_button").enabled)
         }
 
         // An installment already counted in the loan's debt says so under its figures, in every
@@ -367,7 +367,7 @@ Item {
             compare(note.visible, data.counted)
             if (!data.counted) return
             if (data.code !== "") verify(note.text.indexOf("Cette échéance") < 0, note.text)
-            const card = findChild(dialog, "post_card")
+            const card = findChild(dialog, "card")
             const bottom = note.mapToItem(card, 0, note.height).y
             verify(bottom <= card.height - 20 - 36 - 8, bottom + " in " + card.height)
         }
@@ -1316,21 +1316,22 @@ Item {
             verify(!page.rule_editor_mode)
         }
 
-        // The question before posting keeps the keyboard: Tab goes round its two buttons,
-        // never to the page behind; Escape answers as "Annuler" unless the post runs.
+        // The question before posting keeps the keyboard: it opens on "Annuler", ringed, Tab
+        // goes round its two buttons, never to the page behind; Escape answers as "Annuler"
+        // unless the post runs.
         function test_the_post_dialog_keeps_the_keys() {
             const page = make({ post_dialog_open: true })
             const dialog = findChild(page, "post_dialog")
             verify(dialog)
-            const names = ["post_cancel", "post_confirm"]
-            const seen = []
+            const names = ["cancel_button", "confirm_button"]
+            const seen = [focus_holder(dialog, names)]
             for (let step = 0; step < 4; ++step) {
                 keyClick(Qt.Key_Tab)
                 seen.push(focus_holder(dialog, names))
             }
-            compare(seen, ["post_cancel", "post_confirm", "post_cancel", "post_confirm"])
+            compare(seen, ["cancel_button", "confirm_button", "cancel_button", "confirm_button", "cancel_button"])
             keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
-            compare(focus_holder(dialog, names), "post_cancel")
+            compare(focus_holder(dialog, names), "confirm_button")
             page.post_busy = true
             keyClick(Qt.Key_Escape)
             verify(page.post_dialog_open, "a running post keeps its dialog")
@@ -1339,14 +1340,13 @@ Item {
             verify(!page.post_dialog_open)
         }
 
-        // Return on the card confirms the post as "Comptabiliser" does, the focus where the
-        // card opened it or on the button reached by Tab; on "Annuler" it cancels; not while
-        // the post runs.
+        // Return presses the ringed button: "Annuler" as the card opens, "Comptabiliser" once
+        // Tab has reached it; nothing while the post runs.
         function test_return_on_the_post_card_confirms_data() {
             return [
-                { tag: "as the card opens", tabs: 0, posts: 1, open: true },
-                { tag: "on Comptabiliser", tabs: 2, posts: 1, open: true },
-                { tag: "on Annuler", tabs: 1, posts: 0, open: false },
+                { tag: "as the card opens", tabs: 0, posts: 0, open: false },
+                { tag: "on Comptabiliser", tabs: 1, posts: 1, open: true },
+                { tag: "on Annuler again", tabs: 2, posts: 0, open: false },
                 { tag: "while the post runs", tabs: 0, posts: 0, open: true, busy: true },
             ]
         }

@@ -245,11 +245,6 @@ Item {
     }
     onDelete_target_idChanged: screen.delete_dialog_open = false
 
-    // The cancellation question takes the keyboard focus when it appears (Escape answers).
-    function focus_dialog(dialog: var) {
-        dialog.take_focus()
-    }
-
     // qmllint disable unqualified
     TableRowEditButton {
         id: edit_probe
@@ -595,14 +590,12 @@ Item {
     UnsavedChangesLoader {
         changes: editor_changes
         anchors.fill: parent
-        onLoaded: screen.focus_dialog(item)
     }
 
     Loader {
         objectName: "cancellation_dialog_loader"
         active: screen.cancellation_dialog_open
         anchors.fill: parent
-        onLoaded: screen.focus_dialog(item)
         // qmllint disable unqualified
         sourceComponent: TransactionCancellationDialog {
             page: screen

@@ -2,12 +2,16 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The shared modal question before a destructive step: a dimmed layer over the host's area
-// that swallows every pointer event, and a centred card with a title, a message, an
-// optional note and status line, and Cancel and confirm buttons. It decides nothing and
-// never closes itself. It opens with the keyboard on Cancel, its safe answer, ringed; Return
-// answers the button holding the focus, and Cancel where none does (after a press on the card);
-// Escape answers like Cancel, Tab goes round its buttons, and no other key does anything.
+// The one question card of the program, before every step the user must agree to (post,
+// import, restore, reverse, delete, deactivate, archive, discard): a dimmed layer over the
+// host's area that swallows every pointer event, and a centred card with a title, a message,
+// what the host adds under it (`body`), an optional note and status line, and Cancel and
+// confirm buttons. It decides nothing and never closes itself.
+// Whenever it is shown it takes the keyboard itself, on Cancel, its safe answer, ringed: no
+// host gives it the focus. Return presses the button holding the focus, and Cancel where none
+// does (after a press on the card); Escape answers like Cancel; Tab goes round its buttons,
+// and no other key does anything. While it is up, the rest of the window lies under a shade
+// (`ShownQuestions`); closed, it gives the focus back to the control that opened it.
 Item {
     id: root
 
@@ -24,31 +28,69 @@ Item {
     // The confirmation destroys something (a deletion): the danger style. An archive keeps
     // what it hides, and its button takes the primary style.
     property bool destructive: true
+    // Cancel in the quiet style, beside a confirmation that stands out (a reversal).
+    property bool cancel_subtle: false
+    // While the step asked for runs, neither answer can be given (nor Escape's).
+    property bool cancel_enabled: true
+    property bool confirm_enabled: true
+    // The backdrop over the host; a page whose own layers dim deeper sets its own.
+    property color backdrop_color: Theme.scrim
+    // The host lays the question over the whole window, which its backdrop then shades alone;
+    // otherwise the window's other parts shade themselves while it is shown.
+    property bool covers_window: false
 
     // A host whose question has a size of its own sets it: the width, the margin inside the
-    // card and a least height, over which the buttons keep to the bottom. A card never cuts
-    // a text: it grows taller when its texts need more, wider when its buttons do.
+    // card, a least height over which the buttons keep to the bottom, and its buttons' least
+    // widths. A card never cuts a text: it grows taller when its texts need more, wider when
+    // its buttons do; where the host's area is shorter than the card, its texts scroll and
+    // its buttons stay inside it, at its bottom.
     property real card_width_wanted: 460
     property real card_padding: 20
     property real card_least_height: 0
+    property real cancel_least_width: 0
+    property real confirm_least_width: 0
+
+    // What the host adds under the message (the payment's lines, the backup's summary).
+    default property alias body: body_column.data
 
     // Wider than wanted where both buttons at their natural widths need it ("Continuer la
     // modification" beside "Abandonner les modifications"): they never stand past its edge.
-    readonly property real card_width: Math.min(root.width - 32, Math.max(root.card_width_wanted,
-        cancel_button.implicitWidth + 8 + confirm_button.implicitWidth + 2 * root.card_padding))
-    readonly property real inner_width: root.card_width - 2 * root.card_padding
+    readonly property real card_width: Math.max(0, Math.min(root.width - 32, Math.max(root.card_width_wanted,
+        cancel_button.width + 8 + confirm_button.width + 2 * root.card_padding)))
+    readonly property real inner_width: Math.max(0, root.card_width - 2 * root.card_padding)
+    // The card's height with every text whole, and the room the host's area gives it.
+    readonly property real natural_height: Math.max(root.card_least_height,
+                                                    2 * root.card_padding + texts.implicitHeight + 12 + 34)
+    readonly property real room_height: Math.max(0, root.height - 24)
 
     signal confirm()
     signal cancel()
 
-    // Gives the dialog the keyboard focus, on its safe answer; hosts call it once the dialog is
-    // created.
-    function take_focus() { cancel_button.take_focus() }
+    // Gives the question the keyboard, on its safe answer (the card itself while Cancel cannot
+    // be pressed). It runs by itself each time the question is shown.
+    function take_focus() {
+        if (cancel_button.enabled) cancel_button.take_focus()
+        else scope.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function answer_cancel() {
+        if (root.cancel_enabled) root.cancel()
+    }
+
+    onVisibleChanged: {
+        ShownQuestions.set_shown(root, root.visible)
+        if (root.visible) root.take_focus()
+    }
+    Component.onCompleted: {
+        ShownQuestions.set_shown(root, root.visible)
+        if (root.visible) root.take_focus()
+    }
+    Component.onDestruction: ShownQuestions.set_shown(root, false)
 
     Rectangle {
         objectName: "backdrop"
         anchors.fill: parent
-        color: Theme.scrim
+        color: root.backdrop_color
     }
 
     // Swallows every press that no button takes; a press only brings the keyboard focus
@@ -79,7 +121,7 @@ Item {
         x: (root.width - root.card_width) / 2
         y: (root.height - card.height) / 2
         width: root.card_width
-        height: content.implicitHeight + 2 * root.card_padding
+        height: Math.min(root.natural_height, root.room_height)
         radius: 12
         color: Theme.surface
         border.width: 1
@@ -87,76 +129,114 @@ Item {
         // A key that the focused button leaves goes no further than the question.
         Keys.onPressed: (event) => event.accepted = true
 
-        Column {
+        Item {
             id: content
             x: root.card_padding
             y: root.card_padding
             width: root.inner_width
-            spacing: 12
+            height: Math.max(0, card.height - 2 * root.card_padding)
 
-            Text {
-                objectName: "title"
+            // The texts, scrolled where the card is shorter than they are.
+            Flickable {
+                id: texts_view
+                objectName: "texts_view"
                 width: root.inner_width
-                text: root.title
-                textFormat: Text.PlainText
-                font.pixelSize: 17
-                font.weight: 700
-                wrapMode: Text.Wrap
-                color: Theme.text
-                Accessible.role: Accessible.StaticText
-                Accessible.name: root.title
-            }
+                height: Math.max(0, Math.min(texts.implicitHeight, content.height - 12 - 34))
+                contentWidth: root.inner_width
+                contentHeight: texts.implicitHeight
+                clip: texts_view.contentHeight > texts_view.height
+                interactive: texts_view.contentHeight > texts_view.height
+                boundsBehavior: Flickable.StopAtBounds
+                QQC.ScrollBar.vertical: texts_bar
 
-            Text {
-                objectName: "message"
-                width: root.inner_width
-                text: root.message
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Theme.text_muted
-                Accessible.role: Accessible.StaticText
-                Accessible.name: root.message
-            }
-
-            // A line that does not exist takes neither height nor spacing (a Column skips
-            // an inactive Loader of zero height but would count its spacing: so the line
-            // is only visible while present).
-            Loader {
-                objectName: "note_line"
-                active: root.note !== ""
-                visible: active
-                width: root.inner_width
-                // qmllint disable unqualified
-                sourceComponent: Text {
+                Column {
+                    id: texts
                     width: root.inner_width
-                    text: root.note
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Theme.text_muted
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: root.note
+                    spacing: 12
+
+                    Text {
+                        objectName: "title"
+                        width: root.inner_width
+                        text: root.title
+                        textFormat: Text.PlainText
+                        font.pixelSize: 17
+                        font.weight: 700
+                        wrapMode: Text.Wrap
+                        color: Theme.text
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.title
+                    }
+
+                    Text {
+                        objectName: "message"
+                        visible: root.message !== ""
+                        width: root.inner_width
+                        text: root.message
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.text_muted
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.message
+                    }
+
+                    Column {
+                        id: body_column
+                        objectName: "body"
+                        visible: body_column.children.length > 0
+                        width: root.inner_width
+                        spacing: 12
+                    }
+
+                    // A line that does not exist takes neither height nor spacing (a Column skips
+                    // an inactive Loader of zero height but would count its spacing: so the line
+                    // is only visible while present).
+                    Loader {
+                        objectName: "note_line"
+                        active: root.note !== ""
+                        visible: active
+                        width: root.inner_width
+                        // qmllint disable unqualified
+                        sourceComponent: Text {
+                            width: root.inner_width
+                            text: root.note
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: Theme.text_muted
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: root.note
+                        }
+                        // qmllint enable unqualified
+                    }
+
+                    Loader {
+                        objectName: "status_line"
+                        active: root.status_lines > 0 || root.status_text !== ""
+                        visible: active
+                        width: root.inner_width
+                        // qmllint disable unqualified
+                        sourceComponent: root.status_lines > 0 ? kept_status : growing_status
+                        // qmllint enable unqualified
+                    }
                 }
-                // qmllint enable unqualified
             }
 
-            Loader {
-                objectName: "status_line"
-                active: root.status_lines > 0 || root.status_text !== ""
-                visible: active
-                width: root.inner_width
-                // qmllint disable unqualified
-                sourceComponent: root.status_lines > 0 ? kept_status : growing_status
-                // qmllint enable unqualified
+            // In the card's right margin, so that it lies over no text.
+            QQC.ScrollBar {
+                id: texts_bar
+                objectName: "texts_scroll_bar"
+                x: root.inner_width + Math.max(0, (root.card_padding - texts_bar.width) / 2)
+                height: texts_view.height
+                policy: texts_view.interactive ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }
 
             // Both buttons at their natural widths at the right end, Cancel first, at the
             // card's bottom: the room a least height adds above them is the row's own (its
-            // place in the column comes from the texts alone, so the sizes do not loop).
+            // place comes from the texts alone, so the sizes do not loop).
             Item {
                 id: buttons_row
                 objectName: "buttons_row"
-                readonly property real room_above: Math.max(0, root.card_least_height - 2 * root.card_padding
-                                                                - buttons_row.y - 34)
+                readonly property real room_above: Math.max(0, content.height - buttons_row.y - 34)
+                y: texts_view.height + 12
                 width: root.inner_width
                 height: 34 + buttons_row.room_above
 
@@ -165,8 +245,10 @@ Item {
                     objectName: "cancel_button"
                     y: buttons_row.room_above
                     x: confirm_button.x - 8 - cancel_button.width
-                    width: cancel_button.implicitWidth
+                    width: Math.max(root.cancel_least_width, cancel_button.implicitWidth)
                     text: root.cancel_text
+                    subtle: root.cancel_subtle
+                    enabled: root.cancel_enabled
                     onClicked: root.cancel()
                 }
 
@@ -175,10 +257,11 @@ Item {
                     objectName: "confirm_button"
                     y: buttons_row.room_above
                     x: root.inner_width - confirm_button.width
-                    width: confirm_button.implicitWidth
+                    width: Math.max(root.confirm_least_width, confirm_button.implicitWidth)
                     text: root.confirm_text
                     danger: root.destructive
                     primary: !root.destructive
+                    enabled: root.confirm_enabled
                     onClicked: root.confirm()
                 }
             }
@@ -219,7 +302,7 @@ Item {
         activeFocusOnTab: false
         Keys.onPressed: (event) => {
             event.accepted = true
-            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) root.cancel()
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) root.answer_cancel()
         }
     }
 
@@ -227,8 +310,6 @@ Item {
     // hands the focus back to what held it before (the editor it was asked over).
     FormKeys {
         take_focus: false
-        onEscape_pressed: root.cancel()
+        onEscape_pressed: root.answer_cancel()
     }
-
-    Component.onCompleted: root.take_focus()
 }

@@ -2,6 +2,7 @@
 
 #include "focus_in_view.hpp"
 
+#include <QtCore/qcoreapplication.h>
 #include <QtGui/qevent.h>
 
 #include <algorithm>
@@ -33,6 +34,67 @@ const QQuickItem* popup_opener(const QQuickItem* item) {
     return nullptr;
 }
 
+// The control a click is landing on, as Tab would reach it, while the click is answered: a
+// surface the click opens records it as where the focus came from, so that closing gives the
+// focus back to the control that opened it, though a click gives a button no focus.
+struct Click {
+    QPointer<QQuickWindow> window;
+    QPointer<QQuickItem> control;
+};
+
+Click& answered_click() {
+    static Click click;
+    return click;
+}
+
+// The control that takes the focus for the item a press was given to: the item itself when
+// Tab reaches it (a toolkit control), else the zero-wide key target beside the pointer area
+// of one of the program's buttons.
+QQuickItem* control_of(QQuickItem* grabber) {
+    QQuickItem* item = grabber;
+    for (int level = 0; item != nullptr && level < 3; ++level, item = item->parentItem()) {
+        if (item->activeFocusOnTab() && item->isVisible() && item->isEnabled()) {
+            return item;
+        }
+        for (QQuickItem* const child : item->childItems()) {
+            if (child->activeFocusOnTab() && child->width() == 0 && child->isVisible() && child->isEnabled()) {
+                return child;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Watches every window's clicks for `answered_click`, whether or not a surface is there yet.
+class ClickWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) note(window);
+        }
+        return false;
+    }
+
+private:
+    // The press's item holds the pointer until the release, which the item answers (a
+    // button's `clicked`) once this filter has seen it: what opens meanwhile opens from it.
+    static void note(QQuickWindow* window) {
+        Click& click = answered_click();
+        click.window = window;
+        click.control = control_of(window->mouseGrabberItem());
+        QMetaObject::invokeMethod(
+            window,
+            [] {
+                answered_click().window = nullptr;
+                answered_click().control = nullptr;
+            },
+            Qt::QueuedConnection);
+    }
+};
+
 // The topmost item above `item`: the window's content item, or the root of a part taken out
 // of the window.
 const QQuickItem* top_of(const QQuickItem* item) {
@@ -44,7 +106,18 @@ const QQuickItem* top_of(const QQuickItem* item) {
 
 }  // namespace
 
-FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent) { all_form_keys().push_back(this); }
+void watch_clicks() {
+    static ClickWatcher* watcher = nullptr;
+    if (watcher == nullptr && QCoreApplication::instance() != nullptr) {
+        watcher = new ClickWatcher(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watcher);
+    }
+}
+
+FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent) {
+    all_form_keys().push_back(this);
+    watch_clicks();
+}
 
 FormKeys::~FormKeys() {
     watch(nullptr);
@@ -178,8 +251,13 @@ void FormKeys::focus_moved() {
     if (!held && reaches(now)) {
         fell_ = false;
         if (!giving_back) {
-            came_from_ = before;
-            came_from_surface_ = surface_holding(before);
+            // Opened by a click, the surface came from the control clicked, which the click
+            // left without the focus.
+            const Click& click = answered_click();
+            QQuickItem* const clicked =
+                click.window == window_ && click.control && !reaches(click.control) ? click.control.data() : nullptr;
+            came_from_ = clicked != nullptr ? clicked : before;
+            came_from_surface_ = surface_holding(came_from_);
         }
         return;
     }

@@ -6,6 +6,10 @@
 
 namespace quillmoor::app {
 
+// Starts watching the clicks of every window, so that a surface opened by a click knows the
+// control clicked (a window calls it when its engine is made; the first surface does too).
+void watch_clicks();
+
 // The keyboard of a dialog, side panel, editor or confirmation: the item it is placed in
 // (its parent). While the focus is inside that item:
 // - Escape raises `escape_pressed` (the surface closes without writing), unless a list or a
@@ -29,8 +33,9 @@ namespace quillmoor::app {
 // back when the item holding it goes (a field rebuilt for another record) or when a popup
 // opened from it closes and leaves the focus to the window (a choice's list closed by a press
 // on the table beside). When the surface itself closes or hides while it holds the focus, the
-// focus goes back where it came from (the editor beneath a question asked over it), or else to
-// the surface that held it then.
+// focus goes back where it came from (the editor beneath a question asked over it; the control
+// whose click opened it, though a click gives a button no focus), or else to the surface that
+// held it then.
 class FormKeys : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

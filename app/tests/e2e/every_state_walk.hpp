@@ -319,7 +319,7 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"click", "payments_list/*@line_cells[1]*=" + kMortgage + "/post_action"}) +
         step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "true"}) +
         step({"wait", "post_dialog_state", "false"}) + check("post dialog") +
-        step({"click", "post_dialog/post_cancel"}) +
+        step({"click", "post_dialog/cancel_button"}) +
         step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "false"}) +
         step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) + check("calendar") +
         step({"click", "list_tab"}) +

@@ -227,12 +227,12 @@ TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
         step({"report_item", "net_worth_editor/movement_0/account", "text"}) +
         step({"click", "net_worth_editor/reverse_movement_0"}) + step({"wait_not", "reverse_movement_id", ""}) +
         step({"wait_item", "net_worth_page/reverse_confirmation"}) +
-        step({"geometry", "net_worth_page/reverse_confirmation/reverse_card"}) + step({"shot", shot("reversal")}) +
+        step({"geometry", "net_worth_page/reverse_confirmation/card"}) + step({"shot", shot("reversal")}) +
         // Tab goes round the question's two buttons, never to the side bar: Escape still answers.
         step({"key", "Tab"}) + step({"key", "Tab"}) + step({"key", "Tab"}) + step({"key", "Tab"}) +
         step({"key", "Escape"}) + step({"wait", "reverse_movement_id", ""}) +
         step({"click", "net_worth_editor/reverse_movement_0"}) + step({"wait_not", "reverse_movement_id", ""}) +
-        step({"click", "net_worth_page/reverse_confirmation/confirm_reverse"}) +
+        step({"click", "net_worth_page/reverse_confirmation/confirm_button"}) +
         step({"wait", "reverse_movement_id", ""}) + step({"wait", "financial_asset_movements", "2"}) +
         step({"wait", "net_worth_state", "false"});
     const auto lines = run_script(script);
@@ -244,7 +244,7 @@ TEST_F(NetWorthEditorsTest, AMovementToAFundIsReversedAfterItsConfirmation) {
 
     // The question stands on its own card over the dimmed page.
     const QImage image = picture(shot("reversal"));
-    const QRect card = geometry_of(lines, "net_worth_page/reverse_confirmation/reverse_card");
+    const QRect card = geometry_of(lines, "net_worth_page/reverse_confirmation/card");
     EXPECT_EQ(card.width(), 420);
     EXPECT_EQ(card.height(), 150);
     EXPECT_PIXEL(image, QPoint(card.x() + 6, card.y() + card.height() / 2), colour(&ThemeTable::surface, 0));

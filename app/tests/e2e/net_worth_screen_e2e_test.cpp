@@ -48,7 +48,7 @@ std::string post_first_listed(const std::string& label) {
     return step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
            step({"wait_item", post}) + step({"click", post}) +
            step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-           step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+           step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/confirm_button"}) +
            step({"wait", RecurringView::post_dialog_open_property, "false"}) +
            step({"wait", "recurring_state", "false"});
 }
@@ -143,12 +143,12 @@ TEST_F(NetWorthScreenTest, AFundsMovementIsReversedAndTheOverviewShowsTheFigures
         step({"wait", "financial_asset_movements", "1"}) + step({"shot", shot("fund")}) +
         step({"click", "net_worth_editor/reverse_movement_0"}) +
         step({"wait_item", "net_worth_page/reverse_confirmation"}) + step({"shot", shot("reverse")}) +
-        step({"click", "net_worth_page/confirm_reverse"}) + step({"wait", "financial_asset_movements", "2"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"report", "financial_asset_tracked_value_text"}) +
-        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
-        step({"wait_item", "net_worth_page/chart_card_EUR"}) + step({"geometry", "net_worth_page/chart_card_EUR"}) +
-        step({"shot", shot("overview-data")});
+        step({"click", "net_worth_page/reverse_confirmation/confirm_button"}) +
+        step({"wait", "financial_asset_movements", "2"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"report", "financial_asset_tracked_value_text"}) + step({"click", "net_worth_editor/close_editor"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"click", "net_worth_page/overview_tab"}) +
+        step({"wait", "net_worth_tab_index", "0"}) + step({"wait_item", "net_worth_page/chart_card_EUR"}) +
+        step({"geometry", "net_worth_page/chart_card_EUR"}) + step({"shot", shot("overview-data")});
     const auto lines = run_script(script);
 
     EXPECT_EQ(stored("SELECT group_concat(m.amount_minor || ' ' || (m.correction_of IS NOT NULL), ',') FROM "

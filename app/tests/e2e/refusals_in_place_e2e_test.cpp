@@ -82,7 +82,7 @@ std::string household_steps() {
            step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
            step({"click", "payments_list/*@cells[1]*=" + kLoan + "/post_action"}) +
            step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-           step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+           step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/confirm_button"}) +
            step({"wait", RecurringView::post_dialog_open_property, "false"}) +
            step({"wait", "recurring_state", "false"}) + step({"click", "nav_accounts"}) +
            step({"wait", "accounts_state", "false"}) + step({"click", "reconcile_button"}) +

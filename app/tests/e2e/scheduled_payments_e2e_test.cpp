@@ -123,18 +123,19 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         // Both due payments are posted after their preview.
         step({"click", "payments_list/*@cells[1]=Loyer/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) + step({"report", "post_dialog_kind_text"}) +
-        step({"shot", shot("dialog")}) + step({"geometry", "post_dialog/post_card"}) +
+        step({"shot", shot("dialog")}) + step({"geometry", "post_dialog/card"}) +
         // The question keeps the keyboard: after Tab round its buttons, Escape still closes it
         // without posting; asked again, it posts.
         step({"key", "Tab"}) + step({"key", "Tab"}) + step({"key", "Tab"}) + step({"key", "Tab"}) +
         step({"key", "Escape"}) + step({"wait", RecurringView::post_dialog_open_property, "false"}) +
         step({"click", "payments_list/*@cells[1]=Loyer/post_action"}) +
-        step({"wait", RecurringView::post_dialog_open_property, "true"}) + step({"click", "post_dialog/post_confirm"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+        step({"click", "post_dialog/confirm_button"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"click", "payments_list/*@cells[1]=Virement · Épargne/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) +
         step({"report", RecurringView::post_account_property}) + step({"report", "post_dialog_direction"}) +
-        step({"click", "post_dialog/post_confirm"}) +
+        step({"click", "post_dialog/confirm_button"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"wait", "forecast_state", "false"}) + step({"report", RecurringView::forecast_current_property}) +
         // The calendar, this month and the one before.
@@ -236,7 +237,7 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     EXPECT_PIXEL(list, QPoint(card.x() + card.width() / 2, card.bottom() - 4), surface);
     EXPECT_PIXEL(list, QPoint(card.x() - 8, card.y() + card.height() / 2), light_colour(&ThemeTable::background));
     const QImage dialog = picture(shot("dialog"));
-    const QRect post = geometry_of(lines, "post_dialog/post_card");
+    const QRect post = geometry_of(lines, "post_dialog/card");
     EXPECT_EQ(post.height(), 300);
     EXPECT_PIXEL(dialog, QPoint(post.x() + 10, post.bottom() - 70), surface);
     const QImage calendar = picture(shot("calendar"));
@@ -371,8 +372,8 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
         step({"report", RecurringView::post_insurance_property}) +
         step({"report", RecurringView::post_outstanding_before_property}) +
         step({"report", RecurringView::post_outstanding_after_property}) + step({"report", "post_dialog_amount"}) +
-        step({"shot", shot("loan-dialog")}) + step({"geometry", "post_dialog/post_card"}) +
-        step({"click", "post_dialog/post_confirm"}) +
+        step({"shot", shot("loan-dialog")}) + step({"geometry", "post_dialog/card"}) +
+        step({"click", "post_dialog/confirm_button"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"report", "recurring_status_text"});
     const auto lines = run_script(script);
@@ -397,7 +398,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     EXPECT_EQ(reported(lines, RecurringView::post_outstanding_after_property), money(due.remaining_principal));
     EXPECT_EQ(reported(lines, "post_dialog_amount"), money(due.payment));
     EXPECT_EQ(reported(lines, "recurring_status_text"), "");
-    EXPECT_EQ(geometry_of(lines, "post_dialog/post_card").height(), 470);
+    EXPECT_EQ(geometry_of(lines, "post_dialog/card").height(), 470);
 
     // The split as stored, the account debited by the whole payment, the debt lowered.
     EXPECT_EQ(stored("SELECT occurrence_date || ' ' || principal_minor || ' ' || interest_minor || ' ' || "
@@ -413,7 +414,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     EXPECT_EQ(stored("SELECT CAST(outstanding_principal_minor AS TEXT) FROM mortgage_details"),
               std::vector<std::string>{std::to_string(due.remaining_principal.amount_minor)});
     const QImage dialog = picture(shot("loan-dialog"));
-    const QRect card = geometry_of(lines, "post_dialog/post_card");
+    const QRect card = geometry_of(lines, "post_dialog/card");
     EXPECT_PIXEL(dialog, QPoint(card.x() + 10, card.bottom() - 70), light_colour(&ThemeTable::surface));
 }
 
@@ -547,7 +548,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
         step({"wait_item", post}) + step({"click", post}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/confirm_button"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
         // 2,5 % from next month.
         open_loan + step({"type", stored_form + "rate_row/field", "2,5"}) +
@@ -632,7 +633,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
         step({"wait_item", post}) + step({"click", post}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/post_confirm"}) +
+        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/confirm_button"}) +
         step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
         // The loan's editor previews a change of rate, and saves it.
         management_tab() + step({"click", "net_worth_management/liability_row_0"}) +
@@ -692,7 +693,7 @@ TEST_F(ScheduledPaymentsScreenTest, ASkippedInstallmentCountedAsPaidIsPostedAsIt
         return step({"wait_item", action}) + step({"click", action}) +
                step({"wait", RecurringView::post_dialog_open_property, "true"}) +
                step({"wait", "post_dialog_state", "false"}) + step({"report", "post_dialog_due_date_value"}) +
-               step({"click", "post_dialog/post_confirm"}) +
+               step({"click", "post_dialog/confirm_button"}) +
                step({"wait", RecurringView::post_dialog_open_property, "false"}) +
                step({"wait", "recurring_state", "false"});
     };

@@ -542,9 +542,10 @@ TEST_F(TransactionsPageViewTest, ScreenshotsWithKnownPixels) {
         mw_.set_editor_mode(1);
         mw_.set_cancellation_dialog_open(true);
         testing::settle();
-        // The layer dims the page, not the side bar.
+        // The layer dims the page, and the side bar lies under its own shade: the whole window
+        // waits for the answer.
         EXPECT_LT(pixel_in("page_background", 8, 8).lightness(), colours.background().lightness()) << theme;
-        EXPECT_TRUE(testing::near_colour(view_->grab().pixelColor(4, 790), colours.sidebar_background())) << theme;
+        EXPECT_LT(view_->grab().pixelColor(4, 790).lightness(), colours.sidebar_background().lightness()) << theme;
         save(QStringLiteral("transactions_cancellation_confirm_") + suffix);
         mw_.set_cancellation_dialog_open(false);
     }
