@@ -18,6 +18,7 @@
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "controllers/recurring_controller.hpp"
+#include "controllers/recurring_controller/forecast_panel.hpp"
 #include "controllers/settings/categories_controller.hpp"
 #include "controllers/settings/household_controller.hpp"
 #include "controllers/settings/import_controller/import_texts.hpp"
@@ -97,7 +98,8 @@ std::vector<ErrorMessageFunction> every_error_message() {
 
 // The loads' failure lines: held to the policy, not to the writes' disk lines (a load saves nothing).
 std::vector<ErrorMessageFunction> every_load_message() {
-    return {QUILLMOOR_ERROR_MESSAGE("net worth load", controllers::net_worth_controller::load_error_text)};
+    return {QUILLMOOR_ERROR_MESSAGE("net worth load", controllers::net_worth_controller::load_error_text),
+            QUILLMOOR_ERROR_MESSAGE("forecast notice", controllers::recurring_controller::forecast_notice_text)};
 }
 #undef QUILLMOOR_ERROR_MESSAGE
 

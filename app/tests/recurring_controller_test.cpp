@@ -10,6 +10,7 @@
 #include "backend_messages.hpp"
 #include "controller_fixture.hpp"
 #include "controllers/recurring_controller.hpp"
+#include "controllers/recurring_controller/forecast_panel.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/recurring_controller/rule_editor_input.hpp"
@@ -407,6 +408,54 @@ TEST(ForecastTotals, SumInflowsAndOutflowsInTheAccountCurrency) {
     EXPECT_FALSE(rc::forecast_totals(forecast));
 
     EXPECT_EQ(rc::empty_forecast_totals("CHF"), (rc::ForecastTotals{"—", money(0, "CHF"), money(0, "CHF"), "—"}));
+}
+
+// The forecast's notice names the account's planned transactions to review, the first
+// four with an ellipsis for the rest, in every language; without names, or for another
+// failure, it is the fixed line the window translates.
+TEST(ForecastNotice, NamesThePlannedTransactionsToReview) {
+    const auto planned = [](const char* day, const char* label) {
+        return application::PlannedToReview{domain::EntityId::generate(), *CalendarDate::parse_iso(day), label};
+    };
+    const domain::EntityId account = domain::EntityId::generate();
+    const ApplicationError two{application::UnresolvedPlannedTransaction{
+        account, {planned("2026-12-28", "Krankenkasse Januar"), planned("2027-01-10", "<b>Loyer</b>")}}};
+    const ApplicationError six{application::UnresolvedPlannedTransaction{
+        account,
+        {planned("2027-01-01", "A"), planned("2027-01-02", "B"), planned("2027-01-03", "C"), planned("2027-01-04", "D"),
+         planned("2027-01-05", "E"), planned("2027-01-06", "F")}}};
+    struct Case {
+        ApplicationError error;
+        DataLanguage language;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {two, DataLanguage::French,
+         "Prévision ambiguë : vérifiez la provenance de ces opérations prévues dans Transactions : 28/12/2026 "
+         "Krankenkasse Januar; 10/01/2027 <b>Loyer</b>."},
+        {two, DataLanguage::English,
+         "Ambiguous forecast: review the origin of these planned transactions in Transactions: 28/12/2026 "
+         "Krankenkasse Januar; 10/01/2027 <b>Loyer</b>."},
+        {two, DataLanguage::Spanish,
+         "Previsión ambigua: revise el origen de estas operaciones previstas en Movimientos: 28/12/2026 "
+         "Krankenkasse Januar; 10/01/2027 <b>Loyer</b>."},
+        {two, DataLanguage::Portuguese,
+         "Previsão ambígua: reveja a origem destas operações previstas em Operações: 28/12/2026 Krankenkasse "
+         "Januar; 10/01/2027 <b>Loyer</b>."},
+        {two, DataLanguage::German,
+         "Mehrdeutige Prognose: Prüfen Sie unter Buchungen die Herkunft dieser geplanten Buchungen: 28/12/2026 "
+         "Krankenkasse Januar; 10/01/2027 <b>Loyer</b>."},
+        {six, DataLanguage::English,
+         "Ambiguous forecast: review the origin of these planned transactions in Transactions: 01/01/2027 A; "
+         "02/01/2027 B; 03/01/2027 C; 04/01/2027 D; …."},
+        {ApplicationError{ApplicationError::Kind::AmbiguousForecast}, DataLanguage::English,
+         std::string{rc::forecast_ambiguous_text}},
+        {ApplicationError{ApplicationError::Kind::Repository}, DataLanguage::English,
+         std::string{rc::forecast_failed_text}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rc::forecast_notice_text(c.error, c.language), c.text) << static_cast<int>(c.language);
+    }
 }
 
 TEST(RuleRows, NextDatesLabelsAndNames) {
@@ -1297,16 +1346,33 @@ TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsI
     run_sql("DELETE FROM planned_provenance");
     window().refresh_forecast(0, 0);
     runner().run_until_idle();
-    EXPECT_EQ(status(), rc::forecast_ambiguous_text);
+    // The panel's own notice names the transaction to review; the page's line, which the
+    // editor shows as its refusal, stays empty.
+    const auto notice = [&] { return window().get_forecast_notice_text().toStdString(); };
+    EXPECT_EQ(notice(),
+              "Prévision ambiguë : vérifiez la provenance de ces opérations prévues dans Transactions : 25/03/2026 "
+              "Prévu.");
+    EXPECT_EQ(status(), "");
     EXPECT_EQ(page().forecast_current().toStdString(), "—");
-    // A posting refused meanwhile is said beside its row; the forecast's line stays.
+    // Said again in the window's language.
+    window().set_language_index(1);
+    EXPECT_EQ(notice(),
+              "Ambiguous forecast: review the origin of these planned transactions in Transactions: "
+              "25/03/2026 Prévu.");
+    window().set_language_index(0);
+    // A posting refused meanwhile is said beside its row; the forecast's notice stays, and
+    // the editor opened meanwhile shows no refusal.
     window().open_post_occurrence(q(rent), "2026-04-20");
     runner().run_until_idle();
     EXPECT_EQ(window().get_post_refusal_text().toStdString(),
               "Cette échéance n'est pas encore échue ou n'existe plus.");
-    EXPECT_EQ(status(), rc::forecast_ambiguous_text);
+    window().new_recurring_rule();
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "");
+    EXPECT_FALSE(notice().empty());
     window().refresh_forecast(1, 0);
     runner().run_until_idle();
+    EXPECT_EQ(notice(), "");
     EXPECT_EQ(status(), "");
     EXPECT_EQ(page().forecast_current().toStdString(), money(0));
 

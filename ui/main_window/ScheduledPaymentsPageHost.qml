@@ -69,6 +69,7 @@ ScheduledPaymentsPage {
     forecast_outflows: page.mw.forecast_total_c
     forecast_projected: page.mw.forecast_total_d
     forecast_entries: page.mw.forecast_entries
+    forecast_notice: BackendMessages.translate_backend_message(page.mw.forecast_notice_text, UiLanguage.index)
     post_busy: page.mw.post_dialog_state
     post_rule_id: page.mw.post_dialog_rule_id
     post_due_date: page.mw.post_dialog_due_date

@@ -23,6 +23,9 @@ Item {
     property string outflows_text: "—"
     property string projected_text: "—"
     property var entries: null
+    // Why the forecast shows no figures (an ambiguous one names the planned transactions to
+    // review). A notice, not a refusal: it stands in the table's empty place, in the note tone.
+    property string notice_text: ""
     // The forecast table card's height, which the list tab's column gives it.
     property real table_height: 182
 
@@ -239,7 +242,7 @@ Item {
 
         Text {
             objectName: "forecast_empty"
-            visible: list.count === 0
+            visible: list.count === 0 && root.notice_text === ""
             x: 16
             y: (list.headerItem ? list.headerItem.height : 38) + 14
             width: parent.width - 32
@@ -247,6 +250,25 @@ Item {
             color: Theme.text_muted
             font.pixelSize: 13
             wrapMode: Text.Wrap
+        }
+        // It names the user's own labels: plain text, and shrunk rather than cut when long.
+        Text {
+            objectName: "forecast_notice"
+            visible: root.notice_text !== ""
+            x: 16
+            y: (list.headerItem ? list.headerItem.height : 38) + 14
+            width: parent.width - 32
+            height: Math.max(parent.height - y - 12, 0)
+            text: root.notice_text
+            textFormat: Text.PlainText
+            color: Theme.warning_text
+            font.pixelSize: 13
+            font.weight: 600
+            minimumPixelSize: 9
+            fontSizeMode: Text.Fit
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.notice_text
         }
     }
 }

@@ -54,6 +54,8 @@ Item {
     property string forecast_outflows: "—"
     property string forecast_projected: "—"
     property var forecast_entries: null
+    // Why the forecast shows no figures, in the current language; empty while it shows them.
+    property string forecast_notice: ""
     property bool post_busy: false
     property string post_rule_id: ""
     property string post_due_date: ""
@@ -296,6 +298,7 @@ Item {
                 outflows_text: page.forecast_outflows
                 projected_text: page.forecast_projected
                 entries: page.forecast_entries
+                notice_text: page.forecast_notice
                 onAccount_picked: (index) => {
                     page.forecast_account_index = index
                     page.refresh_forecast(index, page.forecast_horizon_index)

@@ -769,6 +769,42 @@ Item {
             same_colour(findChild(category.parent, "field_label").color, Theme.text_muted, "category label")
         }
 
+        function test_the_forecast_notice_is_a_notice_in_the_forecast_card_data() {
+            return [
+                { tag: "blue", theme: 0 },
+                { tag: "dark", theme: 4 },
+            ]
+        }
+
+        // Why the forecast shows no figures stands in the forecast table's empty place, in the
+        // note tone, never the danger colour, and never in the rule editor open beside it;
+        // the labels it names are the user's text, drawn as typed and shrunk rather than cut.
+        function test_the_forecast_notice_is_a_notice_in_the_forecast_card(data) {
+            Theme.theme_index = data.theme
+            const notice_text = "Ambiguous forecast: review the origin of these planned transactions in "
+                + "Transactions: 28/12/2026 Krankenkasse Januar; 10/01/2027 <b>Loyer</b> de janvier, charges et "
+                + "parking compris; 11/01/2027 Assurance habitation annuelle; 12/01/2027 Électricité; …."
+            const page = make({ forecast_notice: notice_text, rule_editor_mode: true })
+            waitForRendering(page)
+            const notice = findChild(page, "forecast_notice")
+            verify(notice.visible)
+            compare(notice.text, notice_text)
+            compare(notice.textFormat, Text.PlainText)
+            same_colour(notice.color, Theme.warning_text, "notice")
+            verify(!Qt.colorEqual(notice.color, Theme.error), "the notice is not drawn as a refusal")
+            verify(!findChild(page, "forecast_empty").visible, "the notice takes the empty table's place")
+            const card = findChild(page, "forecast_table")
+            const place = notice.mapToItem(card, 0, 0)
+            verify(place.x >= 0 && place.y >= 0, "inside the card")
+            verify(place.x + notice.width <= card.width && place.y + notice.height <= card.height, "inside the card")
+            verify(notice.contentHeight <= notice.height + 0.5, "the notice is shown whole")
+            const editor = findChild(page, "rule_editor").item
+            verify(!findChild(editor, "editor_status").visible, "the editor shows no refusal")
+            page.forecast_notice = ""
+            verify(!notice.visible)
+            verify(findChild(page, "forecast_empty").visible)
+        }
+
         function test_texts_in_five_languages_data() {
             return [
                 { tag: "fr", code: "", title: "Échéances", list: "Liste des échéances", add: "+ Nouvelle échéance" },

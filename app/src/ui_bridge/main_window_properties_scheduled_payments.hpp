@@ -22,6 +22,7 @@
     VALUE(bool, forecast_state, false) /* the cash-flow forecast is being computed */ \
     VALUE(QString, forecast_total_c, QStringLiteral("0,00 €")) /* third money total of the cash-flow forecast */ \
     LIST(ForecastEntryData, forecast_entries, {}) /* rows of the forecast table */ \
+    VALUE(QString, forecast_notice_text, QString()) /* why the cash-flow forecast shows no figures (an ambiguous one names the planned transactions to review); empty while it shows them */ \
     VALUE(int, recurring_editor_choice, 0) /* account choice of the rule editor (index in the account list); read when a rule is edited; edited on the scheduled-payments page */ \
     LIST(QString, recurring_labels, {}) /* texts offered by the scheduled-payments page */ \
     LIST(ChoiceData, rule_category_items, {}) /* categories offered by the rule editor (text and index) */ \

@@ -61,6 +61,21 @@ std::string new_account(const std::string& name) {
            step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"});
 }
 
+// A planned expense typed in the Transactions editor, linked to the first rule occurrence
+// offered on `due` (the field's date text), saved.
+std::string linked_planned_transaction(const std::string& amount, const std::string& label, const std::string& due) {
+    return step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+           step({"type", "editor_panel/amount_field", amount}) + step({"type", "editor_panel/label_field", label}) +
+           step({"choose", "editor_panel/status_field", "Prévue"}) +
+           step({"choose", "editor_panel/provenance_choice", "Liée à une échéance"}) +
+           step({"type", "editor_panel/occurrence_date/line_edit", due}) +
+           step({"click", "editor_panel/find_occurrences_button"}) +
+           step({"wait_item", "editor_panel/occurrence_picker", "visible", "true"}) +
+           step({"choose", "editor_panel/occurrence_choice", "#0"}) +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"});
+}
+
 // The net-worth page's management tab, where loans are typed and opened.
 std::string management_tab() {
     return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
@@ -147,17 +162,7 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         // linked to that occurrence, then posted. The list shows the occurrence as paid,
         // on the transaction's day, with no post action.
         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
-        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
-        step({"type", "editor_panel/amount_field", "850,00"}) +
-        step({"type", "editor_panel/label_field", "Loyer d’avance"}) +
-        step({"choose", "editor_panel/status_field", "Prévue"}) +
-        step({"choose", "editor_panel/provenance_choice", "Liée à une échéance"}) +
-        step({"type", "editor_panel/occurrence_date/line_edit", next_rent}) +
-        step({"click", "editor_panel/find_occurrences_button"}) +
-        step({"wait_item", "editor_panel/occurrence_picker", "visible", "true"}) +
-        step({"choose", "editor_panel/occurrence_choice", "#0"}) +
-        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) +
+        linked_planned_transaction("850,00", "Loyer d’avance", next_rent) +
         // Still planned, it stands for the occurrence: listed with it, and offered for
         // posting no more.
         step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
@@ -243,6 +248,78 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     const QImage calendar = picture(shot("calendar"));
     const QRect grid = geometry_of(lines, "calendar_tab_content");
     EXPECT_PIXEL(calendar, QPoint(grid.x() + 4, grid.y() + 4), light_colour(&ThemeTable::background));
+}
+
+// A rule whose first occurrence was paid ahead through a linked transaction, then deleted
+// (archived: it has history), on a new file's two accounts: every account's forecast is
+// still computed, the deleted rule out and the other rule in, and the next rule editor
+// opens with no refusal.
+TEST_F(ScheduledPaymentsScreenTest, ADeletedRuleLeavesEveryAccountsForecastComputed) {
+    const auto field_text = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const QDate today = QDate::currentDate();
+    const std::string first_due = field_text(today.addDays(11));
+    const auto new_rule = [](const std::string& account, const std::string& label, const std::string& amount,
+                             const std::string& start, int count) {
+        return step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+               step({"choose", "rule_editor/editor_account", account}) +
+               step({"type", "rule_editor/editor_label", label}) + step({"type", "rule_editor/editor_amount", amount}) +
+               step({"type", "rule_editor/editor_start/line_edit", start}) +
+               step({"wait", "rule_editor_start_date", start}) + step({"click", "rule_editor/editor_save"}) +
+               step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_rules", std::to_string(count)});
+    };
+    // The forecast computed again, and what it shows.
+    const auto forecast_read = [] {
+        return step({"wait", "forecast_state", "false"}) + step({"report", "forecast_total_a"}) +
+               step({"report", "forecast_total_d"}) + step({"report", "forecast_notice_text"});
+    };
+    const std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        new_account("Basel") + step({"wait", "accounts", "1"}) + new_account("Joint") +
+        step({"wait", "accounts", "2"}) + step({"click", "nav_scheduled_payments"}) +
+        step({"wait", "recurring_state", "false"}) + new_rule("#0", "Krankenkasse", "412,35", first_due, 1) +
+        new_rule("#1", "Loyer", "1200,00", field_text(today.addDays(5)), 2) +
+        // Its first occurrence planned from the Transactions editor, linked to it, then
+        // posted two days ago.
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        linked_planned_transaction("412,35", "Krankenkasse Januar", first_due) +
+        step({"click", "rows/*@cells[1]=Krankenkasse Januar"}) + step({"wait", "editor_mode", "1"}) +
+        step({"wait", "transactions_state", "false"}) +
+        step({"type", "editor_panel/date_field/line_edit", field_text(today.addDays(-2))}) +
+        step({"choose", "editor_panel/status_field", "Comptabilisée"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "nav_scheduled_payments"}) +
+        step({"wait", "recurring_state", "false"}) + step({"click", "list_tab"}) +
+        // Over 60 days: the rule's next occurrence falls inside.
+        step({"choose", "forecast_horizon", "#1"}) + forecast_read() +
+        // The rule deleted after the question.
+        step({"click", "rules_list/*@cells[0]=Krankenkasse/edit_action"}) +
+        step({"wait", "rule_editor_label", "Krankenkasse"}) + step({"click", "rule_editor/editor_delete"}) +
+        step({"wait_item", "delete_confirm/card"}) + step({"click", "delete_confirm/confirm_button"}) +
+        step({"wait", "recurring_rules", "1"}) + step({"wait", "rule_editor_mode", "false"}) +
+        step({"wait", "recurring_state", "false"}) + step({"click", "forecast_refresh"}) + forecast_read() +
+        step({"choose", "forecast_account", "#1"}) + forecast_read() +
+        // The next rule editor shows no refusal.
+        step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+        step({"report", "recurring_status_text"}) + step({"shot", shot("editor-after-deletion")});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(stored("SELECT label || ' ' || archived FROM recurring_rules ORDER BY label"),
+              (std::vector<std::string>{"Krankenkasse 1", "Loyer 0"}));
+    EXPECT_EQ(stored("SELECT t.status || ' ' || p.provenance FROM planned_provenance p JOIN transactions t "
+                     "ON t.id = p.transaction_id WHERE t.label = 'Krankenkasse Januar'"),
+              std::vector<std::string>{"posted linked"});
+    const std::string paid = format::format_money(-41235, "EUR", format::current_locale());
+    // Before the deletion Basel expects the rule's next occurrence; after, nothing more.
+    EXPECT_EQ(reported(lines, "forecast_total_a", 0), paid);
+    EXPECT_EQ(reported(lines, "forecast_total_d", 0), format::format_money(-82470, "EUR", format::current_locale()));
+    EXPECT_EQ(reported(lines, "forecast_total_a", 1), paid);
+    EXPECT_EQ(reported(lines, "forecast_total_d", 1), paid);
+    // Joint's forecast holds its own rule, twice in 60 days.
+    EXPECT_EQ(reported(lines, "forecast_total_a", 2), format::format_money(0, "EUR", format::current_locale()));
+    EXPECT_EQ(reported(lines, "forecast_total_d", 2), format::format_money(-240000, "EUR", format::current_locale()));
+    for (const std::size_t nth : {0, 1, 2}) EXPECT_EQ(reported(lines, "forecast_notice_text", nth), "") << nth;
+    // The editor's refusal line is the page's line: empty, the editor shows none.
+    EXPECT_EQ(reported(lines, "recurring_status_text"), "");
 }
 
 // A day of the calendar with a payment in Swiss francs and a larger one in euros, both

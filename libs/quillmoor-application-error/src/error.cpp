@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <utility>
 
 namespace quillmoor::application {
 
@@ -35,7 +36,7 @@ ApplicationError::ApplicationError(domain::AmortizationError error) noexcept
 ApplicationError::ApplicationError(AccountUsage usage) noexcept : kind_(Kind::AccountInUse), payload_(usage) {}
 
 ApplicationError::ApplicationError(UnresolvedPlannedTransaction unresolved) noexcept
-    : kind_(Kind::AmbiguousForecast), payload_(unresolved) {}
+    : kind_(Kind::AmbiguousForecast), payload_(std::move(unresolved)) {}
 
 ApplicationError::ApplicationError(Kind kind, DateLimit limit) noexcept : kind_(kind), payload_(std::move(limit)) {
     assert(kind == Kind::EntryInReconciledPeriod || kind == Kind::EntryBeforeReconciledOpening ||
@@ -67,8 +68,14 @@ std::string LabelColumnOfDates::debug() const {
 }
 
 std::string UnresolvedPlannedTransaction::debug() const {
-    return "UnresolvedPlannedTransaction { account_id: \"" + account_id.to_string() + "\", transaction_id: \"" +
-           transaction_id.to_string() + "\" }";
+    // The labels are the user's words: the ids and dates name the rows well enough in a log.
+    std::string listed;
+    for (const PlannedToReview& planned : transactions) {
+        if (!listed.empty()) listed += ", ";
+        listed += "\"" + planned.transaction_id.to_string() + "\" " + planned.date.to_iso();
+    }
+    return "UnresolvedPlannedTransaction { account_id: \"" + account_id.to_string() + "\", transactions: [" + listed +
+           "] }";
 }
 
 std::string AccountUsage::debug() const {

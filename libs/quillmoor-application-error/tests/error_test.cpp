@@ -134,19 +134,22 @@ TEST(ErrorMessages, AccountInUseCarriesItsFourCounts) {
               "import_batches: 18446744073709551615 }");
 }
 
-TEST(ErrorMessages, AnAmbiguousForecastMayNameThePlannedTransactionToResolve) {
+TEST(ErrorMessages, AnAmbiguousForecastMayNameThePlannedTransactionsToResolve) {
     constexpr quillmoor::domain::EntityId::Bytes account_bytes{0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc, 0x4d, 0xef,
                                                                0x81, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
     constexpr quillmoor::domain::EntityId::Bytes transaction_bytes{1,    2,  3,  4,  5,  6,  0x47, 8,
                                                                    0x89, 10, 11, 12, 13, 14, 15,   16};
-    const UnresolvedPlannedTransaction named{quillmoor::domain::EntityId::from_bytes(account_bytes),
-                                             quillmoor::domain::EntityId::from_bytes(transaction_bytes)};
+    const auto day = *quillmoor::domain::CalendarDate::from_ymd(2027, 1, 10);
+    const UnresolvedPlannedTransaction named{
+        quillmoor::domain::EntityId::from_bytes(account_bytes),
+        {{quillmoor::domain::EntityId::from_bytes(transaction_bytes), day, "Krankenkasse Januar"}}};
     const ApplicationError error{named};
     EXPECT_EQ(error.kind(), ApplicationError::Kind::AmbiguousForecast);
     EXPECT_EQ(error.message(), "forecast sources are ambiguous; resolve the planned transaction provenance");
+    // The label, the user's own words, stays out of the debug form.
     EXPECT_EQ(error.debug(),
               "AmbiguousForecast(UnresolvedPlannedTransaction { account_id: \"12345678-9abc-4def-8123-456789abcdef\", "
-              "transaction_id: \"01020304-0506-4708-890a-0b0c0d0e0f10\" })");
+              "transactions: [\"01020304-0506-4708-890a-0b0c0d0e0f10\" 2027-01-10] })");
     ASSERT_NE(error.unresolved_planned(), nullptr);
     EXPECT_EQ(*error.unresolved_planned(), named);
     EXPECT_NE(error, ApplicationError{ApplicationError::Kind::AmbiguousForecast});

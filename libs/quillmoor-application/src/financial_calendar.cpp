@@ -24,41 +24,25 @@ using domain::EntityId;
 using forecast_service::CoveredOccurrence;
 using Kind = ApplicationError::Kind;
 
-// The linked transactions that no longer stand plainly for their occurrence
-// (no linked provenance, no matching occurrence, or an occurrence an earlier
-// one of the list already covers), and the occurrences the others cover.
-struct LinkCheck {
-    std::unordered_set<EntityId> to_verify;
-    forecast_service::CoveredOccurrences covered;
-};
-
-LinkCheck check_links(const MonthSources& sources) {
-    LinkCheck check;
-    for (const auto& transaction : sources.linked) {
-        const EntityId& id = planned_provenance::header_of(transaction).id();
-        const auto found = sources.provenance.find(id);
-        const auto* link = found == sources.provenance.end() ? nullptr : found->second.linked_occurrence();
-        if (link == nullptr || !planned_provenance::link_holds(sources.rules, *link, transaction) ||
-            !check.covered.insert(CoveredOccurrence{link->occurrence_date, link->recurring_rule_id}).second) {
-            check.to_verify.insert(id);
-        }
-    }
-    return check;
+// The links as the forecast settles them: the planned transactions whose link does not
+// hold are the ones to verify, and the occurrences the others stand for are not drawn.
+forecast_service::SettledLinks check_links(const MonthSources& sources) {
+    return forecast_service::settle_links(sources.rules, sources.archived_rules, sources.provenance, sources.linked);
 }
 
 Result<CalendarEvent> transaction_event(const MonthTransaction& transaction, const MonthSources& sources,
-                                        const LinkCheck& check) {
+                                        const forecast_service::SettledLinks& check) {
     for (const auto& entry : transaction.entries) {
         if (!sources.accounts.contains(entry.account_id)) return fail(Kind::Repository);
     }
-    const auto provenance = sources.provenance.find(transaction.id);
-    const bool has_provenance = provenance != sources.provenance.end();
+    const auto provenance = check.provenance.find(transaction.id);
+    const bool has_provenance = provenance != check.provenance.end();
     const auto* link = has_provenance ? provenance->second.linked_occurrence() : nullptr;
 
     CalendarEventStatus status = CalendarEventStatus::Posted;
     if (transaction.cancelled) {
         status = CalendarEventStatus::Cancelled;
-    } else if (check.to_verify.contains(transaction.id)) {
+    } else if (check.unsettled.contains(transaction.id)) {
         status = CalendarEventStatus::SourceToVerify;
     } else if (transaction.status == domain::TransactionStatus::Planned) {
         status = has_provenance ? CalendarEventStatus::Planned : CalendarEventStatus::SourceToVerify;
@@ -102,7 +86,8 @@ Result<domain::CalendarEventEntry> rule_entry(const domain::RecurringOccurrence&
     return domain::CalendarEventEntry{std::move(**amount), account};
 }
 
-Result<void> add_rule_events(const MonthSources& sources, const LinkCheck& check, std::vector<CalendarEvent>& events) {
+Result<void> add_rule_events(const MonthSources& sources, const forecast_service::SettledLinks& check,
+                             std::vector<CalendarEvent>& events) {
     for (auto& [rule_id, revisions] : rules::scheduling_revisions(sources.rules, sources.archived_rules)) {
         const bool mortgage = sources.mortgage_rules.contains(rule_id);
         for (auto& occurrence :
@@ -175,7 +160,7 @@ Result<void> add_planned_installments(PlannedInstallments& installments,
 }
 
 Result<std::vector<CalendarEvent>> month_calendar_events(const MonthSources& sources) {
-    const LinkCheck check = check_links(sources);
+    const forecast_service::SettledLinks check = check_links(sources);
     std::vector<CalendarEvent> events;
     events.reserve(sources.transactions.size());
     for (const MonthTransaction& transaction : sources.transactions) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -53,25 +54,59 @@ std::size_t CoveredOccurrenceHash::operator()(const CoveredOccurrence& key) cons
            static_cast<std::size_t>(key.occurrence_date.sys_days().time_since_epoch().count());
 }
 
-Result<CoveredOccurrences> covered_occurrences(std::span<const EffectiveRule> rules,
-                                               const planned_provenance::PlannedProvenanceMap& provenance,
-                                               std::span<const planned_provenance::PlannedTransaction> linked) {
-    std::unordered_set<EntityId> accepted;
-    CoveredOccurrences covered;
+namespace {
+
+// The accounts a standard transaction or a transfer moves.
+std::vector<EntityId> accounts_of(const planned_provenance::PlannedTransaction& transaction) {
+    if (const auto* standard = std::get_if<domain::StandardTransaction>(&transaction)) {
+        return {standard->entry().account_id};
+    }
+    const auto& transfer = std::get<domain::Transfer>(transaction);
+    return {transfer.source_entry().account_id, transfer.destination_entry().account_id};
+}
+
+}  // namespace
+
+SettledLinks settle_links(std::span<const EffectiveRule> rules, const std::set<EntityId>& archived,
+                          planned_provenance::PlannedProvenanceMap provenance,
+                          std::span<const planned_provenance::PlannedTransaction> linked) {
+    std::unordered_set<EntityId> scheduling;
+    for (const EffectiveRule& row : rules) {
+        if (!archived.contains(row.rule.id())) scheduling.insert(row.rule.id());
+    }
+    SettledLinks out{.provenance = std::move(provenance), .covered = {}, .unsettled = {}};
+    for (auto& [id, value] : out.provenance) {
+        const auto* link = value.linked_occurrence();
+        if (link != nullptr && !scheduling.contains(link->recurring_rule_id))
+            value = tx::PlannedProvenance::independent();
+    }
+
+    // Posted claims first: an occurrence paid is taken, whatever the order of the list. A
+    // planned claim then holds when it matches and is the first on its occurrence (the list
+    // comes by date, then id).
+    std::unordered_set<EntityId> seen;
+    std::vector<std::pair<const planned_provenance::PlannedTransaction*, const tx::PlannedProvenance::Linked*>> planned;
     for (const auto& transaction : linked) {
-        const EntityId& id = planned_provenance::header_of(transaction).id();
-        const auto* link = linked_of(provenance, id);
-        if (link == nullptr) return fail(Kind::AmbiguousForecast);
-        if (!planned_provenance::link_holds(rules, *link, transaction)) return fail(Kind::AmbiguousForecast);
-        if (!accepted.insert(id).second) return fail(Kind::AmbiguousForecast);
-        if (!covered.insert(CoveredOccurrence{link->occurrence_date, link->recurring_rule_id}).second) {
-            return fail(Kind::AmbiguousForecast);
+        const domain::Transaction& header = planned_provenance::header_of(transaction);
+        const auto* link = linked_of(out.provenance, header.id());
+        if (link == nullptr || !seen.insert(header.id()).second) continue;
+        if (header.status() == domain::TransactionStatus::Planned) {
+            planned.emplace_back(&transaction, link);
+        } else {
+            out.covered.insert(CoveredOccurrence{link->occurrence_date, link->recurring_rule_id});
         }
     }
-    const auto linked_rows =
-        std::ranges::count_if(provenance, [](const auto& row) { return row.second.linked_occurrence() != nullptr; });
-    if (static_cast<std::size_t>(linked_rows) != accepted.size()) return fail(Kind::AmbiguousForecast);
-    return covered;
+    for (const auto& [transaction, link] : planned) {
+        if (planned_provenance::link_holds(rules, *link, *transaction) &&
+            out.covered.insert(CoveredOccurrence{link->occurrence_date, link->recurring_rule_id}).second) {
+            continue;
+        }
+        const domain::Transaction& header = planned_provenance::header_of(*transaction);
+        out.unsettled.emplace(header.id(),
+                              SettledLinks::Unsettled{{header.id(), header.transaction_date(), header.label()},
+                                                      accounts_of(*transaction)});
+    }
+    return out;
 }
 
 std::optional<ForecastEntry> transaction_entry(const page::PagedTransaction& item, const EntityId& account_id,
@@ -195,10 +230,38 @@ Result<std::vector<page::PagedTransaction>> planned_in_window(storage::Connectio
 
 }  // namespace
 
+namespace {
+
+// The account's planned transactions that make its forecast ambiguous, earliest first:
+// those whose link does not hold, and those without provenance once a rule occurrence
+// of the window touches the account.
+std::vector<PlannedToReview> ambiguous_planned(const EntityId& account_id, const SettledLinks& links,
+                                               std::vector<storage::forecast_repository::UnresolvedPlanned> unresolved,
+                                               bool touched) {
+    std::vector<PlannedToReview> out;
+    for (const auto& [id, unsettled] : links.unsettled) {
+        if (std::ranges::find(unsettled.accounts, account_id) != unsettled.accounts.end()) {
+            out.push_back(unsettled.transaction);
+        }
+    }
+    if (touched) {
+        for (auto& row : unresolved) {
+            if (!links.provenance.contains(row.transaction_id)) {
+                out.push_back({row.transaction_id, row.date, std::move(row.label)});
+            }
+        }
+    }
+    std::ranges::sort(out, [](const PlannedToReview& a, const PlannedToReview& b) {
+        return std::tie(a.date, a.transaction_id) < std::tie(b.date, b.transaction_id);
+    });
+    return out;
+}
+
+}  // namespace
+
 Result<CashFlowForecast> forecast(storage::Executor executor, const ForecastRequest& request,
-                                  std::span<const EffectiveRule> rules,
-                                  const planned_provenance::PlannedProvenanceMap& provenance,
-                                  const CoveredOccurrences& covered) {
+                                  std::span<const EffectiveRule> rules, const SettledLinks& links) {
+    const planned_provenance::PlannedProvenanceMap& provenance = links.provenance;
     return executor.read_consistently([&](storage::Connection& connection) -> Result<CashFlowForecast> {
         const BalanceQuery ledger{connection};
         auto opening = ledger.entry_amounts_until(request.account_id, request.as_of);
@@ -206,7 +269,6 @@ Result<CashFlowForecast> forecast(storage::Executor executor, const ForecastRequ
 
         auto unresolved = storage::forecast_repository::planned_without_provenance(connection, request.account_id);
         if (!unresolved) return fail(unresolved.error());
-        std::erase_if(*unresolved, [&](const auto& row) { return provenance.contains(row.transaction_id); });
 
         auto account = ledger.household_account(request.account_id);
         if (!account) return fail(account.error());
@@ -245,15 +307,14 @@ Result<CashFlowForecast> forecast(storage::Executor executor, const ForecastRequ
         if (!archived) return fail(archived.error());
         auto recurring =
             recurring_entries(rules, request.account_id, *archived, request.start, request.end, *posted, *months,
-                              *latest_payments, covered, [&](const EntityId& id) -> Result<std::string> {
+                              *latest_payments, links.covered, [&](const EntityId& id) -> Result<std::string> {
                                   auto named = ledger.household_account(id);
                                   if (!named) return fail(named.error());
                                   return named->name();
                               });
         if (!recurring) return fail(recurring.error());
-        if (!unresolved->empty() && recurring->touching > 0) {
-            return fail(UnresolvedPlannedTransaction{request.account_id, unresolved->front().transaction_id});
-        }
+        auto ambiguous = ambiguous_planned(request.account_id, links, std::move(*unresolved), recurring->touching > 0);
+        if (!ambiguous.empty()) return fail(UnresolvedPlannedTransaction{request.account_id, std::move(ambiguous)});
         std::move(recurring->entries.begin(), recurring->entries.end(), std::back_inserter(entries));
 
         auto result = domain::cash_flow_forecast(std::move(*opening), std::move(entries), request.as_of, request.end);
@@ -269,13 +330,14 @@ Result<CashFlowForecast> forecast_account(storage::Executor executor, const Fore
         const EntityId& household_id = account->household_id();
         auto effective = rules::effective_rules(connection, household_id);
         if (!effective) return fail(effective.error());
+        auto archived = rules::archived_rule_ids(connection, household_id);
+        if (!archived) return fail(archived.error());
         auto provenance = tx::list_planned_provenance(connection, household_id);
         if (!provenance) return fail(provenance.error());
         auto linked = tx::list_linked_planned(connection, household_id);
         if (!linked) return fail(linked.error());
-        auto covered = covered_occurrences(*effective, *provenance, *linked);
-        if (!covered) return fail(covered.error());
-        return forecast(connection, request, *effective, *provenance, *covered);
+        const SettledLinks links = settle_links(*effective, *archived, std::move(*provenance), *linked);
+        return forecast(connection, request, *effective, links);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,15 @@ storage::recurring_rule_repository::EffectiveRule monthly(const std::string& nam
 }
 
 PlannedTransaction standard(const std::string& tx, std::string_view on, std::int64_t amount,
-                            const std::string& account = "main") {
-    auto header =
-        domain::Transaction::new_standard(id(tx), id("home"), date(on), domain::TransactionStatus::Planned, "Paid");
+                            const std::string& account = "main",
+                            domain::TransactionStatus status = domain::TransactionStatus::Planned) {
+    auto header = domain::Transaction::new_standard(id(tx), id("home"), date(on), status, "Paid");
     return *domain::Transaction::check_standard(*header, {id(tx + "_entry"), id(tx), id(account), eur(amount)}, {});
+}
+
+PlannedTransaction posted(const std::string& tx, std::string_view on, std::int64_t amount,
+                          const std::string& account = "main") {
+    return standard(tx, on, amount, account, domain::TransactionStatus::Posted);
 }
 
 PlannedTransaction transfer(const std::string& tx, std::string_view on, const std::string& from,
@@ -50,55 +56,116 @@ PlannedTransaction transfer(const std::string& tx, std::string_view on, const st
                                     {id(tx + "_in"), id(tx), id(to), eur(500)});
 }
 
-TEST(CoveredOccurrencesTest, EachLinkMustStandPlainlyForOneOccurrence) {
+// A planned transaction's link is kept only while it stands plainly for one occurrence of
+// a rule that still schedules; a posted one paid its occurrence whatever the rule became;
+// a link to an archived (or gone) rule is history and reads as independent.
+TEST(SettleLinksTest, EachPlannedLinkMustStandPlainlyForOneOccurrenceOfALiveRule) {
     const std::vector rules{monthly("rent", "2024-01-10", -80000),
-                            monthly("save", "2024-01-01", 500, "main", "savings")};
-    const auto linked = [](std::string_view day) { return PlannedProvenance::linked(id("rent"), date(day)); };
+                            monthly("save", "2024-01-01", 500, "main", "savings"), monthly("old", "2024-01-05", -2000)};
+    const std::set<EntityId> archived{id("old")};
+    const auto linked = [](std::string_view day, const char* rule = "rent") {
+        return PlannedProvenance::linked(id(rule), date(day));
+    };
+    const CoveredOccurrence rent_march{date("2024-03-10"), id("rent")};
     struct Case {
         const char* name;
         std::vector<PlannedTransaction> transactions;
         PlannedProvenanceMap provenance;
-        bool ambiguous;
+        std::set<std::string> unsettled;
+        std::vector<CoveredOccurrence> covered;
+        std::set<std::string> read_as_independent = {};
     };
     const std::vector<Case> cases{
         {"a smaller amount, another label and date still cover",
          {standard("a", "2024-03-08", -100)},
          {{id("a"), linked("2024-03-10")}},
-         false},
+         {},
+         {rent_march}},
         {"a transfer between the rule's accounts",
          {transfer("t", "2024-03-02", "main", "savings")},
          {{id("t"), PlannedProvenance::linked(id("save"), date("2024-03-01"))}},
-         false},
-        {"no provenance", {standard("a", "2024-03-10", -100)}, {}, true},
-        {"independent", {standard("a", "2024-03-10", -100)}, {{id("a"), PlannedProvenance::independent()}}, true},
-        {"no occurrence that day", {standard("a", "2024-03-10", -100)}, {{id("a"), linked("2024-03-11")}}, true},
-        {"another account", {standard("a", "2024-03-10", -100, "savings")}, {{id("a"), linked("2024-03-10")}}, true},
-        {"the opposite direction", {standard("a", "2024-03-10", 100)}, {{id("a"), linked("2024-03-10")}}, true},
+         {},
+         {{date("2024-03-01"), id("save")}}},
+        // Without a link, a transaction is the forecast's own check of its account.
+        {"no provenance", {standard("a", "2024-03-10", -100)}, {}, {}, {}},
+        {"independent", {standard("a", "2024-03-10", -100)}, {{id("a"), PlannedProvenance::independent()}}, {}, {}},
+        {"no occurrence that day", {standard("a", "2024-03-10", -100)}, {{id("a"), linked("2024-03-11")}}, {"a"}, {}},
+        {"another account",
+         {standard("a", "2024-03-10", -100, "savings")},
+         {{id("a"), linked("2024-03-10")}},
+         {"a"},
+         {}},
+        {"the opposite direction", {standard("a", "2024-03-10", 100)}, {{id("a"), linked("2024-03-10")}}, {"a"}, {}},
         {"a transfer the wrong way",
          {transfer("t", "2024-03-02", "savings", "main")},
          {{id("t"), PlannedProvenance::linked(id("save"), date("2024-03-01"))}},
-         true},
+         {"t"},
+         {}},
         {"listed twice",
          {standard("a", "2024-03-10", -100), standard("a", "2024-03-10", -100)},
          {{id("a"), linked("2024-03-10")}},
-         true},
-        {"two claims on one occurrence",
+         {},
+         {rent_march}},
+        {"two claims on one occurrence: the first in the list's order keeps it",
          {standard("a", "2024-03-10", -100), standard("b", "2024-03-09", -100)},
          {{id("a"), linked("2024-03-10")}, {id("b"), linked("2024-03-10")}},
-         true},
-        {"a linked row of no listed transaction", {}, {{id("gone"), linked("2024-03-10")}}, true},
+         {"b"},
+         {rent_march}},
+        {"a planned claim on an occurrence a posted one, later in the list, paid",
+         {standard("b", "2024-03-09", -100), posted("a", "2024-03-12", -100)},
+         {{id("a"), linked("2024-03-10")}, {id("b"), linked("2024-03-10")}},
+         {"b"},
+         {rent_march}},
+        {"a posted one on a day the rule no longer has",
+         {posted("a", "2024-03-08", -100)},
+         {{id("a"), linked("2024-03-11")}},
+         {},
+         {{date("2024-03-11"), id("rent")}}},
+        {"a planned one of an archived rule",
+         {standard("a", "2024-03-05", -100)},
+         {{id("a"), linked("2024-03-05", "old")}},
+         {},
+         {},
+         {"a"}},
+        {"a posted one of an archived rule, paid on a day it no longer has",
+         {posted("a", "2024-03-04", -100)},
+         {{id("a"), linked("2024-03-06", "old")}},
+         {},
+         {},
+         {"a"}},
+        {"a planned one of a rule gone",
+         {standard("a", "2024-03-05", -100)},
+         {{id("a"), linked("2024-03-05", "gone")}},
+         {},
+         {},
+         {"a"}},
+        {"a linked row of no listed transaction", {}, {{id("gone"), linked("2024-03-10")}}, {}, {}},
     };
     for (const Case& c : cases) {
-        auto covered = forecast_service::covered_occurrences(rules, c.provenance, c.transactions);
-        EXPECT_EQ(outcome_of(covered), c.ambiguous ? "AmbiguousForecast" : "ok") << c.name;
-        if (covered) {
-            EXPECT_EQ(covered->size(), 1U) << c.name;
+        const auto settled = forecast_service::settle_links(rules, archived, c.provenance, c.transactions);
+        std::set<std::string> unsettled;
+        for (const auto& [transaction_id, entry] : settled.unsettled) {
+            for (const char* name : {"a", "b", "t"}) {
+                if (transaction_id == id(name)) unsettled.insert(name);
+            }
+        }
+        EXPECT_EQ(unsettled, c.unsettled) << c.name;
+        EXPECT_EQ(settled.covered, (forecast_service::CoveredOccurrences(c.covered.begin(), c.covered.end())))
+            << c.name;
+        for (const std::string& name : c.read_as_independent) {
+            ASSERT_TRUE(settled.provenance.contains(id(name))) << c.name;
+            EXPECT_EQ(settled.provenance.at(id(name)), PlannedProvenance::independent()) << c.name;
         }
     }
-    auto one = forecast_service::covered_occurrences(rules, {{id("a"), linked("2024-03-10")}},
-                                                     std::vector{standard("a", "2024-03-08", -100)});
-    ASSERT_TRUE(one);
-    EXPECT_TRUE(one->contains(CoveredOccurrence{date("2024-03-10"), id("rent")}));
+
+    // An unsettled transaction is named by its date and label, with the accounts it moves.
+    const auto wrong_way = forecast_service::settle_links(
+        rules, archived, {{id("t"), PlannedProvenance::linked(id("save"), date("2024-03-01"))}},
+        std::vector{transfer("t", "2024-03-02", "savings", "main")});
+    ASSERT_EQ(wrong_way.unsettled.size(), 1U);
+    const auto& named = wrong_way.unsettled.at(id("t"));
+    EXPECT_EQ(named.transaction, (PlannedToReview{id("t"), date("2024-03-02"), "Move"}));
+    EXPECT_EQ(named.accounts, (std::vector{id("savings"), id("main")}));
 }
 
 // ---- The forecast on a data file
@@ -275,8 +342,11 @@ TEST_F(ForecastServiceTest, APlannedTransactionWithoutProvenanceBlocksTheAccount
     ASSERT_FALSE(blocked);
     EXPECT_EQ(blocked.error().kind(), ApplicationError::Kind::AmbiguousForecast);
     ASSERT_NE(blocked.error().unresolved_planned(), nullptr);
-    // The earliest one is named, with the account, so the screen can open it.
-    EXPECT_EQ(*blocked.error().unresolved_planned(), (UnresolvedPlannedTransaction{id("main"), id("unsure")}));
+    // Each is named, earliest first, with the account, so the user can find and open it.
+    EXPECT_EQ(
+        *blocked.error().unresolved_planned(),
+        (UnresolvedPlannedTransaction{
+            id("main"), {{id("unsure"), date("2024-02-20"), "Paid"}, {id("later"), date("2024-06-01"), "Paid"}}}));
     EXPECT_EQ(blocked.error().message(), ApplicationError{ApplicationError::Kind::AmbiguousForecast}.message());
 
     EXPECT_TRUE(run("2024-03-01", "2024-03-31", "savings"));  // another account is not blocked
@@ -285,17 +355,71 @@ TEST_F(ForecastServiceTest, APlannedTransactionWithoutProvenanceBlocksTheAccount
     EXPECT_TRUE(run("2024-03-01", "2024-03-31"));
 }
 
-TEST_F(ForecastServiceTest, InconsistentLinksAnywhereRefuseEveryAccount) {
+// A link that no longer holds makes ambiguous the forecast of the accounts its own
+// transaction moves, and names it there; every other account's forecast is computed.
+TEST_F(ForecastServiceTest, ALinkThatNoLongerHoldsBlocksOnlyItsOwnAccounts) {
     add_rule("rent", "2024-01-10", -80000);
+    add_rule("interest", "2024-01-01", 500, "savings");
     add_transaction("wrong_day", "2024-05-11", -80000);
     link("wrong_day", "rent", "2024-05-10");
+    arrange_ids("UPDATE transactions SET label = 'Rent May' WHERE id = @wrong_day");
+    add_transaction("unsure", "2024-03-20", -300);  // no provenance, and rent touches main
     EXPECT_TRUE(run("2024-03-01", "2024-03-31", "savings"));
     // The rule moves its day: the link names a date it no longer has.
     add_revision("rent", "2024-04-01", "2024-04-12", -80000);
-    auto refused = run("2024-03-01", "2024-03-31", "savings");
+    EXPECT_TRUE(run("2024-03-01", "2024-03-31", "savings"));
+    auto refused = run("2024-03-01", "2024-03-31");
     ASSERT_FALSE(refused);
     EXPECT_EQ(outcome_of(refused), "AmbiguousForecast");
-    EXPECT_EQ(refused.error().unresolved_planned(), nullptr);
+    ASSERT_NE(refused.error().unresolved_planned(), nullptr);
+    EXPECT_EQ(*refused.error().unresolved_planned(),
+              (UnresolvedPlannedTransaction{
+                  id("main"),
+                  {{id("unsure"), date("2024-03-20"), "Paid"}, {id("wrong_day"), date("2024-05-11"), "Rent May"}}}));
+}
+
+// The household of the walk: a rule whose one occurrence was paid through a
+// linked planned transaction, then deleted (archived, since it has history). The
+// archived rule forecasts nothing, its linked transactions are settled history, and every
+// account's forecast is computed, the live rule's occurrences in it.
+TEST_F(ForecastServiceTest, ADeletedRuleLeavesEveryForecastComputed) {
+    struct Case {
+        const char* name;
+        const char* status;  // of the transaction linked to the deleted rule's first occurrence
+        std::vector<Row> main;
+    };
+    const std::vector<Case> cases{
+        {"its linked transaction posted", "posted", {}},
+        // A planned one left linked counts on its own, as an independent one.
+        {"its linked transaction still planned",
+         "planned",
+         {{"Paid", -41235, "2027-01-08", S::PlannedTransaction, -41235}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        arrange_ids(
+            "DELETE FROM planned_provenance; DELETE FROM recurring_postings; DELETE FROM transaction_entries; "
+            "DELETE FROM transactions; DELETE FROM recurring_rules;");
+        add_rule("krankenkasse", "2027-01-10", -41235);
+        add_rule("loyer", "2027-01-05", -120000, "savings");
+        add_transaction("januar", "2027-01-08", -41235);
+        link("januar", "krankenkasse", "2027-01-10");
+        if (std::string_view{c.status} == "posted") {
+            arrange_ids(
+                "UPDATE transactions SET status = 'posted', transaction_date = '2026-12-28' WHERE id = @januar");
+        }
+        if (std::string_view{c.status} == "posted") {
+            EXPECT_EQ(rows("2026-12-30", "2027-02-28"),
+                      (std::vector<Row>{{"krankenkasse", -41235, "2027-02-10", S::Recurring, -82470}}));
+        }
+        auto removed = recurring_service::delete_rule(*database, id("krankenkasse"), date("2026-12-30"));
+        ASSERT_TRUE(removed) << removed.error().debug();
+        ASSERT_EQ(*removed, storage::recurring_rule_repository::RuleRemovalOutcome::Archived);
+
+        EXPECT_EQ(rows("2026-12-30", "2027-01-31"), c.main);
+        EXPECT_EQ(rows("2026-12-30", "2027-01-31", "savings"),
+                  (std::vector<Row>{{"loyer", -120000, "2027-01-05", S::Recurring, -120000}}));
+    }
 }
 
 TEST_F(ForecastServiceTest, TheRunningBalanceNeverWraps) {

@@ -19,7 +19,7 @@ namespace tx = transaction_repository;
 // look-up of each in the account's entries, is far cheaper than visiting every
 // entry of the account (about 15 against 80 ms on 100,000 transactions).
 constexpr const char* kPlannedWithoutProvenance =
-    "SELECT t.id,t.transaction_date FROM effective_transactions t "
+    "SELECT t.id,t.transaction_date,t.label FROM effective_transactions t "
     "WHERE t.status='planned' "
     "AND EXISTS (SELECT 1 FROM transaction_entries e WHERE e.transaction_id=t.id AND e.account_id=?) "
     "AND NOT EXISTS (SELECT 1 FROM planned_provenance p WHERE p.transaction_id=t.id) "
@@ -92,7 +92,9 @@ Result<std::vector<UnresolvedPlanned>> planned_without_provenance(Executor execu
                 if (!id) return fail(id.error());
                 auto date = decode_date_column(row, "transaction_date");
                 if (!date) return fail(date.error());
-                return UnresolvedPlanned{*id, *date};
+                auto label = row.text("label");
+                if (!label) return fail(repository_error(label.error()));
+                return UnresolvedPlanned{*id, *date, std::move(*label)};
             },
             account_id.to_string());
     });

@@ -16,9 +16,9 @@ class ForecastRepositoryTest : public LedgerRowsTest {};
 
 TEST_F(ForecastRepositoryTest, PlannedTransactionsWithoutProvenanceOfAnyDateEarliestFirst) {
     standard(105, "2030-01-01", -100, {}, "planned");
-    standard(104, "2020-06-01", -100, {}, "planned");  // long overdue: it still counts
-    standard(103, "2020-06-01", -100, {}, "planned");  // same day: by id
-    standard(102, "2024-03-01", -100, {}, "planned");  // resolved
+    standard(104, "2020-06-01", -100, {}, "planned");                    // long overdue: it still counts
+    standard(103, "2020-06-01", -100, {}, "planned", kMain, "Medical");  // same day: by id
+    standard(102, "2024-03-01", -100, {}, "planned");                    // resolved
     arrange("INSERT INTO planned_provenance (transaction_id, provenance) VALUES (" + q(102) + ", 'independent');");
     standard(101, "2024-03-01", -100, {}, "planned", kSavings);     // another account
     standard(100, "2024-03-01", -100);                              // posted
@@ -26,10 +26,10 @@ TEST_F(ForecastRepositoryTest, PlannedTransactionsWithoutProvenanceOfAnyDateEarl
 
     auto unresolved = forecast_repository::planned_without_provenance(*database, id(kMain));
     ASSERT_TRUE(unresolved) << unresolved.error().debug();
-    EXPECT_EQ(*unresolved, (std::vector<UnresolvedPlanned>{{id(103), date("2020-06-01")},
-                                                           {id(104), date("2020-06-01")},
-                                                           {id(106), date("2025-01-01")},
-                                                           {id(105), date("2030-01-01")}}));
+    EXPECT_EQ(*unresolved, (std::vector<UnresolvedPlanned>{{id(103), date("2020-06-01"), "Medical"},
+                                                           {id(104), date("2020-06-01"), "Shop"},
+                                                           {id(106), date("2025-01-01"), "Move"},
+                                                           {id(105), date("2030-01-01"), "Shop"}}));
 }
 
 TEST_F(ForecastRepositoryTest, PostedTransactionsOfTheWindowRebuiltWhole) {

@@ -6,6 +6,7 @@
 
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
+#include "format.hpp"
 #include "quillmoor/application/forecast_service.hpp"
 #include "text_of.hpp"
 
@@ -14,6 +15,41 @@ namespace quillmoor::app::controllers::recurring_controller {
 using application::Result;
 using domain::CalendarDate;
 using Kind = application::ApplicationError::Kind;
+
+namespace {
+
+// "{list}" stands for the planned transactions named, each as its date and label.
+constexpr LanguageTable ambiguous_named_texts{
+    .fr = "Prévision ambiguë : vérifiez la provenance de ces opérations prévues dans Transactions : {list}.",
+    .en = "Ambiguous forecast: review the origin of these planned transactions in Transactions: {list}.",
+    .es = "Previsión ambigua: revise el origen de estas operaciones previstas en Movimientos: {list}.",
+    .pt = "Previsão ambígua: reveja a origem destas operações previstas em Operações: {list}.",
+    .de = "Mehrdeutige Prognose: Prüfen Sie unter Buchungen die Herkunft dieser geplanten Buchungen: {list}.",
+};
+constexpr std::string_view list_placeholder = "{list}";
+// The notice stands in the forecast table's card: past these, an ellipsis says more exist.
+constexpr std::size_t named_at_most = 4;
+
+}  // namespace
+
+std::string forecast_notice_text(const application::ApplicationError& error, DataLanguage language) {
+    if (error.kind() != Kind::AmbiguousForecast) return std::string{forecast_failed_text};
+    const application::UnresolvedPlannedTransaction* unresolved = error.unresolved_planned();
+    if (unresolved == nullptr || unresolved->transactions.empty()) return std::string{forecast_ambiguous_text};
+    std::string list;
+    for (std::size_t index = 0; index < unresolved->transactions.size(); ++index) {
+        if (index > 0) list += "; ";
+        if (index == named_at_most) {
+            list += "…";
+            break;
+        }
+        const application::PlannedToReview& planned = unresolved->transactions[index];
+        list += format::format_date(planned.date) + " " + planned.label;
+    }
+    std::string text{pick_language(ambiguous_named_texts, language)};
+    text.replace(text.find(list_placeholder), list_placeholder.size(), list);
+    return text;
+}
 
 int horizon_days(int horizon_index) {
     switch (horizon_index) {
@@ -31,6 +67,7 @@ void reset_forecast_panel(MainWindow& window) {
                                      text_of(totals.projected));
     window.set_forecast_entries(std::vector<ForecastEntryData>{});
     window.set_forecast_state(false);
+    window.set_forecast_notice_text(QString());
 }
 
 }  // namespace
@@ -42,6 +79,7 @@ void ForecastPanel::refresh_forecast(int account_index, int horizon_index) const
     const domain::Account* account = account_at(*page_, std::max(account_index, 0));
     if (account == nullptr) {
         page_->forecast.reset();
+        page_->forecast_failure.reset();
         reset_forecast_panel(*window);
         return;
     }
@@ -60,30 +98,31 @@ void ForecastPanel::refresh_forecast(int account_index, int horizon_index) const
                             failed = totals ? std::nullopt : std::optional{totals.error()}](MainWindow& window) {
             PageState& state = *self.page_;
             if (state.forecasts != request) return;
+            // The panel's own notice, never the page's line: that one is the editor's
+            // refusals too, and a forecast that cannot be shown refuses nothing.
             if (failed) {
                 state.forecast.reset();
+                state.forecast_failure = *failed;
                 window.set_forecast_state(false);
                 window.set_forecast_entries(std::vector<ForecastEntryData>{});
                 const QString none = text_of(no_date);
                 view(window).set_forecast_totals(none, none, none, none);
-                const QString message =
-                    text_of(failed->kind() == Kind::AmbiguousForecast ? forecast_ambiguous_text : forecast_failed_text);
-                state.forecast_message = message;
-                window.set_recurring_status_text(message);
+                self.apply_forecast(window);
                 return;
             }
             state.forecast = *forecast;
-            // Clears the line only when it is this panel's own earlier failure.
-            if (state.forecast_message && window.get_recurring_status_text() == *state.forecast_message) {
-                window.set_recurring_status_text(QString());
-            }
-            state.forecast_message.reset();
+            state.forecast_failure.reset();
             self.apply_forecast(window);
         });
     });
 }
 
 void ForecastPanel::apply_forecast(MainWindow& window) const {
+    if (const auto& failure = page_->forecast_failure) {
+        window.set_forecast_notice_text(text_of(forecast_notice_text(*failure, window.language())));
+        return;
+    }
+    window.set_forecast_notice_text(QString());
     const auto& forecast = page_->forecast;
     if (!forecast) return;
     const auto totals = forecast_totals(*forecast);

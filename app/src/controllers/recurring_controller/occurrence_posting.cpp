@@ -122,10 +122,7 @@ void OccurrencePosting::open_preview(const EntityId& rule_id, CalendarDate date,
     if (window == nullptr || window->get_post_dialog_state()) return;
     window->set_post_dialog_state(true);
     window->set_post_dialog_error(QString());
-    // The forecast's own line speaks of the page, not of the last press: it stays.
-    if (!page_->forecast_message || window->get_recurring_status_text() != *page_->forecast_message) {
-        window->set_recurring_status_text(QString());
-    }
+    window->set_recurring_status_text(QString());
     clear_posting_refusal(*window);
     context_.runner->spawn([self = *this, rule_id, date, changed, today = today_()] {
         auto preview =

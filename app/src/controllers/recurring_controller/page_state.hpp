@@ -67,8 +67,8 @@ struct PageState {
     std::optional<QString> check_refusal;
     std::optional<Prefill> prefill;
     std::optional<std::string> pending_notice;  // in the language of its moment
-    // The line the forecast itself wrote, so that its next success clears only that.
-    std::optional<QString> forecast_message;
+    // Why the forecast last asked for could not be shown, to say it again in a new language.
+    std::optional<application::ApplicationError> forecast_failure;
     std::optional<application::recurring_posting_service::RecurringPostingPreview> pending_preview;
     // Why the last posting shown refused was refused, to say it again in a new language.
     std::optional<application::ApplicationError> posting_refusal;

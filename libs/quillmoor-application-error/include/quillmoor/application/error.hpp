@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/error.hpp"
@@ -129,13 +130,22 @@ struct AccountUsage {
     friend bool operator==(const AccountUsage&, const AccountUsage&) = default;
 };
 
-// The planned transaction without a recorded provenance that keeps an
-// account's forecast ambiguous: the screen sends the user to it.
+// A planned transaction the user is sent to review: its date and label name it on screen.
+struct PlannedToReview {
+    domain::EntityId transaction_id;
+    domain::CalendarDate date;
+    std::string label;
+
+    friend bool operator==(const PlannedToReview&, const PlannedToReview&) = default;
+};
+
+// The planned transactions of an account that keep its forecast ambiguous (no recorded
+// provenance, or a link that no longer holds), earliest first: the screen names them.
 struct UnresolvedPlannedTransaction {
     domain::EntityId account_id;
-    domain::EntityId transaction_id;
+    std::vector<PlannedToReview> transactions;
 
-    // `UnresolvedPlannedTransaction { account_id: "...", transaction_id: "..." }`
+    // `UnresolvedPlannedTransaction { account_id: "...", transactions: ["..." 2027-01-10, ...] }`
     [[nodiscard]] std::string debug() const;
 
     friend bool operator==(const UnresolvedPlannedTransaction&, const UnresolvedPlannedTransaction&) = default;
@@ -229,7 +239,7 @@ public:
         return std::get_if<domain::AmortizationError>(&payload_);
     }
     [[nodiscard]] const AccountUsage* account_usage() const noexcept { return std::get_if<AccountUsage>(&payload_); }
-    // Present on an AmbiguousForecast caused by a planned transaction without provenance.
+    // Present on an AmbiguousForecast caused by an account's own planned transactions.
     [[nodiscard]] const UnresolvedPlannedTransaction* unresolved_planned() const noexcept {
         return std::get_if<UnresolvedPlannedTransaction>(&payload_);
     }

@@ -6,6 +6,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -44,15 +45,33 @@ struct CoveredOccurrenceHash {
 };
 using CoveredOccurrences = std::unordered_set<CoveredOccurrence, CoveredOccurrenceHash>;
 
-// Checks every linked transaction of the household (`linked`, in list order)
-// against its rule's occurrence and returns the occurrences they cover.
-// AmbiguousForecast, for the whole household, when a listed transaction has no
-// linked provenance, matches no occurrence of its rule on its date, is listed
-// twice or shares its occurrence with another, or when a linked provenance
-// belongs to no listed transaction. Reads nothing.
-[[nodiscard]] Result<CoveredOccurrences> covered_occurrences(
-    std::span<const EffectiveRule> rules, const planned_provenance::PlannedProvenanceMap& provenance,
-    std::span<const planned_provenance::PlannedTransaction> linked);
+// How the household's linked transactions stand against their rules: the links the
+// forecast, the payments list and the calendar all read, settled by one rule.
+struct SettledLinks {
+    // The provenance of every transaction that has one, a link to an archived (or gone)
+    // rule read as independent: that rule schedules nothing, so the transaction counts on
+    // its own and its link is history.
+    planned_provenance::PlannedProvenanceMap provenance;
+    // The occurrences a linked transaction stands for: planned, while its link holds;
+    // posted, the one it paid, whatever the rule became since.
+    CoveredOccurrences covered;
+    // The planned transactions whose link does not hold (no occurrence of the rule on that
+    // date matches them, or a posted one or one earlier in the list claims that occurrence),
+    // by id, each with the accounts it moves: they make those accounts' forecasts
+    // ambiguous, no other.
+    struct Unsettled {
+        PlannedToReview transaction;
+        std::vector<domain::EntityId> accounts;
+    };
+    std::unordered_map<domain::EntityId, Unsettled> unsettled;
+};
+
+// Settles the household's `linked` transactions (the rows whose stored provenance is a
+// link) against `rules` (one row per revision) and the `archived` rule ids. Reads nothing.
+[[nodiscard]] SettledLinks settle_links(std::span<const EffectiveRule> rules,
+                                        const std::set<domain::EntityId>& archived,
+                                        planned_provenance::PlannedProvenanceMap provenance,
+                                        std::span<const planned_provenance::PlannedTransaction> linked);
 
 struct ForecastRequest {
     domain::EntityId account_id;
@@ -91,21 +110,18 @@ using AccountNameOf = std::function<Result<std::string>(const domain::EntityId&)
     const storage::recurring_rule_repository::LatestMortgagePayments& latest_payments,
     const CoveredOccurrences& covered, const AccountNameOf& account_name);
 
-// The forecast over `rules`, `provenance` and `covered` (as covered_occurrences
-// gave them), reading the rest in one read transaction. HouseholdNotFound,
-// AccountNotInHousehold; AmbiguousForecast naming the account and its earliest
-// planned transaction without provenance when the account has one and a rule
-// occurrence of the window touches the account (posted or covered ones too);
-// Domain for a currency mismatch or an overflow of the running balance;
-// Repository for storage failures.
+// The forecast over `rules` and the household's settled `links`, reading the rest in one
+// read transaction. HouseholdNotFound, AccountNotInHousehold; AmbiguousForecast naming
+// the account and its own planned transactions that cause it: those whose link does not
+// hold, and, once a rule occurrence of the window touches the account (posted or covered
+// ones too), those without provenance. Domain for a currency mismatch or an overflow of
+// the running balance; Repository for storage failures.
 [[nodiscard]] Result<CashFlowForecast> forecast(storage::Executor executor, const ForecastRequest& request,
-                                                std::span<const EffectiveRule> rules,
-                                                const planned_provenance::PlannedProvenanceMap& provenance,
-                                                const CoveredOccurrences& covered);
+                                                std::span<const EffectiveRule> rules, const SettledLinks& links);
 
 // The whole road in one read transaction: the account in the current
 // household, the household's rules, provenance and linked transactions, their
-// check, then the forecast.
+// settling, then the forecast.
 [[nodiscard]] Result<CashFlowForecast> forecast_account(storage::Executor executor, const ForecastRequest& request);
 
 }  // namespace quillmoor::application::forecast_service

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "quillmoor/domain/calendar_date.hpp"
@@ -15,12 +16,13 @@ namespace quillmoor::storage::forecast_repository {
 struct UnresolvedPlanned {
     domain::EntityId transaction_id;
     domain::CalendarDate date;
+    std::string label;
 
     friend bool operator==(const UnresolvedPlanned&, const UnresolvedPlanned&) = default;
 };
 
 // The account's planned transactions (not cancelled) that have no provenance
-// row, whatever their date; earliest first, then by id.
+// row, whatever their date, with their labels; earliest first, then by id.
 [[nodiscard]] Result<std::vector<UnresolvedPlanned>> planned_without_provenance(Executor executor,
                                                                                 const domain::EntityId& account_id);
 
