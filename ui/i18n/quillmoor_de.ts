@@ -2367,6 +2367,10 @@
         <translation>Konto</translation>
     </message>
     <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
         <source>Montant</source>
         <translation>Betrag</translation>
     </message>
