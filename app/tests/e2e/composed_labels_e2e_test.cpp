@@ -135,7 +135,8 @@ TEST_P(ComposedLabelsTest, AreShownInTheNewLanguage) {
                   // as the management table does.
                   step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
                   step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
-                  step({"wait_item", std::string("list_card_loans/*@text=Maison · ") + loan_state}) + seen("net-worth");
+                  step({"wait_item", std::string("list_card_loans/*@text=Maison · ") + loan_state}) +
+                  step({"show_top", "list_card_loans"}) + seen("net-worth");
     }
     // The loan's payment reads in the rule's editor as in the rules table.
     script += step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +

@@ -104,7 +104,8 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         step({"shot", shot("page")}) +
         // The planned payment says it is planned, the purchase nothing, in each language.
         step({"report_item", "dashboard_page/recent_row_1/status_badge_text", "text"}) +
-        step({"gone", "dashboard_page/recent_row_0/status_badge_text"}) + step({"fit", "dashboard recent fr"}) +
+        step({"gone", "dashboard_page/recent_row_0/status_badge_text"}) +
+        step({"show_top", "dashboard_page/recent_card"}) + step({"fit", "dashboard recent fr"}) +
         step({"language", "de"}) +
         step({"wait_item", "dashboard_page/recent_row_1/status_badge_text", "text", "Geplant"}) +
         step({"fit", "dashboard recent de"}) + step({"language", "en"}) +
