@@ -194,7 +194,7 @@ Item {
         }
 
         // A planned operation among the recent ones says it is planned, on a badge in the state
-        // column, whole; a posted one shows no badge. Beside the other cards in a window of 1280
+        // column, whole; a posted one shows no badge, and without a planned one the column goes. Beside the other cards in a window of 1280
         // (the page 1060 wide) and under them at display scale 1.5 (633), in the languages.
         function test_a_planned_recent_operation_says_so_data() {
             return [
@@ -226,6 +226,11 @@ Item {
             verify(!findChild(findChild(page, "recent_row_1"), "cell_4").shows_status_badge, "no badge when posted")
             const amount = findChild(findChild(findChild(page, "recent_row_0"), "cell_5"), "text")
             verify(!amount.truncated && amount.paintedWidth <= amount.width + 0.5, "the amount whole")
+            // With nothing planned listed, the column and its title give their room back.
+            page.recent_operations = [page.recent_operations[1]]
+            waitForRendering(page)
+            compare(findChild(findChild(page, "recent_table_header"), "title_4").text, "")
+            compare(findChild(findChild(page, "recent_row_0"), "cell_4").width, 0)
         }
 
         // The lower cards' texts keep a readable size, whole: beside the recent operations in a
