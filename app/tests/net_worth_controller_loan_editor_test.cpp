@@ -405,8 +405,8 @@ TEST_F(NetWorthMortgageTest, TheNextInstallmentIsTheFirstOneStillToPayMarkedOnce
     }
 }
 
-// The overdue state in every language, in the table as loaded and in the editor as the
-// language changes while it is open.
+// The overdue state in every language, in the table and the overview's loans card as
+// loaded and in the editor as the language changes while it is open.
 TEST_F(NetWorthMortgageTest, AnOverdueInstallmentIsMarkedInEveryLanguage) {
     const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
                                           .annual_rate_bps = 300,
@@ -420,7 +420,8 @@ TEST_F(NetWorthMortgageTest, AnOverdueInstallmentIsMarkedInEveryLanguage) {
         int language;
         const char* overdue;
     };
-    const std::vector<Case> cases{{1, "Overdue"}, {2, "Vencida"}, {3, "Em atraso"}, {4, "Offen"}, {0, "En retard"}};
+    const std::vector<Case> cases{
+        {1, "Overdue"}, {2, "Vencida"}, {3, "Em atraso"}, {4, "Überfällig"}, {0, "En retard"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         window().set_language_index(c.language);
@@ -428,6 +429,9 @@ TEST_F(NetWorthMortgageTest, AnOverdueInstallmentIsMarkedInEveryLanguage) {
         ASSERT_EQ(window().get_net_worth_liabilities()->count(), 1);
         EXPECT_EQ(window().get_net_worth_liabilities()->row<LiabilityData>(0).status.toStdString(),
                   std::string{c.overdue} + " · 3,00\u00A0% · 05/05/2024");
+        ASSERT_EQ(window().get_net_worth_composition_a()->count(), 1);
+        EXPECT_EQ(window().get_net_worth_composition_a()->row<CompositionData>(0).label.toStdString(),
+                  std::string{"Bretagne · "} + c.overdue);
     }
     open_liability(id);
     settle();

@@ -318,7 +318,7 @@ TEST(RuleEditorChecks, ComeInOrderWithTheirMessages) {
         values.start_date = "15/03/2026";
         c.change(values);
         const auto checked =
-            rc::check_rule_editor(values, {accounts, categories, day("2026-01-01"), today, c.language});
+            rc::check_rule_editor(values, {accounts, categories, day("2026-01-01"), today, c.language, std::nullopt});
         std::string outcome;
         if (!checked) {
             outcome = checked.error();
@@ -1073,6 +1073,63 @@ TEST_F(RecurringControllerTest, TheEditorKnowsWhetherItsRulePaysALoan) {
     window().edit_recurring_rule(q(loan));
     window().new_recurring_rule();
     EXPECT_FALSE(window().get_rule_editor_pays_loan());
+}
+
+// A loan payment's label reads in the editor as in the rules table, in the page's language.
+// A loan's own rule is changed from its loan; a rule that keeps the label the program gave a
+// loan's payment, saved untouched, keeps its stored words, also after the language changed
+// with the editor open, while a label the user changed is saved as typed.
+TEST_F(RecurringControllerTest, ALoanPaymentsLabelReadsAsInTheTableAndAnUntouchedOneIsKept) {
+    const std::string stored_label = "Crédit immobilier · Hipoteca Abanca";
+    const auto loan = loan_rule(stored_label);
+    window().set_language_index(1);
+    load();
+    window().edit_recurring_rule(q(loan));
+    EXPECT_EQ(window().get_rule_editor_label(), q("Mortgage · Hipoteca Abanca"));
+    run_sql("DELETE FROM mortgage_details");
+
+    const auto labels = [&] {
+        return stored(
+            "SELECT (SELECT label FROM recurring_rules) || '|' || "
+            "(SELECT group_concat(DISTINCT label) FROM recurring_rule_revisions) AS v");
+    };
+    const auto save_shown = [&] {
+        save(window().get_rule_editor_label().toStdString(), "1 016,00", "05/01/2026");
+        runner().run_until_idle();
+        EXPECT_FALSE(window().get_rule_editor_mode()) << status();
+    };
+    struct Case {
+        int language;
+        const char* shown;
+    };
+    const std::vector<Case> cases{{1, "Mortgage · Hipoteca Abanca"},
+                                  {2, "Hipoteca · Hipoteca Abanca"},
+                                  {4, "Immobilienkredit · Hipoteca Abanca"},
+                                  {0, "Crédit immobilier · Hipoteca Abanca"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window().set_language_index(c.language);
+        load();
+        ASSERT_EQ(rule_labels().size(), 1U);
+        EXPECT_EQ(rule_labels()[0], c.shown);
+        window().edit_recurring_rule(q(loan));
+        EXPECT_EQ(window().get_rule_editor_label(), q(c.shown));
+        save_shown();
+        EXPECT_EQ(labels(), stored_label + "|" + stored_label);
+    }
+
+    window().set_language_index(1);
+    load();
+    window().edit_recurring_rule(q(loan));
+    window().set_language_index(2);
+    save_shown();
+    EXPECT_EQ(labels(), stored_label + "|" + stored_label);
+
+    load();
+    window().edit_recurring_rule(q(loan));
+    save("Hipoteca piso", "1 016,00", "05/01/2026");
+    runner().run_until_idle();
+    EXPECT_EQ(stored("SELECT label AS v FROM recurring_rules"), "Hipoteca piso");
 }
 
 // The loan's lines belong to the loan's rule: its editor's refusal and the notice of its

@@ -154,6 +154,38 @@ TEST_F(StoredOpeningTest, WhatIsTypedWhileTheProtectionLoadsIsKeptAndTheSaveWait
     EXPECT_EQ(column("SELECT label AS v FROM transactions"), std::vector<std::string>{"Shop"});
 }
 
+// A loan payment's label, as the program wrote it, reads in the window's language in the
+// list and in the editor, as on every other screen; saved untouched it keeps its stored
+// words, and a label the user typed is saved as typed.
+TEST_F(StoredOpeningTest, ALoanPaymentsLabelReadsInTheWindowsLanguageAndAnUntouchedSaveKeepsIt) {
+    add(kPaid, kMain, "posted", "Crédit immobilier · Flat loan", -1234, Splits{{kHome, -1234}});
+    struct Case {
+        int language;
+        const char* shown;
+        const char* typed;  // none: saved as shown
+        const char* saved;
+    };
+    const std::vector<Case> cases{{4, "Immobilienkredit · Flat loan", nullptr, "Crédit immobilier · Flat loan"},
+                                  {1, "Mortgage · Flat loan", nullptr, "Crédit immobilier · Flat loan"},
+                                  {2, "Hipoteca · Flat loan", "Hipoteca piso", "Hipoteca piso"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        window().set_language_index(c.language);
+        reload();
+        ASSERT_EQ(window().get_transactions()->count(), 1);
+        EXPECT_EQ(window().get_transactions()->row<TransactionData>(0).label.toStdString(), c.shown);
+        window().edit_transaction(kPaid);
+        runner().run_until_idle();
+        ASSERT_EQ(window().get_editor_transaction_kind(), 0);
+        EXPECT_EQ(page().editor_label().toStdString(), c.shown);
+        window().save_transaction(0, window().get_editor_date(), 0, QStringLiteral("12,34"),
+                                  QString::fromUtf8(c.typed != nullptr ? c.typed : c.shown), 2, 0, 0, -1);
+        runner().run_until_idle();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(column("SELECT label AS v FROM transactions"), std::vector<std::string>{c.saved});
+    }
+}
+
 TEST_F(StoredOpeningTest, AReconciledTransactionIsProtected) {
     add(kPaid, kMain, "posted", "Shop", -100, Splits{{kFood, -100}});
     reconcile(kMain);

@@ -6,8 +6,8 @@ import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
 
-// "Activité récente": the 50 newest operations in a table (Date, Libellé, Compte,
-// Montant), or an empty state that says "Chargement…" while the figures are loading.
+// "Activité récente": the 50 newest operations in a table (Date, Libellé, Compte, Montant,
+// and Statut while one is planned), or an empty state that says "Chargement…" while the figures are loading.
 // Activating a row opens the transactions page.
 // Delegates, inline components and loaded children read this file's ids (the bound-component
 // pragma breaks Loader on Qt 6.4), which qmllint cannot see.
@@ -34,14 +34,34 @@ DashboardCard {
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 120, flex: 2, gives_way: 1 },
         {},
         { title: qsTr("Compte"), role: "account", width: 90, flex: 1, gives_way: 0 },
-        {},
+        // A planned operation is not paid yet: it says so on a badge, in the word the
+        // transactions list gives it; a posted one shows none. The column is there while a
+        // planned operation is listed, as wide as its badges or its title, whichever is wider:
+        // no room kept that a name could use.
+        root.has_planned ? { title: qsTr("Statut"), role: root.planned_word, measured_role: root.planned_word,
+                             badge: true, width: 0, align: "center", metrics: badge_metrics } : {},
         // In the colour of its tone: red out, green in, plain for a transfer; as wide as the
         // widest amount listed, so that every amount of the column keeps its size.
         { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right", metrics: cell_metrics }
-    ], root.rows)
+    ], root.rows, title_metrics)
     readonly property var columns: TableColumns.layout(root.column_records, 0)
     readonly property real body_y: 18 + heading.height + 10
 
+    // What the state column shows of a row: its state while it is planned, else nothing.
+    readonly property var planned_word: row => row && row.planned ? String(row.status) : ""
+    readonly property bool has_planned: ListModels.texts(root.rows, root.planned_word).some(text => text !== "")
+
+    // The titles' type, whose room the state and amount columns keep.
+    FontMetrics {
+        id: title_metrics
+        font.pixelSize: 12
+        font.weight: 600
+    }
+    // The badges' type, in which the planned state is measured.
+    FontMetrics {
+        id: badge_metrics
+        font.pixelSize: 12
+    }
     // The cells' type, in which the amounts are measured.
     FontMetrics {
         id: cell_metrics

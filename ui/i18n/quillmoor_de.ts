@@ -2355,6 +2355,10 @@
         <translation>Konto</translation>
     </message>
     <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
         <source>Montant</source>
         <translation>Betrag</translation>
     </message>

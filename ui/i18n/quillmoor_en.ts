@@ -2355,6 +2355,10 @@
         <translation>Account</translation>
     </message>
     <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
         <source>Montant</source>
         <translation>Amount</translation>
     </message>

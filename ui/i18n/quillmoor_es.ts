@@ -2355,6 +2355,10 @@
         <translation>Cuenta</translation>
     </message>
     <message>
+        <source>Statut</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
         <source>Montant</source>
         <translation>Importe</translation>
     </message>

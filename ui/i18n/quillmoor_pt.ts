@@ -2355,6 +2355,10 @@
         <translation>Conta</translation>
     </message>
     <message>
+        <source>Statut</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
         <source>Montant</source>
         <translation>Montante</translation>
     </message>

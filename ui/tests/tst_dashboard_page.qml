@@ -193,6 +193,46 @@ Item {
             verify(!amount.truncated && amount.paintedWidth <= amount.width + 0.5, "the amount whole")
         }
 
+        // A planned operation among the recent ones says it is planned, on a badge in the state
+        // column, whole; a posted one shows no badge, and without a planned one the column goes. Beside the other cards in a window of 1280
+        // (the page 1060 wide) and under them at display scale 1.5 (633), in the languages.
+        function test_a_planned_recent_operation_says_so_data() {
+            return [
+                { tag: "fr 1060", width: 1060, language: "", title: "Statut", planned: "Prévue" },
+                { tag: "de 1060", width: 1060, language: "de", title: "Status", planned: "Geplant" },
+                { tag: "en 633", width: 633, language: "en", title: "Status", planned: "Planned" },
+                { tag: "es 633", width: 633, language: "es", title: "Estado", planned: "Prevista" },
+            ]
+        }
+        function test_a_planned_recent_operation_says_so(data) {
+            UiLanguage.select(data.language)
+            const page = make({ width: data.width, height: 800,
+                                recent_operations: [
+                                    { date: "05/01/2027", label: "Loyer janvier", account: "Courant",
+                                      amount: "−780,00 €", status: data.planned, tone: 2, planned: true },
+                                    { date: "04/01/2027", label: "Boulangerie", account: "Courant",
+                                      amount: "−12,50 €", status: "Comptabilisée", tone: 2, planned: false }] })
+            waitForRendering(page)
+            const title = findChild(findChild(page, "recent_table_header"), "title_4")
+            compare(title.text, data.title)
+            verify(!title.truncated && title.fontInfo.pixelSize === 12, "the title whole at its size")
+            const planned = findChild(findChild(page, "recent_row_0"), "cell_4")
+            const badge = findChild(planned, "status_badge")
+            verify(badge.active, "the planned row's badge")
+            const word = findChild(badge.item, "status_badge_text")
+            compare(word.text, data.planned)
+            verify(!word.truncated && word.contentWidth <= word.width + 0.5, "the state whole on its badge")
+            verify(badge.item.width <= planned.width + 0.5, "the badge inside its cell")
+            verify(!findChild(findChild(page, "recent_row_1"), "cell_4").shows_status_badge, "no badge when posted")
+            const amount = findChild(findChild(findChild(page, "recent_row_0"), "cell_5"), "text")
+            verify(!amount.truncated && amount.paintedWidth <= amount.width + 0.5, "the amount whole")
+            // With nothing planned listed, the column and its title give their room back.
+            page.recent_operations = [page.recent_operations[1]]
+            waitForRendering(page)
+            compare(findChild(findChild(page, "recent_table_header"), "title_4").text, "")
+            compare(findChild(findChild(page, "recent_row_0"), "cell_4").width, 0)
+        }
+
         // The lower cards' texts keep a readable size, whole: beside the recent operations in a
         // window of 1280 (the page 1060 wide), and one under the other at display scale 1.5 (633).
         function test_the_lower_cards_show_their_rows_whole_data() {

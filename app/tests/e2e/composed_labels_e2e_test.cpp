@@ -2,7 +2,9 @@
 // a scheduled transfer, a mortgage's linked payment, an account's opening in the calendar
 // and a CSV file without a header row in the import form. The household is made in French,
 // then the language changes while the import form is open: every one of these screens
-// shows them in the new language, and none shows a French text the catalogues translate.
+// shows them in the new language, and none shows a French text the catalogues translate;
+// the loans card names the loan's state as the management table does, and the rule editor
+// words the mortgage's payment as the rules table.
 #include <gtest/gtest.h>
 
 #include <QtCore/QDate>
@@ -72,6 +74,8 @@ struct Language {
     const char* column;     // the first column's name
     const char* no_column;  // the optional columns' "none"
     const char* uncategorised;
+    const char* overdue;  // the state of a loan whose installment is past due
+    const char* active;   // and of one whose installments are paid up to today
 };
 
 void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
@@ -96,6 +100,8 @@ TEST_P(ComposedLabelsTest, AreShownInTheNewLanguage) {
     const std::string shots = screenshot_folder(std::string("composed-labels/") + language.code);
     const std::string transfer = std::string("rules_list/*@cells[0]=") + language.transfer;
     const std::string mortgage = std::string("rules_list/*@cells[0]=") + language.mortgage;
+    // The first installment falls on the first of the month: past due on every later day.
+    const std::string loan_state = QDate::currentDate().day() > 1 ? language.overdue : language.active;
     std::string script =
         household_steps() + step({"resize", "1280", "720"}) + step({"language", language.code}) +
         // The names typed above are French on purpose.
@@ -124,8 +130,18 @@ TEST_P(ComposedLabelsTest, AreShownInTheNewLanguage) {
                   step({"shot", shots + "/" + size + "-forecast.png"}) + step({"click", "calendar_tab"}) +
                   step({"wait", "calendar_state", "false"}) + seen("calendar") + step({"click", "list_tab"}) +
                   step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + seen("dashboard") +
-                  step({"hover", "upcoming_card"}) + step({"shot", shots + "/" + size + "-dashboard-upcoming.png"});
+                  step({"hover", "upcoming_card"}) + step({"shot", shots + "/" + size + "-dashboard-upcoming.png"}) +
+                  // The loan's first installment is past due: the overview's loans card says so
+                  // as the management table does.
+                  step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+                  step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
+                  step({"wait_item", std::string("list_card_loans/*@text=Maison · ") + loan_state}) +
+                  step({"show_top", "list_card_loans"}) + seen("net-worth");
     }
+    // The loan's payment reads in the rule's editor as in the rules table.
+    script += step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+              step({"click", mortgage + "/edit_action"}) + step({"wait", "rule_editor_mode", "true"}) +
+              step({"report_item", "rule_editor/editor_label", "text"});
     const auto lines = run_script(script, {"USERPROFILE=" + exports_.string()});
 
     std::string french;
@@ -135,19 +151,20 @@ TEST_P(ComposedLabelsTest, AreShownInTheNewLanguage) {
             french += line.fields[1] + ": " + line.fields[2] + "\n";
         if (!line.fields.empty() && line.fields[0] == "fit") ++checked;
     }
-    EXPECT_EQ(checked, 9);
+    EXPECT_EQ(checked, 11);
+    EXPECT_EQ(reported(lines, "rule_editor/editor_label.text"), language.mortgage);
     EXPECT_TRUE(french.empty()) << "texts in French:\n" << french;
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLanguages, ComposedLabelsTest,
                          ::testing::Values(Language{"de", "Überweisung · Épargne", "Immobilienkredit · Maison",
-                                                    "Spalte 1", "Keine", "Nicht kategorisiert"},
+                                                    "Spalte 1", "Keine", "Nicht kategorisiert", "Überfällig", "Aktiv"},
                                            Language{"en", "Transfer · Épargne", "Mortgage · Maison", "Column 1", "None",
-                                                    "Uncategorized"},
+                                                    "Uncategorized", "Overdue", "Active"},
                                            Language{"es", "Transferencia · Épargne", "Hipoteca · Maison", "Columna 1",
-                                                    "Ninguna", "Sin categoría"},
+                                                    "Ninguna", "Sin categoría", "Vencida", "Activa"},
                                            Language{"pt", "Transferência · Épargne", "Crédito à habitação · Maison",
-                                                    "Coluna 1", "Nenhuma", "Sem categoria"}),
+                                                    "Coluna 1", "Nenhuma", "Sem categoria", "Em atraso", "Ativa"}),
                          [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace

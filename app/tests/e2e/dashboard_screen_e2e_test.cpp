@@ -57,6 +57,7 @@ protected:
 
 TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
     const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    const std::string yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     const std::string script =
         // The first user.
         first_user_steps() +
@@ -80,6 +81,14 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Courses"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
         step({"wait", "transactions_state", "false"}) +
+        // A payment planned for yesterday and never posted.
+        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+        step({"type", "editor_panel/date_field/line_edit", yesterday}) +
+        step({"type", "editor_panel/amount_field", "89,00"}) +
+        step({"type", "editor_panel/label_field", "Assurance habitation"}) +
+        step({"choose", "editor_panel/status_field", "Prévue"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions_state", "false"}) +
         // The dashboard.
         step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
         step({"wait_item", "dashboard_page/recent_row_0"}) + step({"report", DashboardView::expenses_property}) +
@@ -93,6 +102,15 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         step({"report_item", "dashboard_page/key_figure_1/caption", "truncated"}) +
         step({"geometry", "dashboard_page/key_figure_0"}) + step({"geometry", "dashboard_page/key_figure_4"}) +
         step({"shot", shot("page")}) +
+        // The planned payment says it is planned, the purchase nothing, in each language.
+        step({"report_item", "dashboard_page/recent_row_1/status_badge_text", "text"}) +
+        step({"gone", "dashboard_page/recent_row_0/status_badge_text"}) +
+        step({"show_top", "dashboard_page/recent_card"}) + step({"fit", "dashboard recent fr"}) +
+        step({"language", "de"}) +
+        step({"wait_item", "dashboard_page/recent_row_1/status_badge_text", "text", "Geplant"}) +
+        step({"fit", "dashboard recent de"}) + step({"language", "en"}) +
+        step({"wait_item", "dashboard_page/recent_row_1/status_badge_text", "text", "Planned"}) +
+        step({"fit", "dashboard recent en"}) + step({"language", "fr"}) +
         // "Budgets" opens the budgets page as the side bar does.
         step({"click", "dashboard_page/budgets_card/list_card_action"}) + step({"wait", "current_page", "budgets"});
     const auto lines = run_script(script);
@@ -101,7 +119,15 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
     EXPECT_NE(reported(lines, DashboardView::expenses_property).find("45,50"), std::string::npos);
     EXPECT_EQ(reported(lines, DashboardView::distribution_currency_property), "EUR");
     EXPECT_EQ(reported(lines, AccountsView::dashboard_account_count_property), "2");
-    EXPECT_EQ(reported(lines, "dashboard_recent"), "1");  // the openings are left out
+    EXPECT_EQ(reported(lines, "dashboard_recent"), "2");  // the openings are left out
+    EXPECT_EQ(reported(lines, "dashboard_page/recent_row_1/status_badge_text.text"), "Prévue");
+    int judged = 0;
+    for (const auto& line : lines) {
+        if (line.fields.front() == "fit") ++judged;
+        if (line.fields.front() != "cut") continue;
+        EXPECT_EQ(line.fields.back().find("recent_"), std::string::npos) << line.fields.back();
+    }
+    EXPECT_EQ(judged, 3);
     EXPECT_EQ(reported(lines, "dashboard_page/charts_wide.active"), GetParam().wide ? "true" : "false");
 
     const QImage page = picture(shot("page"));

@@ -37,6 +37,13 @@ std::string shown_rule_label(std::string_view stored, DataLanguage language) {
     return std::string{pick_language(mortgage_start, language)} + std::string{stored.substr(prefix.size())};
 }
 
+std::string saved_rule_label(std::string_view typed, std::string_view stored) {
+    for (const DataLanguage language : domain::every_language) {
+        if (typed == shown_rule_label(stored, language)) return std::string{stored};
+    }
+    return std::string{typed};
+}
+
 std::string_view transfer_label_start(DataLanguage language) { return pick_language(transfer_start, language); }
 
 std::string_view transfer_direction_start(bool arriving, DataLanguage language) {

@@ -22,6 +22,12 @@ inline constexpr LanguageTable uncategorised_label{.fr = "Non catégorisé",
                                                    .pt = "Sem categoria",
                                                    .de = "Nicht kategorisiert"};
 
+// A transaction's state, worded alike in every list that shows it.
+inline constexpr LanguageTable posted_status_label{
+    .fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada", .de = "Gebucht"};
+inline constexpr LanguageTable planned_status_label{
+    .fr = "Prévue", .en = "Planned", .es = "Prevista", .pt = "Prevista", .de = "Geplant"};
+
 // "Courant (EUR)": the account's name, a space and its currency code in parentheses,
 // one per account in the list's order.
 [[nodiscard]] std::vector<std::string> account_choice_label_strings(const std::vector<domain::Account>& accounts);
@@ -31,6 +37,10 @@ inline constexpr LanguageTable uncategorised_label{.fr = "Non catégorisé",
 // program wrote for a mortgage's linked payment ("Crédit immobilier · <name>") has its
 // start in the language; any other label is the user's and is shown as stored.
 [[nodiscard]] std::string shown_rule_label(std::string_view stored, DataLanguage language);
+// What an editor that showed `stored` through `shown_rule_label` saves of its label field:
+// the stored text while the field holds it as any language shows it (an untouched label
+// keeps what is stored, whichever language the editor opened in), else what was typed.
+[[nodiscard]] std::string saved_rule_label(std::string_view typed, std::string_view stored);
 
 // "Virement · ", the start of a scheduled transfer's label, in `language`.
 [[nodiscard]] std::string_view transfer_label_start(DataLanguage language);

@@ -36,10 +36,6 @@ constexpr LanguageTable category_text{
     .fr = "Catégorie", .en = "Category", .es = "Categoría", .pt = "Categoria", .de = "Kategorie"};
 constexpr LanguageTable transfer_text{
     .fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência", .de = "Überweisung"};
-constexpr LanguageTable planned_text{
-    .fr = "Prévue", .en = "Planned", .es = "Prevista", .pt = "Prevista", .de = "Geplant"};
-constexpr LanguageTable posted_text{
-    .fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada", .de = "Gebucht"};
 constexpr LanguageTable unknown_account_text{.fr = "Compte inconnu",
                                              .en = "Unknown account",
                                              .es = "Cuenta desconocida",
@@ -271,8 +267,9 @@ std::vector<DashboardRecentData> recent_rows(std::span<const storage::transactio
         const domain::Transaction& header = operation.header();
         DashboardRecentData row{
             .date = text_of(format::format_date(header.transaction_date())),
-            .status =
-                pick(header.status() == domain::TransactionStatus::Planned ? planned_text : posted_text, language),
+            .status = pick(header.status() == domain::TransactionStatus::Planned ? common::planned_status_label
+                                                                                 : common::posted_status_label,
+                           language),
             .planned = header.status() == domain::TransactionStatus::Planned,
         };
         if (const auto* standard = operation.standard()) {

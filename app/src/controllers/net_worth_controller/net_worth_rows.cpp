@@ -277,7 +277,14 @@ std::string_view archived_loan_label(DataLanguage language) noexcept {
 }
 
 std::string_view overdue_label(DataLanguage language) noexcept {
-    return pick({.fr = "En retard", .en = "Overdue", .es = "Vencida", .pt = "Em atraso", .de = "Offen"}, language);
+    return pick({.fr = "En retard", .en = "Overdue", .es = "Vencida", .pt = "Em atraso", .de = "Überfällig"}, language);
+}
+
+std::string_view loan_state_label(bool archived, std::optional<CalendarDate> next_to_pay, CalendarDate today,
+                                  application::mortgage_service::PaymentStatus status, DataLanguage language) noexcept {
+    if (archived) return archived_loan_label(language);
+    if (next_to_pay && *next_to_pay < today) return overdue_label(language);
+    return payment_status_label(status, language);
 }
 
 QString next_installment_text(std::optional<CalendarDate> next, CalendarDate today, DataLanguage language) {
@@ -436,9 +443,7 @@ LiabilityData liability_row(const domain::Liability& liability,
         const bool archived = liability.archived();
         const std::optional<CalendarDate> next =
             archived || schedule == nullptr ? std::nullopt : schedule->first_unposted;
-        row.status = text_of(archived                ? archived_loan_label(language)
-                             : next && *next < today ? overdue_label(language)
-                                                     : payment_status_label(mortgage->status, language));
+        row.status = text_of(loan_state_label(archived, next, today, mortgage->status, language));
         if (schedule != nullptr) {
             // The rate keeps its sign beside it wherever the cell breaks its two lines.
             row.status += QStringLiteral(" · ") + rate_text(schedule->annual_rate_bps) + QStringLiteral("\u00A0% · ") +
@@ -544,7 +549,7 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
 std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabilities,
                                        std::span<const domain::LiabilityValuation> valuations,
                                        const application::mortgage_service::MortgageOverview& mortgages,
-                                       std::string_view currency, DataLanguage language) {
+                                       std::string_view currency, CalendarDate today, DataLanguage language) {
     struct Candidate {
         const domain::Liability* liability;
         const domain::LiabilityValuation* valuation;
@@ -576,7 +581,8 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
             paid_off ? text_of(pick(
                            {.fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado", .de = "Abbezahlt"},
                            language))
-                     : text_of(payment_status_label(candidate.mortgage->status, language));
+                     : text_of(loan_state_label(false, schedule == nullptr ? std::nullopt : schedule->first_unposted,
+                                                today, candidate.mortgage->status, language));
         const auto end = loan_end(candidate.mortgage, schedule);
         const QString end_text =
             end ? QStringLiteral("%1/%2").arg(end->month(), 2, 10, QLatin1Char('0')).arg(end->year()) : text_of(dash);
@@ -652,7 +658,7 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
                                                            text_of(top.entity->name()), -1, true});
         }
         rows.loans = loan_rows(screen.liabilities, screen.liability_values, screen.mortgages, primary->currency.code(),
-                               language);
+                               screen.today, language);
     }
 
     std::map<EntityId, const domain::AssetValuation*> current;

@@ -81,6 +81,12 @@ inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé.
 [[nodiscard]] std::string_view archived_loan_label(DataLanguage language) noexcept;
 // The state of a loan whose next installment to pay is past due.
 [[nodiscard]] std::string_view overdue_label(DataLanguage language) noexcept;
+// A loan's state as every list of loans words it: archived, then overdue while its next
+// installment to pay is before `today`, else its payment's state.
+[[nodiscard]] std::string_view loan_state_label(bool archived, std::optional<domain::CalendarDate> next_to_pay,
+                                                domain::CalendarDate today,
+                                                application::mortgage_service::PaymentStatus status,
+                                                DataLanguage language) noexcept;
 // A loan's next installment to pay as its editor names it: its date, then the overdue state
 // when it is before `today`; "—" for none.
 [[nodiscard]] QString next_installment_text(std::optional<domain::CalendarDate> next, domain::CalendarDate today,
@@ -179,11 +185,12 @@ struct ScreenRows {
                                           const application::NetWorthComposition& composition, DataLanguage language);
 
 // The loans card: at most three open mortgages of `currency` with a valuation, largest
-// outstanding first, then by name.
+// outstanding first, then by name, each with its state on `today`.
 [[nodiscard]] std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabilities,
                                                      std::span<const domain::LiabilityValuation> valuations,
                                                      const application::mortgage_service::MortgageOverview& mortgages,
-                                                     std::string_view currency, DataLanguage language);
+                                                     std::string_view currency, domain::CalendarDate today,
+                                                     DataLanguage language);
 
 // The valuation panel's rows, newest first.
 [[nodiscard]] std::vector<ValuationData> valuation_rows(std::span<const domain::AssetValuation> valuations);

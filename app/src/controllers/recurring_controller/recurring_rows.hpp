@@ -40,8 +40,7 @@ inline constexpr LanguageTable yearly_texts{
     .fr = "Annuelle", .en = "Yearly", .es = "Anual", .pt = "Anual", .de = "Jährlich"};
 inline constexpr LanguageTable planned_source_texts{
     .fr = "Planifiée", .en = "Planned", .es = "Planificada", .pt = "Planeada", .de = "Geplant"};
-inline constexpr LanguageTable posted_source_texts{
-    .fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada", .de = "Gebucht"};
+inline constexpr const LanguageTable& posted_source_texts = common::posted_status_label;
 inline constexpr LanguageTable recurring_source_texts{
     .fr = "Récurrente", .en = "Recurring", .es = "Recurrente", .pt = "Recorrente", .de = "Wiederkehrend"};
 

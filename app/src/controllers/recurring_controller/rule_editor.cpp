@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controllers/common/category_choices.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 #include "controllers/refresh.hpp"
@@ -54,7 +55,7 @@ void RuleEditor::edit_rule(const QString& rule_id) const {
     const domain::RecurringRule rule = *found;
     begin_opening(*window, state.mortgage_rules.contains(rule.id()));
     window->set_rule_editor_id(text_of(rule.id().to_string()));
-    window->set_rule_editor_label(text_of(rule.label()));
+    window->set_rule_editor_label(text_of(common::shown_rule_label(rule.label(), window->language())));
     window->set_recurring_editor_choice(std::max(index_of_id(state.accounts, rule.account_id()), 0));
     // The category is chosen below, once its kind's choices are offered.
     window->set_rule_editor_category_index(0);

@@ -1,5 +1,6 @@
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 
+#include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/money.hpp"
 
@@ -99,7 +100,7 @@ std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorVa
             return refuse(pick_language(start_in_past_texts, context.language));
         }
     }
-    input.label = values.label;
+    input.label = context.stored_label ? common::saved_rule_label(values.label, *context.stored_label) : values.label;
     return input;
 }
 

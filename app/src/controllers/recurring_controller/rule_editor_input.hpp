@@ -69,19 +69,21 @@ struct RuleEditorValues {
 };
 
 // What the checks read besides the values: the lists the editor offered, the stored
-// start date of the rule being edited (from the last load) and today.
+// start date and label of the rule being edited (from the last load) and today.
 struct RuleEditorContext {
     std::span<const domain::Account> accounts;
     std::span<const std::optional<domain::EntityId>> category_choice_ids;
     std::optional<domain::CalendarDate> stored_start;
     domain::CalendarDate today;
     DataLanguage language = DataLanguage::French;
+    std::optional<std::string> stored_label;
 };
 
 // Checks in this order: destination (transfer only), account, amount (re-read in the
 // account's currency; the sign follows the kind and direction), category (out of range:
 // none), start date, end date (and that it does not precede the start), frequency, rule
 // id, then a moved start date of an edit before today. The failure is the page's line.
+// An edited rule's label left as the editor showed it keeps its stored text.
 [[nodiscard]] std::expected<application::recurring_service::RuleEditorInput, std::string> check_rule_editor(
     const RuleEditorValues& values, const RuleEditorContext& context);
 

@@ -58,11 +58,14 @@ RuleEditorValues editor_values(MainWindow& window) {
 std::expected<application::recurring_service::RuleEditorInput, std::string> RuleWrites::check_editor(
     MainWindow& window, const RuleEditorValues& values) const {
     std::optional<CalendarDate> stored_start;
+    std::optional<std::string> stored_label;
     for (const auto& rule : page_->rules) {
-        if (rule.id().to_string() == values.rule_id) stored_start = rule.start_date();
+        if (rule.id().to_string() != values.rule_id) continue;
+        stored_start = rule.start_date();
+        stored_label = rule.label();
     }
     return check_rule_editor(values, RuleEditorContext{page_->accounts, page_->category_choice_ids, stored_start,
-                                                       today_(), window.language()});
+                                                       today_(), window.language(), stored_label});
 }
 
 void RuleWrites::restate_refusal(MainWindow& window) const {

@@ -82,6 +82,9 @@ struct PageState {
     std::uint64_t editor_opening = 0;
     std::optional<domain::EntityId> new_transaction_id;
     std::optional<LoadedTransaction> loaded_transaction;
+    // The stored label of the transaction the editor opened: its field shows it in the
+    // window's language, and a save of the field as shown keeps the stored words.
+    std::optional<std::string> editor_stored_label;
     std::vector<domain::EntityId> editor_category_ids;
     // The editor's refusal whose words are composed per language; it goes once the status
     // line shows anything else.

@@ -35,6 +35,7 @@ void TransactionEditor::refresh_suggestions() const {
 void TransactionEditor::begin_new_opening() const {
     page_->new_transaction_id = domain::EntityId::generate();
     page_->loaded_transaction.reset();
+    page_->editor_stored_label.reset();
     part<MortgagePaymentCorrection>().forget_mortgage_payment();
     ++page_->editor_opening;
 }

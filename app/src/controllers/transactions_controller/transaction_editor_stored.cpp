@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
@@ -116,7 +117,8 @@ void TransactionEditor::show_stored_values(MainWindow& window, const domain::Sta
         view(window).set_editor_amount(text_of(format::format_amount_for_field(
             credit ? amount.amount_minor : -amount.amount_minor, amount.currency.code())));
     }
-    view(window).set_editor_label(text_of(row.header().label()));
+    page_->editor_stored_label = row.header().label();
+    view(window).set_editor_label(text_of(common::shown_rule_label(row.header().label(), window.language())));
     window.set_editor_category_index(row.splits().size() == 1 ? choice_of(ids, row.splits().front().category_id) : 0);
     const bool planned = row.header().status() == domain::TransactionStatus::Planned;
     window.set_editor_status_index(static_cast<int>(planned ? EditorStatus::planned : EditorStatus::posted));

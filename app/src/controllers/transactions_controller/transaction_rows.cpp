@@ -41,9 +41,8 @@ constexpr LanguageTable kFromAsset{.fr = "Retrait depuis",
                                    .es = "Retirada de",
                                    .pt = "Levantamento de",
                                    .de = "Auszahlung von"};
-constexpr LanguageTable kPosted{
-    .fr = "Comptabilisée", .en = "Posted", .es = "Contabilizada", .pt = "Contabilizada", .de = "Gebucht"};
-constexpr LanguageTable kPlanned{.fr = "Prévue", .en = "Planned", .es = "Prevista", .pt = "Prevista", .de = "Geplant"};
+constexpr const LanguageTable& kPosted = common::posted_status_label;
+constexpr const LanguageTable& kPlanned = common::planned_status_label;
 constexpr LanguageTable kPlannedLinked{
     .fr = "Prévue liée", .en = "Linked plan", .es = "Prevista vinculada", .pt = "Prevista ligada", .de = "Verknüpft"};
 constexpr LanguageTable kPlannedUnknown{
@@ -106,7 +105,7 @@ TransactionRow standard_row(const domain::StandardTransaction& transaction, cons
                             Use use) {
     const auto& header = transaction.header();
     TransactionRow row = head_of(header, transaction.entry().amount, use);
-    row.label = header.label();
+    row.label = common::shown_rule_label(header.label(), context.language);
     row.account = account_name_or_unknown(transaction.entry().account_id, context.accounts);
     row.category = standard_category(transaction, context);
     fill_booked_amount(row, transaction.entry().amount, use);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controllers/common/amount_example.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/date_limit_text.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
@@ -234,7 +235,9 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     const bool correction = correction_version.has_value();
     SaveTransactionRequest request{
         .date = *day,
-        .description = description.toStdString(),
+        .description = stored_id && page_->editor_stored_label
+                           ? common::saved_rule_label(description.toStdString(), *page_->editor_stored_label)
+                           : description.toStdString(),
         .status = planned ? domain::TransactionStatus::Planned : domain::TransactionStatus::Posted,
         .transaction_id = transaction_id,
         .stored = stored_id.has_value(),
