@@ -44,13 +44,15 @@ function figure_room(advance) {
     return Math.ceil(advance) + cell_padding
 }
 
-// The room of the longest word of `text` in a cell at the size of `metrics`.
+// The room of the longest word of `text` in a cell at the size of `metrics`, with the pixel
+// a drawn line may take beyond its measured advance (as a two-line text's room has it): a
+// column brought down to its longest word keeps that word whole.
 function word_room(metrics, text) {
     let word = 0
     for (const part of String(text).split(/\s+/)) {
         word = Math.max(word, metrics.advanceWidth(part))
     }
-    return Math.ceil(word) + cell_padding
+    return Math.ceil(word) + cell_padding + 1
 }
 
 // The least room in which `text` takes two lines in a cell at the size of `metrics`: a line
