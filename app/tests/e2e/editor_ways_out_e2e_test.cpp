@@ -65,6 +65,8 @@ struct Editor {
     std::string other_tab = {};
     // The ways out that do not apply to this editor, each with why.
     std::vector<std::pair<WayOut, std::string>> not_here = {};
+    // What the user does once the first row has opened the editor, before the field is read.
+    std::string form_ready = {};
 };
 
 std::string new_transaction(const std::string& label, const std::string& amount, const std::string& count) {
@@ -133,9 +135,12 @@ std::string net_worth_management() {
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
 }
 
-// The new liability's empty form, on the kind of the debt recorded last.
+// The new liability's form as the window first shows it: on its first kind (a mortgage), not on
+// the kind of the debt typed or recorded before; a car loan chosen there has an empty name.
 std::string new_liability_form() {
-    return step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "1"}) +
+    return step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
+           step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
+           step({"wait", "liability_form_kind_index", "1"}) +
            step({"wait_item", "net_worth_editor/liability_name_row/field", "text", ""});
 }
 
@@ -380,7 +385,7 @@ const std::vector<Editor>& editors() {
                         "(SELECT count(*) FROM mortgage_plan_revisions WHERE annual_rate_bps = 320)",
          .new_form = new_liability_form(),
          .other_opened = outstanding_form()},
-        // The new debt's form, its name typed: it opens on the kind of the debt recorded before.
+        // The new debt's form, a car loan chosen and its name typed.
         {.name = "debt",
          .page = "nav_net_worth",
          .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
@@ -396,7 +401,9 @@ const std::vector<Editor>& editors() {
          .other_text = "",
          .typed_count = "SELECT count(*) FROM liabilities WHERE name = 'Moto'",
          .new_form = new_liability_form(),
-         .other_opened = outstanding_form()},
+         .other_opened = outstanding_form(),
+         .form_ready = step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
+                       step({"wait", "liability_form_kind_index", "1"})},
         {.name = "outstanding_amount",
          .page = "nav_net_worth",
          .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
@@ -483,8 +490,12 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
         use_screen(1280, 720);
         script += step({"resize", "853", "480"});
     }
-    script += step({"click", editor.first_row}) + open + step({"wait_item", editor.field, "text", editor.stored_text});
+    const std::string opened_field = step({"wait_item", editor.field, "text", editor.stored_text});
+    script += step({"click", editor.first_row}) + open;
     if (way == WayOut::quit_untouched || way == WayOut::close_untouched) {
+        // Nothing done in the form: an editor whose field shows only once the user has chosen
+        // something is left as it opened.
+        if (editor.form_ready.empty()) script += opened_field;
         script += step({"report", "current_page"}) +
                   (way == WayOut::quit_untouched ? step({"click", "nav_quit"}) : step({"close"}));
         const auto [code, lines] = run_to_exit(script);
@@ -492,7 +503,7 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
         EXPECT_NE(reported(lines, "current_page"), "");
         return;
     }
-    script += step({"type", editor.field, typed}) + kept;
+    script += editor.form_ready + opened_field + step({"type", editor.field, typed}) + kept;
     if (shaded) script += step({"language", "de"}) + kept;
     const bool visit =
         way == WayOut::other_row_after_visit || way == WayOut::new_item_after_visit || way == WayOut::shade_after_visit;
