@@ -169,10 +169,11 @@ std::optional<CalendarDate> parse_user_date_opt(std::string_view text) {
     return *date;
 }
 
-application::Result<domain::Money> parse_user_amount(std::string_view text, const domain::Currency& currency,
-                                                     AmountSign sign) {
+namespace {
+
+application::Result<domain::Money> read_amount(std::string_view text, const domain::Currency& currency, AmountSign sign,
+                                               const RegionalFormat& format) {
     const auto refused = application::fail(application::ApplicationError::Kind::InvalidDecimalAmount);
-    const RegionalFormat& format = regional_format(current_locale());
     std::string_view rest = domain::trim_whitespace(text);
 
     bool negative = false;
@@ -207,6 +208,24 @@ application::Result<domain::Money> parse_user_amount(std::string_view text, cons
     // The magnitude is at most the largest 64-bit amount, so its negation fits.
     if (negative) amount->amount_minor = -amount->amount_minor;
     return amount;
+}
+
+}  // namespace
+
+application::Result<domain::Money> parse_user_amount(std::string_view text, const domain::Currency& currency,
+                                                     AmountSign sign) {
+    return read_amount(text, currency, sign, regional_format(current_locale()));
+}
+
+bool grouped_as_another_format(std::string_view text, const domain::Currency& currency) {
+    const RegionalFormat& own = regional_format(current_locale());
+    if (read_amount(text, currency, AmountSign::any, own)) return false;
+    // Spaces group digits in every format: only a mark of another one tells its grouping.
+    return std::ranges::any_of(formats, [&](const RegionalFormat& other) {
+        return other.group_separator != ' ' && other.group_separator != own.group_separator &&
+               text.find(other.group_separator) != std::string_view::npos &&
+               read_amount(text, currency, AmountSign::any, other).has_value();
+    });
 }
 
 std::string format_date(CalendarDate date) { return format_with(date, regional_format(current_locale()).date_pattern); }

@@ -53,6 +53,10 @@ enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
 [[nodiscard]] application::Result<domain::Money> parse_user_amount(std::string_view text,
                                                                    const domain::Currency& currency, AmountSign sign);
 
+// Whether `text`, which parse_user_amount refuses, is an amount as another regional format
+// groups its digits ("1.234,56" or "12,345" typed in fr-FR): its grouping is what is not read.
+[[nodiscard]] bool grouped_as_another_format(std::string_view text, const domain::Currency& currency);
+
 // "05/03/2025", "03/05/2025" (en-US), "05.03.2025" (de-DE).
 [[nodiscard]] std::string format_date(domain::CalendarDate date);
 // "05/03", "03/05" (en-US), "05.03" (de-DE).

@@ -8,6 +8,7 @@
 #include "controllers/budgets_controller.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
 #include "controllers/budgets_controller/budgets_view.hpp"
+#include "controllers/common/amount_example.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -285,7 +286,10 @@ TEST_F(BudgetsControllerTest, AmountsAreReadUnsignedAsShownWithTwoDecimalsAtMost
             EXPECT_EQ(status(), "");
             EXPECT_EQ(lines, std::vector<std::string>{"2025-3 Alimentation " + std::to_string(*stored) + " EUR"});
         } else {
-            EXPECT_EQ(status(), budgets::amount_refusal_text(eur(), DataLanguage::French));
+            // Digits grouped as another regional format groups them are refused for their grouping.
+            const bool grouped = std::string_view{typed} == "1.500,00" || std::string_view{typed} == "5,123";
+            EXPECT_EQ(status(), grouped ? controllers::common::grouping_refusal(DataLanguage::French, "EUR")
+                                        : budgets::amount_refusal_text(eur(), DataLanguage::French));
             EXPECT_TRUE(window().get_budget_line_dialog_open());
             EXPECT_TRUE(lines.empty());
         }
@@ -330,6 +334,42 @@ TEST_F(BudgetsControllerTest, ARefusedAmountsExampleIsTakenWhenTypedBack) {
         runner().run_until_idle();
         EXPECT_EQ(status(), "");
         EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Alimentation " + std::string{c.stored}});
+    }
+    format::set_current_locale(0);
+}
+
+// Digits grouped as another regional format groups them are refused for their grouping, with
+// an amount grouped as this format does; that amount typed back is taken.
+TEST_F(BudgetsControllerTest, AnAmountGroupedAsAnotherRegionalFormatIsRefusedForItsGrouping) {
+    struct Case {
+        std::uint8_t locale;
+        int language;
+        const char* typed;
+        std::string_view line;
+        const char* example;
+    };
+    const Case cases[] = {
+        {3, 3, "1.234.567,89",
+         "Os algarismos não estão agrupados como neste formato regional: escreva, por exemplo, 1\u00A0234,56.",
+         "1 234,56"},
+        {4, 4, "1,234.56",
+         "Die Ziffern sind nicht wie in diesem Regionalformat gruppiert: Schreiben Sie zum Beispiel 1.234,56.",
+         "1.234,56"},
+        {1, 1, "1.234,56", "The digits are not grouped as in this regional format: write, for example, 1,234.56.",
+         "1,234.56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        format::set_current_locale(c.locale);
+        window().set_language_index(c.language);
+        run_sql("DELETE FROM budget_group_lines");
+        load();
+        add_group_line(1, c.typed);
+        EXPECT_EQ(status(), c.line);
+        window().save_budget_line(1, QString::fromUtf8(c.example));
+        runner().run_until_idle();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Alimentation 123456 EUR"});
     }
     format::set_current_locale(0);
 }

@@ -300,6 +300,40 @@ TEST_F(FormatTest, TypedAmountsReadInTheCurrentFormatOnly) {
     }
 }
 
+// A refused amount is told apart when another format reads it with its own group mark: the
+// grouping, not the figure, is then what was not read.
+TEST_F(FormatTest, ARefusedAmountGroupedAsAnotherFormatIsToldApart) {
+    struct Case {
+        std::uint8_t locale;
+        const char* text;
+        bool grouped;
+    };
+    const Case cases[] = {
+        {fr, "1.234,56", true},
+        {fr, "12,345", true},
+        {fr, "1,234.56", true},
+        {pt, "1.234.567,89", true},
+        {en, "1.234,56", true},
+        {de, "1,234.56", true},
+        {de, "12,345.00", true},
+        // Read as typed, or refused for something else than its grouping.
+        {fr, "1 234,56", false},
+        {fr, "12,34", false},
+        {fr, "1 234,567", false},
+        {fr, "abc", false},
+        {fr, "1,2,5", false},
+        {en, "1,5", false},
+        {de, "1.234,56", false},
+        {en, "", false},
+    };
+    const Currency eur = *Currency::parse("EUR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string{"["} + c.text + "] locale " + std::to_string(c.locale));
+        set_current_locale(c.locale);
+        EXPECT_EQ(quillmoor::app::format::grouped_as_another_format(c.text, eur), c.grouped);
+    }
+}
+
 TEST_F(FormatTest, DatesAndDayMonthFollowTheCurrentFormat) {
     struct Case {
         std::uint8_t locale;

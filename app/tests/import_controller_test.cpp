@@ -655,6 +655,49 @@ TEST_F(ImportControllerTest, TheChecksBeforeWorkStartsAndWhatEachShows) {
     EXPECT_EQ(status(), "");
 }
 
+// A refusal under the form is held as what was refused: a change of language words it again,
+// and the one of a form without an account goes once an account is made and chosen.
+TEST_F(ImportControllerTest, TheFormsRefusalFollowsTheLanguageAndGoesOnceMended) {
+    using Role = application::SharedCsvColumn::Role;
+    load_history();
+    window().set_language_index(3);
+    choose(file("extrato.csv", "29-12-2026;Compra Continente;23,40;\n27-12-2026;Transferência;;150,00\n"));
+    window().set_import_amount_type_index(1);
+    window().set_import_debit_column(2);
+    window().set_import_credit_column(2);
+    analyze();
+    const application::SharedCsvColumn shared{Role::Debit, Role::Credit};
+    EXPECT_EQ(status(), texts::import_failure_text(shared, DataLanguage::Portuguese));
+    window().set_language_index(4);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), texts::import_failure_text(shared, DataLanguage::German));
+    EXPECT_TRUE(status().starts_with("„Soll“ und „Haben“ lesen dieselbe Spalte"));
+    // Another line replacing it is not brought back by the next change.
+    window().confirm_import_valid_rows();
+    window().set_language_index(0);
+    runner().run_until_idle();
+    EXPECT_EQ(status(), std::string(texts::options_changed_text));
+}
+
+TEST_F(ImportControllerTest, ChooseAnAccountGoesOnceAnAccountIsMadeAndChosen) {
+    run_sql("DELETE FROM account_owners");
+    run_sql("DELETE FROM accounts");
+    load_history();
+    choose(file("relevé.csv", french_export));
+    analyze();
+    EXPECT_EQ(status(), std::string(texts::choose_account_text));
+    // Still no account: the refusal stays through a visit of the form.
+    load_history();
+    EXPECT_EQ(status(), std::string(texts::choose_account_text));
+    // The user makes an account and comes back to the form, which opens on it.
+    add_account(livret_id, "Livret", "EUR");
+    load_history();
+    EXPECT_EQ(window().get_import_account_index(), 0);
+    EXPECT_EQ(status(), "");
+    analyze();
+    EXPECT_TRUE(window().get_import_preview_state());
+}
+
 // The preview belongs to the account and mapping it was analysed with: a change of
 // either takes the rows, the totals and the notice away until the next analysis.
 TEST_F(ImportControllerTest, ChangingTheAccountOrTheMappingClearsThePreview) {

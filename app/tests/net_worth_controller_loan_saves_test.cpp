@@ -97,6 +97,9 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
     const std::string_view positive_capital = "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.";
     const std::string_view unreadable_capital =
         "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
+    // Digits grouped as another regional format groups them: the grouping is what is not read.
+    const std::string_view grouping_capital =
+        "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56.";
     const std::vector<Case> cases = {
         {"not the liability editor", [](LoanFormFields&) {}, 4, 0, "", false},
         {"start on the first payment", [](LoanFormFields& f) { f.start_date = "05/08/2024"; }, 3, 0,
@@ -110,9 +113,12 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
          positive_capital, true},
         {"a zero borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = "0"; }, 3, 0, positive_capital,
          true},
-        {"a third decimal", [](LoanFormFields& f) { f.borrowed_principal = "12,345"; }, 3, 0, unreadable_capital, true},
-        {"another format's marks", [](LoanFormFields& f) { f.borrowed_principal = "1.234,56"; }, 3, 0,
-         unreadable_capital, true},
+        {"a third decimal", [](LoanFormFields& f) { f.borrowed_principal = "1 234,567"; }, 3, 0, unreadable_capital,
+         true},
+        {"grouped as in en-US", [](LoanFormFields& f) { f.borrowed_principal = "12,345"; }, 3, 0, grouping_capital,
+         true},
+        {"another format's marks", [](LoanFormFields& f) { f.borrowed_principal = "1.234,56"; }, 3, 0, grouping_capital,
+         true},
         {"a running loan's unreadable outstanding",
          [](LoanFormFields& f) {
              f.status_index = 1;

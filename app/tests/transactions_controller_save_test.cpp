@@ -41,6 +41,9 @@ struct Editor {
 
 // The amount's refusals say what to type: an amount in the regional format, or no sign.
 const std::string kAmountLine = "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.";
+// Digits grouped as another regional format groups them ("1.234,56", "12,345" in fr-FR).
+const std::string kGroupingLine =
+    "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56.";
 const std::string kSignLine =
     "Saisissez le montant sans signe : le champ « Type » indique s’il s’agit d’une dépense ou d’un revenu.";
 
@@ -141,8 +144,10 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
         {"a plus sign", "", Editor{.amount = "+50,00"}, {}, 0, kSignLine},
         {"a minus sign and no figure", "", Editor{.amount = "-"}, {}, 0, kAmountLine},
         {"a malformed group", "", Editor{.amount = "12 34,50"}, {}, 0, kAmountLine},
-        {"two decimal marks", "", Editor{.amount = "1.234,50"}, {}, 0, kAmountLine},
-        {"three decimals", "", Editor{.amount = "12,345"}, {}, 0, kAmountLine},
+        {"grouped as in de-DE", "", Editor{.amount = "1.234,50"}, {}, 0, kGroupingLine},
+        {"grouped as in en-US", "", Editor{.amount = "12,345"}, {}, 0, kGroupingLine},
+        {"two decimal marks", "", Editor{.amount = "1,2,5"}, {}, 0, kAmountLine},
+        {"three decimals", "", Editor{.amount = "1 234,567"}, {}, 0, kAmountLine},
         {"no units", "", Editor{.amount = ",5"}, {}, 0, kAmountLine},
         {"nothing typed", "", Editor{.amount = ""}, {}, 0, kAmountLine},
         {"decimals in yen", "", Editor{.account = 1, .amount = "100,5"}, {}, 0, "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234."},
@@ -244,6 +249,8 @@ TEST_F(SaveTransactionTest, ARefusalStaysThroughAReloadAndAChangeOfLanguageInThe
          "Saisissez une date valide.", 4},
         {"no amount", Editor{.amount = "0"}, "Enter an amount greater than zero, for example 1\u00A0234,56.",
          kAmountLine, 1},
+        {"a grouping of another format", Editor{.amount = "1.234,56"},
+         "The digits are not grouped as in this regional format: write, for example, 1\u00A0234,56.", kGroupingLine, 1},
         // A French sentence is the window's to translate, in whatever language.
         {"no account", Editor{.account = -1}, "Sélectionnez un compte.", "Sélectionnez un compte.", 3},
     };

@@ -302,7 +302,9 @@ void BudgetsController::withdraw_mended_refusal() const {
     // on with the line leaves it behind, rather than read it at the page's top meanwhile.
     const bool copy_refusal = is(nothing_to_copy_text) || is(next_month_budgeted_text) || is(copy_failed_text);
     const bool chosen = is(no_choice_text) && window->get_budget_line_category_index() >= 1;
-    const bool amount_mended = is(amount_refusal_text(dialog.currency, language_of(*window))) &&
+    const DataLanguage language = language_of(*window);
+    const bool amount_mended = (is(amount_refusal_text(dialog.currency, language)) ||
+                                is(common::grouping_refusal(language, dialog.currency.code()))) &&
                                format::parse_user_amount(window->get_budget_line_amount_text().toStdString(),
                                                          dialog.currency, format::AmountSign::zero_or_more);
     if (copy_refusal || chosen || amount_mended) window->set_budgets_status_text(QString());
@@ -429,9 +431,10 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
     }
     auto planned = format::parse_user_amount(amount.toStdString(), dialog.currency, format::AmountSign::zero_or_more);
     if (!planned) {
-        return refuse(*window, *state_, [currency = dialog.currency](DataLanguage language) {
-            return amount_refusal_text(currency, language);
-        });
+        return refuse(*window, *state_,
+                      [currency = dialog.currency, typed = amount.toStdString()](DataLanguage language) {
+                          return common::amount_refusal(amount_texts, typed, currency, language, 50000);
+                      });
     }
     state_->saving = true;
     show_busy(*window, *state_);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "language_table.hpp"
+#include "quillmoor/domain/money.hpp"
 
 // The refusal of a typed amount that shows an amount the field takes, written as the
 // regional format writes it: an amount typed in another format is the usual fault, so
@@ -26,6 +27,13 @@ inline constexpr LanguageTable unreadable_amount_texts{
     .es = "No es un importe válido: escríbalo, por ejemplo, así: {example}.",
     .pt = "Não é um montante válido: escreva-o, por exemplo, assim: {example}.",
     .de = "Das ist kein gültiger Betrag: Schreiben Sie ihn zum Beispiel so: {example}."};
+// An amount whose digits are grouped as another regional format groups them.
+inline constexpr LanguageTable grouping_amount_texts{
+    .fr = "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple {example}.",
+    .en = "The digits are not grouped as in this regional format: write, for example, {example}.",
+    .es = "Las cifras no están agrupadas como en este formato regional: escriba, por ejemplo, {example}.",
+    .pt = "Os algarismos não estão agrupados como neste formato regional: escreva, por exemplo, {example}.",
+    .de = "Die Ziffern sind nicht wie in diesem Regionalformat gruppiert: Schreiben Sie zum Beispiel {example}."};
 
 // `sentence` in `language` with its "{example}" replaced by the amount of `example_cents`
 // hundredths in `currency_code` (its whole part for a currency without decimals), grouped
@@ -34,5 +42,14 @@ inline constexpr LanguageTable unreadable_amount_texts{
 // by no-break spaces, so that a wrapped line never splits the figure.
 [[nodiscard]] std::string with_amount_example(const LanguageTable& sentence, DataLanguage language,
                                               std::int64_t example_cents, std::string_view currency_code);
+
+// The refusal of `typed` in a field of `currency`: where its digits are grouped as another
+// regional format groups them, the grouping text with an amount grouped as this format does;
+// else `otherwise` with the amount of `example_cents`.
+[[nodiscard]] std::string amount_refusal(const LanguageTable& otherwise, std::string_view typed,
+                                         const domain::Currency& currency, DataLanguage language,
+                                         std::int64_t example_cents);
+// The grouping refusal in `language` for `currency_code`, as amount_refusal words it.
+[[nodiscard]] std::string grouping_refusal(DataLanguage language, std::string_view currency_code);
 
 }  // namespace quillmoor::app::controllers::common

@@ -231,8 +231,8 @@ std::optional<std::string> capital_refusal(const LoanFormFields& form, EditorFie
     // Empty, zero or negative, the figure reads: only its value is wrong.
     const bool value_wrong =
         typed.empty() || format::parse_user_amount(typed, *currency, format::AmountSign::any).has_value();
-    return common::with_amount_example(value_wrong ? common::positive_amount_texts : common::unreadable_amount_texts,
-                                       language, 123456, currency->code());
+    return common::amount_refusal(value_wrong ? common::positive_amount_texts : common::unreadable_amount_texts, typed,
+                                  *currency, language, 123456);
 }
 
 bool loan_field_mended(const LoanFormFields& form, EditorField refused) {

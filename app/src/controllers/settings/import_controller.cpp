@@ -5,13 +5,16 @@
 #include <cstdlib>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "controllers/common/held_refusal.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/settings/import_controller/column_choices.hpp"
 #include "controllers/settings/import_controller/import_form.hpp"
@@ -69,9 +72,39 @@ struct ImportController::State {
     // Numbers the analyses and imports: the busy flag belongs to the latest.
     std::uint64_t work_requests = 0;
     std::uint64_t history_loads = 0;
+    // The refusal under the form, held as its wording so that a change of language words it
+    // again, until it is mended or replaced.
+    std::optional<common::HeldRefusal> refusal;
 };
 
 namespace {
+
+constexpr common::StatusLine import_status{&MainWindow::get_import_status_text, &MainWindow::set_import_status_text};
+
+void refuse(MainWindow& window, ImportController::State& state, std::function<std::string(DataLanguage)> wording) {
+    common::show_held_refusal(window, import_status, state.refusal, std::move(wording));
+}
+
+void refuse(MainWindow& window, ImportController::State& state, std::string_view text) {
+    refuse(window, state, [text = std::string(text)](DataLanguage) { return text; });
+}
+
+void refuse(MainWindow& window, ImportController::State& state, const ApplicationError& error) {
+    refuse(window, state, [error](DataLanguage language) { return texts::import_failure_text(error, language); });
+}
+
+// The refusal of a form without an account or a file goes once both are chosen: the
+// account made meanwhile and picked, or the file read.
+bool withdraw_mended_choice_refusal(MainWindow& window, ImportController::State& state) {
+    common::forget_replaced_refusal(window, import_status, state.refusal);
+    if (!state.refusal || state.refusal->shown != texts::choose_account_text || !state.loaded ||
+        !import_options(read_form(window), state.targets)) {
+        return false;
+    }
+    state.refusal.reset();
+    window.set_import_status_text(QString());
+    return true;
+}
 
 std::shared_ptr<file_browser::SharedChooser> new_chooser() {
     std::filesystem::path first;
@@ -124,7 +157,10 @@ void ImportController::register_callbacks() const {
     // composes the column choices and an analysed preview again.
     QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
         MainWindow* const here = self.context_.window_here();
-        if (here == nullptr || !self.state_->loaded) return;
+        if (here == nullptr) return;
+        common::forget_replaced_refusal(*here, import_status, self.state_->refusal);
+        common::restate_held_refusal(*here, import_status, self.state_->refusal, true);
+        if (!self.state_->loaded) return;
         const State::LoadedFile& file = *self.state_->loaded;
         show_column_names(*here, file.named_record(), file.named_by_header, here->language());
         if (!here->get_import_summary_text().isEmpty()) self.analyze();
@@ -183,7 +219,7 @@ void ImportController::load_history() const {
             // An older load arriving after a newer one would show an older list.
             if (number != state->history_loads) return;
             if (!loaded) {
-                window.set_import_status_text(text_of(texts::history_failed_text));
+                refuse(window, *state, texts::history_failed_text);
                 return;
             }
             // A first list opens on the account imported into last; later ones keep the choice.
@@ -195,6 +231,7 @@ void ImportController::load_history() const {
             window.set_import_accounts(std::move(loaded->labels));
             window.set_import_account_index(index);
             window.set_import_history(std::move(loaded->rows));
+            (void)withdraw_mended_choice_refusal(window, *state);
         });
     });
 }
@@ -282,7 +319,7 @@ void ImportController::analyze() const {
     if (window->get_import_busy()) return;
     auto options = import_options(read_form(*window), state_->targets);
     if (!options) {
-        window->set_import_status_text(text_of(texts::choose_account_text));
+        refuse(*window, *state_, texts::choose_account_text);
         return;
     }
     if (!state_->loaded) return;
@@ -305,7 +342,7 @@ void ImportController::analyze() const {
             analysis ? std::expected<PreviewTexts, ApplicationError>(preview_texts(*analysis, language, locale))
                      : std::unexpected(std::move(analysis.error()));
         context.post([state, number, options = std::move(options), contents, suggestions = std::move(suggestions),
-                      shown = std::move(shown), language](MainWindow& window) mutable {
+                      shown = std::move(shown)](MainWindow& window) mutable {
             state->suggestions = std::move(suggestions);
             if (number == state->work_requests) window.set_import_busy(false);
             // A result for another file, or for a form changed meanwhile, is not shown.
@@ -313,7 +350,7 @@ void ImportController::analyze() const {
             const auto now = import_options(read_form(window), state->targets);
             if (!now || *now != options) return;
             if (!shown) {
-                window.set_import_status_text(text_of(texts::import_failure_text(shown.error(), language)));
+                refuse(window, *state, shown.error());
                 window.set_import_preview_state(false);
                 return;
             }
@@ -359,7 +396,7 @@ void ImportController::import_file() const {
             [self, state, number, contents, account_name, language, batch = std::move(batch)](MainWindow& window) {
                 if (number == state->work_requests) window.set_import_busy(false);
                 if (!batch) {
-                    window.set_import_status_text(text_of(texts::import_failure_text(batch.error(), language)));
+                    refuse(window, *state, batch.error());
                     return;
                 }
                 // The form is cleared only while it still shows the imported file.
@@ -407,8 +444,10 @@ void ImportController::invalidate() const {
     }
     // The rows and totals belong to the account and mapping they were analysed with: they
     // go, and the line under the form says why, until the next analysis.
+    const bool mended = withdraw_mended_choice_refusal(*window, *state_);
     const RecordListModel* rows = window->get_import_preview_rows();
-    const bool had_result = (rows != nullptr && rows->count() > 0) || !window->get_import_status_text().isEmpty();
+    const bool had_result =
+        !mended && ((rows != nullptr && rows->count() > 0) || !window->get_import_status_text().isEmpty());
     clear_preview(*window);
     window->set_import_has_matched_occurrences(0);
     window->set_import_error_text(QString());

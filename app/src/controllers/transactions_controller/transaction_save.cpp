@@ -48,15 +48,16 @@ std::string amount_refusal_text(const QString& typed, const domain::Currency& cu
         format::parse_user_amount(trimmed.mid(1).toStdString(), currency, format::AmountSign::positive)) {
         return std::string{amount_sign_text};
     }
-    return common::with_amount_example(amount_example_texts, language, 123456, currency.code());
+    return common::amount_refusal(amount_example_texts, trimmed.toStdString(), currency, language, 123456);
 }
 
 bool is_amount_refusal(const QString& shown) {
     if (shown == text_of(amount_sign_text) || shown == text_of(amount_invalid_text)) return true;
     const std::string text = shown.toStdString();
-    const auto& t = amount_example_texts;
-    return std::ranges::any_of(std::array{t.fr, t.en, t.es, t.pt, t.de}, [&](std::string_view line) {
-        return text.starts_with(line.substr(0, line.find("{example}")));
+    return std::ranges::any_of(std::array{&amount_example_texts, &common::grouping_amount_texts}, [&](const auto* t) {
+        return std::ranges::any_of(std::array{t->fr, t->en, t->es, t->pt, t->de}, [&](std::string_view line) {
+            return text.starts_with(line.substr(0, line.find("{example}")));
+        });
     });
 }
 
