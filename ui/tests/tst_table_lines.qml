@@ -105,6 +105,39 @@ Item {
         id: row_component
         TableRow {}
     }
+    // A line whose click opens a panel that takes the keyboard, as an editor beside a table does.
+    Component {
+        id: opening_line_component
+        Item {
+            id: host
+            property alias lines: opening_line.lines
+            readonly property alias line: opening_line
+            readonly property alias panel: panel
+            width: 800
+            height: 300
+            TableLine {
+                id: opening_line
+                width: 400
+                row_name: "line"
+                source: ({ name: "Courses", amount: "12,00 €", state: "Payé" })
+                first_row.show_edit: true
+                onEdit: panel.visible = true
+            }
+            Rectangle {
+                id: panel
+                x: 450
+                width: 300
+                height: 200
+                visible: false
+                Button {
+                    objectName: "panel_close"
+                    text: "Fermer"
+                    onClicked: panel.visible = false
+                }
+                FormKeys {}
+            }
+        }
+    }
     Component {
         id: rectangle_component
         Rectangle {}
@@ -243,7 +276,7 @@ Item {
             const own = ["source", "cells", "columns", "fit", "separated", "history_label", "show_delete",
                          "show_edit", "natural_edit_label_room", "edit_label_room", "show_history", "show_post",
                          "row_height", "actions_width", "compact_edit", "shown_edit_label_room",
-                         "column_widths", "actions_start", "hovered"]
+                         "column_widths", "actions_start", "hovered", "key_target"]
             const row = createTemporaryObject(row_component, scene)
             const plain = createTemporaryObject(rectangle_component, scene)
             for (const name in row) {
@@ -253,6 +286,37 @@ Item {
                 verify(name in shared || own.indexOf(name) >= 0,
                        name + ": a row's setting either shared with the figures' row or the first row's own")
             }
+        }
+
+        // A click anywhere on a line opens its editor; closed, the editor gives the keyboard to
+        // the line's edit button, which opens the same editor from the keyboard.
+        function test_a_line_clicked_gets_the_keyboard_back_on_its_edit_button_data() {
+            return [{ tag: "its first row", row: "line" }, { tag: "its figures' row", row: "line_figures" }]
+        }
+        function test_a_line_clicked_gets_the_keyboard_back_on_its_edit_button(data) {
+            const records = [{ title: "Nom", role: "name", width: 200, gives_way: 0 },
+                             { title: "Montant", role: "amount", width: 120, align: "right", second_row: true }]
+            const fit = (columns, with_actions) => TableColumns.layout(columns, with_actions ? 130 : 0)
+            const host = createTemporaryObject(opening_line_component, scene,
+                                               { lines: TableLines.line_layouts(records, fit, 300) })
+            verify(host)
+            verify(host.line.two_rows)
+            const row = findChild(host.line, data.row)
+            verify(row, data.row)
+            mouseClick(row, 60, row.height / 2)
+            verify(host.panel.visible, "the click opened the panel")
+            const in_panel = () => {
+                for (let item = host.Window.window.activeFocusItem; item; item = item.parent) {
+                    if (item === host.panel) return true
+                }
+                return false
+            }
+            tryVerify(in_panel, 1000, "the panel took the keyboard")
+            mouseClick(findChild(host.panel, "panel_close"))
+            verify(!host.panel.visible)
+            const edit_button = findChild(findChild(host.line.first_row, "edit_action"), "focus_scope")
+            verify(edit_button, "the line's edit button")
+            tryVerify(() => edit_button.activeFocus, 1000, "the edit button has the keyboard")
         }
     }
 }

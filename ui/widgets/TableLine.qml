@@ -76,6 +76,7 @@ Column {
             status_badge_danger: first.status_badge_danger
             status_badge_success: first.status_badge_success
             status_badge_tooltip: first.status_badge_tooltip
+            key_target: first.key_target
             onEdit: root.edit()
             onStatus_clicked: root.status_clicked()
 

@@ -58,6 +58,10 @@ Rectangle {
     readonly property var column_widths: root.fit.widths
     readonly property real actions_start: root.width - TableColumns.table_margin - root.actions_width
     readonly property bool hovered: touch.containsMouse
+    // A click on the row opens what its edit button opens: the button takes the keyboard for
+    // it, so that closing the editor gives the focus back there (a line's second row names its
+    // first row's button).
+    property Item key_target: (edit_loader.item as TableRowEditButton)?.key_target ?? null
 
     signal edit()
     // "delete" is a reserved word in QML: the delete action raises `remove`.
@@ -397,6 +401,7 @@ Rectangle {
     // The actions, each present while its flag is set.
     // qmllint disable unqualified
     Loader {
+        id: edit_loader
         objectName: "edit_action"
         active: root.show_edit
         x: root.actions_start + (root.show_history ? TableColumns.history_icon_room : root.show_delete ? 0

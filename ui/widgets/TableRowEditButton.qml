@@ -16,6 +16,8 @@ Rectangle {
     readonly property real natural_label_width: label.preferred
     readonly property bool hovered: pointer.containsMouse
     readonly property bool focused: focus_scope.activeFocus
+    // What takes the keyboard for this button: the row around it stands for it.
+    readonly property Item key_target: focus_scope
 
     signal clicked()
 

@@ -47,19 +47,32 @@ Click& answered_click() {
     return click;
 }
 
+bool takes_tab_focus(const QQuickItem* item) {
+    return item != nullptr && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
+}
+
 // The control that takes the focus for the item a press was given to: the item itself when
 // Tab reaches it (a toolkit control), else the zero-wide key target beside the pointer area
-// of one of the program's buttons.
+// of one of the program's buttons, else the control an item names as its keyboard stand-in
+// (`key_target`: a table row clicked anywhere stands for its edit button, which opens the
+// same editor from the keyboard).
 QQuickItem* control_of(QQuickItem* grabber) {
     QQuickItem* item = grabber;
     for (int level = 0; item != nullptr && level < 3; ++level, item = item->parentItem()) {
-        if (item->activeFocusOnTab() && item->isVisible() && item->isEnabled()) {
+        if (takes_tab_focus(item)) {
             return item;
         }
         for (QQuickItem* const child : item->childItems()) {
-            if (child->activeFocusOnTab() && child->width() == 0 && child->isVisible() && child->isEnabled()) {
+            if (takes_tab_focus(child) && child->width() == 0) {
                 return child;
             }
+        }
+    }
+    // A stand-in is named on purpose, by an item any depth above the press (a cell's tooltip
+    // area takes the press of a row's cut text).
+    for (item = grabber; item != nullptr; item = item->parentItem()) {
+        if (auto* const stand_in = item->property("key_target").value<QQuickItem*>(); stand_in != nullptr) {
+            return takes_tab_focus(stand_in) ? stand_in : nullptr;
         }
     }
     return nullptr;

@@ -254,30 +254,74 @@ inline std::string all_accounts(const std::string& language) {
     return "Tous les comptes";
 }
 
+// How a state that a control opened is closed: the state's name, the control that opened it
+// (where the focus goes back), the user's own way out (Cancel, ×, Escape) and what shows it
+// closed. A question card also names its safe answer, which holds the keyboard as it opens,
+// and what shows that nothing was written once it is answered so.
+struct Closing {
+    std::string what;
+    std::string opener;
+    std::string press;
+    std::string closed;
+    std::string safe_answer = {};
+    std::string kept = {};
+};
+
+// The steps that close a state; a test may close it otherwise and judge what follows.
+using Close = std::function<std::string(const Closing& closing)>;
+
+// The user's own way out, then the wait for the state to go.
+inline std::string pressed(const Closing& closing) { return closing.press + closing.closed; }
+
+// The editors that close the same way whatever opened them.
+inline Closing editor(const std::string& what, const std::string& opener) {
+    return {what, opener, step({"click", "editor_panel/close_button"}), step({"wait", "editor_mode", "0"})};
+}
+inline Closing account_editor(const std::string& what, const std::string& opener) {
+    return {what, opener, step({"click", "editor_panel/cancel_button"}),
+            step({"wait", "account_editor_mode", "false"})};
+}
+inline Closing budget_line(const std::string& what, const std::string& opener) {
+    return {what, opener, step({"click", "line_editor/cancel_button"}),
+            step({"wait", "budget_line_dialog_open", "false"})};
+}
+inline Closing rule_editor(const std::string& what, const std::string& opener) {
+    return {what, opener, step({"click", "rule_editor/editor_cancel"}), step({"wait", "rule_editor_mode", "false"})};
+}
+inline Closing net_worth_editor(const std::string& what, const std::string& opener) {
+    return {what, opener, step({"click", "net_worth_editor/close_editor"}),
+            step({"wait", "net_worth_editor_mode", "0"})};
+}
+inline Closing category_editor(const std::string& what, const std::string& opener) {
+    return {what, opener, step({"click", "editor_loader/cancel_button"}),
+            step({"wait", "category_editor_open", "false"})};
+}
+
 // Each page and each of its editors, panels and dialogs in turn, opened as the user opens
 // them with the window in `language`, `check` given each state's name once it is shown: the
 // steps that judge it. The first state of each page is judged after a switch to `language`
-// with the page loaded (opened_then_switched).
-inline std::string every_state(const std::string& language, const Check& check) {
+// with the page loaded (opened_then_switched). Each state a control opened is closed by
+// `close_state`.
+inline std::string every_state(const std::string& language, const Check& check, const Close& close_state = pressed) {
     const auto switched = [&language](const std::string& nav, const std::string& loaded,
                                       const std::string& rewritten = {}) {
         return opened_then_switched(language, nav, loaded, rewritten);
     };
+    const std::string due_mortgage = "payments_list/*@line_cells[1]*=" + kMortgage + "/post_action";
     return
         // Dashboard.
         switched("nav_dashboard", step({"wait", "dashboard_state", "false"})) + check("dashboard") +
         // Transactions: the list, a new transaction, a new transfer, the stored expense.
         switched("nav_transactions", step({"wait", "transactions_state", "false"})) + check("transactions") +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) + check("transaction editor") +
-        step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) + check("transfer editor") +
-        step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"click", "*@line_cells[1]=" + kLabel}) + step({"wait", "editor_mode", "1"}) +
-        step({"wait", "transactions_state", "false"}) + check("stored transaction") +
-        step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
+        close_state(editor("transaction editor", "new_transaction_button")) + step({"click", "new_transfer_button"}) +
+        step({"wait", "editor_mode", "2"}) + check("transfer editor") +
+        close_state(editor("transfer editor", "new_transfer_button")) + step({"click", "*@line_cells[1]=" + kLabel}) +
+        step({"wait", "editor_mode", "1"}) + step({"wait", "transactions_state", "false"}) +
+        check("stored transaction") + close_state(editor("stored transaction", "*@line_cells[1]=" + kLabel)) +
         step({"click", "*@line_cells[1]=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
         step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
-        check("split transaction") + step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
+        check("split transaction") + close_state(editor("split transaction", "*@line_cells[1]=" + kSplit)) +
         // Accounts: the list, an account's history, the editor, the reconciliation before and after its
         // difference.
         switched("nav_accounts", step({"wait", "accounts_state", "false"})) + check("accounts") +
@@ -286,41 +330,49 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"language", "fr"}) + step({"click", "accounts_table/*@cells[0]=" + kAccount + "/history_action"}) +
         step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_loading", "false"}) +
         step({"wait_item", "history_view/figures"}) + step({"language", language}) + check("account history") +
-        step({"click", "history_view/history_close"}) + step({"wait", "account_history_open", "false"}) +
+        close_state({"account history", "accounts_table/*@cells[0]=" + kAccount + "/history_action",
+                     step({"click", "history_view/history_close"}), step({"wait", "account_history_open", "false"})}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
-        check("account editor") + step({"click", "editor_panel/cancel_button"}) +
-        step({"wait", "account_editor_mode", "false"}) +
+        check("account editor") + close_state(account_editor("account editor", "new_account_button")) +
         step({"click", "accounts_table/*@cells[0]=" + kAccount + "/edit_action"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"wait", "accounts_state", "false"}) +
-        check("stored account") + step({"click", "editor_panel/cancel_button"}) +
-        step({"wait", "account_editor_mode", "false"}) + step({"click", "reconcile_button"}) +
-        step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+        check("stored account") +
+        close_state(account_editor("stored account", "accounts_table/*@cells[0]=" + kAccount + "/edit_action")) +
+        step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
         step({"type", "reconciliation_panel/statement_balance", "12 527 100,00"}) + check("reconciliation") +
         step({"click", "reconciliation_panel/compute_button"}) + step({"wait_not", "reconciliation_amount_b", "—"}) +
-        check("reconciliation computed") + step({"click", "reconciliation_panel/panel_cancel"}) +
-        step({"gone", "reconciliation_panel/panel_cancel"}) +
+        check("reconciliation computed") +
+        close_state({"reconciliation computed", "reconcile_button",
+                     step({"click", "reconciliation_panel/panel_cancel"}),
+                     step({"gone", "reconciliation_panel/panel_cancel"})}) +
         // Budgets: the month and the line dialog.
         switched("nav_budgets", step({"wait", "budgets_state", "false"})) + check("budgets") +
         step({"click", "add_category_button"}) + step({"wait", "budget_line_dialog_open", "true"}) +
-        check("budget line") + step({"click", "line_editor/cancel_button"}) +
-        step({"wait", "budget_line_dialog_open", "false"}) + step({"click", "budget_table/budget_row_0/edit_action"}) +
-        step({"wait", "budget_line_dialog_open", "true"}) + check("stored budget line") +
-        step({"click", "line_editor/cancel_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
+        check("budget line") + close_state(budget_line("budget line", "add_category_button")) +
+        step({"click", "budget_table/budget_row_0/edit_action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+        check("stored budget line") +
+        close_state(budget_line("stored budget line", "budget_table/budget_row_0/edit_action")) +
         // Scheduled payments: the list, the rule editor, the calendar.
         switched("nav_scheduled_payments",
                  step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"})) +
         check("scheduled payments") + step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
-        check("rule editor") + step({"click", "rule_editor/editor_cancel"}) +
-        step({"wait", "rule_editor_mode", "false"}) +
+        check("rule editor") + close_state(rule_editor("rule editor", "new_rule_button")) +
         step({"click", "rules_list/*@cells[0]=" + kRule + "/edit_action"}) +
         step({"wait", "rule_editor_mode", "true"}) + step({"wait_item", "rule_editor/editor_delete"}) +
-        check("stored rule editor") + step({"click", "rule_editor/editor_cancel"}) +
-        step({"wait", "rule_editor_mode", "false"}) +
-        step({"click", "payments_list/*@line_cells[1]*=" + kMortgage + "/post_action"}) +
+        check("stored rule editor") +
+        close_state(rule_editor("stored rule editor", "rules_list/*@cells[0]=" + kRule + "/edit_action")) +
+        step({"click", due_mortgage}) +
         step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "true"}) +
         step({"wait", "post_dialog_state", "false"}) + check("post dialog") +
-        step({"click", "post_dialog/cancel_button"}) +
-        step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "false"}) +
+        close_state(
+            {.what = "post dialog",
+             .opener = due_mortgage,
+             .press = step({"click", "post_dialog/cancel_button"}),
+             .closed =
+                 step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "false"}),
+             .safe_answer = "post_dialog/cancel_button",
+             // Still due once the list is quiet: nothing was posted.
+             .kept = step({"wait", "recurring_state", "false"}) + step({"wait_item", due_mortgage})}) +
         step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) + check("calendar") +
         step({"click", "list_tab"}) +
         // Net worth: the overview, the management tab, an asset's value history, the asset and loan forms.
@@ -332,28 +384,29 @@ inline std::string every_state(const std::string& language, const Check& check) 
         step({"click", "net_worth_management/asset_row_0/history_action"}) +
         step({"wait", "asset_history_open", "true"}) + step({"wait", "asset_history_state", "false"}) +
         step({"wait_item", "net_worth_page/asset_history/history_summary"}) + check("asset history") +
-        step({"key", "Escape"}) + step({"wait", "asset_history_open", "false"}) +
+        close_state({"asset history", "net_worth_management/asset_row_0/history_action", step({"key", "Escape"}),
+                     step({"wait", "asset_history_open", "false"})}) +
         step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
-        check("asset editor") + step({"click", "net_worth_editor/close_editor"}) +
-        step({"wait", "net_worth_editor_mode", "0"}) + step({"click", "net_worth_page/add_liability"}) +
-        step({"wait", "net_worth_editor_mode", "3"}) + check("mortgage form") +
-        step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+        check("asset editor") + close_state(net_worth_editor("asset editor", "net_worth_page/add_asset")) +
+        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+        check("mortgage form") + step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
         step({"wait", "liability_form_kind_index", "1"}) + check("loan form") +
-        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        close_state(net_worth_editor("loan form", "net_worth_page/add_liability")) +
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
         step({"wait", "net_worth_state", "false"}) + check("asset valuations") +
-        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        close_state(net_worth_editor("asset valuations", "net_worth_management/asset_row_0")) +
         step({"click", "net_worth_management/*@cells[0]=" + kLoan}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait_item", "net_worth_editor/outstanding_amount_row/field"}) + check("stored loan") +
-        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        close_state(net_worth_editor("stored loan", "net_worth_management/*@cells[0]=" + kLoan)) +
         step({"click", "net_worth_management/*@cells[0]=" + kMortgage}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait", controllers::net_worth_controller::LoanEditorView::terms_loaded_property, "true"}) +
         step({"wait", "mortgage_form_state", "false"}) + step({"wait", "loan_projection_valid", "true"}) +
         check("stored mortgage") + step({"click", "net_worth_editor/mortgage_loan_parameters/schedule_button"}) +
         step({"wait", "amortization_schedule_open", "true"}) +
         step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) + check("amortization schedule") +
-        step({"key", "Escape"}) + step({"wait", "amortization_schedule_open", "false"}) +
-        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        close_state({"amortization schedule", "net_worth_editor/mortgage_loan_parameters/schedule_button",
+                     step({"key", "Escape"}), step({"wait", "amortization_schedule_open", "false"})}) +
+        close_state(net_worth_editor("stored mortgage", "net_worth_management/*@cells[0]=" + kMortgage)) +
         // Analysis.
         // Checked once its income breakdown is in too: rows arriving during the check move
         // the cards under them.
@@ -372,26 +425,35 @@ inline std::string every_state(const std::string& language, const Check& check) 
                  step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/set_password_button"})) +
         check("settings general") + step({"click", "general_section/set_password_button"}) +
         step({"wait", "open_password_mode", "1"}) + check("opening password") +
-        step({"click", "password_panel/cancel_button"}) + step({"wait", "open_password_mode", "0"}) +
+        close_state({"opening password", "general_section/set_password_button",
+                     step({"click", "password_panel/cancel_button"}), step({"wait", "open_password_mode", "0"})}) +
         step({"click", "settings_tab_1"}) + step({"wait_item", "users_section/users_list"}) + check("settings users") +
         step({"click", "users_section/users_list/add_button"}) + step({"wait", "add_person_form_open", "true"}) +
-        check("new user") + step({"click", "add_user_form/cancel_button"}) +
-        step({"wait", "add_person_form_open", "false"}) + step({"click", "users_section/users_list/delete_button"}) +
+        check("new user") +
+        close_state({"new user", "users_section/users_list/add_button", step({"click", "add_user_form/cancel_button"}),
+                     step({"wait", "add_person_form_open", "false"})}) +
+        step({"click", "users_section/users_list/delete_button"}) +
         step({"wait_item", "delete_user_dialog/cancel_button"}) + check("user deletion") +
-        step({"click", "delete_user_dialog/cancel_button"}) + step({"gone", "delete_user_dialog/cancel_button"}) +
+        close_state({.what = "user deletion",
+                     .opener = "users_section/users_list/delete_button",
+                     .press = step({"click", "delete_user_dialog/cancel_button"}),
+                     .closed = step({"gone", "delete_user_dialog/cancel_button"}),
+                     .safe_answer = "delete_user_dialog/cancel_button",
+                     .kept = step({"wait", "persons", "1"})}) +
         step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}) + check("settings categories") +
         step({"click", "add_category_button"}) + step({"wait", "category_editor_open", "true"}) +
-        check("category editor") + step({"click", "editor_loader/cancel_button"}) +
-        step({"wait", "category_editor_open", "false"}) + step({"click", "add_subcategory_button"}) +
-        step({"wait", "category_editor_open", "true"}) + check("subcategory editor") +
-        step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"}) +
+        check("category editor") + close_state(category_editor("category editor", "add_category_button")) +
+        step({"click", "add_subcategory_button"}) + step({"wait", "category_editor_open", "true"}) +
+        check("subcategory editor") + close_state(category_editor("subcategory editor", "add_subcategory_button")) +
         step({"click", "list_loader/*@cells[0]*=" + kCategory + "/delete_action"}) +
         step({"wait", "category_delete_open", "true"}) + check("category delete") +
-        step({"click", "delete_loader/cancel_button"}) + step({"wait", "category_delete_open", "false"}) +
+        close_state({"category delete", "list_loader/*@cells[0]*=" + kCategory + "/delete_action",
+                     step({"click", "delete_loader/cancel_button"}), step({"wait", "category_delete_open", "false"})}) +
         // Opened from the list scrolled down to one of its last categories.
         step({"click", "list_loader/*@cells[0]*=" + stays(language) + "/edit_action"}) +
         step({"wait", "category_editor_open", "true"}) + check("category from the list's end") +
-        step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"}) +
+        close_state(category_editor("category from the list's end",
+                                    "list_loader/*@cells[0]*=" + stays(language) + "/edit_action")) +
         step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}) + check("category rules") +
         step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"}) + step({"click", "settings_tab_3"}) +
         step({"wait", "import_accounts", "2"}) + check("settings import") + import_analysed(check) +
@@ -433,6 +495,9 @@ inline std::string first_field_check(const std::string& label, const std::string
 
 // The states every_state gives its check.
 inline constexpr int kStates = 49;
+// The states every_state closes, and of them the question cards.
+inline constexpr int kClosings = 27;
+inline constexpr int kCards = 2;
 
 // A walk of every state: the screen it opens on, the data file the program makes, and the
 // patience a whole walk needs.

@@ -3,10 +3,12 @@
 // (every_state_walk.hpp), with more transactions than the table shows; then each of its states, Tab pressed round each:
 // after every press the focused item lies in the visible part of its list, table, panel and window, under no shade, and
 // draws its focus ring (text_fit.hpp). Each form, as it opens, holds the keyboard in a field that takes a letter typed
-// at once. An editor opened from a list scrolled down opens at its top, and a panel taller than its room is read to its
-// end with the wheel, also under the shade that lies over its page.
+// at once; each editor or card closed gives it back to the control that opened it, and Return on a card's focused
+// safe answer closes the card without writing. An editor opened from a list scrolled down opens at its top, and a panel
+// taller than its room is read to its end with the wheel, also under the shade that lies over its page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,80 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FocusInViewTest,
                                            Screen{"pt", 853, 480, "1.5", "1280x720_scale_1_5"},
                                            Screen{"de", 1280, 720, "1", "1280x720"},
                                            Screen{"de", 1920, 1080, "1", "1920x1080"}),
+                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+
+// Each state a control opened gives the keyboard back to that control once the user's own way
+// out closed it, the state met as the user meets it: opened, the first field holding the
+// keyboard, then left (the walk above has Tab take the focus out of its editors). A question card holds the keyboard on
+// its safe answer, where Return answers so: the card goes and nothing is written.
+Close given_back(const std::string& at) {
+    return [at](const Closing& closing) {
+        const std::string label = at + " " + closing.what;
+        const std::string back = step({"focus", label, closing.opener});
+        if (closing.safe_answer.empty()) return pressed(closing) + back;
+        return step({"focus", label + " opened", closing.safe_answer}) + step({"key", "Return"}) + closing.closed +
+               closing.kept + back;
+    };
+}
+
+// The states whose closing still leaves the keyboard elsewhere than on their opener: the
+// account editor opened from a row's edit button (the keyboard goes back to the new-account
+// button, the editor's opener before), the amortization schedule closed with Escape (the
+// loan editor under it keeps the keyboard itself), the opening password's panel (which keeps
+// it once closed) and the category editor opened from a row scrolled into view (another
+// row's delete button gets it). Each is expected astray until it is mended, so that the
+// mending shows here as a state to take off this list.
+const std::vector<std::string>& not_yet_given_back() {
+    static const std::vector<std::string> states = {"stored account", "amortization schedule", "opening password",
+                                                    "category from the list's end"};
+    return states;
+}
+
+class FocusGivenBackTest : public WalkTest, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(FocusGivenBackTest, EveryClosedStateGivesTheKeyboardBackToItsOpenerAndReturnAnswersACard) {
+    const Screen screen = GetParam();
+    const std::string at = std::string(screen.language) + " " + screen.name;
+    const std::string script = step({"resize", "1280", "800"}) + household_steps() +
+                               step({"language", screen.language}) +
+                               step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+                               every_state(
+                                   screen.language, [](const std::string&) { return std::string(); }, given_back(at));
+    const std::vector<ReportLine> lines =
+        run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale, exports_folder(root())});
+    std::string astray;
+    std::vector<std::string> still_astray;
+    std::string still_astray_lines;
+    int checked = 0;
+    std::string ended;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        if (kind == "astray" && line.fields.size() >= 3) {
+            const std::string what = line.fields[1].substr(std::min(line.fields[1].size(), at.size() + 1));
+            if (std::ranges::find(not_yet_given_back(), what) != not_yet_given_back().end()) {
+                still_astray.push_back(what);
+                still_astray_lines += line.fields[1] + ": " + line.fields[2] + "\n";
+            } else {
+                astray += line.fields[1] + ": " + line.fields[2] + "\n";
+            }
+        }
+        if (kind == "focus") ++checked;
+        if (kind == "script-done" || kind == "script-failed") {
+            ended = kind + (line.fields.size() >= 3 ? " " + line.fields[1] + ": " + line.fields[2] : std::string());
+        }
+    }
+    EXPECT_EQ(ended, "script-done") << "the walk went through every state";
+    EXPECT_EQ(checked, kClosings + kCards) << "every state was closed, every card answered with Return";
+    EXPECT_TRUE(astray.empty()) << "the keyboard not where it belongs:\n" << astray;
+    EXPECT_EQ(still_astray, not_yet_given_back()) << "a state mended: take it off not_yet_given_back()\n"
+                                                  << still_astray_lines;
+}
+
+// Where the editor lies over its page under a shade, and where it stands beside it; the
+// language changes no control's place in the tree.
+INSTANTIATE_TEST_SUITE_P(Sizes, FocusGivenBackTest,
+                         ::testing::Values(Screen{"fr", 853, 480, "1.5", "1280x720_scale_1_5"},
+                                           Screen{"fr", 1920, 1080, "1", "1920x1080"}),
                          [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
 
 }  // namespace

@@ -356,6 +356,7 @@ private:
             report_(QStringLiteral("in_view|%1").arg(field.value(1)));
             return Outcome::done;
         }
+        if (verb == QLatin1String("focus")) return focus(field.value(1), field.value(2));
         if (verb == QLatin1String("wheel_to")) return wheel_to(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("refusal")) return refusal(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("no_refusal")) return no_refusal(field.value(1), field.value(2));
@@ -696,6 +697,28 @@ private:
         if (!why.isEmpty()) report_(QStringLiteral("unfocused|%1|%2").arg(label, why));
         report_(QStringLiteral("first_field|%1").arg(label));
         return acted();
+    }
+
+    // "focus|<label>|<path>" of the item holding the keyboard (the objectNames on the way to it,
+    // "nothing" when the window holds it itself); with `holder`, first "astray|<label>|<why>"
+    // unless the item at `holder` or one inside it holds it a few turns later, as a surface
+    // closing hands the focus back once its hiding is done.
+    Outcome focus(const QString& label, const QString& holder_path) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const holder = holder_path.isEmpty() ? nullptr : find_item(view, holder_path);
+        const bool held = holder_path.isEmpty() || (holder != nullptr && has_focus_within(view, *holder));
+        if (!held && phase_++ < 10) return waiting(QStringLiteral("the focus is not on ") + holder_path);
+        const QQuickItem* const focused = view.activeFocusItem();
+        QString path = focused == nullptr || focused == view.contentItem() ? QStringLiteral("nothing")
+                                                                           : testing::item_path(*focused);
+        if (path.isEmpty()) path = QString::fromLatin1(focused->metaObject()->className());
+        if (!held) {
+            report_(
+                QStringLiteral("astray|%1|%2 holds the keyboard, not %3")
+                    .arg(label, path, holder == nullptr ? QStringLiteral("the hidden ") + holder_path : holder_path));
+        }
+        report_(QStringLiteral("focus|%1|%2").arg(label, path));
+        return Outcome::done;
     }
 
     // The wheel turned down over the item at `over`, one notch a tick, until the item at

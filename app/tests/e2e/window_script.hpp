@@ -62,6 +62,10 @@
 //   first_field <label>          "unfocused|<label>|<why>" unless the keyboard is in a field, a
 //                                letter typed going into it (then taken back), then
 //                                "first_field|<label>"
+//   focus <label> [<path>]       "focus|<label>|<path>" of the item holding the keyboard, the
+//                                objectNames on the way to it ("nothing": the window itself);
+//                                with <path>, before it "astray|<label>|<why>" unless the item
+//                                at <path> or one inside it holds the keyboard a few turns later
 //   in_view <label> <path>       "unseen|<label>|<why>" when the item is not in view, then
 //                                "in_view|<label>"
 //   wheel_to <label> <path> <target>   the wheel turned down over the item, a notch at a
