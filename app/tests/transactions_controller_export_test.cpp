@@ -219,8 +219,8 @@ TEST_F(TransactionsExportTest, TheNameIsOnePlainCsvFileNameOfTheFolder) {
         {"Mars.CSV", "Mars.CSV"},
         {".csv", ".csv.csv"},
         {"mars.2024.csv", "mars.2024.csv"},
-        {"", std::nullopt, texts::export_name_invalid_text},
-        {"   ", std::nullopt, texts::export_name_invalid_text},
+        {"", std::nullopt, texts::export_name_missing_text},
+        {"   ", std::nullopt, texts::export_name_missing_text},
         {"../mars.csv", std::nullopt, texts::export_name_invalid_text},
         {"sub/mars.csv", std::nullopt, texts::export_name_invalid_text},
         {"..", std::nullopt, texts::export_name_invalid_text},
@@ -242,7 +242,7 @@ TEST_F(TransactionsExportTest, TheNameIsOnePlainCsvFileNameOfTheFolder) {
     // In the dialog a refused name says so and starts nothing.
     make_household();
     open_dialog();
-    for (const char* typed : {"../escape.csv", "mars.txt"}) {
+    for (const char* typed : {"../escape.csv", "mars.txt", ""}) {
         window().export_transactions(typed);
         EXPECT_EQ(status(), texts::export_file_name(typed).error());
         EXPECT_FALSE(window().get_export_state());

@@ -16,6 +16,7 @@
 namespace quillmoor::app::controllers::transactions_controller {
 
 inline constexpr std::string_view export_name_invalid_text = "Choisissez un nom de fichier simple, sans chemin.";
+inline constexpr std::string_view export_name_missing_text = "Saisissez un nom de fichier.";
 inline constexpr std::string_view export_extension_text = "Utilisez l\u2019extension .csv.";
 inline constexpr std::string_view export_exists_text = "Ce fichier existe déjà. Choisissez un autre nom.";
 inline constexpr std::string_view export_write_failed_text = "Impossible d\u2019écrire le fichier d\u2019export.";
