@@ -378,7 +378,7 @@ TEST_F(ForecastServiceTest, ALinkThatNoLongerHoldsBlocksOnlyItsOwnAccounts) {
                   {{id("unsure"), date("2024-03-20"), "Paid"}, {id("wrong_day"), date("2024-05-11"), "Rent May"}}}));
 }
 
-// The household of the walk: a rule whose one occurrence was paid through a
+// A household walked through the screens: a rule whose one occurrence was paid through a
 // linked planned transaction, then deleted (archived, since it has history). The
 // archived rule forecasts nothing, its linked transactions are settled history, and every
 // account's forecast is computed, the live rule's occurrences in it.
