@@ -260,7 +260,7 @@ Rectangle {
                     width: parent.width - sign.width - 8
                     enabled: !root.page.account_editor_opening_locked
                     text: root.page.account_editor_opening_balance
-                    placeholderText: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"
+                    placeholderText: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
                     onTextEdited: root.page.account_editor_opening_balance = text
                     Accessible.name: qsTr("Solde de départ")
                 }

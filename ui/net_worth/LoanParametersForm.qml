@@ -278,7 +278,7 @@ Column {
         refusal: form.refusal_of(NetWorthRefusedFields.rate)
         width: form.width
         label: qsTr("Taux annuel (%)")
-        placeholder: RegionalFormat.locale_index === 1 ? "3.30" : "3,30"
+        placeholder: RegionalFormat.decimal_example(330, RegionalFormat.locale_index)
         text: form.rate_text
         field_enabled: form.inputs_enabled
         onEdited: (text) => {
