@@ -235,11 +235,11 @@ Rectangle {
                 readonly property bool form_section: true
                 visible: root.page.account_editor_currency_locked
                 width: parent.width
-                text: root.page.account_editor_lock_cause === 2
+                text: root.page.account_editor_lock_cause === AccountCurrencyLocks.opening_balance
                       ? qsTr("La devise ne peut plus être modifiée tant qu’un solde de départ est enregistré.")
-                      : root.page.account_editor_lock_cause === 3
+                      : root.page.account_editor_lock_cause === AccountCurrencyLocks.reconciliation
                       ? qsTr("La devise ne peut plus être modifiée : un rapprochement a été confirmé sur ce compte.")
-                      : root.page.account_editor_lock_cause === 4
+                      : root.page.account_editor_lock_cause === AccountCurrencyLocks.schedule
                       ? qsTr("La devise ne peut plus être modifiée : une échéance ou un prêt utilise ce compte.")
                       : qsTr("La devise ne peut plus être modifiée après l’enregistrement d’opérations.")
                 textFormat: Text.PlainText
