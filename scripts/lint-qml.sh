@@ -44,23 +44,36 @@ check_toolkit_buttons() {
   fi
 }
 
-# Lists every refused field, editor mode, kind or protection written as a bare number under
-# $1, outside the tests (`refusal_of(3)`, `editor_mode === 2`, `mode !== 0`, `refused_field
-# === 1`, `row.kind === 0`, `protection < 3`), and fails if there is one: the numbers are the
-# C++ lists' (editor_values.hpp), and a renumbered value would put a refusal under the wrong
-# field or open the wrong form without a word. QML reads them by name from the lists'
-# singletons (`NetWorthRefusedFields.currency`, `TransactionEditorModes.transfer`).
+# Lists every number that names a thing written bare under $1, outside the tests, and fails
+# if there is one: the numbers are the C++ lists' (editor_values.hpp), and a renumbered value
+# would put a refusal under the wrong field, open the wrong form or paint the wrong tone
+# without a word. QML reads them by name from the lists' singletons
+# (`NetWorthRefusedFields.currency`, `TransactionEditorModes.transfer`), and what depends on
+# the regional format from RegionalFormat (`month_first`, `decimal_example(…)`). Refused:
+# - a refused field passed by its number: `refusal_of(3)`;
+# - a field, mode, kind, protection, cause, filter, order, status, tone, amount sign or
+#   regional format compared with a number: `editor_mode === 2`, `mode !== 0`,
+#   `row.kind === 0`, `protection < 3`, `lock_cause === 4`, `kind_filter === 1`,
+#   `date_order !== 0`, `loan_status === 1`, `status_tone >= 0`, `amount_sign === -1`,
+#   `locale_index === 1`;
+# - a choice between two named values passed to a call as numbers: `ask_delete(asset ? 1 : 2)`
+#   (a step or a count, `? 1 : -1`, `? 1 : 0`, stays arithmetic).
+numbered_forms=(
+  'refusal_of\([[:space:]]*[0-9]'
+  '(mode|kind|field|protection|refused|_cause|_filter|_order|status|tone|amount_sign|locale_index)[[:space:]]*([!=]==?|[<>]=?)[[:space:]]*-?[0-9]'
+  '[(,][^(),?:]*\?[[:space:]]*[1-9][[:space:]]*:[[:space:]]*[1-9][[:space:]]*[,)]'
+)
 check_numbered_values() {
-  local folder=$1 found="" file relative hits
+  local folder=$1 found="" file relative hits pattern
+  pattern=$(IFS='|'; echo "${numbered_forms[*]}")
   while IFS= read -r -d '' file; do
     relative=${file#"$folder"/}
     [[ $relative == tests/* ]] && continue
-    hits=$(grep -nHE 'refusal_of\([[:space:]]*[0-9]|(mode|kind|field|protection|refused)[[:space:]]*([!=]==?|[<>]=?)[[:space:]]*[0-9]' \
-      "$file" || true)
+    hits=$(grep -nHE "$pattern" "$file" || true)
     [[ -n "$hits" ]] && found+="$hits"$'\n'
   done < <(find "$folder" \( -name '*.qml' -o -name '*.js' \) -print0 | sort -z)
   if [[ -n "$found" ]]; then
-    printf '%s' "$found" | sed 's/$/  <- a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes, TransferKinds ...)/' >&2
+    printf '%s' "$found" | sed 's/$/  <- a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes, AmountSigns, RegionalFormat.month_first ...)/' >&2
     return 1
   fi
 }

@@ -6,6 +6,7 @@
 
 #include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/domain/text.hpp"
+#include "regional_formats.hpp"
 
 namespace quillmoor::app::format {
 
@@ -18,24 +19,12 @@ __extension__ using uint128 = unsigned __int128;
 
 constexpr std::string_view minus_sign = "\xE2\x88\x92";  // U+2212
 
-struct RegionalFormat {
-    std::string_view date_pattern;
-    std::string_view short_pattern;
-    char decimal_separator;
-    char group_separator;
-};
+using RegionalFormat = regional::Format;
+using regional::append_digits;
+using regional::append_two_digits;
+using regional::formats;
 
-constexpr std::array<RegionalFormat, 5> formats{{
-    {"%d/%m/%Y", "%d/%m", ',', ' '},
-    {"%m/%d/%Y", "%m/%d", '.', ','},
-    {"%d/%m/%Y", "%d/%m", ',', '.'},
-    {"%d/%m/%Y", "%d/%m", ',', ' '},
-    {"%d.%m.%Y", "%d.%m", ',', '.'},
-}};
-
-const RegionalFormat& regional_format(std::uint8_t index) noexcept {
-    return formats[index < formats.size() ? index : 0];
-}
+const RegionalFormat& regional_format(std::uint8_t index) noexcept { return regional::format_at(index); }
 
 bool is_yen(std::string_view currency_code) noexcept { return currency_code == "JPY"; }
 
@@ -115,11 +104,6 @@ std::optional<CalendarDate> parse_with(std::string_view text, std::string_view p
     return CalendarDate::from_ymd(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
 }
 
-void append_two_digits(std::string& out, unsigned value) {
-    out.push_back(static_cast<char>('0' + value / 10 % 10));
-    out.push_back(static_cast<char>('0' + value % 10));
-}
-
 std::string format_with(CalendarDate date, std::string_view pattern) {
     std::string out;
     for (std::size_t p = 0; p < pattern.size(); ++p) {
@@ -139,19 +123,6 @@ std::string format_with(CalendarDate date, std::string_view pattern) {
         }
     }
     return out;
-}
-
-void append_digits(std::string& out, uint128 value, char group_separator) {
-    char digits[40];
-    std::size_t count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + static_cast<int>(value % 10));
-        value /= 10;
-    } while (value != 0);
-    for (std::size_t i = count; i-- > 0;) {
-        out.push_back(digits[i]);
-        if (group_separator != '\0' && i != 0 && i % 3 == 0) out.push_back(group_separator);
-    }
 }
 
 }  // namespace
@@ -238,16 +209,7 @@ std::string format_amount_for_field(std::int64_t amount_minor, std::string_view 
     // Unsigned negation, so the most negative amount becomes 2^63.
     const std::uint64_t magnitude =
         amount_minor < 0 ? 0 - static_cast<std::uint64_t>(amount_minor) : static_cast<std::uint64_t>(amount_minor);
-    const RegionalFormat& format = regional_format(current_locale());
-    std::string out;
-    if (is_yen(currency_code)) {
-        append_digits(out, magnitude, format.group_separator);
-        return out;
-    }
-    append_digits(out, magnitude / 100, format.group_separator);
-    out.push_back(format.decimal_separator);
-    append_two_digits(out, static_cast<unsigned>(magnitude % 100));
-    return out;
+    return regional::figure(magnitude, !is_yen(currency_code), regional_format(current_locale()));
 }
 
 char decimal_mark(std::uint8_t locale_index) noexcept { return regional_format(locale_index).decimal_separator; }
@@ -258,18 +220,11 @@ bool has_decimals(std::string_view currency_code) noexcept { return !is_yen(curr
 
 std::string format_grouped_amount(domain::int128 amount_minor, std::string_view currency_code,
                                   std::uint8_t locale_index) {
-    const RegionalFormat& format = regional_format(locale_index);
     const uint128 magnitude =
         amount_minor < 0 ? 0 - static_cast<uint128>(amount_minor) : static_cast<uint128>(amount_minor);
-    const bool yen = is_yen(currency_code);
-    const unsigned divisor = yen ? 1 : 100;
     std::string out;
     if (amount_minor < 0) out.append(minus_sign);
-    append_digits(out, magnitude / divisor, format.group_separator);
-    if (!yen) {
-        out.push_back(format.decimal_separator);
-        append_two_digits(out, static_cast<unsigned>(magnitude % divisor));
-    }
+    out.append(regional::figure(magnitude, !is_yen(currency_code), regional_format(locale_index)));
     return out;
 }
 

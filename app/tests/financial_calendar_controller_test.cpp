@@ -2,11 +2,13 @@
 // against the bare interface object with the manual runner and a real data file (months
 // out of order, a day picked while its month loads, a click that reads nothing).
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "controller_fixture.hpp"
+#include "controllers/common/amount_sign.hpp"
 #include "controllers/financial_calendar_controller.hpp"
 #include "controllers/financial_calendar_controller/calendar_cells.hpp"
 #include "format.hpp"
@@ -307,6 +309,30 @@ TEST_F(FinancialCalendarControllerTest, TheMonthShowsTheRulesOccurrencesAndADayC
     EXPECT_EQ(window().get_calendar_day_events()->row<CalendarEventData>(0).label.toStdString(), "Loyer");
     window().select_calendar_date("05/03/2026");
     EXPECT_EQ(selected_cell(), 10);
+}
+
+// A day's events say the side of their amount as a table row does (AmountSigns), so the
+// calendar paints an expense and an income as the tables do.
+TEST_F(FinancialCalendarControllerTest, ADaysEventsTellTheSideOfTheirAmountAsTableRowsDo) {
+    application::recurring_service::RuleEditorInput salary;
+    salary.label = "Salaire";
+    salary.amount = money_of(250000);
+    salary.account_id = account_;
+    salary.start_date = day("2026-01-05");
+    ASSERT_TRUE(application::recurring_service::create_rule(database(), salary));
+    window().show_calendar_current_month();
+    runner().run_until_idle();
+    window().select_calendar_date("2026-03-05");
+    const RecordListModel* events = window().get_calendar_day_events();
+    ASSERT_TRUE(events != nullptr && events->count() == 2);
+    std::map<std::string, int> signs;
+    for (int i = 0; i < events->count(); ++i) {
+        const auto event = events->row<CalendarEventData>(i);
+        signs[event.label.toStdString()] = event.amount_sign;
+    }
+    EXPECT_EQ(signs,
+              (std::map<std::string, int>{{"Loyer", static_cast<int>(controllers::common::AmountSign::negative)},
+                                          {"Salaire", static_cast<int>(controllers::common::AmountSign::positive)}}));
 }
 
 TEST_F(FinancialCalendarControllerTest, TheChoicesOfferEveryAccountAndEachCurrencyOnceAfterTheirAllEntry) {

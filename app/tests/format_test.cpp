@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QString>
+
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "regional_format.hpp"
 
 using quillmoor::app::format::AmountSign;
 using quillmoor::app::format::format_amount_for_field;
@@ -407,6 +411,29 @@ TEST_F(FormatTest, AFormattedDateReadsBackInEveryFormat) {
             EXPECT_EQ(parse_user_date_opt(format_date(d)), d) << int{locale} << " " << d.to_iso();
         }
     }
+}
+
+// What a window shows of its regional format (a field's example, the order and separator of a
+// typed date's hint and of a picked day) is what the program writes and reads in that format,
+// an unknown format included (taken as fr-FR).
+TEST_F(FormatTest, TheWindowsRegionalFormatShowsWhatTheProgramWritesAndReads) {
+    quillmoor::app::RegionalFormat shown(nullptr);
+    for (const std::uint8_t locale : {fr, en, es, pt, de, std::uint8_t{6}}) {
+        shown.set_locale_index(locale);
+        SCOPED_TRACE(int{locale});
+        for (const int hundredths : {0, 145, 12542, 50000}) {
+            const std::string example = shown.decimal_example(hundredths, locale).toStdString();
+            EXPECT_EQ(typed(locale, example, "EUR", AmountSign::zero_or_more), hundredths) << example;
+        }
+        set_current_locale(locale);
+        const std::string day = "05", month = "03", year = "2025";
+        const std::string separator = shown.date_separator().toStdString();
+        const std::string hinted = shown.month_first() ? month + separator + day + separator + year
+                                                       : day + separator + month + separator + year;
+        EXPECT_EQ(hinted, format_date(date(2025, 3, 5)));
+    }
+    EXPECT_EQ(shown.decimal_example(12542, en).toStdString(), "125.42");
+    EXPECT_EQ(shown.decimal_example(12542, de).toStdString(), "125,42");
 }
 
 }  // namespace

@@ -235,11 +235,11 @@ Rectangle {
                 readonly property bool form_section: true
                 visible: root.page.account_editor_currency_locked
                 width: parent.width
-                text: root.page.account_editor_lock_cause === 2
+                text: root.page.account_editor_lock_cause === AccountCurrencyLocks.opening_balance
                       ? qsTr("La devise ne peut plus être modifiée tant qu’un solde de départ est enregistré.")
-                      : root.page.account_editor_lock_cause === 3
+                      : root.page.account_editor_lock_cause === AccountCurrencyLocks.reconciliation
                       ? qsTr("La devise ne peut plus être modifiée : un rapprochement a été confirmé sur ce compte.")
-                      : root.page.account_editor_lock_cause === 4
+                      : root.page.account_editor_lock_cause === AccountCurrencyLocks.schedule
                       ? qsTr("La devise ne peut plus être modifiée : une échéance ou un prêt utilise ce compte.")
                       : qsTr("La devise ne peut plus être modifiée après l’enregistrement d’opérations.")
                 textFormat: Text.PlainText
@@ -260,7 +260,7 @@ Rectangle {
                     width: parent.width - sign.width - 8
                     enabled: !root.page.account_editor_opening_locked
                     text: root.page.account_editor_opening_balance
-                    placeholderText: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"
+                    placeholderText: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
                     onTextEdited: root.page.account_editor_opening_balance = text
                     Accessible.name: qsTr("Solde de départ")
                 }

@@ -31,9 +31,9 @@ Item {
     property string account_editor_currency_code: "EUR"
     property int account_editor_currency_index: 0
     property bool account_editor_currency_locked: false
-    // What locks it: 1 operations, 2 the opening balance alone, 3 a reconciliation, 4 a
-    // scheduled payment or a loan (0 while not locked).
-    property int account_editor_lock_cause: 0
+    // What locks it (AccountCurrencyLocks): operations, the opening balance alone, a
+    // reconciliation, a scheduled payment or a loan; none while not locked.
+    property int account_editor_lock_cause: AccountCurrencyLocks.none
     // The field the editor's refusal names: 0 none (above the footer), 1 name, 2 IBAN,
     // 3 currency, 4 opening balance, 5 owners.
     property int account_editor_refused_field: 0

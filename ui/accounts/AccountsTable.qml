@@ -78,7 +78,8 @@ Rectangle {
             fits: root.line_fits
             source: row.model
             first_row.status_badge_max_width: 172
-            first_row.amount_sign: row.model.balance_sign > 0 ? 1 : row.model.balance_sign < 0 ? 2 : 0
+            first_row.amount_sign: row.model.balance_sign > 0 ? AmountSigns.positive
+                                  : row.model.balance_sign < 0 ? AmountSigns.negative : AmountSigns.none
             first_row.show_edit: true
             first_row.show_history: true
             first_row.history_label: qsTr("Historique du solde")

@@ -122,7 +122,7 @@ Rectangle {
                 objectName: "statement_balance"
                 width: parent.width
                 text: root.page.reconciliation_balance_text
-                placeholderText: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"
+                placeholderText: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
                 onTextEdited: root.page.reconciliation_balance_text = text
                 Accessible.name: qsTr("Solde indiqué par la banque")
             }

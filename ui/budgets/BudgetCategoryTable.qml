@@ -214,7 +214,8 @@ Item {
                         first_row.progress_percent: line.model.progress
                         first_row.progress_warning: line.model.percent >= 75
                         first_row.progress_over: line.model.percent >= 100
-                        first_row.status_tone: line.model.percent >= 100 ? 2 : line.model.percent >= 80 ? 1 : 0
+                        first_row.status_tone: line.model.percent >= 100 ? StatusTones.danger
+                                             : line.model.percent >= 80 ? StatusTones.warning : StatusTones.good
                         first_row.danger: line.model.overspent
                         first_row.show_edit: true
                         first_row.show_delete: true

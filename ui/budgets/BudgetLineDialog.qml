@@ -114,7 +114,7 @@ Rectangle {
                 width: parent.width
                 height: 38
                 text: root.amount_text
-                placeholderText: root.locale_index === 1 ? "500.00" : "500,00"
+                placeholderText: RegionalFormat.decimal_example(50000, root.locale_index)
                 onTextEdited: root.amount_typed(amount_field.text)
                 Accessible.name: qsTr("Montant mensuel (") + root.currency_text + ")"
             }

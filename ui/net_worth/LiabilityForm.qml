@@ -61,7 +61,7 @@ Column {
             refusal: root.editor.refusal_of(NetWorthRefusedFields.principal)
             width: root.width
             label: qsTr("Montant initial (facultatif)")
-            placeholder: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"
+            placeholder: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
             text: root.page.loan_principal
             onEdited: (text) => root.page.loan_principal = text
         }

@@ -15,8 +15,8 @@ import Quillmoor
 Column {
     id: form
 
-    // 0 a new loan, 1 a loan already under way.
-    property int loan_status: 0
+    // A new loan or one already under way (LoanStatuses).
+    property int loan_status: LoanStatuses.new_loan
     // True when the form edits the terms of a stored mortgage (fixed by the host).
     property bool revision_mode: false
     property bool advanced_options_open: false
@@ -83,7 +83,7 @@ Column {
     signal changed()
     signal show_amortization_schedule()
 
-    readonly property bool loan_under_way: form.loan_status === 1
+    readonly property bool loan_under_way: form.loan_status === LoanStatuses.under_way
 
     spacing: 10
 
@@ -278,7 +278,7 @@ Column {
         refusal: form.refusal_of(NetWorthRefusedFields.rate)
         width: form.width
         label: qsTr("Taux annuel (%)")
-        placeholder: RegionalFormat.locale_index === 1 ? "3.30" : "3,30"
+        placeholder: RegionalFormat.decimal_example(330, RegionalFormat.locale_index)
         text: form.rate_text
         field_enabled: form.inputs_enabled
         onEdited: (text) => {

@@ -98,7 +98,7 @@ Column {
             refusal: root.editor.refusal_of(NetWorthRefusedFields.outstanding)
             width: root.width
             label: qsTr("Capital restant dû")
-            placeholder: RegionalFormat.locale_index === 1 ? "0.00" : "0,00"
+            placeholder: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
             text: root.page.outstanding_amount
             onEdited: (text) => root.page.outstanding_amount = text
         }

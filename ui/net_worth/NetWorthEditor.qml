@@ -262,7 +262,7 @@ Rectangle {
                 text: qsTr("Supprimer")
                 danger: true
                 enabled: !root.page.liability_busy && !root.page.asset_busy && !root.page.loading
-                onClicked: root.page.ask_delete(root.mode === NetWorthEditorModes.asset ? 1 : 2)
+                onClicked: root.page.ask_delete(root.mode === NetWorthEditorModes.asset ? NetWorthDeleteKinds.asset : NetWorthDeleteKinds.liability)
             }
         }
     }

@@ -113,7 +113,7 @@ Column {
         refusal: form.refusal_of(NetWorthRefusedFields.rate)
         width: form.width
         label: qsTr("Taux annuel (%) (facultatif)")
-        placeholder: RegionalFormat.locale_index === 1 ? "1.45" : "1,45"
+        placeholder: RegionalFormat.decimal_example(145, RegionalFormat.locale_index)
         text: form.rate_text
         field_enabled: form.inputs_enabled
         onEdited: (text) => form.rate_text = text

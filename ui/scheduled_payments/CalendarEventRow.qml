@@ -68,8 +68,8 @@ Rectangle {
         font.weight: 700
         horizontalAlignment: Text.AlignRight
         color: root.cancelled ? Theme.button_disabled
-             : root.entry && root.entry.amount_sign === 1 ? Theme.success
-             : root.entry && root.entry.amount_sign === -1 ? Theme.error : Theme.text
+             : root.entry && root.entry.amount_sign === AmountSigns.positive ? Theme.success
+             : root.entry && root.entry.amount_sign === AmountSigns.negative ? Theme.error : Theme.text
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

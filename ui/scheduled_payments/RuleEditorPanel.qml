@@ -209,7 +209,7 @@ Rectangle {
                     objectName: "editor_amount"
                     Layout.preferredWidth: 310
                     // The regional format's decimal mark, whatever the language.
-                    placeholderText: RegionalFormat.locale_index === 1 ? "120.00" : "120,00"
+                    placeholderText: RegionalFormat.decimal_example(12000, RegionalFormat.locale_index)
                     value: root.screen.rule_editor_amount_text
                     onTyped: (text) => root.screen.rule_editor_amount_text = text
                 }

@@ -15,7 +15,7 @@ Item {
     id: root
 
     // Edited here, linked both ways with the window.
-    property int categories_tab_index: 0
+    property int categories_tab_index: CategoryTabs.all
     property bool category_editor_open: false
     property string category_editor_name: ""
     property int category_editor_kind_index: 0
@@ -233,33 +233,33 @@ Item {
                 width: 120
                 height: 34
                 text: qsTr("Toutes")
-                selected: root.categories_tab_index === 0
-                onClicked: root.categories_tab_index = 0
+                selected: root.categories_tab_index === CategoryTabs.all
+                onClicked: root.categories_tab_index = CategoryTabs.all
             }
             TabButton {
                 objectName: "tab_expenses"
                 width: 120
                 height: 34
                 text: qsTr("Dépenses")
-                selected: root.categories_tab_index === 1
-                onClicked: root.categories_tab_index = 1
+                selected: root.categories_tab_index === CategoryTabs.expenses
+                onClicked: root.categories_tab_index = CategoryTabs.expenses
             }
             TabButton {
                 objectName: "tab_income"
                 width: 120
                 height: 34
                 text: qsTr("Revenus")
-                selected: root.categories_tab_index === 2
-                onClicked: root.categories_tab_index = 2
+                selected: root.categories_tab_index === CategoryTabs.income
+                onClicked: root.categories_tab_index = CategoryTabs.income
             }
             TabButton {
                 objectName: "tab_rules"
                 width: 200
                 height: 34
                 text: qsTr("Règles automatiques")
-                selected: root.categories_tab_index === 3
+                selected: root.categories_tab_index === CategoryTabs.rules
                 onClicked: {
-                    root.categories_tab_index = 3
+                    root.categories_tab_index = CategoryTabs.rules
                     root.load_category_rules()
                 }
             }
@@ -269,9 +269,9 @@ Item {
         // under the pointer; the rules tab answers under its own field and keeps none here.
         MessageSlot {
             name: "status_row"
-            shown: root.categories_tab_index !== 3 && !root.category_editor_open && !root.category_delete_open
+            shown: root.categories_tab_index !== CategoryTabs.rules && !root.category_editor_open && !root.category_delete_open
             width: main_column.width
-            lines: root.categories_tab_index === 3 ? 0 : 2
+            lines: root.categories_tab_index === CategoryTabs.rules ? 0 : 2
             text: root.categories_status_text
         }
     }
@@ -281,7 +281,7 @@ Item {
     // qmllint disable unqualified
     Loader {
         objectName: "list_loader"
-        active: root.categories_tab_index !== 3
+        active: root.categories_tab_index !== CategoryTabs.rules
         y: main_column.height + 12
         width: root.column_width
         height: Math.max(root.least_list_height, root.height - y)
@@ -305,7 +305,7 @@ Item {
 
     Loader {
         objectName: "rules_loader"
-        active: root.categories_tab_index === 3
+        active: root.categories_tab_index === CategoryTabs.rules
         y: main_column.height + 12
         width: root.column_width
         height: Math.max(root.least_list_height, root.height - y)

@@ -11,8 +11,8 @@ Item {
     id: root
 
     property var categories_rows: null
-    // 0 all, 1 expenses, 2 income.
-    property int kind_filter: 0
+    // The categories section's tab (CategoryTabs): which kind of category it lists.
+    property int kind_filter: CategoryTabs.all
 
     signal edit_requested(string category_id)
     signal delete_requested(string category_id, string category_name, bool is_subcategory)

@@ -22,8 +22,8 @@ Column {
     readonly property bool starts_block: root.model.starts_block
     readonly property bool is_income: root.model.is_income
 
-    // 0 all, 1 expenses, 2 income.
-    property int kind_filter: 0
+    // The categories section's tab (CategoryTabs): which kind of category it lists.
+    property int kind_filter: CategoryTabs.all
     property var columns: null
     // The columns at the row's width (TableColumns.fit), computed once by the list for all its rows.
     property var fit: TableColumns.fit(root.columns, root.width)
@@ -31,9 +31,9 @@ Column {
     signal edit_requested(string category_id)
     signal delete_requested(string category_id, string category_name, bool is_subcategory)
 
-    readonly property bool shown: root.kind_filter === 0 ? true
-                                  : root.kind_filter === 1 ? !root.is_income
-                                  : root.kind_filter === 2 ? root.is_income : false
+    readonly property bool shown: root.kind_filter === CategoryTabs.all ? true
+                                  : root.kind_filter === CategoryTabs.expenses ? !root.is_income
+                                  : root.kind_filter === CategoryTabs.income ? root.is_income : false
 
     TableRow {
         objectName: "group_header"

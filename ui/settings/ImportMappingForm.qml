@@ -25,8 +25,8 @@ Column {
     property int import_date_format_index: 0
     property bool import_has_header: true
     property bool import_busy: false
-    // The analysed dates' order was guessed: 0 not, 1 day first, 2 month first.
-    property int import_guessed_date_order: 0
+    // The order the analysis supposed for the dates, none telling it (GuessedDateOrders).
+    property int import_guessed_date_order: GuessedDateOrders.none
 
     signal analyze_csv()
     signal options_changed()
@@ -97,13 +97,13 @@ Column {
         Text {
             id: guessed_order_note
             objectName: "guessed_order_note"
-            visible: root.import_guessed_date_order !== 0
+            visible: root.import_guessed_date_order !== GuessedDateOrders.none
             x: first_row.cells[3].x
             // Level with the box beside it, or at the top of its own line; it wraps to its
             // width at its size and the row grows to hold it.
             y: first_row.tops[first_row.cells[3].line] + (first_row.note_beside ? date_format_choice.box.y : 0)
             width: first_row.cells[3].width
-            text: root.import_guessed_date_order === 2
+            text: root.import_guessed_date_order === GuessedDateOrders.month_first
                   ? qsTr("Ordre supposé : mois puis jour (aucune date ne le précise).")
                   : qsTr("Ordre supposé : jour puis mois (aucune date ne le précise).")
             textFormat: Text.PlainText

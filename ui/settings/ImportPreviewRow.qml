@@ -124,7 +124,8 @@ Item {
         textFormat: Text.PlainText
         // A row's reason is read whole: the row grows to its lines.
         wrapMode: Text.Wrap
-        color: root.status === 0 ? Theme.success : (root.status === 1 ? Theme.text_muted : Theme.error)
+        color: root.status === ImportRowStatuses.valid ? Theme.success
+             : root.status === ImportRowStatuses.skipped ? Theme.text_muted : Theme.error
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -38,8 +38,8 @@ Rectangle {
     property string import_summary_text: ""
     // How many rows an import would write.
     property int import_has_matched_occurrences: 0
-    // The analysed dates' order was guessed: 0 not, 1 day first, 2 month first.
-    property int import_guessed_date_order: 0
+    // The order the analysis supposed for the dates, none telling it (GuessedDateOrders).
+    property int import_guessed_date_order: GuessedDateOrders.none
     property var import_preview_rows: null
     property bool import_preview_state: false
     property bool import_busy: false

@@ -31,7 +31,7 @@ Item {
         return Object.assign({ accounts_text: "Compte courant", amount_text: "−42,00 €", breakdown_text: "",
                                date_text: "14/06/2025", reference_text: "", kind_text: "Dépense",
                                label: "Boulangerie", due_date_text: "", origin_text: "Transaction",
-                               status_label: "Comptabilisé", amount_sign: -1, needs_source_check: false,
+                               status_label: "Comptabilisé", amount_sign: AmountSigns.negative, needs_source_check: false,
                                cancelled: false }, fields)
     }
 
@@ -624,11 +624,11 @@ Item {
         function test_event_row_colours_data() {
             return [
                 { tag: "expense", fields: {}, fill: "background", title: "text", amount: "error", origin: "text_muted" },
-                { tag: "income", fields: { amount_sign: 1 }, fill: "background", title: "text", amount: "success",
+                { tag: "income", fields: { amount_sign: AmountSigns.positive }, fill: "background", title: "text", amount: "success",
                   origin: "text_muted" },
-                { tag: "zero", fields: { amount_sign: 0 }, fill: "background", title: "text", amount: "text",
+                { tag: "zero", fields: { amount_sign: AmountSigns.none }, fill: "background", title: "text", amount: "text",
                   origin: "text_muted" },
-                { tag: "cancelled income", fields: { amount_sign: 1, cancelled: true }, fill: "surface_muted",
+                { tag: "cancelled income", fields: { amount_sign: AmountSigns.positive, cancelled: true }, fill: "surface_muted",
                   title: "button_disabled", amount: "button_disabled", origin: "text_muted" },
                 { tag: "source to verify", fields: { needs_source_check: true }, fill: "background", title: "text",
                   amount: "error", origin: "warning" },

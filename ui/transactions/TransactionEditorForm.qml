@@ -183,7 +183,7 @@ Flickable {
                 objectName: "amount_field"
                 value: root.page.editor_amount
                 enabled: root.page.editor_amounts_editable
-                placeholderText: RegionalFormat.locale_index === 1 ? "125.42" : "125,42"
+                placeholderText: RegionalFormat.decimal_example(12542, RegionalFormat.locale_index)
                 onTyped: (text) => {
                     root.page.editor_amount = text
                     root.page.editor_amount_changed(root.page.editor_amount)

@@ -187,7 +187,7 @@ Flickable {
             EditorLineEdit {
                 objectName: "transfer_amount_field"
                 value: root.page.transfer_amount
-                placeholderText: RegionalFormat.locale_index === 1 ? "125.42" : "125,42"
+                placeholderText: RegionalFormat.decimal_example(12542, RegionalFormat.locale_index)
                 onTyped: (text) => root.page.transfer_amount = text
             }
 

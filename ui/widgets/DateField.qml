@@ -13,7 +13,7 @@ Rectangle {
     // Private: the placeholder (the regional format's order and separator, written with
     // the interface language's letters for day, month and year), the separator, the month
     // the popup shows, and the popup this field showed last.
-    readonly property string separator: RegionalFormat.locale_index === 4 ? "." : "/"
+    readonly property string separator: RegionalFormat.date_separator
     readonly property string pattern_hint: {
         //: The letters of a date's day in a typed-date hint, as "JJ/MM/AAAA".
         const day = qsTr("JJ")
@@ -21,8 +21,8 @@ Rectangle {
         const month = qsTr("MM")
         //: The letters of a date's year in a typed-date hint.
         const year = qsTr("AAAA")
-        return RegionalFormat.locale_index === 1 ? [month, day, year].join(root.separator)
-                                                 : [day, month, year].join(root.separator)
+        return RegionalFormat.month_first ? [month, day, year].join(root.separator)
+                                          : [day, month, year].join(root.separator)
     }
     property var displayed_month: ({ title: "", days: [], month: 0, year: 0 })
     property QQC.Popup popup_handle: null
@@ -67,9 +67,9 @@ Rectangle {
         }
         const month = root.displayed_month.month
         const year = root.displayed_month.year
-        const picked = RegionalFormat.locale_index === 1
-            ? root.two_digits(month) + "/" + root.two_digits(day) + "/" + year
-            : root.two_digits(day) + root.separator + root.two_digits(month) + root.separator + year
+        const picked = RegionalFormat.month_first
+            ? [root.two_digits(month), root.two_digits(day), year].join(root.separator)
+            : [root.two_digits(day), root.two_digits(month), year].join(root.separator)
         // Written as an edit of the line edit, not assigned: an assignment would drop the
         // binding a form puts on `text`, and a value the form sets later (another record
         // opened) would no longer reach the field.

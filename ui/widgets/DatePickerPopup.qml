@@ -47,9 +47,9 @@ QQC.Popup {
 
     function cell_label(day) {
         const separator = root.field ? root.field.separator : "/"
-        const date = RegionalFormat.locale_index === 1
-                     ? root.month_number + "/" + day + separator + root.year_number
-                     : day + separator + root.month_number + separator + root.year_number
+        const date = RegionalFormat.month_first
+                     ? [root.month_number, day, root.year_number].join(separator)
+                     : [day, root.month_number, root.year_number].join(separator)
         return qsTr("Choisir le ") + date
     }
 

@@ -16,7 +16,9 @@ Rectangle {
     property var source: null
     // The six texts, read from the source by the columns' roles.
     property var cells: TableColumns.cell_texts(root.columns, root.source)
-    property int amount_sign: 0
+    // The side of the row's amount (AmountSigns): the colour of a signed amount, which of the
+    // credit and debit columns holds it.
+    property int amount_sign: AmountSigns.none
     // Whether the columns that say so show their text in the error colour.
     property bool danger: false
     property bool compact: false
@@ -35,7 +37,8 @@ Rectangle {
     property real edit_label_room: root.natural_edit_label_room
     property bool show_history: false
     property bool show_post: false
-    property int status_tone: -1
+    // The tone of the row's state (StatusTones), none for a row without one.
+    property int status_tone: StatusTones.none
     property real status_badge_max_width: 104
     property bool status_badge_interactive: false
     property bool status_badge_danger: false
@@ -81,19 +84,20 @@ Rectangle {
             return Theme.error
         }
         if (column.colour === "credit" || column.colour === "debit") {
-            if (root.amount_sign === 0) {
+            if (root.amount_sign === AmountSigns.none) {
                 return Theme.text_muted
             }
             return column.colour === "credit" ? Theme.success : Theme.error
         }
-        if (column.tone && root.status_tone >= 0) {
-            return root.status_tone === 2 ? Theme.error : root.status_tone === 1 ? Theme.warning : Theme.success
+        if (column.tone && root.status_tone !== StatusTones.none) {
+            return root.status_tone === StatusTones.danger ? Theme.error
+                 : root.status_tone === StatusTones.warning ? Theme.warning : Theme.success
         }
         if (column.colour === "signed") {
-            if (root.amount_sign === 1) {
+            if (root.amount_sign === AmountSigns.positive) {
                 return Theme.success
             }
-            if (root.amount_sign === 2) {
+            if (root.amount_sign === AmountSigns.negative) {
                 return Theme.error
             }
         }
@@ -239,7 +243,7 @@ Rectangle {
 
             Loader {
                 objectName: "tone_badge"
-                active: !!cell.column.tone && root.status_tone >= 0
+                active: !!cell.column.tone && root.status_tone !== StatusTones.none
                 sourceComponent: Rectangle {
                     // At least 120 px, wider for a state's longer words.
                     width: Math.min(cell.width - 8, Math.max(120, tone_metrics.advanceWidth(cell.modelData) + 16))
@@ -247,8 +251,8 @@ Rectangle {
                     y: root.compact ? 4 : 9
                     height: 24
                     radius: 4
-                    color: root.status_tone === 2 ? Theme.button_danger_fill
-                         : root.status_tone === 1 ? Theme.warning_soft : Theme.success_soft
+                    color: root.status_tone === StatusTones.danger ? Theme.button_danger_fill
+                         : root.status_tone === StatusTones.warning ? Theme.warning_soft : Theme.success_soft
                 }
             }
 

@@ -270,7 +270,7 @@ void AccountsController::new_account() const {
     window->set_account_editor_currency(code);
     window->set_account_editor_currency_index(currency_choice_index(code.toStdString()));
     view(*window).set_currency_locked(false);
-    window->set_account_editor_lock_cause(0);
+    window->set_account_editor_lock_cause(static_cast<int>(CurrencyLockCause::none));
     window->set_accounts_status_text(QString());
     view(*window).set_reconciliation_open(false);
     view(*window).set_editor_open(true);
@@ -286,6 +286,19 @@ QString grouped_iban(const std::string& iban) {
         text += text_of(std::string_view(iban).substr(i, 4));
     }
     return text;
+}
+
+// What the editor's notice says of the lock the stored account is under.
+CurrencyLockCause lock_cause(storage::account_repository::CurrencyLock lock) {
+    using Lock = storage::account_repository::CurrencyLock;
+    switch (lock) {
+    case Lock::none: return CurrencyLockCause::none;
+    case Lock::operations: return CurrencyLockCause::operations;
+    case Lock::opening: return CurrencyLockCause::opening_balance;
+    case Lock::reconciliation: return CurrencyLockCause::reconciliation;
+    case Lock::schedule: return CurrencyLockCause::schedule;
+    }
+    return CurrencyLockCause::operations;
 }
 
 void fill_editor(MainWindow& window, State& state, const application::account_service::AccountEditorState& loaded) {
@@ -308,7 +321,7 @@ void fill_editor(MainWindow& window, State& state, const application::account_se
     window.set_account_editor_currency(text_of(account.currency().code()));
     window.set_account_editor_currency_index(currency_choice_index(account.currency().code()));
     view(window).set_currency_locked(loaded.currency_locked);
-    window.set_account_editor_lock_cause(static_cast<int>(loaded.currency_lock));
+    window.set_account_editor_lock_cause(static_cast<int>(lock_cause(loaded.currency_lock)));
     window.set_accounts_status_text(QString());
     view(window).set_reconciliation_open(false);
     view(window).set_editor_open(true);

@@ -40,6 +40,9 @@ struct ShownAccount {
 // (ReconciliationRefusedFields).
 enum class ReconciliationRefusedField : std::uint8_t { QUILLMOOR_RECONCILIATION_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 
+// Why the editor's currency is locked, as its notice reads it (AccountCurrencyLocks).
+enum class CurrencyLockCause : int { QUILLMOOR_ACCOUNT_CURRENCY_LOCKS(QUILLMOOR_ENUMERATOR) };
+
 struct State {
     std::vector<domain::Person> persons;            // as last loaded, display name order
     std::vector<domain::EntityId> selected_owners;  // the editor's ticked persons

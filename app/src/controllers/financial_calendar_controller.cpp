@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "controllers/common/amount_sign.hpp"
 #include "controllers/financial_calendar_controller/calendar_cells.hpp"
 #include "format.hpp"
 #include "quillmoor/application/financial_calendar.hpp"
@@ -84,7 +85,8 @@ std::vector<CalendarEventData> day_rows(const State& state, domain::CalendarDate
         rows.push_back(CalendarEventData{text_of(row.accounts_text), text_of(row.amount_text), text_of(row.split_text),
                                          text_of(row.date_text), text_of(row.reference_text), text_of(row.kind_label),
                                          text_of(row.title), text_of(row.second_date_text), text_of(row.source_label),
-                                         text_of(row.status_label), row.sign, row.verify, row.cancelled});
+                                         text_of(row.status_label), common::sign_shown(row.sign), row.verify,
+                                         row.cancelled});
     }
     return rows;
 }

@@ -29,7 +29,7 @@ void TransactionsController::register_callbacks() const {
     // The editor's messages belong to it: closing it takes them off the list's status line,
     // and a dialog opened from it starts with an empty status, not the editor's last error.
     QObject::connect(window, &MainWindow::editor_mode_changed, window, [window] {
-        if (window->get_editor_mode() == 0) window->set_transactions_status_text(QString());
+        if (window->get_editor_mode() == editor_closed) window->set_transactions_status_text(QString());
     });
     // A refusal of the account, the date, the amount or the split stands beside it; each but
     // the split's goes once its field is mended (the split's once the lines are, as their

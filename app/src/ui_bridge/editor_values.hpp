@@ -225,3 +225,56 @@
     VALUE(outgoing, 0)                   \
     VALUE(incoming, 1)                   \
     VALUE(transfer, 2)
+
+// Why the account editor's currency is locked (`account_editor_lock_cause`): not at all, by
+// operations, by the opening balance alone, by a confirmed reconciliation, by a scheduled
+// payment or a loan that uses the account.
+#define QUILLMOOR_ACCOUNT_CURRENCY_LOCKS(VALUE) \
+    VALUE(none, 0)                              \
+    VALUE(operations, 1)                        \
+    VALUE(opening_balance, 2)                   \
+    VALUE(reconciliation, 3)                    \
+    VALUE(schedule, 4)
+
+// The tabs of the settings' categories section (`categories_tab_index`): every category, the
+// expense ones, the income ones, the automatic rules.
+#define QUILLMOOR_CATEGORY_TABS(VALUE) \
+    VALUE(all, 0)                      \
+    VALUE(expenses, 1)                 \
+    VALUE(income, 2)                   \
+    VALUE(rules, 3)
+
+// The order an import's analysis supposed for dates none of which tells it
+// (`import_guessed_date_order`): none supposed, day then month, month then day.
+#define QUILLMOOR_GUESSED_DATE_ORDERS(VALUE) \
+    VALUE(none, 0)                           \
+    VALUE(day_first, 1)                      \
+    VALUE(month_first, 2)
+
+// Where the loan of the detailed loan form stands (`loan_status_index`): a new loan, or one
+// already under way (its outstanding principal at a reference date).
+#define QUILLMOOR_LOAN_STATUSES(VALUE) \
+    VALUE(new_loan, 0)                 \
+    VALUE(under_way, 1)
+
+// The side of a table row's or a calendar event's amount (`amount_sign`, the transaction
+// rows' `direction`, the recent operations' `tone`): none (zero, a transfer), money in,
+// money out.
+#define QUILLMOOR_AMOUNT_SIGNS(VALUE) \
+    VALUE(none, 0)                    \
+    VALUE(positive, 1)                \
+    VALUE(negative, 2)
+
+// What became of an analysed line of a CSV import (the preview rows' `status`): it is imported,
+// it is skipped, or it asks to be looked at (a warning or an error).
+#define QUILLMOOR_IMPORT_ROW_STATUSES(VALUE) \
+    VALUE(valid, 0)                          \
+    VALUE(skipped, 1)                        \
+    VALUE(review, 2)
+
+// The tone of a table row's state (`status_tone`): none shown, good, a warning, a danger.
+#define QUILLMOOR_STATUS_TONES(VALUE) \
+    VALUE(none, -1)                   \
+    VALUE(good, 0)                    \
+    VALUE(warning, 1)                 \
+    VALUE(danger, 2)

@@ -7,7 +7,7 @@
     VALUE(QString, account_editor_currency, QStringLiteral("EUR")) /* currency code of the account editor (three letters); edited on the accounts page */ \
     VALUE(int, account_editor_currency_index, 0) /* index of the account editor's currency choice; set from the edited account's currency; edited on the accounts page */ \
     VALUE(bool, account_editor_flag_a, false) /* currency locked: rows that carry amounts (entries, reconciliations, rules, import batches, mortgage or asset rows) name the edited account; false for a new account; read by the editor */ \
-    VALUE(int, account_editor_lock_cause, 0) /* why the currency is locked: 0 not locked, 1 operations, 2 the opening balance alone, 3 a reconciliation, 4 a scheduled payment or a loan; read by the editor's notice */ \
+    VALUE(int, account_editor_lock_cause, 0) /* why the currency is locked (QUILLMOOR_ACCOUNT_CURRENCY_LOCKS): not, operations, the opening balance alone, a reconciliation, a scheduled payment or a loan; read by the editor's notice */ \
     VALUE(QString, account_editor_name, QString()) /* name field of the account editor; edited on the accounts page */ \
     VALUE(QString, account_editor_id, QString()) /* identifier of the account being edited; empty for a new account */ \
     VALUE(int, account_history_axis_width, 126) /* width in pixels of the history chart's value labels: 90, or wider for long labels */ \

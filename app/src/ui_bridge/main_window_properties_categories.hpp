@@ -21,7 +21,7 @@
     VALUE(QString, category_editor_id, QString()) /* identifier of the category being edited (empty for a new one) */ \
     VALUE(bool, category_editor_open, false) /* the category editor dialog is shown; edited on the settings page */ \
     VALUE(bool, category_editor_is_group_head, false) /* the edited category heads its group */ \
-    VALUE(int, categories_tab_index, 0) /* tab of the categories section: 0 all, 1 expenses, 2 income, 3 automatic rules; edited on the settings page */ \
+    VALUE(int, categories_tab_index, 0) /* tab of the categories section (QUILLMOOR_CATEGORY_TABS): all, expenses, income, automatic rules; edited on the settings page */ \
     LIST(QString, category_group_choices, {}) /* main categories offered as parents */ \
     VALUE(bool, category_editor_in_use, false) /* the edited category is in use */ \
     VALUE(bool, category_editor_new_subcategory, false) /* the category editor creates a subcategory; edited on the settings page */ \

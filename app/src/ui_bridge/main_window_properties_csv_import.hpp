@@ -14,7 +14,7 @@
     VALUE(int, import_credit_column, 3) /* CSV column of credits; edited on the settings page */ \
     LIST(PlaceData, import_places, {}) /* places of the CSV file chooser */ \
     VALUE(int, import_date_format_index, 0) /* reset to 0 by : date format choice, 0 "Auto" then "JJ/MM/AAAA", "AAAA-MM-JJ", "JJ-MM-AAAA", "MM/JJ/AAAA", "MM-JJ-AAAA"; edited on the settings page */ \
-    VALUE(int, import_guessed_date_order, 0) /* the analysed dates' order was guessed: 0 not, 1 day first, 2 month first */ \
+    VALUE(int, import_guessed_date_order, 0) /* the analysed dates' order was guessed (QUILLMOOR_GUESSED_DATE_ORDERS): not, day first, month first */ \
     VALUE(int, import_date_column, 0) /* CSV column of the date; edited on the settings page */ \
     VALUE(int, import_debit_column, 2) /* CSV column of debits; edited on the settings page */ \
     VALUE(int, import_delimiter_index, 0) /* delimiter choice ("Point-virgule", "Virgule", "Tabulation"); edited on the settings page */ \

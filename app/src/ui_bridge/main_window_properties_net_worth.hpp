@@ -78,7 +78,7 @@
     VALUE(QString, detailed_loan_insurance_value_text, QString()) /* insurance amount or rate of the detailed loan form, depending on the insurance mode; edited on the net-worth page */ \
     VALUE(QString, detailed_loan_first_period_date_text, QString()) /* interest start date of the detailed loan form, used when the first-period choice is 1; edited on the net-worth page */ \
     VALUE(QString, loan_form_text_a, QString()) /* lender of the loan (loan forms); blank means none; edited on the net-worth page */ \
-    VALUE(int, loan_status_index, 0) /* loan status of the detailed loan form: 0 a new loan, 1 a loan already running; 0 when the editor opens; edited on the net-worth page */ \
+    VALUE(int, loan_status_index, 0) /* loan status of the detailed loan form (QUILLMOOR_LOAN_STATUSES): a new loan, a loan already running; 0 when the editor opens; edited on the net-worth page */ \
     VALUE(QString, loan_form_amount_b, QString()) /* monthly payment of the simple loan form (a zero amount is refused); edited on the net-worth page */ \
     VALUE(QString, loan_form_amount_a, QString()) /* outstanding principal of the loan (loan forms; zero allowed); edited on the net-worth page */ \
     VALUE(int, loan_preview_choice_a, 0) /* debit-account choice of the loan forms (index into `loan_account_choices`, -1 none); kept on its account across reloads; edited on the net-worth page */ \

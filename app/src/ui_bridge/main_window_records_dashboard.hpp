@@ -87,7 +87,8 @@ public:
     friend bool operator==(const DashboardKpiData&, const DashboardKpiData&) = default;
 };
 
-// One recent operation; tone 2 negative, 1 positive, 0 zero or transfer.
+// One recent operation; tone the side of its amount, a table row's amount_sign
+// (QUILLMOOR_AMOUNT_SIGNS: none for zero or a transfer, positive, negative).
 struct DashboardRecentData {
     Q_GADGET
     QML_VALUE_TYPE(dashboardRecentData)

@@ -147,7 +147,8 @@ public:
     friend bool operator==(const CalendarDayData&, const CalendarDayData&) = default;
 };
 
-// One event of the selected day; amount_sign 1 in, -1 out, 0 neither.
+// One event of the selected day; amount_sign the side of its amount, as a table row's
+// (QUILLMOOR_AMOUNT_SIGNS: none, positive, negative).
 struct CalendarEventData {
     Q_GADGET
     QML_VALUE_TYPE(calendarEventData)

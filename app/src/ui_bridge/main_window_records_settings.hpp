@@ -68,7 +68,8 @@ public:
     friend bool operator==(const CategoryRuleData&, const CategoryRuleData&) = default;
 };
 
-// One analysed CSV line; status 0 valid, 1 skipped, 2 warning or error.
+// One analysed CSV line; status valid, skipped, or a warning or an error
+// (QUILLMOOR_IMPORT_ROW_STATUSES).
 struct ImportPreviewData {
     Q_GADGET
     QML_VALUE_TYPE(importPreviewData)

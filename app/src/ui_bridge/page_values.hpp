@@ -358,4 +358,90 @@ public:
     QUILLMOOR_POST_DIRECTIONS(QUILLMOOR_LISTED_GETTER)
 };
 
+// Why the account editor's currency is locked, by its values in
+// MainWindow.account_editor_lock_cause.
+class AccountCurrencyLocks : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_ACCOUNT_CURRENCY_LOCKS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit AccountCurrencyLocks(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_ACCOUNT_CURRENCY_LOCKS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The tabs of the categories section by their values in MainWindow.categories_tab_index.
+class CategoryTabs : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_CATEGORY_TABS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit CategoryTabs(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_CATEGORY_TABS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The supposed date orders of an import by their values in
+// MainWindow.import_guessed_date_order.
+class GuessedDateOrders : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_GUESSED_DATE_ORDERS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit GuessedDateOrders(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_GUESSED_DATE_ORDERS(QUILLMOOR_LISTED_GETTER)
+};
+
+// Where the detailed loan form's loan stands, by its values in MainWindow.loan_status_index.
+class LoanStatuses : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_LOAN_STATUSES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit LoanStatuses(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_LOAN_STATUSES(QUILLMOOR_LISTED_GETTER)
+};
+
+// The sides of an amount by their values in a table row's or a calendar event's amount_sign.
+class AmountSigns : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_AMOUNT_SIGNS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit AmountSigns(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_AMOUNT_SIGNS(QUILLMOOR_LISTED_GETTER)
+};
+
+// What became of an analysed CSV line, by its values in the import preview rows' status.
+class ImportRowStatuses : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_IMPORT_ROW_STATUSES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit ImportRowStatuses(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_IMPORT_ROW_STATUSES(QUILLMOOR_LISTED_GETTER)
+};
+
+// The tones of a table row's state by their values in its status_tone.
+class StatusTones : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_STATUS_TONES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit StatusTones(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_STATUS_TONES(QUILLMOOR_LISTED_GETTER)
+};
+
 }  // namespace quillmoor::app

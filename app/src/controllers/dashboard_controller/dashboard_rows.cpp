@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "controllers/common/amount_sign.hpp"
 #include "controllers/common/donut_segment.hpp"
 #include "controllers/common/shared_labels.hpp"
 #include "controllers/controller_context.hpp"
@@ -103,8 +104,6 @@ QString account_name(const domain::EntityId& id, std::span<const domain::Account
     const auto found = std::ranges::find_if(accounts, [&](const domain::Account& a) { return a.id() == id; });
     return found == accounts.end() ? pick(unknown_account_text, language) : text_of(found->name());
 }
-
-int tone_of(std::int64_t amount) { return amount < 0 ? 2 : (amount > 0 ? 1 : 0); }
 
 QString category_total_label(const CategoryTotal& total, DataLanguage language) {
     // Neither slice names a category: a category the user called so has its id.
@@ -277,20 +276,21 @@ std::vector<DashboardRecentData> recent_rows(std::span<const storage::transactio
             row.account = account_name(standard->entry().account_id, accounts, language);
             row.label = text_of(header.label());
             row.amount = signed_money_text(amount, locale);
-            row.tone = tone_of(amount.amount_minor);
+            row.tone = common::sign_shown(amount.amount_minor);
         } else if (const auto* transfer = operation.transfer()) {
             const domain::Money& amount = transfer->source_entry().amount;
             row.account = pick(transfer_text, language);
             row.label = account_name(transfer->source_entry().account_id, accounts, language) + QStringLiteral(" → ") +
                         account_name(transfer->destination_entry().account_id, accounts, language);
             row.amount = unsigned_money_text(amount.amount_minor, amount.currency.code(), locale);
-            row.tone = 0;
+            row.tone = static_cast<int>(common::AmountSign::none);
         } else if (const auto* asset = operation.asset_transfer()) {
             const domain::Money& amount = asset->entry.amount;
             row.account = account_name(asset->entry.account_id, accounts, language);
             row.label = text_of(header.label());
             row.amount = signed_money_text(amount, locale);
-            row.tone = amount.amount_minor < 0 ? 2 : 1;
+            row.tone =
+                static_cast<int>(amount.amount_minor < 0 ? common::AmountSign::negative : common::AmountSign::positive);
             row.planned = false;
         }
         rows.push_back(std::move(row));

@@ -75,7 +75,7 @@ void EditorForms::open_editor() const {
     loan.set_account_index(state_->loan_accounts.empty() ? -1 : 0);
     loan.set_linked_asset_index(0);
     loan.set_linked_payment(true);
-    window->set_loan_status_index(0);
+    window->set_loan_status_index(static_cast<int>(LoanStatus::new_loan));
     // Nothing of a mortgage loaded before stays in the detailed form of a new one.
     loan.set_duration_unit(0);
     // A new loan is dated from today: its interest runs from today and its first

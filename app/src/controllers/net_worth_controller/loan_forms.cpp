@@ -104,13 +104,12 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
     auto currency = domain::Currency::parse(trimmed(form.currency));
     if (!currency) return application::fail(currency.error());
     std::optional<Money> principal;
-    at = form.status_index == 1 ? EditorField::outstanding : EditorField::principal;
+    at = form.under_way() ? EditorField::outstanding : EditorField::principal;
     if (form.change_of_terms()) {
         principal = Money{*currency, 0};
     } else {
-        auto parsed =
-            format::parse_user_amount(form.status_index == 1 ? form.confirmed_outstanding : form.borrowed_principal,
-                                      *currency, format::AmountSign::positive);
+        auto parsed = format::parse_user_amount(form.under_way() ? form.confirmed_outstanding : form.borrowed_principal,
+                                                *currency, format::AmountSign::positive);
         if (!parsed) return application::fail(std::move(parsed.error()));
         principal = *parsed;
     }
@@ -237,7 +236,7 @@ std::optional<std::string> capital_refusal(const LoanFormFields& form, EditorFie
 
 bool loan_field_mended(const LoanFormFields& form, EditorField refused) {
     // A running loan's known initial principal is read on its own, and may stay empty.
-    if (refused == EditorField::principal && form.status_index == 1 && !form.change_of_terms()) {
+    if (refused == EditorField::principal && form.under_way() && !form.change_of_terms()) {
         const std::string known = trimmed(form.borrowed_principal);
         const auto currency = domain::Currency::parse(trimmed(form.currency));
         return known.empty() ||
@@ -262,7 +261,7 @@ std::optional<std::string_view> payment_day_problem(const domain::AmortizationTe
 }
 
 Result<CalendarDate> read_loan_reference_date(const LoanFormFields& form) {
-    return date_of(form.status_index == 1 ? form.reference_date : form.start_date);
+    return date_of(form.under_way() ? form.reference_date : form.start_date);
 }
 
 QString rate_text(std::int64_t basis_points) {

@@ -48,6 +48,9 @@ inline constexpr std::string_view valuation_date_order_text =
 // `max`; surrounding blanks are ignored.
 [[nodiscard]] std::optional<std::uint32_t> parse_count(std::string_view text, std::uint32_t max);
 
+// Where the detailed loan form's loan stands, as its choice row holds it (LoanStatuses).
+enum class LoanStatus : int { QUILLMOOR_LOAN_STATUSES(QUILLMOOR_ENUMERATOR) };
+
 // The detailed loan form's fields as the window holds them.
 struct LoanFormFields {
     std::string currency{};
@@ -55,8 +58,8 @@ struct LoanFormFields {
     // together they mean a change of terms of the existing plan.
     bool terms_loaded = false;
     bool detailed = false;
-    // 0 a new loan, 1 a loan already running.
-    int status_index = 0;
+    // A LoanStatus: a new loan, or one already running.
+    int status_index = static_cast<int>(LoanStatus::new_loan);
     std::string borrowed_principal{};
     std::string confirmed_outstanding{};
     std::string start_date{};
@@ -79,6 +82,8 @@ struct LoanFormFields {
     std::string first_period_amount{};
 
     [[nodiscard]] bool change_of_terms() const noexcept { return terms_loaded && detailed; }
+    // A running loan is read from its outstanding principal at a reference date.
+    [[nodiscard]] bool under_way() const noexcept { return status_index == static_cast<int>(LoanStatus::under_way); }
 };
 
 // The terms the form describes (a change of terms has an anchor principal of 0: the

@@ -203,7 +203,7 @@ void LoanSaves::create_detailed_mortgage() const {
     }
     domain::Money initial = terms->principal;
     const QString borrowed = loan.principal().trimmed();
-    if (form.status_index != 1 || !borrowed.isEmpty()) {
+    if (!form.under_way() || !borrowed.isEmpty()) {
         auto parsed =
             format::parse_user_amount(borrowed.toStdString(), terms->principal.currency, format::AmountSign::positive);
         if (!parsed) return refuse(parsed.error(), EditorField::principal);

@@ -124,7 +124,7 @@ void clear_preview(MainWindow& window) {
     window.set_import_preview_state(false);
     window.set_import_preview_rows(std::vector<ImportPreviewData>{});
     window.set_import_summary_text(QString());
-    window.set_import_guessed_date_order(0);
+    window.set_import_guessed_date_order(static_cast<int>(GuessedDateOrder::none));
 }
 
 struct ReadFile {
@@ -359,7 +359,7 @@ void ImportController::analyze() const {
             window.set_import_summary_text(shown->summary);
             window.set_import_has_matched_occurrences(static_cast<int>(shown->importable_rows));
             window.set_import_error_text(shown->notice);
-            window.set_import_guessed_date_order(shown->guessed_order);
+            window.set_import_guessed_date_order(static_cast<int>(shown->guessed_order));
             window.set_import_preview_state(shown->importable);
         });
     });

@@ -82,7 +82,8 @@ void ProvenanceEditor::find_occurrences() const {
         return;
     }
     const int mode = window->get_editor_mode();
-    const QString id_text = mode == 1 ? window->get_editor_transaction_id() : window->get_transfer_id();
+    const QString id_text =
+        mode == editor_transaction ? window->get_editor_transaction_id() : window->get_transfer_id();
     std::optional<domain::EntityId> transaction_id;
     if (!id_text.isEmpty()) {
         transaction_id = domain::EntityId::parse(id_text.toStdString());
@@ -91,14 +92,15 @@ void ProvenanceEditor::find_occurrences() const {
             return;
         }
     }
-    const int account_index = mode == 1 ? window->get_editor_account_index() : view(*window).transfer_source_index();
+    const int account_index =
+        mode == editor_transaction ? window->get_editor_account_index() : view(*window).transfer_source_index();
     std::optional<domain::Account> account = entry_at(page_->accounts, account_index);
     if (!account) {
         show_error(*window, select_account_text);
         return;
     }
     std::optional<domain::EntityId> destination_id;
-    if (mode == 2) {
+    if (mode == editor_transfer) {
         destination_id = entry_at(page_->transfer_destination_ids, view(*window).transfer_destination_index());
         if (!destination_id) {
             show_error(*window, transfer_accounts_text);
@@ -108,7 +110,7 @@ void ProvenanceEditor::find_occurrences() const {
 
     // The search's own refusals of an earlier press are answered by this one.
     withdraw_refusal(*window, {due_date_invalid_text, select_account_text});
-    if (mode == 2) withdraw_refusal(*window, {transfer_accounts_text});
+    if (mode == editor_transfer) withdraw_refusal(*window, {transfer_accounts_text});
     const std::uint64_t generation = ++page_->occurrence_generation;
     page_->occurrence_links.clear();
     window->set_occurrence_candidates(std::vector<QString>{});

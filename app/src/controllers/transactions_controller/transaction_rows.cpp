@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "controllers/common/amount_sign.hpp"
 #include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
 #include "language_table.hpp"
@@ -82,7 +83,7 @@ enum class Use : bool { List, Export };
 // The columns of an amount booked on one account: credit for money in, debit
 // for money out, both for zero.
 void fill_booked_amount(TransactionRow& row, const Money& amount, Use use) {
-    row.direction = amount.amount_minor > 0 ? 1 : amount.amount_minor < 0 ? 2 : 0;
+    row.direction = common::sign_shown(amount.amount_minor);
     if (use == Use::Export) return;
     row.amount = format_signed_amount(amount);
     const std::string plain = unsigned_amount(amount);
@@ -130,14 +131,14 @@ TransactionRow transfer_row(const domain::Transfer& transfer, const TransactionR
                     account_name_or_unknown(destination.account_id, context.accounts);
         row.amount = signed_text(source.amount);
         row.debit = plain;
-        row.direction = 2;
+        row.direction = static_cast<int>(common::AmountSign::negative);
         row.exported = source.amount;
     } else if (context.account_filter == destination.account_id) {
         row.label = std::string{common::transfer_direction_start(true, context.language)} +
                     account_name_or_unknown(source.account_id, context.accounts);
         row.amount = signed_text(destination.amount);
         row.credit = plain;
-        row.direction = 1;
+        row.direction = static_cast<int>(common::AmountSign::positive);
     } else {
         row.label = account_name_or_unknown(source.account_id, context.accounts) + " \xE2\x86\x92 " +
                     account_name_or_unknown(destination.account_id, context.accounts);

@@ -58,13 +58,16 @@ ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage 
     } else {
         record.status_text = text_of(pick_language(texts::review_word, language));
     }
-    record.status = row.ignored ? 1 : (!row.note && !row.error ? 0 : 2);
+    record.status = static_cast<int>(row.ignored               ? RowStatus::skipped
+                                     : !row.note && !row.error ? RowStatus::valid
+                                                               : RowStatus::review);
     return record;
 }
 
-int guessed_order_choice(const csv::ImportAnalysis& analysis) {
-    if (!analysis.guessed_date_order) return 0;
-    return *analysis.guessed_date_order == csv::AmbiguousDateOrder::MonthFirst ? 2 : 1;
+GuessedDateOrder guessed_order_choice(const csv::ImportAnalysis& analysis) {
+    if (!analysis.guessed_date_order) return GuessedDateOrder::none;
+    return *analysis.guessed_date_order == csv::AmbiguousDateOrder::MonthFirst ? GuessedDateOrder::month_first
+                                                                               : GuessedDateOrder::day_first;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "editor_values.hpp"
 #include "language_table.hpp"
 #include "main_window_records.hpp"
 #include "quillmoor/application/import_csv.hpp"
@@ -13,6 +14,12 @@
 // What the CSV import's preview shows of one analysis: its rows, the summary line, the
 // notice under the table and whether the file can be imported.
 namespace quillmoor::app::controllers::import_controller {
+
+// The order the analysis supposed for dates none of which tells it, as the mapping form's
+// note reads it (GuessedDateOrders).
+enum class GuessedDateOrder : int { QUILLMOOR_GUESSED_DATE_ORDERS(QUILLMOOR_ENUMERATOR) };
+// What became of an analysed line, as its preview row's status holds it (ImportRowStatuses).
+enum class RowStatus : int { QUILLMOOR_IMPORT_ROW_STATUSES(QUILLMOOR_ENUMERATOR) };
 
 // What the preview shows of one analysis, built off the UI thread.
 struct PreviewTexts {
@@ -24,8 +31,7 @@ struct PreviewTexts {
     std::size_t importable_rows = 0;
     // Some rows can be imported and none repeats a posted scheduled payment.
     bool importable = false;
-    // The window's value for a guessed date order: 0 none, 1 day first, 2 month first.
-    int guessed_order = 0;
+    GuessedDateOrder guessed_order = GuessedDateOrder::none;
 };
 
 [[nodiscard]] PreviewTexts preview_texts(const application::import_csv::ImportAnalysis& analysis, DataLanguage language,
