@@ -716,8 +716,10 @@ TEST_P(EditorRefusalsTest, EachRefusalStandsUnderItsFieldAndGoesOnceMended) {
         step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
         // Month and day swapped: no such date under the French format.
         asset_transfer + step({"type", "editor_panel/transfer_amount_field", "100,00"}) +
-        step({"type", "editor_panel/transfer_date_field/line_edit", "03/15/2026"}) +
-        step({"click", "editor_panel/save_transfer_button"}) + refused("date", "editor_panel/transfer_date_field") +
+        // Return in the date field saves, as the footer's button does.
+        step({"type", "editor_panel/transfer_date_field/line_edit", "03/15/2026"}) + step({"key", "Return"}) +
+        refused("date", "editor_panel/transfer_date_field") + step({"key", "Tab"}) +
+        step({"focus", "after the date", "editor_panel/transfer_amount_field"}) +
         step({"type", "editor_panel/transfer_date_field/line_edit", "15/03/2026"}) +
         step({"no_refusal", "date mended", "editor_panel"}) +
         // More than the fund's 1 000,00 taken from it.
@@ -743,6 +745,7 @@ TEST_P(EditorRefusalsTest, EachRefusalStandsUnderItsFieldAndGoesOnceMended) {
         const std::string& kind = line.fields.front();
         EXPECT_NE(kind, "misplaced") << line.fields.back();
         EXPECT_NE(kind, "cut") << line.fields.back();
+        EXPECT_NE(kind, "astray") << line.fields.back();
         if (kind == "refused") shown[line.fields.at(1)] = line.fields.at(2);
     }
     const bool german = std::string{screen.language} == "de";
