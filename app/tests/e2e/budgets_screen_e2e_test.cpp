@@ -161,24 +161,13 @@ TEST_F(BudgetsScreenTest, TheCopysNoticeAndRefusalStayThroughAChangeOfLanguage) 
     EXPECT_EQ(reported(lines, "budgets_page/status_message.text", 1), refused);
 }
 
-// Where the copy's answers are looked at: a language, a window size and a display scale.
-struct CopyScreen {
-    const char* language;
-    int width;
-    int height;
-    const char* scale;
-    const char* name;
-};
-
-void PrintTo(const CopyScreen& screen, std::ostream* out) { *out << screen.name; }
-
-class BudgetCopyTest : public BudgetsScreenTest, public ::testing::WithParamInterface<CopyScreen> {};
+class BudgetCopyTest : public BudgetsScreenTest, public ::testing::WithParamInterface<LookedAtScreen> {};
 
 // A double click on the copy copies once and says so; a press once the copy landed is
 // refused at once, the refusal taking the notice's place, and the month after keeps the
 // lines the copy wrote.
 TEST_P(BudgetCopyTest, APressAfterTheCopyIsRefusedAtOnceInPlaceOfItsNotice) {
-    const CopyScreen screen = GetParam();
+    const LookedAtScreen screen = GetParam();
     const bool german = std::string{screen.language} == "de";
     const std::string refused = german
                                     ? "Für den nächsten Monat besteht bereits ein Budget. Keine Zeile wurde geändert."
@@ -209,10 +198,7 @@ TEST_P(BudgetCopyTest, APressAfterTheCopyIsRefusedAtOnceInPlaceOfItsNotice) {
     EXPECT_EQ(stored("SELECT count(*) FROM budget_group_lines"), std::vector<std::string>{"2"});
 }
 
-INSTANTIATE_TEST_SUITE_P(FrenchAndGerman, BudgetCopyTest,
-                         ::testing::Values(CopyScreen{"fr", 1280, 720, "1", "fr_1280x720"},
-                                           CopyScreen{"de", 1280, 720, "1.5", "de_1280x720_scale_1_5"}),
-                         [](const ::testing::TestParamInfo<CopyScreen>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(FrenchAndGerman, BudgetCopyTest, french_and_german_screens(), looked_at_name);
 
 // Under the United States format chosen in Settings (the program started again), a refused
 // amount shows its example as that format writes it, and the example typed back is saved.

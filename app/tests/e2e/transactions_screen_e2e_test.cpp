@@ -683,24 +683,13 @@ TEST_F(EditorWritesTest, DeleteAfterSwitchingFromATransactionToATransferRemovesT
     EXPECT_EQ(rows_of(lines, 0), (std::vector<std::string>{"Salaire", "Courses", "Loyer"}));
 }
 
-// Where the editor's refusals are looked at: a language, a window size and a display scale.
-struct EditorScreen {
-    const char* language;
-    int width;
-    int height;
-    const char* scale;
-    const char* name;
-};
-
-void PrintTo(const EditorScreen& screen, std::ostream* out) { *out << screen.name; }
-
-class EditorRefusalsTest : public EditorWritesTest, public ::testing::WithParamInterface<EditorScreen> {};
+class EditorRefusalsTest : public EditorWritesTest, public ::testing::WithParamInterface<LookedAtScreen> {};
 
 // The asset transfers' impossible date and too large withdrawal, and a stored transaction
 // moved onto the day of a confirmed statement: each refusal stands under the field it names,
 // in view and in the danger colour, and goes once the field is mended.
 TEST_P(EditorRefusalsTest, EachRefusalStandsUnderItsFieldAndGoesOnceMended) {
-    const EditorScreen screen = GetParam();
+    const LookedAtScreen screen = GetParam();
     // The joint account's statement of 31/05/2025 is confirmed: its transactions come after.
     sql("INSERT INTO account_reconciliations VALUES ('d2000000-0000-4000-8000-000000000001', '" + std::string{kJoint} +
         "', '2025-05-31', 0, 'EUR')");
@@ -761,10 +750,7 @@ TEST_P(EditorRefusalsTest, EachRefusalStandsUnderItsFieldAndGoesOnceMended) {
     EXPECT_EQ(stored("SELECT count(*) FROM financial_asset_movements"), std::vector<std::string>{"0"});
 }
 
-INSTANTIATE_TEST_SUITE_P(FrenchAndGerman, EditorRefusalsTest,
-                         ::testing::Values(EditorScreen{"fr", 1280, 720, "1", "fr_1280x720"},
-                                           EditorScreen{"de", 1280, 720, "1.5", "de_1280x720_scale_1_5"}),
-                         [](const ::testing::TestParamInfo<EditorScreen>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(FrenchAndGerman, EditorRefusalsTest, french_and_german_screens(), looked_at_name);
 
 // A posted loan payment: corrected in its own section of the editor, then cancelled from
 // the question that shows it as recorded.
