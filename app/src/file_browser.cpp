@@ -141,6 +141,13 @@ bool is_valid_file_name(std::string_view name) {
     return !numbered_port;
 }
 
+std::expected<std::string, std::string_view> plain_file_name(std::string_view typed) {
+    std::string name{domain::trim_whitespace(typed)};
+    if (name.empty()) return std::unexpected(file_name_missing_text);
+    if (!is_valid_file_name(name)) return std::unexpected(file_name_invalid_text);
+    return name;
+}
+
 std::expected<FolderListing, IoError> list_folder(std::string_view folder, ChooserMode mode,
                                                   std::string_view search_text, bool show_hidden) {
     const fs::path requested{std::string{folder}};

@@ -93,6 +93,14 @@ struct BrowserState {
 // so the file can be copied to any system.
 [[nodiscard]] bool is_valid_file_name(std::string_view name);
 
+// The refusals of a name typed for a file to create: an emptied field lacks a name (say
+// what to type), any other name refused above holds a wrong one.
+inline constexpr std::string_view file_name_missing_text = "Saisissez un nom de fichier.";
+inline constexpr std::string_view file_name_invalid_text = "Choisissez un nom de fichier simple, sans chemin.";
+// The typed name without its surrounding white space when it is a valid file name, else
+// its refusal.
+[[nodiscard]] std::expected<std::string, std::string_view> plain_file_name(std::string_view typed);
+
 // Lists an absolute folder (resolved to its canonical path) with the files `mode`
 // accepts and the names containing `search_text` (both lower-cased). Blocking: run
 // it on the blocking pool. Any error opening or reading the folder fails it all.

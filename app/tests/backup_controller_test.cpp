@@ -115,6 +115,7 @@ TEST(BackupTexts, SummaryShowsABadlyEncodedNameWithReplacementCharacters) {
 TEST(BackupTexts, TypedNamesAreTrimmedGivenTheExtensionOrRefused) {
     const std::string bad_name(texts::bad_file_name_text);
     const std::string bad_extension(texts::bad_extension_text);
+    const std::string missing(texts::missing_file_name_text);
     // typed, stored name or refusal
     const std::vector<std::tuple<std::string, std::string, std::string>> cases{
         {"  mes données \t", "mes données.qmbackup", ""},
@@ -126,8 +127,8 @@ TEST(BackupTexts, TypedNamesAreTrimmedGivenTheExtensionOrRefused) {
         {"copie.", "", bad_name},
         {"dossier/copie", "", bad_name},
         {"dossier\\copie", "", bad_name},
-        {"", "", bad_name},
-        {"   ", "", bad_name},
+        {"", "", missing},
+        {"   ", "", missing},
         {"CON", "", bad_name},
     };
     for (const auto& [typed, stored, refusal] : cases) {
@@ -361,7 +362,7 @@ TEST_F(BackupControllerTest, ARefusedNameLeavesTheChooserOpenAndStartsNothing) {
     const std::vector<std::tuple<std::string, std::string_view>> cases{
         {"copie.sqlite", texts::bad_extension_text},
         {"../copie", texts::bad_file_name_text},
-        {" ", texts::bad_file_name_text},
+        {" ", texts::missing_file_name_text},
     };
     window().open_backup_create();
     runner().run_until_idle();

@@ -780,8 +780,14 @@ TEST_F(BudgetsControllerTest, DeleteAndCopyWithTheirMessages) {
     EXPECT_EQ(stored_group_lines(),
               (std::vector<std::string>{"2025-3 Alimentation 40000 EUR", "2025-3 Logement 70000 EUR",
                                         "2025-4 Alimentation 40000 EUR", "2025-4 Logement 70000 EUR"}));
-    // A press right after the copy repeats nothing (see the double-press table); a copy
-    // asked again once the month is shown anew is refused.
+    // A second press once the copy landed is refused at once, the copy's notice giving way
+    // to the refusal; the month after keeps the lines the copy wrote.
+    window().copy_budget_month();
+    runner().run_until_idle();
+    EXPECT_EQ(status(), budgets::next_month_budgeted_text);
+    EXPECT_EQ(page().copy_notice().toStdString(), "");
+    EXPECT_EQ(stored_group_lines().size(), 4u);
+    // And so is a copy asked again once the month is shown anew.
     window().next_budget_month();
     runner().run_until_idle();
     window().previous_budget_month();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backend_messages.hpp"
+#include "file_browser.hpp"
 #include "startup_status_texts.hpp"
 
 // The main window translates the fixed French lines that controllers set through the
@@ -243,6 +244,18 @@ TEST(ControllerMessages, EveryFixedMessageOfTheStartupWindowIsOneItKnows) {
         }
     }
     EXPECT_GT(messages, 4u);
+}
+
+// The refusals of a typed file name are written once, where the backups, the export and the
+// start-up window share their check: each window's table knows them.
+TEST(ControllerMessages, TheSharedFileNameRefusalsAreKnownToBothTables) {
+    const std::string_view generic = startup_status_text("?", UiLanguageSlot::English);
+    for (const std::string_view text : {file_browser::file_name_missing_text, file_browser::file_name_invalid_text}) {
+        SCOPED_TRACE(text);
+        EXPECT_NE(startup_status_text(text, UiLanguageSlot::English), generic);
+        const std::string french{text};
+        EXPECT_NE(translate_backend_message(french, UiLanguageSlot::English).data(), french.data());
+    }
 }
 
 }  // namespace

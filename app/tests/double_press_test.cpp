@@ -3,7 +3,9 @@
 // both presses in one event-loop turn (a double click landing before the first write
 // started), once with the first press's result applied and its reloads done before the
 // second press (a double click slower than the write). Either way one write is stored and
-// the line shown is the single press's. What the second press of a double click meets on
+// the line shown is the single press's, except where the button takes no second click of a
+// double click: a press after the result is then the user's own and gets its own answer
+// (the month copied again is refused). What the second press of a double click meets on
 // the window itself (a row beneath an editor its first press closed, a badge pressed again)
 // is the table of e2e/double_click_e2e_test.cpp.
 
@@ -18,6 +20,7 @@
 
 #include "case_names.hpp"
 #include "controller_fixture.hpp"
+#include "controllers/budgets_controller.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
 #include "controllers/budgets_controller/budgets_view.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
@@ -171,6 +174,9 @@ struct PressCase {
     std::string stored_once;
     std::function<std::string(DoublePressTest&)> message;
     std::function<std::string(DoublePressTest&)> success_message;
+    // The line after a second press applied once the first press's result is, where the
+    // button takes no second click of a double click; none: the single press's line.
+    std::function<std::string(DoublePressTest&)> line_after_the_result{};
 };
 
 std::function<std::string(DoublePressTest&)> says(std::string text) {
@@ -218,7 +224,8 @@ std::vector<PressCase> press_cases() {
                        const auto month = *domain::BudgetMonth::create(today.year(), today.month());
                        return "|" + controllers::budgets_controller::copy_notice(
                                         *controllers::budgets_controller::month_after(month), DataLanguage::French);
-                   }});
+                   },
+                   says(std::string{controllers::budgets_controller::next_month_budgeted_text} + "|")});
 
     const auto net_worth_line = [](T& t) { return text(t.window().get_net_worth_status_text()); };
     all.push_back({"asset created",
@@ -482,7 +489,8 @@ TEST_P(DoublePress, StoresOneWriteAndShowsTheSinglePressLine) {
     c.press(*this);
     settle();
     EXPECT_EQ(c.stored(*this), c.stored_once);
-    EXPECT_EQ(c.message(*this), c.success_message(*this));
+    const auto expected = result_between && c.line_after_the_result ? c.line_after_the_result : c.success_message;
+    EXPECT_EQ(c.message(*this), expected(*this));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriteButton, DoublePress,

@@ -20,6 +20,7 @@ using texts::SplitLine;
 
 constexpr const char* kPaid = "a0000000-0000-4000-8000-000000000001";
 constexpr const char* kRule = "d0000000-0000-4000-8000-000000000001";
+constexpr const char* kOther = "a0000000-0000-4000-8000-000000000003";
 
 const std::string kLocked =
     "Cette échéance comptabilisée est liée à une règle ou un crédit et ne peut pas être modifiée ni "
@@ -121,6 +122,17 @@ protected:
         window().set_editor_date(QString::fromStdString(day));
         save(Editor{.date = day});
         runner().run_until_idle();
+    }
+    // The stored transaction `id` of 20/03/2024 opened and saved on `day`, refused by Main's
+    // confirmed statement of 15/03/2024.
+    void move_stored_into_confirmed_period(const std::string& id, const std::string& day) {
+        add_stored(id, "2024-03-20");
+        reload();
+        window().edit_transaction(QString::fromStdString(id));
+        runner().run_until_idle();
+        ASSERT_EQ(window().get_editor_transaction_kind(), 0);
+        save_on_confirmed_statement(day);
+        ASSERT_EQ(window().get_editor_mode(), 1) << "refused, the editor stays open";
     }
     std::vector<std::string> asked_;
 };
@@ -320,6 +332,17 @@ TEST_F(SaveTransactionTest, TheDateAndLabelRefusalsNameTheirFieldAndGoOnceMended
              save_on_confirmed_statement("01/03/2024");
          },
          4, [this] { window().set_editor_date("15/03/2024"); }, [this] { window().set_editor_account_index(1); }},
+        // A stored transaction of 20/03/2024 moved into the period: the same day typed
+        // otherwise does not mend it; another day or account does.
+        {"a stored transaction moved onto a confirmed statement's day",
+         [this] { move_stored_into_confirmed_period(kPaid, "15/03/2024"); }, 4,
+         [this] { window().set_editor_date("2024-03-15"); }, [this] { window().set_editor_date("16/03/2024"); }},
+        {"a stored transaction moved before a confirmed statement, in German, then another account",
+         [this] {
+             window().set_language_index(4);
+             move_stored_into_confirmed_period(kOther, "01/03/2024");
+         },
+         4, [this] { window().set_editor_date("01.03.2024"); }, [this] { window().set_editor_account_index(1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

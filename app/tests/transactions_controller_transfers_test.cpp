@@ -124,6 +124,19 @@ protected:
             "transaction_entries e ON e.id = m.entry_id ORDER BY m.rowid");
     }
     std::string status() { return window().get_transactions_status_text().toStdString(); }
+    // The refusal on the status line stands under `field`; `still_wrong` keeps it, `mended`
+    // takes it away.
+    void expect_kept_until_mended(int field, const std::function<void()>& still_wrong,
+                                  const std::function<void()>& mended) {
+        const std::string refusal = status();
+        ASSERT_NE(refusal, "");
+        EXPECT_EQ(window().get_transactions_refused_field(), field);
+        still_wrong();
+        EXPECT_EQ(status(), refusal);
+        mended();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_transactions_refused_field(), 0);
+    }
     static std::string today() { return format::format_date(platform::local_today()); }
 
     std::string home_;
@@ -261,14 +274,7 @@ TEST_F(TransfersTest, TheAccountsDateAndAmountRefusalsNameTheirFieldAndGoOnceMen
         window().set_transfer_date(c.date);
         window().save_transfer(0, 0, c.date, c.amount, "", 0, 1, -1);
         runner().run_until_idle();
-        const std::string refusal = status();
-        ASSERT_NE(refusal, "");
-        EXPECT_EQ(window().get_transactions_refused_field(), c.field);
-        c.still_wrong();
-        EXPECT_EQ(status(), refusal);
-        c.mended();
-        EXPECT_EQ(status(), "");
-        EXPECT_EQ(window().get_transactions_refused_field(), 0);
+        expect_kept_until_mended(c.field, c.still_wrong, c.mended);
     }
     // No destination the list holds: the refusal stands under the account boxes, and goes once
     // both hold one of the lists' accounts.
@@ -287,6 +293,41 @@ TEST_F(TransfersTest, TheAccountsDateAndAmountRefusalsNameTheirFieldAndGoOnceMen
     window().save_transfer(3, 0, "20/03/2024", "5", "", 0, 1, -1);
     EXPECT_EQ(status(), std::string{texts::transfer_currencies_text});
     EXPECT_EQ(window().get_transactions_refused_field(), 0);
+}
+
+// An asset transfer's impossible date and a withdrawal beyond the fund's value stand under
+// the date and the amount, and go once mended.
+TEST_F(TransfersTest, AnAssetTransfersDateAndWithdrawalRefusalsNameTheirFieldAndGoOnceMended) {
+    format::set_current_locale(0);
+    struct Case {
+        const char* name;
+        int kind;
+        const char* amount;
+        const char* date;
+        int field;
+        std::function<void()> still_wrong;
+        std::function<void()> mended;
+    };
+    // The fund holds 1 000,00.
+    const std::vector<Case> cases{
+        {"month and day swapped", 1, "5", "03/15/2026", 4, [this] { window().set_transfer_date("31/02/2026"); },
+         [this] { window().set_transfer_date("15/03/2026"); }},
+        {"more than the fund holds", 2, "5000", "15/03/2024", 1,
+         [this] { window().set_transfer_amount_text("5000,00"); }, [this] { window().set_transfer_amount_text("50"); }},
+        {"more than the fund holds, then money paid in instead", 2, "1000,01", "15/03/2024", 1,
+         [this] { window().set_transfer_amount_text("2000"); }, [this] { page().set_transfer_kind(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().new_transfer();
+        page().set_transfer_kind(c.kind);
+        window().set_transfer_amount_text(c.amount);
+        window().set_transfer_date(c.date);
+        window().record_asset_transfer(c.kind, 0, 0, c.date, c.amount, "");
+        runner().run_until_idle();
+        expect_kept_until_mended(c.field, c.still_wrong, c.mended);
+    }
+    EXPECT_TRUE(movements().empty());
 }
 
 TEST_F(TransfersTest, ANewTransferIsStoredOnceUnderTheIdDrawnAtTheOpening) {

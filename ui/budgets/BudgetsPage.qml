@@ -250,6 +250,9 @@ Item {
                     height: 34
                     enabled: !root.busy
                     text: qsTr("Dupliquer vers ") + root.next_month_title
+                    // A double click copies once; a press after the copy landed is refused,
+                    // the month after being budgeted then.
+                    presses_on_double_click: false
                     onClicked: root.copy_to_next_month()
                 }
 

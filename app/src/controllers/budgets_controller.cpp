@@ -356,15 +356,12 @@ void BudgetsController::load_month() const {
 
 void BudgetsController::step_month(int delta) const {
     if (MainWindow* const window = context_.window_here()) leave_month(*window, *state_);
-    // Coming back to a copied month, a press on its copy is the user's own again.
-    state_->copied_month.reset();
     state_->displayed = stepped(state_->displayed, delta);
     load_month();
 }
 
 void BudgetsController::show_current_month() const {
     if (MainWindow* const window = context_.window_here()) leave_month(*window, *state_);
-    state_->copied_month.reset();
     state_->displayed = current_month();
     load_month();
 }
@@ -521,14 +518,16 @@ void BudgetsController::copy_month() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || state_->copying) return;
     const ShownMonth* const shown = actionable(*state_);
-    if (shown == nullptr || state_->copied_month == shown->month) return;
+    // A press after a copy landed is the user's own: it meets the lines that copy wrote and
+    // is refused at once, in place of the copy's notice.
+    if (shown == nullptr) return;
     state_->copying = true;
     show_busy(*window, *state_);
     window->set_budgets_status_text(QString());
     view(*window).set_copy_notice(QString());
     context_.runner->spawn([context = context_, database = database_, state = state_, month = shown->month] {
         auto copied = application::budget_service::duplicate_to_next_month(database, month);
-        context.post([copied = std::move(copied), state, month](MainWindow& target) {
+        context.post([copied = std::move(copied), state](MainWindow& target) {
             state->copying = false;
             show_busy(target, *state);
             if (!copied) {
@@ -536,7 +535,6 @@ void BudgetsController::copy_month() const {
                     return copy_error_text(error, language);
                 });
             }
-            state->copied_month = month;
             state->copied_to = *copied;
             view(target).set_copy_notice(text_of(copy_notice(*copied, language_of(target))));
             refresh::after_change(target, refresh::Change::budgets);

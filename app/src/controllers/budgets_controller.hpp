@@ -89,11 +89,11 @@ struct State {
     bool saving = false;
     bool deleting = false;
     bool copying = false;
-    // What the last successful deletion and copy wrote. The second click of a double click
-    // can land after the first click's result: a line already deleted or a month already
-    // copied is then left alone, instead of being refused over the first click's success.
+    // What the last successful deletion removed. The second click of a double click can land
+    // after the first click's result: a line already deleted is then left alone, instead of
+    // being refused over the first click's success. (The copy button takes no second click
+    // of a double click: a press after its copy landed is refused.)
     std::optional<domain::EntityId> deleted_line{};
-    std::optional<domain::BudgetMonth> copied_month{};
     // Shown by the next applied load instead of an empty line (a load clears the line).
     std::string_view notice_after_load{};
     // The line dialog's refusal while the status shows it.

@@ -37,8 +37,8 @@ void TransactionsController::register_callbacks() const {
     QObject::connect(window, &MainWindow::transactions_status_text_changed, window, [self, window] {
         self.forget_replaced_refusal(*window);
         const RefusedField part = self.part<MortgagePaymentCorrection>().refused_part(*window);
-        window->set_transactions_refused_field(static_cast<int>(
-            part != RefusedField::none ? part : refused_field(window->get_transactions_status_text())));
+        window->set_transactions_refused_field(
+            static_cast<int>(part != RefusedField::none ? part : self.part<TransactionSave>().refused_part(*window)));
     });
     // A refusal on screen stays through a change of language, in the new one, and the
     // filter boxes and the rows follow it, the boxes without moving off their choices.
@@ -54,7 +54,8 @@ void TransactionsController::register_callbacks() const {
     for (const auto changed : {&MainWindow::editor_account_index_changed, &MainWindow::editor_date_changed,
                                &MainWindow::transaction_editor_text_b_changed, &MainWindow::transfer_date_changed,
                                &MainWindow::transfer_amount_text_changed, &MainWindow::transfer_choice_a_changed,
-                               &MainWindow::transfer_choice_b_changed}) {
+                               &MainWindow::transfer_choice_b_changed, &MainWindow::transfer_choice_c_changed,
+                               &MainWindow::transfer_choice_d_changed}) {
         QObject::connect(window, changed, window,
                          [self] { self.part<TransactionSave>().withdraw_mended_field_refusal(); });
     }

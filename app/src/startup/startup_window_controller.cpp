@@ -27,7 +27,6 @@ namespace {
 
 constexpr std::string_view checking_text = "Vérification du fichier…";
 constexpr std::string_view folder_unreadable_text = "Impossible d’ouvrir ce dossier.";
-constexpr std::string_view bad_file_name_text = "Choisissez un nom de fichier simple, sans chemin.";
 constexpr std::string_view bad_extension_text = "Utilisez l’extension .sqlite ou .db.";
 constexpr std::string_view choose_destination_text = "Choisissez où enregistrer la base restaurée.";
 constexpr std::string_view language_not_stored_text = "Impossible de mémoriser la langue.";
@@ -177,11 +176,12 @@ void choose_entry(const Context& context, const QString& path, bool is_folder) {
 void submit_file_name(const Context& context, const QString& typed) {
     StartupWindow* const window = context.here();
     if (window == nullptr) return;
-    std::string name(domain::trim_whitespace(std_text(typed)));
-    if (!file_browser::is_valid_file_name(name)) {
-        window->set_status_message(text_of(bad_file_name_text));
+    auto plain = file_browser::plain_file_name(std_text(typed));
+    if (!plain) {
+        window->set_status_message(text_of(plain.error()));
         return;
     }
+    std::string name = std::move(*plain);
     const auto dot = name.find('.', 1);
     if (dot == std::string::npos) name += ".sqlite";
     std::string extension = name.substr(name.rfind('.') + 1);

@@ -8,7 +8,7 @@ namespace quillmoor::app {
 
 namespace {
 
-constexpr std::array<MessageTranslation, 19> known_messages{{
+constexpr std::array<MessageTranslation, 20> known_messages{{
     {.fr = "Le fichier de données précédemment utilisé est introuvable.",
      .en = "The previously used data file cannot be found.",
      .es = "No se encuentra el archivo de datos usado anteriormente.",
@@ -29,6 +29,11 @@ constexpr std::array<MessageTranslation, 19> known_messages{{
      .es = "Elija un nombre de archivo sin ruta.",
      .pt = "Escolha um nome de ficheiro sem caminho.",
      .de = "Wählen Sie einen einfachen Dateinamen ohne Pfad."},
+    {.fr = "Saisissez un nom de fichier.",
+     .en = "Enter a file name.",
+     .es = "Introduzca un nombre de archivo.",
+     .pt = "Introduza um nome de ficheiro.",
+     .de = "Geben Sie einen Dateinamen ein."},
     {.fr = "Utilisez l’extension .sqlite ou .db.",
      .en = "Use the .sqlite or .db extension.",
      .es = "Use la extensión .sqlite o .db.",

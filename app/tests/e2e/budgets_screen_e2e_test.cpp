@@ -66,6 +66,17 @@ std::string made_through_the_screens(domain::CalendarDate today) {
            step({"wait", "transactions_state", "false"});
 }
 
+// The same, then the groceries' group budgeted at 50,00 on the Budgets page.
+std::string one_line_budgeted() {
+    return made_through_the_screens(platform::local_today()) + step({"click", "nav_budgets"}) +
+           step({"wait", "budgets_state", "false"}) + step({"wait_item", "budgets_page/empty_state"}) +
+           step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+           step({"choose", "line_editor/category_choice", "Alimentation"}) +
+           step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
+           step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
+           step({"wait", "budgets_state", "false"});
+}
+
 TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
     const domain::CalendarDate today = platform::local_today();
     const std::string row = "budget_table/budget_row_0";
@@ -130,13 +141,7 @@ TEST_F(BudgetsScreenTest, TheCopysNoticeAndRefusalStayThroughAChangeOfLanguage) 
     };
     const std::string refused = "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée.";
     const std::string script =
-        made_through_the_screens(platform::local_today()) + step({"click", "nav_budgets"}) +
-        step({"wait", "budgets_state", "false"}) + step({"wait_item", "budgets_page/empty_state"}) +
-        step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
-        step({"choose", "line_editor/category_choice", "Alimentation"}) +
-        step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
-        step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
-        step({"wait", "budgets_state", "false"}) + step({"click", "copy_button"}) +
+        one_line_budgeted() + step({"click", "copy_button"}) +
         step({"wait_not", BudgetsView::copy_notice_property, ""}) + step({"wait", "budget_month_copying", "false"}) +
         in_language("English", "1") + step({"report", BudgetsView::copy_notice_property}) +
         step({"report", "budget_next_month_label"}) + in_language("Français", "0") +
@@ -155,6 +160,45 @@ TEST_F(BudgetsScreenTest, TheCopysNoticeAndRefusalStayThroughAChangeOfLanguage) 
               "A budget already exists for the next month. No lines were changed.");
     EXPECT_EQ(reported(lines, "budgets_page/status_message.text", 1), refused);
 }
+
+class BudgetCopyTest : public BudgetsScreenTest, public ::testing::WithParamInterface<LookedAtScreen> {};
+
+// A double click on the copy copies once and says so; a press once the copy landed is
+// refused at once, the refusal taking the notice's place, and the month after keeps the
+// lines the copy wrote.
+TEST_P(BudgetCopyTest, APressAfterTheCopyIsRefusedAtOnceInPlaceOfItsNotice) {
+    const LookedAtScreen screen = GetParam();
+    const bool german = std::string{screen.language} == "de";
+    const std::string refused = german
+                                    ? "Für den nächsten Monat besteht bereits ein Budget. Keine Zeile wurde geändert."
+                                    : "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée.";
+    const std::string at = std::string{"copy-"} + screen.name + "-";
+    const std::string script =
+        one_line_budgeted() + step({"language", screen.language}) +
+        step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+        step({"double_click", "copy_button", BudgetsView::copy_notice_property}) +
+        step({"wait_not", BudgetsView::copy_notice_property, ""}) + step({"wait", "budget_month_copying", "false"}) +
+        step({"drawn"}) + step({"report", BudgetsView::copy_notice_property}) +
+        step({"report", "budgets_status_text"}) + step({"shot", shot(at + "copied")}) + step({"click", "copy_button"}) +
+        step({"wait_item", "budgets_page/status_message", "text", refused}) +
+        step({"wait", BudgetsView::copy_notice_property, ""}) +
+        step({"in_view", "refused", "budgets_page/status_message"}) +
+        step({"report_item", "budgets_page/status_message", "color"}) + step({"fit", at + "refused"}) +
+        step({"shot", shot(at + "refused")});
+    const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
+
+    for (const auto& line : lines) {
+        EXPECT_NE(line.fields.front(), "unseen") << line.fields.back();
+        EXPECT_NE(line.fields.front(), "cut") << line.fields.back();
+    }
+    EXPECT_EQ(reported(lines, "budgets_status_text"), "") << "the double click copied once, unrefused";
+    EXPECT_NE(reported(lines, BudgetsView::copy_notice_property), "");
+    EXPECT_TRUE(near_colour(QColor(QString::fromStdString(reported(lines, "budgets_page/status_message.color"))),
+                            light_colour(&ThemeTable::error)));
+    EXPECT_EQ(stored("SELECT count(*) FROM budget_group_lines"), std::vector<std::string>{"2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FrenchAndGerman, BudgetCopyTest, french_and_german_screens(), looked_at_name);
 
 // Under the United States format chosen in Settings (the program started again), a refused
 // amount shows its example as that format writes it, and the example typed back is saved.

@@ -242,6 +242,23 @@ inline std::vector<std::string> scale_environment(const std::string& scale) {
     return {"QT_SCALE_FACTOR=" + scale};
 }
 
+// Where a case looks at a screen: the window's language, its size, the display scale and the
+// case's name.
+struct LookedAtScreen {
+    const char* language;
+    int width;
+    int height;
+    const char* scale;
+    const char* name;
+};
+inline void PrintTo(const LookedAtScreen& screen, std::ostream* out) { *out << screen.name; }
+// French at 1280 x 720, and German at 1280 x 720 on display scale 1.5.
+inline auto french_and_german_screens() {
+    return ::testing::Values(LookedAtScreen{"fr", 1280, 720, "1", "fr_1280x720"},
+                             LookedAtScreen{"de", 1280, 720, "1.5", "de_1280x720_scale_1_5"});
+}
+inline std::string looked_at_name(const ::testing::TestParamInfo<LookedAtScreen>& info) { return info.param.name; }
+
 // The "fit" steps of a run: how many reported, and each text they found not shown whole, one
 // a line ("<label>: <what>").
 struct FitOutcome {

@@ -72,6 +72,19 @@ TEST_F(StartupEndToEndTest, AStartAfterTheProgramWasKilledShowsTheCheckingLineAn
     EXPECT_EQ(terminate(after_kill), 0);
 }
 
+// A new data file's name emptied, or left as spaces, is a missing name: the window asks
+// for one rather than refuse a path the user never typed, and makes no file.
+TEST_F(StartupEndToEndTest, AnEmptiedNameForANewDataFileAsksForOne) {
+    for (const std::string typed : {"", "   "}) {
+        SCOPED_TRACE("\"" + typed + "\"");
+        fs::remove(report_);
+        const int pid = start_driven({}, "create\t" + root().string() + "/" + typed);
+        wait_for_report("startup-status", pid, "Saisissez un nom de fichier.");
+        EXPECT_EQ(terminate(pid), 0);
+    }
+    EXPECT_TRUE(names_with(".sqlite").empty()) << "no file was made";
+}
+
 TEST_F(StartupEndToEndTest, ARestoreAppliedAtStartShowsItsLine) {
     const fs::path path = data_file();
     const fs::path backup = root() / "sauvegarde.qmbackup";

@@ -683,6 +683,75 @@ TEST_F(EditorWritesTest, DeleteAfterSwitchingFromATransactionToATransferRemovesT
     EXPECT_EQ(rows_of(lines, 0), (std::vector<std::string>{"Salaire", "Courses", "Loyer"}));
 }
 
+class EditorRefusalsTest : public EditorWritesTest, public ::testing::WithParamInterface<LookedAtScreen> {};
+
+// The asset transfers' impossible date and too large withdrawal, and a stored transaction
+// moved onto the day of a confirmed statement: each refusal stands under the field it names,
+// in view and in the danger colour, and goes once the field is mended.
+TEST_P(EditorRefusalsTest, EachRefusalStandsUnderItsFieldAndGoesOnceMended) {
+    const LookedAtScreen screen = GetParam();
+    // The joint account's statement of 31/05/2025 is confirmed: its transactions come after.
+    sql("INSERT INTO account_reconciliations VALUES ('d2000000-0000-4000-8000-000000000001', '" + std::string{kJoint} +
+        "', '2025-05-31', 0, 'EUR')");
+    const std::string at = std::string{"editor-refusal-"} + screen.name + "-";
+    const auto refused = [&](const std::string& what, const std::string& field) {
+        return step({"refusal", what, "editor_panel", field}) + step({"fit", what}) + step({"shot", shot(at + what)});
+    };
+    const std::string asset_transfer = step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) +
+                                       step({"choose", "editor_panel/transfer_kind_field", "#1"}) +
+                                       step({"choose", "editor_panel/asset_field", "#0"});
+    const std::string script =
+        open_list() + step({"language", screen.language}) +
+        step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+        // Month and day swapped: no such date under the French format.
+        asset_transfer + step({"type", "editor_panel/transfer_amount_field", "100,00"}) +
+        // Return in the date field saves, as the footer's button does.
+        step({"type", "editor_panel/transfer_date_field/line_edit", "03/15/2026"}) + step({"key", "Return"}) +
+        refused("date", "editor_panel/transfer_date_field") + step({"key", "Tab"}) +
+        step({"focus", "after the date", "editor_panel/transfer_amount_field"}) +
+        step({"type", "editor_panel/transfer_date_field/line_edit", "15/03/2026"}) +
+        step({"no_refusal", "date mended", "editor_panel"}) +
+        // More than the fund's 1 000,00 taken from it.
+        step({"choose", "editor_panel/transfer_kind_field", "#2"}) +
+        step({"type", "editor_panel/transfer_amount_field", "5000,00"}) +
+        step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "transactions_state", "false"}) +
+        refused("withdrawal", "editor_panel/transfer_amount_field") +
+        step({"type", "editor_panel/transfer_amount_field", "50,00"}) +
+        step({"no_refusal", "withdrawal mended", "editor_panel"}) + step({"key", "Escape"}) +
+        step({"wait", "editor_mode", "0"}) +
+        // The groceries of 02/06/2025 moved onto the statement's day.
+        step({"click", "*@cells[1]=Courses"}) + step({"wait", "editor_transaction_id", kGroceries}) +
+        step({"wait", "editor_transaction_kind", "0"}) +
+        step({"type", "editor_panel/date_field/line_edit", "31/05/2025"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_state", "false"}) +
+        refused("stored date", "editor_panel/date_field") +
+        step({"type", "editor_panel/date_field/line_edit", "01/06/2025"}) +
+        step({"no_refusal", "stored date mended", "editor_panel"});
+    const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
+
+    std::map<std::string, std::string> shown;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.front();
+        EXPECT_NE(kind, "misplaced") << line.fields.back();
+        EXPECT_NE(kind, "cut") << line.fields.back();
+        EXPECT_NE(kind, "astray") << line.fields.back();
+        if (kind == "refused") shown[line.fields.at(1)] = line.fields.at(2);
+    }
+    const bool german = std::string{screen.language} == "de";
+    EXPECT_EQ(shown["date"], german ? "Ungültiges Datum." : "Date invalide.");
+    EXPECT_EQ(shown["withdrawal"],
+              german ? "Abhebung übersteigt den verfügbaren Wert." : "Retrait supérieur à la valeur disponible.");
+    EXPECT_EQ(shown["stored date"],
+              german ? "Diese Buchung oder das gewählte Datum ist durch eine bestätigte Abstimmung "
+                       "geschützt."
+                     : "Cette opération ou la date choisie est protégée par un rapprochement confirmé.");
+    EXPECT_EQ(stored("SELECT transaction_date FROM transactions WHERE id = '" + std::string{kGroceries} + "'"),
+              std::vector<std::string>{"2025-06-02"});
+    EXPECT_EQ(stored("SELECT count(*) FROM financial_asset_movements"), std::vector<std::string>{"0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FrenchAndGerman, EditorRefusalsTest, french_and_german_screens(), looked_at_name);
+
 // A posted loan payment: corrected in its own section of the editor, then cancelled from
 // the question that shows it as recorded.
 TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {

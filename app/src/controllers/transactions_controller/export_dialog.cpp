@@ -37,10 +37,9 @@ bool is_csv(std::string_view extension) {
 }  // namespace
 
 std::expected<std::string, std::string_view> export_file_name(std::string_view typed) {
-    std::string name{domain::trim_whitespace(typed)};
-    // An emptied field lacks a name rather than holding a wrong one: say what to type.
-    if (name.empty()) return std::unexpected(export_name_missing_text);
-    if (!file_browser::is_valid_file_name(name)) return std::unexpected(export_name_invalid_text);
+    auto plain = file_browser::plain_file_name(typed);
+    if (!plain) return plain;
+    std::string name = std::move(*plain);
     // A name whose only dot is its first character (".csv") has no extension.
     if (name.find('.', 1) == std::string::npos) name += ".csv";
     if (!is_csv(std::string_view{name}.substr(name.rfind('.') + 1))) return std::unexpected(export_extension_text);

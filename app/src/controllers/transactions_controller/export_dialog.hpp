@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "controllers/transactions_controller/page_state.hpp"
+#include "file_browser.hpp"
 
 // The export of the listed transactions to a CSV file, through the dialog's folder chooser.
 namespace quillmoor::app::controllers::transactions_controller {
 
-inline constexpr std::string_view export_name_invalid_text = "Choisissez un nom de fichier simple, sans chemin.";
-inline constexpr std::string_view export_name_missing_text = "Saisissez un nom de fichier.";
+inline constexpr std::string_view export_name_invalid_text = file_browser::file_name_invalid_text;
+inline constexpr std::string_view export_name_missing_text = file_browser::file_name_missing_text;
 inline constexpr std::string_view export_extension_text = "Utilisez l\u2019extension .csv.";
 inline constexpr std::string_view export_exists_text = "Ce fichier existe déjà. Choisissez un autre nom.";
 inline constexpr std::string_view export_write_failed_text = "Impossible d\u2019écrire le fichier d\u2019export.";

@@ -97,6 +97,23 @@ struct PageState {
         domain::CalendarDate first_allowed;
     };
     std::optional<RefusedDateBound> refused_date_bound;
+    // A stored transaction's change that a confirmed statement refused (its date or account
+    // moved into the period the statement vouches for): the account and date refused. The
+    // refusal stands under the date and goes once either is changed; the next save checks
+    // again.
+    struct RefusedReconciledChange {
+        domain::EntityId account_id;
+        domain::CalendarDate date;
+    };
+    std::optional<RefusedReconciledChange> refused_reconciled_change;
+    // A withdrawal from a financial asset refused as larger than its value: the asset and the
+    // amount withdrawn. The value is not known here, so the refusal goes once a smaller
+    // amount, another asset or another kind of transfer is chosen; the next save checks again.
+    struct RefusedWithdrawal {
+        domain::EntityId asset_id;
+        std::int64_t amount_minor = 0;
+    };
+    std::optional<RefusedWithdrawal> refused_withdrawal;
     // The household's category suggester, rebuilt off the UI thread at an opening after
     // the list reloaded (every change of stored data reloads it).
     std::optional<application::category_suggestion::CategorySuggestionIndex> suggestion_index;

@@ -127,6 +127,9 @@ std::optional<std::uint64_t> PageWrites::begin_page_write(MainWindow* window) co
     // One write of the page at a time: the running one's result leaves the busy state.
     if (page_->writing) return std::nullopt;
     page_->writing = true;
+    // What an earlier refusal was about: the write's own result says anew.
+    page_->refused_reconciled_change.reset();
+    page_->refused_withdrawal.reset();
     // A suggester being built reads the whole history under the file's shared lock, which
     // the write's commit would wait for: it gives up, and the next opening builds it again.
     page_->suggestion_stop.request_stop();

@@ -36,6 +36,8 @@ void TransactionEditor::begin_new_opening() const {
     page_->new_transaction_id = domain::EntityId::generate();
     page_->loaded_transaction.reset();
     page_->editor_stored_label.reset();
+    page_->refused_reconciled_change.reset();
+    page_->refused_withdrawal.reset();
     part<MortgagePaymentCorrection>().forget_mortgage_payment();
     ++page_->editor_opening;
 }

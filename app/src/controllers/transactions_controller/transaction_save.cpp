@@ -66,7 +66,9 @@ RefusedField refused_field(const QString& shown) {
     if (shown == text_of(select_account_text) || shown == text_of(transfer_accounts_text)) {
         return RefusedField::account;
     }
+    if (shown == text_of(asset_transfer_overdrawn_text)) return RefusedField::amount;
     if (shown == text_of(label_length_text)) return RefusedField::label;
+    if (shown == text_of(asset_transfer_date_text)) return RefusedField::date;
     const auto& dates = invalid_date_texts;
     if (std::ranges::any_of(std::array{dates.fr, dates.en, dates.es, dates.pt, dates.de},
                             [&](std::string_view text) { return shown == text_of(text); }) ||
@@ -102,11 +104,32 @@ void TransactionSave::withdraw_mended_amount_refusal() const {
     }
 }
 
+bool TransactionSave::shows_reconciled_change_refusal(const MainWindow& window) const {
+    return page_->refused_reconciled_change && window.get_editor_mode() == editor_transaction &&
+           window.get_transactions_status_text() ==
+               text_of(service_error_text(ApplicationError::Kind::RecurringTransactionReconciled, window.language()));
+}
+
+RefusedField TransactionSave::refused_part(const MainWindow& window) const {
+    if (shows_reconciled_change_refusal(window)) return RefusedField::date;
+    return refused_field(window.get_transactions_status_text());
+}
+
 void TransactionSave::withdraw_mended_field_refusal() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_editor_mode() == editor_closed) return;
     const QString shown = window->get_transactions_status_text();
     const bool transfer = window->get_editor_mode() == editor_transfer;
+    if (shows_reconciled_change_refusal(*window)) {
+        // Which statement refused it is not known here: another date or account may pass.
+        const auto& refused = *page_->refused_reconciled_change;
+        const auto day = format::parse_user_date(window->get_editor_date().toStdString());
+        const auto account = entry_at(page_->accounts, window->get_editor_account_index());
+        if ((day && *day != refused.date) || (account && account->id() != refused.account_id)) {
+            window->set_transactions_status_text(QString());
+        }
+        return;
+    }
     switch (refused_field(shown)) {
     case RefusedField::account: {
         // A transfer's refusal names both its accounts: it goes once each is one of the lists'.
@@ -139,14 +162,26 @@ void TransactionSave::withdraw_mended_field_refusal() const {
         return;
     }
     case RefusedField::amount: {
-        if (!transfer || shown != text_of(transfer_amount_text)) return;
-        const int source = view(*window).transfer_source_index();
-        if (source < 0 || static_cast<std::size_t>(source) >= page_->accounts.size()) return;
-        if (format::parse_user_amount(window->get_transfer_amount_text().toStdString(),
-                                      page_->accounts[static_cast<std::size_t>(source)].currency(),
-                                      format::AmountSign::positive)) {
-            window->set_transactions_status_text(QString());
+        if (!transfer) return;
+        const auto source = entry_at(page_->accounts, view(*window).transfer_source_index());
+        std::optional<domain::Money> money;
+        if (source) {
+            auto read = format::parse_user_amount(window->get_transfer_amount_text().toStdString(), source->currency(),
+                                                  format::AmountSign::positive);
+            if (read) money = *read;
         }
+        if (shown == text_of(asset_transfer_overdrawn_text)) {
+            // The asset's value is not known here: a smaller withdrawal, another asset or
+            // another kind of transfer may pass, and the next save checks it.
+            const auto& refused = page_->refused_withdrawal;
+            const auto asset = entry_at(page_->transfer_asset_ids, view(*window).transfer_asset_index());
+            if (!refused || view(*window).transfer_kind() != static_cast<int>(TransferKind::from_asset) ||
+                asset != refused->asset_id || (money && money->amount_minor < refused->amount_minor)) {
+                window->set_transactions_status_text(QString());
+            }
+            return;
+        }
+        if (shown == text_of(transfer_amount_text) && money) window->set_transactions_status_text(QString());
         return;
     }
     default: return;
@@ -249,8 +284,16 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
         .correction_version = correction_version};
     context_.runner->spawn([self = *this, request = std::move(request), correction, opening] {
         application::Result<void> outcome = save_transaction_task(self.database_, request);
-        self.context_.post([self, correction, opening, outcome = std::move(outcome)](MainWindow& target) {
-            self.apply_save_result(target, correction, opening, outcome);
+        // A stored transaction's change refused by a confirmed statement: its date or account
+        // moved into the statement's period (an editor that opened on a covered transaction
+        // offers no save).
+        std::optional<PageState::RefusedReconciledChange> change;
+        if (!outcome && request.stored &&
+            outcome.error().kind() == ApplicationError::Kind::RecurringTransactionReconciled) {
+            change = PageState::RefusedReconciledChange{.account_id = request.account_id, .date = request.date};
+        }
+        self.context_.post([self, correction, opening, outcome = std::move(outcome), change](MainWindow& target) {
+            self.apply_save_result(target, correction, opening, outcome, change);
         });
     });
 }
@@ -278,9 +321,14 @@ application::Result<void> TransactionSave::save_transaction_task(const storage::
 }
 
 void TransactionSave::apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
-                                        const application::Result<void>& outcome) const {
+                                        const application::Result<void>& outcome,
+                                        std::optional<PageState::RefusedReconciledChange> change) const {
     part<PageWrites>().end_page_write(window);
-    if (!outcome) return hold_service_refusal(window, outcome.error());
+    if (!outcome) {
+        // Known before the refusal shows, so that its field is the date from the start.
+        page_->refused_reconciled_change = change;
+        return hold_service_refusal(window, outcome.error());
+    }
     // An editor opened again meanwhile shows other content: it stays as the user left it.
     if (page_->editor_opening == opening) {
         window.set_editor_mode(editor_closed);

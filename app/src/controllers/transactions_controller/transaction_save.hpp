@@ -56,6 +56,9 @@ public:
     // Takes the account's, the date's, the label's or the transfer amount's refusal away once
     // that field reads.
     void withdraw_mended_field_refusal() const;
+    // The field the status line refuses: refused_field of it, but the date for a stored
+    // transaction's change that a confirmed statement refused.
+    [[nodiscard]] RefusedField refused_part(const MainWindow& window) const;
 
 private:
     struct SaveTransactionRequest;
@@ -64,7 +67,11 @@ private:
     // The save's result: the editor closes only while it shows the opening the save
     // started from (`opening`); the screens reload either way.
     void apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
-                           const application::Result<void>& outcome) const;
+                           const application::Result<void>& outcome,
+                           std::optional<PageState::RefusedReconciledChange> change) const;
+    // Whether the status line shows the refusal of the stored transaction's change that a
+    // confirmed statement refused.
+    [[nodiscard]] bool shows_reconciled_change_refusal(const MainWindow& window) const;
 };
 
 }  // namespace quillmoor::app::controllers::transactions_controller

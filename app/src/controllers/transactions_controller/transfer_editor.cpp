@@ -60,7 +60,7 @@ std::string asset_transfer_error_text(const application::ApplicationError& error
             return "Devise incompatible.";
         }
         if (cause != nullptr && cause->kind() == domain::DomainError::Kind::NegativeFinancialAssetValue) {
-            return "Retrait supérieur à la valeur disponible.";
+            return std::string{asset_transfer_overdrawn_text};
         }
         return std::string{asset_transfer_failed_text};
     }
@@ -325,17 +325,25 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
         auto recorded = application::financial_asset_service::record_movement(self.database_, request.movement);
         application::Result<void> outcome;
         if (!recorded) outcome = std::unexpected(recorded.error());
-        self.context_.post([self, outcome, opening](MainWindow& target) {
-            self.apply_asset_transfer_result(target, outcome, opening);
+        self.context_.post([self, outcome, opening, movement = request.movement](MainWindow& target) {
+            self.apply_asset_transfer_result(target, outcome, opening, movement);
         });
     });
 }
 
-void TransferEditor::apply_asset_transfer_result(MainWindow& window, const application::Result<void>& outcome,
-                                                 std::uint64_t opening) const {
+void TransferEditor::apply_asset_transfer_result(
+    MainWindow& window, const application::Result<void>& outcome, std::uint64_t opening,
+    const application::financial_asset_service::FinancialAssetMovementRequest& movement) const {
     part<PageWrites>().end_page_write(window);
     // The key stays after a failure, so sending the same movement again cannot record it twice.
     if (!outcome) {
+        // Known before the refusal shows, so that its field is the amount from the start.
+        const domain::DomainError* const cause = outcome.error().domain_error();
+        page_->refused_withdrawal.reset();
+        if (cause != nullptr && cause->kind() == domain::DomainError::Kind::NegativeFinancialAssetValue) {
+            page_->refused_withdrawal = PageState::RefusedWithdrawal{.asset_id = movement.asset_id,
+                                                                     .amount_minor = -movement.amount.amount_minor};
+        }
         return hold_service_refusal(window, outcome.error(), asset_transfer_error_text);
     }
     page_->asset_operation_key = domain::EntityId::generate();

@@ -13,6 +13,7 @@
 #include "controllers/transactions_controller/page_state.hpp"
 #include "editor_values.hpp"
 #include "quillmoor/application/error.hpp"
+#include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/transaction.hpp"
@@ -34,6 +35,7 @@ inline constexpr std::string_view transfer_failed_text =
 inline constexpr std::string_view asset_transfer_choice_text =
     "Sélectionnez un compte et un actif financier compatibles.";
 inline constexpr std::string_view asset_transfer_date_text = "Date invalide.";
+inline constexpr std::string_view asset_transfer_overdrawn_text = "Retrait supérieur à la valeur disponible.";
 inline constexpr std::string_view asset_transfer_failed_text =
     "Virement patrimonial impossible. Vérifiez les champs et l'historique.";
 
@@ -92,8 +94,9 @@ private:
                                   const std::optional<domain::EntityId>& asset) const;
     void apply_transfer_result(MainWindow& window, const application::Result<domain::Transfer>& result,
                                std::uint64_t opening) const;
-    void apply_asset_transfer_result(MainWindow& window, const application::Result<void>& outcome,
-                                     std::uint64_t opening) const;
+    void apply_asset_transfer_result(
+        MainWindow& window, const application::Result<void>& outcome, std::uint64_t opening,
+        const application::financial_asset_service::FinancialAssetMovementRequest& movement) const;
 };
 
 }  // namespace quillmoor::app::controllers::transactions_controller

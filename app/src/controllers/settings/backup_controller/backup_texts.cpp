@@ -94,8 +94,9 @@ std::string format_backup_summary(const storage::BackupInspection& backup, DataL
 }
 
 std::expected<std::string, std::string_view> checked_backup_name(std::string_view typed) {
-    std::string name(domain::trim_whitespace(typed));
-    if (!file_browser::is_valid_file_name(name)) return std::unexpected(bad_file_name_text);
+    auto plain = file_browser::plain_file_name(typed);
+    if (!plain) return plain;
+    std::string name = std::move(*plain);
     if (name.find('.', 1) == std::string::npos) name += backup_extension;
     std::string extension = name.substr(name.rfind('.'));
     for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "file_browser.hpp"
 #include "language_table.hpp"
 #include "quillmoor/storage/backup_automatic.hpp"
 #include "quillmoor/storage/backup_inspection.hpp"
@@ -16,7 +17,8 @@
 // automatic backup.
 namespace quillmoor::app::controllers::backup_controller {
 
-inline constexpr std::string_view bad_file_name_text = "Choisissez un nom de fichier simple, sans chemin.";
+inline constexpr std::string_view bad_file_name_text = file_browser::file_name_invalid_text;
+inline constexpr std::string_view missing_file_name_text = file_browser::file_name_missing_text;
 inline constexpr std::string_view bad_extension_text = "Utilisez l’extension .qmbackup.";
 inline constexpr std::string_view access_failed_text = "Impossible d’accéder au fichier ou au dossier sélectionné.";
 inline constexpr std::string_view folder_unreadable_text = "Impossible d’ouvrir ce dossier.";
