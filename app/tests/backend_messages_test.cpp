@@ -5,6 +5,7 @@
 
 #include "app_state.hpp"
 #include "backend_messages.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/settings/import_controller/import_texts.hpp"
 #include "labelled_text.hpp"
@@ -69,6 +70,17 @@ TEST(BackendMessages, NearMissesAndUnknownMessagesComeBackUnchanged) {
     EXPECT_EQ(translate_backend_message("Aucune valorisation de référence n'est disponible à cette date.",
                                         UiLanguageSlot::English),
               "No reference valuation is available on this date.");
+}
+
+// A word that some screens compose in the window's language and others hand to the window
+// in French to translate reads alike both ways, in every language.
+TEST(BackendMessages, SharedWordsReadAsTheirComposedLabels) {
+    for (const LanguageTable* label : {&controllers::common::transfer_label, &controllers::common::unavailable_label}) {
+        for (const DataLanguage language : domain::every_language) {
+            EXPECT_EQ(translate_backend_message(label->fr, language_slot(language)), pick_language(*label, language))
+                << label->fr << " / " << domain::language_index(language);
+        }
+    }
 }
 
 // Every row is reachable (keys distinct) and gives a text in each language.
