@@ -270,7 +270,13 @@ fs::path current_folder_or_dot() {
 fs::path first_folder(ChooserKind kind, const fs::path& near) {
     switch (kind) {
     case ChooserKind::transaction_export: return export_default_folder();
-    case ChooserKind::csv_import: return home_folder().value_or(current_folder_or_dot());
+    case ChooserKind::csv_import: {
+        // A bank's export is looked for in the user's profile folder first, where the user
+        // keeps one apart from the home.
+        const char* profile = std::getenv("USERPROFILE");
+        if (profile != nullptr && *profile == '/') return fs::path{profile};
+        return home_folder().value_or(current_folder_or_dot());
+    }
     case ChooserKind::backups: return near.empty() ? fs::path{"."} : near;
     case ChooserKind::data_file: break;
     }

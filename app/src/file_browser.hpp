@@ -121,7 +121,7 @@ enum class ChooserKind : std::uint8_t { transaction_export, csv_import, backups,
 // The folder a chooser of `kind` shows first. The user's home is $HOME when it is absolute
 // (as for the places: a relative home would depend on the working folder).
 // - transaction_export: export_default_folder().
-// - csv_import: the home, else the current folder.
+// - csv_import: $USERPROFILE when it is absolute, else the home, else the current folder.
 // - backups: `near`, the open data file's folder, else ".".
 // - data_file (the start-up window): `near` when it is a folder, else the program's data
 //   folder (created, readable by the user alone, so that a first run proposes the data file
