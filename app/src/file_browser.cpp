@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app_state.hpp"
+#include "platform/data_folder.hpp"
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::app::file_browser {
@@ -261,6 +262,36 @@ fs::path export_default_folder() {
     std::error_code ec;
     fs::path temporary = fs::temp_directory_path(ec);
     return ec ? fs::path{"/tmp"} : temporary;
+}
+
+namespace {
+
+fs::path current_folder_or_dot() {
+    std::error_code ec;
+    fs::path current = fs::current_path(ec);
+    return ec ? fs::path{"."} : current;
+}
+
+}  // namespace
+
+fs::path first_folder(ChooserKind kind, const fs::path& near) {
+    switch (kind) {
+    case ChooserKind::transaction_export: return export_default_folder();
+    case ChooserKind::csv_import: {
+        // A bank's export is looked for in the user's profile folder first, where the user
+        // keeps one apart from the home.
+        const char* profile = std::getenv("USERPROFILE");
+        if (profile != nullptr && *profile == '/') return fs::path{profile};
+        return home_folder().value_or(current_folder_or_dot());
+    }
+    case ChooserKind::backups: return near.empty() ? fs::path{"."} : near;
+    case ChooserKind::data_file: break;
+    }
+    if (!near.empty() && is_folder(near)) return near;
+    if (auto data = platform::data_folder()) {
+        if (platform::create_private_directories(*data) && is_folder(*data)) return *data;
+    }
+    return current_folder_or_dot();
 }
 
 bool same_path(const fs::path& a, const fs::path& b) { return components(a) == components(b); }

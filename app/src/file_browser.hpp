@@ -123,6 +123,19 @@ void add_place(std::vector<Place>& places, std::string_view label, std::string_v
 // $HOME, else the system temporary folder.
 [[nodiscard]] std::filesystem::path export_default_folder();
 
+// The program's file choosers, each of which starts in a folder of its own.
+enum class ChooserKind : std::uint8_t { transaction_export, csv_import, backups, data_file };
+
+// The folder a chooser of `kind` shows first. The user's home is $HOME when it is absolute
+// (as for the places: a relative home would depend on the working folder).
+// - transaction_export: export_default_folder().
+// - csv_import: $USERPROFILE when it is absolute, else the home, else the current folder.
+// - backups: `near`, the open data file's folder, else ".".
+// - data_file (the start-up window): `near` when it is a folder, else the program's data
+//   folder (created, readable by the user alone, so that a first run proposes the data file
+//   there), else the current folder, else ".".
+[[nodiscard]] std::filesystem::path first_folder(ChooserKind kind, const std::filesystem::path& near = {});
+
 // Paths equal component by component, case-sensitively; a trailing separator or a
 // "." component does not matter.
 [[nodiscard]] bool same_path(const std::filesystem::path& a, const std::filesystem::path& b);

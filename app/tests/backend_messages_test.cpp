@@ -5,8 +5,10 @@
 
 #include "app_state.hpp"
 #include "backend_messages.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/settings/import_controller/import_texts.hpp"
+#include "labelled_text.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -70,6 +72,17 @@ TEST(BackendMessages, NearMissesAndUnknownMessagesComeBackUnchanged) {
               "No reference valuation is available on this date.");
 }
 
+// A word that some screens compose in the window's language and others hand to the window
+// in French to translate reads alike both ways, in every language.
+TEST(BackendMessages, SharedWordsReadAsTheirComposedLabels) {
+    for (const LanguageTable* label : {&controllers::common::transfer_label, &controllers::common::unavailable_label}) {
+        for (const DataLanguage language : domain::every_language) {
+            EXPECT_EQ(translate_backend_message(label->fr, language_slot(language)), pick_language(*label, language))
+                << label->fr << " / " << domain::language_index(language);
+        }
+    }
+}
+
 // Every row is reachable (keys distinct) and gives a text in each language.
 TEST(BackendMessages, TheTableHasOneFullRowPerKey) {
     const auto table = backend_message_table();
@@ -87,6 +100,25 @@ TEST(BackendMessages, TheTableHasOneFullRowPerKey) {
     EXPECT_EQ(BackendMessages::translate_backend_message(QStringLiteral("Véhicules"), 2), QStringLiteral("Vehicles"));
     EXPECT_EQ(BackendMessages::translate_backend_message(QStringLiteral("Hors table"), 2),
               QStringLiteral("Hors table"));
+}
+
+// A caption and its value: French spaces the colon, the other languages do not; the source
+// slot and an index beyond the slots are French.
+TEST(LanguageSlots, ACaptionAndItsValueTakeTheColonOfTheSlotsLanguage) {
+    const struct {
+        int index;
+        const char* shown;
+    } cases[] = {
+        {0, "Solde final : 12,00 €"}, {1, "Solde final: 12,00 €"},   {2, "Solde final: 12,00 €"},
+        {3, "Solde final: 12,00 €"},  {4, "Solde final : 12,00 €"},  {5, "Solde final: 12,00 €"},
+        {6, "Solde final : 12,00 €"}, {-1, "Solde final : 12,00 €"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            LabelledText::labelled(QStringLiteral("Solde final"), QStringLiteral("12,00 €"), c.index).toStdString(),
+            c.shown)
+            << c.index;
+    }
 }
 
 // Each of the five languages is found in its own slot: the UI slots of the translated

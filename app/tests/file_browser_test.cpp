@@ -287,6 +287,54 @@ TEST_F(FileBrowserTest, PlacesFromHomeDataFolderRootAndFavourites) {
     EXPECT_EQ(fb::default_places({}, std::nullopt), (std::vector<fb::Place>{{"/", "/", false}}));
 }
 
+// Each chooser's first folder from the same home, never a relative one (it would depend on the
+// working folder); the import looks in the profile folder first; the backups start beside the
+// data file, the start-up window in the folder it is given or else the program's own.
+TEST_F(FileBrowserTest, EachChooserStartsInItsOwnFolderFromTheSameHome) {
+    using Kind = fb::ChooserKind;
+    const fs::path home = folder("home");
+    folder("home/Documents");
+    const fs::path profile = folder("profile");
+    const fs::path beside = folder("data");
+    const fs::path current = fs::current_path();
+    const auto set = [](const char* name, const char* value) {
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    };
+    struct Case {
+        const char* home;     // nullptr: unset
+        const char* profile;  // nullptr: unset
+        Kind kind;
+        fs::path near;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {home.c_str(), profile.c_str(), Kind::transaction_export, {}, home / "Documents"},
+        {home.c_str(), profile.c_str(), Kind::csv_import, {}, profile},
+        {home.c_str(), nullptr, Kind::csv_import, {}, home},
+        {home.c_str(), "relative/profile", Kind::csv_import, {}, home},
+        {"relative/home", nullptr, Kind::csv_import, {}, current},
+        {"", "", Kind::csv_import, {}, current},
+        {nullptr, nullptr, Kind::csv_import, {}, current},
+        {home.c_str(), profile.c_str(), Kind::backups, beside, beside},
+        {home.c_str(), nullptr, Kind::backups, {}, "."},
+        {home.c_str(), profile.c_str(), Kind::data_file, beside, beside},
+        {home.c_str(), nullptr, Kind::data_file, root_ / "gone", root_ / "appdata" / "Quillmoor"},
+    };
+    for (const Case& c : cases) {
+        set("HOME", c.home);
+        set("USERPROFILE", c.profile);
+        EXPECT_EQ(fb::first_folder(c.kind, c.near), c.expected)
+            << static_cast<int>(c.kind) << " home " << (c.home != nullptr ? c.home : "unset") << " profile "
+            << (c.profile != nullptr ? c.profile : "unset");
+    }
+    ::unsetenv("USERPROFILE");
+    EXPECT_TRUE(fs::is_directory(root_ / "appdata" / "Quillmoor"));
+}
+
 TEST_F(FileBrowserTest, ExportStartsInDocumentsElseHomeElseTemporary) {
     const fs::path home = folder("home");
     ::setenv("HOME", home.c_str(), 1);

@@ -201,10 +201,9 @@ Item {
         sourceComponent: Text {
             objectName: "chart_summary_text"
             width: root.inner_width
-            // "label : value" with the language's own punctuation (only French spaces the colon).
-            text: qsTr("%1 : %2").arg(qsTr("Solde initial")).arg(root.page.balance_chart_start_text) + "    "
-                  + qsTr("%1 : %2").arg(qsTr("Solde final")).arg(root.page.balance_chart_end_text) + "    "
-                  + qsTr("%1 : %2").arg(qsTr("Variation")).arg(root.page.balance_chart_change_text)
+            text: LabelledText.labelled(qsTr("Solde initial"), root.page.balance_chart_start_text, UiLanguage.index) + "    "
+                  + LabelledText.labelled(qsTr("Solde final"), root.page.balance_chart_end_text, UiLanguage.index) + "    "
+                  + LabelledText.labelled(qsTr("Variation"), root.page.balance_chart_change_text, UiLanguage.index)
             textFormat: Text.PlainText
             font.pixelSize: 12
             // The figures shrink before anything is cut.

@@ -155,7 +155,7 @@ Rectangle {
                     Text {
                         objectName: "computed_line"
                         width: parent.width
-                        text: qsTr("Solde Quillmoor : ") + root.page.reconciliation_computed_balance_text
+                        text: LabelledText.labelled(qsTr("Solde Quillmoor"), root.page.reconciliation_computed_balance_text, UiLanguage.index)
                         textFormat: Text.PlainText
                         font.pixelSize: 13
                         color: Theme.text
@@ -164,7 +164,7 @@ Rectangle {
                     Text {
                         objectName: "bank_line"
                         width: parent.width
-                        text: qsTr("Solde banque : ") + root.page.reconciliation_statement_text
+                        text: LabelledText.labelled(qsTr("Solde banque"), root.page.reconciliation_statement_text, UiLanguage.index)
                         textFormat: Text.PlainText
                         font.pixelSize: 13
                         color: Theme.text
@@ -173,7 +173,7 @@ Rectangle {
                     Text {
                         objectName: "difference_line"
                         width: parent.width
-                        text: qsTr("Écart : ") + root.page.reconciliation_difference_text
+                        text: LabelledText.labelled(qsTr("Écart"), root.page.reconciliation_difference_text, UiLanguage.index)
                         textFormat: Text.PlainText
                         font.pixelSize: 13
                         font.weight: 600
@@ -189,7 +189,7 @@ Rectangle {
                 visible: !root.page.reconciliation_balanced && root.page.reconciliation_difference_text !== "—"
                          && root.page.reconciliation_error === ""
                 width: parent.width
-                text: qsTr("Écart non nul, à corriger : ") + root.page.reconciliation_difference_text
+                text: LabelledText.labelled(qsTr("Écart non nul, à corriger"), root.page.reconciliation_difference_text, UiLanguage.index)
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Theme.warning

@@ -75,20 +75,20 @@
         <translation>Differenz berechnen</translation>
     </message>
     <message>
-        <source>Solde Quillmoor : </source>
-        <translation>Quillmoor-Saldo: </translation>
+        <source>Solde Quillmoor</source>
+        <translation>Quillmoor-Saldo</translation>
     </message>
     <message>
-        <source>Solde banque : </source>
-        <translation>Banksaldo: </translation>
+        <source>Solde banque</source>
+        <translation>Banksaldo</translation>
     </message>
     <message>
-        <source>Écart : </source>
-        <translation>Differenz: </translation>
+        <source>Écart</source>
+        <translation>Differenz</translation>
     </message>
     <message>
-        <source>Écart non nul, à corriger : </source>
-        <translation>Abweichung, bitte korrigieren: </translation>
+        <source>Écart non nul, à corriger</source>
+        <translation>Abweichung, bitte korrigieren</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -980,16 +980,16 @@
 <context>
     <name>SplitsTotals</name>
     <message>
-        <source>Total : </source>
-        <translation>Gesamt: </translation>
+        <source>Total</source>
+        <translation>Gesamt</translation>
     </message>
     <message>
-        <source>Ventilé : </source>
-        <translation>Aufgeteilt: </translation>
+        <source>Ventilé</source>
+        <translation>Aufgeteilt</translation>
     </message>
     <message>
-        <source>Reste : </source>
-        <translation>Rest: </translation>
+        <source>Reste</source>
+        <translation>Rest</translation>
     </message>
     <message>
         <source>Ventilation complète</source>
@@ -1372,8 +1372,8 @@
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <source>Dernière sauvegarde réussie : </source>
-        <translation>Letzte erfolgreiche Sicherung: </translation>
+        <source>Dernière sauvegarde réussie</source>
+        <translation>Letzte erfolgreiche Sicherung</translation>
     </message>
     <message>
         <source>Aucune sauvegarde automatique vérifiée pour le moment.</source>
@@ -2775,10 +2775,6 @@
         <source>Valeur suivie</source>
         <translation>Erfasster Wert</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>BudgetStatusLegend</name>
@@ -3081,24 +3077,24 @@
         <translation>Diese Fälligkeit buchen?</translation>
     </message>
     <message>
-        <source>Compte débité : </source>
-        <translation>Belastetes Konto: </translation>
+        <source>Compte débité</source>
+        <translation>Belastetes Konto</translation>
     </message>
     <message>
-        <source>Mensualité : </source>
-        <translation>Monatsrate: </translation>
+        <source>Mensualité</source>
+        <translation>Monatsrate</translation>
     </message>
     <message>
-        <source>Type : </source>
-        <translation>Typ: </translation>
+        <source>Type</source>
+        <translation>Typ</translation>
     </message>
     <message>
-        <source>Capital restant dû actuel : </source>
-        <translation>Aktuelle Restschuld: </translation>
+        <source>Capital restant dû actuel</source>
+        <translation>Aktuelle Restschuld</translation>
     </message>
     <message>
-        <source>Capital restant dû après comptabilisation : </source>
-        <translation>Restschuld nach der Buchung: </translation>
+        <source>Capital restant dû après comptabilisation</source>
+        <translation>Restschuld nach der Buchung</translation>
     </message>
     <message>
         <source>Capital remboursé</source>
@@ -3133,20 +3129,16 @@
         <translation>Buchen</translation>
     </message>
     <message>
-        <source>Comptes : </source>
-        <translation>Konten: </translation>
+        <source>Comptes</source>
+        <translation>Konten</translation>
     </message>
     <message>
-        <source>Compte crédité : </source>
-        <translation>Gutgeschriebenes Konto: </translation>
+        <source>Compte crédité</source>
+        <translation>Gutgeschriebenes Konto</translation>
     </message>
     <message>
-        <source>Montant : </source>
-        <translation>Betrag: </translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
+        <source>Montant</source>
+        <translation>Betrag</translation>
     </message>
 </context>
 <context>
@@ -3471,10 +3463,6 @@
         <source>Variation</source>
         <translation>Änderung</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>CategoryBreakdownView</name>
@@ -3636,10 +3624,6 @@
     <message>
         <source>Total à payer</source>
         <translation>Gesamtbetrag</translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3978,10 +3962,6 @@
         <source>● Courante · ○ Autre révision</source>
         <translation>● Aktuell · ○ Andere Änderung</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>MortgageEditor</name>
@@ -3998,8 +3978,8 @@
         <translation>Bewertungsdatum</translation>
     </message>
     <message>
-        <source>Historique : </source>
-        <translation>Verlauf: </translation>
+        <source>Historique</source>
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
@@ -4037,8 +4017,8 @@
         <translation>Laufzeit (Monate)</translation>
     </message>
     <message>
-        <source>Fin prévue : </source>
-        <translation>Voraussichtliches Ende: </translation>
+        <source>Fin prévue</source>
+        <translation>Voraussichtliches Ende</translation>
     </message>
     <message>
         <source>Informations du crédit</source>
@@ -4085,8 +4065,8 @@
         <translation>Verknüpfte Fälligkeit</translation>
     </message>
     <message>
-        <source>Échéance mensuelle : </source>
-        <translation>Monatliche Fälligkeit: </translation>
+        <source>Échéance mensuelle</source>
+        <translation>Monatliche Fälligkeit</translation>
     </message>
 </context>
 <context>
@@ -4125,10 +4105,6 @@
     <message>
         <source>Historique partiel.</source>
         <translation>Teilweiser Verlauf.</translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Historique partiel — ouverture sur la période : %1.</source>
@@ -4204,12 +4180,12 @@
         <translation>Zusammensetzung des Vermögens</translation>
     </message>
     <message>
-        <source>Net : </source>
-        <translation>Netto: </translation>
+        <source>Net</source>
+        <translation>Netto</translation>
     </message>
     <message>
-        <source>Passifs : </source>
-        <translation>Verbindlichkeiten: </translation>
+        <source>Passifs</source>
+        <translation>Verbindlichkeiten</translation>
     </message>
 </context>
 <context>

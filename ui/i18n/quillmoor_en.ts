@@ -75,20 +75,20 @@
         <translation>Calculate difference</translation>
     </message>
     <message>
-        <source>Solde Quillmoor : </source>
-        <translation>Quillmoor balance: </translation>
+        <source>Solde Quillmoor</source>
+        <translation>Quillmoor balance</translation>
     </message>
     <message>
-        <source>Solde banque : </source>
-        <translation>Bank balance: </translation>
+        <source>Solde banque</source>
+        <translation>Bank balance</translation>
     </message>
     <message>
-        <source>Écart : </source>
-        <translation>Difference: </translation>
+        <source>Écart</source>
+        <translation>Difference</translation>
     </message>
     <message>
-        <source>Écart non nul, à corriger : </source>
-        <translation>Non-zero difference to resolve: </translation>
+        <source>Écart non nul, à corriger</source>
+        <translation>Non-zero difference to resolve</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -980,16 +980,16 @@
 <context>
     <name>SplitsTotals</name>
     <message>
-        <source>Total : </source>
-        <translation>Total: </translation>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
     <message>
-        <source>Ventilé : </source>
-        <translation>Allocated: </translation>
+        <source>Ventilé</source>
+        <translation>Allocated</translation>
     </message>
     <message>
-        <source>Reste : </source>
-        <translation>Remaining: </translation>
+        <source>Reste</source>
+        <translation>Remaining</translation>
     </message>
     <message>
         <source>Ventilation complète</source>
@@ -1372,8 +1372,8 @@
         <translation>On</translation>
     </message>
     <message>
-        <source>Dernière sauvegarde réussie : </source>
-        <translation>Last successful backup: </translation>
+        <source>Dernière sauvegarde réussie</source>
+        <translation>Last successful backup</translation>
     </message>
     <message>
         <source>Aucune sauvegarde automatique vérifiée pour le moment.</source>
@@ -2775,10 +2775,6 @@
         <source>Valeur suivie</source>
         <translation>Tracked value</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>BudgetStatusLegend</name>
@@ -3081,24 +3077,24 @@
         <translation>Post this scheduled payment?</translation>
     </message>
     <message>
-        <source>Compte débité : </source>
-        <translation>Debited account: </translation>
+        <source>Compte débité</source>
+        <translation>Debited account</translation>
     </message>
     <message>
-        <source>Mensualité : </source>
-        <translation>Monthly payment: </translation>
+        <source>Mensualité</source>
+        <translation>Monthly payment</translation>
     </message>
     <message>
-        <source>Type : </source>
-        <translation>Type: </translation>
+        <source>Type</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>Capital restant dû actuel : </source>
-        <translation>Current outstanding principal: </translation>
+        <source>Capital restant dû actuel</source>
+        <translation>Current outstanding principal</translation>
     </message>
     <message>
-        <source>Capital restant dû après comptabilisation : </source>
-        <translation>Outstanding principal after posting: </translation>
+        <source>Capital restant dû après comptabilisation</source>
+        <translation>Outstanding principal after posting</translation>
     </message>
     <message>
         <source>Capital remboursé</source>
@@ -3133,20 +3129,16 @@
         <translation>Post</translation>
     </message>
     <message>
-        <source>Comptes : </source>
-        <translation>Accounts: </translation>
+        <source>Comptes</source>
+        <translation>Accounts</translation>
     </message>
     <message>
-        <source>Compte crédité : </source>
-        <translation>Credited account: </translation>
+        <source>Compte crédité</source>
+        <translation>Credited account</translation>
     </message>
     <message>
-        <source>Montant : </source>
-        <translation>Amount: </translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
+        <source>Montant</source>
+        <translation>Amount</translation>
     </message>
 </context>
 <context>
@@ -3471,10 +3463,6 @@
         <source>Variation</source>
         <translation>Change</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>CategoryBreakdownView</name>
@@ -3636,10 +3624,6 @@
     <message>
         <source>Total à payer</source>
         <translation>Total payable</translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3978,10 +3962,6 @@
         <source>● Courante · ○ Autre révision</source>
         <translation>● Current · ○ Other revision</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>MortgageEditor</name>
@@ -3998,8 +3978,8 @@
         <translation>Valuation date</translation>
     </message>
     <message>
-        <source>Historique : </source>
-        <translation>History: </translation>
+        <source>Historique</source>
+        <translation>History</translation>
     </message>
 </context>
 <context>
@@ -4037,8 +4017,8 @@
         <translation>Term (months)</translation>
     </message>
     <message>
-        <source>Fin prévue : </source>
-        <translation>Expected end: </translation>
+        <source>Fin prévue</source>
+        <translation>Expected end</translation>
     </message>
     <message>
         <source>Informations du crédit</source>
@@ -4085,8 +4065,8 @@
         <translation>Linked scheduled payment</translation>
     </message>
     <message>
-        <source>Échéance mensuelle : </source>
-        <translation>Monthly payment: </translation>
+        <source>Échéance mensuelle</source>
+        <translation>Monthly payment</translation>
     </message>
 </context>
 <context>
@@ -4125,10 +4105,6 @@
     <message>
         <source>Historique partiel.</source>
         <translation>Partial history.</translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Historique partiel — ouverture sur la période : %1.</source>
@@ -4204,12 +4180,12 @@
         <translation>Net worth composition</translation>
     </message>
     <message>
-        <source>Net : </source>
-        <translation>Net: </translation>
+        <source>Net</source>
+        <translation>Net</translation>
     </message>
     <message>
-        <source>Passifs : </source>
-        <translation>Liabilities: </translation>
+        <source>Passifs</source>
+        <translation>Liabilities</translation>
     </message>
 </context>
 <context>

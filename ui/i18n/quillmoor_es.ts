@@ -75,20 +75,20 @@
         <translation>Calcular diferencia</translation>
     </message>
     <message>
-        <source>Solde Quillmoor : </source>
-        <translation>Saldo de Quillmoor: </translation>
+        <source>Solde Quillmoor</source>
+        <translation>Saldo de Quillmoor</translation>
     </message>
     <message>
-        <source>Solde banque : </source>
-        <translation>Saldo bancario: </translation>
+        <source>Solde banque</source>
+        <translation>Saldo bancario</translation>
     </message>
     <message>
-        <source>Écart : </source>
-        <translation>Diferencia: </translation>
+        <source>Écart</source>
+        <translation>Diferencia</translation>
     </message>
     <message>
-        <source>Écart non nul, à corriger : </source>
-        <translation>Diferencia pendiente de corregir: </translation>
+        <source>Écart non nul, à corriger</source>
+        <translation>Diferencia pendiente de corregir</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -980,16 +980,16 @@
 <context>
     <name>SplitsTotals</name>
     <message>
-        <source>Total : </source>
-        <translation>Total: </translation>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
     <message>
-        <source>Ventilé : </source>
-        <translation>Desglosado: </translation>
+        <source>Ventilé</source>
+        <translation>Desglosado</translation>
     </message>
     <message>
-        <source>Reste : </source>
-        <translation>Restante: </translation>
+        <source>Reste</source>
+        <translation>Restante</translation>
     </message>
     <message>
         <source>Ventilation complète</source>
@@ -1372,8 +1372,8 @@
         <translation>Activada</translation>
     </message>
     <message>
-        <source>Dernière sauvegarde réussie : </source>
-        <translation>Última copia realizada: </translation>
+        <source>Dernière sauvegarde réussie</source>
+        <translation>Última copia realizada</translation>
     </message>
     <message>
         <source>Aucune sauvegarde automatique vérifiée pour le moment.</source>
@@ -2775,10 +2775,6 @@
         <source>Valeur suivie</source>
         <translation>Valor registrado</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>BudgetStatusLegend</name>
@@ -3081,24 +3077,24 @@
         <translation>¿Contabilizar este vencimiento?</translation>
     </message>
     <message>
-        <source>Compte débité : </source>
-        <translation>Cuenta debitada: </translation>
+        <source>Compte débité</source>
+        <translation>Cuenta debitada</translation>
     </message>
     <message>
-        <source>Mensualité : </source>
-        <translation>Cuota mensual: </translation>
+        <source>Mensualité</source>
+        <translation>Cuota mensual</translation>
     </message>
     <message>
-        <source>Type : </source>
-        <translation>Tipo: </translation>
+        <source>Type</source>
+        <translation>Tipo</translation>
     </message>
     <message>
-        <source>Capital restant dû actuel : </source>
-        <translation>Capital pendiente actual: </translation>
+        <source>Capital restant dû actuel</source>
+        <translation>Capital pendiente actual</translation>
     </message>
     <message>
-        <source>Capital restant dû après comptabilisation : </source>
-        <translation>Capital pendiente tras contabilizar: </translation>
+        <source>Capital restant dû après comptabilisation</source>
+        <translation>Capital pendiente tras contabilizar</translation>
     </message>
     <message>
         <source>Capital remboursé</source>
@@ -3133,20 +3129,16 @@
         <translation>Contabilizar</translation>
     </message>
     <message>
-        <source>Comptes : </source>
-        <translation>Cuentas: </translation>
+        <source>Comptes</source>
+        <translation>Cuentas</translation>
     </message>
     <message>
-        <source>Compte crédité : </source>
-        <translation>Cuenta abonada: </translation>
+        <source>Compte crédité</source>
+        <translation>Cuenta abonada</translation>
     </message>
     <message>
-        <source>Montant : </source>
-        <translation>Importe: </translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
+        <source>Montant</source>
+        <translation>Importe</translation>
     </message>
 </context>
 <context>
@@ -3471,10 +3463,6 @@
         <source>Variation</source>
         <translation>Variación</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>CategoryBreakdownView</name>
@@ -3636,10 +3624,6 @@
     <message>
         <source>Total à payer</source>
         <translation>Total a pagar</translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3978,10 +3962,6 @@
         <source>● Courante · ○ Autre révision</source>
         <translation>● Actual · ○ Otra revisión</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>MortgageEditor</name>
@@ -3998,8 +3978,8 @@
         <translation>Fecha de valoración</translation>
     </message>
     <message>
-        <source>Historique : </source>
-        <translation>Historial: </translation>
+        <source>Historique</source>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
@@ -4037,8 +4017,8 @@
         <translation>Plazo (meses)</translation>
     </message>
     <message>
-        <source>Fin prévue : </source>
-        <translation>Fin prevista: </translation>
+        <source>Fin prévue</source>
+        <translation>Fin prevista</translation>
     </message>
     <message>
         <source>Informations du crédit</source>
@@ -4085,8 +4065,8 @@
         <translation>Vencimiento vinculado</translation>
     </message>
     <message>
-        <source>Échéance mensuelle : </source>
-        <translation>Cuota mensual: </translation>
+        <source>Échéance mensuelle</source>
+        <translation>Cuota mensual</translation>
     </message>
 </context>
 <context>
@@ -4125,10 +4105,6 @@
     <message>
         <source>Historique partiel.</source>
         <translation>Historial parcial.</translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Historique partiel — ouverture sur la période : %1.</source>
@@ -4204,12 +4180,12 @@
         <translation>Composición del patrimonio</translation>
     </message>
     <message>
-        <source>Net : </source>
-        <translation>Neto: </translation>
+        <source>Net</source>
+        <translation>Neto</translation>
     </message>
     <message>
-        <source>Passifs : </source>
-        <translation>Pasivos: </translation>
+        <source>Passifs</source>
+        <translation>Pasivos</translation>
     </message>
 </context>
 <context>

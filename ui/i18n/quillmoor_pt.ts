@@ -75,20 +75,20 @@
         <translation>Calcular diferença</translation>
     </message>
     <message>
-        <source>Solde Quillmoor : </source>
-        <translation>Saldo do Quillmoor: </translation>
+        <source>Solde Quillmoor</source>
+        <translation>Saldo do Quillmoor</translation>
     </message>
     <message>
-        <source>Solde banque : </source>
-        <translation>Saldo bancário: </translation>
+        <source>Solde banque</source>
+        <translation>Saldo bancário</translation>
     </message>
     <message>
-        <source>Écart : </source>
-        <translation>Diferença: </translation>
+        <source>Écart</source>
+        <translation>Diferença</translation>
     </message>
     <message>
-        <source>Écart non nul, à corriger : </source>
-        <translation>Diferença por corrigir: </translation>
+        <source>Écart non nul, à corriger</source>
+        <translation>Diferença por corrigir</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -980,16 +980,16 @@
 <context>
     <name>SplitsTotals</name>
     <message>
-        <source>Total : </source>
-        <translation>Total: </translation>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
     <message>
-        <source>Ventilé : </source>
-        <translation>Repartido: </translation>
+        <source>Ventilé</source>
+        <translation>Repartido</translation>
     </message>
     <message>
-        <source>Reste : </source>
-        <translation>Restante: </translation>
+        <source>Reste</source>
+        <translation>Restante</translation>
     </message>
     <message>
         <source>Ventilation complète</source>
@@ -1372,8 +1372,8 @@
         <translation>Ativada</translation>
     </message>
     <message>
-        <source>Dernière sauvegarde réussie : </source>
-        <translation>Última cópia bem-sucedida: </translation>
+        <source>Dernière sauvegarde réussie</source>
+        <translation>Última cópia bem-sucedida</translation>
     </message>
     <message>
         <source>Aucune sauvegarde automatique vérifiée pour le moment.</source>
@@ -2775,10 +2775,6 @@
         <source>Valeur suivie</source>
         <translation>Valor acompanhado</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>BudgetStatusLegend</name>
@@ -3081,24 +3077,24 @@
         <translation>Registar esta prestação?</translation>
     </message>
     <message>
-        <source>Compte débité : </source>
-        <translation>Conta debitada: </translation>
+        <source>Compte débité</source>
+        <translation>Conta debitada</translation>
     </message>
     <message>
-        <source>Mensualité : </source>
-        <translation>Prestação mensal: </translation>
+        <source>Mensualité</source>
+        <translation>Prestação mensal</translation>
     </message>
     <message>
-        <source>Type : </source>
-        <translation>Tipo: </translation>
+        <source>Type</source>
+        <translation>Tipo</translation>
     </message>
     <message>
-        <source>Capital restant dû actuel : </source>
-        <translation>Capital em dívida atual: </translation>
+        <source>Capital restant dû actuel</source>
+        <translation>Capital em dívida atual</translation>
     </message>
     <message>
-        <source>Capital restant dû après comptabilisation : </source>
-        <translation>Capital em dívida após o registo: </translation>
+        <source>Capital restant dû après comptabilisation</source>
+        <translation>Capital em dívida após o registo</translation>
     </message>
     <message>
         <source>Capital remboursé</source>
@@ -3133,20 +3129,16 @@
         <translation>Registar</translation>
     </message>
     <message>
-        <source>Comptes : </source>
-        <translation>Contas: </translation>
+        <source>Comptes</source>
+        <translation>Contas</translation>
     </message>
     <message>
-        <source>Compte crédité : </source>
-        <translation>Conta creditada: </translation>
+        <source>Compte crédité</source>
+        <translation>Conta creditada</translation>
     </message>
     <message>
-        <source>Montant : </source>
-        <translation>Montante: </translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
+        <source>Montant</source>
+        <translation>Montante</translation>
     </message>
 </context>
 <context>
@@ -3471,10 +3463,6 @@
         <source>Variation</source>
         <translation>Variação</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>CategoryBreakdownView</name>
@@ -3636,10 +3624,6 @@
     <message>
         <source>Total à payer</source>
         <translation>Total a pagar</translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3978,10 +3962,6 @@
         <source>● Courante · ○ Autre révision</source>
         <translation>● Atual · ○ Outra revisão</translation>
     </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>MortgageEditor</name>
@@ -3998,8 +3978,8 @@
         <translation>Data da avaliação</translation>
     </message>
     <message>
-        <source>Historique : </source>
-        <translation>Histórico: </translation>
+        <source>Historique</source>
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
@@ -4037,8 +4017,8 @@
         <translation>Prazo (meses)</translation>
     </message>
     <message>
-        <source>Fin prévue : </source>
-        <translation>Fim previsto: </translation>
+        <source>Fin prévue</source>
+        <translation>Fim previsto</translation>
     </message>
     <message>
         <source>Informations du crédit</source>
@@ -4085,8 +4065,8 @@
         <translation>Pagamento agendado associado</translation>
     </message>
     <message>
-        <source>Échéance mensuelle : </source>
-        <translation>Prestação mensal: </translation>
+        <source>Échéance mensuelle</source>
+        <translation>Prestação mensal</translation>
     </message>
 </context>
 <context>
@@ -4125,10 +4105,6 @@
     <message>
         <source>Historique partiel.</source>
         <translation>Histórico parcial.</translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Historique partiel — ouverture sur la période : %1.</source>
@@ -4204,12 +4180,12 @@
         <translation>Composição do património</translation>
     </message>
     <message>
-        <source>Net : </source>
-        <translation>Líquido: </translation>
+        <source>Net</source>
+        <translation>Líquido</translation>
     </message>
     <message>
-        <source>Passifs : </source>
-        <translation>Passivos: </translation>
+        <source>Passifs</source>
+        <translation>Passivos</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,7 @@ FocusScope {
         }
         const labels = [qsTr("Capital remboursé"), qsTr("Intérêts totaux"), qsTr("Coût de l’assurance"),
                         qsTr("Total à payer")]
-        return totals.map((total, index) => qsTr("%1 : %2").arg(labels[index]).arg(total)).join(" · ")
+        return totals.map((total, index) => LabelledText.labelled(labels[index], total, UiLanguage.index)).join(" · ")
     }
 
     readonly property real panel_width: Math.min(root.width - 32, 1060)

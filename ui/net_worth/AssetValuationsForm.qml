@@ -71,8 +71,7 @@ Column {
         readonly property bool form_section: true
         visible: root.page.asset_is_financial
         width: parent.width
-        // "label : value" with the language's punctuation (only French spaces the colon).
-        text: qsTr("%1 : %2").arg(qsTr("Valeur suivie")).arg(root.page.tracked_value_text)
+        text: LabelledText.labelled(qsTr("Valeur suivie"), root.page.tracked_value_text, UiLanguage.index)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 12
@@ -84,7 +83,7 @@ Column {
         readonly property bool form_section: true
         visible: root.page.asset_is_financial
         width: parent.width
-        text: qsTr("%1 : %2").arg(qsTr("Dernière valorisation constatée")).arg(root.page.latest_valuation_text)
+        text: LabelledText.labelled(qsTr("Dernière valorisation constatée"), root.page.latest_valuation_text, UiLanguage.index)
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font.pixelSize: 12

@@ -100,8 +100,7 @@ Column {
         property string caption: ""
         property string value: ""
         width: parent ? parent.width : 0
-        // The language's punctuation: only French spaces the colon.
-        text: qsTr("%1 : %2").arg(caption).arg(value)
+        text: LabelledText.labelled(caption, value, UiLanguage.index)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.text_muted

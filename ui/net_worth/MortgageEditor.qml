@@ -106,7 +106,7 @@ Column {
     Text {
         objectName: "mortgage_history_line"
         width: root.width
-        text: qsTr("Historique : ") + root.page.mortgage_history
+        text: LabelledText.labelled(qsTr("Historique"), root.page.mortgage_history, UiLanguage.index)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.text_muted

@@ -59,7 +59,7 @@ DashboardCard {
             id: liabilities
             objectName: "liabilities_total"
             width: footer.stacked ? footer.width : Math.max(0, footer.width - net.width)
-            text: qsTr("Passifs : ") + (root.chart ? root.chart.liabilities_text : "")
+            text: LabelledText.labelled(qsTr("Passifs"), (root.chart ? root.chart.liabilities_text : ""), UiLanguage.index)
             textFormat: Text.PlainText
             font.pixelSize: 13
             font.weight: 700
@@ -76,7 +76,7 @@ DashboardCard {
             x: footer.width - width
             y: footer.stacked ? liabilities.implicitHeight + 2 : 0
             width: Math.min(implicitWidth, footer.width)
-            text: qsTr("Net : ") + (root.chart ? root.chart.net_text : "")
+            text: LabelledText.labelled(qsTr("Net"), (root.chart ? root.chart.net_text : ""), UiLanguage.index)
             textFormat: Text.PlainText
             font.pixelSize: 13
             font.weight: 700

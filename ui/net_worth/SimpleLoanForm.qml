@@ -121,7 +121,7 @@ Column {
     Text {
         objectName: "expected_end"
         width: form.width
-        text: qsTr("Fin prévue : ") + (form.expected_end_text === "" ? "—" : form.expected_end_text)
+        text: LabelledText.labelled(qsTr("Fin prévue"), (form.expected_end_text === "" ? "—" : form.expected_end_text), UiLanguage.index)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.text_muted
@@ -192,7 +192,7 @@ Column {
         objectName: "payment_line"
         visible: form.revision_mode
         width: form.width
-        text: qsTr("Échéance mensuelle : ") + form.linked_payment_text
+        text: LabelledText.labelled(qsTr("Échéance mensuelle"), form.linked_payment_text, UiLanguage.index)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.text_muted

@@ -43,12 +43,12 @@ ConfirmDialog {
         Repeater {
             model: [
                 root.screen.post_due_date,
-                (root.screen.post_direction === PostDirections.transfer ? qsTr("Comptes : ")
-                 : root.screen.post_direction === PostDirections.incoming ? qsTr("Compte crédité : ")
-                 : qsTr("Compte débité : ")) + root.screen.post_account,
-                (root.screen.post_is_loan_payment ? qsTr("Mensualité : ") : qsTr("Montant : "))
-                    + root.screen.post_amount,
-                qsTr("Type : ") + root.screen.post_kind
+                LabelledText.labelled(root.screen.post_direction === PostDirections.transfer ? qsTr("Comptes")
+                                      : root.screen.post_direction === PostDirections.incoming ? qsTr("Compte crédité")
+                                      : qsTr("Compte débité"), root.screen.post_account, UiLanguage.index),
+                LabelledText.labelled(root.screen.post_is_loan_payment ? qsTr("Mensualité") : qsTr("Montant"),
+                                      root.screen.post_amount, UiLanguage.index),
+                LabelledText.labelled(qsTr("Type"), root.screen.post_kind, UiLanguage.index)
             ]
             delegate: Text {
                 required property int index
@@ -64,8 +64,8 @@ ConfirmDialog {
         }
         Repeater {
             model: root.screen.post_is_loan_payment
-                   ? [qsTr("Capital restant dû actuel : ") + root.screen.post_outstanding_before,
-                      qsTr("Capital restant dû après comptabilisation : ") + root.screen.post_outstanding_after]
+                   ? [LabelledText.labelled(qsTr("Capital restant dû actuel"), root.screen.post_outstanding_before, UiLanguage.index),
+                      LabelledText.labelled(qsTr("Capital restant dû après comptabilisation"), root.screen.post_outstanding_after, UiLanguage.index)]
                    : []
             delegate: Text {
                 required property string modelData
@@ -79,10 +79,9 @@ ConfirmDialog {
         }
         Repeater {
             model: root.screen.post_has_split
-                   // "label : value" with the language's punctuation (only French spaces the colon).
-                   ? [qsTr("%1 : %2").arg(qsTr("Capital remboursé")).arg(root.screen.post_principal),
-                      qsTr("%1 : %2").arg(qsTr("Intérêts")).arg(root.screen.post_interest),
-                      qsTr("%1 : %2").arg(qsTr("Assurance et frais")).arg(root.screen.post_insurance)]
+                   ? [LabelledText.labelled(qsTr("Capital remboursé"), root.screen.post_principal, UiLanguage.index),
+                      LabelledText.labelled(qsTr("Intérêts"), root.screen.post_interest, UiLanguage.index),
+                      LabelledText.labelled(qsTr("Assurance et frais"), root.screen.post_insurance, UiLanguage.index)]
                    : []
             delegate: Text {
                 required property string modelData

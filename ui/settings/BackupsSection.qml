@@ -149,7 +149,7 @@ Item {
                     objectName: "last_success_line"
                     width: parent.width
                     text: root.auto_backup_detail_text !== ""
-                          ? qsTr("Dernière sauvegarde réussie : ") + root.auto_backup_detail_text
+                          ? LabelledText.labelled(qsTr("Dernière sauvegarde réussie"), root.auto_backup_detail_text, UiLanguage.index)
                           : qsTr("Aucune sauvegarde automatique vérifiée pour le moment.")
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap

@@ -20,11 +20,10 @@ Item {
                                         ? qsTr("Historique partiel.")
                                         : qsTr("Historique partiel — ouverture sur la période : %1.")
                                           .arg(summary.statistics_page.cash_opened_text)
-    // "label : value" with the language's own punctuation (only French spaces the colon).
     readonly property var figure_lines: [
-        qsTr("%1 : %2").arg(qsTr("Solde initial")).arg(summary.statistics_page.cash_opening_text),
-        qsTr("%1 : %2").arg(qsTr("Solde final")).arg(summary.statistics_page.cash_closing_text),
-        qsTr("%1 : %2").arg(qsTr("Variation")).arg(summary.statistics_page.cash_change_text)]
+        LabelledText.labelled(qsTr("Solde initial"), summary.statistics_page.cash_opening_text, UiLanguage.index),
+        LabelledText.labelled(qsTr("Solde final"), summary.statistics_page.cash_closing_text, UiLanguage.index),
+        LabelledText.labelled(qsTr("Variation"), summary.statistics_page.cash_change_text, UiLanguage.index)]
     readonly property string figures_text: summary.figure_lines.join("   ")
     readonly property real figures_width: Math.ceil(measure.advanceWidth)
     readonly property real note_width: Math.ceil(note_measure.advanceWidth)

@@ -3,7 +3,6 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 import "../widgets/scroll_into_view.js" as ScrollIntoView
-import "labelled_text.js" as LabelledText
 
 // The correction of a posted loan payment: which loan, date and account it belongs to,
 // the category it is booked under and its split into principal, interest and insurance,

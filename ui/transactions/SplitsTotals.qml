@@ -25,7 +25,7 @@ Rectangle {
         Text {
             objectName: "total_line"
             width: 320
-            text: qsTr("Total : ") + root.page.splits_total_text
+            text: LabelledText.labelled(qsTr("Total"), root.page.splits_total_text, UiLanguage.index)
             textFormat: Text.PlainText
             color: Theme.text
             Accessible.role: Accessible.StaticText
@@ -34,7 +34,7 @@ Rectangle {
         Text {
             objectName: "allocated_line"
             width: 320
-            text: qsTr("Ventilé : ") + root.page.splits_allocated_text
+            text: LabelledText.labelled(qsTr("Ventilé"), root.page.splits_allocated_text, UiLanguage.index)
             textFormat: Text.PlainText
             color: Theme.text
             Accessible.role: Accessible.StaticText
@@ -43,7 +43,7 @@ Rectangle {
         Text {
             objectName: "remaining_line"
             width: 320
-            text: qsTr("Reste : ") + root.page.splits_remaining_text
+            text: LabelledText.labelled(qsTr("Reste"), root.page.splits_remaining_text, UiLanguage.index)
             textFormat: Text.PlainText
             color: Theme.text
             Accessible.role: Accessible.StaticText

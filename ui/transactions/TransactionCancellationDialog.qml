@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "labelled_text.js" as LabelledText
 
 // The question before a posted scheduled payment or loan payment is cancelled. It names
 // the payment as recorded and stays open until the controller closes it, so a refusal is

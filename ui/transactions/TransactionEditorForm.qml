@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
-import "labelled_text.js" as LabelledText
 
 // The form of a standard transaction: account, date, type, amount, label, category and
 // status, the provenance of a planned one, and the split of its amount over categories.

@@ -232,16 +232,7 @@ void install(const Context& context, StartupWindow& window) {
 }  // namespace
 
 std::filesystem::path startup_folder_for(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (!folder.empty() && std::filesystem::is_directory(folder, error)) return folder;
-    // On a first run the program's own folder does not exist yet: it is made now (private),
-    // so the chooser proposes the data file there, not wherever the program was started.
-    if (auto data = platform::data_folder()) {
-        if (platform::create_private_directories(*data) && std::filesystem::is_directory(*data, error)) return *data;
-    }
-    auto current = std::filesystem::current_path(error);
-    if (error) return ".";
-    return current;
+    return file_browser::first_folder(file_browser::ChooserKind::data_file, folder);
 }
 
 std::expected<bool, QString> run_startup_window(std::shared_ptr<task_runtime::TaskRuntime> runtime,

@@ -29,8 +29,9 @@ struct StartupWindowRequest {
                                                               const StartupWindowRequest& request,
                                                               const WindowHooks& hooks);
 
-// The folder the chooser shows first: `folder` when it is a directory, else the program's
-// data folder (created, readable by the user alone), else the current directory, else ".".
+// The folder the chooser shows first (file_browser::first_folder of a data file's chooser):
+// `folder` when it is a directory, else the program's data folder (created, readable by the
+// user alone), else the current directory, else ".".
 [[nodiscard]] std::filesystem::path startup_folder_for(const std::filesystem::path& folder);
 
 }  // namespace quillmoor::app::startup

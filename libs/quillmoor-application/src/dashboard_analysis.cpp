@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/checked_sums.hpp"
 
 #include "quillmoor/domain/checked.hpp"
@@ -113,7 +114,8 @@ CategoryTotal category_totals(const ExpenseGroupKey& key, Money amount, std::spa
     }
     case ExpenseGroupKey::Type::Uncategorised: break;
     }
-    return CategoryTotal{"Non catégorisé", std::move(amount), std::nullopt, std::nullopt};
+    return CategoryTotal{std::string{category_display::uncategorised_name}, std::move(amount), std::nullopt,
+                         std::nullopt};
 }
 
 Result<Collected> collect(CalendarDate start, CalendarDate today, std::span<const domain::Account> accounts,

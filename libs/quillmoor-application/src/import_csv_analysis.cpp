@@ -9,6 +9,7 @@
 
 #include "ledger_bounds.hpp"
 #include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/application/import_csv.hpp"
 #include "quillmoor/domain/checked.hpp"
@@ -234,7 +235,7 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
         analysis.transactions.push_back(ImportCandidate{std::move(*transaction), record.line});
 
         row.label = std::move(valid.label);
-        row.category_name = category ? category->name() : std::string{uncategorised_name};
+        row.category_name = category ? category->name() : std::string{category_display::uncategorised_name};
         if (category) row.category_preset_key = category->preset_key();
         row.amount = valid.amount;
         row.date = valid.date;

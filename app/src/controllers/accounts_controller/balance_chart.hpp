@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/common/shared_labels.hpp"
 #include "main_window_records.hpp"
 #include "quillmoor/application/statistics_analysis.hpp"
 
@@ -15,8 +16,9 @@
 // thousandths of the plot (integers only), every text ready to show.
 namespace quillmoor::app::controllers::accounts_controller {
 
-// Shown instead of the chart when it cannot be drawn; the window translates them.
-inline constexpr const char* chart_unavailable_text = "Données indisponibles.";
+// Shown instead of the chart when it cannot be drawn, in French: the window translates them
+// (the backend message table holds the words of common::unavailable_label).
+inline constexpr const char* chart_unavailable_text = common::unavailable_label.fr.data();
 inline constexpr const char* chart_before_accounts_text =
     "Aucun solde sur cette période : les comptes n'existaient pas encore.";
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "language_table.hpp"
+#include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/account.hpp"
 #include "quillmoor/domain/money.hpp"
 
@@ -15,12 +16,32 @@
 // calendar and net-worth pages).
 namespace quillmoor::app::controllers::common {
 
-// What an amount without a category is called, wherever it is listed.
+// What an amount without a category is called, wherever it is listed (the services name
+// such amounts by its French word, category_display::uncategorised_name).
 inline constexpr LanguageTable uncategorised_label{.fr = "Non catégorisé",
                                                    .en = "Uncategorized",
                                                    .es = "Sin categoría",
                                                    .pt = "Sem categoria",
                                                    .de = "Nicht kategorisiert"};
+static_assert(uncategorised_label.fr == application::category_display::uncategorised_name);
+
+// What a transfer between two accounts is called: a row's category or account, a day's kind
+// of movement, the kind of a scheduled occurrence being posted.
+inline constexpr LanguageTable transfer_label{
+    .fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência", .de = "Überweisung"};
+
+// What a chart or a card shows when its figures cannot be read, and when the history it
+// draws is not known for the period.
+inline constexpr LanguageTable unavailable_label{.fr = "Données indisponibles.",
+                                                 .en = "Data unavailable.",
+                                                 .es = "Datos no disponibles.",
+                                                 .pt = "Dados indisponíveis.",
+                                                 .de = "Daten nicht verfügbar."};
+inline constexpr LanguageTable no_history_label{.fr = "Historique indisponible.",
+                                                .en = "History unavailable.",
+                                                .es = "Historial no disponible.",
+                                                .pt = "Histórico indisponível.",
+                                                .de = "Verlauf nicht verfügbar."};
 
 // A transaction's state, worded alike in every list that shows it.
 inline constexpr LanguageTable posted_status_label{

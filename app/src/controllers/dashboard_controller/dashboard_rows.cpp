@@ -35,8 +35,6 @@ constexpr LanguageTable monthly_budget_text{.fr = "Budget mensuel",
                                             .de = "Monatsbudget"};
 constexpr LanguageTable category_text{
     .fr = "Catégorie", .en = "Category", .es = "Categoría", .pt = "Categoria", .de = "Kategorie"};
-constexpr LanguageTable transfer_text{
-    .fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência", .de = "Überweisung"};
 constexpr LanguageTable unknown_account_text{.fr = "Compte inconnu",
                                              .en = "Unknown account",
                                              .es = "Cuenta desconocida",
@@ -63,10 +61,8 @@ constexpr LanguageTable other_currencies_text{.fr = "%1 uniquement ; autres devi
                                               .es = "Solo %1; se excluyen otras monedas.",
                                               .pt = "Apenas %1; outras moedas excluídas.",
                                               .de = "Nur %1; andere Währungen ausgeschlossen."};
-// The remainder slice and the amounts without a category of the 31-day analysis, named in
-// French by the service.
+// The remainder slice of the 31-day analysis, named in French by the service.
 constexpr std::string_view other_categories_name = "Autres catégories";
-constexpr std::string_view uncategorised_name = "Non catégorisé";
 const QString no_figure = QStringLiteral("—");
 const QString joiner = QStringLiteral(" · ");
 
@@ -109,7 +105,8 @@ QString category_total_label(const CategoryTotal& total, DataLanguage language) 
     // Neither slice names a category: a category the user called so has its id.
     if (!total.preset_key && !total.category_id) {
         if (total.name == other_categories_name) return pick(other_categories_text, language);
-        if (total.name == uncategorised_name) return pick(common::uncategorised_label, language);
+        if (total.name == application::category_display::uncategorised_name)
+            return pick(common::uncategorised_label, language);
     }
     if (total.preset_key) {
         const auto translation =
@@ -180,7 +177,7 @@ std::vector<CompositionData> upcoming_rows(std::span<const domain::UpcomingItem>
                                            std::uint8_t locale) {
     std::vector<CompositionData> rows;
     const auto transfer_label = [&](const std::string& label) {
-        return pick(transfer_text, language) + joiner + text_of(label);
+        return pick(common::transfer_label, language) + joiner + text_of(label);
     };
     for (const domain::UpcomingItem& item : items) {
         CompositionData row{.percent = -1};
@@ -279,7 +276,7 @@ std::vector<DashboardRecentData> recent_rows(std::span<const storage::transactio
             row.tone = common::sign_shown(amount.amount_minor);
         } else if (const auto* transfer = operation.transfer()) {
             const domain::Money& amount = transfer->source_entry().amount;
-            row.account = pick(transfer_text, language);
+            row.account = pick(common::transfer_label, language);
             row.label = account_name(transfer->source_entry().account_id, accounts, language) + QStringLiteral(" → ") +
                         account_name(transfer->destination_entry().account_id, accounts, language);
             row.amount = unsigned_money_text(amount.amount_minor, amount.currency.code(), locale);

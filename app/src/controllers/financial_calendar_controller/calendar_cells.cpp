@@ -36,7 +36,7 @@ constexpr std::array<LanguageTable, 5> kind_labels{{
     {.fr = "Recette", .en = "Income", .es = "Ingreso", .pt = "Receita", .de = "Einnahme"},
     {.fr = "Dépense", .en = "Expense", .es = "Gasto", .pt = "Despesa", .de = "Ausgabe"},
     {.fr = "Crédit", .en = "Mortgage", .es = "Hipoteca", .pt = "Crédito", .de = "Darlehen"},
-    {.fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência", .de = "Überweisung"},
+    common::transfer_label,
     {.fr = "Autre mouvement bancaire",
      .en = "Other bank movement",
      .es = "Otro movimiento bancario",

@@ -157,8 +157,10 @@ void OccurrencePosting::apply_preview(MainWindow& window, const Result<Preview>&
         text_of(name(occurrence.account_id) + (destination ? std::string{account_arrow} + name(*destination) : "")));
     window.set_post_dialog_amount(text_of(absolute_money_text(occurrence.amount)));
     const auto& mortgage = outcome->mortgage;
+    // In French: the window translates the kind (the backend message table holds the words of
+    // common::transfer_label).
     window.set_post_dialog_kind_text(mortgage      ? QStringLiteral("Crédit immobilier")
-                                     : destination ? QStringLiteral("Virement")
+                                     : destination ? text_of(common::transfer_label.fr)
                                                    : QStringLiteral("Opération"));
     const PostDirection direction = destination                          ? PostDirection::transfer
                                     : occurrence.amount.amount_minor > 0 ? PostDirection::incoming

@@ -18,8 +18,9 @@ using file_browser::BrowseAction;
 struct BackupController::Shared {
     Shared(storage::Database database, RestartAfterRestore restart_hooks)
         : service(std::move(database)), data_folder(service.database.path().parent_path()),
-          chooser(file_browser::new_state(data_folder, file_browser::load_favorites())), shown_folder(data_folder),
-          restart(std::move(restart_hooks)) {}
+          chooser(file_browser::new_state(file_browser::first_folder(file_browser::ChooserKind::backups, data_folder),
+                                          file_browser::load_favorites())),
+          shown_folder(data_folder), restart(std::move(restart_hooks)) {}
 
     storage::BackupService service;
     fs::path data_folder;

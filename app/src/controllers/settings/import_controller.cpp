@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <expected>
 #include <filesystem>
 #include <functional>
@@ -107,17 +106,8 @@ bool withdraw_mended_choice_refusal(MainWindow& window, ImportController::State&
 }
 
 std::shared_ptr<file_browser::SharedChooser> new_chooser() {
-    std::filesystem::path first;
-    if (const char* profile = std::getenv("USERPROFILE"); profile != nullptr && *profile != '\0') {
-        first = profile;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        first = home;
-    } else {
-        std::error_code ignored;
-        first = std::filesystem::current_path(ignored);
-    }
-    return std::make_shared<file_browser::SharedChooser>(
-        file_browser::new_state(std::move(first), file_browser::load_favorites()));
+    return std::make_shared<file_browser::SharedChooser>(file_browser::new_state(
+        file_browser::first_folder(file_browser::ChooserKind::csv_import), file_browser::load_favorites()));
 }
 
 void clear_preview(MainWindow& window) {

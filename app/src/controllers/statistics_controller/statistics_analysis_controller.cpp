@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/common/value_axis.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/statistics_controller/statistics_view.hpp"
@@ -33,22 +34,8 @@ QString month_year(domain::CalendarDate date) {
 
 }  // namespace
 
-QString unavailable_text(DataLanguage language) {
-    return text_of(pick_language({.fr = "Données indisponibles.",
-                                  .en = "Data unavailable.",
-                                  .es = "Datos no disponibles.",
-                                  .pt = "Dados indisponíveis.",
-                                  .de = "Daten nicht verfügbar."},
-                                 language));
-}
-QString no_history_text(DataLanguage language) {
-    return text_of(pick_language({.fr = "Historique indisponible.",
-                                  .en = "History unavailable.",
-                                  .es = "Historial no disponible.",
-                                  .pt = "Histórico indisponível.",
-                                  .de = "Verlauf nicht verfügbar."},
-                                 language));
-}
+QString unavailable_text(DataLanguage language) { return text_of(pick_language(common::unavailable_label, language)); }
+QString no_history_text(DataLanguage language) { return text_of(pick_language(common::no_history_label, language)); }
 QString no_account_text(DataLanguage language) {
     return text_of(pick_language({.fr = "Aucun compte dans cette devise.",
                                   .en = "No account in this currency.",

@@ -23,8 +23,8 @@ struct BreakdownFacts {
 };
 
 struct BreakdownView {
-    std::vector<StatisticsMortgageData> expense_rows;
-    std::vector<StatisticsMortgageData> income_rows;
+    std::vector<statistics_controller::BreakdownShare> expense_rows;
+    std::vector<statistics_controller::BreakdownShare> income_rows;
     QString expense_note;  // empty while the card has rows
     QString income_note;
     QString donut_centre;  // the income total, the sum the ring divides

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "controllers/common/donut_segment.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/controller_context.hpp"
 #include "format.hpp"
 #include "language_table.hpp"
@@ -42,11 +43,7 @@ bool fits_i64(int128 value) { return domain::narrow_to_i64(value).has_value(); }
 
 QString note_text(Note note, DataLanguage language) {
     static constexpr std::array<LanguageTable, 14> table{{
-        {.fr = "Données indisponibles.",
-         .en = "Data unavailable.",
-         .es = "Datos no disponibles.",
-         .pt = "Dados indisponíveis.",
-         .de = "Daten nicht verfügbar."},
+        common::unavailable_label,
         {.fr = "Actualisation…",
          .en = "Updating…",
          .es = "Actualizando…",
@@ -67,11 +64,7 @@ QString note_text(Note note, DataLanguage language) {
          .es = "Ninguna categoría disponible.",
          .pt = "Nenhuma categoria disponível.",
          .de = "Keine Kategorie verfügbar."},
-        {.fr = "Historique indisponible.",
-         .en = "History unavailable.",
-         .es = "Historial no disponible.",
-         .pt = "Histórico indisponível.",
-         .de = "Verlauf nicht verfügbar."},
+        common::no_history_label,
         {.fr = "Aucune opération connue dans l'historique partiel.",
          .en = "No known transactions in the partial history.",
          .es = "Ninguna operación conocida en el historial parcial.",
@@ -97,11 +90,7 @@ QString note_text(Note note, DataLanguage language) {
          .es = "Todas las subcategorías",
          .pt = "Todas as subcategorias",
          .de = "Alle Unterkategorien"},
-        {.fr = "Non catégorisé",
-         .en = "Uncategorized",
-         .es = "Sin categoría",
-         .pt = "Sem categoria",
-         .de = "Nicht kategorisiert"},
+        common::uncategorised_label,
         {.fr = "Autres", .en = "Other", .es = "Otros", .pt = "Outros", .de = "Sonstige"},
         {.fr = "Aucune opération sur cette période.",
          .en = "No transactions in this period.",
@@ -366,7 +355,7 @@ application::Result<Breakdown> breakdown_rows(const application::StatisticsPerio
         const double sweep = positive_total && !out.donut_unavailable
                                  ? static_cast<double>(amount) / static_cast<double>(total.amount_minor) * 360.0
                                  : 0.0;
-        StatisticsMortgageData data;
+        statistics_controller::BreakdownShare data;
         data.amount_text = money_text(amount, summary.currency, locale);
         data.label = text_of(row.label);
         data.slice_path = sweep > 0 ? text_of(common::donut_segment_path(start, sweep)) : QString();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/statistics_controller/statistics_view.hpp"
 #include "main_window.hpp"
 #include "quillmoor/application/historical_statistics.hpp"
 #include "quillmoor/application/statistics_periods.hpp"
@@ -112,7 +113,7 @@ struct TrendFacts {
 // The rows of one category breakdown, largest first, at most eight (the eighth
 // "Autres"), and whether its donut cannot be drawn.
 struct Breakdown {
-    std::vector<StatisticsMortgageData> rows;
+    std::vector<statistics_controller::BreakdownShare> rows;
     bool donut_unavailable = false;
 };
 [[nodiscard]] application::Result<Breakdown> breakdown_rows(const application::StatisticsPeriodSummary& summary,

@@ -17,6 +17,10 @@
 // ...) are read and written directly.
 namespace quillmoor::app::controllers::statistics_controller {
 
+// One share of a category breakdown, as the window's rows hold it: the window's record bears
+// an older name, which stops here.
+using BreakdownShare = StatisticsMortgageData;
+
 class StatisticsView {
 public:
     explicit StatisticsView(MainWindow& window) : window_(window) {}
@@ -83,12 +87,12 @@ public:
     void set_breakdown_period_index(int index) const { window_.set_statistics_mortgage_period_index(index); }
     [[nodiscard]] RecordListModel* expense_breakdown_rows() const { return window_.get_statistics_mortgage_rows_a(); }
     static constexpr const char* expense_breakdown_rows_property = "statistics_mortgage_rows_a";
-    void set_expense_breakdown_rows(std::vector<StatisticsMortgageData> rows) const {
+    void set_expense_breakdown_rows(std::vector<BreakdownShare> rows) const {
         window_.set_statistics_mortgage_rows_a(std::move(rows));
     }
     [[nodiscard]] RecordListModel* income_breakdown_rows() const { return window_.get_statistics_mortgage_rows_b(); }
     static constexpr const char* income_breakdown_rows_property = "statistics_mortgage_rows_b";
-    void set_income_breakdown_rows(std::vector<StatisticsMortgageData> rows) const {
+    void set_income_breakdown_rows(std::vector<BreakdownShare> rows) const {
         window_.set_statistics_mortgage_rows_b(std::move(rows));
     }
     [[nodiscard]] QString expense_breakdown_note() const { return window_.get_statistics_mortgage_text_a(); }

@@ -143,7 +143,8 @@ struct PageState {
     std::vector<domain::EntityId> mortgage_category_ids;
 
     // Export of the list: the dialog's folder chooser, first on the user's documents.
-    file_browser::SharedChooser export_chooser{file_browser::new_state(file_browser::export_default_folder(), {})};
+    file_browser::SharedChooser export_chooser{
+        file_browser::new_state(file_browser::first_folder(file_browser::ChooserKind::transaction_export), {})};
 };
 
 // The entry `index` of `list`, none outside it.

@@ -25,8 +25,6 @@ using storage::transaction_page::PagedTransaction;
 constexpr const LanguageTable& kUncategorised = common::uncategorised_label;
 constexpr LanguageTable kCategories{
     .fr = "catégories", .en = "categories", .es = "categorías", .pt = "categorias", .de = "Kategorien"};
-constexpr LanguageTable kTransfer{
-    .fr = "Virement", .en = "Transfer", .es = "Transferencia", .pt = "Transferência", .de = "Überweisung"};
 constexpr LanguageTable kAssetTransfer{.fr = "Virement patrimonial",
                                        .en = "Asset transfer",
                                        .es = "Transferencia patrimonial",
@@ -120,7 +118,7 @@ TransactionRow transfer_row(const domain::Transfer& transfer, const TransactionR
     const auto& source = transfer.source_entry();
     const auto& destination = transfer.destination_entry();
     TransactionRow row = head_of(header, destination.amount, use);
-    row.category = word(kTransfer, context.language);
+    row.category = word(common::transfer_label, context.language);
     row.is_transfer = true;
     const std::string plain = use == Use::List ? unsigned_amount(destination.amount) : std::string{};
     const auto signed_text = [use](const Money& amount) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/settings/import_controller/import_texts.hpp"
 #include "controllers/settings/import_controller/shown_text.hpp"
 #include "format.hpp"
@@ -17,8 +18,8 @@ namespace {
 
 std::string category_text(const csv::ImportPreviewRow& row, DataLanguage language) {
     std::string name = row.category_name;
-    if (!row.category_preset_key && name == csv::uncategorised_name) {
-        name = std::string(pick_language(texts::uncategorised_word, language));
+    if (!row.category_preset_key && name == application::category_display::uncategorised_name) {
+        name = std::string(pick_language(common::uncategorised_label, language));
     }
     if (row.category_preset_key) {
         // A built-in category is shown in the language while it keeps its French name.

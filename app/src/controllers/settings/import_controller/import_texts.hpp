@@ -65,17 +65,12 @@ inline constexpr LanguageTable review_word{
     .fr = "Attention", .en = "Review", .es = "Revisar", .pt = "Atenção", .de = "Prüfen"};
 inline constexpr LanguageTable suggested_word{
     .fr = "suggérée", .en = "suggested", .es = "sugerida", .pt = "sugerida", .de = "vorgeschlagen"};
-// The column choices' first entry ("no column"), the name of a column of a file without a
-// header row ("Colonne 2") and the category of a valid row that names none.
+// The column choices' first entry ("no column") and the name of a column of a file without a
+// header row ("Colonne 2").
 inline constexpr LanguageTable no_column_word{
     .fr = "Aucune", .en = "None", .es = "Ninguna", .pt = "Nenhuma", .de = "Keine"};
 inline constexpr LanguageTable column_word{
     .fr = "Colonne ", .en = "Column ", .es = "Columna ", .pt = "Coluna ", .de = "Spalte "};
-inline constexpr LanguageTable uncategorised_word{.fr = "Non catégorisé",
-                                                  .en = "Uncategorized",
-                                                  .es = "Sin categoría",
-                                                  .pt = "Sem categoria",
-                                                  .de = "Nicht kategorisiert"};
 inline constexpr LanguageTable unnamed_account_word{.fr = "le compte choisi",
                                                     .en = "the selected account",
                                                     .es = "la cuenta seleccionada",

@@ -13,6 +13,10 @@
 // it still bears that name.
 namespace quillmoor::application::category_display {
 
+// The name the services give amounts without a category (the import's rows, the
+// dashboard's slices); the screens show it in their language.
+inline constexpr std::string_view uncategorised_name = "Non catégorisé";
+
 // The French name of a built-in category or group and its name in the language.
 struct PresetTranslation {
     std::string_view french;

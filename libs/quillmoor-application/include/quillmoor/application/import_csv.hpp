@@ -325,17 +325,14 @@ struct DetectedDateFormat {
 
 // --- Analysis and commit ---
 
-// The category name of a valid row without a category (the screens show it in their
-// language).
-inline constexpr std::string_view uncategorised_name = "Non catégorisé";
-
 // One record after the header as the preview shows it.
 struct ImportPreviewRow {
     std::size_t line = 0;
     // Valid rows: the trimmed label; refused rows and rows without movement: the
     // label cell as in the file (empty without one); empty rows: empty.
     std::string label;
-    // Valid rows: the chosen category's name or uncategorised_name; others: empty.
+    // Valid rows: the chosen category's name or
+    // category_display::uncategorised_name; others: empty.
     std::string category_name;
     std::optional<std::string> category_preset_key;
     // Valid rows, and refused rows whose amount cells read.

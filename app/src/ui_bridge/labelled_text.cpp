@@ -1,0 +1,17 @@
+#include "labelled_text.hpp"
+
+#include "text_of.hpp"
+
+namespace quillmoor::app {
+
+namespace {
+
+constexpr LanguageTable label_separator{.fr = " : ", .en = ": ", .es = ": ", .pt = ": ", .de = ": "};
+
+}  // namespace
+
+QString labelled_text(const QString& label, const QString& value, UiLanguageSlot slot) {
+    return label + text_of(pick_language(label_separator, slot_language(slot))) + value;
+}
+
+}  // namespace quillmoor::app
