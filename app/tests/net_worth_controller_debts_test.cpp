@@ -46,6 +46,11 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
         EXPECT_EQ(status(), c.message);
         EXPECT_TRUE(runner().jobs().empty());
     }
+    // A linked asset the form no longer lists is refused under the linked asset.
+    create("eur", "12000", "", 1, 9);
+    EXPECT_EQ(status(), texts::create_liability_failed_text);
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(texts::EditorField::linked_asset));
+    EXPECT_TRUE(runner().jobs().empty());
     // No owner ticked: refused under the owners in the mortgage's words, before anything is
     // written; an edit of another field leaves the refusal, ticking an owner takes it away.
     window().set_net_worth_editor_mode(3);

@@ -40,7 +40,7 @@ void DebtEditor::create_liability(const QString& name, int kind_index, const QSt
     if (!read) return refuse(*window, std::move(read.error()));
     // Only an entry of the list the form shows can be the linked asset.
     const auto linked = linked_choice(state.linked_choices, linked_asset_index);
-    if (!linked) return show_status(create_liability_failed_text);
+    if (!linked) return refuse(*window, fixed_refusal(EditorField::linked_asset, create_liability_failed_text));
     if (refused_without_owner(*window, state.liability_owners)) return;
     application::liability_service::NewLiability request{.name = name.toStdString(),
                                                          .kind = liability_kind_of_index(kind_index),
