@@ -24,31 +24,50 @@ TEST_F(NetWorthControllerTest, AssetCreationChecksInOrderAndWritesOnce) {
         const char* valued;
         const char* value;
         std::string_view message;
+        texts::EditorField field;
     };
+    using enum texts::EditorField;
+    // An amount's refusal names its field and gives an amount it reads, in the regional format.
+    const std::string_view cost = "Saisissez un coût d’acquisition positif ou nul, par exemple 1\u00A0234,56.";
+    const std::string_view value = "Saisissez une valeur initiale positive ou nulle, par exemple 1\u00A0234,56.";
+    const std::string_view unreadable =
+        "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
+    const std::string_view grouping =
+        "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56.";
     const std::vector<Case> cases = {
-        {"EURO", "31/02/2024", "x", "", "", texts::invalid_currency_text},
-        {" eur ", "31/02/2024", "x", "", "", texts::invalid_acquisition_date_text},
-        {"EUR", "2024-01-05", "-5", "", "", texts::invalid_acquisition_cost_text},
-        {"EUR", "", "12,345", "", "", texts::invalid_acquisition_cost_text},
-        {"EUR", "", "", "", "100", texts::invalid_valuation_date_text},
-        {"EUR", "", "", "01/02/2024", "", texts::invalid_initial_value_text},
-        {"EUR", "", "", "01/02/2024", "-1", texts::invalid_initial_value_text},
+        {"EURO", "31/02/2024", "x", "", "", texts::invalid_currency_text, currency},
+        {" eur ", "31/02/2024", "x", "", "", texts::invalid_acquisition_date_text, acquisition_date},
+        {"EUR", "2024-01-05", "-5", "", "", cost, acquisition_cost},
+        {"EUR", "", "12,345", "", "", grouping, acquisition_cost},
+        {"EUR", "", "12,3,4", "", "", unreadable, acquisition_cost},
+        {"EUR", "", "", "", "100", texts::invalid_valuation_date_text, valuation_date},
+        {"EUR", "", "", "01/02/2024", "", value, initial_value},
+        {"EUR", "", "", "01/02/2024", "-1", value, initial_value},
+        {"EUR", "", "", "01/02/2024", "mille", unreadable, initial_value},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string{c.currency} + "|" + c.acquired + "|" + c.cost + "|" + c.valued + "|" + c.value);
         window().set_net_worth_status_text(QString());
         create(c.currency, c.acquired, c.cost, c.valued, c.value);
         EXPECT_EQ(status(), c.message);
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
         EXPECT_TRUE(runner().jobs().empty());
     }
-    // Without an owner the data file refuses it and the form keeps its values.
+    // Without an owner it is refused under the owners, in the words of every form of a new
+    // item, before anything is written; the form keeps its values, and ticking an owner takes
+    // the refusal away.
+    window().set_net_worth_editor_mode(1);
     window().set_asset_form_name(QStringLiteral("Maison"));
     create("eur", "", "", "01/02/2024", "0");
-    settle();
-    EXPECT_EQ(status(), texts::create_asset_failed_text);
+    EXPECT_EQ(status(), texts::liability_owner_text);
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(owners));
+    EXPECT_TRUE(runner().jobs().empty());
     EXPECT_EQ(window().get_asset_form_name().toStdString(), "Maison");
+    window().set_asset_form_current_value(QStringLiteral("12"));
+    EXPECT_EQ(status(), texts::liability_owner_text) << "another field's edit leaves it";
 
     page().toggle_asset_owner(QString::fromStdString(ann_));
+    EXPECT_EQ(status(), "");
     EXPECT_TRUE(window().get_asset_owner_choices()->row<OwnerChoiceData>(0).selected);
     window().set_net_worth_editor_mode(1);
     create("eur", "", "", "01/02/2024", "0", 4);
@@ -179,8 +198,10 @@ TEST_F(NetWorthControllerTest, ValuationsAreCheckedThenRecordedAndTheDetailFollo
         {QStringLiteral("nothing"), "01/03/2024", "5", texts::asset_valuation_input_text},
         {id, "32/03/2024", "5", texts::asset_valuation_input_text},
         {QStringLiteral("b0000000-0000-4000-8000-000000000009"), "01/03/2024", "5", texts::asset_not_found_text},
-        {id, "01/03/2024", "-5", texts::invalid_valuation_value_text},
-        {id, "01/03/2024", "5,001", texts::invalid_valuation_value_text},
+        {id, "01/03/2024", "-5", "Saisissez une valeur de valorisation positive ou nulle, par exemple 1\u00A0234,56."},
+        {id, "01/03/2024", "5,001",
+         "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56."},
+        {id, "01/03/2024", "cinq", "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string{c.date} + " " + c.value);

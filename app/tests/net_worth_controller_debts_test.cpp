@@ -34,8 +34,11 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
     const std::vector<Case> cases = {
         {"EURO", "x", "x", texts::invalid_currency_text},
         {"eur", "x", "31/02/2024", texts::invalid_start_date_text},
-        {"eur", "0", "", texts::invalid_initial_amount_text},
-        {"eur", "-5", "", texts::invalid_initial_amount_text},
+        {"eur", "0", "", "Saisissez un montant initial supérieur à zéro, par exemple 1\u00A0234,56."},
+        {"eur", "-5", "", "Saisissez un montant initial supérieur à zéro, par exemple 1\u00A0234,56."},
+        {"eur", "1.234,56", "",
+         "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple "
+         "1\u00A0234,56."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string{c.currency} + "|" + c.amount + "|" + c.start);
@@ -43,13 +46,26 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
         EXPECT_EQ(status(), c.message);
         EXPECT_TRUE(runner().jobs().empty());
     }
-    // No owner ticked: nothing is stored.
-    create("eur", "", "");
-    settle();
+    // A linked asset the form no longer lists is refused under the linked asset.
+    create("eur", "12000", "", 1, 9);
     EXPECT_EQ(status(), texts::create_liability_failed_text);
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(texts::EditorField::linked_asset));
+    EXPECT_TRUE(runner().jobs().empty());
+    // No owner ticked: refused under the owners in the mortgage's words, before anything is
+    // written; an edit of another field leaves the refusal, ticking an owner takes it away.
+    window().set_net_worth_editor_mode(3);
+    window().set_liability_form_kind_index(1);
+    create("eur", "", "");
+    EXPECT_EQ(status(), texts::liability_owner_text);
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(texts::EditorField::owners));
+    EXPECT_TRUE(runner().jobs().empty());
+    window().set_liability_form_currency(QStringLiteral("USD"));
+    EXPECT_EQ(status(), texts::liability_owner_text);
+    window().set_liability_form_currency(QStringLiteral("EUR"));
+    page().toggle_liability_owner(QString::fromStdString(ann_));
+    EXPECT_EQ(status(), "");
     EXPECT_EQ(count("liabilities"), "0");
 
-    page().toggle_liability_owner(QString::fromStdString(ann_));
     window().set_net_worth_editor_mode(3);
     create("eur", "12000", "01/02/2024");
     create("eur", "12000", "01/02/2024");  // a double press
@@ -125,8 +141,10 @@ TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
     const std::vector<Case> cases = {
         {id, "", "5", texts::liability_valuation_input_text},
         {QStringLiteral("c0000000-0000-4000-8000-000000000002"), "01/03/2024", "5", texts::liability_not_found_text},
-        {id, "01/03/2024", "-5", texts::invalid_outstanding_text},
-        {id, "01/03/2024", "", texts::invalid_outstanding_text},
+        {id, "01/03/2024", "-5", "Saisissez un capital restant dû positif ou nul, par exemple 1\u00A0234,56."},
+        {id, "01/03/2024", "", "Saisissez un capital restant dû positif ou nul, par exemple 1\u00A0234,56."},
+        {id, "01/03/2024", "5 000,5,0",
+         "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string{c.date} + " " + c.amount);

@@ -493,6 +493,9 @@ TEST_F(NetWorthMortgageTest, AnEditorsRefusalStaysThroughAReloadAndAChangeOfLang
         std::function<void()> refused;  // opens the editor and has it refuse
         std::string_view refusal;
         Field field;
+        // A refusal composed with an example amount, in English; empty: a French sentence,
+        // the window's to translate.
+        std::string_view english{};
     };
     const std::vector<Case> cases{
         {"new asset",
@@ -518,7 +521,8 @@ TEST_F(NetWorthMortgageTest, AnEditorsRefusalStaysThroughAReloadAndAChangeOfLang
              window().create_liability(QStringLiteral("Prêt"), 1, QStringLiteral("EUR"), QStringLiteral("0"), {}, 0, {},
                                        {}, {}, {}, {}, {}, {}, -1, false);
          },
-         texts::invalid_initial_amount_text, Field::principal},
+         "Saisissez un montant initial supérieur à zéro, par exemple 1\u00A0234,56.", Field::principal,
+         "Enter an initial amount greater than zero, for example 1\u00A0234,56."},
         {"outstanding amount",
          [this] {
              const QString debt = QStringLiteral("c0000000-0000-4000-8000-000000000001");
@@ -528,7 +532,8 @@ TEST_F(NetWorthMortgageTest, AnEditorsRefusalStaysThroughAReloadAndAChangeOfLang
              window().set_outstanding_principal_amount(QStringLiteral("-5"));
              window().add_liability_valuation(debt, QStringLiteral("01/03/2024"), QStringLiteral("-5"));
          },
-         texts::invalid_outstanding_text, Field::outstanding},
+         "Saisissez un capital restant dû positif ou nul, par exemple 1\u00A0234,56.", Field::outstanding,
+         "Enter an outstanding principal of zero or more, for example 1\u00A0234,56."},
         // The text names no field: the refusal keeps the one its handler named.
         {"loan",
          [this, mortgage] {
@@ -545,14 +550,14 @@ TEST_F(NetWorthMortgageTest, AnEditorsRefusalStaysThroughAReloadAndAChangeOfLang
         const int mode = window().get_net_worth_editor_mode();
         ASSERT_EQ(status(), c.refusal);
         ASSERT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
-        // A French sentence is the window's to translate.
         for (const int language : {1, 0}) {
             SCOPED_TRACE(language);
             window().set_language_index(language);
-            EXPECT_EQ(status(), c.refusal);
+            const std::string_view said = language == 1 && !c.english.empty() ? c.english : c.refusal;
+            EXPECT_EQ(status(), said);
             load();
             EXPECT_EQ(window().get_net_worth_editor_mode(), mode);
-            EXPECT_EQ(status(), c.refusal);
+            EXPECT_EQ(status(), said);
             EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
         }
         window().set_net_worth_editor_mode(0);

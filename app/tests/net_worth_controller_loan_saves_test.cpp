@@ -94,6 +94,7 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
         std::string_view message;  // empty: nothing happens at all
         bool notice;
     };
+    const std::string_view rate_refused = "Saisissez un taux annuel en pourcentage, par exemple 3,30.";
     const std::string_view positive_capital = "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.";
     const std::string_view unreadable_capital =
         "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
@@ -106,7 +107,9 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
          texts::reference_date_order_text, true},
         {"no payment account", [](LoanFormFields&) {}, 3, -1, texts::household_account_text, true},
         {"an account the list does not have", [](LoanFormFields&) {}, 3, 1, texts::household_account_text, true},
-        {"unreadable rate", [](LoanFormFields& f) { f.rate = "abc"; }, 3, 0, texts::mortgage_failed_text, true},
+        // The rate's refusal says what it takes, with a rate in the regional format.
+        {"unreadable rate", [](LoanFormFields& f) { f.rate = "abc"; }, 3, 0, rate_refused, true},
+        {"no rate", [](LoanFormFields& f) { f.rate = ""; }, 3, 0, rate_refused, true},
         // The capital's refusal says what is wrong with it, and how the field reads one.
         {"no borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = ""; }, 3, 0, positive_capital, true},
         {"a negative borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = "-200000"; }, 3, 0,
@@ -237,7 +240,7 @@ TEST_F(NetWorthMortgageTest, ALoanRefusalNamesItsFieldAndGoesOnceMended) {
         EXPECT_EQ(window().get_net_worth_refused_field(), 0);
         window().set_net_worth_editor_mode(0);
     }
-    // The owners' refusal, from the service, names the owners.
+    // The owners' refusal, made before the service is asked, names the owners.
     fill_new_mortgage(new_loan());
     page().toggle_liability_owner(QString::fromStdString(ann_));
     window().create_detailed_mortgage();
@@ -266,7 +269,7 @@ TEST_F(NetWorthMortgageTest, AStoredLoanRefusalNamesItsField) {
     settle();
     window().set_loan_form_rate_text(QStringLiteral("trois"));
     window().save_detailed_mortgage();
-    EXPECT_EQ(status(), texts::mortgage_failed_text);
+    EXPECT_EQ(status(), "Saisissez un taux annuel en pourcentage, par exemple 3,30.");
     EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(Field::rate));
     window().set_loan_form_rate_text(QStringLiteral("3,10"));
     window().preview_mortgage_plan();
@@ -323,6 +326,12 @@ TEST_F(NetWorthMortgageTest, AStoredLoanRefusalNamesItsField) {
         EXPECT_EQ(status(), "");
         EXPECT_EQ(window().get_net_worth_refused_field(), 0);
     }
+    // The simple terms' rate says what it takes, as the detailed form's does.
+    open_liability(simple);
+    settle();
+    window().set_loan_form_rate_text(QStringLiteral("abc"));
+    window().save_simple_mortgage();
+    EXPECT_EQ(status(), "Saisissez un taux annuel en pourcentage, par exemple 3,30.");
 }
 
 TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {

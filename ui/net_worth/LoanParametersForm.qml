@@ -446,10 +446,11 @@ Column {
         color: Theme.text_muted
     }
     // Its line is kept while the terms hold together: what is below stays under the
-    // pointer while the user types the terms.
+    // pointer while the user types the terms. A refusal under the field at fault says more,
+    // beside that field: the notice stands aside while it shows.
     MessageSlot {
         name: "invalid_terms_notice"
-        shown: form.terms_invalid
+        shown: form.terms_invalid && (form.refusal_text === "" || form.refused_field === NetWorthRefusedFields.none)
         width: form.width
         lines: 1
         text: qsTr("Paramètres du crédit invalides ou incohérents.")

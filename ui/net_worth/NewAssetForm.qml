@@ -176,4 +176,10 @@ Column {
         }
         // qmllint enable unqualified
     }
+    MessageSlot {
+        name: "asset_owners_refusal"
+        width: root.width
+        pixel_size: 12
+        text: root.editor.refusal_of(NetWorthRefusedFields.owners)
+    }
 }

@@ -306,6 +306,28 @@ Item {
             compare(findChild(rate, "field").x, 0)
         }
 
+        // The notice that the terms do not hold stands aside while a refusal of one of the
+        // form's fields shows under that field, keeping its line; a refusal of no field leaves it.
+        function test_invalid_terms_notice_beside_a_field_refusal_data() {
+            return [{ tag: "no refusal", field: NetWorthRefusedFields.none, refusal: "", notice: true },
+                    { tag: "a refusal of no field", field: NetWorthRefusedFields.none, refusal: "Ce crédit a changé.",
+                      notice: true },
+                    { tag: "the rate's refusal", field: NetWorthRefusedFields.rate,
+                      refusal: "Saisissez un taux annuel en pourcentage, par exemple 3,30.", notice: false }]
+        }
+        function test_invalid_terms_notice_beside_a_field_refusal(data) {
+            const form = make(detailed_component, { terms_invalid: true })
+            const notice = findChild(form, "invalid_terms_notice")
+            const room = notice.parent.height
+            verify(room > 0)
+            form.refused_field = data.field
+            form.refusal_text = data.refusal
+            compare(notice.visible, data.notice)
+            compare(notice.parent.height, room, "the notice keeps its line")
+            const shown = findChild(findChild(form, "rate_row"), "refusal")
+            compare(shown.visible, data.field === NetWorthRefusedFields.rate)
+        }
+
         function test_colours_of_blue_and_dark_data() {
             return [{ tag: "blue", theme: 0, label: Qt.rgba(89 / 255, 101 / 255, 117 / 255, 1),
                       heading: Qt.rgba(32 / 255, 43 / 255, 58 / 255, 1), notice: Qt.rgba(189 / 255, 65 / 255, 62 / 255, 1) },

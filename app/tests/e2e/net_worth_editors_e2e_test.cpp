@@ -482,6 +482,10 @@ class LoanRefusalsTest : public NetWorthEditorsTest, public ::testing::WithParam
 // that reads as none, a start after the first installment, and no owner ticked.
 TEST_P(LoanRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceMended) {
     const LoanScreen screen = GetParam();
+    const bool german = std::string{screen.language} == "de";
+    // The rate's refusal says what the field takes, composed in the window's language.
+    const std::string rate_refusal = german ? "Geben Sie einen Jahreszinssatz in Prozent ein, zum Beispiel 3,30."
+                                            : "Saisissez un taux annuel en pourcentage, par exemple 3,30.";
     const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string at = std::string{"loan-refusal-"} + screen.name + "-";
     const auto refused = [&](const std::string& what, const std::string& status, const std::string& field,
@@ -500,10 +504,7 @@ TEST_P(LoanRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceMended) 
         step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
         // A rate that reads as none, refused at the press of the footer's button.
         step({"type", form + "rate_row/field", "trois"}) + step({"click", "net_worth_editor/editor_action"}) +
-        refused("rate",
-                "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise "
-                "du compte.",
-                form + "rate_row/field", form + "rate_row/refusal") +
+        refused("rate", rate_refusal, form + "rate_row/field", form + "rate_row/refusal") +
         step({"type", form + "rate_row/field", "3,5"}) + step({"wait", "net_worth_status_text", ""}) +
         // A start on the first installment, refused as it is typed, the form scrolled to its end.
         step({"scroll", "net_worth_editor/editor_body", "5000"}) +
@@ -531,15 +532,75 @@ TEST_P(LoanRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceMended) 
     }
     EXPECT_EQ(in_view, 6) << "each field and its refusal were looked for in view";
     EXPECT_EQ(judged, 3);
-    const bool german = std::string{screen.language} == "de";
-    EXPECT_EQ(reported(lines, form + "rate_row/refusal.text"),
-              german
-                  ? "Dieser Kredit kann nicht gespeichert werden. Prüfen Sie Daten, Beträge, Laufzeit, Tag, Zinssatz "
-                    "und Kontowährung."
-                  : "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise "
-                    "du compte.");
+    EXPECT_EQ(reported(lines, form + "rate_row/refusal.text"), rate_refusal);
     EXPECT_EQ(reported(lines, "net_worth_status_text"), "") << "ticked, the owner mends its refusal";
     EXPECT_EQ(stored("SELECT name FROM liabilities"), std::vector<std::string>{});
+}
+
+// A new car loan and a new asset saved with no owner ticked are refused under their owners,
+// in the words the mortgage's form uses, and the refusal goes once an owner is ticked; a
+// stored mortgage's rate that reads as none is refused under its field, saying what the
+// field takes, as a new mortgage's is. Each in view, in the danger colour, at the body's size.
+TEST_P(LoanRefusalsTest, ANewItemWithoutOwnerAndAStoredLoansRateAreRefusedUnderTheirField) {
+    const LoanScreen screen = GetParam();
+    const bool german = std::string{screen.language} == "de";
+    const std::string editor = "net_worth_editor/";
+    const std::string stored_form = editor + "mortgage_loan_parameters/";
+    const std::string owners = "Sélectionnez un utilisateur enregistré comme propriétaire.";
+    const std::string user_size = step({"resize", std::to_string(screen.width), std::to_string(screen.height)});
+    const auto refused = [&](const std::string& what, const std::string& field) {
+        return step({"refusal", what, "net_worth_editor", field}) +
+               step({"shot", shot(std::string{"refused-"} + screen.name + "-" + what)});
+    };
+    const std::string script =
+        first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + step({"language", screen.language}) +
+        step({"resize", "1280", "800"}) +
+        // A car loan with its name and amount, no owner ticked.
+        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+        step({"choose", editor + "liability_kind_row/field", "#1"}) + step({"wait", "liability_form_kind_index", "1"}) +
+        step({"type", editor + "liability_name_row/field", "Auto"}) +
+        step({"type", editor + "initial_amount_row/field", "12000"}) + user_size +
+        step({"click", editor + "editor_action"}) + step({"wait", "net_worth_status_text", owners}) +
+        refused("car-loan-owners", editor + "liability_owner_0") +
+        step({"report_item", editor + "liability_form/owners_refusal", "text"}) +
+        step({"click", editor + "liability_owner_0"}) + step({"no_refusal", "car-loan-owners", "net_worth_editor"}) +
+        step({"click", editor + "close_editor"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        // A new asset with its name, no owner ticked, pressed from the keyboard: Return in the
+        // name, and Escape closes the editor.
+        step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+        step({"type", editor + "asset_name_field", "Voilier"}) + step({"key", "Return"}) +
+        step({"wait", "net_worth_status_text", owners}) + refused("asset-owners", editor + "asset_owner_0") +
+        step({"report_item", editor + "new_asset_form/asset_owners_refusal", "text"}) +
+        step({"click", editor + "asset_owner_0"}) + step({"no_refusal", "asset-owners", "net_worth_editor"}) +
+        step({"key", "Escape"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        // A stored mortgage, its rate typed as none.
+        step({"resize", "1280", "800"}) + new_mortgage_steps(house("5")) + user_size +
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"type", stored_form + "rate_row/field", "abc"}) + step({"key", "Return"}) +
+        refused("stored-rate", stored_form + "rate_row/field") +
+        step({"report_item", stored_form + "rate_row/refusal", "text"}) +
+        step({"type", stored_form + "rate_row/field", "3,5"}) + step({"no_refusal", "stored-rate", "net_worth_editor"});
+    const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
+
+    std::string faults;
+    int judged = 0;
+    for (const auto& line : lines) {
+        if (line.fields.front() == "misplaced") faults += line.fields.back() + "\n";
+        if (line.fields.front() == "refused") ++judged;
+        EXPECT_NE(line.fields.front(), "script-failed") << line.fields.back();
+    }
+    EXPECT_EQ(judged, 3);
+    EXPECT_TRUE(faults.empty()) << faults;
+    const std::string owners_said = german ? "Wählen Sie einen registrierten Benutzer als Eigentümer." : owners;
+    EXPECT_EQ(reported(lines, editor + "liability_form/owners_refusal.text"), owners_said);
+    EXPECT_EQ(reported(lines, editor + "new_asset_form/asset_owners_refusal.text"), owners_said);
+    EXPECT_EQ(reported(lines, stored_form + "rate_row/refusal.text"),
+              german ? "Geben Sie einen Jahreszinssatz in Prozent ein, zum Beispiel 3,30."
+                     : "Saisissez un taux annuel en pourcentage, par exemple 3,30.");
+    EXPECT_EQ(stored("SELECT count(*) FROM assets"), std::vector<std::string>{"0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoanRefusalsTest,
@@ -590,7 +651,8 @@ TEST_F(NetWorthEditorsTest, AValuationRefusalStandsUnderItsFieldInView) {
         EXPECT_NE(line.fields.front(), "unseen") << line.fields.back();
     }
     EXPECT_EQ(in_view, 4);
-    EXPECT_EQ(reported(lines, panel + "new_valuation_value_refusal.text"), "Valeur de valorisation invalide.");
+    EXPECT_EQ(reported(lines, panel + "new_valuation_value_refusal.text"),
+              "Saisissez une valeur de valorisation positive ou nulle, par exemple 1\u00A0234,56.");
     EXPECT_EQ(reported(lines, panel + "new_valuation_date_refusal.text"),
               "Sélectionnez un actif et saisissez une date valide.");
     EXPECT_EQ(stored("SELECT count(*) FROM asset_valuations"), std::vector<std::string>{"1"});

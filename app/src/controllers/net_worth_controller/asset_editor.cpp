@@ -32,9 +32,12 @@ void AssetEditor::create_asset(const QString& name, int kind_index, const QStrin
                                  .acquisition_cost = acquisition_cost,
                                  .valuation_date = valuation_date,
                                  .initial_value = initial_value});
-    if (!read) return show_status(read.error());
+    if (!read) return show_refusal(std::move(read.error()));
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
     // A name the asset cannot take is said under the name, before anything is written.
-    if (!asset_name_reads(name)) return show_status(asset_name_text);
+    if (!asset_name_reads(name)) return refuse(*window, fixed_refusal(EditorField::name, asset_name_text));
+    if (refused_without_owner(*window, state.asset_owners)) return;
     application::asset_service::NewAsset request{.name = name.toStdString(),
                                                  .kind = asset_kind_of_index(kind_index),
                                                  .currency = read->currency,
@@ -127,19 +130,14 @@ void AssetEditor::add_asset_valuation(const QString& asset_id, const QString& da
     if (state.valuing_asset) return;
     // The value the last valuation emptied, not typed again: the same press once more.
     if (state.asset_valued_in_session == state.editor_session && value.trimmed().isEmpty()) return;
-    const auto id = id_of(asset_id);
-    const auto day = date_of(date);
-    if (!id || !day) return show_status(asset_valuation_input_text);
-    const domain::Asset* const asset = cached_asset(*id);
-    if (asset == nullptr) return show_status(asset_not_found_text);
-    const auto amount = parse_required_amount(value.toStdString(), asset->currency());
-    if (!amount) return show_status(invalid_valuation_value_text);
+    auto read = read_valuation(valuation_texts(asset_id, date, value), asset_valuation);
+    if (!read) return show_refusal(std::move(read.error()));
     state.valuing_asset = true;
     state.asset_valued_in_session.reset();
     show_busy_here();
     const std::uint64_t session = state.editor_session;
-    context_.runner->spawn([self = *this, id = *id, day = *day, amount = *amount, session] {
-        auto added = application::asset_service::add_valuation(self.database_, id, day, amount);
+    context_.runner->spawn([self = *this, read = *read, session] {
+        auto added = application::asset_service::add_valuation(self.database_, read.item, read.date, read.amount);
         const std::optional<ApplicationError> error = failure_of(added);
         self.context_.post([self, error, session](MainWindow& window) {
             self.state_->valuing_asset = false;

@@ -37,10 +37,11 @@ void DebtEditor::create_liability(const QString& name, int kind_index, const QSt
     if (liability_kind_of_index(kind_index) == domain::LiabilityKind::Mortgage)
         return part<LoanSaves>().create_detailed_mortgage();
     auto read = read_debt_form({.currency = currency_code, .start_date = start_date, .initial_amount = initial_amount});
-    if (!read) return show_status(read.error());
+    if (!read) return refuse(*window, std::move(read.error()));
     // Only an entry of the list the form shows can be the linked asset.
     const auto linked = linked_choice(state.linked_choices, linked_asset_index);
-    if (!linked) return show_status(create_liability_failed_text);
+    if (!linked) return refuse(*window, fixed_refusal(EditorField::linked_asset, create_liability_failed_text));
+    if (refused_without_owner(*window, state.liability_owners)) return;
     application::liability_service::NewLiability request{.name = name.toStdString(),
                                                          .kind = liability_kind_of_index(kind_index),
                                                          .currency = read->currency,
@@ -84,20 +85,15 @@ void DebtEditor::add_liability_valuation(const QString& liability_id, const QStr
     PageState& state = *state_;
     if (state.valuing_liability) return;
     if (state.liability_valued_in_session == state.editor_session && amount.trimmed().isEmpty()) return;
-    const auto id = id_of(liability_id);
-    const auto day = date_of(date);
-    if (!id || !day) return show_status(liability_valuation_input_text);
-    const domain::Liability* const liability = cached_liability(*id);
-    if (liability == nullptr) return show_status(liability_not_found_text);
-    const auto outstanding = parse_required_amount(amount.toStdString(), liability->currency());
-    if (!outstanding) return show_status(invalid_outstanding_text);
+    auto read = read_valuation(valuation_texts(liability_id, date, amount, false), liability_valuation);
+    if (!read) return show_refusal(std::move(read.error()));
     state.valuing_liability = true;
     state.liability_valued_in_session.reset();
     show_busy_here();
     const std::uint64_t session = state.editor_session;
-    context_.runner->spawn([self = *this, id = *id, day = *day, outstanding = *outstanding, session] {
-        auto added = application::liability_service::add_valuation(self.database_, id, day, outstanding);
-        self.context_.post([self, failure = failure_of(added), id, session](MainWindow& window) {
+    context_.runner->spawn([self = *this, read = *read, session] {
+        auto added = application::liability_service::add_valuation(self.database_, read.item, read.date, read.amount);
+        self.context_.post([self, failure = failure_of(added), id = read.item, session](MainWindow& window) {
             PageState& state = *self.state_;
             state.valuing_liability = false;
             self.show_busy(window);

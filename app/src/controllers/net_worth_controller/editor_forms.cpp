@@ -15,20 +15,6 @@
 
 namespace quillmoor::app::controllers::net_worth_controller {
 
-namespace {
-
-// Whether the refusal `shown` of a dated amount (a stored asset's valuation, a debt's
-// outstanding amount) is mended: its date reads, or its amount reads in `currency` (none where
-// the item is no longer known).
-bool dated_amount_mended(const QString& shown, const QString& date, std::string_view date_refusal,
-                         const QString& amount, std::string_view amount_refusal, const domain::Currency* currency) {
-    if (shown == text_of(date_refusal)) return date_of(date).has_value();
-    return shown == text_of(amount_refusal) && currency != nullptr &&
-           parse_required_amount(amount.toStdString(), *currency).has_value();
-}
-
-}  // namespace
-
 void EditorForms::open_editor() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
@@ -127,52 +113,52 @@ void EditorForms::toggle_owner(const QString& person_id, bool asset_form) const 
             window->set_liability_owner_choices(rows);
         }
     }
-    // The refusal of a debt without an owner goes once one is ticked.
-    if (!asset_form && !selection.empty() && window->get_net_worth_status_text() == text_of(liability_owner_text)) {
-        window->set_net_worth_status_text(QString());
-    }
+    // The refusal of an item without an owner goes once one is ticked.
+    if (!selection.empty() && holds_refusal_of(EditorField::owners)) window->set_net_worth_status_text(QString());
 }
 
 void EditorForms::withdraw_mended_form_refusal(MainWindow& window) const {
-    const QString shown = window.get_net_worth_status_text();
-    if (shown.isEmpty()) return;
+    // A refusal held with its field goes by that field; one of the service about what a field
+    // holds (a date before the last valuation) goes at the next press, not once the field
+    // merely reads.
+    const EditorField field = state_->refusal ? state_->refusal_field : EditorField::none;
+    if (window.get_net_worth_status_text().isEmpty()) return;
     bool mended = false;
     const EditorMode mode = view(window).editor_mode();
-    if (mode == EditorMode::new_asset && shown == text_of(asset_name_text)) {
+    if (mode == EditorMode::new_asset && field == EditorField::name) {
         mended = asset_name_reads(window.get_asset_form_name());
     } else if (mode == EditorMode::new_asset) {
-        mended = asset_refusal_mended(shown, {.currency = window.get_asset_form_currency(),
+        mended = asset_refusal_mended(field, {.currency = window.get_asset_form_currency(),
                                               .acquisition_date = window.get_asset_form_acquisition_date(),
                                               .acquisition_cost = window.get_asset_form_acquisition_cost(),
                                               .valuation_date = window.get_asset_form_valuation_date(),
                                               .initial_value = window.get_asset_form_current_value()});
     } else if (mode == EditorMode::asset) {
         // A stored asset's valuation: its date, then its value in the asset's currency.
-        const auto id = id_of(view(window).editor_asset_id());
-        const domain::Asset* const asset = id ? cached_asset(*id) : nullptr;
-        mended = dated_amount_mended(shown, window.get_asset_valuation_date(), asset_valuation_input_text,
-                                     window.get_asset_valuation_amount(), invalid_valuation_value_text,
-                                     asset != nullptr ? &asset->currency() : nullptr);
+        mended =
+            valuation_refusal_mended(field,
+                                     valuation_texts(view(window).editor_asset_id(), window.get_asset_valuation_date(),
+                                                     window.get_asset_valuation_amount()),
+                                     asset_valuation);
     } else if (mode == EditorMode::new_liability &&
                liability_kind_of_index(window.get_liability_form_kind_index()) != domain::LiabilityKind::Mortgage) {
         const LoanEditorView loan{window};
-        mended = debt_refusal_mended(shown, {.currency = window.get_liability_form_currency(),
+        mended = debt_refusal_mended(field, {.currency = window.get_liability_form_currency(),
                                              .start_date = loan.start_date(),
                                              .initial_amount = loan.principal()});
     } else if (mode == EditorMode::liability && loan_editor_view(window).terms_loaded() &&
                !loan_editor_view(window).terms_detailed()) {
-        // A refusal of the service about what a field holds (a date before the last valuation)
-        // goes at the next press, not once the field merely reads.
-        const auto field = static_cast<EditorField>(window.get_net_worth_refused_field());
-        mended = (refused_field(shown) == EditorField::none || field == EditorField::account) &&
-                 part<LoanEditor>().simple_field_reads(window, field);
+        const QString shown = window.get_net_worth_status_text();
+        const auto shown_field = static_cast<EditorField>(window.get_net_worth_refused_field());
+        mended = (refused_field(shown) == EditorField::none || shown_field == EditorField::account) &&
+                 part<LoanEditor>().simple_field_reads(window, shown_field);
     } else if (mode == EditorMode::liability && !loan_editor_view(window).terms_loaded()) {
         // The update of a debt's outstanding amount: its date, then its amount.
-        const auto id = id_of(view(window).editor_liability_id());
-        const domain::Liability* const liability = id ? cached_liability(*id) : nullptr;
-        mended = dated_amount_mended(shown, window.get_outstanding_principal_date(), liability_valuation_input_text,
-                                     window.get_outstanding_principal_amount(), invalid_outstanding_text,
-                                     liability != nullptr ? &liability->currency() : nullptr);
+        mended = valuation_refusal_mended(
+            field,
+            valuation_texts(view(window).editor_liability_id(), window.get_outstanding_principal_date(),
+                            window.get_outstanding_principal_amount(), false),
+            liability_valuation);
     }
     if (mended) window.set_net_worth_status_text(QString());
 }

@@ -6,10 +6,12 @@
 #include <string_view>
 #include <utility>
 
+#include "controllers/common/amount_example.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
+#include "format.hpp"
 #include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/household.hpp"
 
@@ -18,9 +20,6 @@ namespace quillmoor::app::controllers::net_worth_controller {
 EditorField refused_field(const QString& shown) {
     using enum EditorField;
     static constexpr std::pair<std::string_view, EditorField> named[] = {
-        {invalid_currency_text, currency},
-        {invalid_initial_amount_text, principal},
-        {invalid_start_date_text, start_date},
         {reference_date_order_text, start_date},
         {payment_day_range_text, payment_day},
         {payment_day_mismatch_text, payment_day},
@@ -33,17 +32,7 @@ EditorField refused_field(const QString& shown) {
         {household_account_text, account},
         {account_currency_text, account},
         {liability_owner_text, owners},
-        {asset_name_text, name},
-        {invalid_acquisition_date_text, acquisition_date},
-        {invalid_acquisition_cost_text, acquisition_cost},
-        {invalid_valuation_date_text, valuation_date},
-        {invalid_initial_value_text, initial_value},
-        {liability_valuation_input_text, valuation_date},
         {valuation_date_order_text, valuation_date},
-        // An asset's valuation panel: its date and its value, as the asset form's.
-        {asset_valuation_input_text, valuation_date},
-        {invalid_valuation_value_text, initial_value},
-        {invalid_outstanding_text, outstanding},
     };
     for (const auto& [text, field] : named) {
         if (shown == text_of(text)) return field;
@@ -51,11 +40,33 @@ EditorField refused_field(const QString& shown) {
     return none;
 }
 
+std::string amount_field_refusal(const LanguageTable& value_texts, std::string_view typed,
+                                 const domain::Currency& currency, DataLanguage language) {
+    const std::string text = text_of(typed).trimmed().toStdString();
+    // Blank, or a figure that reads with a sign the field does not take: only its value is wrong.
+    const bool value_wrong =
+        text.empty() || format::parse_user_amount(text, currency, format::AmountSign::any).has_value();
+    return common::amount_refusal(value_wrong ? value_texts : common::unreadable_amount_texts, text, currency, language,
+                                  123456);
+}
+
+FieldRefusal fixed_refusal(EditorField field, std::string_view text) {
+    return {.field = field, .wording = [text](DataLanguage) { return std::string{text}; }};
+}
+
 namespace {
 
+// A refusal of the amount typed in `field`, worded with an example in the currency.
+FieldRefusal amount_refused(EditorField field, const LanguageTable& texts, const QString& typed,
+                            const domain::Currency& currency) {
+    return {.field = field, .wording = [&texts, typed = typed.toStdString(), currency](DataLanguage language) {
+                return amount_field_refusal(texts, typed, currency, language);
+            }};
+}
+
 // What the new asset and debt forms lead with: their currency, then an optional date and an
-// optional amount in it, each refused by its own text; a zero amount is refused where the
-// form does not take one.
+// optional amount in it, each refused under its own field; a zero amount is refused where
+// the form does not take one.
 struct LeadingValues {
     domain::Currency currency;
     std::optional<domain::CalendarDate> date;
@@ -64,65 +75,85 @@ struct LeadingValues {
 struct LeadingTexts {
     const QString& currency;
     const QString& date;
+    EditorField date_field;
     std::string_view date_refusal;
     const QString& amount;
-    std::string_view amount_refusal;
+    EditorField amount_field;
+    const LanguageTable& amount_refusal;
     bool zero_refused = false;
 };
-std::expected<LeadingValues, std::string_view> read_leading_values(const LeadingTexts& form) {
+std::expected<LeadingValues, FieldRefusal> read_leading_values(const LeadingTexts& form) {
     auto currency = domain::Currency::parse(form.currency.trimmed().toStdString());
-    if (!currency) return std::unexpected(invalid_currency_text);
+    if (!currency) return std::unexpected(fixed_refusal(EditorField::currency, invalid_currency_text));
     std::optional<domain::CalendarDate> date;
     if (!form.date.trimmed().isEmpty()) {
         date = date_of(form.date);
-        if (!date) return std::unexpected(form.date_refusal);
+        if (!date) return std::unexpected(fixed_refusal(form.date_field, form.date_refusal));
     }
     const auto amount = parse_optional_amount(form.amount.toStdString(), *currency);
     if (!amount.valid || (form.zero_refused && amount.amount && amount.amount->amount_minor == 0)) {
-        return std::unexpected(form.amount_refusal);
+        return std::unexpected(amount_refused(form.amount_field, form.amount_refusal, form.amount, *currency));
     }
     return LeadingValues{.currency = *currency, .date = date, .amount = amount.amount};
 }
 
 }  // namespace
 
-std::expected<AssetFormValues, std::string_view> read_asset_form(const AssetFormTexts& form) {
-    const auto lead = read_leading_values({.currency = form.currency,
-                                           .date = form.acquisition_date,
-                                           .date_refusal = invalid_acquisition_date_text,
-                                           .amount = form.acquisition_cost,
-                                           .amount_refusal = invalid_acquisition_cost_text});
-    if (!lead) return std::unexpected(lead.error());
+std::expected<AssetFormValues, FieldRefusal> read_asset_form(const AssetFormTexts& form) {
+    auto lead = read_leading_values({.currency = form.currency,
+                                     .date = form.acquisition_date,
+                                     .date_field = EditorField::acquisition_date,
+                                     .date_refusal = invalid_acquisition_date_text,
+                                     .amount = form.acquisition_cost,
+                                     .amount_field = EditorField::acquisition_cost,
+                                     .amount_refusal = acquisition_cost_texts});
+    if (!lead) return std::unexpected(std::move(lead.error()));
     std::optional<domain::CalendarDate> valued;
     std::optional<domain::Money> value;
     if (!form.valuation_date.trimmed().isEmpty() || !form.initial_value.trimmed().isEmpty()) {
         valued = date_of(form.valuation_date);
-        if (!valued) return std::unexpected(invalid_valuation_date_text);
+        if (!valued) return std::unexpected(fixed_refusal(EditorField::valuation_date, invalid_valuation_date_text));
         value = parse_required_amount(form.initial_value.toStdString(), lead->currency);
-        if (!value) return std::unexpected(invalid_initial_value_text);
+        if (!value) {
+            return std::unexpected(
+                amount_refused(EditorField::initial_value, initial_value_texts, form.initial_value, lead->currency));
+        }
     }
     return AssetFormValues{
         .currency = lead->currency, .acquired = lead->date, .cost = lead->amount, .valued = valued, .value = value};
 }
 
-std::expected<DebtFormValues, std::string_view> read_debt_form(const DebtFormTexts& form) {
-    const auto lead = read_leading_values({.currency = form.currency,
-                                           .date = form.start_date,
-                                           .date_refusal = invalid_start_date_text,
-                                           .amount = form.initial_amount,
-                                           .amount_refusal = invalid_initial_amount_text,
-                                           .zero_refused = true});
-    if (!lead) return std::unexpected(lead.error());
+std::expected<DebtFormValues, FieldRefusal> read_debt_form(const DebtFormTexts& form) {
+    auto lead = read_leading_values({.currency = form.currency,
+                                     .date = form.start_date,
+                                     .date_field = EditorField::start_date,
+                                     .date_refusal = invalid_start_date_text,
+                                     .amount = form.initial_amount,
+                                     .amount_field = EditorField::principal,
+                                     .amount_refusal = initial_amount_texts,
+                                     .zero_refused = true});
+    if (!lead) return std::unexpected(std::move(lead.error()));
     return DebtFormValues{.currency = lead->currency, .start = lead->date, .amount = lead->amount};
+}
+
+std::expected<ValuationValues, FieldRefusal> read_valuation(const ValuationTexts& form, const ValuationKind& kind) {
+    const auto id = id_of(form.item_id);
+    const auto day = date_of(form.date);
+    if (!id || !day) return std::unexpected(fixed_refusal(EditorField::valuation_date, kind.input_text));
+    if (form.currency == nullptr) return std::unexpected(fixed_refusal(EditorField::none, kind.not_found_text));
+    const auto amount = parse_required_amount(form.amount.toStdString(), *form.currency);
+    if (!amount)
+        return std::unexpected(amount_refused(kind.amount_field, kind.amount_texts, form.amount, *form.currency));
+    return ValuationValues{.item = *id, .date = *day, .amount = *amount};
 }
 
 namespace {
 
-// A refusal among `texts` no longer holds once the form reads or stops at another field.
+// A refusal of one of `fields` no longer holds once the form reads or stops at another field.
 template <typename Read>
-bool mended(const QString& shown, std::span<const std::string_view> texts, const Read& read) {
-    if (std::ranges::none_of(texts, [&](std::string_view text) { return shown == text_of(text); })) return false;
-    return read.has_value() || shown != text_of(read.error());
+bool mended(EditorField field, std::span<const EditorField> fields, const Read& read) {
+    if (std::ranges::find(fields, field) == fields.end()) return false;
+    return read.has_value() || read.error().field != field;
 }
 
 }  // namespace
@@ -133,16 +164,21 @@ bool asset_name_reads(const QString& name) {
         .has_value();
 }
 
-bool asset_refusal_mended(const QString& shown, const AssetFormTexts& form) {
-    static constexpr std::array texts{invalid_currency_text, invalid_acquisition_date_text,
-                                      invalid_acquisition_cost_text, invalid_valuation_date_text,
-                                      invalid_initial_value_text};
-    return mended(shown, texts, read_asset_form(form));
+bool asset_refusal_mended(EditorField field, const AssetFormTexts& form) {
+    using enum EditorField;
+    static constexpr std::array fields{currency, acquisition_date, acquisition_cost, valuation_date, initial_value};
+    return mended(field, fields, read_asset_form(form));
 }
 
-bool debt_refusal_mended(const QString& shown, const DebtFormTexts& form) {
-    static constexpr std::array texts{invalid_currency_text, invalid_start_date_text, invalid_initial_amount_text};
-    return mended(shown, texts, read_debt_form(form));
+bool debt_refusal_mended(EditorField field, const DebtFormTexts& form) {
+    using enum EditorField;
+    static constexpr std::array fields{currency, start_date, principal};
+    return mended(field, fields, read_debt_form(form));
+}
+
+bool valuation_refusal_mended(EditorField field, const ValuationTexts& form, const ValuationKind& kind) {
+    const std::array fields{EditorField::valuation_date, kind.amount_field};
+    return mended(field, fields, read_valuation(form, kind));
 }
 
 }  // namespace quillmoor::app::controllers::net_worth_controller

@@ -3,10 +3,14 @@
 #include <QtCore/QString>
 
 #include <expected>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "editor_values.hpp"
+#include "language_table.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
 
@@ -21,9 +25,61 @@ namespace quillmoor::app::controllers::net_worth_controller {
 // or the effective date of a change of terms.
 enum class EditorField : int { QUILLMOOR_NET_WORTH_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 
-// The field a refusal's own text names; none for a text that names no single field. The
-// loan forms' generic refusal is of this kind: its field is the one the form failed to read.
+// The field a refusal's own text names, for the lines of the loan forms and of the service
+// that stand under one field; none for a text that names no single field. The loan forms'
+// generic refusal is of this kind: its field is the one the form failed to read. The new
+// asset's, the new debt's and the valuations' forms name their field with the refusal.
 [[nodiscard]] EditorField refused_field(const QString& shown);
+
+// A refusal of one field of the new asset's, the new debt's or a valuation's form, held as
+// the field it stands under and its wording in any language: its mending is judged by that
+// field, never by its words, so a wording that carries an example amount still finds it.
+struct FieldRefusal {
+    EditorField field = EditorField::none;
+    std::function<std::string(DataLanguage)> wording;
+};
+// The refusal of `field` in the words of one fixed text, which the window translates.
+[[nodiscard]] FieldRefusal fixed_refusal(EditorField field, std::string_view text);
+
+// The refusal of an amount typed in a net-worth form's field of `currency`: `value_texts`
+// (which names the field, says which values it takes and holds "{example}") when what is
+// typed is blank or reads as an amount of the wrong sign; otherwise how the field reads one,
+// or that its digits are grouped as another regional format groups them. Each with the
+// example amount written in the current regional format.
+[[nodiscard]] std::string amount_field_refusal(const LanguageTable& value_texts, std::string_view typed,
+                                               const domain::Currency& currency, DataLanguage language);
+
+// The amounts the forms refuse, each naming its field and what it takes.
+inline constexpr LanguageTable initial_amount_texts{
+    .fr = "Saisissez un montant initial supérieur à zéro, par exemple {example}.",
+    .en = "Enter an initial amount greater than zero, for example {example}.",
+    .es = "Introduzca un importe inicial mayor que cero, por ejemplo {example}.",
+    .pt = "Introduza um montante inicial superior a zero, por exemplo {example}.",
+    .de = "Geben Sie einen Anfangsbetrag größer als null ein, zum Beispiel {example}."};
+inline constexpr LanguageTable outstanding_texts{
+    .fr = "Saisissez un capital restant dû positif ou nul, par exemple {example}.",
+    .en = "Enter an outstanding principal of zero or more, for example {example}.",
+    .es = "Introduzca un capital pendiente igual o mayor que cero, por ejemplo {example}.",
+    .pt = "Introduza um capital em dívida igual ou superior a zero, por exemplo {example}.",
+    .de = "Geben Sie eine Restschuld von null oder mehr ein, zum Beispiel {example}."};
+inline constexpr LanguageTable valuation_value_texts{
+    .fr = "Saisissez une valeur de valorisation positive ou nulle, par exemple {example}.",
+    .en = "Enter a valuation value of zero or more, for example {example}.",
+    .es = "Introduzca un valor de valoración igual o mayor que cero, por ejemplo {example}.",
+    .pt = "Introduza um valor de avaliação igual ou superior a zero, por exemplo {example}.",
+    .de = "Geben Sie einen Bewertungswert von null oder mehr ein, zum Beispiel {example}."};
+inline constexpr LanguageTable acquisition_cost_texts{
+    .fr = "Saisissez un coût d’acquisition positif ou nul, par exemple {example}.",
+    .en = "Enter an acquisition cost of zero or more, for example {example}.",
+    .es = "Introduzca un coste de adquisición igual o mayor que cero, por ejemplo {example}.",
+    .pt = "Introduza um custo de aquisição igual ou superior a zero, por exemplo {example}.",
+    .de = "Geben Sie Anschaffungskosten von null oder mehr ein, zum Beispiel {example}."};
+inline constexpr LanguageTable initial_value_texts{
+    .fr = "Saisissez une valeur initiale positive ou nulle, par exemple {example}.",
+    .en = "Enter an initial value of zero or more, for example {example}.",
+    .es = "Introduzca un valor inicial igual o mayor que cero, por ejemplo {example}.",
+    .pt = "Introduza um valor inicial igual ou superior a zero, por exemplo {example}.",
+    .de = "Geben Sie einen Anfangswert von null oder mehr ein, zum Beispiel {example}."};
 
 // The new asset form's texts, and what they read as: the currency, the optional acquisition
 // date and cost, the optional initial valuation (a date and a value together).
@@ -45,7 +101,7 @@ struct AssetFormValues {
 [[nodiscard]] bool asset_name_reads(const QString& name);
 
 // The values, or the refusal of the first field, in the form's order, that does not read.
-[[nodiscard]] std::expected<AssetFormValues, std::string_view> read_asset_form(const AssetFormTexts& form);
+[[nodiscard]] std::expected<AssetFormValues, FieldRefusal> read_asset_form(const AssetFormTexts& form);
 
 // A new debt other than a mortgage: its currency, optional start date and optional initial
 // amount (never zero).
@@ -59,11 +115,46 @@ struct DebtFormValues {
     std::optional<domain::CalendarDate> start;
     std::optional<domain::Money> amount;
 };
-[[nodiscard]] std::expected<DebtFormValues, std::string_view> read_debt_form(const DebtFormTexts& form);
+[[nodiscard]] std::expected<DebtFormValues, FieldRefusal> read_debt_form(const DebtFormTexts& form);
 
-// Whether the refusal `shown` of one of these forms no longer holds: the form now reads, or
-// stops at another field. False for a text neither form gives.
-[[nodiscard]] bool asset_refusal_mended(const QString& shown, const AssetFormTexts& form);
-[[nodiscard]] bool debt_refusal_mended(const QString& shown, const DebtFormTexts& form);
+// A valuation of a stored asset, or a debt's outstanding principal on a date: the item's id,
+// the date and the amount typed, and the item's currency (none where the page does not list
+// it). What the two differ in: their refusals and the field the amount stands in.
+struct ValuationTexts {
+    QString item_id;
+    QString date;
+    QString amount;
+    const domain::Currency* currency = nullptr;
+};
+struct ValuationKind {
+    // An item or a date that is none, and an item the page does not list.
+    std::string_view input_text;
+    std::string_view not_found_text;
+    const LanguageTable& amount_texts;
+    EditorField amount_field;
+};
+inline constexpr ValuationKind asset_valuation{.input_text = asset_valuation_input_text,
+                                               .not_found_text = asset_not_found_text,
+                                               .amount_texts = valuation_value_texts,
+                                               .amount_field = EditorField::initial_value};
+inline constexpr ValuationKind liability_valuation{.input_text = liability_valuation_input_text,
+                                                   .not_found_text = liability_not_found_text,
+                                                   .amount_texts = outstanding_texts,
+                                                   .amount_field = EditorField::outstanding};
+struct ValuationValues {
+    domain::EntityId item;
+    domain::CalendarDate date;
+    domain::Money amount;
+};
+// The id and the date, then the item's currency, then the amount (zero or more), in that
+// order; the refusal of the first that does not read.
+[[nodiscard]] std::expected<ValuationValues, FieldRefusal> read_valuation(const ValuationTexts& form,
+                                                                          const ValuationKind& kind);
+
+// Whether the refusal of `field` of one of these forms no longer holds: the form now reads,
+// or stops at another field. False for a field the form does not read.
+[[nodiscard]] bool asset_refusal_mended(EditorField field, const AssetFormTexts& form);
+[[nodiscard]] bool debt_refusal_mended(EditorField field, const DebtFormTexts& form);
+[[nodiscard]] bool valuation_refusal_mended(EditorField field, const ValuationTexts& form, const ValuationKind& kind);
 
 }  // namespace quillmoor::app::controllers::net_worth_controller

@@ -324,8 +324,12 @@ bool LoanEditor::simple_field_reads(MainWindow& window, EditorField field) const
 void LoanEditor::withdraw_mended_loan_refusal(MainWindow& window) const {
     const QString shown = window.get_net_worth_status_text();
     const auto field = static_cast<EditorField>(window.get_net_worth_refused_field());
-    // A refusal its text names goes by the check that made it, run again at each edit.
+    // A refusal its text names goes by the check that made it, run again at each edit; one of
+    // a debt other than a mortgage by its own form's reading.
     if (shown.isEmpty() || field == EditorField::none || refused_field(shown) != EditorField::none) return;
+    if (view(window).editor_mode() == EditorMode::new_liability &&
+        liability_kind_of_index(window.get_liability_form_kind_index()) != domain::LiabilityKind::Mortgage)
+        return;
     if (loan_field_mended(loan_form_fields(window), field)) window.set_net_worth_status_text(QString());
 }
 

@@ -222,16 +222,20 @@ EditorField unreadable_loan_field(const LoanFormFields& form) {
     return read_form(form, at) ? EditorField::none : at;
 }
 
-std::optional<std::string> capital_refusal(const LoanFormFields& form, EditorField field, DataLanguage language) {
+std::string rate_refusal(DataLanguage language) {
+    constexpr std::string_view placeholder = "{example}";
+    std::string text{pick_language(rate_refusal_texts, language)};
+    text.replace(text.find(placeholder), placeholder.size(), rate_text(330).toStdString());
+    return text;
+}
+
+std::optional<std::string> loan_field_refusal(const LoanFormFields& form, EditorField field, DataLanguage language) {
+    if (field == EditorField::rate) return rate_refusal(language);
     const auto currency = domain::Currency::parse(trimmed(form.currency));
     if ((field != EditorField::principal && field != EditorField::outstanding) || !currency) return std::nullopt;
-    const std::string typed =
-        trimmed(field == EditorField::outstanding ? form.confirmed_outstanding : form.borrowed_principal);
-    // Empty, zero or negative, the figure reads: only its value is wrong.
-    const bool value_wrong =
-        typed.empty() || format::parse_user_amount(typed, *currency, format::AmountSign::any).has_value();
-    return common::amount_refusal(value_wrong ? common::positive_amount_texts : common::unreadable_amount_texts, typed,
-                                  *currency, language, 123456);
+    return amount_field_refusal(
+        common::positive_amount_texts,
+        field == EditorField::outstanding ? form.confirmed_outstanding : form.borrowed_principal, *currency, language);
 }
 
 bool loan_field_mended(const LoanFormFields& form, EditorField refused) {

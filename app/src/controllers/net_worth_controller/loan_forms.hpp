@@ -26,6 +26,15 @@ namespace quillmoor::app::controllers::net_worth_controller {
 
 inline constexpr std::string_view mortgage_failed_text =
     "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise du compte.";
+// A rate that does not read: what the field takes, with a rate written with the decimal mark
+// of the regional format.
+inline constexpr LanguageTable rate_refusal_texts{
+    .fr = "Saisissez un taux annuel en pourcentage, par exemple {example}.",
+    .en = "Enter an annual rate as a percentage, for example {example}.",
+    .es = "Introduzca un tipo anual en porcentaje, por ejemplo {example}.",
+    .pt = "Introduza uma taxa anual em percentagem, por exemplo {example}.",
+    .de = "Geben Sie einen Jahreszinssatz in Prozent ein, zum Beispiel {example}."};
+[[nodiscard]] std::string rate_refusal(DataLanguage language);
 inline constexpr std::string_view reference_date_order_text =
     "La date de début ou de référence doit précéder la première échéance.";
 inline constexpr std::string_view payment_day_range_text = "Saisissez un jour habituel de prélèvement de 1 à 31.";
@@ -94,11 +103,12 @@ struct LoanFormFields {
 // The field the reading of the detailed form stops at, the one its refusal names; none when
 // the form reads.
 [[nodiscard]] EditorField unreadable_loan_field(const LoanFormFields& form);
-// The refusal of a capital the loan form read as `form` does not take, where its reading
-// stopped at `field`: whether its value or its writing is wrong, with an amount written as
-// the regional format reads it. None for a stop at another field.
-[[nodiscard]] std::optional<std::string> capital_refusal(const LoanFormFields& form, EditorField field,
-                                                         DataLanguage language);
+// The refusal that says what a field of the detailed loan form takes, where the reading of
+// `form` stopped at `field`: a capital (whether its value or its writing is wrong, with an
+// amount written as the regional format reads it) or the rate (rate_refusal). None for a
+// stop at another field.
+[[nodiscard]] std::optional<std::string> loan_field_refusal(const LoanFormFields& form, EditorField field,
+                                                            DataLanguage language);
 
 // Whether a refusal of `refused`, a field read from the detailed form, no longer holds: the
 // reading gets past that field (the known initial principal of a running loan, read on its

@@ -93,7 +93,10 @@ void LoanSaves::save_simple_mortgage() const {
     const auto day = parse_count(window->get_loan_form_payment_day_text().toStdString(), 255);
     if (!day) return refuse(invalid, EditorField::payment_day);
     const auto rate = parse_percent(window->get_loan_form_rate_text().toStdString());
-    if (!rate.valid) return refuse(invalid, EditorField::rate);
+    if (!rate.valid) {
+        return this->refuse(
+            *window, [](DataLanguage language) { return rate_refusal(language); }, EditorField::rate);
+    }
     mortgage_service::MortgageUpdate update{.liability_id = *id,
                                             .name = loan.name().toStdString(),
                                             .outstanding_principal = *outstanding,
@@ -135,7 +138,7 @@ void LoanSaves::save_detailed_mortgage() const {
             refuse(
                 *window,
                 [form, field, error = terms.error()](DataLanguage language) {
-                    return capital_refusal(form, field, language).value_or(mortgage_error_message(error, language));
+                    return loan_field_refusal(form, field, language).value_or(mortgage_error_message(error, language));
                 },
                 field);
         } else if (id) {
@@ -186,7 +189,7 @@ void LoanSaves::create_detailed_mortgage() const {
         this->refuse(
             *window,
             [form, field, error](DataLanguage language) {
-                return capital_refusal(form, field, language).value_or(mortgage_error_message(error, language));
+                return loan_field_refusal(form, field, language).value_or(mortgage_error_message(error, language));
             },
             field);
     };
@@ -216,6 +219,7 @@ void LoanSaves::create_detailed_mortgage() const {
     }
     const auto linked = linked_choice(state.linked_choices, loan.linked_asset_index());
     if (!linked) return refuse(Kind::LinkedAssetNotInHousehold, EditorField::linked_asset);
+    if (refused_without_owner(*window, state.liability_owners)) return;
     mortgage_service::NewMortgage request{
         .name = loan.name().toStdString(),
         .owners = state.liability_owners,

@@ -32,9 +32,7 @@ inline constexpr std::string_view inconsistent_text =
     "Incohérence financière : les montants ou les devises ne permettent pas le calcul patrimonial.";
 inline constexpr std::string_view invalid_currency_text = "Code devise invalide.";
 inline constexpr std::string_view invalid_acquisition_date_text = "Date d’acquisition invalide.";
-inline constexpr std::string_view invalid_acquisition_cost_text = "Coût d’acquisition invalide.";
 inline constexpr std::string_view invalid_valuation_date_text = "Saisissez une date de valorisation valide.";
-inline constexpr std::string_view invalid_initial_value_text = "Saisissez une valeur initiale valide.";
 inline constexpr std::string_view asset_name_text = "Saisissez un nom d’actif de 1 à 100 caractères.";
 inline constexpr std::string_view create_asset_failed_text =
     "Impossible de créer cet actif. Vérifiez les champs et propriétaires.";
@@ -44,7 +42,6 @@ inline constexpr std::string_view asset_in_use_text =
 inline constexpr std::string_view delete_asset_failed_text = "Impossible de supprimer cet actif.";
 inline constexpr std::string_view asset_valuation_input_text = "Sélectionnez un actif et saisissez une date valide.";
 inline constexpr std::string_view asset_not_found_text = "Actif introuvable.";
-inline constexpr std::string_view invalid_valuation_value_text = "Valeur de valorisation invalide.";
 inline constexpr std::string_view add_valuation_failed_text = "Impossible d’ajouter cette valorisation.";
 inline constexpr std::string_view overdrawn_text = "Retrait supérieur à la valeur disponible.";
 inline constexpr std::string_view detail_failed_text = "Impossible de charger le détail de cet actif.";
@@ -52,9 +49,7 @@ inline constexpr std::string_view history_failed_text = "Impossible de charger l
 inline constexpr std::string_view liability_valuation_input_text =
     "Sélectionnez un passif et saisissez une date valide.";
 inline constexpr std::string_view liability_not_found_text = "Passif introuvable.";
-inline constexpr std::string_view invalid_outstanding_text = "Capital restant dû invalide.";
 inline constexpr std::string_view invalid_start_date_text = "Date de début invalide.";
-inline constexpr std::string_view invalid_initial_amount_text = "Montant initial invalide.";
 inline constexpr std::string_view create_liability_failed_text =
     "Impossible de créer ce passif. Vérifiez les champs, propriétaires et actif lié.";
 inline constexpr std::string_view delete_liability_failed_text = "Impossible de supprimer ce passif.";

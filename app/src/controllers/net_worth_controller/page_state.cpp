@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 
 namespace quillmoor::app::controllers::net_worth_controller {
@@ -44,6 +45,25 @@ void PagePart::refuse(MainWindow& window, std::string_view text) const {
     refuse(window, [text = std::string(text)](DataLanguage) { return text; });
 }
 
+void PagePart::refuse(MainWindow& window, FieldRefusal refusal) const {
+    refuse(window, std::move(refusal.wording), refusal.field);
+}
+
+void PagePart::show_refusal(FieldRefusal refusal) const {
+    if (MainWindow* const window = context_.window_here()) refuse(*window, std::move(refusal));
+}
+
+bool PagePart::holds_refusal_of(EditorField field) const {
+    // The held refusal goes as soon as the line shows anything else.
+    return state_->refusal && field != EditorField::none && state_->refusal_field == field;
+}
+
+bool PagePart::refused_without_owner(MainWindow& window, const std::vector<domain::EntityId>& owners) const {
+    if (!owners.empty()) return false;
+    refuse(window, fixed_refusal(EditorField::owners, liability_owner_text));
+    return true;
+}
+
 void PagePart::restate_refusal(MainWindow& window) const {
     const PageState& state = *state_;
     const bool open = view(window).editor_mode() != EditorMode::closed && state.refusal &&
@@ -65,6 +85,17 @@ const domain::Liability* PagePart::cached_liability(const EntityId& id) const {
     const auto found =
         std::ranges::find_if(state_->liabilities, [&](const auto& liability) { return liability.id() == id; });
     return found == state_->liabilities.end() ? nullptr : &*found;
+}
+
+ValuationTexts PagePart::valuation_texts(const QString& item_id, const QString& date, const QString& amount,
+                                         bool asset) const {
+    const domain::Currency* currency = nullptr;
+    if (const auto id = id_of(item_id); id && asset) {
+        if (const domain::Asset* const found = cached_asset(*id)) currency = &found->currency();
+    } else if (id) {
+        if (const domain::Liability* const found = cached_liability(*id)) currency = &found->currency();
+    }
+    return {.item_id = item_id, .date = date, .amount = amount, .currency = currency};
 }
 
 }  // namespace quillmoor::app::controllers::net_worth_controller

@@ -150,6 +150,14 @@ protected:
     // A refusal of one fixed text, which the window translates.
     void refuse(MainWindow& window, std::string_view text) const;
     void show_status(std::string_view message) const;
+    // A refusal of one field of a form, held as that field and its wording.
+    void refuse(MainWindow& window, FieldRefusal refusal) const;
+    void show_refusal(FieldRefusal refusal) const;
+    // Whether the refusal the editor holds, and shows, stands under `field`.
+    [[nodiscard]] bool holds_refusal_of(EditorField field) const;
+    // A new asset or liability has an owner among the household's users: with none ticked in
+    // `owners`, the form is refused under its owners (true), the same way in each form.
+    [[nodiscard]] bool refused_without_owner(MainWindow& window, const std::vector<domain::EntityId>& owners) const;
     // Says the held refusal again, in the window's language, while its editor is open on what
     // it refused; otherwise it goes.
     void restate_refusal(MainWindow& window) const;
@@ -159,6 +167,10 @@ protected:
     // The asset or liability of the last load with this id; none when it is not listed.
     [[nodiscard]] const domain::Asset* cached_asset(const domain::EntityId& id) const;
     [[nodiscard]] const domain::Liability* cached_liability(const domain::EntityId& id) const;
+    // A valuation typed for the stored asset (or liability) `item_id`, in the currency of the
+    // item the last load listed.
+    [[nodiscard]] ValuationTexts valuation_texts(const QString& item_id, const QString& date, const QString& amount,
+                                                 bool asset = true) const;
 
     template <typename Part>
     [[nodiscard]] Part part() const {
