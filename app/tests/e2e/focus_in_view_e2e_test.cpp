@@ -163,15 +163,10 @@ Close given_back(const std::string& at) {
 }
 
 // The states whose closing still leaves the keyboard elsewhere than on their opener: the
-// account editor opened from a row's edit button (the keyboard goes back to the new-account
-// button, the editor's opener before), the amortization schedule closed with Escape (the
-// loan editor under it keeps the keyboard itself), the opening password's panel (which keeps
-// it once closed) and the category editor opened from a row scrolled into view (another
-// row's delete button gets it). Each is expected astray until it is mended, so that the
-// mending shows here as a state to take off this list.
+// opening password's panel (which keeps it once closed). Each is expected astray until it is
+// mended, so that the mending shows here as a state to take off this list.
 const std::vector<std::string>& not_yet_given_back() {
-    static const std::vector<std::string> states = {"stored account", "amortization schedule", "opening password",
-                                                    "category from the list's end"};
+    static const std::vector<std::string> states = {"opening password"};
     return states;
 }
 
