@@ -394,12 +394,14 @@ Item {
         }
 
         // A panel closed gives the keyboard back to the button that opened it: clicked (which
-        // gives a button no focus), also when the panel opens a turn later; pressed from the
+        // gives a button no focus), also when the panel opens a turn later or its loader takes
+        // it away as it hides, with the button shown again in that turn; pressed from the
         // keyboard after a click on another button, which opened nothing.
         function test_a_closed_panel_gives_the_focus_back_to_its_opener_data() {
             return [
                 { tag: "opened by the click", later: false, hides: false, by: "click" },
                 { tag: "opened a turn after the click", later: true, hides: false, by: "click" },
+                { tag: "the opener hidden while it is open", later: false, hides: true, by: "click" },
                 { tag: "opened by Return after a click elsewhere", later: true, hides: false, by: "key" },
             ]
         }

@@ -354,8 +354,10 @@ void FormKeys::focus_moved() {
     // The item that held the focus in here was taken away (removed, hidden, or the whole
     // surface is going), or a list opened from here closed (a press on the table beside
     // it closes a choice's list, which leaves the focus to the window): the focus fell back
-    // up the tree, to a focus scope around this surface.
-    fell_ = held && !reaches(now) && (now == nullptr || now->isAncestorOf(parentItem()));
+    // up the tree, to a focus scope around this surface. A surface whose loader closes it
+    // as it hides is already out of the tree when the focus falls.
+    const bool taken_out = top_of(this) != window_->contentItem();
+    fell_ = held && !reaches(now) && (now == nullptr || taken_out || now->isAncestorOf(parentItem()));
     if (fell_) {
         fell_to_ = now;
         QMetaObject::invokeMethod(this, &FormKeys::take_back_fallen_focus, Qt::QueuedConnection);
@@ -376,6 +378,18 @@ bool FormKeys::give_back_focus(const QQuickItem* leaving) {
     return give_focus_back(window_, still_there(came_from_, came_from_row_, window_), came_from_surface_, leaving);
 }
 
+void FormKeys::give_back_later() {
+    QMetaObject::invokeMethod(
+        window_,
+        [window = window_, control = came_from_, place = came_from_row_, surface = came_from_surface_,
+         fell_to = fell_to_] {
+            if (window && window->activeFocusItem() == fell_to.data()) {
+                give_focus_back(window, still_there(control, place, window), surface, nullptr);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void FormKeys::componentComplete() {
     QQuickItem::componentComplete();
     if (isVisible()) opened();
@@ -386,9 +400,12 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemSceneChange) {
         // Taken out of the window while holding the focus (its loader closed it): the window
         // has already cleared its own part's place, so the focus can go back at once to an
-        // item outside that part.
-        if (value.window == nullptr && window_ && fell_ && window_->activeFocusItem() == fell_to_.data()) {
-            give_back_focus(top_of(this));
+        // item outside that part. Where that item is shown again only once the turn that
+        // closed the surface is over (the button that opened it, hidden while it was open),
+        // the focus goes back then, unless something took it meanwhile.
+        if (value.window == nullptr && window_ && fell_ && window_->activeFocusItem() == fell_to_.data() &&
+            !give_back_focus(top_of(this))) {
+            give_back_later();
         }
         watch(value.window);
     }

@@ -100,6 +100,7 @@ private:
     void take_back_fallen_focus();
     void give_back_hidden_focus();
     bool give_back_focus(const QQuickItem* leaving);
+    void give_back_later();
 
     QPointer<QQuickWindow> window_;
     // The window's focus as last seen, where it was before it came into this surface and
