@@ -14,6 +14,8 @@ Column {
 
     readonly property string group_label: root.model.group_label
     readonly property string category_id: root.model.id
+    // The category the record's rows act on, found again in the list made anew.
+    readonly property string row_key: root.category_id
     readonly property string kind_label: root.model.kind_label
     readonly property string name: root.model.name
     readonly property bool is_custom: root.model.is_custom

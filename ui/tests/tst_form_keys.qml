@@ -172,6 +172,57 @@ Item {
         }
     }
 
+    // A button that opens a panel, and another beside it; the panel made by a loader that
+    // also hides it, as a section's form is.
+    Component {
+        id: opening_component
+        Item {
+            id: opening
+            width: 700
+            height: 400
+
+            property bool open: false
+            // The panel opens a turn after the click, as an editor its controller fills first.
+            property bool later: false
+            // The button is hidden while the panel is open.
+            property bool opener_hides: false
+
+            Button {
+                objectName: "opener"
+                visible: !(opening.open && opening.opener_hides)
+                text: "Ouvrir"
+                onClicked: opening.later ? open_later.start() : opening.open = true
+            }
+            Button {
+                objectName: "other"
+                x: 150
+                text: "Autre"
+            }
+            Timer {
+                id: open_later
+                interval: 0
+                onTriggered: opening.open = true
+            }
+            Loader {
+                objectName: "panel_loader"
+                x: 300
+                active: opening.open
+                visible: active
+                sourceComponent: Rectangle {
+                    width: 300
+                    height: 200
+                    FormTextField {
+                        objectName: "panel_field"
+                        width: 200
+                    }
+                    FormKeys {
+                        onEscape_pressed: opening.open = false
+                    }
+                }
+            }
+        }
+    }
+
     TestCase {
         name: "FormKeys"
         when: windowShown
@@ -340,6 +391,40 @@ Item {
             compare(focused_name(fixture), data.back)
             keyClick(Qt.Key_Escape)
             compare(fixture.escapes, 1)
+        }
+
+        // A panel closed gives the keyboard back to the button that opened it: clicked (which
+        // gives a button no focus), also when the panel opens a turn later or its loader takes
+        // it away as it hides, with the button shown again in that turn; pressed from the
+        // keyboard after a click on another button, which opened nothing.
+        function test_a_closed_panel_gives_the_focus_back_to_its_opener_data() {
+            return [
+                { tag: "opened by the click", later: false, hides: false, by: "click" },
+                { tag: "opened a turn after the click", later: true, hides: false, by: "click" },
+                { tag: "the opener hidden while it is open", later: false, hides: true, by: "click" },
+                { tag: "opened by Return after a click elsewhere", later: true, hides: false, by: "key" },
+            ]
+        }
+        function test_a_closed_panel_gives_the_focus_back_to_its_opener(data) {
+            const fixture = createTemporaryObject(opening_component, scene,
+                                                  { later: data.later, opener_hides: data.hides })
+            verify(fixture)
+            const opener = focus_target(fixture, "opener")
+            const other = focus_target(fixture, "other")
+            other.forceActiveFocus(Qt.TabFocusReason)
+            if (data.by === "key") {
+                opener.forceActiveFocus(Qt.TabFocusReason)
+                mouseClick(findChild(fixture, "other"))
+                keyClick(Qt.Key_Return)
+            } else {
+                mouseClick(findChild(fixture, "opener"))
+            }
+            tryVerify(() => fixture.open, 1000, "the panel opened")
+            const field = findChild(findChild(fixture, "panel_loader").item, "panel_field")
+            tryVerify(() => field.activeFocus, 1000, "the panel took the keyboard")
+            keyClick(Qt.Key_Escape)
+            verify(!fixture.open)
+            tryVerify(() => opener.activeFocus, 1000, "the opener has the keyboard back")
         }
 
         // The field holding the focus taken away while the panel stays (its row rebuilt for

@@ -55,6 +55,8 @@ Item {
         property string editor_account_name: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
         property string editor_label: "Virement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
         property string editor_amount_display: "-1 234 567 890,12 €"
+        property string stored_date: transactions_page.editor_date
+        property string stored_label: transactions_page.editor_label
         property string mortgage_payment_loan_name: "Prêt de la famille Lefèvre-Dubois-Martinez à Saint-Rémy"
         property string mortgage_payment_recorded_total_text: "2 035,28 €"
         property string mortgage_payment_recorded_principal_text: "975,08 €"

@@ -110,18 +110,35 @@ Item {
         id: opening_line_component
         Item {
             id: host
-            property alias lines: opening_line.lines
-            readonly property alias line: opening_line
+            property var lines: null
+            // The table's records: given anew, as a reload gives them, every line is made anew.
+            property var records: [{ id: "a-1", name: "Courses", amount: "12,00 €", state: "Payé" },
+                                   { id: "a-2", name: "Loyer", amount: "650,00 €", state: "Prévu" }]
             readonly property alias panel: panel
+            // The line showing the record `id`.
+            function line_of(id) {
+                for (let index = 0; index < opening_lines.count; ++index) {
+                    const line = opening_lines.itemAt(index)
+                    if (line && line.source.id === id) return line
+                }
+                return null
+            }
             width: 800
             height: 300
-            TableLine {
-                id: opening_line
-                width: 400
-                row_name: "line"
-                source: ({ name: "Courses", amount: "12,00 €", state: "Payé" })
-                first_row.show_edit: true
-                onEdit: panel.visible = true
+            Column {
+                Repeater {
+                    id: opening_lines
+                    model: host.records
+                    delegate: TableLine {
+                        required property var modelData
+                        width: 400
+                        row_name: "line"
+                        lines: host.lines
+                        source: modelData
+                        first_row.show_edit: true
+                        onEdit: panel.visible = true
+                    }
+                }
             }
             Rectangle {
                 id: panel
@@ -276,7 +293,7 @@ Item {
             const own = ["source", "cells", "columns", "fit", "separated", "history_label", "show_delete",
                          "show_edit", "natural_edit_label_room", "edit_label_room", "show_history", "show_post",
                          "row_height", "actions_width", "compact_edit", "shown_edit_label_room",
-                         "column_widths", "actions_start", "hovered", "key_target"]
+                         "column_widths", "actions_start", "hovered", "key_target", "row_key"]
             const row = createTemporaryObject(row_component, scene)
             const plain = createTemporaryObject(rectangle_component, scene)
             for (const name in row) {
@@ -289,9 +306,13 @@ Item {
         }
 
         // A click anywhere on a line opens its editor; closed, the editor gives the keyboard to
-        // the line's edit button, which opens the same editor from the keyboard.
+        // the line's edit button, which opens the same editor from the keyboard. A reload while
+        // the editor is open makes every line anew, in another order: the keyboard goes to the
+        // edit button of the line made for the same record.
         function test_a_line_clicked_gets_the_keyboard_back_on_its_edit_button_data() {
-            return [{ tag: "its first row", row: "line" }, { tag: "its figures' row", row: "line_figures" }]
+            return [{ tag: "its first row", row: "line" }, { tag: "its figures' row", row: "line_figures" },
+                    { tag: "its first row, the table rebuilt meanwhile", row: "line", rebuilt: true },
+                    { tag: "its figures' row, the table rebuilt meanwhile", row: "line_figures", rebuilt: true }]
         }
         function test_a_line_clicked_gets_the_keyboard_back_on_its_edit_button(data) {
             const records = [{ title: "Nom", role: "name", width: 200, gives_way: 0 },
@@ -300,8 +321,9 @@ Item {
             const host = createTemporaryObject(opening_line_component, scene,
                                                { lines: TableLines.line_layouts(records, fit, 300) })
             verify(host)
-            verify(host.line.two_rows)
-            const row = findChild(host.line, data.row)
+            const line = host.line_of("a-2")
+            verify(line.two_rows)
+            const row = findChild(line, data.row)
             verify(row, data.row)
             mouseClick(row, 60, row.height / 2)
             verify(host.panel.visible, "the click opened the panel")
@@ -312,9 +334,15 @@ Item {
                 return false
             }
             tryVerify(in_panel, 1000, "the panel took the keyboard")
+            if (data.rebuilt) {
+                host.records = [{ id: "a-3", name: "Essence", amount: "80,00 €", state: "Payé" },
+                                { id: "a-1", name: "Courses", amount: "12,00 €", state: "Payé" },
+                                { id: "a-2", name: "Loyer", amount: "650,00 €", state: "Prévu" }]
+                verify(host.line_of("a-2") !== line, "the line was made anew")
+            }
             mouseClick(findChild(host.panel, "panel_close"))
             verify(!host.panel.visible)
-            const edit_button = findChild(findChild(host.line.first_row, "edit_action"), "focus_scope")
+            const edit_button = findChild(findChild(host.line_of("a-2").first_row, "edit_action"), "focus_scope")
             verify(edit_button, "the line's edit button")
             tryVerify(() => edit_button.activeFocus, 1000, "the edit button has the keyboard")
         }

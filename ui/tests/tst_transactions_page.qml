@@ -494,6 +494,32 @@ Item {
             verify(!page.delete_dialog_open)
         }
 
+        // The date, label (and a transfer's amount) typed over since the item opened: the
+        // question names the item as it is stored, the one the answer deletes.
+        function test_delete_names_the_stored_item_not_what_was_typed_data() {
+            return [
+                { tag: "transaction", mode: 1, typed: { editor_date: "19/03/2025", editor_label: "Pâtisserie" },
+                  named: "12/03/2025 · Boulangerie · −12,40 €" },
+                { tag: "transfer", mode: 2,
+                  typed: { transfer_date: "21/03/2025", transfer_label: "Épargne d'avril", transfer_amount: "250,00" },
+                  named: "14/03/2025 · Épargne de mars · 200,00" },
+            ]
+        }
+        function test_delete_names_the_stored_item_not_what_was_typed(data) {
+            const page = make({ editor_transaction_id: "t-1", transfer_id: "x-9", editor_mode: data.mode,
+                                editor_date: "12/03/2025", editor_label: "Boulangerie", editor_amount_display: "−12,40 €",
+                                transfer_date: "14/03/2025", transfer_label: "Épargne de mars", transfer_amount: "200,00" })
+            const changes = findChild(page, "editor_changes")
+            tryVerify(() => changes.taken !== "", 1000, "the item opened is taken")
+            for (const [name, value] of Object.entries(data.typed)) {
+                page[name] = value
+            }
+            verify(page.editor_unsaved, "what was typed is unsaved")
+            page.delete_dialog_open = true
+            const dialog = findChild(page, "delete_dialog_loader").item
+            compare(findChild(dialog, "message").text, data.named)
+        }
+
         function test_delete_question_closes_with_the_editor() {
             const page = make({ editor_transaction_id: "t-1", editor_mode: 1 })
             page.delete_dialog_open = true

@@ -222,6 +222,13 @@ Item {
                                          screen.editor_split_lines?.revision)]
     }
     readonly property bool editor_unsaved: editor_changes.unsaved
+    // The item in the editor as it is stored, whatever was typed since (its places in the
+    // values above): what a question about the item names.
+    readonly property string stored_date: editor_changes.opened_values[1]
+    readonly property string stored_label: editor_changes.opened_values[4]
+    readonly property string stored_transfer_date: editor_changes.opened_values[11]
+    readonly property string stored_transfer_amount: editor_changes.opened_values[12]
+    readonly property string stored_transfer_label: editor_changes.opened_values[13]
 
     // A row of the list opened from it: the item the editor shows is left as it is.
     function open_row(transaction_id) {

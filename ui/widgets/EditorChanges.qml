@@ -23,6 +23,9 @@ QtObject {
     property var values: []
 
     property string taken: ""
+    // The values as the item opened, in the order of `values` (a stored item's values as they
+    // are stored, whatever was typed since); the values now until the item is taken.
+    readonly property var opened_values: root.taken !== "" ? JSON.parse(root.taken) : root.values
     readonly property bool unsaved: root.open && root.taken !== "" && JSON.stringify(root.values) !== root.taken
 
     property var pending: null

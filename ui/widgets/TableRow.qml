@@ -14,6 +14,9 @@ Rectangle {
 
     // The row's data: a model row, or any object the columns' roles read.
     property var source: null
+    // The record the row shows, by its id: a reload makes every row anew, and the keyboard
+    // given back to a control of this row goes to the same control of the new row.
+    property string row_key: root.source && root.source.id !== undefined ? String(root.source.id) : ""
     // The six texts, read from the source by the columns' roles.
     property var cells: TableColumns.cell_texts(root.columns, root.source)
     // The side of the row's amount (AmountSigns): the colour of a signed amount, which of the

@@ -18,10 +18,6 @@ std::vector<FormKeys*>& all_form_keys() {
     return all;
 }
 
-// Set while a closing surface hands the focus back: the surface receiving it keeps its own
-// record of where the focus came from.
-bool giving_back = false;
-
 // The item a popup showing `item` was opened from (the popup's visual parent), or null when
 // `item` lies in no popup.
 const QQuickItem* popup_opener(const QQuickItem* item) {
@@ -34,12 +30,96 @@ const QQuickItem* popup_opener(const QQuickItem* item) {
     return nullptr;
 }
 
-// The control a click is landing on, as Tab would reach it, while the click is answered: a
-// surface the click opens records it as where the focus came from, so that closing gives the
-// focus back to the control that opened it, though a click gives a button no focus.
+// The name a row gives the record it shows (`row_key`), empty for an item that is no row.
+QString row_key_of(const QQuickItem* item) { return item->property("row_key").toString(); }
+
+// The first shown item at or under `top`, breadth first, that `matches`.
+template <typename Matches>
+QQuickItem* first_under(QQuickItem* top, const Matches& matches) {
+    std::vector<QQuickItem*> level = {top};
+    while (!level.empty()) {
+        std::vector<QQuickItem*> next;
+        for (QQuickItem* const item : level) {
+            if (!item->isVisible()) continue;
+            if (matches(item)) return item;
+            const QList<QQuickItem*> children = item->childItems();
+            next.insert(next.end(), children.begin(), children.end());
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+// A control in a row of a table, the row naming the record it shows (`row_key`): a reload
+// makes every row anew, the control clicked with it, and the same control of the row made for
+// the same record is found by that key and by the names of the items on the way down to it,
+// under the nearest of the row's surroundings still in the window.
+RowPlace place_in_row(const QQuickItem* control) {
+    RowPlace place;
+    if (control == nullptr || control->objectName().isEmpty()) return place;
+    const QQuickItem* item = control;
+    for (; item != nullptr && row_key_of(item).isEmpty(); item = item->parentItem()) {
+        if (!item->objectName().isEmpty()) place.trail.prepend(item->objectName());
+    }
+    if (item == nullptr) return {};
+    place.key = row_key_of(item);
+    for (QQuickItem* around = item->parentItem(); around != nullptr; around = around->parentItem()) {
+        place.around.emplace_back(around);
+    }
+    return place;
+}
+
+QQuickItem* found_again(const RowPlace& place, const QQuickWindow* window) {
+    if (place.key.isEmpty()) return nullptr;
+    // The old row and what was made with it may outlive the reload a while, out of the window.
+    const auto kept = std::ranges::find_if(
+        place.around, [&](const QPointer<QQuickItem>& item) { return item && item->window() == window; });
+    if (kept == place.around.end()) return nullptr;
+    QQuickItem* found =
+        first_under(kept->data(), [&](const QQuickItem* item) { return row_key_of(item) == place.key; });
+    for (const QString& name : place.trail) {
+        if (found == nullptr) return nullptr;
+        const QQuickItem* const above = found;
+        found = first_under(found, [&](const QQuickItem* item) { return item != above && item->objectName() == name; });
+    }
+    return found;
+}
+
+// `control`, or where it left the window (its row made anew, and not yet deleted) or was
+// deleted, the same control found again from its place.
+QQuickItem* still_there(QQuickItem* control, const RowPlace& place, const QQuickWindow* window) {
+    return control != nullptr && control->window() == window ? control : found_again(place, window);
+}
+
+// Set while a closing surface hands the focus back: the surface receiving it keeps its own
+// record of where the focus came from.
+bool giving_back = false;
+
+// Gives the focus back to the control a surface came from, else to the surface that held it
+// then, whichever can take it first outside the part `leaving`: false when neither can.
+bool give_focus_back(const QQuickWindow* window, QQuickItem* control, QQuickItem* surface, const QQuickItem* leaving) {
+    for (QQuickItem* const target : {control, surface}) {
+        if (target != nullptr && target->window() == window && target->isVisible() && target->isEnabled() &&
+            (leaving == nullptr || !(target == leaving || leaving->isAncestorOf(target)))) {
+            giving_back = true;
+            target->forceActiveFocus(Qt::OtherFocusReason);
+            giving_back = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The control the user's last click landed on, as Tab would reach it, and where it stands in
+// its row: a surface that takes the focus before the next key or click came from it, whether
+// it opens in the click's own turn or once its controller has answered (an editor filled
+// first, the table reloaded meanwhile), and records it as where the focus came from, so that
+// closing gives the focus back to the control that opened it, though a click gives a button
+// no focus.
 struct Click {
     QPointer<QQuickWindow> window;
     QPointer<QQuickItem> control;
+    RowPlace place;
 };
 
 Click& answered_click() {
@@ -88,23 +168,19 @@ protected:
         if (event->type() == QEvent::MouseButtonRelease) {
             if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) note(window);
         }
+        // What a key opens comes from where the keyboard is.
+        if (event->type() == QEvent::KeyPress) answered_click() = {};
         return false;
     }
 
 private:
     // The press's item holds the pointer until the release, which the item answers (a
-    // button's `clicked`) once this filter has seen it: what opens meanwhile opens from it.
+    // button's `clicked`) once this filter has seen it: what opens from then on opens from it.
     static void note(QQuickWindow* window) {
         Click& click = answered_click();
         click.window = window;
         click.control = control_of(window->mouseGrabberItem());
-        QMetaObject::invokeMethod(
-            window,
-            [] {
-                answered_click().window = nullptr;
-                answered_click().control = nullptr;
-            },
-            Qt::QueuedConnection);
+        click.place = place_in_row(click.control);
     }
 };
 
@@ -267,9 +343,10 @@ void FormKeys::focus_moved() {
             // Opened by a click, the surface came from the control clicked, which the click
             // left without the focus.
             const Click& click = answered_click();
-            QQuickItem* const clicked =
-                click.window == window_ && click.control && !reaches(click.control) ? click.control.data() : nullptr;
+            QQuickItem* clicked = click.window == window_ ? still_there(click.control, click.place, window_) : nullptr;
+            if (clicked != nullptr && reaches(clicked)) clicked = nullptr;
             came_from_ = clicked != nullptr ? clicked : before;
+            came_from_row_ = place_in_row(came_from_);
             came_from_surface_ = surface_holding(came_from_);
         }
         return;
@@ -277,8 +354,10 @@ void FormKeys::focus_moved() {
     // The item that held the focus in here was taken away (removed, hidden, or the whole
     // surface is going), or a list opened from here closed (a press on the table beside
     // it closes a choice's list, which leaves the focus to the window): the focus fell back
-    // up the tree, to a focus scope around this surface.
-    fell_ = held && !reaches(now) && (now == nullptr || now->isAncestorOf(parentItem()));
+    // up the tree, to a focus scope around this surface. A surface whose loader closes it
+    // as it hides is already out of the tree when the focus falls.
+    const bool taken_out = top_of(this) != window_->contentItem();
+    fell_ = held && !reaches(now) && (now == nullptr || taken_out || now->isAncestorOf(parentItem()));
     if (fell_) {
         fell_to_ = now;
         QMetaObject::invokeMethod(this, &FormKeys::take_back_fallen_focus, Qt::QueuedConnection);
@@ -294,17 +373,21 @@ void FormKeys::take_back_fallen_focus() {
     }
 }
 
-void FormKeys::give_back_focus(const QQuickItem* leaving) {
+bool FormKeys::give_back_focus(const QQuickItem* leaving) {
     fell_ = false;
-    for (QQuickItem* const target : {came_from_.data(), came_from_surface_.data()}) {
-        if (target != nullptr && target->window() == window_ && target->isVisible() && target->isEnabled() &&
-            (leaving == nullptr || !(target == leaving || leaving->isAncestorOf(target)))) {
-            giving_back = true;
-            target->forceActiveFocus(Qt::OtherFocusReason);
-            giving_back = false;
-            return;
-        }
-    }
+    return give_focus_back(window_, still_there(came_from_, came_from_row_, window_), came_from_surface_, leaving);
+}
+
+void FormKeys::give_back_later() {
+    QMetaObject::invokeMethod(
+        window_,
+        [window = window_, control = came_from_, place = came_from_row_, surface = came_from_surface_,
+         fell_to = fell_to_] {
+            if (window && window->activeFocusItem() == fell_to.data()) {
+                give_focus_back(window, still_there(control, place, window), surface, nullptr);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void FormKeys::componentComplete() {
@@ -317,9 +400,12 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemSceneChange) {
         // Taken out of the window while holding the focus (its loader closed it): the window
         // has already cleared its own part's place, so the focus can go back at once to an
-        // item outside that part.
-        if (value.window == nullptr && window_ && fell_ && window_->activeFocusItem() == fell_to_.data()) {
-            give_back_focus(top_of(this));
+        // item outside that part. Where that item is shown again only once the turn that
+        // closed the surface is over (the button that opened it, hidden while it was open),
+        // the focus goes back then, unless something took it meanwhile.
+        if (value.window == nullptr && window_ && fell_ && window_->activeFocusItem() == fell_to_.data() &&
+            !give_back_focus(top_of(this))) {
+            give_back_later();
         }
         watch(value.window);
     }

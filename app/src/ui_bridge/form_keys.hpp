@@ -4,11 +4,22 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include <vector>
+
 namespace quillmoor::app {
 
 // Starts watching the clicks of every window, so that a surface opened by a click knows the
 // control clicked (a window calls it when its engine is made; the first surface does too).
 void watch_clicks();
+
+// Where a control stands in a table's row, to find the same control again in the row made
+// anew for the same record: the key the row names its record by (`row_key`), the names of the
+// items from the row down to the control, and the row's surroundings, nearest first.
+struct RowPlace {
+    QString key;
+    QStringList trail;
+    std::vector<QPointer<QQuickItem>> around;
+};
 
 // The keyboard of a dialog, side panel, editor or confirmation: the item it is placed in
 // (its parent). While the focus is inside that item:
@@ -35,7 +46,9 @@ void watch_clicks();
 // on the table beside). When the surface itself closes or hides while it holds the focus, the
 // focus goes back where it came from (the editor beneath a question asked over it; the control
 // whose click opened it, though a click gives a button no focus), or else to the surface that
-// held it then.
+// held it then. A control in a table's row (an item above it names the record it shows, as
+// `row_key`) is found again in the row made for the same record when a reload rebuilt its
+// table meanwhile.
 class FormKeys : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -86,7 +99,8 @@ private:
     void focus_moved();
     void take_back_fallen_focus();
     void give_back_hidden_focus();
-    void give_back_focus(const QQuickItem* leaving);
+    bool give_back_focus(const QQuickItem* leaving);
+    void give_back_later();
 
     QPointer<QQuickWindow> window_;
     // The window's focus as last seen, where it was before it came into this surface and
@@ -94,6 +108,8 @@ private:
     QPointer<QQuickItem> seen_focus_;
     QPointer<QQuickItem> came_from_;
     QPointer<QQuickItem> came_from_surface_;
+    // Where `came_from_` stood in its row, to find it again in the row made anew.
+    RowPlace came_from_row_;
     QPointer<QQuickItem> fell_to_;
     QPointer<QQuickItem> first_focus_;
     bool fell_ = false;

@@ -43,6 +43,7 @@ using NetWorthQuestionTest = EditorQuestionTest;
 using BudgetLineQuestionTest = EditorQuestionTest;
 using CategoryQuestionTest = EditorQuestionTest;
 using TransactionsSplitQuestionTest = EditorQuestionTest;
+using TransactionsDeleteQuestionTest = EditorQuestionTest;
 using AccountsOwnerQuestionTest = EditorQuestionTest;
 using ScheduledFooterTest = EditorQuestionTest;
 using UsersQuestionTest = EditorQuestionTest;
@@ -242,6 +243,29 @@ TEST_F(TransactionsSplitQuestionTest, AChangedSplitLineAsksBeforeANewTransaction
     EXPECT_EQ(stored("SELECT c.name FROM transaction_splits s JOIN categories c ON c.id = s.category_id "
                      "ORDER BY c.name"),
               (std::vector<std::string>{"Restaurant", "Épicerie"}));
+}
+
+// A stored transaction whose date and label were typed over before "Supprimer": the question
+// names the transaction as it is stored, the one its answer deletes, and "Annuler" keeps it.
+TEST_F(TransactionsDeleteQuestionTest, TheDeleteQuestionNamesTheStoredDateAndLabelNotTheTypedOnes) {
+    const std::string script =
+        first_user_steps() + first_account_steps() + step({"click", "nav_transactions"}) +
+        step({"wait", "transactions_state", "false"}) + step({"click", "new_transaction_button"}) +
+        step({"wait", "editor_mode", "1"}) + step({"type", "editor_panel/date_field/line_edit", "05/03/2026"}) +
+        step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Marché"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+        step({"wait", "transactions", "1"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "*@cells[1]=Marché"}) + step({"wait", "editor_mode", "1"}) +
+        step({"wait_item", "editor_panel/delete_button"}) +
+        step({"type", "editor_panel/date_field/line_edit", "06/03/2026"}) +
+        step({"type", "editor_panel/label_field", "Marché du samedi"}) + step({"click", "editor_panel/delete_button"}) +
+        step({"wait_item", "delete_dialog_loader/card"}) +
+        step({"report_item", "delete_dialog_loader/message", "text"}) + pictures("transaction-delete") +
+        step({"click", "delete_dialog_loader/cancel_button"}) + step({"gone", "delete_dialog_loader/card"});
+    const auto lines = run_script(script);
+    EXPECT_EQ(reported(lines, "delete_dialog_loader/message.text"), "05/03/2026 · Marché · −45,50 €");
+    EXPECT_EQ(stored("SELECT label || ' ' || transaction_date FROM transactions"),
+              std::vector<std::string>{"Marché 2026-03-05"});
 }
 
 // A stored account whose owner alone is unticked asks before "Nouveau compte" drops it, by

@@ -8,7 +8,6 @@
 // taller than its room is read to its end with the wheel, also under the shade that lies over its page.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,19 +161,6 @@ Close given_back(const std::string& at) {
     };
 }
 
-// The states whose closing still leaves the keyboard elsewhere than on their opener: the
-// account editor opened from a row's edit button (the keyboard goes back to the new-account
-// button, the editor's opener before), the amortization schedule closed with Escape (the
-// loan editor under it keeps the keyboard itself), the opening password's panel (which keeps
-// it once closed) and the category editor opened from a row scrolled into view (another
-// row's delete button gets it). Each is expected astray until it is mended, so that the
-// mending shows here as a state to take off this list.
-const std::vector<std::string>& not_yet_given_back() {
-    static const std::vector<std::string> states = {"stored account", "amortization schedule", "opening password",
-                                                    "category from the list's end"};
-    return states;
-}
-
 class FocusGivenBackTest : public WalkTest, public ::testing::WithParamInterface<Screen> {};
 
 TEST_P(FocusGivenBackTest, EveryClosedStateGivesTheKeyboardBackToItsOpenerAndReturnAnswersACard) {
@@ -188,21 +174,11 @@ TEST_P(FocusGivenBackTest, EveryClosedStateGivesTheKeyboardBackToItsOpenerAndRet
     const std::vector<ReportLine> lines =
         run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale, exports_folder(root())});
     std::string astray;
-    std::vector<std::string> still_astray;
-    std::string still_astray_lines;
     int checked = 0;
     std::string ended;
     for (const auto& line : lines) {
         const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
-        if (kind == "astray" && line.fields.size() >= 3) {
-            const std::string what = line.fields[1].substr(std::min(line.fields[1].size(), at.size() + 1));
-            if (std::ranges::find(not_yet_given_back(), what) != not_yet_given_back().end()) {
-                still_astray.push_back(what);
-                still_astray_lines += line.fields[1] + ": " + line.fields[2] + "\n";
-            } else {
-                astray += line.fields[1] + ": " + line.fields[2] + "\n";
-            }
-        }
+        if (kind == "astray" && line.fields.size() >= 3) astray += line.fields[1] + ": " + line.fields[2] + "\n";
         if (kind == "focus") ++checked;
         if (kind == "script-done" || kind == "script-failed") {
             ended = kind + (line.fields.size() >= 3 ? " " + line.fields[1] + ": " + line.fields[2] : std::string());
@@ -211,8 +187,6 @@ TEST_P(FocusGivenBackTest, EveryClosedStateGivesTheKeyboardBackToItsOpenerAndRet
     EXPECT_EQ(ended, "script-done") << "the walk went through every state";
     EXPECT_EQ(checked, kClosings + kCards) << "every state was closed, every card answered with Return";
     EXPECT_TRUE(astray.empty()) << "the keyboard not where it belongs:\n" << astray;
-    EXPECT_EQ(still_astray, not_yet_given_back()) << "a state mended: take it off not_yet_given_back()\n"
-                                                  << still_astray_lines;
 }
 
 // Where the editor lies over its page under a shade, and where it stands beside it; the
