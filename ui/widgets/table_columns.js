@@ -59,6 +59,10 @@ var column_count = 6
 // The table's margin before its first column and after its actions column.
 var table_margin = 12
 
+// The height of a table's band of titles and of one of its rows (a compact row is shorter).
+var title_height = 38
+var line_height = 42
+
 // The least width of a column that gives way: a few letters and the ellipsis.
 var least_give_way_width = 40
 
@@ -571,6 +575,30 @@ function actions_room(edit_label_room, with_history, with_delete) {
 // The same actions column with the edit button's pencil alone.
 function compact_actions_room(with_history, with_delete) {
     return actions_room(pencil_label_room, with_history, with_delete)
+}
+
+// The least an actions column takes, however short its edit button's label: the edit button
+// after the history icon, before the delete icon, or alone; and a column whose buttons are no
+// edit button (an occurrence's posting), which holds its title.
+var least_history_actions_room = 136
+var least_delete_actions_room = 132
+var least_edit_actions_room = 100
+var least_other_actions_room = 72
+
+// The actions column of a table whose rows have an edit button with a label `edit_label_room`
+// px wide (EditLabelMetrics.room), after the history icon or before the delete icon: its room
+// (actions_room), never under its least.
+function edit_actions_room(edit_label_room, with_history, with_delete) {
+    const least = with_history ? least_history_actions_room
+                : with_delete ? least_delete_actions_room : least_edit_actions_room
+    return Math.max(least, actions_room(edit_label_room, with_history, with_delete))
+}
+
+// The actions column of a table whose buttons are no edit button: its least, or its "Actions"
+// title at the header's size (`title_metrics`) where that is wider.
+function other_actions_room(title_metrics) {
+    return Math.max(least_other_actions_room,
+                    TableMeasure.title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
 }
 
 // The layout of a table described by `records` as every table lays it out (see layout): an
