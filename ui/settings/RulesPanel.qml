@@ -27,8 +27,8 @@ Item {
         { title: qsTr("Le libellé contient"), role: "pattern", emphasis: true, width: 160, flex: 2,
           metrics: emphasis_metrics },
         { title: qsTr("Catégorie"), role: "category_label", width: 160, flex: 3, metrics: body_metrics }
-    ], root.category_rules)
-    readonly property var columns: TableColumns.layout(root.column_records, 64)
+    ], root.category_rules, title_metrics)
+    readonly property var columns: TableColumns.table_layout(root.column_records, 64, 0, title_metrics)
     readonly property bool has_rules: root.category_rules !== null && root.category_rules.count > 0
     readonly property real form_share: Math.max(0, root.width - add_button.width - 24)
     // The category's box holds its longest choice on two lines beside its arrow; it takes a
@@ -41,6 +41,9 @@ Item {
     readonly property real picker_width: root.form_stacked ? Math.max(0, root.width - add_button.width - 12)
                                                            : Math.max(root.form_share / 3, root.picker_need)
 
+    TableTitleMetrics {
+        id: title_metrics
+    }
     // A row sets its pattern (the emphasised column) in the heavier weight.
     FontMetrics {
         id: body_metrics
