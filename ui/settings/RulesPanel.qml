@@ -144,7 +144,7 @@ Item {
             id: rules_card
             y: column.height + 12
             width: root.width
-            height: Math.max(38 + 3 * 44 + 2, root.height - y)
+            height: Math.max(TableColumns.title_height + 3 * 44 + 2, root.height - y)
 
             CardShadow {
                 anchors.fill: rules_frame
@@ -190,7 +190,7 @@ Item {
                     header: TableHeader {
                         objectName: "rules_header"
                         width: rules_list.contentWidth
-                        height: 38
+                        height: TableColumns.title_height
                         columns: root.columns
                         fit: rules_list.column_fit
                     }
@@ -213,7 +213,7 @@ Item {
                     objectName: "rules_empty"
                     visible: !root.has_rules
                     x: 16
-                    y: rules_list.y + 38 + 8
+                    y: rules_list.y + TableColumns.title_height + 8
                     width: rules_frame.width - 32
                     text: qsTr("Aucune règle pour l’instant.")
                     textFormat: Text.PlainText
