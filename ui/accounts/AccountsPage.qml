@@ -4,8 +4,6 @@ import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/editor_placement.js" as EditorPlacement
-import "../widgets/table_measure.js" as TableMeasure
-import "../widgets/table_lines.js" as TableLines
 
 // The household's accounts: header, the row of "Nouveau compte" and "Rapprocher", the
 // page's states, the table with its totals per currency, and at its right, from the page's
@@ -119,7 +117,7 @@ Item {
     // longest one, up to a bound beyond which they wrap onto a second line; short of room the
     // owners, then the names, then the (short) types give way (two lines, then elided), never
     // the currency, the reconciliation state, the balance or the actions.
-    readonly property var column_records: TableMeasure.measured([
+    readonly property var column_records: [
         // The name keeps room for its icon (and every column for its title).
         { title: qsTranslate("AccountsTable", "Compte"), role: "name", emphasis: true, icon: screen.account_icon,
           width: 120, flex: 3, gives_way: 1, floor: 60, metrics: name_metrics, icon_room: 20 },
@@ -137,17 +135,13 @@ Item {
           role: screen.gap_text, measured_role: screen.gap_text, metrics: badge_metrics, title_shrinks: true },
         { title: qsTranslate("AccountsTable", "Solde"), role: "balance_money", colour: "signed", width: 144, align: "right",
           second_row: true, metrics: owner_metrics }
-    ], screen.accounts, title_metrics)
+    ]
     // The history and edit buttons, the pencil alone short of room.
-    readonly property real actions_width: Math.max(136, TableColumns.actions_room(screen.edit_label_room, true, false))
-    readonly property var table_columns: TableColumns.table_layout(screen.column_records, screen.actions_width,
-                                                                   TableColumns.compact_actions_room(true, false),
-                                                                   title_metrics)
-    // The rows' layouts on the table's width (the page's column less the card's borders): one
+    readonly property real actions_width: TableColumns.edit_actions_room(screen.edit_label_room, true, false)
+    // The table's layout as its list draws it, and its rows' layouts on the table's width: one
     // row an account, or two where one cannot hold.
-    readonly property var lines: TableLines.table_lines(screen.column_records, screen.actions_width,
-                                                        TableColumns.compact_actions_room(true, false), title_metrics,
-                                                        screen.content_width - 2)
+    readonly property var table_columns: accounts_table.columns
+    readonly property var lines: accounts_table.lines
     // The icon of an account's type before its name.
     function account_icon(account) {
         const icons = ["account_checking", "account_savings", "account_cash", "account_card"]
@@ -163,11 +157,6 @@ Item {
             ? qsTranslate("AccountsTable", "Écart au %1").arg(account.reconciliation_gap_date) : ""
     }
 
-    FontMetrics {
-        id: title_metrics
-        font.pixelSize: 12
-        font.weight: 600
-    }
     FontMetrics {
         id: badge_metrics
         font.pixelSize: 12
@@ -369,15 +358,14 @@ Item {
                 }
             }
 
-            Loader {
+            // Built while there is no account too: the page judges the editor's place by its
+            // layout.
+            AccountsTable {
+                id: accounts_table
                 objectName: "accounts_table"
-                active: screen.row_count > 0
-                visible: active
-                width: parent.width
-                sourceComponent: AccountsTable {
-                    width: column.width
-                    page: screen
-                }
+                visible: screen.row_count > 0
+                width: column.width
+                page: screen
             }
 
             Loader {

@@ -13,6 +13,9 @@ Rectangle {
 
     // The rows' width and their columns, laid out by the list for its titles and every row.
     readonly property real table_width: list.contentWidth
+    // The table's layout and its lines', as the list draws them.
+    readonly property var columns: list.columns
+    readonly property var lines: list.lines
     readonly property var line_fits: list.line_fits
     readonly property int row_count: ListModels.row_count(root.page.accounts)
     readonly property int total_count: ListModels.row_count(root.page.account_totals)
@@ -39,11 +42,6 @@ Rectangle {
         font.pixelSize: 15
         font.weight: 700
     }
-    FontMetrics {
-        id: title_metrics
-        font.pixelSize: 12
-        font.weight: 600
-    }
 
     // As tall as the list, which lies inside the border.
     height: list.height
@@ -62,7 +60,6 @@ Rectangle {
         records: root.page.column_records
         actions_width: root.page.actions_width
         compact_actions_width: TableColumns.compact_actions_room(true, false)
-        header_metrics: title_metrics
         header_name: "table_header"
         builds_every_row: true
         every_row_model: root.page.accounts

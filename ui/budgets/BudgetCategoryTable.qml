@@ -58,7 +58,7 @@ Item {
     // "surveiller"): its floor is the room it needs.
     readonly property var state_record: ({ title: qsTr("État"), role: root.state_text, measured_role: root.state_text,
                                            tone: true, width: 150, align: "center", metrics: state_metrics })
-    readonly property real actions_room: Math.max(132, TableColumns.actions_room(edit_metrics.room, false, true))
+    readonly property real actions_room: TableColumns.edit_actions_room(edit_metrics.room, false, true)
     // The records measured on the month's lines.
     readonly property var line_records: TableMeasure.measured([root.name_record, ...root.figure_records,
                                                               root.progress_record, root.state_record],
@@ -117,10 +117,8 @@ Item {
         id: state_metrics
         font.pixelSize: 12
     }
-    FontMetrics {
+    TableTitleMetrics {
         id: title_metrics
-        font.pixelSize: 12
-        font.weight: 600
     }
     EditLabelMetrics {
         id: edit_metrics

@@ -44,7 +44,7 @@ DashboardCard {
         // widest amount listed, so that every amount of the column keeps its size.
         { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right", metrics: cell_metrics }
     ], root.rows, title_metrics)
-    readonly property var columns: TableColumns.layout(root.column_records, 0)
+    readonly property var columns: TableColumns.table_layout(root.column_records, 0, 0, title_metrics)
     readonly property real body_y: 18 + heading.height + 10
 
     // What the state column shows of a row: its state while it is planned, else nothing.
@@ -52,10 +52,8 @@ DashboardCard {
     readonly property bool has_planned: ListModels.texts(root.rows, root.planned_word).some(text => text !== "")
 
     // The titles' type, whose room the state and amount columns keep.
-    FontMetrics {
+    TableTitleMetrics {
         id: title_metrics
-        font.pixelSize: 12
-        font.weight: 600
     }
     // The badges' type, in which the planned state is measured.
     FontMetrics {

@@ -2,7 +2,6 @@ import QtQuick
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
-import "../widgets/table_measure.js" as TableMeasure
 
 // The management tab: "Gestion du patrimoine", then the assets with "+ Actif" and the
 // liabilities, each as a table whose rows open the editor on their item.
@@ -16,7 +15,7 @@ Item {
     // Asset, type, owners, date and value (its money text); the spare width goes
     // to the three texts. Short of room the owners, the types, then the names give way (two
     // lines, then elided); the date, the value and the actions never do.
-    readonly property var asset_records: TableMeasure.measured([
+    readonly property var asset_records: [
         { title: qsTr("Actif"), emphasis: true, width: 140, flex: 3, gives_way: 2,
           role: asset => asset.name + (asset.archived ? qsTr(" (archivé)") : ""),
           metrics: emphasis_metrics, measured_role: "name" },
@@ -27,16 +26,15 @@ Item {
         { title: qsTr("Date"), role: "valuation_date", width: 110, second_row: true, metrics: body_metrics },
         // A money text with its currency already: the currency is written once.
         { title: qsTr("Valeur"), role: "value", width: 144, align: "right", second_row: true, metrics: body_metrics }
-    ], root.page.assets, title_metrics)
+    ]
     // Room for the value-history button beside "Modifier", the pencil alone short of room.
-    readonly property real asset_actions: Math.max(136, TableColumns.actions_room(edit_metrics.room, true, false))
-    readonly property var asset_columns: TableColumns.table_layout(root.asset_records, root.asset_actions,
-                                                                   TableColumns.compact_actions_room(true, false),
-                                                                   title_metrics)
+    readonly property real asset_actions: TableColumns.edit_actions_room(edit_metrics.room, true, false)
+    // The table's layout as its list draws it.
+    readonly property var asset_columns: asset_list.columns
     // Liability, type, outstanding, monthly payment, expected end and the state of its
     // scheduled payment; the amounts stand at the right of their columns. Short of room the
     // types, then the names give way; the amounts, the end, the state and the actions never do.
-    readonly property var liability_records: TableMeasure.measured([
+    readonly property var liability_records: [
         { title: qsTr("Passif"), emphasis: true, width: 140, flex: 3, gives_way: 1,
           role: liability => liability.name + (liability.archived ? qsTr(" (archivé)")
                                                 : liability.paid_off ? qsTr(" (soldé)") : ""),
@@ -55,11 +53,9 @@ Item {
         // The state of the loan's scheduled payment, with its rate and next date, on two lines.
         { title: qsTr("Échéance"), role: "status", width: 95, flex: 1, align: "center", second_row: true,
           metrics: body_metrics, two_lines: true }
-    ], root.page.liabilities, title_metrics)
-    readonly property real liability_actions: Math.max(100, TableColumns.actions_room(edit_metrics.room, false, false))
-    readonly property var liability_columns: TableColumns.table_layout(root.liability_records, root.liability_actions,
-                                                                       TableColumns.compact_actions_room(false, false),
-                                                                       title_metrics)
+    ]
+    readonly property real liability_actions: TableColumns.edit_actions_room(edit_metrics.room, false, false)
+    readonly property var liability_columns: liability_list.columns
 
     FontMetrics {
         id: body_metrics
@@ -68,11 +64,6 @@ Item {
     FontMetrics {
         id: emphasis_metrics
         font.pixelSize: 14
-        font.weight: 600
-    }
-    FontMetrics {
-        id: title_metrics
-        font.pixelSize: 12
         font.weight: 600
     }
     EditLabelMetrics {
@@ -139,7 +130,6 @@ Item {
                 records: root.asset_records
                 actions_width: root.asset_actions
                 compact_actions_width: TableColumns.compact_actions_room(true, false)
-                header_metrics: title_metrics
                 header_name: "asset_header"
                 builds_every_row: true
                 every_row_model: root.page.assets
@@ -210,7 +200,6 @@ Item {
                 records: root.liability_records
                 actions_width: root.liability_actions
                 compact_actions_width: TableColumns.compact_actions_room(false, false)
-                header_metrics: title_metrics
                 header_name: "liability_header"
                 builds_every_row: true
                 every_row_model: root.page.liabilities

@@ -1,7 +1,7 @@
 import QtQuick
 import Quillmoor
-import "../widgets/table_measure.js" as TableMeasure
 import "../widgets/list_models.js" as ListModels
+import "../widgets/table_measure.js" as TableMeasure
 import "list_position.js" as ListPosition
 import "list_tab_layout.js" as ListTabLayout
 
@@ -98,7 +98,7 @@ Item {
         {},
         { title: qsTr("Solde après opération"), role: "balance_after", width: 155, align: "right", second_row: true,
           metrics: body_metrics }
-    ], root.entries, column_title_metrics)
+    ], root.entries, list.header_metrics)
     // The table's layout (it has no actions).
     readonly property var columns: list.columns
 
@@ -125,11 +125,6 @@ Item {
     FontMetrics {
         id: body_metrics
         font.pixelSize: 14
-    }
-    FontMetrics {
-        id: column_title_metrics
-        font.pixelSize: 12
-        font.weight: 600
     }
     FontMetrics {
         id: cell_metrics
@@ -220,7 +215,6 @@ Item {
             // The whole card, less its borders.
             height: Math.max(parent.height - 2, 0)
             records: root.column_records
-            header_metrics: column_title_metrics
             header_name: "forecast_header"
             // The titles, beside the scroll bar, lay out their own columns.
             trailing_inset: 18

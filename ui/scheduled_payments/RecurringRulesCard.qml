@@ -35,7 +35,7 @@ Rectangle {
         { title: qsTr("Montant"), role: "amount", width: 95, align: "right", second_row: true, metrics: body_metrics },
         { title: qsTr("Statut"), role: root.status_text, measured_role: root.status_text, badge: true,
           width: 112, align: "center", second_row: true, metrics: badge_metrics }
-    ], root.rules, title_metrics)
+    ], root.rules, list.header_metrics)
     function status_text(rule) {
         return rule.active ? qsTr("Active") : qsTr("Inactive")
     }
@@ -57,11 +57,6 @@ Rectangle {
     FontMetrics {
         id: body_metrics
         font.pixelSize: 14
-    }
-    FontMetrics {
-        id: title_metrics
-        font.pixelSize: 12
-        font.weight: 600
     }
     FontMetrics {
         id: badge_metrics
@@ -112,9 +107,8 @@ Rectangle {
         // The rest scroll into view, row by row.
         room: root.height - 49
         records: root.column_records
-        actions_width: Math.max(100, TableColumns.actions_room(edit_metrics.room, false, false))
+        actions_width: TableColumns.edit_actions_room(edit_metrics.room, false, false)
         compact_actions_width: TableColumns.compact_actions_room(false, false)
-        header_metrics: title_metrics
         header_name: "rules_header"
         Component.onCompleted: ListPosition.replace_model(list, root.rules)
 

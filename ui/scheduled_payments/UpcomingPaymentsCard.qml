@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/scroll_into_view.js" as ScrollIntoView
+import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
 import "list_position.js" as ListPosition
 
@@ -49,7 +50,7 @@ Rectangle {
         { title: qsTr("Montant"), role: "amount", width: 110, align: "right", second_row: true, metrics: body_metrics },
         { title: qsTr("Statut"), role: "status", badge: true, width: 112, align: "center", second_row: true,
           metrics: badge_metrics }
-    ], root.payments, title_metrics)
+    ], root.payments, list.header_metrics)
     // The table's layout with the post button, and room for "Aktionen" over it.
     readonly property var columns: list.columns
 
@@ -66,11 +67,6 @@ Rectangle {
     FontMetrics {
         id: body_metrics
         font.pixelSize: 14
-    }
-    FontMetrics {
-        id: title_metrics
-        font.pixelSize: 12
-        font.weight: 600
     }
     FontMetrics {
         id: badge_metrics
@@ -97,8 +93,7 @@ Rectangle {
         // The rest scroll into view, row by row.
         room: root.height - 49
         records: root.column_records
-        actions_width: Math.max(72, TableMeasure.title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
-        header_metrics: title_metrics
+        actions_width: TableColumns.other_actions_room(list.header_metrics)
         header_name: "payments_header"
         Component.onCompleted: ListPosition.replace_model(list, root.payments)
 

@@ -27,8 +27,8 @@ Item {
         { title: qsTr("Le libellé contient"), role: "pattern", emphasis: true, width: 160, flex: 2,
           metrics: emphasis_metrics },
         { title: qsTr("Catégorie"), role: "category_label", width: 160, flex: 3, metrics: body_metrics }
-    ], root.category_rules)
-    readonly property var columns: TableColumns.layout(root.column_records, 64)
+    ], root.category_rules, title_metrics)
+    readonly property var columns: TableColumns.table_layout(root.column_records, 64, 0, title_metrics)
     readonly property bool has_rules: root.category_rules !== null && root.category_rules.count > 0
     readonly property real form_share: Math.max(0, root.width - add_button.width - 24)
     // The category's box holds its longest choice on two lines beside its arrow; it takes a
@@ -41,6 +41,9 @@ Item {
     readonly property real picker_width: root.form_stacked ? Math.max(0, root.width - add_button.width - 12)
                                                            : Math.max(root.form_share / 3, root.picker_need)
 
+    TableTitleMetrics {
+        id: title_metrics
+    }
     // A row sets its pattern (the emphasised column) in the heavier weight.
     FontMetrics {
         id: body_metrics
@@ -141,7 +144,7 @@ Item {
             id: rules_card
             y: column.height + 12
             width: root.width
-            height: Math.max(38 + 3 * 44 + 2, root.height - y)
+            height: Math.max(TableColumns.title_height + 3 * 44 + 2, root.height - y)
 
             CardShadow {
                 anchors.fill: rules_frame
@@ -187,7 +190,7 @@ Item {
                     header: TableHeader {
                         objectName: "rules_header"
                         width: rules_list.contentWidth
-                        height: 38
+                        height: TableColumns.title_height
                         columns: root.columns
                         fit: rules_list.column_fit
                     }
@@ -210,7 +213,7 @@ Item {
                     objectName: "rules_empty"
                     visible: !root.has_rules
                     x: 16
-                    y: rules_list.y + 38 + 8
+                    y: rules_list.y + TableColumns.title_height + 8
                     width: rules_frame.width - 32
                     text: qsTr("Aucune règle pour l’instant.")
                     textFormat: Text.PlainText

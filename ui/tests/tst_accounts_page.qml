@@ -37,6 +37,19 @@ Item {
                                    reconciliation_gap_date: "" })
         }
     }
+    // A name of 76 characters beside a short type and one owner.
+    ListModel {
+        id: one_long_name
+        Component.onCompleted: {
+            one_long_name.append({ id: "a-8", name: "Joint checking account of the Fitzgerald-Montgomery family at First National",
+                                   balance_text: "1 234,56", balance_money: "1 234,56 €", currency: "EUR",
+                                   balance_sign: 1, account_type: 0, type_label: "Checking", owners_text: "Ann",
+                                   reconciliation_gap_date: "" })
+            one_long_name.append({ id: "a-9", name: "Card", balance_text: "−120,50", balance_money: "−120,50 €",
+                                   currency: "EUR", balance_sign: -1, account_type: 3, type_label: "Credit card",
+                                   owners_text: "Ann", reconciliation_gap_date: "" })
+        }
+    }
     // Two balances of one length whose currencies differ in width, the narrower first.
     ListModel {
         id: two_currencies
@@ -202,6 +215,36 @@ Item {
             verify(edit.x + edit.item.width <= row.width, "the edit button in the row: " + edit.x)
             verify(findChild(row, "history_action").x >= findChild(row, "cell_5").x + findChild(row, "cell_5").width,
                    "the history button after the balance")
+        }
+
+        // Beside a 76-character name the titles are read whole: a column lending its room to the
+        // elided name keeps its title's ("Owners" whole at its size), and the empty
+        // reconciliation column gives up its room before a text beside it is cut. At display
+        // scale 1.5 in the least window (633) and with the editor open in a 1280 px window (1060:
+        // beside the table, or over it where the table cannot hold its texts beside it).
+        function test_titles_stay_whole_beside_a_long_name_data() {
+            return [
+                { tag: "633, English", width: 633, language: "en" },
+                { tag: "633, German", width: 633, language: "de" },
+                { tag: "1060, editor open, English", width: 1060, language: "en", editor: true },
+                { tag: "1060, editor open, Portuguese", width: 1060, language: "pt", editor: true },
+            ]
+        }
+        function test_titles_stay_whole_beside_a_long_name(data) {
+            verify(UiLanguage.select(data.language))
+            const page = make({ accounts: one_long_name, width: data.width, account_editor_open: !!data.editor })
+            waitForRendering(page)
+            for (const band of ["table_header", "table_header_figures"]) {
+                const header = findChild(page, band)
+                if (!header || !header.visible) continue
+                for (let i = 0; i < TableColumns.column_count; ++i) {
+                    const title = findChild(header, "title_" + i)
+                    if (!title || title.text === "") continue
+                    verify(!title.truncated, band + ": " + title.text + " cut in " + title.width)
+                }
+            }
+            const owners = findChild(findChild(page, "table_header"), "title_2")
+            compare(owners.fontInfo.pixelSize, owners.font.pixelSize, owners.text + " at its size")
         }
 
         function test_one_size_for_every_balance_data() {

@@ -243,4 +243,49 @@ TestCase {
             compare(TableColumns.column_widths(built, width), TableColumns.column_widths(by_hand, width), "at " + width)
         }
     }
+
+    // A column with room to spare gives it up before another column's title or text is cut: a
+    // column lending room to an elided name keeps its own title's room (the owners' short names
+    // under "Titulaires"), and an empty column under a long title shrinks its title, whole,
+    // where that keeps the texts beside it whole on two lines. The titles measured by a
+    // stand-in of 7 px a letter at the header's 12 px.
+    function test_room_to_spare_goes_before_a_title_or_text_is_cut_data() {
+        const accounts = [
+            { title: "Compte", width: 150, flex: 3, gives_way: 1, need: 640, word: 100, least: 109 },
+            { title: "Type", width: 100, flex: 1, gives_way: 2, need: 77, word: 77, least: 79 },
+            { title: "Titulaires", width: 120, flex: 3, gives_way: 0, need: 40, word: 40, least: 42 }
+        ]
+        const labels = [
+            { title: "Date", width: 96, need: 96 },
+            { title: "Libellé", width: 150, flex: 3, gives_way: 2, need: 300, word: 90, least: 110 },
+            { title: "Catégorie", width: 110, flex: 2, gives_way: 1, need: 200, word: 80, least: 100 },
+            // No row has a state: the column's need is its title's room, its floor the title shrunk.
+            { title: "Rapprochement", width: 180, align: "center", need: 110, floor: 80 },
+            { title: "Crédit", width: 144, align: "right", need: 120 },
+            { title: "Débit", width: 144, align: "right", need: 120 }
+        ]
+        return [
+            { tag: "a lender keeps its title's room", columns: accounts, actions: 136, compact: 78, available: 583,
+              widths: [320, 77, 84] },
+            { tag: "an empty column's long title shrinks before a label is elided", columns: labels, actions: 130, compact: 44,
+              available: 780,
+              widths: [96, 171, 116, 89, 120, 120] },
+            // Where the labels are elided whatever the empty column gives, they come down first.
+            { tag: "the labels elided all the same", columns: labels, actions: 130, compact: 44, available: 700,
+              widths: [96, 110, 100, 86, 120, 120] },
+        ]
+    }
+
+    function test_room_to_spare_goes_before_a_title_or_text_is_cut(data) {
+        const metrics = { font: { pixelSize: 12 }, advanceWidth: text => 7 * String(text).length }
+        const layout = TableColumns.with_title_floors(TableColumns.layout(data.columns, data.actions,
+                                                                          { compact_actions_width: data.compact }),
+                                                      metrics)
+        const widths = TableColumns.column_widths(layout, data.available)
+        for (const [i, width] of data.widths.entries()) {
+            fuzzyCompare(widths[i], width, 0.01, "column " + i)
+        }
+        verify(widths.reduce((sum, width) => sum + width, 24) + TableColumns.shown_actions_width(layout, data.available)
+               <= data.available + 0.5, "within the table")
+    }
 }

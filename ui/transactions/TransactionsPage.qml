@@ -161,7 +161,7 @@ Item {
     // The rows' "✎ Modifier" at its natural width in the language shown (never cut), and the
     // actions column that holds it with 6 px on either side.
     readonly property real edit_label_room: Math.max(TableColumns.least_edit_label_room, edit_probe.natural_label_width)
-    readonly property real actions_width: Math.max(100, TableColumns.actions_room(screen.edit_label_room, false, false))
+    readonly property real actions_width: TableColumns.edit_actions_room(screen.edit_label_room, false, false)
     // What the delete confirmation acts on: the editor's own item, a transfer in the
     // transfer editor and a transaction in the transaction editor, never an id left over
     // from an item opened before.
@@ -269,10 +269,8 @@ Item {
         font.pixelSize: 14
         font.weight: 600
     }
-    FontMetrics {
+    TableTitleMetrics {
         id: title_metrics
-        font.pixelSize: 12
-        font.weight: 600
     }
     // qmllint enable unqualified
 

@@ -23,7 +23,7 @@ Rectangle {
     readonly property real actions_width: root.fit.actions_width
     readonly property var column_widths: root.fit.widths
 
-    height: 38
+    height: TableColumns.title_height
     color: Theme.surface_muted
 
     Repeater {
@@ -44,11 +44,11 @@ Rectangle {
             objectName: "title_" + cell.index
             x: cell.column_x + Math.min(cell.column_width / 2, 6)
             width: Math.max(0, cell.column_width - 12)
-            height: 38
+            height: TableColumns.title_height
             text: cell.modelData
             textFormat: Text.PlainText
-            font.pixelSize: 12
-            font.weight: 600
+            font.pixelSize: TableMeasure.title_pixel_size
+            font.weight: TableMeasure.title_weight
             color: Theme.text_muted
             horizontalAlignment: TableColumns.alignment(root.columns, cell.index)
             verticalAlignment: Text.AlignVCenter
@@ -68,7 +68,7 @@ Rectangle {
                 objectName: "cut_tooltip"
                 active: cell.gives_way && cell.truncated
                 width: cell.width
-                height: 38
+                height: TableColumns.title_height
                 sourceComponent: Tooltip {
                     text: cell.modelData
                 }
@@ -81,9 +81,9 @@ Rectangle {
         objectName: "actions_title"
         x: root.width - root.trailing_inset - TableColumns.table_margin - root.actions_width
         width: root.actions_width
-        height: 38
+        height: TableColumns.title_height
         text: root.actions_width > 0 ? qsTr("Actions") : ""
-        font.pixelSize: 12
+        font.pixelSize: TableMeasure.title_pixel_size
         // A translation longer than the column shrinks rather than lose letters.
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: TableMeasure.least_title_pixel_size

@@ -23,7 +23,7 @@ Column {
         id: first
         objectName: root.header_name
         width: root.width
-        height: 38
+        height: TableColumns.title_height
         columns: root.lines ? root.lines.first : TableColumns.default_layout()
         fit: root.fits ? root.fits.first : TableColumns.fit(first.columns, first.available_width)
         trailing_inset: root.trailing_inset
@@ -33,7 +33,7 @@ Column {
         objectName: root.figures_header_name
         visible: root.two_rows
         width: root.width
-        height: root.two_rows ? 38 : 0
+        height: root.two_rows ? TableColumns.title_height : 0
         columns: root.two_rows ? root.lines.second : TableColumns.default_layout()
         fit: root.fits && root.fits.second ? root.fits.second : TableColumns.fit(second.columns, second.available_width)
         trailing_inset: root.trailing_inset

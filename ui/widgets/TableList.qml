@@ -4,27 +4,35 @@ import Quillmoor
 import "scroll_into_view.js" as ScrollIntoView
 import "table_columns.js" as TableColumns
 import "table_lines.js" as TableLines
+import "table_measure.js" as TableMeasure
 
 // A table that scrolls its own lines: its titles held at the list's top while the lines scroll
 // under them, and over the lines that show while the page scrolls the whole list past its top;
 // the list as tall as its titles and the whole lines its room holds (no line shows cut in half
 // at its foot); sideways only when the columns that never give way need more than it has. A
 // page gives it the table's records, its rows (`model`), its actions column and the delegate, a
-// TableLine reading `lines`, `line_fits` and `contentWidth` from the list. A table its page
+// TableLine reading `lines`, `line_fits` and `contentWidth` from the list; the page reads the
+// layout the list draws (`columns`) where it needs it (EditorPlacement.over_page). A table its page
 // scrolls with the rest of it sets `builds_every_row` and gives its rows as `every_row_model`:
 // the list then builds every line at once under the same titles, is as tall as all of them and
 // the `totals` under them, and scrolls only sideways.
 ListView {
     id: root
 
-    // The table's column records (TableMeasure.measured), laid out by TableColumns.table_layout.
+    // The table's column records, laid out by TableColumns.table_layout. A record that names its
+    // cells' metrics is measured here (TableMeasure.measured) on the texts of `measured_rows`,
+    // its title at the titles' size.
     property var records: []
+    // The rows whose texts the records are measured on: every row of a table its page scrolls,
+    // else the rows the page gives (the list's own `model` is not read here: a model destroyed
+    // before the list would be read through it).
+    property var measured_rows: root.builds_every_row ? root.every_row_model : null
     // The actions column's room (0 for none), and its room with the edit button's pencil alone
     // (0 where the actions never narrow).
     property real actions_width: 0
     property real compact_actions_width: 0
-    // The titles' font metrics.
-    property var header_metrics: null
+    // The titles' font metrics: those of the titles the list draws.
+    property var header_metrics: title_metrics
     property string header_name: ""
     // The height the table may take: its titles and as many whole lines as it holds, at least one.
     property real room: 0
@@ -38,17 +46,20 @@ ListView {
     // What stands under every line, as wide as they are (the sums of a table's figures).
     property Component totals: null
 
-    // The table's layout with its actions, on one row.
-    readonly property var columns: TableColumns.table_layout(root.records, root.actions_width,
+    // The records with their texts' rooms.
+    readonly property var measured_records: TableMeasure.measured(root.records, root.measured_rows,
+                                                                  root.header_metrics)
+    // The table's layout with its actions, on one row: the one its page judges its room by.
+    readonly property var columns: TableColumns.table_layout(root.measured_records, root.actions_width,
                                                              root.compact_actions_width, root.header_metrics)
     // The lines' layouts on the list's width: one row a line, or two where one cannot hold.
-    readonly property var lines: TableLines.table_lines(root.records, root.actions_width, root.compact_actions_width,
-                                                        root.header_metrics, root.width)
+    readonly property var lines: TableLines.table_lines(root.measured_records, root.actions_width,
+                                                        root.compact_actions_width, root.header_metrics, root.width)
     // The columns at the lines' width, computed once for the titles and every line.
     readonly property var line_fits: TableLines.line_fits(root.lines, root.contentWidth)
     // The heights of the titles and of a line, on one row or two.
-    readonly property real header_height: root.lines.two_rows ? 2 * 38 : 38
-    readonly property real line_height: root.lines.two_rows ? 2 * 42 : 42
+    readonly property real header_height: (root.lines.two_rows ? 2 : 1) * TableColumns.title_height
+    readonly property real line_height: (root.lines.two_rows ? 2 : 1) * TableColumns.line_height
 
     height: root.builds_every_row
             ? root.header_height + (root.footerItem ? root.footerItem.height : 0)
@@ -67,6 +78,9 @@ ListView {
         policy: root.contentHeight > root.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
     }
     headerPositioning: ListView.OverlayHeader
+    TableTitleMetrics {
+        id: title_metrics
+    }
     // qmllint disable unqualified
     header: TableLineHeader {
         id: held_titles

@@ -54,7 +54,7 @@ Rectangle {
     // its header and all its rows and gives them each; a row alone computes its own.
     property var fit: TableColumns.fit(root.columns, root.width)
 
-    readonly property real row_height: root.compact ? 32 : 42
+    readonly property real row_height: root.compact ? 32 : TableColumns.line_height
     readonly property real actions_width: root.fit.actions_width
     // Too short of room for the words, the edit button shows the pencil alone, its words in a
     // tooltip and to assistive technologies.

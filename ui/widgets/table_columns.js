@@ -59,6 +59,10 @@ var column_count = 6
 // The table's margin before its first column and after its actions column.
 var table_margin = 12
 
+// The height of a table's band of titles and of one of its rows (a compact row is shorter).
+var title_height = 38
+var line_height = 42
+
 // The least width of a column that gives way: a few letters and the ellipsis.
 var least_give_way_width = 40
 
@@ -300,9 +304,16 @@ function table_width_at(layout, width_of) {
     return sum
 }
 
+// The least a column keeps when it lends room to a text that is elided (lend_spare_room): its
+// texts' room, and its title's room at the header's size (one_line_width): a column gives up
+// only the room it has to spare, never its own title's.
+function lender_width(layout, index) {
+    return Math.max(need(layout, index), one_line_width(layout, index))
+}
+
 // Where a column that gives way is still narrower than its texts' room, the measured columns
-// that do not give way lend it what they have beyond their own texts' room: no column keeps
-// room to spare while a text is elided.
+// that do not give way lend it what they have beyond their own texts' and title's room: no
+// column keeps room to spare while a text is elided.
 function lend_spare_room(layout, widths) {
     // The columns whose texts are elided (a text whole on two lines wants nothing).
     const order = give_way(layout).filter(i => need(layout, i) > 0
@@ -314,7 +325,7 @@ function lend_spare_room(layout, widths) {
     let spare = 0
     for (let i = 0; i < column_count; ++i) {
         if (order.indexOf(i) < 0 && need(layout, i) > 0) {
-            spare += Math.max(0, widths[i] - need(layout, i))
+            spare += Math.max(0, widths[i] - lender_width(layout, i))
         }
     }
     const lent = Math.min(wanting, spare)
@@ -323,7 +334,7 @@ function lend_spare_room(layout, widths) {
     }
     for (let i = 0; i < column_count; ++i) {
         if (order.indexOf(i) < 0 && need(layout, i) > 0) {
-            widths[i] -= Math.max(0, widths[i] - need(layout, i)) * lent / spare
+            widths[i] -= Math.max(0, widths[i] - lender_width(layout, i)) * lent / spare
         }
     }
     for (const i of order) {
@@ -336,16 +347,47 @@ function texts_cut(layout, widths) {
     return give_way(layout).some(i => need(layout, i) > 0 && widths[i] + 0.5 < two_line_width(layout, widths, i))
 }
 
+// Whether column `index` neither gives way nor holds figures and has a floor: a long title
+// over short texts, which shrinks to its floor (held_width) short of room.
+function title_shrinks(layout, index, order) {
+    return order.indexOf(index) < 0 && !flag(layout ? layout.right_aligned : null, index)
+           && entry(layout ? layout.floors : null, index) > 0
+}
+
+// The room the columns of long titles over short texts have above their floors in `widths`.
+function title_spare(layout, widths, order) {
+    let spare = 0
+    for (let i = 0; i < column_count; ++i) {
+        if (title_shrinks(layout, i, order)) {
+            spare += Math.max(0, widths[i] - held_width(layout, i))
+        }
+    }
+    return spare
+}
+
+// Brings the columns of long titles over short texts down towards their floors by up to
+// `short` px in all; returns what is still short.
+function shrink_long_titles(layout, widths, order, short) {
+    for (let i = 0; i < column_count && short > 0; ++i) {
+        if (title_shrinks(layout, i, order)) {
+            short = take(widths, i, held_width(layout, i), short)
+        }
+    }
+    return short
+}
+
 // The widths of the columns in `available` px. With room to spare every column has its
 // base width and a share of the rest by its flex; a text column still narrower than its texts
-// then takes what the others have beyond theirs (lend_spare_room). Short of room, first every
-// measured column comes down to its texts' one-line room (one_line_width: nothing changes on
-// screen; an empty column to its title). Then the edit button shows the pencil alone
-// (column_widths, from the flag `texts_give_way` set here). Then the columns that give way, in
-// their order, come down to half that (their texts wrap onto two lines), and then, in the same
-// order, to the room of twelve characters of their texts and of their titles (held_width: their
-// texts are elided, whole in a tooltip). Then a long title over short texts shrinks to its
-// floor. Only when that is not enough do the text columns come down towards their least width
+// then takes what the others have beyond theirs and their titles' (lend_spare_room). Short of
+// room, first every measured column comes down to its texts' one-line room (one_line_width:
+// nothing changes on screen; an empty column to its title). Then the edit button shows the
+// pencil alone (column_widths, from the flag `texts_give_way` set here). Then the columns that
+// give way, in their order, come down to half that (their texts wrap onto two lines). Where a
+// long title over short texts shrinking to its floor then holds every text whole, it does: a
+// column with room to spare gives it up before any text is cut. Else the columns that give
+// way, in their order, come down to the room of twelve characters of their texts and of their
+// titles (held_width: their texts are elided, whole in a tooltip), and then a long title over
+// short texts shrinks to its floor. Only when that is not enough do the text columns come down towards their least width
 // together (fewer than twelve characters: their titles shrink), and the figures, to two thirds
 // of their size at the most (squeezed_width); when even that is not enough the table is wider
 // than its view. States and actions never give way.
@@ -394,6 +436,12 @@ function fitted_widths(layout, available) {
     for (const i of order) {
         short = take(widths, i, Math.max(least_shown_width(layout, i), two_line_width(layout, widths, i)), short)
     }
+    // Then, where that keeps every text whole, a column whose long title stands over short
+    // texts (an empty column under a long title) gives up its room to spare: its title shrinks,
+    // whole, rather than another column's text be elided.
+    if (short > 0 && short <= title_spare(layout, widths, order)) {
+        short = shrink_long_titles(layout, widths, order, short)
+    }
     // Then to twelve characters of their texts and the room of their titles at the header's size.
     for (const i of order) {
         short = take(widths, i, held_width(layout, i), short)
@@ -401,12 +449,7 @@ function fitted_widths(layout, available) {
     // Then a column that neither gives way nor holds figures, whose title is longer than its
     // texts, comes down to its floor (the title's room at the least readable size, or its
     // texts'): the title shrinks.
-    for (let i = 0; i < column_count && short > 0; ++i) {
-        if (order.indexOf(i) < 0 && !flag(layout ? layout.right_aligned : null, i)
-                && entry(layout ? layout.floors : null, i) > 0) {
-            short = take(widths, i, held_width(layout, i), short)
-        }
-    }
+    short = shrink_long_titles(layout, widths, order, short)
     // Only then to their least (fewer letters, their titles shrunk), each in proportion to what
     // it has above it, so that every one keeps what letters it can.
     let above = 0
@@ -571,6 +614,30 @@ function actions_room(edit_label_room, with_history, with_delete) {
 // The same actions column with the edit button's pencil alone.
 function compact_actions_room(with_history, with_delete) {
     return actions_room(pencil_label_room, with_history, with_delete)
+}
+
+// The least an actions column takes, however short its edit button's label: the edit button
+// after the history icon, before the delete icon, or alone; and a column whose buttons are no
+// edit button (an occurrence's posting), which holds its title.
+var least_history_actions_room = 136
+var least_delete_actions_room = 132
+var least_edit_actions_room = 100
+var least_other_actions_room = 72
+
+// The actions column of a table whose rows have an edit button with a label `edit_label_room`
+// px wide (EditLabelMetrics.room), after the history icon or before the delete icon: its room
+// (actions_room), never under its least.
+function edit_actions_room(edit_label_room, with_history, with_delete) {
+    const least = with_history ? least_history_actions_room
+                : with_delete ? least_delete_actions_room : least_edit_actions_room
+    return Math.max(least, actions_room(edit_label_room, with_history, with_delete))
+}
+
+// The actions column of a table whose buttons are no edit button: its least, or its "Actions"
+// title at the header's size (`title_metrics`) where that is wider.
+function other_actions_room(title_metrics) {
+    return Math.max(least_other_actions_room,
+                    TableMeasure.title_room(title_metrics, qsTranslate("TableHeader", "Actions")))
 }
 
 // The layout of a table described by `records` as every table lays it out (see layout): an

@@ -18,7 +18,10 @@ var second_line_share = 0.55
 // The least characters a text of a column that gives way shows before its ellipsis.
 var least_shown_characters = 12
 
-// The least pixel size a column title shrinks to: below it the letters lose their shapes.
+// A column title's size and weight (TableHeader, TableTitleMetrics), and the least pixel size
+// it shrinks to: below it the letters lose their shapes.
+var title_pixel_size = 12
+var title_weight = 600
 var least_title_pixel_size = 9
 
 // A column title's padding: a cell's, and two pixels for its wrapping.
@@ -175,9 +178,18 @@ function actions_title_room(metrics, title) {
 // where its `icon` is a function of the row, those of the rows it gives an icon. The records
 // given are unchanged.
 function measured(columns, rows, title_metrics) {
+    // Read here, so that a binding measuring a table measures again once the titles' metrics
+    // have their font (a metrics object whose font is bound is measured before it is set).
+    const title_font = title_metrics ? title_metrics.font : null
     return (columns || []).map(column => {
         const role = !column ? undefined : typeof column.role === "string" ? column.role : column.measured_role
         if (!column || !column.metrics || (typeof role !== "string" && typeof role !== "function")) {
+            return column
+        }
+        const gives = column.gives_way !== undefined && column.gives_way >= 0
+        // A record measured already (by its page) is left as it is, its rows not read again.
+        if (column.need !== undefined && (!gives || (column.word !== undefined && column.least !== undefined))
+                && (!(column.tone || column.title_shrinks) || column.floor !== undefined)) {
             return column
         }
         const metrics = column.metrics
@@ -203,13 +215,12 @@ function measured(columns, rows, title_metrics) {
         // (A loop, not a spread: a list holds thousands of rows.)
         const widest = (list) => list.reduce((most, text) => Math.max(most, metrics.advanceWidth(text)), 0)
         const with_icon = (room, list) => list.length > 0 ? room + icon : 0
-        const gives = column.gives_way !== undefined && column.gives_way >= 0
         const copy = Object.assign({}, column)
         if (copy.need === undefined) {
             copy.need = column.two_lines
                 ? texts.reduce((most, text) => Math.max(most, least_two_line_room(metrics, text)), 0)
                 : one_line_room(Math.max(widest(plain), with_icon(widest(after_icon), after_icon)))
-            if (title_metrics && (!gives || column.holds_title) && column.title !== undefined) {
+            if (title_font && (!gives || column.holds_title) && column.title !== undefined) {
                 copy.need = Math.max(copy.need, title_room(title_metrics, column.title))
             }
         }

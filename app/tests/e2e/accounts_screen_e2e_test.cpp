@@ -316,6 +316,45 @@ TEST_F(AccountsScreenTest, TheEditorOpensWithItsOpeningBalanceInViewAtDisplaySca
     EXPECT_EQ(stored("SELECT name FROM accounts"), (std::vector<std::string>{"Courant"}));
 }
 
+// At display scale 1.5 in the least window, in English, beside a savings account of a million,
+// an account renamed with a name of 76 characters: the table's titles stay whole over their
+// columns (the owners' title is not cut while another column has room to spare), and no text
+// of the page is cut but as the table allows it (elided with the whole text in a tooltip).
+TEST_F(AccountsScreenTest, TheTitlesStayWholeBesideALongNameAtDisplayScaleOneAndAHalf) {
+    const std::string at = "en-1280x720-scale-1.5";
+    const std::string long_name = "Joint checking account of the Fitzgerald-Montgomery family at First National";
+    std::string script =
+        first_user_steps() + first_account_steps() + step({"click", "new_account_button"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Savings"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+        step({"type", "editor_panel/opening_field", "1234567,89"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) + step({"language", "en"}) +
+        step({"resize", "853", "480"}) + step({"click", "accounts_table/account_row_0"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", long_name}) +
+        step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+        step({"wait", "accounts_state", "false"}) +
+        step({"wait_item", "accounts_table/account_row_0/*@text=" + long_name}) + step({"fit", at + " page"}) +
+        step({"shot", shot(at + "-long-name")});
+    for (int title = 0; title < 3; ++title) {
+        script += step({"report_item", "accounts_table/table_header/title_" + std::to_string(title), "text"}) +
+                  step({"report_item", "accounts_table/table_header/title_" + std::to_string(title), "truncated"});
+    }
+    const auto lines = run_script(script, {"QT_SCALE_FACTOR=1.5"});
+
+    EXPECT_EQ(stored("SELECT name FROM accounts ORDER BY name"), (std::vector<std::string>{long_name, "Savings"}));
+    EXPECT_EQ(reported(lines, "accounts_table/table_header/title_2.text"), "Owners");
+    for (int title = 0; title < 3; ++title) {
+        const std::string path = "accounts_table/table_header/title_" + std::to_string(title);
+        EXPECT_EQ(reported(lines, path + ".truncated"), "false") << reported(lines, path + ".text");
+    }
+    int judged = 0;
+    for (const auto& line : lines) {
+        if (line.fields.front() == "fit") ++judged;
+        EXPECT_NE(line.fields.front(), "cut") << line.fields.back();
+    }
+    EXPECT_EQ(judged, 1);
+}
+
 // "Nouveau compte" opens with the keyboard in the account's name: a name typed at once, Tab,
 // an IBAN, Tab and Down fill the editor and choose the next account type, the page and the
 // editor staying where they are.
