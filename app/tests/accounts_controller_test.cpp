@@ -880,6 +880,92 @@ TEST_F(ReconciliationControllerTest, AClosedPanelOpensAfresh) {
     }
 }
 
+// The book's refusal of a statement's date (after today, already reconciled, before the last
+// statement), at its check or at its confirmation, names the date, under which the panel shows
+// it, and is worded again in the window's language while the panel shows; a statement that
+// differs from the book stands under the figures.
+TEST_F(ReconciliationControllerTest, TheBooksRefusalOfADateStandsUnderTheDate) {
+    check("28/02/2026", "-45,00");
+    window().add_reconciliation("28/02/2026", 0, "-45,00");
+    runner().run_until_idle();
+    window().open_reconciliation(QString::fromStdString(main_));
+    using Field = texts::ReconciliationRefusedField;
+    struct Case {
+        const char* name;
+        bool confirmed;
+        QString date;
+        QString balance;
+        Field field;
+        int language;
+        std::string_view line;  // in that language
+    };
+    const Case cases[] = {
+        {"after today, checked", false, "01/04/2026", "-45,00", Field::statement_date, 3,
+         "A data do extrato (01/04/2026) é futura: introduza uma data até hoje."},
+        {"after today, confirmed", true, "01/04/2026", "-45,00", Field::statement_date, 4,
+         "Das Kontoauszugsdatum (01/04/2026) liegt in der Zukunft: Geben Sie ein Datum bis heute ein."},
+        {"already reconciled", true, "28/02/2026", "-45,00", Field::statement_date, 4,
+         "Für dieses Datum existiert bereits ein Kontoabgleich."},
+        {"before the last statement", true, "15/02/2026", "-45,00", Field::statement_date, 2,
+         "La fecha debe ser posterior a la última conciliación bancaria."},
+        {"differing from the book", true, "20/03/2026", "-40,00", Field::none, 1,
+         "The statement balance does not match the Quillmoor balance."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().set_language_index(0);
+        page().set_statement_balance_text(c.balance);
+        if (c.confirmed) {
+            window().add_reconciliation(c.date, 0, c.balance);
+            runner().run_until_idle();
+        } else {
+            check(c.date, c.balance);
+        }
+        ASSERT_NE(error(), "");
+        EXPECT_EQ(window().get_reconciliation_refused_field(), static_cast<int>(c.field));
+        window().set_language_index(c.language);
+        EXPECT_EQ(translate_backend_message(error(), language_slot(data_language(c.language))), c.line);
+        EXPECT_EQ(window().get_reconciliation_refused_field(), static_cast<int>(c.field));
+        // The statement typed again, it goes.
+        page().set_statement_balance_text(QStringLiteral("-45"));
+        EXPECT_EQ(error(), "");
+        EXPECT_EQ(window().get_reconciliation_refused_field(), static_cast<int>(Field::none));
+    }
+    window().set_language_index(0);
+}
+
+// Choosing the panel's account or typing its date checks the statement as it stands, but a
+// balance not yet typed or a date half typed is no fault until the user asks for the check
+// ("Calculer l'écart"); once asked, the refusal follows the edits until it is mended.
+TEST_F(ReconciliationControllerTest, AStatementIsRefusedOnlyOnceItsCheckIsAsked) {
+    const auto edited = [this](const QString& day, const QString& balance, int row = 0) {
+        window().reconciliation_statement_edited(day, row, balance);
+        runner().run_until_idle();
+    };
+    using Field = texts::ReconciliationRefusedField;
+    const std::vector<std::pair<QString, QString>> before_any_press{
+        {"28/02/2026", ""}, {"2", ""}, {"28/02", "-45,00"}, {"28/02/2026", "-4a"}};
+    for (const auto& [day, balance] : before_any_press) {
+        SCOPED_TRACE(day.toStdString() + " " + balance.toStdString());
+        edited(day, balance, 1);
+        EXPECT_EQ(error(), "");
+        EXPECT_EQ(page().difference_text(), QStringLiteral("—"));
+    }
+    // What reads is checked as it is typed.
+    edited("28/02/2026", "-45,00");
+    EXPECT_TRUE(page().balanced());
+    check("28/02/2026", "");
+    EXPECT_EQ(error(), "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56.");
+    EXPECT_EQ(window().get_reconciliation_refused_field(), static_cast<int>(Field::statement_balance));
+    // Another account chosen, the balance still empty: the refusal stays.
+    edited("28/02/2026", "", 1);
+    EXPECT_EQ(error(), "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56.");
+    page().set_statement_balance_text(QStringLiteral("-45,00"));
+    EXPECT_EQ(error(), "");
+    edited("28/02/2026", "-45,00");
+    EXPECT_TRUE(page().balanced());
+}
+
 // A statement that agrees with the book still agrees when its recording is refused for its
 // date: the difference keeps its figure and its agreement beside the refusal.
 TEST_F(ReconciliationControllerTest, ARefusedConfirmationKeepsTheAgreement) {

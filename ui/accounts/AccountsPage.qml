@@ -182,7 +182,10 @@ Item {
     signal toggle_owner(string person_id)
     signal copy_iban()
     signal open_reconciliation(string account_id)
+    // "Calculer l’écart" pressed; and the date typed or the account chosen, which refuses
+    // nothing of what does not read yet.
     signal reconciliation_date_changed(string statement_date, int account_row, string statement_balance)
+    signal reconciliation_statement_edited(string statement_date, int account_row, string statement_balance)
     signal add_reconciliation(string statement_date, int account_row, string statement_balance)
     signal open_account_history(string account_id)
     signal load_accounts()

@@ -14,9 +14,17 @@ Rectangle {
 
     readonly property bool busy: root.page.accounts_state
 
+    // The check the user asks for: what does not read is refused under its field.
     function check() {
         root.page.reconciliation_date_changed(root.page.reconciliation_date_text, root.page.reconciliation_account_index,
                                               root.page.reconciliation_balance_text)
+    }
+    // The check that follows the date typed or the account chosen: a balance not typed yet is
+    // no fault until the user asks.
+    function follow_edit() {
+        root.page.reconciliation_statement_edited(root.page.reconciliation_date_text,
+                                                  root.page.reconciliation_account_index,
+                                                  root.page.reconciliation_balance_text)
     }
 
     // A cell of the page's row, flush with the window's edges: square, its one visible
@@ -79,7 +87,7 @@ Rectangle {
                 onModelChanged: account_choice.currentIndex = Qt.binding(() => root.page.reconciliation_account_index)
                 onActivated: (index) => {
                     root.page.reconciliation_account_index = index
-                    root.check()
+                    root.follow_edit()
                 }
                 Accessible.name: qsTr("Compte")
                 // Account names as stored: never shown as markup, and a long one wraps and
@@ -105,7 +113,7 @@ Rectangle {
                 text: root.page.reconciliation_date_text
                 onEdited: {
                     root.page.reconciliation_date_text = text
-                    root.check()
+                    root.follow_edit()
                 }
             }
             // Refused only once a check is asked: no room until then.

@@ -106,6 +106,7 @@ AccountsPage {
     onCopy_iban: page.mw.copy_iban()
     onOpen_reconciliation: (account_id) => page.mw.open_reconciliation(account_id)
     onReconciliation_date_changed: (statement_date, account_row, statement_balance) => page.mw.reconciliation_date_changed(statement_date, account_row, statement_balance)
+    onReconciliation_statement_edited: (statement_date, account_row, statement_balance) => page.mw.reconciliation_statement_edited(statement_date, account_row, statement_balance)
     onAdd_reconciliation: (statement_date, account_row, statement_balance) => page.mw.add_reconciliation(statement_date, account_row, statement_balance)
     onOpen_account_history: (account_id) => page.mw.open_account_history(account_id)
     onLoad_accounts: page.mw.load_accounts()

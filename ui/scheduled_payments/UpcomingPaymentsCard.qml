@@ -28,13 +28,36 @@ Rectangle {
     onRefusal_rule_idChanged: root.refusal_dismissed = false
     onRefusal_dateChanged: root.refusal_dismissed = false
 
-    // The refused row's line scrolled into the list's view, and the list's into the page's.
+    // The refused row and its line scrolled into the part of the list the page shows, so that
+    // the page stays where the user pressed; only where that part cannot hold them does the
+    // page scroll too. The row first takes the line's room: until it does, the list knows the
+    // row as it was and would leave the line under its last line in view.
     function show_refusal(row) {
         if (!row.refused) {
             return
         }
-        list.positionViewAtIndex(row.index, ListView.Contain)
-        ScrollIntoView.show(ScrollIntoView.page_view_of(list), row.refusal)
+        row.forceLayout()
+        list.forceLayout()
+        const page_view = ScrollIntoView.page_view_of(list)
+        let top = list.header_height
+        let bottom = list.height
+        if (page_view) {
+            const at = list.mapToItem(page_view, 0, 0).y
+            top = Math.max(top, -at)
+            bottom = Math.min(bottom, page_view.height - at)
+        }
+        const row_top = row.mapToItem(list, 0, 0).y
+        const row_bottom = row_top + row.height
+        let shift = 0
+        if (row_bottom > bottom) {
+            shift = row_bottom - bottom
+        }
+        if (row_top - shift < top) {
+            shift = row_top - top
+        }
+        const most = list.originY + Math.max(list.contentHeight - list.height, 0)
+        list.contentY = Math.min(Math.max(list.contentY + shift, list.originY), most)
+        ScrollIntoView.show(page_view, row.refusal)
     }
 
     // The labels and accounts take the room of the longest one, up to a bound, the amounts

@@ -3,13 +3,25 @@ import QtQuick.Controls as QQC
 import Quillmoor
 
 // The card a household without persons meets first: the first user's name and
-// "Ajouter un utilisateur". It validates nothing: the controller does.
+// "Ajouter un utilisateur". It validates nothing: the controller does. It stays while the
+// name is being added, so the keyboard stays in the name, and a refusal of the name stands
+// under it, beside the button, where the card keeps its room: nothing moves when it comes.
 Item {
     id: root
 
     property string name: ""
+    // A users operation runs: the button waits for it.
+    property bool busy: false
+    // The refusal of the name, shown under it.
+    property string message: ""
 
     signal add(string name)
+
+    // The press leaves the keyboard in the name: a refused name is mended by typing at once.
+    function press_add() {
+        field.forceActiveFocus()
+        root.add(root.name)
+    }
 
     implicitHeight: 180
 
@@ -64,11 +76,27 @@ Item {
                 Binding on text { value: root.name }
                 onTextEdited: root.name = field.text
             }
-            Button {
-                objectName: "add_button"
-                primary: true
-                text: qsTr("Ajouter un utilisateur")
-                onClicked: root.add(root.name)
+            Item {
+                objectName: "button_row"
+                width: parent.width
+                height: add_button.height
+                Button {
+                    id: add_button
+                    objectName: "add_button"
+                    primary: true
+                    text: qsTr("Ajouter un utilisateur")
+                    enabled: !root.busy
+                    onClicked: root.press_add()
+                }
+                MessageSlot {
+                    name: "form_message"
+                    x: add_button.width + 12
+                    width: Math.max(parent.width - x, 0)
+                    height: parent.height
+                    pixel_size: 12
+                    vertical_alignment: Text.AlignVCenter
+                    text: root.message
+                }
             }
         }
     }
@@ -79,6 +107,6 @@ Item {
         modal: false
         take_focus: false
         enter_enabled: true
-        onEnter_pressed: root.add(root.name)
+        onEnter_pressed: if (!root.busy) root.press_add()
     }
 }

@@ -416,6 +416,7 @@ Rectangle {
             persons_state: page.persons_state
             persons_status_text: page.persons_status_text
             persons_status_retry: page.persons_status_retry
+            persons_required: page.persons_required
             Binding on add_person_form_open { value: page.add_person_form_open }
             onAdd_person_form_openChanged: page.add_person_form_open = add_person_form_open
             Binding on new_person_name { value: page.new_person_name }

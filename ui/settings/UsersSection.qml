@@ -26,7 +26,16 @@ Item {
     property string pending_delete_id: ""
     property string pending_delete_name: ""
 
+    // The household has no person yet: the first-user form stays while a users operation runs,
+    // so that a refused name keeps its field and the keyboard.
+    property bool persons_required: false
+
     readonly property int person_count: section.persons ? section.persons.count : 0
+    readonly property bool first_user_shown: section.person_count === 0
+                                             && (section.persons_required || !section.persons_state)
+    // A refusal of what the first-user form asked is the form's own, under its name; a failure
+    // that trying again can mend keeps the banner and its "Réessayer".
+    readonly property bool first_user_holds_messages: section.first_user_shown && !section.persons_status_retry
     readonly property bool panel_shown: section.add_person_form_open && section.person_count > 0
     readonly property real panel_width: Math.max(360, Math.min(380, section.width - 16))
     // Beside the panel the list keeps what it leaves, unless that is too narrow for the names
@@ -89,16 +98,20 @@ Item {
             }
         }
         // The banner's place is kept while there is no message: the list below stays under
-        // the pointer when a refusal comes or goes.
+        // the pointer when a refusal comes or goes. The first-user form holds its own refusals
+        // under its name: the banner takes room above it only for a failure that trying again
+        // can mend, so that the card stays whole in the least window at display scale 1.5.
         Item {
+            objectName: "banner_place"
+            visible: !section.first_user_holds_messages
             width: column.width
             height: banner.implicitHeight
 
             UsersStatusBanner {
                 id: banner
                 objectName: "status_banner"
-                // While the add form shows, its refusals are the form's own.
-                visible: section.persons_status_text !== "" && !section.panel_shown
+                // While the add form or the first-user form shows, its refusals are the form's own.
+                visible: section.persons_status_text !== "" && !section.panel_shown && !section.first_user_holds_messages
                 width: parent.width
                 text: section.persons_status_text
                 retry_shown: section.persons_status_retry
@@ -107,12 +120,14 @@ Item {
         }
         Loader {
             objectName: "first_user_form"
-            active: section.person_count === 0 && !section.persons_state
+            active: section.first_user_shown
             visible: active
             width: column.width
             height: 180
             // qmllint disable unqualified
             sourceComponent: FirstUserForm {
+                busy: section.persons_state
+                message: section.first_user_holds_messages ? section.persons_status_text : ""
                 Binding on name { value: section.new_person_name }
                 onNameChanged: section.new_person_name = name
                 onAdd: (name) => section.add_person(name)

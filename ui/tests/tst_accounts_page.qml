@@ -655,6 +655,29 @@ Item {
             compare(shown(page, "reconciliation_panel"), false)
         }
 
+        // Choosing the account or typing the date follows the edit, which refuses nothing that
+        // does not read yet; only "Calculer l’écart" asks for the check that refuses.
+        function test_the_reconciliation_follows_edits_and_checks_when_asked() {
+            const page = make({ accounts: three_accounts, reconciliation_open: true,
+                                account_choices: ["Joint", "Card", "Swiss"], reconciliation_account_index: 1,
+                                reconciliation_date_text: "28/02/2026", reconciliation_balance_text: "" })
+            const asked = spy(page, "reconciliation_date_changed")
+            const followed = spy(page, "reconciliation_statement_edited")
+            findChild(page, "account_choice").activated(2)
+            compare(followed.count, 1)
+            compare(Array.from(followed.signalArguments[0]), ["28/02/2026", 2, ""])
+            const date = findChild(findChild(page, "statement_date"), "line_edit")
+            date.forceActiveFocus()
+            date.cursorPosition = date.text.length
+            keyClick(Qt.Key_Backspace)
+            compare(followed.count, 2)
+            compare(Array.from(followed.signalArguments[1]), ["28/02/202", 2, ""])
+            compare(asked.count, 0)
+            mouseClick(findChild(page, "compute_button"))
+            compare(asked.count, 1)
+            compare(Array.from(asked.signalArguments[0]), ["28/02/202", 2, ""])
+        }
+
         // The statement balance stands between the book balance and the difference, as the
         // window writes it (with its currency once it reads as an amount), in every language.
         function test_reconciliation_summary_lines_data() {

@@ -86,6 +86,10 @@ Item {
         id: spy_component
         SignalSpy {}
     }
+    Component {
+        id: model_component
+        ListModel {}
+    }
 
     TestCase {
         name: "ScheduledPaymentsPage"
@@ -482,6 +486,53 @@ Item {
             tryVerify(() => line.visible)
             page.post_refusal_text = ""
             tryVerify(() => !line.visible)
+        }
+
+        // A refused posting of the last row the payments list shows, on a page scrolled down to
+        // that list: the page stays where it is, and the list brings the refusal into view under
+        // its row, the row kept in view, both inside the part of the list the page shows.
+        function test_a_refusal_of_the_last_row_in_view_shows_without_moving_the_page() {
+            const many = createTemporaryObject(model_component, scene)
+            for (let i = 0; i < 12; ++i) {
+                many.append({ rule_id: "r-" + i, label: "Loyer " + i, account: "Courant", date: "05/03/2026",
+                              date_iso: "2026-03-05", category: "", amount: "−800,00 €", status: "Prévision",
+                              due: true })
+            }
+            const page = make({ width: 1100, height: 560, payments: many })
+            waitForRendering(page)
+            const area = findChild(page, "list_tab_content")
+            const list = findChild(page, "payments_list")
+            // The page scrolled down to the payments card's foot, the list at its top: the
+            // list's last whole row is the last row in view.
+            const card = findChild(page, "payments_card")
+            area.contentY = card.mapToItem(area.contentItem, 0, card.height).y + 4 - area.height
+            verify(area.contentY > 0, "the page is scrolled")
+            waitForRendering(page)
+            const shown = Math.floor((list.height - list.header_height) / list.line_height)
+            verify(shown < many.count, "the list scrolls its lines")
+            const last = shown - 1
+            const before = area.contentY
+            page.post_refusal_rule_id = "r-" + last
+            page.post_refusal_date = "2026-03-05"
+            page.post_refusal_text = "Ce paiement précède un relevé confirmé."
+            const row = findChild(page, "payment_row_" + last)
+            const line = row.parent.refusal
+            tryVerify(() => line.visible)
+            waitForRendering(page)
+            wait(50)
+            compare(area.contentY, before, "the page did not move")
+            const in_list = (item) => {
+                const top = item.mapToItem(list, 0, 0).y
+                return top >= list.header_height - 0.5 && top + item.height <= list.height + 0.5
+            }
+            const in_page = (item) => {
+                const top = item.mapToItem(area, 0, 0).y
+                return top >= -0.5 && top + item.height <= area.height + 0.5
+            }
+            verify(in_list(row), "the row in the list's view at " + row.mapToItem(list, 0, 0).y)
+            verify(in_list(line), "the refusal in the list's view at " + line.mapToItem(list, 0, 0).y + " for "
+                   + list.height)
+            verify(in_page(row) && in_page(line), "both in the page's view")
         }
 
         function test_a_combo_keeps_its_choice_across_a_new_list() {

@@ -553,6 +553,12 @@ Item {
                 { tag: "none", persons: "none", busy: false, status: "", first: true, list: false, banner: false },
                 { tag: "none, failed", persons: "none", busy: false, status: "Échec", first: true, list: false, banner: true,
                   retry: true },
+                // A household without persons keeps its first-user form while its name is added,
+                // and the form, not the banner, shows the refusal of that name.
+                { tag: "none yet, adding", persons: "none", busy: true, required: true, status: "", first: true,
+                  list: false, banner: false },
+                { tag: "none yet, refused", persons: "none", busy: false, required: true, status: "Nom invalide.",
+                  first: true, list: false, banner: false, retry: false },
                 { tag: "some, loading", persons: "two", busy: true, status: "", first: false, list: true, banner: false },
                 { tag: "some, failed", persons: "two", busy: false, status: " ", first: false, list: true, banner: true,
                   retry: true },
@@ -564,7 +570,7 @@ Item {
         function test_users_section_by_state(data) {
             const page = make({ settings_section: 1, persons: data.persons === "two" ? two_persons : no_persons,
                                 persons_state: data.busy, persons_status_text: data.status,
-                                persons_status_retry: data.retry === true })
+                                persons_status_retry: data.retry === true, persons_required: data.required === true })
             const users = section(page, "users")
             compare(findChild(users, "refreshing").visible, data.busy)
             compare(findChild(users, "first_user_form").active, data.first)
@@ -598,6 +604,50 @@ Item {
             mouseClick(findChild(form, "add_button"))
             compare(adds.count, 2)
             compare(adds.signalArguments[1][0], "Ann")
+        }
+
+        // Adding the first user keeps its form, and the keyboard in its name, while the name is
+        // added: the name refused, its refusal stands right under the name, in the danger colour,
+        // and what is typed next lands in the name. A failure that trying again can mend stays
+        // in the banner with its "Réessayer".
+        function test_the_first_users_refusal_stands_under_its_name() {
+            const page = make({ settings_section: 1, persons: no_persons, persons_state: false, persons_required: true })
+            const users = section(page, "users")
+            const loader = findChild(users, "first_user_form")
+            const form = loader.item
+            const field = findChild(form, "name_field")
+            const adds = spy(page, "add_person")
+            // Pressed with the keyboard elsewhere, the button leaves it in the name.
+            findChild(page, "settings_tab_1").forceActiveFocus()
+            mouseClick(findChild(form, "add_button"))
+            compare(adds.count, 1)
+            verify(field.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(adds.count, 2)
+            page.persons_state = true
+            compare(loader.item, form)
+            verify(field.activeFocus)
+            verify(!findChild(form, "add_button").enabled)
+            keyClick(Qt.Key_Return)
+            compare(adds.count, 2)
+            page.persons_status_text = "Nom invalide."
+            page.persons_state = false
+            const message = findChild(form, "form_message")
+            verify(message.visible)
+            compare(message.text, "Nom invalide.")
+            same_colour(message.color, Theme.error, "the refusal")
+            const field_bottom = field.mapToItem(users, 0, field.height).y
+            const message_top = message.mapToItem(users, 0, 0).y
+            verify(message_top >= field_bottom && message_top - field_bottom <= 24,
+                   "the refusal is right under the name: " + message_top + " for " + field_bottom)
+            compare(findChild(form, "card").height, 180)
+            verify(!findChild(users, "status_banner").visible)
+            verify(field.activeFocus)
+            keyClick(Qt.Key_B)
+            compare(page.new_person_name, "b")
+            page.persons_status_retry = true
+            verify(!message.visible)
+            verify(findChild(users, "status_banner").visible)
         }
 
         // The add-user panel answers the keys of its name: Return adds (not while a users

@@ -130,6 +130,29 @@ void refuse_statement(MainWindow& window, State& state, const QString& date, con
                               });
 }
 
+// The field of the panel that a refusal of the statement's check or recording is about: the
+// statement's date for a date the book cannot take (after today, one already reconciled,
+// before the last statement), none (under the figures) for the rest.
+ReconciliationRefusedField refused_field_of(const application::ApplicationError& error) {
+    using Kind = application::ApplicationError::Kind;
+    switch (error.kind()) {
+    case Kind::StatementDateInFuture:
+    case Kind::ReconciliationDateConflict:
+    case Kind::ReconciliationDateOutOfOrder:
+    case Kind::InvalidTransactionDate: return ReconciliationRefusedField::statement_date;
+    default: return ReconciliationRefusedField::none;
+    }
+}
+
+// The book's refusal of the statement, held so that a change of language words it again,
+// under the field it names. The figures of the check are the caller's to keep or drop.
+void refuse_checked_statement(MainWindow& window, State& state, const application::ApplicationError& error) {
+    window.set_reconciliation_error(QString());
+    state.check_refused_field = refused_field_of(error);
+    common::show_held_refusal(window, reconciliation_line, state.check_refusal,
+                              [error](DataLanguage language) { return reconciliation_error_text(error, language); });
+}
+
 // The account the panel's index names in the list as last shown.
 const ShownAccount* shown_account(const State& state, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= state.accounts.size()) return nullptr;
@@ -217,6 +240,9 @@ void AccountsController::register_callbacks() const {
     window->on_open_reconciliation([self](const QString& id) { self.open_reconciliation(id); });
     window->on_reconciliation_date_changed(
         [self](const QString& date, int row, const QString& balance) { self.check_statement(date, row, balance); });
+    window->on_reconciliation_statement_edited([self](const QString& date, int row, const QString& balance) {
+        self.check_statement(date, row, balance, false);
+    });
     window->on_add_reconciliation(
         [self](const QString& date, int row, const QString& balance) { self.add_reconciliation(date, row, balance); });
     window->on_open_account_history([self](const QString& id) { self.open_account_history(id); });
@@ -483,7 +509,7 @@ void AccountsController::open_reconciliation(const QString& account_id) const {
 }
 
 void AccountsController::check_statement(const QString& statement_date, int account_row,
-                                         const QString& statement_balance) const {
+                                         const QString& statement_balance, bool asked) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const std::uint64_t number = ++state_->checks;
@@ -498,7 +524,12 @@ void AccountsController::check_statement(const QString& statement_date, int acco
     state_->panel_account = account->id;
     auto statement = statement_request(statement_date, statement_balance, account->currency, window->language());
     if (!statement) {
-        refuse_statement(*window, *state_, statement_date, statement_balance, account->currency);
+        // Before any press, a balance not yet typed or a date being typed is no fault.
+        if (asked || state_->check_refusal) {
+            refuse_statement(*window, *state_, statement_date, statement_balance, account->currency);
+        } else {
+            reset_check(*window);
+        }
         return;
     }
     context_.runner->spawn([context = context_, database = database_, state = state_, id = account->id,
@@ -508,7 +539,8 @@ void AccountsController::check_statement(const QString& statement_date, int acco
         context.post([check = std::move(check), state, number](MainWindow& target) {
             if (state->checks != number || !view(target).reconciliation_open()) return;
             if (!check) {
-                reset_check(target, text_of(reconciliation_error_text(check.error(), target.language())));
+                reset_check(target);
+                refuse_checked_statement(target, *state, check.error());
                 return;
             }
             const std::uint8_t locale = format::current_locale();
@@ -551,8 +583,7 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
             // The statement still agrees with the book: the refusal is about its date, and
             // the difference keeps its figures and its colour of agreement beside it.
             if (!recorded) {
-                target.set_reconciliation_error(
-                    text_of(reconciliation_error_text(recorded.error(), target.language())));
+                refuse_checked_statement(target, *state, recorded.error());
                 return;
             }
             view(target).set_reconciliation_open(false);

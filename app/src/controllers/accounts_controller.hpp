@@ -99,7 +99,11 @@ public:
     void withdraw_mended_refusal() const;
     void copy_iban() const;
     void open_reconciliation(const QString& account_id) const;
-    void check_statement(const QString& statement_date, int account_row, const QString& statement_balance) const;
+    // Checks the typed statement. Asked (`asked`, the panel's "Calculer l’écart"), a date or
+    // balance that does not read is refused under its field; following an edit (the date typed,
+    // the account chosen) it is refused only while an earlier press's refusal still stands.
+    void check_statement(const QString& statement_date, int account_row, const QString& statement_balance,
+                         bool asked = true) const;
     void add_reconciliation(const QString& statement_date, int account_row, const QString& statement_balance) const;
     void open_account_history(const QString& account_id) const;
     // The balance chart of the chosen currency over the chosen period; also asked by

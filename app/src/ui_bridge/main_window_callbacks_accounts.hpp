@@ -13,8 +13,10 @@
     CALLBACK(void, copy_iban, (), ()) \
     /* "Rapprocher" with the chosen account's id: closes the editor, resets the panel's results, opens the panel */ \
     CALLBACK(void, open_reconciliation, (const QString& account_id), (account_id)) \
-    /* the statement date or balance changed: checks the statement of the account `account_row` of `accounts`, whose id the panel passes */ \
+    /* "Calculer l'écart" (or Return in the panel): checks the statement of the account `account_row` of `accounts`, whose id the panel passes, refusing a date or balance that does not read */ \
     CALLBACK(void, reconciliation_date_changed, (const QString& statement_date, int account_row, const QString& statement_balance), (statement_date, account_row, statement_balance)) \
+    /* the statement date typed or the panel's account chosen: checks the statement as above, but a date or balance that does not read yet is refused only at the next press */ \
+    CALLBACK(void, reconciliation_statement_edited, (const QString& statement_date, int account_row, const QString& statement_balance), (statement_date, account_row, statement_balance)) \
     CALLBACK(void, add_reconciliation, (const QString& statement_date, int account_row, const QString& statement_balance), (statement_date, account_row, statement_balance)) \
     CALLBACK(void, open_account_history, (const QString& account_id), (account_id)) \
     /* a row of the accounts table was clicked: loads that account into the editor */ \

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <fstream>
 #include <initializer_list>
+#include <map>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +21,8 @@
 #include "app_state.hpp"
 #include "controllers/accounts_controller/accounts_view.hpp"
 #include "e2e/end_to_end_support.hpp"
+#include "e2e/every_state_walk.hpp"
+#include "platform/local_time.hpp"
 #include "theme_colors.hpp"
 #include "window_test_support.hpp"
 
@@ -626,6 +630,78 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
     EXPECT_PIXEL(reconciliation, QPoint(reconciliation.width() - 3, reconciliation.height() - 3),
                  light_colour(&ThemeTable::surface));
 }
+
+// A window of the reconciliation's refusals: its language, the one it changes to and back,
+// its size and display scale.
+struct StatementScreen {
+    const char* language;
+    const char* other;
+    int width;
+    int height;
+    const char* scale;
+    const char* name;
+};
+
+void PrintTo(const StatementScreen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
+
+class StatementRefusalTest : public AccountsScreenTest, public ::testing::WithParamInterface<StatementScreen> {};
+
+// The reconciliation panel refuses a statement only once "Calculer l'écart" is pressed: the
+// account chosen and the date typed, an empty balance is no fault yet; pressed, it stands
+// under the balance. A date after today and a date already reconciled stand right under the
+// statement's date, in view, in the danger colour, kept through a change of language (worded
+// in the new one), gone once the date is mended.
+TEST_P(StatementRefusalTest, EachRefusalOfTheStatementStandsUnderItsFieldOnceThePanelIsPressed) {
+    const StatementScreen& screen = GetParam();
+    const std::string panel = "reconciliation_panel";
+    const std::string date_field = "reconciliation_panel/statement_date";
+    const std::string date_line = "reconciliation_panel/statement_date/line_edit";
+    const std::string balance_field = "reconciliation_panel/statement_balance";
+    const std::string compute = step({"click", "reconciliation_panel/compute_button"});
+    const std::string today = walk::today_typed();
+    const std::string tomorrow = walk::typed(*platform::local_today().add_days(1));
+    const std::string open = step({"click", "reconcile_button"}) +
+                             step({"wait", "reconciliation_dialog_mode", "true"}) +
+                             step({"choose", "reconciliation_panel/account_choice", "Courant"});
+    const std::string script =
+        first_user_steps() + first_account_steps() + step({"language", screen.language}) +
+        step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) + open +
+        step({"no_refusal", "account chosen", panel}) + step({"type", date_line, today}) +
+        step({"no_refusal", "date typed", panel}) + compute + step({"refusal", "empty balance", panel, balance_field}) +
+        step({"type", balance_field, "0"}) + step({"no_refusal", "balance typed", panel}) +
+        step({"type", date_line, tomorrow}) + compute + step({"refusal", "future date", panel, date_field}) +
+        step({"language", screen.other}) +
+        step({"refusal", "future date after a change of language", panel, date_field}) +
+        step({"language", screen.language}) + step({"type", date_line, today}) +
+        step({"no_refusal", "date mended", panel}) + compute + step({"wait", AccountsView::balanced_property, "true"}) +
+        step({"click", "reconciliation_panel/confirm_button"}) + step({"wait", "reconciliation_dialog_mode", "false"}) +
+        step({"wait", "accounts_state", "false"}) + open + step({"type", date_line, today}) +
+        step({"type", balance_field, "0"}) + compute + step({"wait", AccountsView::balanced_property, "true"}) +
+        step({"click", "reconciliation_panel/confirm_button"}) +
+        step({"refusal", "date already reconciled", panel, date_field}) +
+        step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"});
+    const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
+    std::string faults;
+    std::map<std::string, std::string> refused;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        if (kind == "misplaced" && line.fields.size() >= 3) faults += line.fields[1] + ": " + line.fields[2] + "\n";
+        if (kind == "refused" && line.fields.size() >= 3) refused[line.fields[1]] = line.fields[2];
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+    for (const char* name :
+         {"empty balance", "future date", "future date after a change of language", "date already reconciled"}) {
+        EXPECT_FALSE(refused[name].empty()) << name;
+    }
+    EXPECT_NE(refused["future date"], refused["future date after a change of language"]);
+    EXPECT_EQ(stored("SELECT count(*) FROM account_reconciliations"), std::vector<std::string>{"1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StatementRefusalTest,
+                         ::testing::Values(StatementScreen{"de", "pt", 1280, 720, "1", "1280x720"},
+                                           StatementScreen{"pt", "de", 853, 480, "1.5", "1280x720_scale_1_5"},
+                                           StatementScreen{"fr", "es", 1920, 1080, "1", "1920x1080"}),
+                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
 
 }  // namespace
 }  // namespace quillmoor::app

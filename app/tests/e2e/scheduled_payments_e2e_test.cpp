@@ -27,6 +27,7 @@
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "e2e/end_to_end_support.hpp"
+#include "e2e/every_state_walk.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
@@ -822,6 +823,55 @@ TEST_F(ScheduledPaymentsScreenTest, ASkippedInstallmentCountedAsPaidIsPostedAsIt
         const QImage table = picture(shot(std::string{"counted-"} + language));
         EXPECT_EQ(table.size(), QSize(1280, 720));
     }
+}
+
+// A refused posting of the last payment in view, in a window short enough that the page
+// scrolls down to reach its post action: a weekly rent begun before the account's statement of
+// today, confirmed, whose past payments can no longer be posted. The refusal moves the page
+// no further than the press left it, and shows in view beside the post action pressed, the
+// row with it: the list makes room for it among its own lines.
+TEST_F(ScheduledPaymentsScreenTest, ARefusedPostingOfTheLastRowInViewShowsBesideItWithoutMovingThePage) {
+    const domain::CalendarDate today = platform::local_today();
+    const std::string action = "payments_list/payment_row_2/post_action";
+    const std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        new_account("Courant") + step({"wait", "accounts", "1"}) + step({"click", "reconcile_button"}) +
+        step({"wait", "reconciliation_dialog_mode", "true"}) +
+        step({"type", "reconciliation_panel/statement_date/line_edit", walk::typed(today)}) +
+        step({"type", "reconciliation_panel/statement_balance", "0"}) +
+        step({"click", "reconciliation_panel/compute_button"}) + step({"wait", "reconciliation_state", "true"}) +
+        step({"click", "reconciliation_panel/confirm_button"}) + step({"wait", "reconciliation_dialog_mode", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+        step({"type", "rule_editor/editor_label", "Loyer"}) + step({"type", "rule_editor/editor_amount", "100"}) +
+        step({"choose", "rule_editor/editor_frequency", "Hebdomadaire"}) +
+        step({"type", "rule_editor/editor_start/line_edit", walk::typed(*today.add_days(-40))}) +
+        step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
+        step({"wait", "recurring_state", "false"}) + step({"resize", "1280", "560"}) +
+        // The page scrolled down until the row is whole at its foot.
+        step({"hover", "payments_list/payment_row_2"}) + step({"report_item", "list_tab_content", "contentY"}) +
+        step({"click", action}) + step({"report_item", "list_tab_content", "contentY"}) +
+        step({"refusal", "posting", "payments_card", action}) + step({"report_item", "list_tab_content", "contentY"}) +
+        step({"shot", shot("refused-posting-1280x560")});
+    const auto lines = run_script(script);
+    std::vector<std::string> scrolled;
+    std::string faults;
+    std::string refused;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        if (kind == "item" && line.fields.size() >= 4 && line.fields[1] == "list_tab_content") {
+            scrolled.push_back(line.fields[3]);
+        }
+        if (kind == "misplaced" && line.fields.size() >= 3) faults += line.fields[2] + "\n";
+        if (kind == "refused" && line.fields.size() >= 3) refused = line.fields[2];
+    }
+    EXPECT_FALSE(refused.empty());
+    EXPECT_TRUE(faults.empty()) << faults;
+    // Where the page stood once the row was reached, once pressed, once refused.
+    ASSERT_EQ(scrolled.size(), 3U);
+    EXPECT_NE(scrolled[0], "0") << "the page was scrolled to reach the row";
+    EXPECT_EQ(scrolled[1], scrolled[2]) << "the refusal moved the page";
+    EXPECT_EQ(stored("SELECT count(*) FROM transactions WHERE label = 'Loyer'"), std::vector<std::string>{"0"});
 }
 
 }  // namespace

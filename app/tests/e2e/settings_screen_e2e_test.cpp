@@ -6,6 +6,8 @@
 #include <chrono>
 #include <fstream>
 #include <initializer_list>
+#include <map>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,10 +45,13 @@ protected:
     }
 
     // Starts the program with `steps` for its start-up and unlock windows and `script` for
-    // its main window; waits for the script's end and for the program to end.
-    std::vector<ReportLine> run(const std::string& steps, const std::string& script) {
+    // its main window, `environment` added to its own; waits for the script's end and for the
+    // program to end.
+    std::vector<ReportLine> run(const std::string& steps, const std::string& script,
+                                std::vector<std::string> environment = {}) {
         fs::remove(report_);
-        environment_ = {"QUILLMOOR_E2E_SCRIPT=" + script};
+        environment_ = std::move(environment);
+        environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
         const int first = start_driven({}, steps);
         const auto deadline = std::chrono::steady_clock::now() + patience * 2;
         std::vector<ReportLine> lines;
@@ -197,6 +202,69 @@ TEST_F(SettingsScreenTest, FromNoDataFileToAProtectedHouseholdAndBackWithAnother
     EXPECT_FALSE(reported_kind(lines, "unlock-window"));
     EXPECT_EQ(reported(lines, "theme_index"), "4");
 }
+
+// A window of the first-user case: its language, the one it changes to and back, its size
+// and display scale.
+struct FirstUserScreen {
+    const char* language;
+    const char* other;
+    int width;
+    int height;
+    const char* scale;
+    const char* name;
+};
+
+void PrintTo(const FirstUserScreen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
+
+class FirstUserRefusalTest : public SettingsScreenTest, public ::testing::WithParamInterface<FirstUserScreen> {};
+
+// A new data file made in the start-up window opens on the first-user form. "Ajouter un
+// utilisateur" pressed with no name: the refusal stands right under the name, in view, in the
+// danger colour, and the name keeps the keyboard, so the name typed next lands in it. Pressed
+// again, the refusal is kept through a click on the Users tab and a change of language (worded
+// in the new one), and goes once a name is typed; that name then adds the first user.
+TEST_P(FirstUserRefusalTest, TheRefusalOfTheFirstNameStandsUnderItAndTheNameKeepsTheKeyboard) {
+    const FirstUserScreen& screen = GetParam();
+    const std::string form = "first_user_form";
+    const std::string field = "first_user_form/name_field";
+    const std::string press = step({"click", "first_user_form/add_button"}) + step({"wait", "persons_state", "false"});
+    const std::string script =
+        step({"wait", "persons_required", "true"}) + step({"wait_item", field}) + step({"language", screen.language}) +
+        step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) + press +
+        step({"refusal", "empty name", form, field}) + step({"focus", "after the refusal", field}) +
+        step({"type_here", "Bea"}) + step({"wait", "new_person_name", "Bea"}) +
+        step({"no_refusal", "a name typed", form}) + step({"type", field, ""}) + press +
+        step({"refusal", "empty name again", form, field}) + step({"click", "settings_tab_1"}) +
+        step({"wait", "persons_state", "false"}) + step({"refusal", "after a click on the Users tab", form, field}) +
+        step({"language", screen.other}) + step({"refusal", "after a change of language", form, field}) +
+        step({"language", screen.language}) + step({"type", field, "Bea"}) + step({"no_refusal", "mended", form}) +
+        step({"click", "first_user_form/add_button"}) + step({"wait", "persons_required", "false"}) +
+        step({"wait", "persons", "1"});
+    const auto lines = run("create\t" + data_file_.string(), script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
+    std::string faults;
+    std::map<std::string, std::string> refused;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        if ((kind == "misplaced" || kind == "astray") && line.fields.size() >= 3) {
+            faults += line.fields[1] + ": " + line.fields[2] + "\n";
+        }
+        if (kind == "refused" && line.fields.size() >= 3) refused[line.fields[1]] = line.fields[2];
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+    for (const char* name :
+         {"empty name", "empty name again", "after a click on the Users tab", "after a change of language"}) {
+        EXPECT_FALSE(refused[name].empty()) << name;
+    }
+    EXPECT_EQ(refused["empty name"], refused["after a click on the Users tab"]);
+    EXPECT_NE(refused["empty name"], refused["after a change of language"]) << "said in the other language";
+    EXPECT_EQ(stored("SELECT display_name FROM persons"), std::vector<std::string>{"Bea"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstUserRefusalTest,
+                         ::testing::Values(FirstUserScreen{"fr", "de", 1280, 720, "1", "1280x720"},
+                                           FirstUserScreen{"es", "pt", 1920, 1080, "1", "1920x1080"},
+                                           FirstUserScreen{"de", "fr", 853, 480, "1.5", "1280x720_scale_1_5"}),
+                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
 
 }  // namespace
 }  // namespace quillmoor::app
