@@ -58,8 +58,9 @@ ListView {
     // The columns at the lines' width, computed once for the titles and every line.
     readonly property var line_fits: TableLines.line_fits(root.lines, root.contentWidth)
     // The heights of the titles and of a line, on one row or two.
-    readonly property real header_height: (root.lines.two_rows ? 2 : 1) * TableColumns.title_height
-    readonly property real line_height: (root.lines.two_rows ? 2 : 1) * TableColumns.line_height
+    readonly property int rows_a_line: root.lines.two_rows ? 2 : 1
+    readonly property real header_height: root.rows_a_line * TableColumns.title_height
+    readonly property real line_height: root.rows_a_line * TableColumns.line_height
 
     height: root.builds_every_row
             ? root.header_height + (root.footerItem ? root.footerItem.height : 0)
