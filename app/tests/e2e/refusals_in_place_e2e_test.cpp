@@ -267,6 +267,10 @@ std::vector<Refusal> refusals() {
     const std::string reconcile_first_account = step({"click", "reconcile_button"}) +
                                                 step({"wait_item", "reconciliation_panel/panel_cancel"}) +
                                                 step({"choose", "reconciliation_panel/account_choice", "Courant"});
+    const std::string first_account_reconciliation =
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account;
+    const std::string reconciliation_closed =
+        step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"});
     const std::string new_user = step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
                                  step({"wait_item", "users_section/users_list"}) +
                                  step({"click", "users_section/users_list/add_button"}) +
@@ -529,7 +533,7 @@ std::vector<Refusal> refusals() {
          .leave = account_closed},
         {.name = "reconciliation date",
          .listed = {"reconciliation", "statement_date"},
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account,
+         .open = first_account_reconciliation,
          // The balance the account holds: once the date reads, the check balances.
          .wrong = step({"type", "reconciliation_panel/statement_balance", "-12,50"}) +
                   step({"type", "reconciliation_panel/statement_date/line_edit", "31/02/2026"}),
@@ -537,18 +541,26 @@ std::vector<Refusal> refusals() {
          .form = "reconciliation_panel",
          .field = "reconciliation_panel/statement_date",
          .mend = step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}),
-         .leave = step({"click", "reconciliation_panel/panel_cancel"}) +
-                  step({"gone", "reconciliation_panel/panel_cancel"})},
+         .leave = reconciliation_closed},
         {.name = "reconciliation balance",
          .listed = {"reconciliation", "statement_balance"},
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account,
+         .open = first_account_reconciliation,
          .wrong = step({"type", "reconciliation_panel/statement_balance", "12abc"}),
          .press = step({"click", "reconciliation_panel/compute_button"}),
          .form = "reconciliation_panel",
          .field = "reconciliation_panel/statement_balance",
          .mend = step({"type", "reconciliation_panel/statement_balance", "12"}),
-         .leave =
-             step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"}),
+         .leave = reconciliation_closed},
+        // The account chosen, nothing is refused until a balance is typed.
+        {.name = "reconciliation balance refused only once typed",
+         .listed = {"reconciliation", "statement_balance"},
+         .open = first_account_reconciliation,
+         .wrong = step({"type", "reconciliation_panel/statement_balance", "12abc"}),
+         .press = step({"click", "reconciliation_panel/compute_button"}),
+         .form = "reconciliation_panel",
+         .field = "reconciliation_panel/statement_balance",
+         .mend = step({"type", "reconciliation_panel/statement_balance", "12"}),
+         .leave = reconciliation_closed,
          .quiet_at_first = true},
         {.name = "budget line amount",
          .listed = {"budget line", "none"},
@@ -790,7 +802,7 @@ std::vector<Refusal> refusals() {
          .leave = rule_closed},
         {.name = "reconciliation date in the future",
          .listed = {"reconciliation", "statement_date"},
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account,
+         .open = first_account_reconciliation,
          .wrong = step({"type", "reconciliation_panel/statement_balance", "-12,50"}) +
                   step({"type", "reconciliation_panel/statement_date/line_edit",
                         typed(*platform::local_today().add_days(1))}),
@@ -798,8 +810,7 @@ std::vector<Refusal> refusals() {
          .form = "reconciliation_panel",
          .field = "reconciliation_panel/statement_date",
          .mend = step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}),
-         .leave =
-             step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"}),
+         .leave = reconciliation_closed,
          .retold = false},
         // The second account's statement of today is confirmed already.
         {.name = "reconciliation date already reconciled",
@@ -815,8 +826,7 @@ std::vector<Refusal> refusals() {
          .form = "reconciliation_panel",
          .field = "reconciliation_panel/statement_date",
          .mend = {},
-         .leave = step({"click", "reconciliation_panel/panel_cancel"}) +
-                  step({"gone", "reconciliation_panel/panel_cancel"})},
+         .leave = reconciliation_closed},
         // A new loan's form, each of its fields refused in the order the form reads them, each
         // mended before the next.
         {.name = "loan currency",
@@ -1069,7 +1079,7 @@ const std::vector<NotYet>& not_yet_in_place() {
         {"transfer to a financial asset date"},
         {"transfer from a financial asset amount"},
         // The statement's date refused far below it; its balance refused before any is typed.
-        {"reconciliation balance"},
+        {"reconciliation balance refused only once typed"},
         {"reconciliation date in the future"},
         {"reconciliation date already reconciled"},
         // The new loan's terms: a second line in the danger colour far from the field, and
