@@ -229,6 +229,13 @@ struct Refusal {
     bool retold = true;
 };
 
+// The row `row` with the form's quiet checked once opened, before anything is typed.
+Refusal refused_only_once_typed(Refusal row) {
+    row.name += " refused only once typed";
+    row.quiet_at_first = true;
+    return row;
+}
+
 std::vector<Refusal> refusals() {
     const std::string new_transaction = step({"click", "nav_transactions"}) +
                                         step({"wait", "transactions_state", "false"}) +
@@ -308,6 +315,15 @@ std::vector<Refusal> refusals() {
                                      step({"wait", "net_worth_tab_index", "1"}) +
                                      step({"click", "net_worth_management/*@cells[0]=" + kAsset + "/edit_action"}) +
                                      step({"wait", "net_worth_editor_mode", "2"});
+    const Refusal reconciliation_balance = {.name = "reconciliation balance",
+                                            .listed = {"reconciliation", "statement_balance"},
+                                            .open = first_account_reconciliation,
+                                            .wrong = step({"type", "reconciliation_panel/statement_balance", "12abc"}),
+                                            .press = step({"click", "reconciliation_panel/compute_button"}),
+                                            .form = "reconciliation_panel",
+                                            .field = "reconciliation_panel/statement_balance",
+                                            .mend = step({"type", "reconciliation_panel/statement_balance", "12"}),
+                                            .leave = reconciliation_closed};
     return {
         {.name = "transaction date",
          .listed = {"transaction", "date"},
@@ -542,26 +558,9 @@ std::vector<Refusal> refusals() {
          .field = "reconciliation_panel/statement_date",
          .mend = step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}),
          .leave = reconciliation_closed},
-        {.name = "reconciliation balance",
-         .listed = {"reconciliation", "statement_balance"},
-         .open = first_account_reconciliation,
-         .wrong = step({"type", "reconciliation_panel/statement_balance", "12abc"}),
-         .press = step({"click", "reconciliation_panel/compute_button"}),
-         .form = "reconciliation_panel",
-         .field = "reconciliation_panel/statement_balance",
-         .mend = step({"type", "reconciliation_panel/statement_balance", "12"}),
-         .leave = reconciliation_closed},
+        reconciliation_balance,
         // The account chosen, nothing is refused until a balance is typed.
-        {.name = "reconciliation balance refused only once typed",
-         .listed = {"reconciliation", "statement_balance"},
-         .open = first_account_reconciliation,
-         .wrong = step({"type", "reconciliation_panel/statement_balance", "12abc"}),
-         .press = step({"click", "reconciliation_panel/compute_button"}),
-         .form = "reconciliation_panel",
-         .field = "reconciliation_panel/statement_balance",
-         .mend = step({"type", "reconciliation_panel/statement_balance", "12"}),
-         .leave = reconciliation_closed,
-         .quiet_at_first = true},
+        refused_only_once_typed(reconciliation_balance),
         {.name = "budget line amount",
          .listed = {"budget line", "none"},
          .open = new_budget_line,
