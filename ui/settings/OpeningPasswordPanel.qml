@@ -31,9 +31,9 @@ Item {
     }
     function show_refused_field() {
         const code = root.host.open_password_error
-        const shown = code === 4 ? [current_field, current_refusal]
-                    : code === 1 || code === 2 ? [new_field, new_note]
-                    : code === 3 ? [confirm_field, error_row] : null
+        const shown = code === OpenPasswordRefusals.current_password ? [current_field, current_refusal]
+                    : code === OpenPasswordRefusals.too_short || code === OpenPasswordRefusals.too_long ? [new_field, new_note]
+                    : code === OpenPasswordRefusals.confirmation ? [confirm_field, error_row] : null
         const view = ScrollIntoView.page_view_of(root)
         if (!shown || !view) {
             return
@@ -45,10 +45,10 @@ Item {
 
     function error_text(code) {
         switch (code) {
-        case 1: return qsTr("Le mot de passe doit contenir au moins 4 caractères.")
-        case 2: return qsTr("Le mot de passe est trop long (128 caractères maximum).")
-        case 3: return qsTr("La confirmation ne correspond pas.")
-        case 4: return qsTr("Le mot de passe actuel est incorrect.")
+        case OpenPasswordRefusals.too_short: return qsTr("Le mot de passe doit contenir au moins 4 caractères.")
+        case OpenPasswordRefusals.too_long: return qsTr("Le mot de passe est trop long (128 caractères maximum).")
+        case OpenPasswordRefusals.confirmation: return qsTr("La confirmation ne correspond pas.")
+        case OpenPasswordRefusals.current_password: return qsTr("Le mot de passe actuel est incorrect.")
         default: return qsTr("Impossible d’enregistrer le mot de passe.")
         }
     }
@@ -70,7 +70,7 @@ Item {
                 enabled: !root.busy
                 Binding on text { value: root.host.open_password_current_text }
                 onTextChanged: root.host.open_password_current_text = text
-                onText_edited: root.host.open_password_error = 0
+                onText_edited: root.host.open_password_error = OpenPasswordRefusals.none
             }
             // qmllint enable unqualified
         }
@@ -81,7 +81,8 @@ Item {
             name: "current_refusal"
             room_from_first_message: true
             width: column.width
-            text: root.host.open_password_error === 4 && root.host.open_password_enabled ? root.error_text(4) : ""
+            text: root.host.open_password_error === OpenPasswordRefusals.current_password && root.host.open_password_enabled
+                  ? root.error_text(OpenPasswordRefusals.current_password) : ""
         }
         Loader {
             id: new_field
@@ -95,7 +96,7 @@ Item {
                 enabled: !root.busy
                 Binding on text { value: root.host.open_password_new_text }
                 onTextChanged: root.host.open_password_new_text = text
-                onText_edited: root.host.open_password_error = 0
+                onText_edited: root.host.open_password_error = OpenPasswordRefusals.none
             }
             // qmllint enable unqualified
         }
@@ -121,7 +122,8 @@ Item {
             MessageSlot {
                 id: new_refusal
                 name: "new_refusal"
-                shown: root.edit_mode && (root.host.open_password_error === 1 || root.host.open_password_error === 2)
+                shown: root.edit_mode && (root.host.open_password_error === OpenPasswordRefusals.too_short
+                                          || root.host.open_password_error === OpenPasswordRefusals.too_long)
                 width: column.width
                 text: root.error_text(root.host.open_password_error)
             }
@@ -138,7 +140,7 @@ Item {
                 enabled: !root.busy
                 Binding on text { value: root.host.open_password_confirm_text }
                 onTextChanged: root.host.open_password_confirm_text = text
-                onText_edited: root.host.open_password_error = 0
+                onText_edited: root.host.open_password_error = OpenPasswordRefusals.none
             }
             // qmllint enable unqualified
         }
@@ -146,7 +148,8 @@ Item {
         MessageSlot {
             id: error_row
             name: "error_row"
-            shown: root.host.open_password_error === 3 || root.host.open_password_error > 4
+            shown: root.host.open_password_error === OpenPasswordRefusals.confirmation
+                   || root.host.open_password_error >= OpenPasswordRefusals.save_failed
             width: column.width
             text: root.error_text(root.host.open_password_error)
         }
@@ -160,7 +163,7 @@ Item {
                 enabled: !root.busy
                 onClicked: {
                     root.host.open_password_mode = OpenPasswordModes.closed
-                    root.host.open_password_error = 0
+                    root.host.open_password_error = OpenPasswordRefusals.none
                     root.host.open_password_current_text = ""
                     root.host.open_password_new_text = ""
                     root.host.open_password_confirm_text = ""

@@ -77,6 +77,18 @@
     VALUE(monthly_payment, 18)                    \
     VALUE(name, 19)
 
+// What the opening-password panel refuses (`open_password_error`): the new password too short
+// or too long (under the new password), a confirmation that differs (under the
+// confirmation), a wrong current password (under it), a save that failed (above the
+// buttons); `none` while nothing is refused.
+#define QUILLMOOR_OPEN_PASSWORD_REFUSALS(VALUE) \
+    VALUE(none, 0)                              \
+    VALUE(too_short, 1)                         \
+    VALUE(too_long, 2)                          \
+    VALUE(confirmation, 3)                      \
+    VALUE(current_password, 4)                  \
+    VALUE(save_failed, 5)
+
 // What the transaction editor shows (`editor_mode`).
 #define QUILLMOOR_TRANSACTION_EDITOR_MODES(VALUE) \
     VALUE(closed, 0)                              \

@@ -124,6 +124,18 @@ public:
     QUILLMOOR_NET_WORTH_REFUSED_FIELDS(QUILLMOOR_LISTED_GETTER)
 };
 
+// What the opening-password panel refuses, by its values in MainWindow.open_password_error.
+class OpenPasswordRefusals : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_OPEN_PASSWORD_REFUSALS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit OpenPasswordRefusals(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_OPEN_PASSWORD_REFUSALS(QUILLMOOR_LISTED_GETTER)
+};
+
 // What the transaction editor shows, by its values in MainWindow.editor_mode.
 class TransactionEditorModes : public QObject {
     Q_OBJECT

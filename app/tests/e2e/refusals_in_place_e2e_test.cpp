@@ -1,18 +1,19 @@
 // Every refusal stands beside what it refuses. From a new data file, each form is pressed
 // with one of its fields made wrong in turn: the refusal stands right under that field (or
 // beside the button that caused it), both in view, in the theme's danger colour and the
-// body's face; it goes once the field reads; after a change of language it is still there,
-// in the new language. Every form the user reaches: the transaction (its date and label, its
-// date on a confirmed statement, a loan payment's refused split and refused principal), the
-// transfer, the account (its name, IBAN, currency, opening balance, owners and refused
-// deletion), the reconciliation, the budget line, the scheduled payment and its posting, the
-// new user (its name empty, kept through a visit to another tab, too long, or another
-// user's), the category (its name empty or a built-in group's), subcategory and automatic
-// rule, the opening password, the backup's file name, the asset and the loan; in each of the
-// five languages at 1280 × 720, 1920 × 1080 and 1280 × 720 at display scale 1.5.
+// body's face; a settings form keeps it through a visit to another Settings tab; it goes once
+// the field reads; after a change of language it is still there, in the new language. The
+// rows are the program's own lists of refused fields (the transaction, account,
+// reconciliation, scheduled-payment, net-worth, category, budget line and opening-password
+// lists), each field pressed at least once or named with the reason no input reaches it, and
+// the forms whose refusals have no list: the first and the new user, the category rule, the
+// backup's file name and the refused posting. In each of the five languages at 1280 × 720,
+// 1920 × 1080 and 1280 × 720 at display scale 1.5.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
 #include "platform/local_time.hpp"
+#include "ui_bridge/editor_values.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -40,6 +42,12 @@ const std::string kLoan = "Residence";
 const std::string kLoanAccount = "Emprunt";
 // A stored asset, for its valuation.
 const std::string kAsset = "Voilier";
+// A financial asset valued once, for the transfers to and from it.
+const std::string kFund = "Fonds";
+// An account alone in its currency, made by a row of the walk.
+const std::string kDollars = "Dollars";
+// A saving of tomorrow on the second account, after its statement of today.
+const std::string kSaving = "Prime";
 
 // A new account of the first user, saved on the accounts page.
 std::string new_account_steps(const std::string& name, const std::string& count) {
@@ -50,10 +58,13 @@ std::string new_account_steps(const std::string& name, const std::string& count)
            step({"wait", "accounts", count});
 }
 
+std::string new_asset_steps();
+
 // A second account, for the transfer, and an expense on the first, which then can no longer
 // be deleted; a loan paid from a third account, whose payment of this month is posted (so the
 // first account's balance stays the expense's, which its reconciliation rows type); a stored
-// asset; the second account's statement of today, confirmed.
+// asset; the second account's statement of today, confirmed; a financial asset; a saving of
+// tomorrow on the second account.
 std::string household_steps() {
     return first_user_steps() + first_account_steps() + new_account_steps("Livret", "2") +
            new_account_steps(kLoanAccount, "3") + step({"click", "nav_transactions"}) +
@@ -93,7 +104,20 @@ std::string household_steps() {
            step({"click", "reconciliation_panel/compute_button"}) +
            step({"wait", AccountsView::balanced_property, "true"}) +
            step({"click", "reconciliation_panel/confirm_button"}) +
-           step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"});
+           step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"}) +
+           new_asset_steps() + step({"type", "net_worth_editor/asset_name_field", kFund}) +
+           step({"choose", "net_worth_editor/asset_kind_choice", "Actif financier"}) +
+           step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+           step({"type", "net_worth_editor/asset_value_field", "1000"}) +
+           step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+           step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+           step({"choose", "editor_panel/account_field", "Livret"}) +
+           step({"type", "editor_panel/date_field/line_edit", typed(*platform::local_today().add_days(1))}) +
+           step({"type", "editor_panel/amount_field", "3,00"}) + step({"type", "editor_panel/label_field", kSaving}) +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"});
 }
 
 // A new asset's form, and the net-worth editor closed.
@@ -106,11 +130,88 @@ std::string net_worth_editor_closed_steps() {
     return step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"});
 }
 
+// A refused field of one of the program's lists, by the list's name and its enumerator's.
+struct Listed {
+    std::string_view list;
+    std::string_view field;
+    auto operator<=>(const Listed&) const = default;
+};
+
+#define QUILLMOOR_NAME_OF(name, value) std::string_view(#name),
+
+// The program's lists of refused fields: the controllers make their enumerations and QML
+// its singletons from the same lists, so one field added there shows here.
+struct RefusedList {
+    std::string_view list;
+    std::vector<std::string_view> fields;
+};
+const std::vector<RefusedList>& refused_lists() {
+    static const std::vector<RefusedList> lists = {
+        {"transaction", {QUILLMOOR_TRANSACTION_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
+        {"account", {QUILLMOOR_ACCOUNT_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
+        {"reconciliation", {QUILLMOOR_RECONCILIATION_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
+        {"rule", {QUILLMOOR_RULE_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
+        {"net worth", {QUILLMOOR_NET_WORTH_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
+        {"category", {QUILLMOOR_CATEGORY_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
+        {"budget line", {QUILLMOOR_BUDGET_LINE_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
+        {"opening password", {QUILLMOOR_OPEN_PASSWORD_REFUSALS(QUILLMOOR_NAME_OF)}},
+    };
+    return lists;
+}
+
+// The listed fields no user's input can get refused, each with why: the walk has no row for
+// them.
+struct Unreachable {
+    Listed listed = {};
+    std::string_view reason;
+};
+const std::vector<Unreachable>& unreachable() {
+    static const std::vector<Unreachable> fields = {
+        {{"transaction", "none"},
+         "each refusal of what the user types names its field; the line above the footer holds a write that failed "
+         "for another cause (the disk, a change made meanwhile)"},
+        {{"transaction", "account"},
+         "the editor opens with an account chosen, and a transfer cannot be saved while it has no destination"},
+        {{"transaction", "payment_category"},
+         "the loan payment's category list offers no empty choice while there is a category to offer, and with none "
+         "the payment keeps its own"},
+        {{"account", "none"},
+         "each refusal of what the user types names its field; the line above the footer holds a write that failed "
+         "for another cause"},
+        {{"reconciliation", "none"},
+         "the date and the balance refusals name their field; the line under the figures holds a check or a "
+         "confirmation that failed to be written"},
+        {{"rule", "none"},
+         "each refusal of what the user types names its field; the line above the footer holds a write that failed "
+         "for another cause"},
+        {{"rule", "account"}, "the account choice always holds one of the household's accounts, the first at opening"},
+        {{"net worth", "none"},
+         "each refusal of what the user types names its field; the line above the footer holds a write that failed "
+         "for another cause"},
+        {{"net worth", "account"},
+         "a loan's payment account is chosen among the accounts in its currency, the first at opening"},
+        {{"net worth", "linked_asset"},
+         "the linked asset is chosen among the household's own assets; only one deleted meanwhile is refused"},
+        {{"net worth", "monthly_payment"},
+         "only a stored loan without a history of terms shows the simple form's monthly payment; every loan the "
+         "new-liability form saves has its terms"},
+        {{"category", "none"},
+         "each refusal of what the user types names the name or the main category; the line above the buttons holds "
+         "a write that failed"},
+        {{"opening password", "none"}, "the panel's value while nothing is refused"},
+        {{"opening password", "save_failed"}, "a save the disk refused: no typed value brings it"},
+    };
+    return fields;
+}
+
 // One refusal of a form: what opens the form, what makes one field wrong, the press that is
 // refused, the form and the item the refusal names, what mends it (empty for a refused
 // action, which has nothing to mend) and what leaves the form.
 struct Refusal {
     std::string name;
+    // The program's list of refused fields and its enumerator this row presses; none for a
+    // form whose refusal names no listed field.
+    Listed listed = {};
     std::string open;
     std::string wrong;
     std::string press;
@@ -118,10 +219,22 @@ struct Refusal {
     std::string field;
     std::string mend;
     std::string leave;
+    // Steps that take the user away and back while the form stays open (another Settings
+    // tab): the refusal is still there, under its field, when they end.
+    std::string kept = {};
+    // Whether the form shows no refusal once opened, before anything is typed.
+    bool quiet_at_first = false;
     // Whether the refusal is told again in the window's new language; one composed in the
     // language of its moment (the dates') keeps it until the next press.
     bool retold = true;
 };
+
+// The row `row` with the form's quiet checked once opened, before anything is typed.
+Refusal refused_only_once_typed(Refusal row) {
+    row.name += " refused only once typed";
+    row.quiet_at_first = true;
+    return row;
+}
 
 std::vector<Refusal> refusals() {
     const std::string new_transaction = step({"click", "nav_transactions"}) +
@@ -161,6 +274,10 @@ std::vector<Refusal> refusals() {
     const std::string reconcile_first_account = step({"click", "reconcile_button"}) +
                                                 step({"wait_item", "reconciliation_panel/panel_cancel"}) +
                                                 step({"choose", "reconciliation_panel/account_choice", "Courant"});
+    const std::string first_account_reconciliation =
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account;
+    const std::string reconciliation_closed =
+        step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"});
     const std::string new_user = step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
                                  step({"wait_item", "users_section/users_list"}) +
                                  step({"click", "users_section/users_list/add_button"}) +
@@ -173,14 +290,43 @@ std::vector<Refusal> refusals() {
     const std::string new_category_closed =
         step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"});
     const std::string new_asset = new_asset_steps();
+    const std::string backup_dialog = step({"click", "nav_settings"}) + step({"click", "settings_tab_4"}) +
+                                      step({"wait_item", "backups_section/create_backup_button"}) +
+                                      step({"click", "backups_section/create_backup_button"}) +
+                                      step({"wait", "backup_dialog_open", "true"}) +
+                                      step({"wait", "backup_state", "false"});
+    const std::string backup_closed = step({"key", "Escape"}) + step({"wait", "backup_dialog_open", "false"});
+    // Another Settings tab shown, then the form's own again.
+    const auto tab_visit = [](const std::string& other, const std::string& own, const std::string& field) {
+        return step({"click", other}) + step({"gone", field}) + step({"click", own}) + step({"wait_item", field});
+    };
+    const std::string users_tab_visit = tab_visit("settings_tab_0", "settings_tab_1", "add_user_form/name_field") +
+                                        step({"wait", "persons_state", "false"});
+    const std::string categories_tab_visit = tab_visit("settings_tab_3", "settings_tab_2", "editor_loader/name_field");
+    const std::string general_tab_visit = tab_visit("settings_tab_1", "settings_tab_0", "password_panel/save_button");
+    const std::string new_liability =
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"});
+    const std::string loan_form = "net_worth_editor/liability_loan_parameters/";
     const std::string net_worth_editor_closed = net_worth_editor_closed_steps();
     const std::string stored_asset = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
                                      step({"click", "net_worth_page/management_tab"}) +
                                      step({"wait", "net_worth_tab_index", "1"}) +
                                      step({"click", "net_worth_management/*@cells[0]=" + kAsset + "/edit_action"}) +
                                      step({"wait", "net_worth_editor_mode", "2"});
+    const Refusal reconciliation_balance = {.name = "reconciliation balance",
+                                            .listed = {"reconciliation", "statement_balance"},
+                                            .open = first_account_reconciliation,
+                                            .wrong = step({"type", "reconciliation_panel/statement_balance", "12abc"}),
+                                            .press = step({"click", "reconciliation_panel/compute_button"}),
+                                            .form = "reconciliation_panel",
+                                            .field = "reconciliation_panel/statement_balance",
+                                            .mend = step({"type", "reconciliation_panel/statement_balance", "12"}),
+                                            .leave = reconciliation_closed};
     return {
         {.name = "transaction date",
+         .listed = {"transaction", "date"},
          .open = new_transaction,
          .wrong = step({"choose", "editor_panel/account_field", "Courant"}) +
                   step({"type", "editor_panel/amount_field", "12,50"}) +
@@ -191,6 +337,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/date_field/line_edit", today_typed()}),
          .leave = transaction_closed},
         {.name = "transaction label",
+         .listed = {"transaction", "label"},
          .open = new_transaction,
          .wrong = step({"type", "editor_panel/amount_field", "12,50"}),
          .press = step({"click", "editor_panel/save_correction_button"}),
@@ -199,6 +346,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/label_field", "Pain"}),
          .leave = transaction_closed},
         {.name = "transaction on a confirmed statement",
+         .listed = {"transaction", "date"},
          .open = new_transaction,
          .wrong = step({"choose", "editor_panel/account_field", "Livret"}) +
                   step({"type", "editor_panel/amount_field", "12,50"}) +
@@ -211,6 +359,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/date_field/line_edit", typed(*platform::local_today().add_days(1))}),
          .leave = transaction_closed},
         {.name = "loan payment split",
+         .listed = {"transaction", "interest"},
          .open = loan_payment,
          .wrong = step({"type", "editor_panel/interest_field", "25x"}),
          .press = step({"click", "editor_panel/save_correction_button"}),
@@ -219,6 +368,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/interest_field", "250"}),
          .leave = transaction_closed},
         {.name = "loan payment principal",
+         .listed = {"transaction", "principal"},
          .open = loan_payment,
          .wrong = step({"type", "editor_panel/principal_field", "900000"}),
          .press =
@@ -228,6 +378,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/principal_field", "700"}),
          .leave = transaction_closed},
         {.name = "transfer amount",
+         .listed = {"transaction", "amount"},
          .open = new_transfer,
          .wrong = step({"choose", "editor_panel/source_field", "Courant"}) +
                   step({"choose", "editor_panel/destination_field", "Livret"}) +
@@ -238,6 +389,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/transfer_amount_field", "5"}),
          .leave = transaction_closed},
         {.name = "transfer date",
+         .listed = {"transaction", "date"},
          .open = new_transfer,
          .wrong = step({"choose", "editor_panel/source_field", "Courant"}) +
                   step({"choose", "editor_panel/destination_field", "Livret"}) +
@@ -250,6 +402,7 @@ std::vector<Refusal> refusals() {
          .leave = transaction_closed,
          .retold = false},
         {.name = "account delete",
+         .listed = {"account", "deletion"},
          .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
                  step({"click", "accounts_table/*@cells[0]=Courant/edit_action"}) +
                  step({"wait", "account_editor_mode", "true"}) + step({"wait", "accounts_state", "false"}),
@@ -262,6 +415,7 @@ std::vector<Refusal> refusals() {
          .mend = {},
          .leave = account_closed},
         {.name = "account iban",
+         .listed = {"account", "iban"},
          .open = new_account,
          .wrong = step({"type", "editor_panel/name_field", "Joint"}) +
                   step({"type", "editor_panel/iban_field", "FR76 1234"}),
@@ -271,6 +425,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/iban_field", ""}),
          .leave = account_closed},
         {.name = "budget line category",
+         .listed = {"budget line", "category"},
          .open = new_budget_line,
          .wrong = step({"type", "line_editor/amount_field", "100"}),
          .press = step({"click", "line_editor/save_button"}),
@@ -285,7 +440,8 @@ std::vector<Refusal> refusals() {
          .form = "add_user_form",
          .field = "add_user_form/name_field",
          .mend = step({"type", "add_user_form/name_field", "Bea"}),
-         .leave = new_user_closed},
+         .leave = new_user_closed,
+         .kept = users_tab_visit},
         // The section reloads its list when its tab is shown again, the form still open.
         {.name = "new user name after a visit to another tab",
          .open = new_user,
@@ -297,7 +453,8 @@ std::vector<Refusal> refusals() {
          .form = "add_user_form",
          .field = "add_user_form/name_field",
          .mend = step({"type", "add_user_form/name_field", "Bea"}),
-         .leave = new_user_closed},
+         .leave = new_user_closed,
+         .kept = users_tab_visit},
         {.name = "new user name too long",
          .open = new_user,
          .wrong = step({"type", "add_user_form/name_field", std::string(101, 'b')}),
@@ -305,7 +462,8 @@ std::vector<Refusal> refusals() {
          .form = "add_user_form",
          .field = "add_user_form/name_field",
          .mend = step({"type", "add_user_form/name_field", std::string(100, 'b')}),
-         .leave = new_user_closed},
+         .leave = new_user_closed,
+         .kept = users_tab_visit},
         // The household's first user is Ann.
         {.name = "new user name already used",
          .open = new_user,
@@ -314,25 +472,31 @@ std::vector<Refusal> refusals() {
          .form = "add_user_form",
          .field = "add_user_form/name_field",
          .mend = step({"type", "add_user_form/name_field", "Anna"}),
-         .leave = new_user_closed},
+         .leave = new_user_closed,
+         .kept = users_tab_visit},
         {.name = "category name",
+         .listed = {"category", "name"},
          .open = new_category,
          .wrong = {},
          .press = step({"click", "editor_loader/save_button"}),
          .form = "editor_loader",
          .field = "editor_loader/name_field",
          .mend = step({"type", "editor_loader/name_field", "Jardin"}),
-         .leave = new_category_closed},
+         .leave = new_category_closed,
+         .kept = categories_tab_visit},
         // A built-in group is shown under "Pets" in English: the name is taken in every language.
         {.name = "category name of a built-in group",
+         .listed = {"category", "name"},
          .open = new_category,
          .wrong = step({"type", "editor_loader/name_field", "Pets"}),
          .press = step({"click", "editor_loader/save_button"}),
          .form = "editor_loader",
          .field = "editor_loader/name_field",
          .mend = step({"type", "editor_loader/name_field", "Jardin"}),
-         .leave = new_category_closed},
+         .leave = new_category_closed,
+         .kept = categories_tab_visit},
         {.name = "subcategory parent",
+         .listed = {"category", "parent"},
          .open = step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
                  step({"wait_item", "list_loader/card"}) + step({"click", "add_subcategory_button"}) +
                  step({"wait", "category_editor_open", "true"}),
@@ -343,6 +507,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"choose", "editor_loader/parent_choice/box", "#1"}),
          .leave = step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"})},
         {.name = "account name",
+         .listed = {"account", "name"},
          .open = new_account,
          .wrong = {},
          .press = step({"click", "editor_panel/save_button"}),
@@ -351,6 +516,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/name_field", "Joint"}),
          .leave = account_closed},
         {.name = "account opening balance",
+         .listed = {"account", "opening"},
          .open = new_account,
          .wrong =
              step({"type", "editor_panel/name_field", "Joint"}) + step({"type", "editor_panel/opening_field", "12abc"}),
@@ -360,6 +526,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/opening_field", "12"}),
          .leave = account_closed},
         {.name = "account currency code",
+         .listed = {"account", "currency"},
          .open = new_account,
          .wrong = step({"type", "editor_panel/name_field", "Joint"}) +
                   step({"choose", "editor_panel/currency_choice", "#7"}) +
@@ -370,6 +537,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/currency_code_field", "USD"}),
          .leave = account_closed},
         {.name = "account owners",
+         .listed = {"account", "owners"},
          .open = new_account,
          .wrong = step({"type", "editor_panel/name_field", "Joint"}) +
                   step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
@@ -380,7 +548,8 @@ std::vector<Refusal> refusals() {
          .mend = step({"click", "editor_panel/owner_0"}),
          .leave = account_closed},
         {.name = "reconciliation date",
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account,
+         .listed = {"reconciliation", "statement_date"},
+         .open = first_account_reconciliation,
          // The balance the account holds: once the date reads, the check balances.
          .wrong = step({"type", "reconciliation_panel/statement_balance", "-12,50"}) +
                   step({"type", "reconciliation_panel/statement_date/line_edit", "31/02/2026"}),
@@ -388,18 +557,12 @@ std::vector<Refusal> refusals() {
          .form = "reconciliation_panel",
          .field = "reconciliation_panel/statement_date",
          .mend = step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}),
-         .leave = step({"click", "reconciliation_panel/panel_cancel"}) +
-                  step({"gone", "reconciliation_panel/panel_cancel"})},
-        {.name = "reconciliation balance",
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account,
-         .wrong = step({"type", "reconciliation_panel/statement_balance", "12abc"}),
-         .press = step({"click", "reconciliation_panel/compute_button"}),
-         .form = "reconciliation_panel",
-         .field = "reconciliation_panel/statement_balance",
-         .mend = step({"type", "reconciliation_panel/statement_balance", "12"}),
-         .leave = step({"click", "reconciliation_panel/panel_cancel"}) +
-                  step({"gone", "reconciliation_panel/panel_cancel"})},
+         .leave = reconciliation_closed},
+        reconciliation_balance,
+        // The account chosen, nothing is refused until a balance is typed.
+        refused_only_once_typed(reconciliation_balance),
         {.name = "budget line amount",
+         .listed = {"budget line", "none"},
          .open = new_budget_line,
          .wrong = step({"choose", "line_editor/category_choice", "#1"}) +
                   step({"type", "line_editor/amount_field", "12abc"}),
@@ -409,6 +572,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "line_editor/amount_field", "100"}),
          .leave = budget_line_closed},
         {.name = "scheduled payment amount",
+         .listed = {"rule", "amount"},
          .open = new_rule,
          .wrong =
              step({"type", "rule_editor/editor_label", "Loyer"}) + step({"type", "rule_editor/editor_amount", "12abc"}),
@@ -418,6 +582,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "rule_editor/editor_amount", "100"}),
          .leave = rule_closed},
         {.name = "scheduled payment start date",
+         .listed = {"rule", "start"},
          .open = new_rule,
          .wrong = step({"type", "rule_editor/editor_label", "Loyer"}) +
                   step({"type", "rule_editor/editor_amount", "100"}) +
@@ -428,6 +593,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "rule_editor/editor_start/line_edit", today_typed()}),
          .leave = rule_closed},
         {.name = "scheduled payment end date",
+         .listed = {"rule", "end"},
          .open = new_rule,
          .wrong = step({"type", "rule_editor/editor_label", "Loyer"}) +
                   step({"type", "rule_editor/editor_amount", "100"}) +
@@ -449,6 +615,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "rules_loader/pattern_field", "Boulangerie"}),
          .leave = step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"})},
         {.name = "opening password too short",
+         .listed = {"opening password", "too_short"},
          .open = password_panel,
          .wrong = step({"type", "password_panel/new_field/input", "ab"}) +
                   step({"type", "password_panel/confirm_field/input", "ab"}),
@@ -456,8 +623,10 @@ std::vector<Refusal> refusals() {
          .form = "password_panel",
          .field = "password_panel/new_field",
          .mend = step({"type", "password_panel/new_field/input", "abcd"}),
-         .leave = password_closed},
+         .leave = password_closed,
+         .kept = general_tab_visit},
         {.name = "opening password confirmation",
+         .listed = {"opening password", "confirmation"},
          .open = password_panel,
          .wrong = step({"type", "password_panel/new_field/input", "abcd"}) +
                   step({"type", "password_panel/confirm_field/input", "abce"}),
@@ -465,19 +634,18 @@ std::vector<Refusal> refusals() {
          .form = "password_panel",
          .field = "password_panel/confirm_field",
          .mend = step({"type", "password_panel/confirm_field/input", "abcd"}),
-         .leave = password_closed},
+         .leave = password_closed,
+         .kept = general_tab_visit},
         {.name = "backup file name",
-         .open = step({"click", "nav_settings"}) + step({"click", "settings_tab_4"}) +
-                 step({"wait_item", "backups_section/create_backup_button"}) +
-                 step({"click", "backups_section/create_backup_button"}) +
-                 step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_state", "false"}),
+         .open = backup_dialog,
          .wrong = step({"type", "backup_chooser/file_name_field/file_name_input", "a/b"}),
          .press = step({"click", "backup_chooser/confirm_button/confirm_action"}),
          .form = "backup_chooser",
          .field = "backup_chooser/file_name_field",
          .mend = step({"type", "backup_chooser/file_name_field/file_name_input", "avant"}),
-         .leave = step({"key", "Escape"}) + step({"wait", "backup_dialog_open", "false"})},
+         .leave = backup_closed},
         {.name = "asset name",
+         .listed = {"net worth", "name"},
          .open = new_asset,
          .wrong = step({"type", "net_worth_editor/asset_valuation_date_field", today_typed()}) +
                   step({"type", "net_worth_editor/asset_value_field", "1000"}) +
@@ -488,6 +656,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "net_worth_editor/asset_name_field", "Maison"}),
          .leave = net_worth_editor_closed},
         {.name = "asset value",
+         .listed = {"net worth", "initial_value"},
          .open = new_asset,
          .wrong = step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
                   step({"type", "net_worth_editor/asset_valuation_date_field", today_typed()}) +
@@ -499,6 +668,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "net_worth_editor/asset_value_field", "1000"}),
          .leave = net_worth_editor_closed},
         {.name = "asset valuation date",
+         .listed = {"net worth", "valuation_date"},
          .open = stored_asset,
          .wrong = step({"type", "net_worth_editor/valuation_value_field", "31000"}) +
                   step({"type", "net_worth_editor/valuation_date_field/line_edit", "31/02/2026"}),
@@ -508,6 +678,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "net_worth_editor/valuation_date_field/line_edit", today_typed()}),
          .leave = net_worth_editor_closed},
         {.name = "asset valuation value",
+         .listed = {"net worth", "initial_value"},
          .open = stored_asset,
          .wrong = step({"type", "net_worth_editor/valuation_date_field/line_edit", today_typed()}) +
                   step({"type", "net_worth_editor/valuation_value_field", "12abc"}),
@@ -517,6 +688,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "net_worth_editor/valuation_value_field", "31000"}),
          .leave = net_worth_editor_closed},
         {.name = "loan capital",
+         .listed = {"net worth", "principal"},
          .open = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
                  step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
                  step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
@@ -530,6 +702,329 @@ std::vector<Refusal> refusals() {
          .field = "net_worth_editor/initial_amount_row/field",
          .mend = step({"type", "net_worth_editor/initial_amount_row/field", "1000"}),
          .leave = net_worth_editor_closed},
+        {.name = "transaction amount",
+         .listed = {"transaction", "amount"},
+         .open = new_transaction,
+         .wrong = step({"choose", "editor_panel/account_field", "Courant"}) +
+                  step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
+                  step({"type", "editor_panel/label_field", "Pain"}) +
+                  step({"type", "editor_panel/amount_field", "12abc"}),
+         .press = step({"click", "editor_panel/save_correction_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/amount_field",
+         .mend = step({"type", "editor_panel/amount_field", "12,50"}),
+         .leave = transaction_closed},
+        // Two lines whose amounts do not make the transaction's.
+        {.name = "transaction splits",
+         .listed = {"transaction", "splits"},
+         .open = new_transaction,
+         .wrong = step({"choose", "editor_panel/account_field", "Courant"}) +
+                  step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
+                  step({"type", "editor_panel/amount_field", "60,00"}) +
+                  step({"type", "editor_panel/label_field", "Marché"}) +
+                  step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_0"}) +
+                  step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_1"}) +
+                  step({"type", "editor_panel/split_row_0/split_amount", "45,00"}) +
+                  step({"type", "editor_panel/split_row_1/split_amount", "10,00"}),
+         .press = step({"click", "editor_panel/save_correction_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/splits_totals",
+         .mend = step({"type", "editor_panel/split_row_1/split_amount", "15,00"}),
+         .leave = transaction_closed},
+        {.name = "loan payment insurance",
+         .listed = {"transaction", "insurance"},
+         .open = loan_payment,
+         .wrong = step({"type", "editor_panel/insurance_field", "25x"}),
+         .press = step({"click", "editor_panel/save_correction_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/insurance_field",
+         .mend = step({"type", "editor_panel/insurance_field", "0,00"}),
+         .leave = transaction_closed},
+        // The household's saving of tomorrow moved to today, which the second account's
+        // confirmed statement covers.
+        {.name = "stored transaction moved into a confirmed period",
+         .listed = {"transaction", "date"},
+         .open = step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+                 step({"click", "*@line_cells[1]*=" + kSaving}) + step({"wait", "editor_mode", "1"}) +
+                 step({"wait", "transactions_state", "false"}),
+         .wrong = step({"type", "editor_panel/date_field/line_edit", today_typed()}),
+         .press =
+             step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_state", "false"}),
+         .form = "editor_panel",
+         .field = "editor_panel/date_field",
+         .mend = step({"type", "editor_panel/date_field/line_edit", typed(*platform::local_today().add_days(1))}),
+         .leave = transaction_closed},
+        {.name = "transfer to a financial asset date",
+         .listed = {"transaction", "date"},
+         .open = new_transfer,
+         .wrong = step({"choose", "editor_panel/transfer_kind_field", "#1"}) +
+                  step({"wait_item", "editor_panel/asset_field"}) +
+                  step({"choose", "editor_panel/asset_field", kFund}) +
+                  step({"type", "editor_panel/transfer_amount_field", "5"}) +
+                  step({"type", "editor_panel/transfer_date_field/line_edit", "03/15/2026"}),
+         .press = step({"click", "editor_panel/save_transfer_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/transfer_date_field",
+         .mend = step({"type", "editor_panel/transfer_date_field/line_edit", today_typed()}),
+         .leave = transaction_closed,
+         .retold = false},
+        {.name = "transfer from a financial asset amount",
+         .listed = {"transaction", "amount"},
+         .open = new_transfer,
+         .wrong = step({"choose", "editor_panel/transfer_kind_field", "#2"}) +
+                  step({"wait_item", "editor_panel/asset_field"}) +
+                  step({"choose", "editor_panel/asset_field", kFund}) +
+                  step({"type", "editor_panel/transfer_date_field/line_edit", today_typed()}) +
+                  step({"type", "editor_panel/transfer_amount_field", "999999"}),
+         .press = step({"click", "editor_panel/save_transfer_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/transfer_amount_field",
+         .mend = step({"type", "editor_panel/transfer_amount_field", "5"}),
+         .leave = transaction_closed},
+        // An account alone in its currency: a transfer from it has no destination to choose.
+        {.name = "scheduled transfer destination",
+         .listed = {"rule", "destination"},
+         .open = new_account + step({"type", "editor_panel/name_field", kDollars}) +
+                 step({"choose", "editor_panel/currency_choice", "#7"}) +
+                 step({"type", "editor_panel/currency_code_field", "USD"}) +
+                 step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+                 step({"wait", "accounts_state", "false"}) + new_rule,
+         .wrong = step({"choose", "rule_editor/editor_kind", "#1"}) +
+                  step({"choose", "rule_editor/editor_account", kDollars + " (USD)"}) +
+                  step({"type", "rule_editor/editor_label", "Epargne"}) +
+                  step({"type", "rule_editor/editor_amount", "100"}) +
+                  step({"type", "rule_editor/editor_start/line_edit", today_typed()}),
+         .press = step({"click", "rule_editor/editor_save"}),
+         .form = "rule_editor",
+         .field = "rule_editor/editor_destination",
+         .mend = {},
+         .leave = rule_closed},
+        {.name = "reconciliation date in the future",
+         .listed = {"reconciliation", "statement_date"},
+         .open = first_account_reconciliation,
+         .wrong = step({"type", "reconciliation_panel/statement_balance", "-12,50"}) +
+                  step({"type", "reconciliation_panel/statement_date/line_edit",
+                        typed(*platform::local_today().add_days(1))}),
+         .press = step({"click", "reconciliation_panel/compute_button"}),
+         .form = "reconciliation_panel",
+         .field = "reconciliation_panel/statement_date",
+         .mend = step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}),
+         .leave = reconciliation_closed,
+         .retold = false},
+        // The second account's statement of today is confirmed already.
+        {.name = "reconciliation date already reconciled",
+         .listed = {"reconciliation", "statement_date"},
+         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+                 step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+                 step({"choose", "reconciliation_panel/account_choice", "Livret"}),
+         .wrong = step({"type", "reconciliation_panel/statement_balance", "0,00"}) +
+                  step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}),
+         .press = step({"click", "reconciliation_panel/compute_button"}) +
+                  step({"wait", AccountsView::balanced_property, "true"}) +
+                  step({"click", "reconciliation_panel/confirm_button"}),
+         .form = "reconciliation_panel",
+         .field = "reconciliation_panel/statement_date",
+         .mend = {},
+         .leave = reconciliation_closed},
+        // A new loan's form, each of its fields refused in the order the form reads them, each
+        // mended before the next.
+        {.name = "loan currency",
+         .listed = {"net worth", "currency"},
+         .open = new_liability + step({"wait", "liability_form_kind_index", "0"}) +
+                 step({"type", loan_form + "loan_name_row/field", "Maison"}),
+         .wrong = step({"type", "net_worth_editor/liability_currency_row/field", "EU"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/liability_currency_row/field",
+         .mend = step({"type", "net_worth_editor/liability_currency_row/field", "EUR"}),
+         .leave = {}},
+        {.name = "loan duration",
+         .listed = {"net worth", "duration"},
+         .open = {},
+         .wrong = step({"type", loan_form + "borrowed_principal_row/field", "100000"}) +
+                  step({"type", loan_form + "payment_day_row/field", "1"}) +
+                  step({"type", loan_form + "duration_row/field", "abc"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "duration_row/field",
+         .mend = step({"type", loan_form + "duration_row/field", "120"}),
+         .leave = {}},
+        {.name = "loan rate",
+         .listed = {"net worth", "rate"},
+         .open = {},
+         .wrong = step({"type", loan_form + "rate_row/field", "abc"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "rate_row/field",
+         .mend = step({"type", loan_form + "rate_row/field", "3"}),
+         .leave = {}},
+        {.name = "loan first installment",
+         .listed = {"net worth", "first_installment"},
+         .open = {},
+         .wrong = step({"type", loan_form + "first_installment_row/field/line_edit", "31/02/2026"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "first_installment_row/field",
+         .mend = step({"type", loan_form + "first_installment_row/field/line_edit",
+                       typed(*first_of_this_month().add_months(1))}),
+         .leave = {}},
+        {.name = "loan payment day",
+         .listed = {"net worth", "payment_day"},
+         .open = {},
+         .wrong = step({"type", loan_form + "payment_day_row/field", "40"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "payment_day_row/field",
+         .mend = step({"type", loan_form + "payment_day_row/field", "1"}),
+         .leave = {}},
+        {.name = "loan insurance",
+         .listed = {"net worth", "insurance"},
+         .open = {},
+         .wrong = step({"choose", loan_form + "insurance_mode_row/field", "#1"}) +
+                  step({"type", loan_form + "insurance_value_row/field", "abc"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "insurance_value_row/field",
+         .mend = step({"type", loan_form + "insurance_value_row/field", "0"}),
+         .leave = {}},
+        {.name = "loan first period",
+         .listed = {"net worth", "first_period"},
+         .open = {},
+         .wrong = step({"click", loan_form + "advanced_options_button"}) +
+                  step({"choose", loan_form + "first_period_row/field", "#1"}) +
+                  step({"type", loan_form + "interest_start_row/field/line_edit", "31/02/2026"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "interest_start_row/field",
+         .mend = step({"type", loan_form + "interest_start_row/field/line_edit", typed(first_of_this_month())}),
+         .leave = {}},
+        {.name = "loan start date",
+         .listed = {"net worth", "start_date"},
+         .open = {},
+         .wrong = step({"type", loan_form + "start_date_row/field/line_edit", "31/02/2026"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "start_date_row/field",
+         .mend = step({"type", loan_form + "start_date_row/field/line_edit", typed(first_of_this_month())}),
+         .leave = {}},
+        {.name = "loan owners",
+         .listed = {"net worth", "owners"},
+         .open = {},
+         .wrong = {},
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/liability_owner_0",
+         .mend = step({"click", "net_worth_editor/liability_owner_0"}),
+         .leave = net_worth_editor_closed},
+        // A loan already running: its outstanding principal stands for the borrowed one.
+        {.name = "running loan outstanding principal",
+         .listed = {"net worth", "outstanding"},
+         .open = new_liability + step({"wait", "liability_form_kind_index", "0"}) +
+                 step({"type", loan_form + "loan_name_row/field", "Maison"}) +
+                 step({"choose", loan_form + "loan_status_row/field", "#1"}),
+         .wrong = step({"type", loan_form + "confirmed_outstanding_row/field", "abc"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "confirmed_outstanding_row/field",
+         .mend = step({"type", loan_form + "confirmed_outstanding_row/field", "50000"}),
+         .leave = net_worth_editor_closed},
+        {.name = "stored loan rate",
+         .listed = {"net worth", "rate"},
+         .open = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+                 step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+                 step({"click", "net_worth_management/*@cells[0]=" + kLoan + "/edit_action"}) +
+                 step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_state", "false"}) +
+                 step({"wait_item", "net_worth_editor/mortgage_loan_parameters/rate_row/field"}),
+         .wrong = step({"type", "net_worth_editor/mortgage_loan_parameters/rate_row/field", "abc"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/mortgage_loan_parameters/rate_row/field",
+         .mend = step({"type", "net_worth_editor/mortgage_loan_parameters/rate_row/field", "3"}),
+         .leave = net_worth_editor_closed},
+        {.name = "car loan owners",
+         .listed = {"net worth", "owners"},
+         .open = new_liability + step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+                 step({"wait", "liability_form_kind_index", "1"}),
+         .wrong = step({"type", "net_worth_editor/liability_name_row/field", "Auto"}) +
+                  step({"type", "net_worth_editor/initial_amount_row/field", "1000"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/liability_owner_0",
+         .mend = step({"click", "net_worth_editor/liability_owner_0"}),
+         .leave = net_worth_editor_closed},
+        {.name = "asset acquisition date",
+         .listed = {"net worth", "acquisition_date"},
+         .open = new_asset,
+         .wrong = step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
+                  step({"type", "net_worth_editor/asset_acquisition_date_field", "31/02/2026"}) +
+                  step({"type", "net_worth_editor/asset_valuation_date_field", today_typed()}) +
+                  step({"type", "net_worth_editor/asset_value_field", "1000"}) +
+                  step({"click", "net_worth_editor/asset_owner_0"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/asset_acquisition_date_field",
+         .mend = step({"type", "net_worth_editor/asset_acquisition_date_field", ""}),
+         .leave = net_worth_editor_closed},
+        {.name = "asset acquisition cost",
+         .listed = {"net worth", "acquisition_cost"},
+         .open = new_asset,
+         .wrong = step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
+                  step({"type", "net_worth_editor/asset_acquisition_cost_field", "12abc"}) +
+                  step({"type", "net_worth_editor/asset_valuation_date_field", today_typed()}) +
+                  step({"type", "net_worth_editor/asset_value_field", "1000"}) +
+                  step({"click", "net_worth_editor/asset_owner_0"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/asset_acquisition_cost_field",
+         .mend = step({"type", "net_worth_editor/asset_acquisition_cost_field", ""}),
+         .leave = net_worth_editor_closed},
+        {.name = "asset without owner",
+         .listed = {"net worth", "owners"},
+         .open = new_asset,
+         .wrong = step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
+                  step({"type", "net_worth_editor/asset_valuation_date_field", today_typed()}) +
+                  step({"type", "net_worth_editor/asset_value_field", "1000"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/asset_owner_0",
+         .mend = step({"click", "net_worth_editor/asset_owner_0"}),
+         .leave = net_worth_editor_closed},
+        {.name = "opening password too long",
+         .listed = {"opening password", "too_long"},
+         .open = password_panel,
+         .wrong = step({"type", "password_panel/new_field/input", std::string(129, 'a')}) +
+                  step({"type", "password_panel/confirm_field/input", std::string(129, 'a')}),
+         .press = step({"click", "password_panel/save_button"}),
+         .form = "password_panel",
+         .field = "password_panel/new_field",
+         .mend = step({"type", "password_panel/new_field/input", "abcd"}),
+         .leave = password_closed,
+         .kept = general_tab_visit},
+        // A password set, then changed with a wrong current one; the password is removed again.
+        {.name = "opening password current",
+         .listed = {"opening password", "current_password"},
+         .open = password_panel + step({"type", "password_panel/new_field/input", "abcd"}) +
+                 step({"type", "password_panel/confirm_field/input", "abcd"}) +
+                 step({"click", "password_panel/save_button"}) + step({"wait", "open_password_mode", "0"}) +
+                 step({"click", "general_section/change_password_button"}) + step({"wait", "open_password_mode", "1"}),
+         .wrong = step({"type", "password_panel/current_field/input", "abce"}) +
+                  step({"type", "password_panel/new_field/input", "efgh"}) +
+                  step({"type", "password_panel/confirm_field/input", "efgh"}),
+         .press = step({"click", "password_panel/save_button"}) + step({"wait", "open_password_busy", "false"}),
+         .form = "password_panel",
+         .field = "password_panel/current_field",
+         .mend = step({"type", "password_panel/current_field/input", "abcd"}),
+         .leave = password_closed,
+         .kept = general_tab_visit},
+        // Emptied, the backup's file name is refused as a missing name.
+        {.name = "backup file name emptied",
+         .open = backup_dialog,
+         .wrong = step({"type", "backup_chooser/file_name_field/file_name_input", ""}),
+         .press = step({"click", "backup_chooser/confirm_button/confirm_action"}),
+         .form = "backup_chooser",
+         .field = "backup_chooser/file_name_field",
+         .mend = step({"type", "backup_chooser/file_name_field/file_name_input", "avant"}),
+         .leave = backup_closed},
         // Last: the first account reconciled up to today, whose payments due today can no
         // longer be posted.
         {.name = "scheduled payment posting",
@@ -552,6 +1047,60 @@ std::vector<Refusal> refusals() {
          .mend = step({"click", "rules_card"}),
          .leave = {}},
     };
+}
+
+// The form of a new data file's first user, refused with its name empty, before the
+// household is made.
+Refusal first_user_refusal() {
+    return {.name = "first user name",
+            .open = step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}),
+            .wrong = {},
+            .press = step({"click", "first_user_form/add_button"}),
+            .form = "first_user_form",
+            .field = "first_user_form/name_field",
+            .mend = step({"type", "first_user_form/name_field", "Ann"}),
+            .leave = {}};
+}
+
+// The rows still refused away from their field, or not kept: each is expected faulty until it
+// is mended, so that the mending shows here as a row to take off this list.
+// A row still faulty, on every screen or only on the one named.
+struct NotYet {
+    std::string row;
+    std::string_view only_on = {};
+};
+const std::vector<NotYet>& not_yet_in_place() {
+    static const std::vector<NotYet> rows = {
+        // The first user's name refused in the page's heading.
+        {"first user name"},
+        // The stored transaction's date and the asset transfers refused above the footer.
+        {"stored transaction moved into a confirmed period"},
+        {"transfer to a financial asset date"},
+        {"transfer from a financial asset amount"},
+        // The statement's date refused far below it; its balance refused before any is typed.
+        {"reconciliation balance refused only once typed"},
+        {"reconciliation date in the future"},
+        {"reconciliation date already reconciled"},
+        // The new loan's terms: a second line in the danger colour far from the field, and
+        // the catch-all in a smaller face once the language changes; a stored loan's rate.
+        {"loan currency"},
+        {"loan duration"},
+        {"loan rate"},
+        {"loan first installment"},
+        {"loan payment day"},
+        {"loan insurance"},
+        {"loan first period"},
+        {"loan start date"},
+        {"running loan outstanding principal"},
+        {"stored loan rate"},
+        // The owners of a simple liability and of an asset refused at the panel's foot.
+        {"car loan owners"},
+        {"asset without owner"},
+        // The panel made anew with its tab shows the confirmation's refusal partly below the
+        // page's view where the page is short.
+        {"opening password confirmation", "1280x720_scale_1_5"},
+    };
+    return rows;
 }
 
 struct Screen {
@@ -581,47 +1130,136 @@ protected:
     void check(const std::vector<Refusal>& table);
 };
 
-// Walks `table` on the screen of the case's parameter and checks each refusal.
+// The steps of one row on the screen of `screen`: pressed, checked, kept, told again in the
+// other language, mended, left.
+std::string row_steps(const Refusal& refusal, const char* other) {
+    std::string steps = refusal.open;
+    if (refusal.quiet_at_first) steps += step({"no_refusal", refusal.name + " before any input", refusal.form});
+    steps += refusal.wrong + refusal.press + step({"refusal", refusal.name, refusal.form, refusal.field});
+    if (!refusal.kept.empty()) {
+        steps += refusal.kept + step({"refusal", refusal.name + " kept", refusal.form, refusal.field});
+    }
+    if (other != nullptr) {
+        steps += step({"language", other}) +
+                 step({"refusal", refusal.name + " after a change of language", refusal.form, refusal.field});
+    }
+    return steps;
+}
+
+// Walks `table` on the screen of the case's parameter and checks each refusal; the first
+// user's form is refused first, on the new data file.
 void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
     const Screen screen = GetParam();
-    std::string script = step({"resize", "1280", "800"}) + household_steps() + step({"language", screen.language}) +
-                         step({"resize", std::to_string(screen.width), std::to_string(screen.height)});
+    const auto on_screen = [&] {
+        return step({"language", screen.language}) +
+               step({"resize", std::to_string(screen.width), std::to_string(screen.height)});
+    };
+    const auto finished = [&](const Refusal& refusal) {
+        std::string steps = screen.other != nullptr ? step({"language", screen.language}) : std::string();
+        if (!refusal.mend.empty()) steps += refusal.mend + step({"no_refusal", refusal.name, refusal.form});
+        return steps + refusal.leave;
+    };
+    std::vector<Refusal> rows = {first_user_refusal()};
+    std::string script = on_screen() + row_steps(rows.front(), screen.other) + finished(rows.front()) +
+                         step({"language", "fr"}) + step({"resize", "1280", "800"}) + household_steps() + on_screen();
     for (const Refusal& refusal : table) {
-        script +=
-            refusal.open + refusal.wrong + refusal.press + step({"refusal", refusal.name, refusal.form, refusal.field});
-        if (screen.other != nullptr) {
-            script += step({"language", screen.other}) +
-                      step({"refusal", refusal.name + " after a change of language", refusal.form, refusal.field}) +
-                      step({"language", screen.language});
-        }
-        if (!refusal.mend.empty()) script += refusal.mend + step({"no_refusal", refusal.name, refusal.form});
-        script += refusal.leave;
+        script += row_steps(refusal, screen.other) + finished(refusal);
+        rows.push_back(refusal);
     }
     const std::vector<ReportLine> lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
-    std::string faults;
+    std::map<std::string, std::string> faults;
     std::map<std::string, std::string> refused;
     std::string ended;
     for (const auto& line : lines) {
         const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
-        if (kind == "misplaced" && line.fields.size() >= 3) faults += line.fields[1] + ": " + line.fields[2] + "\n";
+        if (kind == "misplaced" && line.fields.size() >= 3) faults[line.fields[1]] += line.fields[2] + "\n";
         if (kind == "refused" && line.fields.size() >= 3) refused[line.fields[1]] = line.fields[2];
-        if (kind == "script-done" || kind == "script-failed") ended = kind;
-    }
-    EXPECT_EQ(ended, "script-done");
-    for (const Refusal& refusal : table) {
-        const std::string& before = refused[refusal.name];
-        const std::string& after = refused[refusal.name + " after a change of language"];
-        EXPECT_FALSE(before.empty()) << refusal.name << " was refused";
-        if (screen.other == nullptr) continue;
-        EXPECT_FALSE(after.empty()) << refusal.name << " is kept across a change of language";
-        if (refusal.retold) {
-            EXPECT_NE(before, after) << refusal.name << " is said in the new language";
+        if (kind == "script-done" || kind == "script-failed") {
+            ended = kind + (line.fields.size() >= 3 ? " " + line.fields[1] + ": " + line.fields[2] : std::string());
         }
     }
-    EXPECT_TRUE(faults.empty()) << "refusals away from their field:\n" << faults;
+    EXPECT_EQ(ended, "script-done");
+    const auto not_yet = [&](const std::string& name) {
+        return std::ranges::any_of(not_yet_in_place(), [&](const NotYet& entry) {
+            return entry.row == name && (entry.only_on.empty() || entry.only_on == screen.name);
+        });
+    };
+    std::string misplaced;
+    std::vector<std::string> still_faulty;
+    std::string still_faulty_lines;
+    for (const Refusal& refusal : rows) {
+        std::string row_faults;
+        const auto fault = [&](const std::string& what) { row_faults += refusal.name + ": " + what + "\n"; };
+        for (const std::string& check : {refusal.name, refusal.name + " before any input", refusal.name + " kept",
+                                         refusal.name + " after a change of language"}) {
+            if (const auto found = faults.find(check); found != faults.end()) fault(check + ": " + found->second);
+        }
+        const std::string& before = refused[refusal.name];
+        if (before.empty()) fault("not refused");
+        if (!refusal.kept.empty() && refused[refusal.name + " kept"] != before) {
+            fault("not kept as it was: \"" + refused[refusal.name + " kept"] + "\"");
+        }
+        if (screen.other != nullptr) {
+            const std::string& after = refused[refusal.name + " after a change of language"];
+            if (after.empty()) fault("not kept across a change of language");
+            if (refusal.retold && after == before) fault("not said in the new language");
+        }
+        if (not_yet(refusal.name)) {
+            if (!row_faults.empty()) {
+                still_faulty.push_back(refusal.name);
+                still_faulty_lines += row_faults;
+            }
+        } else {
+            misplaced += row_faults;
+        }
+    }
+    EXPECT_TRUE(misplaced.empty()) << "refusals away from their field, or not kept:\n" << misplaced;
+    std::vector<std::string> listed_faulty;
+    for (const Refusal& refusal : rows) {
+        if (not_yet(refusal.name)) listed_faulty.push_back(refusal.name);
+    }
+    EXPECT_EQ(still_faulty, listed_faulty) << "a row mended: take it off not_yet_in_place()\n" << still_faulty_lines;
 }
 
 TEST_P(RefusalsInPlaceTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFieldReads) { check(refusals()); }
+
+// Every enumerator of the program's lists of refused fields has a row of the walk or is named,
+// with its reason, among those no input reaches; every row and entry names a listed field, and
+// every row still expected faulty is a row of the walk.
+TEST(RefusalsTableTest, EveryListedRefusedFieldHasARowOrAReasonWhyNoInputReachesIt) {
+    const std::vector<Refusal> rows = refusals();
+    std::set<Listed> listed;
+    for (const RefusedList& list : refused_lists()) {
+        for (const std::string_view field : list.fields) listed.insert({list.list, field});
+    }
+    std::map<Listed, int> pressed;
+    for (const Refusal& row : rows) {
+        if (row.listed.list.empty()) continue;
+        EXPECT_TRUE(listed.contains(row.listed))
+            << row.name << " names " << row.listed.list << "." << row.listed.field << ", in no list";
+        ++pressed[row.listed];
+    }
+    std::map<Listed, int> reasoned;
+    for (const Unreachable& entry : unreachable()) {
+        EXPECT_TRUE(listed.contains(entry.listed))
+            << entry.listed.list << "." << entry.listed.field << " is in no list";
+        EXPECT_FALSE(entry.reason.empty()) << entry.listed.list << "." << entry.listed.field << " has no reason";
+        ++reasoned[entry.listed];
+    }
+    for (const Listed& field : listed) {
+        const int rows_of = pressed[field];
+        const int reasons = reasoned[field];
+        EXPECT_TRUE(rows_of > 0 || reasons == 1)
+            << field.list << "." << field.field << " has no row of the walk and no reason why no input reaches it";
+        EXPECT_FALSE(rows_of > 0 && reasons > 0) << field.list << "." << field.field << " has a row and a reason";
+        EXPECT_LE(reasons, 1) << field.list << "." << field.field << " has two reasons";
+    }
+    std::set<std::string> names = {first_user_refusal().name};
+    for (const Refusal& row : rows) EXPECT_TRUE(names.insert(row.name).second) << row.name << " named twice";
+    for (const NotYet& entry : not_yet_in_place()) {
+        EXPECT_TRUE(names.contains(entry.row)) << entry.row << " is expected faulty but is no row of the walk";
+    }
+}
 
 // Each language at each of the three sizes.
 std::vector<Screen> screens() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "controllers/controller_context.hpp"
+#include "editor_values.hpp"
 #include "quillmoor/storage/database.hpp"
 #include "quillmoor/storage/open_password.hpp"
 
@@ -18,8 +19,16 @@ namespace open_password_controller {
 
 enum class Mode : std::uint8_t { SetOrChange, Remove };
 
-// What the panel shows through open_password_error and open_password_notice.
-enum ErrorCode : int { TooShort = 1, TooLong = 2, ConfirmationDiffers = 3, CurrentPasswordWrong = 4, SaveFailed = 5 };
+// What the panel shows through open_password_error (the values QML reads as
+// OpenPasswordRefusals) and open_password_notice.
+enum class Refusal : int { QUILLMOOR_OPEN_PASSWORD_REFUSALS(QUILLMOOR_ENUMERATOR) };
+enum ErrorCode : int {
+    TooShort = static_cast<int>(Refusal::too_short),
+    TooLong = static_cast<int>(Refusal::too_long),
+    ConfirmationDiffers = static_cast<int>(Refusal::confirmation),
+    CurrentPasswordWrong = static_cast<int>(Refusal::current_password),
+    SaveFailed = static_cast<int>(Refusal::save_failed)
+};
 enum ResultCode : int { PasswordSet = 1, PasswordChanged = 2, PasswordRemoved = 3 };
 
 [[nodiscard]] int error_code(storage::OpeningPasswordError error) noexcept;
