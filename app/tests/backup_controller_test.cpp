@@ -375,6 +375,9 @@ TEST_F(BackupControllerTest, ARefusedNameLeavesTheChooserOpenAndStartsNothing) {
         EXPECT_FALSE(window().get_backup_state());
         EXPECT_EQ(window().get_backup_file_name().toStdString(), typed);
         EXPECT_TRUE(runner().jobs().empty());
+        // The refusal goes once the name typed reads, whichever it was.
+        window().set_backup_file_name("copie");
+        EXPECT_EQ(status(), "");
     }
 }
 

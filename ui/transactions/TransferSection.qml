@@ -40,6 +40,8 @@ Flickable {
     }
 
     onRefusal_shownChanged: refusal_shown_later.restart()
+    // A change of language re-flows the form after the refusal was placed: placed again.
+    onContentHeightChanged: refusal_shown_later.restart()
     // Once the refusal's slot is filled and the form arranged: what it names is then placed.
     Timer {
         id: refusal_shown_later

@@ -1071,31 +1071,16 @@ struct NotYet {
 };
 const std::vector<NotYet>& not_yet_in_place() {
     static const std::vector<NotYet> rows = {
-        // The first user's name refused in the page's heading.
-        {"first user name"},
-        // The stored transaction's date and the asset transfers refused above the footer.
-        {"stored transaction moved into a confirmed period"},
-        {"transfer to a financial asset date"},
-        {"transfer from a financial asset amount"},
-        // The statement's date refused far below it; its balance refused before any is typed.
-        {"reconciliation balance refused only once typed"},
-        {"reconciliation date in the future"},
-        {"reconciliation date already reconciled"},
         // The new loan's terms: a second line in the danger colour far from the field, and
-        // the catch-all in a smaller face once the language changes; a stored loan's rate.
+        // the catch-all in a smaller face once the language changes.
         {"loan currency"},
         {"loan duration"},
         {"loan rate"},
         {"loan first installment"},
-        {"loan payment day"},
         {"loan insurance"},
         {"loan first period"},
         {"loan start date"},
         {"running loan outstanding principal"},
-        {"stored loan rate"},
-        // The owners of a simple liability and of an asset refused at the panel's foot.
-        {"car loan owners"},
-        {"asset without owner"},
         // The panel made anew with its tab shows the confirmation's refusal partly below the
         // page's view where the page is short.
         {"opening password confirmation", "1280x720_scale_1_5"},

@@ -80,7 +80,10 @@ void BackupController::register_callbacks() const {
     // A refused name goes once the name typed reads.
     QObject::connect(window, &MainWindow::backup_file_name_changed, window, [window] {
         const QString shown = window->get_backup_status_text();
-        if (shown != text_of(bad_file_name_text) && shown != text_of(bad_extension_text)) return;
+        if (shown != text_of(bad_file_name_text) && shown != text_of(missing_file_name_text) &&
+            shown != text_of(bad_extension_text)) {
+            return;
+        }
         if (checked_backup_name(std_text(window->get_backup_file_name()))) window->set_backup_status_text(QString());
     });
     window->on_close_backup_dialog([self] { self.close_dialog(); });
