@@ -56,12 +56,17 @@ check_toolkit_buttons() {
 #   `row.kind === 0`, `protection < 3`, `lock_cause === 4`, `kind_filter === 1`,
 #   `date_order !== 0`, `loan_status === 1`, `status_tone >= 0`, `amount_sign === -1`,
 #   `locale_index === 1`;
+# - a chosen position or an account type compared with a number, by equality with any or by
+#   order with one above zero: `tab_index === 0`, `kind_index !== 4`, `account_type === 3`,
+#   `view_index >= 1` (none hovered or chosen, `hover_index === -1`, `filter_index > 0`, stays
+#   arithmetic, as does a `currentIndex` or a `count`);
 # - a choice between two named values passed to a call as numbers: `ask_delete(asset ? 1 : 2)`
 #   (a step or a count, `? 1 : -1`, `? 1 : 0`, stays arithmetic).
 numbered_forms=(
   'refusal_of\([[:space:]]*[0-9]'
   '(mode|kind|field|protection|refused|_cause|_filter|_order|status|tone|amount_sign|locale_index)[[:space:]]*([!=]==?|[<>]=?)[[:space:]]*-?[0-9]'
   '[(,][^(),?:]*\?[[:space:]]*[1-9][[:space:]]*:[[:space:]]*[1-9][[:space:]]*[,)]'
+  '(_index|account_type)[[:space:]]*([!=]==?[[:space:]]*[0-9]|[<>]=?[[:space:]]*[1-9])'
 )
 check_numbered_values() {
   local folder=$1 found="" file relative hits pattern
@@ -73,7 +78,7 @@ check_numbered_values() {
     [[ -n "$hits" ]] && found+="$hits"$'\n'
   done < <(find "$folder" \( -name '*.qml' -o -name '*.js' \) -print0 | sort -z)
   if [[ -n "$found" ]]; then
-    printf '%s' "$found" | sed 's/$/  <- a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes, AmountSigns, RegionalFormat.month_first ...)/' >&2
+    printf '%s' "$found" | sed 's/$/  <- a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes, AmountSigns, AccountTypes, RegionalFormat.month_first ...)/' >&2
     return 1
   fi
 }

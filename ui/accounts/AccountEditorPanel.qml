@@ -15,6 +15,8 @@ Rectangle {
     readonly property bool editing: root.page.account_editor_id !== ""
     readonly property bool busy: root.page.accounts_state
     readonly property var currency_codes: ["EUR", "USD", "GBP", "CHF", "CAD", "BRL", "JPY"]
+    // The currency choice's entry after the listed codes: another currency, its code typed in.
+    readonly property int other_currency: currency_codes.length
     // The refusal of a field stands in its slot right under it; any other above the footer.
     readonly property int refused_field: root.page.accounts_status_text !== ""
                                          ? root.page.account_editor_refused_field : AccountRefusedFields.none
@@ -200,7 +202,7 @@ Rectangle {
                 onModelChanged: currency_choice.currentIndex = Qt.binding(() => root.page.account_editor_currency_index)
                 onActivated: (index) => {
                     root.page.account_editor_currency_index = index
-                    if (index < 7) {
+                    if (index < root.other_currency) {
                         root.page.account_editor_currency_code = root.currency_codes[index]
                     } else if (root.currency_codes.indexOf(root.page.account_editor_currency_code) >= 0) {
                         // Another currency is typed afresh: a listed code left in the field
@@ -212,7 +214,7 @@ Rectangle {
             }
             FormTextField {
                 objectName: "currency_code_field"
-                visible: root.page.account_editor_currency_index === 7
+                visible: root.page.account_editor_currency_index === root.other_currency
                 enabled: !root.page.account_editor_currency_locked
                 width: parent.width
                 text: root.page.account_editor_currency_code

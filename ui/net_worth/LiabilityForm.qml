@@ -14,7 +14,7 @@ Column {
     // owners' under the last owner).
     required property var editor
 
-    readonly property bool mortgage: root.page.liability_kind_index === 0
+    readonly property bool mortgage: root.page.liability_kind_index === LiabilityKindChoices.mortgage
 
     spacing: 12
 

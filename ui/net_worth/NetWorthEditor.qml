@@ -221,7 +221,7 @@ Rectangle {
                     page.add_asset_valuation(page.editor_asset_id, page.valuation_date, page.valuation_value)
                 } else if (root.mode === NetWorthEditorModes.new_liability) {
                     // A mortgage is stored with the detailed terms it was previewed with.
-                    if (page.liability_kind_index === 0) {
+                    if (page.liability_kind_index === LiabilityKindChoices.mortgage) {
                         page.create_detailed_mortgage()
                     } else {
                         page.create_liability(page.loan_name, page.liability_kind_index, page.liability_currency,

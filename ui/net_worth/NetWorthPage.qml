@@ -175,7 +175,7 @@ Item {
     signal save_detailed_mortgage()
     signal open_asset_history(string asset_id)
 
-    readonly property bool editor_open: screen.tab_index === 1 && screen.editor_mode !== NetWorthEditorModes.closed
+    readonly property bool editor_open: screen.tab_index === NetWorthTabs.management && screen.editor_mode !== NetWorthEditorModes.closed
     readonly property real editor_width: screen.editor_open ? EditorPlacement.net_worth_editor_width : 0
     // Beside the open editor the tables keep the page less the editor's 390 px, the gap and
     // the scroll bar, unless either could not keep there its dates, amounts and actions with
@@ -234,7 +234,7 @@ Item {
     function open_asset_row(id) {
         if (screen.editor_open && screen.editor_mode === NetWorthEditorModes.asset && screen.editor_asset_id === id) return
         editor_changes.request(() => {
-            screen.tab_index = 1
+            screen.tab_index = NetWorthTabs.management
             screen.open_asset(id)
         })
     }
@@ -286,9 +286,9 @@ Item {
                     objectName: "overview_tab"
                     width: 152
                     text: qsTr("Vue d’ensemble")
-                    selected: screen.tab_index === 0
+                    selected: screen.tab_index === NetWorthTabs.overview
                     onClicked: editor_changes.request(() => {
-                        screen.tab_index = 0
+                        screen.tab_index = NetWorthTabs.overview
                         screen.editor_mode = NetWorthEditorModes.closed
                     })
                 }
@@ -296,8 +296,8 @@ Item {
                     objectName: "management_tab"
                     width: 120
                     text: qsTr("Gestion")
-                    selected: screen.tab_index === 1
-                    onClicked: screen.tab_index = 1
+                    selected: screen.tab_index === NetWorthTabs.management
+                    onClicked: screen.tab_index = NetWorthTabs.management
                 }
             }
 
@@ -335,12 +335,12 @@ Item {
         height: screen.height - scroll.y - 16
         clip: true
         contentWidth: scroll.width - 18
-        contentHeight: screen.tab_index === 0 ? overview.height : management.height
+        contentHeight: screen.tab_index === NetWorthTabs.overview ? overview.height : management.height
 
         NetWorthOverview {
             id: overview
             objectName: "net_worth_overview"
-            visible: screen.tab_index === 0
+            visible: screen.tab_index === NetWorthTabs.overview
             width: scroll.width - 18
             available_height: scroll.height
             page: screen
@@ -348,7 +348,7 @@ Item {
         NetWorthManagement {
             id: management
             objectName: "net_worth_management"
-            visible: screen.tab_index === 1
+            visible: screen.tab_index === NetWorthTabs.management
             width: scroll.width - 18
             page: screen
         }

@@ -41,7 +41,7 @@ Column {
     }
     // A financial asset: two notes under its kind.
     Repeater {
-        model: root.page.asset_kind_index === 4
+        model: root.page.asset_kind_index === AssetKindChoices.financial_asset
                ? [qsTr("N'ajoutez pas ici un compte déjà suivi dans Comptes : sa valeur serait comptée deux fois."),
                   qsTr("Pour effectuer un premier virement, enregistrez une valorisation initiale datée, éventuellement à zéro.")]
                : []

@@ -85,7 +85,7 @@ Item {
     // The page's own: the question before a deletion is on screen.
     property bool delete_asked: false
 
-    readonly property bool calendar_shown: page.view_index === 1
+    readonly property bool calendar_shown: page.view_index === ScheduledPaymentsViews.calendar
     // Beside the rule editor the tables keep the page less its 360 px and the gap, unless one
     // of them could not keep there (in its card's frame) its figures, states and actions with
     // twelve characters of each label, account and source: the editor then lies over the
@@ -178,7 +178,7 @@ Item {
             height: 34
             text: qsTr("Liste des échéances")
             selected: !page.calendar_shown
-            onClicked: page.view_index = 0
+            onClicked: page.view_index = ScheduledPaymentsViews.list
         }
         TabButton {
             objectName: "calendar_tab"
@@ -188,7 +188,7 @@ Item {
             text: qsTr("Calendrier")
             selected: page.calendar_shown
             onClicked: {
-                page.view_index = 1
+                page.view_index = ScheduledPaymentsViews.calendar
                 page.calendar_opened()
             }
         }

@@ -117,7 +117,7 @@ Column {
     Item {
         id: second_row
         objectName: "second_row"
-        readonly property bool signed: root.import_amount_type_index === 0
+        readonly property bool signed: root.import_amount_type_index === ImportAmountTypes.signed_amount
         readonly property var cells: ImportColumns.flow_cells(root.width, [
             { base: date_column_choice.implicitWidth, fill: true, shown: true },
             { base: label_column_choice.implicitWidth, fill: true, shown: true },

@@ -129,9 +129,9 @@ Item {
             height: 244
             radius: 12
             offset_y: 2
-            blur: Theme.theme_index === 4 ? 18 : 14
+            blur: Theme.dark ? 18 : 14
             color: Qt.rgba(Theme.card_shadow.r, Theme.card_shadow.g, Theme.card_shadow.b,
-                           (Theme.theme_index === 4 ? 102 : 20) / 255)
+                           (Theme.dark ? 102 : 20) / 255)
         }
         Rectangle {
             objectName: "panel"

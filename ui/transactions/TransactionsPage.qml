@@ -17,6 +17,8 @@ Item {
 
     // Filters and list.
     property int account_filter_index: 0
+    // The first entry of the account and category filters: every account, every category.
+    readonly property int every_entry: 0
     // A regional format was chosen that applies at the next start: until then dates are
     // still read in the running one, which the editor says.
     property bool regional_format_pending: false
@@ -301,10 +303,10 @@ Item {
                 Layout.maximumHeight: page_header.implicitHeight
                 // Beside an open editor at display scale 1.5 the column is narrow.
                 subtitle_wraps: true
-                title: screen.account_filter_index === 0 ? qsTr("Transactions")
-                                                       : qsTr("Transactions — ") + screen.account_filter_name
-                subtitle: screen.account_filter_index === 0 ? qsTr("Toutes les opérations du foyer.")
-                                                          : qsTr("Opérations de ce compte.")
+                title: screen.account_filter_index === screen.every_entry ? qsTr("Transactions")
+                                                                        : qsTr("Transactions — ") + screen.account_filter_name
+                subtitle: screen.account_filter_index === screen.every_entry ? qsTr("Toutes les opérations du foyer.")
+                                                                           : qsTr("Opérations de ce compte.")
                 status_room: status_message.visible ? 280 : 0
 
                 // The page's status line has its place at the header's right: appearing or
@@ -478,7 +480,7 @@ Item {
                     width_wanted: screen.filters_stacked ? filter_row.width : Math.max(120, Math.min(300, screen.filter_share))
                     model: screen.subcategory_filter_entries
                     chosen: screen.subcategory_filter_index
-                    enabled: screen.category_filter_index >= 1 && ListModels.row_count(screen.subcategory_filter_entries) > 1
+                    enabled: screen.category_filter_index > screen.every_entry && ListModels.row_count(screen.subcategory_filter_entries) > 1
                     onPicked: (index) => {
                         screen.subcategory_filter_index = index
                         screen.refresh_transactions()
@@ -527,7 +529,8 @@ Item {
 
             StateCard {
                 objectName: "empty_state"
-                readonly property bool filtered: screen.category_filter_index > 0 || screen.account_filter_index > 0
+                readonly property bool filtered: screen.category_filter_index > screen.every_entry
+                                             || screen.account_filter_index > screen.every_entry
                 visible: !screen.transactions_state && screen.row_count === 0 && screen.transactions_notice_text === ""
                 Layout.fillWidth: true
                 Layout.minimumHeight: 116

@@ -290,3 +290,39 @@
     VALUE(good, 0)                    \
     VALUE(warning, 1)                 \
     VALUE(danger, 2)
+
+// The tabs of the net-worth page (`net_worth_tab_index`): the overview, the management tables.
+#define QUILLMOOR_NET_WORTH_TABS(VALUE) \
+    VALUE(overview, 0)                  \
+    VALUE(management, 1)
+
+// The asset form's kind choice (`asset_form_kind_index`), in the order the form lists it.
+#define QUILLMOOR_ASSET_KIND_CHOICES(VALUE) \
+    VALUE(real_estate, 0)                   \
+    VALUE(vehicle, 1)                       \
+    VALUE(valuable, 2)                      \
+    VALUE(other, 3)                         \
+    VALUE(financial_asset, 4)
+
+// The liability form's kind choice (`liability_form_kind_index`), in the order the form lists
+// it; only a mortgage has a detailed loan form.
+#define QUILLMOOR_LIABILITY_KIND_CHOICES(VALUE) \
+    VALUE(mortgage, 0)                          \
+    VALUE(car_loan, 1)                          \
+    VALUE(personal_loan, 2)                     \
+    VALUE(other_debt, 3)
+
+// The type of an account (the account rows' `account_type`, `account_editor_type_index`), in
+// the stored enumeration's order, which the account editor's type choice lists.
+#define QUILLMOOR_ACCOUNT_TYPES(VALUE) \
+    VALUE(checking, 0)                 \
+    VALUE(savings, 1)                  \
+    VALUE(cash, 2)                     \
+    VALUE(credit_card, 3)              \
+    VALUE(investment, 4)
+
+// How the CSV import's mapping form reads amounts (`import_amount_type_index`): one signed
+// amount column, or a debit and a credit column.
+#define QUILLMOOR_IMPORT_AMOUNT_TYPES(VALUE) \
+    VALUE(signed_amount, 0)                  \
+    VALUE(debit_credit, 1)

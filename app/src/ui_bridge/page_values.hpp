@@ -456,4 +456,64 @@ public:
     QUILLMOOR_STATUS_TONES(QUILLMOOR_LISTED_GETTER)
 };
 
+// The tabs of the net-worth page by their values in MainWindow.net_worth_tab_index.
+class NetWorthTabs : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_NET_WORTH_TABS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit NetWorthTabs(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_NET_WORTH_TABS(QUILLMOOR_LISTED_GETTER)
+};
+
+// The asset form's kinds by their values in MainWindow.asset_form_kind_index.
+class AssetKindChoices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_ASSET_KIND_CHOICES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit AssetKindChoices(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_ASSET_KIND_CHOICES(QUILLMOOR_LISTED_GETTER)
+};
+
+// The liability form's kinds by their values in MainWindow.liability_form_kind_index.
+class LiabilityKindChoices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_LIABILITY_KIND_CHOICES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit LiabilityKindChoices(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_LIABILITY_KIND_CHOICES(QUILLMOOR_LISTED_GETTER)
+};
+
+// The account types by their values in the account rows' account_type.
+class AccountTypes : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_ACCOUNT_TYPES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit AccountTypes(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_ACCOUNT_TYPES(QUILLMOOR_LISTED_GETTER)
+};
+
+// How the CSV import reads amounts, by the values of MainWindow.import_amount_type_index.
+class ImportAmountTypes : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_IMPORT_AMOUNT_TYPES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit ImportAmountTypes(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_IMPORT_AMOUNT_TYPES(QUILLMOOR_LISTED_GETTER)
+};
+
 }  // namespace quillmoor::app

@@ -70,6 +70,11 @@ std::vector<ListedValue> listed_values() {
     LISTED(AmountSigns, QUILLMOOR_AMOUNT_SIGNS)
     LISTED(ImportRowStatuses, QUILLMOOR_IMPORT_ROW_STATUSES)
     LISTED(StatusTones, QUILLMOOR_STATUS_TONES)
+    LISTED(NetWorthTabs, QUILLMOOR_NET_WORTH_TABS)
+    LISTED(AssetKindChoices, QUILLMOOR_ASSET_KIND_CHOICES)
+    LISTED(LiabilityKindChoices, QUILLMOOR_LIABILITY_KIND_CHOICES)
+    LISTED(AccountTypes, QUILLMOOR_ACCOUNT_TYPES)
+    LISTED(ImportAmountTypes, QUILLMOOR_IMPORT_AMOUNT_TYPES)
 #undef LISTED_VALUE
 #undef LISTED
     return values;

@@ -20,6 +20,15 @@ namespace quillmoor::app::controllers::accounts_controller {
 using application::ApplicationError;
 using Kind = ApplicationError::Kind;
 
+// The rows and the editor hold an account's type as the stored enumeration's value, and QML
+// names those values from the list of account types (AccountTypes): the two keep one order.
+enum class ListedAccountType : int { QUILLMOOR_ACCOUNT_TYPES(QUILLMOOR_ENUMERATOR) };
+static_assert(static_cast<int>(ListedAccountType::checking) == domain::AccountType::Checking &&
+              static_cast<int>(ListedAccountType::savings) == domain::AccountType::Savings &&
+              static_cast<int>(ListedAccountType::cash) == domain::AccountType::Cash &&
+              static_cast<int>(ListedAccountType::credit_card) == domain::AccountType::CreditCard &&
+              static_cast<int>(ListedAccountType::investment) == domain::AccountType::Investment);
+
 int currency_choice_index(std::string_view code) {
     static constexpr std::array<std::string_view, 7> codes{"EUR", "USD", "GBP", "CHF", "CAD", "BRL", "JPY"};
     const auto found = std::ranges::find(codes, code);

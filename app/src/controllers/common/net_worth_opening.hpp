@@ -13,12 +13,14 @@ namespace quillmoor::app::controllers::common {
 // What the editor docked beside the net-worth management tables shows, as
 // `net_worth_editor_mode` holds it (QML reads the same list as NetWorthEditorModes).
 enum class NetWorthEditorMode : int { QUILLMOOR_NET_WORTH_EDITOR_MODES(QUILLMOOR_ENUMERATOR) };
+// The net-worth page's tabs, as `net_worth_tab_index` holds them (NetWorthTabs in QML).
+enum class NetWorthTab : int { QUILLMOOR_NET_WORTH_TABS(QUILLMOOR_ENUMERATOR) };
 
 // The management tab, the asset `id` in the editor with its valuations (and a financial
 // asset's movements). The asset open in the editor is the one the delete confirmation
 // deletes, hence the window's name for it (the net-worth view's `editor_asset_id`).
 inline void open_net_worth_asset(MainWindow& window, const QString& id) {
-    window.set_net_worth_tab_index(1);
+    window.set_net_worth_tab_index(static_cast<int>(NetWorthTab::management));
     window.set_net_worth_delete_asset_id(id);
     window.set_net_worth_editor_mode(static_cast<int>(NetWorthEditorMode::asset));
 }

@@ -31,9 +31,9 @@ void EditorForms::open_editor() const {
     window->set_amortization_schedule_open(false);
     // A new asset or liability starts from a form as the window first shows it: what was typed
     // in an editor closed without saving stays behind, its kind and its currency too.
-    window->set_asset_form_kind_index(0);
+    window->set_asset_form_kind_index(static_cast<int>(AssetKindChoice::real_estate));
     window->set_asset_form_currency(QUILLMOOR_NEW_ITEM_FORM_CURRENCY);
-    window->set_liability_form_kind_index(0);
+    window->set_liability_form_kind_index(static_cast<int>(LiabilityKindChoice::mortgage));
     window->set_liability_form_currency(QUILLMOOR_NEW_ITEM_FORM_CURRENCY);
     window->set_asset_form_name(QString());
     window->set_asset_form_acquisition_date(QString());
@@ -68,10 +68,10 @@ void EditorForms::open_editor() const {
     // installment falls on the fifth of next month, both ready to be changed.
     loan.set_first_installment_date(text_of(format::format_date(new_loan_first_installment(today_date))));
     loan.set_change_effective_date(QString());
-    window->set_detailed_loan_insurance_kind(0);
+    window->set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::none));
     window->set_detailed_loan_insurance_value_text(QString());
     loan.set_insurance_schedule(QString());
-    window->set_detailed_loan_first_period_kind(0);
+    window->set_detailed_loan_first_period_kind(static_cast<int>(LoanFirstPeriodKind::normal));
     loan.set_interest_start_date(today);
     loan.set_first_period_interest(QString());
     loan.set_advanced_open(false);

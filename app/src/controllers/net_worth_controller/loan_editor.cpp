@@ -44,21 +44,21 @@ void show_insurance(MainWindow& window, const domain::InsuranceTerms& terms, std
         [&](const auto& insurance) {
             using T = std::decay_t<decltype(insurance)>;
             if constexpr (std::is_same_v<T, domain::NoInsurance>) {
-                window.set_detailed_loan_insurance_kind(0);
+                window.set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::none));
             } else if constexpr (std::is_same_v<T, domain::FixedInsurance>) {
-                window.set_detailed_loan_insurance_kind(1);
+                window.set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::monthly_amount));
                 window.set_detailed_loan_insurance_value_text(plain(insurance.amount));
             } else if constexpr (std::is_same_v<T, domain::InitialRateInsurance>) {
-                window.set_detailed_loan_insurance_kind(2);
+                window.set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::initial_rate));
                 window.set_detailed_loan_insurance_value_text(rate_text(insurance.rate_bps));
             } else if constexpr (std::is_same_v<T, domain::OutstandingRateInsurance>) {
-                window.set_detailed_loan_insurance_kind(3);
+                window.set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::outstanding_rate));
                 window.set_detailed_loan_insurance_value_text(rate_text(insurance.rate_bps));
             } else {
                 QStringList amounts;
                 const std::size_t skipped = insurance.amounts.size() - std::min(left, insurance.amounts.size());
                 for (std::size_t i = skipped; i < insurance.amounts.size(); ++i) amounts << plain(insurance.amounts[i]);
-                window.set_detailed_loan_insurance_kind(4);
+                window.set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::schedule));
                 loan_editor_view(window).set_insurance_schedule(amounts.join(QLatin1Char(';')));
             }
         },
@@ -67,13 +67,13 @@ void show_insurance(MainWindow& window, const domain::InsuranceTerms& terms, std
 void show_first_period(MainWindow& window, const domain::FirstPeriod& period) {
     const LoanEditorView loan{window};
     if (const auto* actual = std::get_if<domain::Actual365FirstPeriod>(&period)) {
-        window.set_detailed_loan_first_period_kind(1);
+        window.set_detailed_loan_first_period_kind(static_cast<int>(LoanFirstPeriodKind::prorata));
         loan.set_interest_start_date(today_text(actual->interest_start_date));
     } else if (const auto* given = std::get_if<domain::ExplicitFirstPeriod>(&period)) {
-        window.set_detailed_loan_first_period_kind(2);
+        window.set_detailed_loan_first_period_kind(static_cast<int>(LoanFirstPeriodKind::explicit_interest));
         loan.set_first_period_interest(plain(given->first_interest));
     } else {
-        window.set_detailed_loan_first_period_kind(0);
+        window.set_detailed_loan_first_period_kind(static_cast<int>(LoanFirstPeriodKind::normal));
     }
 }
 std::vector<EntityId> account_ids(std::span<const domain::Account> accounts) {

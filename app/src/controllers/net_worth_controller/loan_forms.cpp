@@ -129,26 +129,26 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
     if (!day) return application::fail(invalid_details());
     at = EditorField::insurance;
     domain::InsuranceTerms insurance = domain::NoInsurance{};
-    switch (form.insurance_kind) {
-    case 0: break;
-    case 1: {
+    switch (static_cast<LoanInsuranceKind>(form.insurance_kind)) {
+    case LoanInsuranceKind::none: break;
+    case LoanInsuranceKind::monthly_amount: {
         auto amount = format::parse_user_amount(form.insurance_value, *currency, format::AmountSign::zero_or_more);
         if (!amount) return application::fail(std::move(amount.error()));
         insurance = domain::FixedInsurance{*amount};
         break;
     }
-    case 2:
-    case 3: {
+    case LoanInsuranceKind::initial_rate:
+    case LoanInsuranceKind::outstanding_rate: {
         auto insurance_rate = rate_of(form.insurance_value);
         if (!insurance_rate) return application::fail(std::move(insurance_rate.error()));
-        if (form.insurance_kind == 2) {
+        if (form.insurance_kind == static_cast<int>(LoanInsuranceKind::initial_rate)) {
             insurance = domain::InitialRateInsurance{*insurance_rate};
         } else {
             insurance = domain::OutstandingRateInsurance{*insurance_rate};
         }
         break;
     }
-    case 4: {
+    case LoanInsuranceKind::schedule: {
         const QStringList pieces = text_of(form.insurance_schedule).split(QLatin1Char(';'));
         if (static_cast<std::size_t>(pieces.size()) > max_schedule_pieces) {
             return application::fail(invalid_details());
@@ -167,15 +167,15 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
     }
     at = EditorField::first_period;
     domain::FirstPeriod first_period = domain::OrdinaryFirstPeriod{};
-    switch (form.first_period_kind) {
-    case 0: break;
-    case 1: {
+    switch (static_cast<LoanFirstPeriodKind>(form.first_period_kind)) {
+    case LoanFirstPeriodKind::normal: break;
+    case LoanFirstPeriodKind::prorata: {
         auto since = date_of(form.first_period_date);
         if (!since) return application::fail(std::move(since.error()));
         first_period = domain::Actual365FirstPeriod{*since};
         break;
     }
-    case 2: {
+    case LoanFirstPeriodKind::explicit_interest: {
         auto interest =
             format::parse_user_amount(form.first_period_amount, *currency, format::AmountSign::zero_or_more);
         if (!interest) return application::fail(std::move(interest.error()));

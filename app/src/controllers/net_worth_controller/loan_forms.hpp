@@ -59,6 +59,10 @@ inline constexpr std::string_view valuation_date_order_text =
 
 // Where the detailed loan form's loan stands, as its choice row holds it (LoanStatuses).
 enum class LoanStatus : int { QUILLMOOR_LOAN_STATUSES(QUILLMOOR_ENUMERATOR) };
+// The insurance and the first period the detailed loan form reads, as its choice rows hold
+// them (LoanInsuranceKinds, LoanFirstPeriodKinds).
+enum class LoanInsuranceKind : int { QUILLMOOR_LOAN_INSURANCE_KINDS(QUILLMOOR_ENUMERATOR) };
+enum class LoanFirstPeriodKind : int { QUILLMOOR_LOAN_FIRST_PERIOD_KINDS(QUILLMOOR_ENUMERATOR) };
 
 // The detailed loan form's fields as the window holds them.
 struct LoanFormFields {
@@ -80,13 +84,12 @@ struct LoanFormFields {
     std::string first_payment_date{};
     std::string change_date{};
     std::string payment_day{};
-    // 0 none, 1 fixed amount, 2 rate on the initial principal, 3 rate on the outstanding
-    // principal, 4 monthly schedule.
-    int insurance_kind = 0;
+    // A LoanInsuranceKind.
+    int insurance_kind = static_cast<int>(LoanInsuranceKind::none);
     std::string insurance_value{};
     std::string insurance_schedule{};
-    // 0 ordinary, 1 actual days on 365, 2 explicit interest.
-    int first_period_kind = 0;
+    // A LoanFirstPeriodKind: ordinary, actual days on 365, explicit interest.
+    int first_period_kind = static_cast<int>(LoanFirstPeriodKind::normal);
     std::string first_period_date{};
     std::string first_period_amount{};
 

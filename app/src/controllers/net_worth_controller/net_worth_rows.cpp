@@ -182,20 +182,20 @@ std::string asset_valuation_error_text(const ApplicationError& error, DataLangua
 
 domain::AssetKind asset_kind_of_index(int index) noexcept {
     // The form's order differs from the stored enumeration's: mapped, never cast.
-    switch (index) {
-    case 0: return domain::AssetKind::RealEstate;
-    case 1: return domain::AssetKind::Vehicle;
-    case 2: return domain::AssetKind::Valuable;
-    case 4: return domain::AssetKind::FinancialAsset;
+    switch (static_cast<AssetKindChoice>(index)) {
+    case AssetKindChoice::real_estate: return domain::AssetKind::RealEstate;
+    case AssetKindChoice::vehicle: return domain::AssetKind::Vehicle;
+    case AssetKindChoice::valuable: return domain::AssetKind::Valuable;
+    case AssetKindChoice::financial_asset: return domain::AssetKind::FinancialAsset;
     default: return domain::AssetKind::Other;
     }
 }
 
 domain::LiabilityKind liability_kind_of_index(int index) noexcept {
-    switch (index) {
-    case 0: return domain::LiabilityKind::Mortgage;
-    case 1: return domain::LiabilityKind::CarLoan;
-    case 2: return domain::LiabilityKind::PersonalLoan;
+    switch (static_cast<LiabilityKindChoice>(index)) {
+    case LiabilityKindChoice::mortgage: return domain::LiabilityKind::Mortgage;
+    case LiabilityKindChoice::car_loan: return domain::LiabilityKind::CarLoan;
+    case LiabilityKindChoice::personal_loan: return domain::LiabilityKind::PersonalLoan;
     default: return domain::LiabilityKind::OtherDebt;
     }
 }

@@ -12,6 +12,7 @@
 
 #include "controllers/common/value_axis.hpp"
 #include "controllers/error_message.hpp"
+#include "editor_values.hpp"
 #include "main_window.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
@@ -62,11 +63,14 @@ inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé.
 // The message of a failed valuation of an asset.
 [[nodiscard]] std::string asset_valuation_error_text(const application::ApplicationError& error, DataLanguage language);
 
-// The asset form's kind choice: 0 real estate, 1 vehicle, 2 valuable, 3 other,
-// 4 financial asset; any other index is "other".
+// The asset and liability forms' kind choices, as the window holds them (QML reads the same
+// lists as AssetKindChoices and LiabilityKindChoices).
+enum class AssetKindChoice : int { QUILLMOOR_ASSET_KIND_CHOICES(QUILLMOOR_ENUMERATOR) };
+enum class LiabilityKindChoice : int { QUILLMOOR_LIABILITY_KIND_CHOICES(QUILLMOOR_ENUMERATOR) };
+
+// The asset form's kind choice (an AssetKindChoice); any other index is "other".
 [[nodiscard]] domain::AssetKind asset_kind_of_index(int index) noexcept;
-// The liability form's kind choice: 1 car loan, 2 personal loan, anything else but 0
-// (the mortgage) other debt.
+// The liability form's kind choice (a LiabilityKindChoice); any other index is other debt.
 [[nodiscard]] domain::LiabilityKind liability_kind_of_index(int index) noexcept;
 [[nodiscard]] std::string_view asset_kind_label(domain::AssetKind kind, DataLanguage language) noexcept;
 [[nodiscard]] std::string_view liability_kind_label(domain::LiabilityKind kind, DataLanguage language) noexcept;

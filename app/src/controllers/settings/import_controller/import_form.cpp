@@ -38,7 +38,8 @@ FormChoices guessed_choices(const csv::CsvColumnGuess& guess) {
     const auto chosen = [](std::optional<std::size_t> found, int otherwise) {
         return found ? static_cast<int>(*found) : otherwise;
     };
-    form.amount_type_index = guess.amount_column ? 0 : 1;
+    form.amount_type_index =
+        static_cast<int>(guess.amount_column ? AmountType::signed_amount : AmountType::debit_credit);
     form.date_column = static_cast<int>(guess.date_column);
     form.label_column = static_cast<int>(guess.label_column);
     form.amount_column = chosen(guess.amount_column, form.amount_column);
@@ -71,7 +72,7 @@ std::optional<ImportOptions> import_options(const FormChoices& form, std::span<c
     csv::CsvImportMapping mapping;
     mapping.date_column = static_cast<std::size_t>(form.date_column);
     mapping.label_column = static_cast<std::size_t>(form.label_column);
-    if (form.amount_type_index == 0) {
+    if (form.amount_type_index == static_cast<int>(AmountType::signed_amount)) {
         mapping.amount_column = column(form.amount_column);
     } else {
         mapping.debit_column = column(form.debit_column);

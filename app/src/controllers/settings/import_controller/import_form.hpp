@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "editor_values.hpp"
 #include "main_window.hpp"
 #include "quillmoor/application/import_csv.hpp"
 #include "quillmoor/domain/account.hpp"
@@ -11,12 +12,15 @@
 // file's split, and the options an analysis and an import work on.
 namespace quillmoor::app::controllers::import_controller {
 
+// How the mapping form reads amounts (ImportAmountTypes in QML).
+enum class AmountType : int { QUILLMOOR_IMPORT_AMOUNT_TYPES(QUILLMOOR_ENUMERATOR) };
+
 // The mapping form as the window holds it.
 struct FormChoices {
     int account_index = 0;
     int date_column = 0;
     int label_column = 1;
-    int amount_type_index = 0;  // 0 one signed amount column, 1 debit and credit columns
+    int amount_type_index = static_cast<int>(AmountType::signed_amount);  // an AmountType
     int amount_column = 2;
     int debit_column = 2;
     int credit_column = 3;
