@@ -51,6 +51,8 @@ check_toolkit_buttons() {
 # (`NetWorthRefusedFields.currency`, `TransactionEditorModes.transfer`), and what depends on
 # the regional format from RegionalFormat (`month_first`, `decimal_example(…)`). Refused:
 # - a refused field passed by its number: `refusal_of(3)`;
+# - an editor's value read by its place among the values it watches: `opened_values[4]` (an
+#   editor names them, `opened_values.label`, so that a value added or moved reads no other);
 # - a field, mode, kind, protection, cause, filter, order, status, tone, amount sign or
 #   regional format compared with a number: `editor_mode === 2`, `mode !== 0`,
 #   `row.kind === 0`, `protection < 3`, `lock_cause === 4`, `kind_filter === 1`,
@@ -63,6 +65,7 @@ check_toolkit_buttons() {
 # - a choice between two named values passed to a call as numbers: `ask_delete(asset ? 1 : 2)`
 #   (a step or a count, `? 1 : -1`, `? 1 : 0`, stays arithmetic).
 numbered_forms=(
+  '(opened_values|changes\.values)\[[[:space:]]*[0-9]'
   'refusal_of\([[:space:]]*[0-9]'
   '(mode|kind|field|protection|refused|_cause|_filter|_order|status|tone|amount_sign|locale_index)[[:space:]]*([!=]==?|[<>]=?)[[:space:]]*-?[0-9]'
   '[(,][^(),?:]*\?[[:space:]]*[1-9][[:space:]]*:[[:space:]]*[1-9][[:space:]]*[,)]'

@@ -78,6 +78,34 @@ TEST_F(TransactionEditorTest, EachDirectionOffersItsKindUnderItsGroups) {
     EXPECT_EQ(texts_of(window().get_editor_category_labels())[0], "Aucune catégorie");
 }
 
+// A change of language with the editor open words its category field anew, on its choice,
+// without a reload: "no category" and the custom group's name are the window's, in its order.
+TEST_F(TransactionEditorTest, AChangeOfLanguageWordsTheCategoryFieldOnItsChoice) {
+    reload();
+    window().set_editor_category_index(2);  // Bakery
+    const std::string food = "Food";
+    const std::string bakery = "Food \u203A Bakery";
+    const std::string home = "Home";
+    struct Case {
+        int language;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases{
+        {4, {"Keine Kategorie", "Benutzerdefiniert \u203A Afrika", food, bakery, home}},
+        {1, {"No category", "Custom \u203A Afrika", food, bakery, home}},
+        {2, {"Ninguna categoría", food, bakery, home, "Personalizadas \u203A Afrika"}},
+        {3, {"Nenhuma categoria", food, bakery, home, "Personalizadas \u203A Afrika"}},
+        {0, {"Aucune catégorie", food, bakery, home, "Personnalisées \u203A Afrika"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window().set_language_index(c.language);
+        const auto labels = texts_of(window().get_editor_category_labels());
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(labels.at(window().get_editor_category_index()), bakery) << "the choice stays on its category";
+    }
+}
+
 TEST_F(TransactionEditorTest, TheChoiceFollowsItsCategoryAndNeverCrossesKinds) {
     reload();
     window().set_editor_category_index(2);  // Bakery

@@ -279,13 +279,17 @@ TEST_F(MortgagePaymentTest, TheCorrectionsCategoryChoiceKeepsItsCategoryThroughC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loan_category + " " + c.chosen);
+        const auto shown_in_language = [&] {
+            const auto labels = texts_of(window().get_mortgage_payment_category_labels());
+            EXPECT_GE(choice_naming(c.loan_category), 1);
+            ASSERT_GE(window().get_payment_correction_category_index(), 0);
+            EXPECT_NE(labels.at(window().get_payment_correction_category_index()).find(c.chosen), std::string::npos);
+        };
+        // The open section is worded anew at once, then every visit of the page reloads the list.
         window().set_language_index(c.language);
-        // Every visit of the page reloads the list.
+        shown_in_language();
         reload();
-        const auto labels = texts_of(window().get_mortgage_payment_category_labels());
-        EXPECT_GE(choice_naming(c.loan_category), 1);
-        ASSERT_GE(window().get_payment_correction_category_index(), 0);
-        EXPECT_NE(labels.at(window().get_payment_correction_category_index()).find(c.chosen), std::string::npos);
+        shown_in_language();
         if (c.picked != nullptr) window().set_payment_correction_category_index(choice_naming(c.picked));
     }
 }

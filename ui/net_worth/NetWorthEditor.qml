@@ -112,13 +112,18 @@ Rectangle {
         onTriggered: root.show_refused_field()
     }
 
+    // What the body and a refusal keep clear above the footer, as the other editors do: the
+    // form's last button (the mortgage's schedule) scrolled to the end stands apart from the
+    // footer's action.
+    readonly property int footer_gap: 12
+
     // A refusal stands above the footer whose button it answers, taking its room from the
     // body's bottom: the fields keep their places when it appears or goes.
     Text {
         id: status
         objectName: "editor_status"
         x: 20
-        y: footer.y - 8 - status.height
+        y: footer.y - root.footer_gap - status.height
         width: root.width - 40
         visible: root.page.status_text !== "" && !root.refusal_placed
         text: root.page.status_text
@@ -133,7 +138,7 @@ Rectangle {
         x: 0
         y: title.y + title.height + 20
         width: root.width
-        height: (status.visible ? status.y - 8 : footer.y) - body.y
+        height: (status.visible ? status.y - 8 : footer.y - root.footer_gap) - body.y
         clip: true
         contentWidth: body.width - 18
         // The body's list of fields, by name: scripts that act as the user scroll it.

@@ -495,19 +495,35 @@ Item {
         }
 
         // The date, label (and a transfer's amount) typed over since the item opened: the
-        // question names the item as it is stored, the one the answer deletes.
-        function test_delete_names_the_stored_item_not_what_was_typed_data() {
+        // question names the item as it is stored, the one the answer deletes or cancels.
+        function test_questions_name_the_stored_item_not_what_was_typed_data() {
             return [
-                { tag: "transaction", mode: 1, typed: { editor_date: "19/03/2025", editor_label: "Pâtisserie" },
+                { tag: "delete transaction", mode: 1, question: "delete",
+                  typed: { editor_date: "19/03/2025", editor_label: "Pâtisserie" },
                   named: "12/03/2025 · Boulangerie · −12,40 €" },
-                { tag: "transfer", mode: 2,
+                { tag: "delete transfer", mode: 2, question: "delete",
                   typed: { transfer_date: "21/03/2025", transfer_label: "Épargne d'avril", transfer_amount: "250,00" },
                   named: "14/03/2025 · Épargne de mars · 200,00" },
+                { tag: "cancel scheduled payment", mode: 1, question: "cancellation",
+                  protection: TransactionProtections.recurring,
+                  typed: { editor_date: "19/03/2025", editor_label: "Pâtisserie" },
+                  named: "12/03/2025 · Courant\nBoulangerie · −12,40 €" },
+                { tag: "cancel loan payment", mode: 1, question: "cancellation",
+                  protection: TransactionProtections.loan_payment,
+                  typed: { editor_date: "19/03/2025", editor_label: "Pâtisserie" },
+                  named: "Maison · 12/03/2025\nCourant · 812,40 €\n"
+                         + "Capital remboursé : 600,00 · Intérêts : 200,00 · Assurance : 12,40" },
             ]
         }
-        function test_delete_names_the_stored_item_not_what_was_typed(data) {
+        function test_questions_name_the_stored_item_not_what_was_typed(data) {
             const page = make({ editor_transaction_id: "t-1", transfer_id: "x-9", editor_mode: data.mode,
+                                editor_protection_kind: data.protection ?? TransactionProtections.none,
                                 editor_date: "12/03/2025", editor_label: "Boulangerie", editor_amount_display: "−12,40 €",
+                                editor_account_name: "Courant", mortgage_payment_loan_name: "Maison",
+                                mortgage_payment_recorded_total_text: "812,40 €",
+                                mortgage_payment_recorded_principal_text: "600,00",
+                                mortgage_payment_recorded_interest_text: "200,00",
+                                mortgage_payment_recorded_insurance_text: "12,40",
                                 transfer_date: "14/03/2025", transfer_label: "Épargne de mars", transfer_amount: "200,00" })
             const changes = findChild(page, "editor_changes")
             tryVerify(() => changes.taken !== "", 1000, "the item opened is taken")
@@ -515,8 +531,8 @@ Item {
                 page[name] = value
             }
             verify(page.editor_unsaved, "what was typed is unsaved")
-            page.delete_dialog_open = true
-            const dialog = findChild(page, "delete_dialog_loader").item
+            page[data.question + "_dialog_open"] = true
+            const dialog = findChild(page, data.question + "_dialog_loader").item
             compare(findChild(dialog, "message").text, data.named)
         }
 

@@ -213,24 +213,30 @@ Item {
         name: "transactions"
         open: screen.editor_mode !== TransactionEditorModes.closed
         opening: screen.editor_mode + " " + screen.editor_transaction_id + " " + screen.transfer_id
-        values: [screen.editor_account_index, screen.editor_date, screen.editor_is_credit,
-                 screen.editor_amount, screen.editor_label, screen.editor_category_index,
-                 screen.editor_status_index, screen.transfer_kind, screen.transfer_source_index,
-                 screen.transfer_destination_index, screen.transfer_asset_index, screen.transfer_date,
-                 screen.transfer_amount, screen.transfer_label, screen.transfer_status_index,
-                 screen.mortgage_payment_principal_text, screen.mortgage_payment_interest_text,
-                 screen.mortgage_payment_insurance_text, screen.mortgage_payment_category_index,
-                 ListModels.field_values(screen.editor_split_lines, ["text", "value"],
-                                         screen.editor_split_lines?.revision)]
+        // By name: what a question about the item names is read by the same names.
+        values: ({ account_index: screen.editor_account_index, date: screen.editor_date,
+                   is_credit: screen.editor_is_credit, amount: screen.editor_amount, label: screen.editor_label,
+                   category_index: screen.editor_category_index, status_index: screen.editor_status_index,
+                   transfer_kind: screen.transfer_kind, transfer_source_index: screen.transfer_source_index,
+                   transfer_destination_index: screen.transfer_destination_index,
+                   transfer_asset_index: screen.transfer_asset_index, transfer_date: screen.transfer_date,
+                   transfer_amount: screen.transfer_amount, transfer_label: screen.transfer_label,
+                   transfer_status_index: screen.transfer_status_index,
+                   mortgage_payment_principal: screen.mortgage_payment_principal_text,
+                   mortgage_payment_interest: screen.mortgage_payment_interest_text,
+                   mortgage_payment_insurance: screen.mortgage_payment_insurance_text,
+                   mortgage_payment_category_index: screen.mortgage_payment_category_index,
+                   split_lines: ListModels.field_values(screen.editor_split_lines, ["text", "value"],
+                                                        screen.editor_split_lines?.revision) })
     }
     readonly property bool editor_unsaved: editor_changes.unsaved
-    // The item in the editor as it is stored, whatever was typed since (its places in the
-    // values above): what a question about the item names.
-    readonly property string stored_date: editor_changes.opened_values[1]
-    readonly property string stored_label: editor_changes.opened_values[4]
-    readonly property string stored_transfer_date: editor_changes.opened_values[11]
-    readonly property string stored_transfer_amount: editor_changes.opened_values[12]
-    readonly property string stored_transfer_label: editor_changes.opened_values[13]
+    // The item in the editor as it is stored, whatever was typed since: what a question about
+    // the item (its deletion, its cancellation) names.
+    readonly property string stored_date: editor_changes.opened_values.date
+    readonly property string stored_label: editor_changes.opened_values.label
+    readonly property string stored_transfer_date: editor_changes.opened_values.transfer_date
+    readonly property string stored_transfer_amount: editor_changes.opened_values.transfer_amount
+    readonly property string stored_transfer_label: editor_changes.opened_values.transfer_label
 
     // A row of the list opened from it: the item the editor shows is left as it is.
     function open_row(transaction_id) {

@@ -19,11 +19,12 @@ QtObject {
     // taken as it stands once the controller has filled it.
     property bool open: false
     property string opening: ""
-    // The values the user edits, in any fixed order.
+    // The values the user edits: a list in a fixed order, or an object of named values that
+    // `opened_values` gives back by the same names.
     property var values: []
 
     property string taken: ""
-    // The values as the item opened, in the order of `values` (a stored item's values as they
+    // The values as the item opened, in the shape of `values` (a stored item's values as they
     // are stored, whatever was typed since); the values now until the item is taken.
     readonly property var opened_values: root.taken !== "" ? JSON.parse(root.taken) : root.values
     readonly property bool unsaved: root.open && root.taken !== "" && JSON.stringify(root.values) !== root.taken

@@ -41,10 +41,12 @@ void TransactionsController::register_callbacks() const {
             static_cast<int>(part != RefusedField::none ? part : self.part<TransactionSave>().refused_part(*window)));
     });
     // A refusal on screen stays through a change of language, in the new one, and the
-    // filter boxes and the rows follow it, the boxes without moving off their choices.
+    // filter boxes, the rows and the editor's category fields follow it, the boxes and the
+    // fields without moving off their choices.
     QObject::connect(window, &MainWindow::language_index_changed, window, [self, window] {
         self.reword_editor_refusal(*window);
         self.part<TransactionList>().reword_list();
+        self.part<TransactionEditor>().offer_category_choices(*window);
     });
     for (const auto changed :
          {&MainWindow::transaction_editor_text_a_changed, &MainWindow::editor_account_index_changed}) {

@@ -475,6 +475,14 @@ struct LoanScreen {
 
 void PrintTo(const LoanScreen& screen, std::ostream* out) { *out << screen.name; }
 
+// The screen's name as a test's: letters, digits and underscores.
+std::string screen_test_name(const ::testing::TestParamInfo<LoanScreen>& info) {
+    std::string name = info.param.name;
+    std::ranges::replace(name, '-', '_');
+    std::ranges::replace(name, '.', '_');
+    return name;
+}
+
 class LoanRefusalsTest : public NetWorthEditorsTest, public ::testing::WithParamInterface<LoanScreen> {};
 
 // Each refusal of the new mortgage's form stands under the field it names, both in view,
@@ -608,12 +616,39 @@ INSTANTIATE_TEST_SUITE_P(Screens, LoanRefusalsTest,
                                            LoanScreen{"de-1920x1080", "de", 1920, 1080, "1"},
                                            LoanScreen{"fr-1280x720-scale-1.5", "fr", 853, 480, "1.5"},
                                            LoanScreen{"de-1280x720-scale-1.5", "de", 853, 480, "1.5"}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::ranges::replace(name, '-', '_');
-                             std::ranges::replace(name, '.', '_');
-                             return name;
-                         });
+                         screen_test_name);
+
+// A stored mortgage's form scrolled down just until "Voir le tableau d'amortissement" shows,
+// as the wheel brings it to the body's bottom: it stands the footer's gap above the footer's
+// "Enregistrer le crédit", not against it, in the least window at display scale 1.5 as in a
+// roomy one.
+using StoredLoanFooterTest = LoanRefusalsTest;
+TEST_P(StoredLoanFooterTest, TheScheduleButtonStandsApartFromTheFootersAction) {
+    const LoanScreen screen = GetParam();
+    const std::string editor = "net_worth_editor/";
+    const std::string schedule = editor + "mortgage_loan_parameters/schedule_button";
+    const std::string script =
+        first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
+        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_tab_index", "1"}) + step({"language", screen.language}) +
+        step({"resize", "1280", "800"}) + new_mortgage_steps(house("5")) +
+        step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait_item", schedule}) + step({"scroll", editor + "editor_body", "0"}) + step({"hover", schedule}) +
+        step({"geometry", schedule}) + step({"geometry", editor + "editor_action"}) +
+        step({"shot", shot(std::string{"stored-mortgage-end-"} + screen.name)});
+    const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
+
+    const QRect button = geometry_of(lines, schedule);
+    const QRect action = geometry_of(lines, editor + "editor_action");
+    EXPECT_GE(action.top() - (button.top() + button.height()), 12) << "apart from the footer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StoredLoanFooterTest,
+                         ::testing::Values(LoanScreen{"fr-1280x720", "fr", 1280, 720, "1"},
+                                           LoanScreen{"de-1280x720-scale-1.5", "de", 853, 480, "1.5"}),
+                         screen_test_name);
 
 // A refused valuation of a stored asset stands under the date or the value it names, both in
 // view in the least window at display scale 1.5, not above the footer past the valuations;

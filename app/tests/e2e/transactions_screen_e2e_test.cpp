@@ -444,7 +444,8 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
 }
 
 // In the Dark theme: the page, and the question before a posted occurrence of a schedule
-// is cancelled, which names the payment and cancels it.
+// is cancelled, which names the payment as recorded (not a date typed over it since) and
+// cancels it.
 TEST_F(StoredTransactionsTest, TheCancellationQuestionInTheDarkThemeNamesThePaymentAndCancelsIt) {
     post_rent_by_rule();
     use_theme(dark);
@@ -458,6 +459,8 @@ TEST_F(StoredTransactionsTest, TheCancellationQuestionInTheDarkThemeNamesThePaym
         step({"click", "editor_panel/cancel_transaction_button"}) + step({"wait", "cancellation_dialog_open", "true"}) +
         step({"wait_item", "cancellation_dialog_loader/card"}) + step({"key", "Escape"}) +
         step({"wait", "cancellation_dialog_open", "false"}) + step({"gone", "cancellation_dialog_loader/card"}) +
+        // A date typed over the payment's: the question still names the payment as recorded.
+        step({"type", "editor_panel/date_field/line_edit", "03/06/2025"}) +
         step({"click", "editor_panel/cancel_transaction_button"}) + step({"wait", "cancellation_dialog_open", "true"}) +
         step({"wait_item", "cancellation_dialog_loader/card"}) +
         step({"report_item", "cancellation_dialog_loader/title", "text"}) +

@@ -176,6 +176,11 @@ void TransactionEditor::rebuild_editor_categories(int direction) const {
     part<SplitLines>().refresh_split_summary();
 }
 
+void TransactionEditor::offer_category_choices(MainWindow& window) const {
+    rebuild_editor_categories(window.get_editor_is_credit());
+    part<MortgagePaymentCorrection>().rebuild_mortgage_categories(window);
+}
+
 }  // namespace transactions_controller
 
 }  // namespace quillmoor::app::controllers

@@ -60,6 +60,10 @@ public:
     // Offers the editor the categories of its direction (1 income, else expense),
     // keeping the chosen category by its id.
     void rebuild_editor_categories(int direction) const;
+    // Offers both category fields of the editor (its own, a loan payment's) from the page's
+    // categories in the window's language, each keeping its choice: after a load, and at a
+    // change of language, whose "no category" and category names are worded anew.
+    void offer_category_choices(MainWindow& window) const;
     // A new opening of the editor on a transaction not stored yet: its id is drawn now.
     void begin_new_opening() const;
 

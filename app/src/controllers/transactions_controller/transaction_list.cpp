@@ -280,8 +280,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     window.set_account_filter_active(loaded.account ? static_cast<int>(*loaded.account) + 1 : 0);
     window.set_account_filter_name(loaded.account ? text_of(loaded.accounts[*loaded.account].name()) : QString());
     remap_account_choices(window, previous, loaded.accounts);
-    part<TransactionEditor>().rebuild_editor_categories(window.get_editor_is_credit());
-    part<MortgagePaymentCorrection>().rebuild_mortgage_categories(window);
+    part<TransactionEditor>().offer_category_choices(window);
 
     std::optional<domain::EntityId> filtered_on;
     if (loaded.account) filtered_on = loaded.accounts[*loaded.account].id();
