@@ -1037,7 +1037,8 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "backup_chooser/file_name_field/file_name_input", "avant"}),
          .leave = backup_closed},
         // The month copied to the next, then asked for again: the second press is refused at
-        // once, in place of the copy's success line.
+        // once, beside the copy's button. The form is the row of the month's actions, so that
+        // the status legend's count drawn in the danger colour is not taken for a refusal.
         {.name = "budget copied twice",
          .open =
              step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
@@ -1048,7 +1049,7 @@ std::vector<Refusal> refusals() {
              step({"wait_item", "budgets_page/success_message", "visible", "true"}),
          .wrong = {},
          .press = step({"click", "budgets_page/copy_button"}),
-         .form = "budgets_page",
+         .form = "budgets_page/month_row",
          .field = "budgets_page/copy_button",
          .mend = {},
          .leave = {}},
@@ -1099,8 +1100,6 @@ struct NotYet {
 };
 const std::vector<NotYet>& not_yet_in_place() {
     static const std::vector<NotYet> rows = {
-        // The first user's name refused in the page's heading.
-        {"first user name"},
         // The stored transaction's date and the asset transfers refused above the footer.
         {"stored transaction moved into a confirmed period"},
         {"transfer to a financial asset date"},
@@ -1124,6 +1123,9 @@ const std::vector<NotYet>& not_yet_in_place() {
         // The owners of a simple liability and of an asset refused at the panel's foot.
         {"car loan owners"},
         {"asset without owner"},
+        // The second copy of a month refused at the page header's right, in the success
+        // line's place, about 110 px above the copy's button and beyond it.
+        {"budget copied twice"},
         // The panel made anew with its tab shows the confirmation's refusal partly below the
         // page's view where the page is short.
         {"opening password confirmation", "1280x720_scale_1_5"},
