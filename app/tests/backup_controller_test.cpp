@@ -381,6 +381,27 @@ TEST_F(BackupControllerTest, ARefusedNameLeavesTheChooserOpenAndStartsNothing) {
     }
 }
 
+// Each refusal of the typed name stands under the file name and goes once the name reads,
+// a missing name as well as one with a path.
+TEST_F(BackupControllerTest, ARefusedNameNamesTheFileNameAndGoesOnceANameReads) {
+    const int file_name = static_cast<int>(texts::RefusedField::file_name);
+    const int none = static_cast<int>(texts::RefusedField::none);
+    window().open_backup_create();
+    runner().run_until_idle();
+    for (const std::string typed : {"copie.sqlite", "../copie", " "}) {
+        SCOPED_TRACE(typed);
+        window().set_backup_file_name(QString::fromStdString(typed));
+        window().create_backup(QString::fromStdString(typed));
+        EXPECT_EQ(window().get_backup_refused_field(), file_name);
+        window().set_backup_file_name(QStringLiteral("a/b"));
+        EXPECT_EQ(window().get_backup_refused_field(), file_name) << "a name that does not read yet";
+        EXPECT_NE(status(), "");
+        window().set_backup_file_name(QStringLiteral("copie"));
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_backup_refused_field(), none);
+    }
+}
+
 TEST_F(BackupControllerTest, ActionsOutsideTheirStateDoNothing) {
     const fs::path backup = backup_now("b.qmbackup");
     // create_backup needs the chooser open in create mode.

@@ -89,6 +89,19 @@
     VALUE(current_password, 4)                  \
     VALUE(save_failed, 5)
 
+// What the users section refuses of a name typed in the add-user or the first-user form,
+// under that name: empty or longer than a name may be, or read alike another user's.
+#define QUILLMOOR_USER_NAME_REFUSALS(VALUE) \
+    VALUE(length, 1)                        \
+    VALUE(taken, 2)
+
+// The field of the backup chooser that `backup_refused_field` names: the new backup's file
+// name (missing, with a path, of another extension), under it; `none` for what the line
+// under the listing says of a folder or a write that failed.
+#define QUILLMOOR_BACKUP_REFUSED_FIELDS(VALUE) \
+    VALUE(none, 0)                             \
+    VALUE(file_name, 1)
+
 // What the transaction editor shows (`editor_mode`).
 #define QUILLMOOR_TRANSACTION_EDITOR_MODES(VALUE) \
     VALUE(closed, 0)                              \

@@ -17,6 +17,7 @@
     LIST(PathSegmentData, backup_path_parts, {}) /* segments of the backup file chooser's path bar */ \
     VALUE(bool, backup_chooser_mode, false) /* the backup file chooser creates a backup (true) or picks one to restore (false) */ \
     VALUE(QString, backup_status_text, QString()) /* error line of the backups section and of the backup file chooser (translated for display) */ \
+    VALUE(int, backup_refused_field, 0) /* the field of the backup file chooser its error line refuses (editor_values.hpp): the file name typed, held until it reads, or none */ \
     VALUE(QString, backup_selected_path, QString()) /* path of the backup chosen for a restore, once its check succeeded; no screen shows it */ \
     VALUE(QString, backup_progress_text, QString()) /* what the running backup operation does; shown while backup_state is true and on the restore's blocking overlay (translated for display) */ \
     VALUE(QString, backup_success_text, QString()) /* success line of the backups section (translated for display) */ \

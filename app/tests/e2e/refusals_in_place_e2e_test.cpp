@@ -4,10 +4,10 @@
 // body's face; a settings form keeps it through a visit to another Settings tab; it goes once
 // the field reads; after a change of language it is still there, in the new language. The
 // rows are the program's own lists of refused fields (the transaction, account,
-// reconciliation, scheduled-payment, net-worth, category, budget line and opening-password
-// lists), each field pressed at least once or named with the reason no input reaches it, and
-// the forms whose refusals have no list: the first and the new user, the category rule, the
-// backup's file name and the refused posting. In each of the five languages at 1280 × 720,
+// reconciliation, scheduled-payment, net-worth, category, budget line, opening-password, user
+// name and backup lists), each field pressed at least once or named with the reason no input
+// reaches it, and the refusals that have no list: the category rule, the budget's copy asked
+// for twice and the refused posting. In each of the five languages at 1280 × 720,
 // 1920 × 1080 and 1280 × 720 at display scale 1.5.
 #include <gtest/gtest.h>
 
@@ -155,6 +155,8 @@ const std::vector<RefusedList>& refused_lists() {
         {"category", {QUILLMOOR_CATEGORY_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
         {"budget line", {QUILLMOOR_BUDGET_LINE_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
         {"opening password", {QUILLMOOR_OPEN_PASSWORD_REFUSALS(QUILLMOOR_NAME_OF)}},
+        {"user name", {QUILLMOOR_USER_NAME_REFUSALS(QUILLMOOR_NAME_OF)}},
+        {"backup", {QUILLMOOR_BACKUP_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
     };
     return lists;
 }
@@ -200,6 +202,9 @@ const std::vector<Unreachable>& unreachable() {
          "a write that failed"},
         {{"opening password", "none"}, "the panel's value while nothing is refused"},
         {{"opening password", "save_failed"}, "a save the disk refused: no typed value brings it"},
+        {{"backup", "none"},
+         "each refusal of the typed name names the file name; the line under the listing holds a folder that cannot "
+         "be read or a backup that failed to be written"},
     };
     return fields;
 }
@@ -434,6 +439,7 @@ std::vector<Refusal> refusals() {
          .mend = step({"choose", "line_editor/category_choice", "#1"}),
          .leave = budget_line_closed},
         {.name = "new user name",
+         .listed = {"user name", "length"},
          .open = new_user,
          .wrong = {},
          .press = step({"click", "add_user_form/confirm_button"}),
@@ -444,6 +450,7 @@ std::vector<Refusal> refusals() {
          .kept = users_tab_visit},
         // The section reloads its list when its tab is shown again, the form still open.
         {.name = "new user name after a visit to another tab",
+         .listed = {"user name", "length"},
          .open = new_user,
          .wrong = {},
          .press = step({"click", "add_user_form/confirm_button"}) + step({"wait", "persons_state", "false"}) +
@@ -456,6 +463,7 @@ std::vector<Refusal> refusals() {
          .leave = new_user_closed,
          .kept = users_tab_visit},
         {.name = "new user name too long",
+         .listed = {"user name", "length"},
          .open = new_user,
          .wrong = step({"type", "add_user_form/name_field", std::string(101, 'b')}),
          .press = step({"click", "add_user_form/confirm_button"}),
@@ -466,6 +474,7 @@ std::vector<Refusal> refusals() {
          .kept = users_tab_visit},
         // The household's first user is Ann.
         {.name = "new user name already used",
+         .listed = {"user name", "taken"},
          .open = new_user,
          .wrong = step({"type", "add_user_form/name_field", "ann "}),
          .press = step({"click", "add_user_form/confirm_button"}),
@@ -637,6 +646,7 @@ std::vector<Refusal> refusals() {
          .leave = password_closed,
          .kept = general_tab_visit},
         {.name = "backup file name",
+         .listed = {"backup", "file_name"},
          .open = backup_dialog,
          .wrong = step({"type", "backup_chooser/file_name_field/file_name_input", "a/b"}),
          .press = step({"click", "backup_chooser/confirm_button/confirm_action"}),
@@ -1018,6 +1028,7 @@ std::vector<Refusal> refusals() {
          .kept = general_tab_visit},
         // Emptied, the backup's file name is refused as a missing name.
         {.name = "backup file name emptied",
+         .listed = {"backup", "file_name"},
          .open = backup_dialog,
          .wrong = step({"type", "backup_chooser/file_name_field/file_name_input", ""}),
          .press = step({"click", "backup_chooser/confirm_button/confirm_action"}),
@@ -1025,6 +1036,23 @@ std::vector<Refusal> refusals() {
          .field = "backup_chooser/file_name_field",
          .mend = step({"type", "backup_chooser/file_name_field/file_name_input", "avant"}),
          .leave = backup_closed},
+        // The month copied to the next, then asked for again: the second press is refused at
+        // once, beside the copy's button. The form is the row of the month's actions, so that
+        // the status legend's count drawn in the danger colour is not taken for a refusal.
+        {.name = "budget copied twice",
+         .open =
+             step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+             step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+             step({"choose", "line_editor/category_choice", "#1"}) + step({"type", "line_editor/amount_field", "50"}) +
+             step({"click", "line_editor/save_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
+             step({"wait", "budgets_state", "false"}) + step({"click", "budgets_page/copy_button"}) +
+             step({"wait_item", "budgets_page/success_message", "visible", "true"}),
+         .wrong = {},
+         .press = step({"click", "budgets_page/copy_button"}),
+         .form = "budgets_page/month_row",
+         .field = "budgets_page/copy_button",
+         .mend = {},
+         .leave = {}},
         // Last: the first account reconciled up to today, whose payments due today can no
         // longer be posted.
         {.name = "scheduled payment posting",
@@ -1053,6 +1081,7 @@ std::vector<Refusal> refusals() {
 // household is made.
 Refusal first_user_refusal() {
     return {.name = "first user name",
+            .listed = {"user name", "length"},
             .open = step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}),
             .wrong = {},
             .press = step({"click", "first_user_form/add_button"}),
@@ -1081,6 +1110,9 @@ const std::vector<NotYet>& not_yet_in_place() {
         {"loan first period"},
         {"loan start date"},
         {"running loan outstanding principal"},
+        // The second copy of a month refused at the page header's right, in the success
+        // line's place, about 110 px above the copy's button and beyond it.
+        {"budget copied twice"},
         // The panel made anew with its tab shows the confirmation's refusal partly below the
         // page's view where the page is short.
         {"opening password confirmation", "1280x720_scale_1_5"},

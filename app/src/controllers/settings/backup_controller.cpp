@@ -44,6 +44,12 @@ std::string std_text(const QString& text) { return text.toUtf8().toStdString(); 
 fs::path path_of(const QString& text) { return fs::path(std_text(text)); }
 QString error_text(storage::BackupErrorKind kind) { return text_of(storage::message(kind)); }
 
+// The chooser's line, which names no field: a refused file name it replaces is no longer held.
+void show_status(MainWindow& window, const QString& text) {
+    window.set_backup_refused_field(static_cast<int>(RefusedField::none));
+    window.set_backup_status_text(text);
+}
+
 }  // namespace
 
 void show_automatic_backup_report(const ControllerContext& context,
@@ -77,14 +83,10 @@ void BackupController::register_callbacks() const {
     window->on_backup_browse_refresh([self](bool show_hidden) { self.set_show_hidden(show_hidden); });
     window->on_backup_choose_file([self](const QString& path, bool is_folder) { self.choose_entry(path, is_folder); });
     window->on_create_backup([self](const QString& name) { self.create(name); });
-    // A refused name goes once the name typed reads.
+    // A refused name, missing or not, goes once the name typed reads.
     QObject::connect(window, &MainWindow::backup_file_name_changed, window, [window] {
-        const QString shown = window->get_backup_status_text();
-        if (shown != text_of(bad_file_name_text) && shown != text_of(missing_file_name_text) &&
-            shown != text_of(bad_extension_text)) {
-            return;
-        }
-        if (checked_backup_name(std_text(window->get_backup_file_name()))) window->set_backup_status_text(QString());
+        if (window->get_backup_refused_field() != static_cast<int>(RefusedField::file_name)) return;
+        if (checked_backup_name(std_text(window->get_backup_file_name()))) show_status(*window, QString());
     });
     window->on_close_backup_dialog([self] { self.close_dialog(); });
     window->on_restore_backup([self] { self.restore(); });
@@ -95,7 +97,7 @@ std::uint64_t BackupController::begin_operation() const { return ++shared_->oper
 void BackupController::open_file_chooser(bool create) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_backup_state()) return;
-    window->set_backup_status_text(QString());
+    show_status(*window, QString());
     {
         const std::lock_guard lock{shared_->chooser.mutex};
         shared_->chooser.state.search_text.clear();
@@ -131,7 +133,7 @@ void BackupController::browse(BrowseAction action, const QString& path) const {
             if (!file_browser::is_latest(shared->chooser, request) || !window.get_backup_dialog_open()) return;
             window.set_backup_state(false);
             if (!result) {
-                window.set_backup_status_text(text_of(folder_unreadable_text));
+                show_status(window, text_of(folder_unreadable_text));
                 return;
             }
             (void)file_browser::commit_browse(shared->chooser, request, result->listing);
@@ -140,7 +142,7 @@ void BackupController::browse(BrowseAction action, const QString& path) const {
             window.set_backup_places(file_browser::place_records(result->places));
             window.set_backup_path_parts(file_browser::segment_records(result->segments));
             shared->shown_folder = result->listing.folder;
-            window.set_backup_status_text(QString());
+            show_status(window, QString());
         });
     });
 }
@@ -185,7 +187,7 @@ void BackupController::close_dialog() const {
     window->set_backup_state(false);
     // What the status says while the chooser is open is said in the chooser (a refused name,
     // a folder that cannot be listed): it goes with it rather than stay on the tab behind.
-    window->set_backup_status_text(QString());
+    show_status(*window, QString());
 }
 
 void BackupController::inspect_selected(const QString& path) const {
@@ -197,7 +199,7 @@ void BackupController::inspect_selected(const QString& path) const {
     window->set_restore_confirm_open(false);
     window->set_backup_state(true);
     window->set_backup_progress_text(text_of(checking_text));
-    window->set_backup_status_text(QString());
+    show_status(*window, QString());
     window->set_backup_dialog_open(false);
     const std::uint64_t number = begin_operation();
     context_.runner->spawn([context = context_, shared = shared_, number, chosen = path_of(path)] {
@@ -206,7 +208,7 @@ void BackupController::inspect_selected(const QString& path) const {
             if (shared->operation.load() != number) return;
             window.set_backup_state(false);
             if (!inspected) {
-                window.set_backup_status_text(error_text(inspected.error()));
+                show_status(window, error_text(inspected.error()));
                 return;
             }
             window.set_backup_selected_summary(text_of(format_backup_summary(*inspected, window.language())));
@@ -223,13 +225,14 @@ void BackupController::create(const QString& file_name) const {
     auto name = checked_backup_name(std_text(file_name));
     if (!name) {
         window->set_backup_status_text(text_of(name.error()));
+        window->set_backup_refused_field(static_cast<int>(RefusedField::file_name));
         return;
     }
     fs::path destination = shared_->shown_folder / *name;
     window->set_backup_state(true);
     window->set_backup_progress_text(text_of(creating_text));
     window->set_backup_dialog_open(false);
-    window->set_backup_status_text(QString());
+    show_status(*window, QString());
     ++shared_->chooser.request_counter;
     const std::uint64_t number = begin_operation();
     context_.runner->spawn([context = context_, shared = shared_, number, destination = std::move(destination)] {
@@ -240,7 +243,7 @@ void BackupController::create(const QString& file_name) const {
             if (!created) {
                 // The chooser opens again so that another name or folder can be chosen.
                 window.set_backup_dialog_open(true);
-                window.set_backup_status_text(error_text(created.error()));
+                show_status(window, error_text(created.error()));
                 return;
             }
             window.set_backup_dialog_open(false);
@@ -262,7 +265,7 @@ void BackupController::restore() const {
     window->set_restore_in_progress(true);
     window->set_restore_confirm_open(false);
     window->set_backup_progress_text(text_of(restoring_text));
-    window->set_backup_status_text(QString());
+    show_status(*window, QString());
     window->set_backup_success_text(QString());
     const std::uint64_t number = begin_operation();
     context_.runner->spawn([context = context_, shared = shared_, number, confirmed = std::move(*confirmed)] {
@@ -274,7 +277,7 @@ void BackupController::restore() const {
                 shared->restoring = false;
                 window.set_backup_state(false);
                 window.set_restore_in_progress(false);
-                window.set_backup_status_text(error_text(prepared.error()));
+                show_status(window, error_text(prepared.error()));
                 return;
             }
             // The busy state and the overlay stay until the window closes.

@@ -11,6 +11,7 @@
 
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
+#include "editor_values.hpp"
 #include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/storage/database.hpp"
@@ -41,7 +42,7 @@ inline constexpr std::string_view update_failed_text = "Impossible de mettre à 
 // to another tab and back) says it again; it goes once the name is mended or its form
 // closes.
 struct NameRefusal {
-    enum class Cause { length, taken };
+    enum class Cause : int { QUILLMOOR_USER_NAME_REFUSALS(QUILLMOOR_ENUMERATOR) };
     Cause cause = Cause::length;
     std::string refused;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor_values.hpp"
 #include "file_browser.hpp"
 #include "language_table.hpp"
 #include "quillmoor/storage/backup_automatic.hpp"
@@ -16,6 +17,9 @@
 // summary of a backup, the check of a typed backup name, and the two lines of the
 // automatic backup.
 namespace quillmoor::app::controllers::backup_controller {
+
+// The field the chooser's error line refuses (`backup_refused_field`).
+enum class RefusedField : int { QUILLMOOR_BACKUP_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 
 inline constexpr std::string_view bad_file_name_text = file_browser::file_name_invalid_text;
 inline constexpr std::string_view missing_file_name_text = file_browser::file_name_missing_text;
