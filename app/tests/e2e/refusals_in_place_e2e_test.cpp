@@ -1081,18 +1081,9 @@ const std::vector<NotYet>& not_yet_in_place() {
         {"reconciliation balance refused only once typed"},
         {"reconciliation date in the future"},
         {"reconciliation date already reconciled"},
-        // The new loan's terms: a second line in the danger colour far from the field, and
-        // the catch-all in a smaller face once the language changes; a stored loan's rate.
-        {"loan currency"},
-        {"loan duration"},
+        // Once the rate reads, the payment day typed earlier is judged against the proposed
+        // first installment, and its mismatch shows at once under the payment day.
         {"loan rate"},
-        {"loan first installment"},
-        {"loan payment day"},
-        {"loan insurance"},
-        {"loan first period"},
-        {"loan start date"},
-        {"running loan outstanding principal"},
-        {"stored loan rate"},
         // The owners of a simple liability and of an asset refused at the panel's foot.
         {"car loan owners"},
         {"asset without owner"},
