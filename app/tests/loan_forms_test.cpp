@@ -44,8 +44,27 @@ TEST(LoanForms, TheDetailedFormReadsItsTermsOrTheFirstFailure) {
              f.duration_unit = 0;
          },
          true, 12, 20000000},
-        {"5461 years", [](LoanFormFields& f) { f.duration = "5461"; }, true, 65532, 20000000},
-        {"5462 years", [](LoanFormFields& f) { f.duration = "5462"; }, false},
+        // The longest loan, in years and in months, and no loan without a month.
+        {"100 years", [](LoanFormFields& f) { f.duration = "100"; }, true, 1200, 20000000},
+        {"101 years", [](LoanFormFields& f) { f.duration = "101"; }, false},
+        {"1200 months",
+         [](LoanFormFields& f) {
+             f.duration = "1200";
+             f.duration_unit = 0;
+         },
+         true, 1200, 20000000},
+        {"1201 months",
+         [](LoanFormFields& f) {
+             f.duration = "1201";
+             f.duration_unit = 0;
+         },
+         false},
+        {"no month",
+         [](LoanFormFields& f) {
+             f.duration = "0";
+             f.duration_unit = 0;
+         },
+         false},
         {"a minus", [](LoanFormFields& f) { f.duration = "-12"; }, false},
         {"a decimal point", [](LoanFormFields& f) { f.duration = "1.5"; }, false},
         {"blanks", [](LoanFormFields& f) { f.duration = "  "; }, false},

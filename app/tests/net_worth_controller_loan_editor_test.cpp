@@ -542,7 +542,7 @@ TEST_F(NetWorthMortgageTest, AnEditorsRefusalStaysThroughAReloadAndAChangeOfLang
              window().set_loan_form_duration_text(QStringLiteral("1,5"));
              window().save_simple_mortgage();
          },
-         texts::mortgage_failed_text, Field::duration},
+         "Saisissez une durée de 1 à 1200 mois.", Field::duration, "Enter a term of 1 to 1200 months."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

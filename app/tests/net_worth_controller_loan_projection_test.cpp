@@ -162,6 +162,54 @@ TEST_F(NetWorthMortgageTest, TermsThatCannotBeProjectedOpenNoSchedule) {
     }
 }
 
+// A new loan's form being filled in is not wrong: while a field the reading stops at is still
+// empty, no notice says the terms do not hold; a field typed wrong brings it.
+TEST_F(NetWorthMortgageTest, ALoanFormBeingFilledInShowsNoNoticeUntilAFieldIsTypedWrong) {
+    struct Case {
+        const char* name;
+        void (*change)(LoanFormFields&);
+        bool notice;
+    };
+    const std::vector<Case> cases{
+        {"no principal yet", [](LoanFormFields& f) { f.borrowed_principal = ""; }, false},
+        {"no duration yet", [](LoanFormFields& f) { f.duration = " "; }, false},
+        {"no rate yet", [](LoanFormFields& f) { f.rate = ""; }, false},
+        {"a running loan's outstanding principal not yet typed",
+         [](LoanFormFields& f) {
+             f.status_index = 1;
+             f.reference_date = "01/07/2024";
+         },
+         false},
+        {"a principal typed wrong", [](LoanFormFields& f) { f.borrowed_principal = "abc"; }, true},
+        {"a duration typed wrong", [](LoanFormFields& f) { f.duration = "0"; }, true},
+        {"an insurance typed wrong", [](LoanFormFields& f) { f.insurance_value = "x"; }, true},
+    };
+    load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanFormFields form = new_loan();
+        c.change(form);
+        fill_new_mortgage(form);
+        window().preview_mortgage_plan();
+        settle();
+        EXPECT_FALSE(window().get_loan_projection_valid());
+        EXPECT_EQ(loan().terms_invalid(), c.notice);
+        window().set_net_worth_editor_mode(0);
+    }
+    // A refused currency mended while the principal is still to be typed leaves no notice.
+    LoanFormFields form = new_loan();
+    form.currency = "EU";
+    form.borrowed_principal = "";
+    fill_new_mortgage(form);
+    window().create_detailed_mortgage();
+    ASSERT_EQ(window().get_net_worth_refused_field(), static_cast<int>(texts::EditorField::currency));
+    ASSERT_TRUE(loan().terms_invalid());
+    window().set_liability_form_currency(QStringLiteral("EUR"));
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_FALSE(loan().terms_invalid());
+}
+
 TEST_F(NetWorthMortgageTest, TheNewestProjectionAnswersTheScheduleInTheEditorItWasAskedIn) {
     load();
     fill_new_mortgage(new_loan());

@@ -148,13 +148,13 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
         EXPECT_EQ(loan().terms_invalid(), c.notice);
         EXPECT_FALSE(page().liability_busy());
     }
-    // A duration the calculation refuses fails in the task and stores nothing.
+    // A duration past the longest loan is refused under its field and stores nothing.
     LoanFormFields form = new_loan();
     form.duration = "101";
     fill_new_mortgage(form);
     window().create_detailed_mortgage();
     settle();
-    EXPECT_EQ(status(), texts::mortgage_failed_text);
+    EXPECT_EQ(status(), "Saisissez une durée de 1 à 100 ans.");
     EXPECT_EQ(count("liabilities"), "0");
     EXPECT_EQ(window().get_net_worth_editor_mode(), 3);
 
@@ -334,6 +334,140 @@ TEST_F(NetWorthMortgageTest, AStoredLoanRefusalNamesItsField) {
     EXPECT_EQ(status(), "Saisissez un taux annuel en pourcentage, par exemple 3,30.");
 }
 
+// Each field of the loan forms refused says, under that field, what is wrong with it and what
+// to type: a date with a date and an amount with an amount in the regional format, a duration
+// or a day with its range. The refusal is worded again in the language chosen next.
+TEST_F(NetWorthMortgageTest, EachRefusedLoanFieldSaysWhatToTypeInIt) {
+    using Field = texts::EditorField;
+    using View = texts::LoanEditorView;
+    const QString simple = simple_mortgage();
+    load();
+    struct Case {
+        const char* name;
+        // A new loan's detailed form changed from new_loan(), or, without it, the stored
+        // simple loan with `simple_wrong` typed in one of its fields.
+        void (*change)(LoanFormFields&);
+        void (*simple_wrong)(MainWindow&);
+        Field field;
+        std::string_view french;
+        std::string_view german;
+    };
+    const std::vector<Case> cases{
+        {"currency", [](LoanFormFields& f) { f.currency = "EU"; }, nullptr, Field::currency,
+         "Saisissez le code à trois lettres de la devise, par exemple EUR.",
+         "Geben Sie den dreistelligen Währungscode ein, zum Beispiel EUR."},
+        {"duration in years", [](LoanFormFields& f) { f.duration = "abc"; }, nullptr, Field::duration,
+         "Saisissez une durée de 1 à 100 ans.", "Geben Sie eine Laufzeit von 1 bis 100 Jahren ein."},
+        {"duration past the longest loan", [](LoanFormFields& f) { f.duration = "101"; }, nullptr, Field::duration,
+         "Saisissez une durée de 1 à 100 ans.", "Geben Sie eine Laufzeit von 1 bis 100 Jahren ein."},
+        {"no month",
+         [](LoanFormFields& f) {
+             f.duration = "0";
+             f.duration_unit = 0;
+         },
+         nullptr, Field::duration, "Saisissez une durée de 1 à 1200 mois.",
+         "Geben Sie eine Laufzeit von 1 bis 1200 Monaten ein."},
+        {"first installment", [](LoanFormFields& f) { f.first_payment_date = "31/02/2024"; }, nullptr,
+         Field::first_installment, "Saisissez la date de la première échéance, par exemple 15/03/2026.",
+         "Geben Sie das Datum der ersten Rate ein, zum Beispiel 15/03/2026."},
+        {"unreadable payment day", [](LoanFormFields& f) { f.payment_day = "le 5"; }, nullptr, Field::payment_day,
+         "Saisissez un jour habituel de prélèvement de 1 à 31.",
+         "Geben Sie einen üblichen Zahlungstag von 1 bis 31 ein."},
+        {"insurance amount", [](LoanFormFields& f) { f.insurance_value = "abc"; }, nullptr, Field::insurance,
+         "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.",
+         "Das ist kein gültiger Betrag: Schreiben Sie ihn zum Beispiel so: 1\u00A0234,56."},
+        {"negative insurance amount", [](LoanFormFields& f) { f.insurance_value = "-3"; }, nullptr, Field::insurance,
+         "Saisissez un montant d’assurance positif ou nul, par exemple 1\u00A0234,56.",
+         "Geben Sie einen Versicherungsbetrag von null oder mehr ein, zum Beispiel 1\u00A0234,56."},
+        {"insurance rate",
+         [](LoanFormFields& f) {
+             f.insurance_kind = 3;
+             f.insurance_value = "0,3%x";
+         },
+         nullptr, Field::insurance, "Saisissez un taux d’assurance annuel en pourcentage, par exemple 0,30.",
+         "Geben Sie einen jährlichen Versicherungssatz in Prozent ein, zum Beispiel 0,30."},
+        {"insurance schedule",
+         [](LoanFormFields& f) {
+             f.insurance_kind = 4;
+             f.insurance_schedule = "25;x";
+         },
+         nullptr, Field::insurance,
+         "Saisissez un montant d’assurance par échéance, séparés par « ; », par exemple 25,00;25,00.",
+         "Geben Sie einen Versicherungsbetrag je Rate ein, getrennt durch „;“, zum Beispiel 25,00;25,00."},
+        {"interest start",
+         [](LoanFormFields& f) {
+             f.first_period_kind = 1;
+             f.first_period_date = "2024-13-01";
+         },
+         nullptr, Field::first_period, "Saisissez la date de début des intérêts, par exemple 15/03/2026.",
+         "Geben Sie das Datum des Zinsbeginns ein, zum Beispiel 15/03/2026."},
+        {"first interest",
+         [](LoanFormFields& f) {
+             f.first_period_kind = 2;
+             f.first_period_amount = "-1";
+         },
+         nullptr, Field::first_period,
+         "Saisissez les intérêts de la première échéance, positifs ou nuls, par exemple 1\u00A0234,56.",
+         "Geben Sie die Zinsen der ersten Rate ein, null oder mehr, zum Beispiel 1\u00A0234,56."},
+        {"start date", [](LoanFormFields& f) { f.start_date = "1er juillet"; }, nullptr, Field::start_date,
+         "Saisissez la date de début du crédit, par exemple 15/03/2026.",
+         "Geben Sie das Anfangsdatum des Kredits ein, zum Beispiel 15/03/2026."},
+        {"running loan's reference date",
+         [](LoanFormFields& f) {
+             f.status_index = 1;
+             f.confirmed_outstanding = "150000";
+             f.reference_date = "31/06/2024";
+         },
+         nullptr, Field::start_date, "Saisissez la date du capital restant dû, par exemple 15/03/2026.",
+         "Geben Sie das Datum der Restschuld ein, zum Beispiel 15/03/2026."},
+        {"running loan's outstanding principal",
+         [](LoanFormFields& f) {
+             f.status_index = 1;
+             f.confirmed_outstanding = "abc";
+             f.reference_date = "01/07/2024";
+         },
+         nullptr, Field::outstanding, "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.",
+         "Das ist kein gültiger Betrag: Schreiben Sie ihn zum Beispiel so: 1\u00A0234,56."},
+        {"stored loan's valuation date", nullptr,
+         [](MainWindow& w) { View{w}.set_valuation_date(QStringLiteral("x")); }, Field::valuation_date,
+         "Saisissez la date de valorisation, par exemple 15/03/2026.",
+         "Geben Sie das Bewertungsdatum ein, zum Beispiel 15/03/2026."},
+        {"stored loan's start date", nullptr,
+         [](MainWindow& w) { View{w}.set_start_date(QStringLiteral("32/01/2020")); }, Field::start_date,
+         "Saisissez la date de début du crédit, par exemple 15/03/2026.",
+         "Geben Sie das Anfangsdatum des Kredits ein, zum Beispiel 15/03/2026."},
+        {"stored loan's duration", nullptr,
+         [](MainWindow& w) { w.set_loan_form_duration_text(QStringLiteral("1201")); }, Field::duration,
+         "Saisissez une durée de 1 à 1200 mois.", "Geben Sie eine Laufzeit von 1 bis 1200 Monaten ein."},
+        {"stored loan's payment day", nullptr,
+         [](MainWindow& w) { w.set_loan_form_payment_day_text(QStringLiteral("40")); }, Field::payment_day,
+         "Saisissez un jour habituel de prélèvement de 1 à 31.",
+         "Geben Sie einen üblichen Zahlungstag von 1 bis 31 ein."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().set_language_index(0);
+        if (c.change != nullptr) {
+            LoanFormFields form = new_loan();
+            c.change(form);
+            fill_new_mortgage(form);
+            window().create_detailed_mortgage();
+        } else {
+            open_liability(simple);
+            settle();
+            c.simple_wrong(window());
+            window().save_simple_mortgage();
+        }
+        EXPECT_TRUE(runner().jobs().empty()) << "refused before anything is asked of the service";
+        EXPECT_EQ(status(), c.french);
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        window().set_language_index(4);
+        EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::German), c.german);
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        window().set_net_worth_editor_mode(0);
+    }
+}
+
 TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
     const QString id = simple_mortgage();
     load();
@@ -366,9 +500,9 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
         {"payment 0", [](MainWindow& w) { texts::loan_editor_view(w).set_monthly_payment(QStringLiteral("0")); },
          texts::mortgage_failed_text},
         {"day 256", [](MainWindow& w) { w.set_loan_form_payment_day_text(QStringLiteral("256")); },
-         texts::mortgage_failed_text},
+         texts::payment_day_range_text},
         {"duration 1,5", [](MainWindow& w) { w.set_loan_form_duration_text(QStringLiteral("1,5")); },
-         texts::mortgage_failed_text},
+         "Saisissez une durée de 1 à 1200 mois."},
         {"outstanding -1", [](MainWindow& w) { texts::loan_editor_view(w).set_outstanding(QStringLiteral("-1")); },
          texts::mortgage_failed_text},
         {"no account", [](MainWindow& w) { texts::loan_editor_view(w).set_account_index(-1); },

@@ -87,6 +87,10 @@ protected:
         window().set_loan_form_payment_day_text(QString::fromStdString(form.payment_day));
         window().set_detailed_loan_insurance_kind(form.insurance_kind);
         window().set_detailed_loan_insurance_value_text(QString::fromStdString(form.insurance_value));
+        loan().set_insurance_schedule(QString::fromStdString(form.insurance_schedule));
+        window().set_detailed_loan_first_period_kind(form.first_period_kind);
+        loan().set_interest_start_date(QString::fromStdString(form.first_period_date));
+        loan().set_first_period_interest(QString::fromStdString(form.first_period_amount));
         loan().set_account_index(0);
         // Every opening of the editor starts with no owner ticked.
         page().toggle_liability_owner(QString::fromStdString(ann_));

@@ -1100,16 +1100,9 @@ struct NotYet {
 };
 const std::vector<NotYet>& not_yet_in_place() {
     static const std::vector<NotYet> rows = {
-        // The new loan's terms: a second line in the danger colour far from the field, and
-        // the catch-all in a smaller face once the language changes.
-        {"loan currency"},
-        {"loan duration"},
+        // Once the rate reads, the payment day typed earlier is judged against the proposed
+        // first installment, and its mismatch shows at once under the payment day.
         {"loan rate"},
-        {"loan first installment"},
-        {"loan insurance"},
-        {"loan first period"},
-        {"loan start date"},
-        {"running loan outstanding principal"},
         // The second copy of a month refused at the page header's right, in the success
         // line's place, about 110 px above the copy's button and beyond it.
         {"budget copied twice"},

@@ -150,7 +150,9 @@ void EditorForms::withdraw_mended_form_refusal(MainWindow& window) const {
                !loan_editor_view(window).terms_detailed()) {
         const QString shown = window.get_net_worth_status_text();
         const auto shown_field = static_cast<EditorField>(window.get_net_worth_refused_field());
-        mended = (refused_field(shown) == EditorField::none || shown_field == EditorField::account) &&
+        // The day's range, and the debit account, are this form's own checks of the field.
+        mended = (refused_field(shown) == EditorField::none || shown_field == EditorField::account ||
+                  shown_field == EditorField::payment_day) &&
                  part<LoanEditor>().simple_field_reads(window, shown_field);
     } else if (mode == EditorMode::liability && !loan_editor_view(window).terms_loaded()) {
         // The update of a debt's outstanding amount: its date, then its amount.

@@ -311,10 +311,10 @@ bool LoanEditor::simple_field_reads(MainWindow& window, EditorField field) const
     case EditorField::valuation_date: return date_of(loan.valuation_date()).has_value();
     case EditorField::start_date: return date_of(loan.start_date()).has_value();
     case EditorField::duration:
-        return parse_count(window.get_loan_form_duration_text().toStdString(), 65535).has_value();
+        return loan_duration_months(window.get_loan_form_duration_text().toStdString(), false).has_value();
     case EditorField::monthly_payment: return amount(loan.monthly_payment(), format::AmountSign::positive);
     case EditorField::payment_day:
-        return parse_count(window.get_loan_form_payment_day_text().toStdString(), 255).has_value();
+        return parse_count(window.get_loan_form_payment_day_text().toStdString(), 31).value_or(0) >= 1;
     case EditorField::rate: return parse_percent(window.get_loan_form_rate_text().toStdString()).valid;
     case EditorField::account: return account_at(state_->loan_accounts, loan.account_index()).has_value();
     default: return false;
@@ -330,7 +330,11 @@ void LoanEditor::withdraw_mended_loan_refusal(MainWindow& window) const {
     if (view(window).editor_mode() == EditorMode::new_liability &&
         liability_kind_of_index(window.get_liability_form_kind_index()) != domain::LiabilityKind::Mortgage)
         return;
-    if (loan_field_mended(loan_form_fields(window), field)) window.set_net_worth_status_text(QString());
+    const LoanFormFields form = loan_form_fields(window);
+    if (!loan_field_mended(form, field)) return;
+    window.set_net_worth_status_text(QString());
+    // Mended, the form may stop at a field not typed yet: it is being filled in, not wrong.
+    if (loan_field_left_blank(form, unreadable_loan_field(form))) loan_editor_view(window).set_terms_invalid(false);
 }
 
 void LoanEditor::update_loan_end_date(const QString& start_date, const QString& duration) const {

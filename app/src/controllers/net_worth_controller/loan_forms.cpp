@@ -53,6 +53,14 @@ QString revision_payment(const MortgagePlanRevision& revision, bool zero_when_re
     return zero_when_refused ? money(Money{revision.terms.anchor_principal.currency, 0}) : QString();
 }
 
+// `texts` in `language`, its "{example}" replaced by `example`.
+std::string with_example(const LanguageTable& texts, DataLanguage language, std::string_view example) {
+    constexpr std::string_view placeholder = "{example}";
+    std::string text{pick_language(texts, language)};
+    if (const auto at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), example);
+    return text;
+}
+
 // The longest loan has this many installments: a longer insurance schedule cannot be
 // right, and reading it piece by piece at every key would only slow the form down.
 constexpr std::size_t max_schedule_pieces = domain::max_mortgage_duration_months;
@@ -114,10 +122,8 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
         principal = *parsed;
     }
     at = EditorField::duration;
-    const auto duration = parse_count(form.duration, 65535);
-    if (!duration) return application::fail(invalid_details());
-    const std::uint32_t months = form.duration_unit == 1 ? *duration * 12 : *duration;
-    if (months > 65535) return application::fail(invalid_details());
+    const auto months = loan_duration_months(form.duration, form.duration_unit == 1);
+    if (!months) return application::fail(invalid_details());
     at = EditorField::rate;
     auto rate = rate_of(form.rate);
     if (!rate) return application::fail(std::move(rate.error()));
@@ -186,7 +192,7 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
     }
     return domain::AmortizationTerms{.principal = *principal,
                                      .annual_rate_bps = *rate,
-                                     .duration_months = static_cast<std::uint16_t>(months),
+                                     .duration_months = static_cast<std::uint16_t>(*months),
                                      .first_payment_date = *first,
                                      .payment_day = static_cast<std::uint8_t>(*day),
                                      .first_period = std::move(first_period),
@@ -223,19 +229,163 @@ EditorField unreadable_loan_field(const LoanFormFields& form) {
 }
 
 std::string rate_refusal(DataLanguage language) {
-    constexpr std::string_view placeholder = "{example}";
-    std::string text{pick_language(rate_refusal_texts, language)};
-    text.replace(text.find(placeholder), placeholder.size(), rate_text(330).toStdString());
-    return text;
+    return with_example(rate_refusal_texts, language, rate_text(330).toStdString());
 }
 
+std::optional<std::uint32_t> loan_duration_months(std::string_view text, bool in_years) {
+    const auto count = parse_count(text, domain::max_mortgage_duration_months);
+    if (!count) return std::nullopt;
+    const std::uint32_t months = in_years ? *count * 12 : *count;
+    if (months < 1 || months > domain::max_mortgage_duration_months) return std::nullopt;
+    return months;
+}
+
+namespace {
+
+// What each field of the loan forms takes, said with what to type. A date's example is
+// written in the regional format, as the field reads it.
+constexpr LanguageTable currency_refusal_texts{
+    .fr = "Saisissez le code à trois lettres de la devise, par exemple EUR.",
+    .en = "Enter the three-letter currency code, for example EUR.",
+    .es = "Introduzca el código de tres letras de la divisa, por ejemplo EUR.",
+    .pt = "Introduza o código de três letras da moeda, por exemplo EUR.",
+    .de = "Geben Sie den dreistelligen Währungscode ein, zum Beispiel EUR."};
+constexpr LanguageTable duration_months_texts{.fr = "Saisissez une durée de 1 à 1200 mois.",
+                                              .en = "Enter a term of 1 to 1200 months.",
+                                              .es = "Introduzca una duración de 1 a 1200 meses.",
+                                              .pt = "Introduza uma duração de 1 a 1200 meses.",
+                                              .de = "Geben Sie eine Laufzeit von 1 bis 1200 Monaten ein."};
+constexpr LanguageTable duration_years_texts{.fr = "Saisissez une durée de 1 à 100 ans.",
+                                             .en = "Enter a term of 1 to 100 years.",
+                                             .es = "Introduzca una duración de 1 a 100 años.",
+                                             .pt = "Introduza uma duração de 1 a 100 anos.",
+                                             .de = "Geben Sie eine Laufzeit von 1 bis 100 Jahren ein."};
+constexpr LanguageTable first_installment_texts{
+    .fr = "Saisissez la date de la première échéance, par exemple {example}.",
+    .en = "Enter the date of the first installment, for example {example}.",
+    .es = "Introduzca la fecha de la primera cuota, por ejemplo {example}.",
+    .pt = "Introduza a data da primeira prestação, por exemplo {example}.",
+    .de = "Geben Sie das Datum der ersten Rate ein, zum Beispiel {example}."};
+constexpr LanguageTable change_date_texts{
+    .fr = "Saisissez la date d’effet de la modification, par exemple {example}.",
+    .en = "Enter the date the change takes effect, for example {example}.",
+    .es = "Introduzca la fecha de efecto del cambio, por ejemplo {example}.",
+    .pt = "Introduza a data de efeito da alteração, por exemplo {example}.",
+    .de = "Geben Sie das Datum ein, ab dem die Änderung gilt, zum Beispiel {example}."};
+constexpr LanguageTable start_date_texts{.fr = "Saisissez la date de début du crédit, par exemple {example}.",
+                                         .en = "Enter the loan’s start date, for example {example}.",
+                                         .es = "Introduzca la fecha de inicio del préstamo, por ejemplo {example}.",
+                                         .pt = "Introduza a data de início do crédito, por exemplo {example}.",
+                                         .de = "Geben Sie das Anfangsdatum des Kredits ein, zum Beispiel {example}."};
+constexpr LanguageTable reference_date_texts{
+    .fr = "Saisissez la date du capital restant dû, par exemple {example}.",
+    .en = "Enter the date of the outstanding principal, for example {example}.",
+    .es = "Introduzca la fecha del capital pendiente, por ejemplo {example}.",
+    .pt = "Introduza a data do capital em dívida, por exemplo {example}.",
+    .de = "Geben Sie das Datum der Restschuld ein, zum Beispiel {example}."};
+constexpr LanguageTable valuation_date_texts{.fr = "Saisissez la date de valorisation, par exemple {example}.",
+                                             .en = "Enter the valuation date, for example {example}.",
+                                             .es = "Introduzca la fecha de valoración, por ejemplo {example}.",
+                                             .pt = "Introduza a data de avaliação, por exemplo {example}.",
+                                             .de = "Geben Sie das Bewertungsdatum ein, zum Beispiel {example}."};
+constexpr LanguageTable interest_start_texts{
+    .fr = "Saisissez la date de début des intérêts, par exemple {example}.",
+    .en = "Enter the date interest starts, for example {example}.",
+    .es = "Introduzca la fecha de inicio de los intereses, por ejemplo {example}.",
+    .pt = "Introduza a data de início dos juros, por exemplo {example}.",
+    .de = "Geben Sie das Datum des Zinsbeginns ein, zum Beispiel {example}."};
+constexpr LanguageTable insurance_amount_texts{
+    .fr = "Saisissez un montant d’assurance positif ou nul, par exemple {example}.",
+    .en = "Enter an insurance amount of zero or more, for example {example}.",
+    .es = "Introduzca un importe de seguro igual o mayor que cero, por ejemplo {example}.",
+    .pt = "Introduza um montante de seguro igual ou superior a zero, por exemplo {example}.",
+    .de = "Geben Sie einen Versicherungsbetrag von null oder mehr ein, zum Beispiel {example}."};
+constexpr LanguageTable insurance_rate_texts{
+    .fr = "Saisissez un taux d’assurance annuel en pourcentage, par exemple {example}.",
+    .en = "Enter an annual insurance rate as a percentage, for example {example}.",
+    .es = "Introduzca un tipo anual de seguro en porcentaje, por ejemplo {example}.",
+    .pt = "Introduza uma taxa anual de seguro em percentagem, por exemplo {example}.",
+    .de = "Geben Sie einen jährlichen Versicherungssatz in Prozent ein, zum Beispiel {example}."};
+constexpr LanguageTable insurance_schedule_texts{
+    .fr = "Saisissez un montant d’assurance par échéance, séparés par « ; », par exemple {example}.",
+    .en = "Enter one insurance amount per installment, separated by “;”, for example {example}.",
+    .es = "Introduzca un importe de seguro por cuota, separados por «;», por ejemplo {example}.",
+    .pt = "Introduza um montante de seguro por prestação, separados por «;», por exemplo {example}.",
+    .de = "Geben Sie einen Versicherungsbetrag je Rate ein, getrennt durch „;“, zum Beispiel {example}."};
+constexpr LanguageTable first_interest_texts{
+    .fr = "Saisissez les intérêts de la première échéance, positifs ou nuls, par exemple {example}.",
+    .en = "Enter the first installment’s interest, zero or more, for example {example}.",
+    .es = "Introduzca los intereses de la primera cuota, iguales o mayores que cero, por ejemplo {example}.",
+    .pt = "Introduza os juros da primeira prestação, iguais ou superiores a zero, por exemplo {example}.",
+    .de = "Geben Sie die Zinsen der ersten Rate ein, null oder mehr, zum Beispiel {example}."};
+
+std::string date_refusal(const LanguageTable& texts, DataLanguage language) {
+    // A day past the twelfth shows which of day and month comes first.
+    const auto example = CalendarDate::from_ymd(2026, 3, 15);
+    return with_example(texts, language, format::unbroken(format::format_date(*example)));
+}
+
+}  // namespace
+
 std::optional<std::string> loan_field_refusal(const LoanFormFields& form, EditorField field, DataLanguage language) {
-    if (field == EditorField::rate) return rate_refusal(language);
-    const auto currency = domain::Currency::parse(trimmed(form.currency));
-    if ((field != EditorField::principal && field != EditorField::outstanding) || !currency) return std::nullopt;
-    return amount_field_refusal(
-        common::positive_amount_texts,
-        field == EditorField::outstanding ? form.confirmed_outstanding : form.borrowed_principal, *currency, language);
+    using enum EditorField;
+    const auto currency_read = domain::Currency::parse(trimmed(form.currency));
+    // An amount of the form is read in its currency: with none that reads, the currency is refused first.
+    const auto amount = [&](const LanguageTable& texts, const std::string& typed) -> std::optional<std::string> {
+        if (!currency_read) return std::nullopt;
+        return amount_field_refusal(texts, typed, *currency_read, language);
+    };
+    switch (field) {
+    case currency: return std::string{pick_language(currency_refusal_texts, language)};
+    case principal: return amount(common::positive_amount_texts, form.borrowed_principal);
+    case outstanding: return amount(common::positive_amount_texts, form.confirmed_outstanding);
+    case duration:
+        return std::string{
+            pick_language(form.duration_unit == 1 ? duration_years_texts : duration_months_texts, language)};
+    case rate: return rate_refusal(language);
+    case first_installment:
+        return date_refusal(form.change_of_terms() ? change_date_texts : first_installment_texts, language);
+    // The day's own line, which the check of a day that reads also gives.
+    case payment_day: return std::string{payment_day_range_text};
+    case start_date: return date_refusal(form.under_way() ? reference_date_texts : start_date_texts, language);
+    case valuation_date: return date_refusal(valuation_date_texts, language);
+    case insurance:
+        switch (form.insurance_kind) {
+        case 1: return amount(insurance_amount_texts, form.insurance_value);
+        case 2:
+        case 3: return with_example(insurance_rate_texts, language, rate_text(30).toStdString());
+        case 4: {
+            if (!currency_read) return std::nullopt;
+            constexpr LanguageTable alone{
+                .fr = "{example}", .en = "{example}", .es = "{example}", .pt = "{example}", .de = "{example}"};
+            const std::string piece = common::with_amount_example(alone, language, 2500, currency_read->code());
+            return with_example(insurance_schedule_texts, language, piece + ";" + piece);
+        }
+        default: return std::nullopt;
+        }
+    case first_period:
+        if (form.first_period_kind == 1) return date_refusal(interest_start_texts, language);
+        if (form.first_period_kind == 2) return amount(first_interest_texts, form.first_period_amount);
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+bool loan_field_left_blank(const LoanFormFields& form, EditorField field) {
+    using enum EditorField;
+    const auto blank = [](std::string_view text) { return trimmed(text).empty(); };
+    switch (field) {
+    case currency: return blank(form.currency);
+    case principal: return blank(form.borrowed_principal);
+    case outstanding: return blank(form.confirmed_outstanding);
+    case duration: return blank(form.duration);
+    case rate: return blank(form.rate);
+    case first_installment: return blank(form.change_of_terms() ? form.change_date : form.first_payment_date);
+    case payment_day: return blank(form.payment_day);
+    case insurance: return blank(form.insurance_kind == 4 ? form.insurance_schedule : form.insurance_value);
+    case first_period: return blank(form.first_period_kind == 2 ? form.first_period_amount : form.first_period_date);
+    default: return false;
+    }
 }
 
 bool loan_field_mended(const LoanFormFields& form, EditorField refused) {

@@ -106,12 +106,19 @@ struct LoanFormFields {
 // The field the reading of the detailed form stops at, the one its refusal names; none when
 // the form reads.
 [[nodiscard]] EditorField unreadable_loan_field(const LoanFormFields& form);
-// The refusal that says what a field of the detailed loan form takes, where the reading of
-// `form` stopped at `field`: a capital (whether its value or its writing is wrong, with an
-// amount written as the regional format reads it) or the rate (rate_refusal). None for a
-// stop at another field.
+// The refusal that says what a field of the loan forms takes, where the reading of `form`
+// stopped at `field`, in the words of that field: an amount (whether its value or its
+// writing is wrong) with an amount, a date with a date, written as the regional format reads
+// them; a duration or a day with its range; the rate as rate_refusal words it. None for a
+// field the loan forms do not read, and for an amount while the currency does not read.
 [[nodiscard]] std::optional<std::string> loan_field_refusal(const LoanFormFields& form, EditorField field,
                                                             DataLanguage language);
+
+// A loan's duration typed in months, or in years: 1 to the longest loan's months.
+[[nodiscard]] std::optional<std::uint32_t> loan_duration_months(std::string_view text, bool in_years);
+
+// Whether `field` of the detailed form is still empty: a form being filled in, not a wrong one.
+[[nodiscard]] bool loan_field_left_blank(const LoanFormFields& form, EditorField field);
 
 // Whether a refusal of `refused`, a field read from the detailed form, no longer holds: the
 // reading gets past that field (the known initial principal of a running loan, read on its

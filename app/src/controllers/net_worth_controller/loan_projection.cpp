@@ -66,7 +66,14 @@ void LoanProjection::project_loan_form(bool open_schedule) const {
     part<LoanEditor>().withdraw_mended_loan_refusal(*window);
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
-    if (!terms) return refuse_projection(*window, ProjectionRows::cleared);
+    if (!terms) {
+        refuse_projection(*window, ProjectionRows::cleared);
+        // A form still being filled in is not wrong: while it is typed, the notice waits until
+        // the field the reading stops at holds something. Asked for the schedule, it says why
+        // none opens.
+        if (!open_schedule && loan_field_left_blank(form, unreadable_loan_field(form))) loan.set_terms_invalid(false);
+        return;
+    }
     const bool change = form.change_of_terms();
     // A fault of one field the form can name goes on the status line, in place of the
     // notice that only says the terms do not hold.

@@ -69,7 +69,6 @@ void LoanSaves::save_simple_mortgage() const {
     const auto refuse = [&](const ApplicationError& error, EditorField field = EditorField::none) {
         this->refuse(*window, error, mortgage_error_message, field);
     };
-    const ApplicationError invalid = domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails};
     const LoanEditorView loan{*window};
     const auto id = id_of(view(*window).editor_liability_id());
     if (!id) return refuse(Kind::MortgageNotFound);
@@ -81,17 +80,27 @@ void LoanSaves::save_simple_mortgage() const {
     auto outstanding =
         format::parse_user_amount(loan.outstanding().toStdString(), currency, format::AmountSign::zero_or_more);
     if (!outstanding) return refuse(outstanding.error(), EditorField::outstanding);
+    // A field of the simple form that does not read is refused in that field's words.
+    const auto refuse_field = [&](EditorField field) {
+        this->refuse(
+            *window,
+            [field](DataLanguage language) {
+                return loan_field_refusal(LoanFormFields{}, field, language)
+                    .value_or(std::string{mortgage_failed_text});
+            },
+            field);
+    };
     const auto valued = date_of(loan.valuation_date());
-    if (!valued) return refuse(invalid, EditorField::valuation_date);
+    if (!valued) return refuse_field(EditorField::valuation_date);
     const auto start = date_of(loan.start_date());
-    if (!start) return refuse(invalid, EditorField::start_date);
-    const auto duration = parse_count(window->get_loan_form_duration_text().toStdString(), 65535);
-    if (!duration) return refuse(invalid, EditorField::duration);
+    if (!start) return refuse_field(EditorField::start_date);
+    const auto duration = loan_duration_months(window->get_loan_form_duration_text().toStdString(), false);
+    if (!duration) return refuse_field(EditorField::duration);
     auto payment =
         format::parse_user_amount(loan.monthly_payment().toStdString(), currency, format::AmountSign::positive);
     if (!payment) return refuse(payment.error(), EditorField::monthly_payment);
-    const auto day = parse_count(window->get_loan_form_payment_day_text().toStdString(), 255);
-    if (!day) return refuse(invalid, EditorField::payment_day);
+    const auto day = parse_count(window->get_loan_form_payment_day_text().toStdString(), 31);
+    if (!day || *day < 1) return refuse_field(EditorField::payment_day);
     const auto rate = parse_percent(window->get_loan_form_rate_text().toStdString());
     if (!rate.valid) {
         return this->refuse(
@@ -198,7 +207,9 @@ void LoanSaves::create_detailed_mortgage() const {
     const auto reference = read_loan_reference_date(form);
     if (!reference) return refuse(reference.error(), EditorField::start_date);
     if (!(*reference < terms->first_payment_date)) {
-        return refuse(Kind::MortgageInitialReferenceDateOutOfOrder, EditorField::start_date);
+        loan.set_terms_invalid(true);
+        return this->refuse(*window, Kind::MortgageInitialReferenceDateOutOfOrder, mortgage_error_message,
+                            EditorField::start_date);
     }
     if (const auto problem = payment_day_problem(*terms, false)) {
         loan.set_terms_invalid(true);
