@@ -852,7 +852,6 @@ std::vector<Refusal> refusals() {
          .listed = {"net worth", "duration"},
          .open = {},
          .wrong = step({"type", loan_form + "borrowed_principal_row/field", "100000"}) +
-                  step({"type", loan_form + "payment_day_row/field", "1"}) +
                   step({"type", loan_form + "duration_row/field", "abc"}),
          .press = step({"click", "net_worth_editor/editor_action"}),
          .form = "net_worth_editor",
@@ -875,8 +874,11 @@ std::vector<Refusal> refusals() {
          .press = step({"click", "net_worth_editor/editor_action"}),
          .form = "net_worth_editor",
          .field = loan_form + "first_installment_row/field",
+         // The payment day is typed with the first installment it must agree with: typed
+         // before, it would be judged against the installment the form proposes.
          .mend = step({"type", loan_form + "first_installment_row/field/line_edit",
-                       typed(*first_of_this_month().add_months(1))}),
+                       typed(*first_of_this_month().add_months(1))}) +
+                 step({"type", loan_form + "payment_day_row/field", "1"}),
          .leave = {}},
         {.name = "loan payment day",
          .listed = {"net worth", "payment_day"},
@@ -1100,9 +1102,6 @@ struct NotYet {
 };
 const std::vector<NotYet>& not_yet_in_place() {
     static const std::vector<NotYet> rows = {
-        // Once the rate reads, the payment day typed earlier is judged against the proposed
-        // first installment, and its mismatch shows at once under the payment day.
-        {"loan rate"},
         // The second copy of a month refused at the page header's right, in the success
         // line's place, about 110 px above the copy's button and beyond it.
         {"budget copied twice"},
