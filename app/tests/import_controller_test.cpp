@@ -698,6 +698,60 @@ TEST_F(ImportControllerTest, ChooseAnAccountGoesOnceAnAccountIsMadeAndChosen) {
     EXPECT_TRUE(window().get_import_preview_state());
 }
 
+// Each refusal names the field it stands under, and a line of the form's own (a mended
+// form, the call to analyse again) stands under the buttons.
+TEST_F(ImportControllerTest, EachRefusalNamesTheFieldItStandsUnder) {
+    using Field = texts::RefusedField;
+    const auto field = [this] { return static_cast<Field>(window().get_import_refused_field()); };
+    load_history();
+    struct Case {
+        const char* what;
+        std::function<void(MainWindow&)> form;
+        Field expected;
+    };
+    const std::vector<Case> cases{
+        {"debit and credit read one column",
+         [](MainWindow& w) {
+             w.set_import_amount_type_index(1);
+             w.set_import_debit_column(3);
+             w.set_import_credit_column(3);
+         },
+         Field::credit},
+        {"the amount reads the date's column",
+         [](MainWindow& w) {
+             w.set_import_amount_type_index(0);
+             w.set_import_amount_column(0);
+         },
+         Field::amount},
+        {"the description reads the date's column", [](MainWindow& w) { w.set_import_label_column(0); }, Field::label},
+        {"the category reads the description's column", [](MainWindow& w) { w.set_import_category_column(2); },
+         Field::category},
+        {"no account chosen", [](MainWindow& w) { w.set_import_account_index(-1); }, Field::account},
+    };
+    for (const auto& [what, form, expected] : cases) {
+        SCOPED_TRACE(what);
+        choose(file("relevé.csv", french_export));
+        ASSERT_EQ(field(), Field::none);
+        form(window());
+        analyze();
+        EXPECT_NE(status(), "");
+        EXPECT_EQ(field(), expected);
+        // The language changes the words, not the place.
+        window().set_language_index(4);
+        runner().run_until_idle();
+        EXPECT_EQ(field(), expected);
+        window().set_language_index(0);
+        runner().run_until_idle();
+        window().confirm_import_valid_rows();
+        EXPECT_EQ(field(), Field::none) << status();
+    }
+    choose(file("guillemet.csv", "Date;Libellé;Montant\n05/03/2024;Café;-1,00\n06/03/2024;Écran 5\";-2,00\n"));
+    EXPECT_EQ(field(), Field::file);
+    choose(file("relevé.csv", french_export));
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(field(), Field::none);
+}
+
 // The preview belongs to the account and mapping it was analysed with: a change of
 // either takes the rows, the totals and the notice away until the next analysis.
 TEST_F(ImportControllerTest, ChangingTheAccountOrTheMappingClearsThePreview) {

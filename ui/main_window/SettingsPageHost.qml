@@ -147,6 +147,7 @@ SettingsPage {
     import_summary_text: page.mw.import_summary_text
     import_has_matched_occurrences: page.mw.import_has_matched_occurrences
     import_guessed_date_order: page.mw.import_guessed_date_order
+    import_refused_field: page.mw.import_refused_field
     categories_income_count: page.mw.categories_income_count
     persons_required: page.mw.persons_required
     preferences_error_text: BackendMessages.translate_backend_message(page.mw.preferences_error_text, UiLanguage.index)

@@ -5,18 +5,23 @@ import Quillmoor
 
 // A caption above one of the toolkit's choice boxes. The box shows the window's index
 // and writes back only what the user picks; an index outside the list shows nothing.
+// A refusal of the choice shows under the box, taking room from its first one.
 Item {
     id: root
 
     property string caption: ""
     property var choices: null
     property int chosen: 0
+    property string refusal: ""
     readonly property alias box: box
+    readonly property alias refusal_slot: refusal_slot
 
     signal picked(int index)
+    // A refusal came under the box (for whoever brings it into view).
+    signal refusal_shown()
 
     implicitWidth: Math.max(160, caption_text.implicitWidth)
-    implicitHeight: caption_text.height + 4 + box.height
+    implicitHeight: caption_text.height + 4 + box.height + (refusal_slot.height > 0 ? 4 + refusal_slot.height : 0)
 
     Text {
         id: caption_text
@@ -45,5 +50,17 @@ Item {
         onActivated: (index) => root.picked(index)
         Accessible.name: root.caption
         // Entries are column names of a file and account names: never shown as markup.
+    }
+
+    MessageSlot {
+        id: refusal_slot
+        name: "refusal"
+        y: box.y + box.height + 4
+        width: root.width
+        height: implicitHeight
+        room_from_first_message: true
+        pixel_size: 12
+        text: root.refusal
+        onTextChanged: if (text !== "") root.refusal_shown()
     }
 }

@@ -25,6 +25,14 @@ Column {
     property int import_date_format_index: 0
     property bool import_has_header: true
     property bool import_busy: false
+    // The refusal of a column choice stands under it (ImportRefusedFields).
+    property int import_refused_field: ImportRefusedFields.none
+    property string import_status_text: ""
+    function refusal_of(field) {
+        return root.import_refused_field === field ? root.import_status_text : ""
+    }
+    // A refusal appeared under one of the choices: the section brings it into view.
+    signal refusal_shown(Item slot)
     // The order the analysis supposed for the dates, none telling it (GuessedDateOrders).
     property int import_guessed_date_order: GuessedDateOrders.none
 
@@ -136,6 +144,8 @@ Column {
         ImportChoice {
             id: date_column_choice
             objectName: "date_column_choice"
+            refusal: root.refusal_of(ImportRefusedFields.date)
+            onRefusal_shown: root.refusal_shown(date_column_choice.refusal_slot)
             x: second_row.cells[0].x
             y: second_row.tops[second_row.cells[0].line]
             width: second_row.cells[0].width
@@ -148,6 +158,8 @@ Column {
         ImportChoice {
             id: label_column_choice
             objectName: "label_column_choice"
+            refusal: root.refusal_of(ImportRefusedFields.label)
+            onRefusal_shown: root.refusal_shown(label_column_choice.refusal_slot)
             x: second_row.cells[1].x
             y: second_row.tops[second_row.cells[1].line]
             width: second_row.cells[1].width
@@ -172,6 +184,8 @@ Column {
         ImportChoice {
             id: amount_column_choice
             objectName: "amount_column_choice"
+            refusal: root.refusal_of(ImportRefusedFields.amount)
+            onRefusal_shown: root.refusal_shown(amount_column_choice.refusal_slot)
             x: second_row.cells[3].x
             y: second_row.tops[second_row.cells[3].line]
             width: second_row.cells[3].width
@@ -185,6 +199,8 @@ Column {
         ImportChoice {
             id: debit_column_choice
             objectName: "debit_column_choice"
+            refusal: root.refusal_of(ImportRefusedFields.debit)
+            onRefusal_shown: root.refusal_shown(debit_column_choice.refusal_slot)
             x: second_row.cells[4].x
             y: second_row.tops[second_row.cells[4].line]
             width: second_row.cells[4].width
@@ -198,6 +214,8 @@ Column {
         ImportChoice {
             id: credit_column_choice
             objectName: "credit_column_choice"
+            refusal: root.refusal_of(ImportRefusedFields.credit)
+            onRefusal_shown: root.refusal_shown(credit_column_choice.refusal_slot)
             x: second_row.cells[5].x
             y: second_row.tops[second_row.cells[5].line]
             width: second_row.cells[5].width
@@ -231,6 +249,8 @@ Column {
         ImportChoice {
             id: category_column_choice
             objectName: "category_column_choice"
+            refusal: root.refusal_of(ImportRefusedFields.category)
+            onRefusal_shown: root.refusal_shown(category_column_choice.refusal_slot)
             x: third_row.cells[0].x
             y: third_row.tops[third_row.cells[0].line]
             width: third_row.cells[0].width

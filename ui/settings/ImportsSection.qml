@@ -31,6 +31,11 @@ Rectangle {
     property var import_accounts: null
     property string import_file_name: ""
     property string import_status_text: ""
+    // The field the status line refuses (ImportRefusedFields): its refusal stands under it.
+    property int import_refused_field: ImportRefusedFields.none
+    function refusal_of(field) {
+        return root.import_refused_field === field ? root.import_status_text : ""
+    }
     // The result line of the last import.
     property string import_file_message: ""
     // The notice of the preview.
@@ -142,6 +147,8 @@ Rectangle {
                         caption: qsTr("Compte cible")
                         choices: root.import_accounts
                         chosen: root.import_account_index
+                        refusal: root.refusal_of(ImportRefusedFields.account)
+                        onRefusal_shown: root.show_message(account_field.refusal_slot, true)
                         onPicked: (index) => {
                             root.import_account_index = index
                             root.confirm_import_valid_rows()
@@ -194,6 +201,16 @@ Rectangle {
                                 onClicked: root.open_csv_chooser()
                             }
                         }
+                        // No room until the first refusal of a file, then kept while one shows.
+                        MessageSlot {
+                            id: file_refusal
+                            name: "file_refusal"
+                            width: file_field.width
+                            room_from_first_message: true
+                            pixel_size: 12
+                            text: root.refusal_of(ImportRefusedFields.file)
+                            onTextChanged: root.show_message(file_refusal, true)
+                        }
                     }
                 }
 
@@ -209,6 +226,9 @@ Rectangle {
                     import_optional_column_names: root.import_optional_column_names
                     import_busy: root.import_busy
                     import_guessed_date_order: root.import_guessed_date_order
+                    import_refused_field: root.import_refused_field
+                    import_status_text: root.import_status_text
+                    onRefusal_shown: (slot) => root.show_message(slot, true)
                     Binding on import_amount_type_index { value: root.import_amount_type_index }
                     onImport_amount_type_indexChanged: root.import_amount_type_index = mapping.import_amount_type_index
                     Binding on import_amount_column { value: root.import_amount_column }
@@ -248,7 +268,7 @@ Rectangle {
                         name: "status_line"
                         width: parent.width
                         height: parent.height
-                        text: root.import_status_text
+                        text: root.refusal_of(ImportRefusedFields.none)
                         onTextChanged: root.show_message(status_line, true)
                     }
                     MessageSlot {

@@ -100,6 +100,7 @@ Rectangle {
     property string import_summary_text: ""
     property int import_has_matched_occurrences: 0
     property int import_guessed_date_order: 0
+    property int import_refused_field: 0
     property int categories_income_count: 0
     property bool persons_required: false
     // A locked tab or page was clicked while the household has no person: the page says why.
@@ -541,6 +542,7 @@ Rectangle {
             import_summary_text: page.import_summary_text
             import_has_matched_occurrences: page.import_has_matched_occurrences
             import_guessed_date_order: page.import_guessed_date_order
+            import_refused_field: page.import_refused_field
             import_preview_rows: page.import_preview_rows
             import_preview_state: page.import_preview_state
             import_busy: page.import_busy

@@ -569,6 +569,48 @@ Item {
             compare(findChild(mapping(section), "analyze_button").text, "Analyse…")
         }
 
+        // A refusal stands in red under the field it names, and only there; one of no field
+        // keeps the line under the buttons.
+        function test_a_refusal_stands_under_its_field_data() {
+            return [
+                { tag: "account", field: ImportRefusedFields.account, item: "account_choice", amount_type: 1 },
+                { tag: "file", field: ImportRefusedFields.file, item: "", slot: "file_refusal", amount_type: 1 },
+                { tag: "date", field: ImportRefusedFields.date, item: "date_column_choice", amount_type: 1 },
+                { tag: "label", field: ImportRefusedFields.label, item: "label_column_choice", amount_type: 1 },
+                { tag: "amount", field: ImportRefusedFields.amount, item: "amount_column_choice", amount_type: 0 },
+                { tag: "debit", field: ImportRefusedFields.debit, item: "debit_column_choice", amount_type: 1 },
+                { tag: "credit", field: ImportRefusedFields.credit, item: "credit_column_choice", amount_type: 1 },
+                { tag: "category", field: ImportRefusedFields.category, item: "category_column_choice", amount_type: 1 },
+                { tag: "none", field: ImportRefusedFields.none, item: "", slot: "status_line", amount_type: 1 },
+            ]
+        }
+
+        function test_a_refusal_stands_under_its_field(data) {
+            const refusal = "« Débit » et « Crédit » lisent la même colonne : choisissez une colonne distincte pour chacun."
+            const section = with_file({ import_amount_type_index: data.amount_type, import_refused_field: data.field,
+                                        import_status_text: refusal })
+            waitForRendering(section)
+            const slot = data.item !== "" ? findChild(findChild(section, data.item), "refusal")
+                                          : findChild(section, data.slot)
+            verify(slot, "the slot under " + data.tag)
+            compare(slot.text, refusal)
+            verify(slot.visible)
+            same_colour(slot.color, Theme.error, data.tag)
+            const field = data.item !== "" ? findChild(section, data.item) : null
+            if (field !== null) {
+                const box_bottom = findChild(field, "box").mapToItem(section, 0, 0).y + findChild(field, "box").height
+                verify(slot.mapToItem(section, 0, 0).y >= box_bottom, "under the box")
+            }
+            // Nowhere else.
+            const others = ["account_choice", "date_column_choice", "label_column_choice", "amount_column_choice",
+                            "debit_column_choice", "credit_column_choice", "category_column_choice"]
+            for (const other of others) {
+                if (other !== data.item) compare(findChild(findChild(section, other), "refusal").text, "", other)
+            }
+            if (data.slot !== "status_line") compare(findChild(section, "status_line").text, "")
+            if (data.slot !== "file_refusal") compare(findChild(section, "file_refusal").text, "")
+        }
+
         function test_history_rows_and_lines() {
             const section = make({ import_history: history_rows, import_status_text: "Impossible de charger les imports.",
                                    import_file_message: "2 transactions importées dans Courant." })

@@ -102,6 +102,20 @@
     VALUE(none, 0)                             \
     VALUE(file_name, 1)
 
+// The field of the import form that `import_status_text` refuses (`import_refused_field`):
+// the target account, the file (a file that does not read), or the mapping's column choice a
+// refusal names; `none` for the line under the form's buttons.
+#define QUILLMOOR_IMPORT_REFUSED_FIELDS(VALUE) \
+    VALUE(none, 0)                             \
+    VALUE(account, 1)                          \
+    VALUE(file, 2)                             \
+    VALUE(date, 3)                             \
+    VALUE(label, 4)                            \
+    VALUE(amount, 5)                           \
+    VALUE(debit, 6)                            \
+    VALUE(credit, 7)                           \
+    VALUE(category, 8)
+
 // What the transaction editor shows (`editor_mode`).
 #define QUILLMOOR_TRANSACTION_EDITOR_MODES(VALUE) \
     VALUE(closed, 0)                              \

@@ -210,6 +210,18 @@ public:
     QUILLMOOR_BUDGET_LINE_REFUSED_FIELDS(QUILLMOOR_LISTED_GETTER)
 };
 
+// The fields of the import form by their values in MainWindow.import_refused_field.
+class ImportRefusedFields : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_IMPORT_REFUSED_FIELDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit ImportRefusedFields(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_IMPORT_REFUSED_FIELDS(QUILLMOOR_LISTED_GETTER)
+};
+
 // What the edited transaction lets be changed, by its values in
 // MainWindow.editor_transaction_kind.
 class TransactionProtections : public QObject {

@@ -381,7 +381,7 @@ TEST_F(ImportScreenTest, ARoundTripThroughTheCommaGivesBackTheTabsColumnsAndStor
         step({"click", "analyze_button"}) + step({"wait", "import_busy", "false"}) +
         step({"wait_not", "import_status_text", ""}) + step({"report", "import_status_text"}) +
         step({"report", "import_preview_rows"}) + step({"shot", shot("import-shared-column-light")}) +
-        step({"geometry", "status_line"}) + step({"choose", "delimiter_choice/box", "Tabulation"}) +
+        step({"geometry", "label_column_choice/refusal"}) + step({"choose", "delimiter_choice/box", "Tabulation"}) +
         step({"wait", "import_label_column", "1"}) + columns + step({"click", "analyze_button"}) +
         step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
         step({"report", "import_summary_text"}) + step({"shot", shot("import-round-trip-light")}) +
@@ -416,8 +416,9 @@ TEST_F(ImportScreenTest, ARoundTripThroughTheCommaGivesBackTheTabsColumnsAndStor
     EXPECT_EQ(stored("SELECT t.transaction_date || ' ' || t.label || ' ' || e.amount_minor FROM transactions t JOIN "
                      "transaction_entries e ON e.transaction_id = t.id ORDER BY t.transaction_date"),
               (std::vector<std::string>{"2026-12-14 Boulangerie -120", "2026-12-15 Librairie -2390"}));
-    // The refusal reads in the danger colour under the form.
-    EXPECT_TRUE(area_has_colour(picture(shot("import-shared-column-light")), geometry_of(lines, "status_line"),
+    // The refusal reads in the danger colour under the column choice it names.
+    EXPECT_TRUE(area_has_colour(picture(shot("import-shared-column-light")),
+                                geometry_of(lines, "label_column_choice/refusal"),
                                 theme_colour(&ThemeTable::error, 0)));
 }
 

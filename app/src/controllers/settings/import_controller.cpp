@@ -80,16 +80,30 @@ namespace {
 
 constexpr common::StatusLine import_status{&MainWindow::get_import_status_text, &MainWindow::set_import_status_text};
 
-void refuse(MainWindow& window, ImportController::State& state, std::function<std::string(DataLanguage)> wording) {
+using texts::RefusedField;
+
+// The status line and the field it stands under change together: a line of its own (a
+// result, a folder that did not open, an empty line) stands under the form's buttons.
+void say(MainWindow& window, const QString& text, RefusedField field = RefusedField::none) {
+    window.set_import_refused_field(static_cast<int>(field));
+    window.set_import_status_text(text);
+}
+
+void refuse(MainWindow& window, ImportController::State& state, std::function<std::string(DataLanguage)> wording,
+            RefusedField field) {
+    window.set_import_refused_field(static_cast<int>(field));
     common::show_held_refusal(window, import_status, state.refusal, std::move(wording));
 }
 
-void refuse(MainWindow& window, ImportController::State& state, std::string_view text) {
-    refuse(window, state, [text = std::string(text)](DataLanguage) { return text; });
+void refuse(MainWindow& window, ImportController::State& state, std::string_view text, RefusedField field) {
+    refuse(
+        window, state, [text = std::string(text)](DataLanguage) { return text; }, field);
 }
 
 void refuse(MainWindow& window, ImportController::State& state, const ApplicationError& error) {
-    refuse(window, state, [error](DataLanguage language) { return texts::import_failure_text(error, language); });
+    refuse(
+        window, state, [error](DataLanguage language) { return texts::import_failure_text(error, language); },
+        texts::refused_field_of(error));
 }
 
 // The refusal of a form without an account or a file goes once both are chosen: the
@@ -101,7 +115,7 @@ bool withdraw_mended_choice_refusal(MainWindow& window, ImportController::State&
         return false;
     }
     state.refusal.reset();
-    window.set_import_status_text(QString());
+    say(window, QString());
     return true;
 }
 
@@ -209,7 +223,7 @@ void ImportController::load_history() const {
             // An older load arriving after a newer one would show an older list.
             if (number != state->history_loads) return;
             if (!loaded) {
-                refuse(window, *state, texts::history_failed_text);
+                refuse(window, *state, texts::history_failed_text, RefusedField::none);
                 return;
             }
             // A first list opens on the account imported into last; later ones keep the choice.
@@ -250,7 +264,7 @@ void ImportController::browse(file_browser::BrowseAction action, const QString& 
         context.post([chooser, request, result = std::move(result)](MainWindow& window) {
             if (!file_browser::is_latest(*chooser, request) || !window.get_csv_chooser_open()) return;
             if (!result) {
-                window.set_import_status_text(text_of(texts::folder_failed_text));
+                say(window, text_of(texts::folder_failed_text));
                 return;
             }
             (void)file_browser::commit_browse(*chooser, request, result->listing);
@@ -258,7 +272,7 @@ void ImportController::browse(file_browser::BrowseAction action, const QString& 
             window.set_import_entries(file_browser::entry_records(result->listing.entries));
             window.set_import_places(file_browser::place_records(result->places));
             window.set_import_path_parts(file_browser::segment_records(result->segments));
-            window.set_import_status_text(QString());
+            say(window, QString());
         });
     });
 }
@@ -283,7 +297,7 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
                     window.set_import_has_matched_occurrences(0);
                     window.set_import_error_text(QString());
                     window.set_import_file_message(QString());
-                    window.set_import_status_text(text_of(read.error()));
+                    say(window, text_of(read.error()), RefusedField::file);
                     return;
                 }
                 // The column choices first show the file as it was read.
@@ -297,7 +311,7 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
                 clear_preview(window);
                 window.set_import_error_text(QString());
                 window.set_import_file_message(QString());
-                window.set_import_status_text(QString());
+                say(window, QString());
             });
         });
 }
@@ -309,7 +323,7 @@ void ImportController::analyze() const {
     if (window->get_import_busy()) return;
     auto options = import_options(read_form(*window), state_->targets);
     if (!options) {
-        refuse(*window, *state_, texts::choose_account_text);
+        refuse(*window, *state_, texts::choose_account_text, RefusedField::account);
         return;
     }
     if (!state_->loaded) return;
@@ -318,7 +332,7 @@ void ImportController::analyze() const {
     window->set_import_busy(true);
     window->set_import_preview_state(false);
     window->set_import_error_text(QString());
-    window->set_import_status_text(QString());
+    say(*window, QString());
     context_.runner->spawn([context = context_, database = database_, state = state_, number,
                             options = std::move(*options), name = file.file_name, contents = file.contents,
                             language = window->language(), locale = format::current_locale()] {
@@ -364,12 +378,12 @@ void ImportController::import_file() const {
     const State::LoadedFile& file = *state_->loaded;
     if (!file.analysed || *file.analysed != *options) {
         window->set_import_preview_state(false);
-        window->set_import_status_text(text_of(texts::options_changed_text));
+        say(*window, text_of(texts::options_changed_text));
         return;
     }
     const std::uint64_t number = ++state_->work_requests;
     window->set_import_busy(true);
-    window->set_import_status_text(QString());
+    say(*window, QString());
     std::optional<std::string> account_name;
     if (const auto found = std::ranges::find(state_->targets, options->account_id); found != state_->targets.end()) {
         account_name = state_->target_names[static_cast<std::size_t>(found - state_->targets.begin())];
@@ -441,7 +455,7 @@ void ImportController::invalidate() const {
     clear_preview(*window);
     window->set_import_has_matched_occurrences(0);
     window->set_import_error_text(QString());
-    if (state_->loaded && had_result) window->set_import_status_text(text_of(texts::options_changed_text));
+    if (state_->loaded && had_result) say(*window, text_of(texts::options_changed_text));
 }
 
 }  // namespace quillmoor::app::controllers

@@ -164,6 +164,23 @@ std::string import_error_message(const application::ApplicationError& error, Dat
     return std::string{fixed_import_error_message(error)};
 }
 
+RefusedField refused_field_of(const application::ApplicationError& error) {
+    using Role = application::SharedCsvColumn::Role;
+    if (error.malformed_csv_line() != nullptr) return RefusedField::file;
+    if (error.label_column_of_dates() != nullptr) return RefusedField::label;
+    const auto* shared = error.shared_csv_column();
+    if (shared == nullptr) return RefusedField::none;
+    switch (shared->second) {
+    case Role::Date: return RefusedField::date;
+    case Role::Label: return RefusedField::label;
+    case Role::Amount: return RefusedField::amount;
+    case Role::Debit: return RefusedField::debit;
+    case Role::Credit: return RefusedField::credit;
+    case Role::Category: return RefusedField::category;
+    }
+    return RefusedField::none;
+}
+
 std::string import_failure_text(const application::ApplicationError& error, DataLanguage language) {
     if (const auto* malformed = error.malformed_csv_line()) {
         static constexpr LanguageTable why{

@@ -5,12 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "editor_values.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/error.hpp"
 
 // The lines of the CSV import that the controller composes itself, in the user's
 // language, and the French messages the window translates through its message table.
 namespace quillmoor::app::controllers::import_texts {
+
+// The field of the import form a refusal stands under (`import_refused_field`).
+enum class RefusedField : int { QUILLMOOR_IMPORT_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
+
+// The field `error` names: a file that does not read, or the column choice of a mapping the
+// file refuses (of two choices reading one column, the later one); none for anything else.
+[[nodiscard]] RefusedField refused_field_of(const application::ApplicationError& error);
 
 inline constexpr std::string_view choose_account_text = "Choisissez un compte et un fichier CSV.";
 inline constexpr std::string_view options_changed_text = "La configuration a changé. Analysez le fichier à nouveau.";
