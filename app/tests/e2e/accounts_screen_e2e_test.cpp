@@ -633,16 +633,7 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
 
 // A window of the reconciliation's refusals: its language, the one it changes to and back,
 // its size and display scale.
-struct StatementScreen {
-    const char* language;
-    const char* other;
-    int width;
-    int height;
-    const char* scale;
-    const char* name;
-};
-
-void PrintTo(const StatementScreen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
+using StatementScreen = RefusalScreen;
 
 class StatementRefusalTest : public AccountsScreenTest, public ::testing::WithParamInterface<StatementScreen> {};
 

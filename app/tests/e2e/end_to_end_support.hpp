@@ -242,6 +242,18 @@ inline std::vector<std::string> scale_environment(const std::string& scale) {
     return {"QT_SCALE_FACTOR=" + scale};
 }
 
+// A screen a refusal is looked at on: the window's language, the language it is changed to
+// (to see the refusal kept and worded anew), its size, the display scale and the case's name.
+struct RefusalScreen {
+    const char* language;
+    const char* other;
+    int width;
+    int height;
+    const char* scale;
+    const char* name;
+};
+inline void PrintTo(const RefusalScreen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
+
 // Where a case looks at a screen: the window's language, its size, the display scale and the
 // case's name.
 struct LookedAtScreen {

@@ -205,16 +205,7 @@ TEST_F(SettingsScreenTest, FromNoDataFileToAProtectedHouseholdAndBackWithAnother
 
 // A window of the first-user case: its language, the one it changes to and back, its size
 // and display scale.
-struct FirstUserScreen {
-    const char* language;
-    const char* other;
-    int width;
-    int height;
-    const char* scale;
-    const char* name;
-};
-
-void PrintTo(const FirstUserScreen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
+using FirstUserScreen = RefusalScreen;
 
 class FirstUserRefusalTest : public SettingsScreenTest, public ::testing::WithParamInterface<FirstUserScreen> {};
 
