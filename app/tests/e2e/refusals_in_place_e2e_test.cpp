@@ -1112,21 +1112,11 @@ const std::vector<NotYet>& not_yet_in_place() {
     return rows;
 }
 
-struct Screen {
-    const char* language;
-    // Another language the refusal is seen in after a change to it, or none: whether a
-    // refusal is kept and told again does not depend on the window's size, so the change is
-    // made at display scale 1.5 in each language, and at French 1280 × 720 and Spanish
-    // 1920 × 1080 (a run that makes none takes a third less time).
-    const char* other;
-    int width;
-    int height;
-    // The display scale, "1" or "1.5".
-    const char* scale;
-    const char* name;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
+// A screen of the walk. Its other language is seen after a change to it, or none: whether a
+// refusal is kept and told again does not depend on the window's size, so the change is made
+// at display scale 1.5 in each language, and at French 1280 × 720 and Spanish 1920 × 1080 (a
+// run that makes none takes a third less time).
+using Screen = RefusalScreen;
 
 class RefusalsInPlaceTest : public EndToEndTest, public ::testing::WithParamInterface<Screen> {
 protected:
