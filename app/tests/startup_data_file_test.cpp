@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using startup::StartupOutcome;
+using startup::StartupRefusedField;
 
 class StartupDataFileTest : public testing::TempAppData {
 protected:
@@ -67,9 +68,11 @@ TEST_F(StartupDataFileTest, RefusalsNameTheProblemAndRecordNothing) {
         int kind;
         fs::path path;
         std::string message;
+        // A name taken is refused under the typed name; the rest under the listing.
+        StartupRefusedField field = StartupRefusedField::none;
     };
     const Case cases[] = {
-        {0, existing, "Ce fichier existe déjà."},
+        {0, existing, "Ce fichier existe déjà.", StartupRefusedField::file_name},
         {0, root() / "absent" / "x.sqlite", "Impossible de créer le fichier de données."},
         {1, text_file, "Le fichier sélectionné est endommagé."},
         {1, root() / "introuvable.sqlite", "Impossible d’accéder au fichier ou au dossier sélectionné."},
@@ -82,6 +85,7 @@ TEST_F(StartupDataFileTest, RefusalsNameTheProblemAndRecordNothing) {
         const StartupOutcome outcome = choose(c.kind, c.path);
         EXPECT_EQ(outcome.kind, StartupOutcome::Kind::Failed) << c.path;
         EXPECT_EQ(outcome.message, c.message) << c.kind << " " << c.path;
+        EXPECT_EQ(outcome.refused_field, c.field) << c.kind << " " << c.path;
         EXPECT_EQ(read(c.path), before) << "left as it was: " << c.path;
         EXPECT_EQ(remembered(), std::nullopt);
     }

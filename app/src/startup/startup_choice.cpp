@@ -13,11 +13,17 @@ namespace quillmoor::app::startup {
 
 namespace {
 
-StartupOutcome failed(std::string_view text) { return {StartupOutcome::Kind::Failed, std::string(text), {}, {}}; }
+StartupOutcome failed(std::string_view text, StartupRefusedField field = StartupRefusedField::none) {
+    return {StartupOutcome::Kind::Failed, std::string(text), {}, {}, field};
+}
 
 std::optional<StartupOutcome> create_data_file(const std::filesystem::path& chosen) {
     if (auto created = platform::create_new_file(chosen); !created) {
-        return failed(created.error().kind == IoError::Kind::AlreadyExists ? file_exists_text : cannot_create_text);
+        // A name taken is the typed name's fault: another one mends it.
+        if (created.error().kind == IoError::Kind::AlreadyExists) {
+            return failed(file_exists_text, StartupRefusedField::file_name);
+        }
+        return failed(cannot_create_text);
     }
     // The empty file is not a database yet, so the check of an existing file would
     // refuse it: it is opened directly, which builds the whole schema.
@@ -79,13 +85,17 @@ StartupOutcome open_data_file(int choice, const std::filesystem::path& chosen, c
         if (auto inspected = application::backup_service::check_backup_file(chosen); !inspected) {
             return failed(database_error_text(inspected.error()));
         }
-        return {StartupOutcome::Kind::RestoreSourceAccepted, {}, chosen, free_data_file_name(chosen.parent_path())};
+        return {StartupOutcome::Kind::RestoreSourceAccepted,
+                {},
+                chosen,
+                free_data_file_name(chosen.parent_path()),
+                StartupRefusedField::none};
     case static_cast<int>(StartupChoice::restore_location): refusal = restore_into(chosen, selected_backup); break;
     default: return failed(invalid_choice_text);
     }
     if (refusal) return std::move(*refusal);
     if (!app_state::set_last_database_path(state_file, chosen)) return failed(cannot_record_text);
-    return {StartupOutcome::Kind::Ready, {}, {}, {}};
+    return {StartupOutcome::Kind::Ready, {}, {}, {}, StartupRefusedField::none};
 }
 
 }  // namespace quillmoor::app::startup

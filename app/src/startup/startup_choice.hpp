@@ -15,15 +15,20 @@ namespace quillmoor::app::startup {
 // StartupChoices).
 enum class StartupChoice : int { QUILLMOOR_STARTUP_CHOICES(QUILLMOOR_ENUMERATOR) };
 
+// The field of the chooser a refusal names, as the window's `refused_field` holds it (QML reads
+// the same list as StartupRefusedFields).
+enum class StartupRefusedField : int { QUILLMOOR_STARTUP_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
+
 struct StartupOutcome {
     enum class Kind { Ready, RestoreSourceAccepted, Failed };
     Kind kind = Kind::Failed;
-    // Failed: the French message the window shows.
+    // Failed: the French message the window shows, and the field it refuses.
     std::string message;
     // RestoreSourceAccepted: the backup, unchanged, and the name proposed for the data file
     // restored from it, free in the backup's folder.
     std::filesystem::path backup;
     std::string restored_name;
+    StartupRefusedField refused_field = StartupRefusedField::none;
 };
 
 inline constexpr std::string_view file_exists_text = "Ce fichier existe déjà.";

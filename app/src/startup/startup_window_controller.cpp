@@ -1,6 +1,7 @@
 #include "startup/startup_window_controller.hpp"
 
 #include <atomic>
+#include <expected>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -56,11 +57,28 @@ struct Context {
     std::shared_ptr<std::atomic<bool>> relaunch_requested = std::make_shared<std::atomic<bool>>(false);
     // Ends the window's own event loop (the window is hidden).
     std::shared_ptr<std::function<void()>> end_loop = std::make_shared<std::function<void()>>();
+    // The file name the line refuses while `refused_field` names it.
+    std::shared_ptr<QString> refused_name = std::make_shared<QString>();
 
     [[nodiscard]] StartupWindow* here() const {
         return std::this_thread::get_id() == ui_thread ? window.data() : nullptr;
     }
 };
+
+// The line of a folder, a file chosen or a step: it names no field, so a refused file name it
+// replaces is no longer held.
+void show_status(StartupWindow& window, const QString& text) {
+    window.set_refused_field(static_cast<int>(StartupRefusedField::none));
+    window.set_status_message(text);
+}
+
+// The refusal of the file name typed: held, as its French source text, until another name
+// reads.
+void refuse_file_name(const Context& context, StartupWindow& window, std::string_view message, const QString& name) {
+    *context.refused_name = name;
+    window.set_status_message(text_of(message));
+    window.set_refused_field(static_cast<int>(StartupRefusedField::file_name));
+}
 
 void apply_listing(StartupWindow& window, const file_browser::BrowseResult& result,
                    const file_browser::NavigationFlags& flags) {
@@ -93,7 +111,7 @@ void browse(const Context& context, file_browser::BrowseAction action, const QSt
             if (!file_browser::is_latest(*context.chooser, request) || !target.get_chooser_open()) return;
             target.set_busy(false);
             if (!result) {
-                target.set_status_message(text_of(folder_unreadable_text));
+                show_status(target, text_of(folder_unreadable_text));
                 return;
             }
             apply_listing(target, *result, file_browser::commit_browse(*context.chooser, request, result->listing));
@@ -106,7 +124,11 @@ void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome
     switch (outcome.kind) {
     case StartupOutcome::Kind::Failed:
         window.set_chooser_open(true);
-        window.set_status_message(text_of(outcome.message));
+        if (outcome.refused_field == StartupRefusedField::file_name) {
+            refuse_file_name(context, window, outcome.message, window.get_entered_file_name());
+        } else {
+            show_status(window, text_of(outcome.message));
+        }
         break;
     case StartupOutcome::Kind::Ready:
         context.relaunch_requested->store(true);
@@ -119,7 +141,7 @@ void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome
     }
         window.set_choice_kind(static_cast<int>(StartupChoice::restore_location));
         window.set_entered_file_name(text_of(outcome.restored_name));
-        window.set_status_message(text_of(choose_destination_text));
+        show_status(window, text_of(choose_destination_text));
         window.set_chooser_open(true);
         break;
     }
@@ -129,7 +151,7 @@ void check_choice(const Context& context, int kind, std::filesystem::path path) 
     StartupWindow* const window = context.here();
     if (window == nullptr || window->get_busy()) return;
     window->set_busy(true);
-    window->set_status_message(text_of(checking_text));
+    show_status(*window, text_of(checking_text));
     std::optional<std::filesystem::path> backup;
     {
         std::lock_guard lock(*context.backup_mutex);
@@ -153,7 +175,7 @@ void begin_choice(const Context& context, int kind) {
         context.chooser->state.show_hidden = false;
     }
     window->set_entered_file_name(QString::fromLatin1(default_file_name));
-    window->set_status_message(QString());
+    show_status(*window, QString());
     window->set_chooser_open(true);
     browse(context, file_browser::BrowseAction::refresh, QString());
 }
@@ -173,24 +195,38 @@ void choose_entry(const Context& context, const QString& path, bool is_folder) {
     window->set_entered_file_name(text_of(path_of(path).filename().string()));
 }
 
-void submit_file_name(const Context& context, const QString& typed) {
-    StartupWindow* const window = context.here();
-    if (window == nullptr) return;
+// The data file's name as typed, once it reads: a plain name, ".sqlite" added when it has no
+// extension, of the extension .sqlite or .db; else the French refusal.
+std::expected<std::string, std::string_view> data_file_name(const QString& typed) {
     auto plain = file_browser::plain_file_name(std_text(typed));
-    if (!plain) {
-        window->set_status_message(text_of(plain.error()));
-        return;
-    }
+    if (!plain) return std::unexpected(plain.error());
     std::string name = std::move(*plain);
     const auto dot = name.find('.', 1);
     if (dot == std::string::npos) name += ".sqlite";
     std::string extension = name.substr(name.rfind('.') + 1);
     for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (extension != "sqlite" && extension != "db") {
-        window->set_status_message(text_of(bad_extension_text));
+    if (extension != "sqlite" && extension != "db") return std::unexpected(bad_extension_text);
+    return name;
+}
+
+void submit_file_name(const Context& context, const QString& typed) {
+    StartupWindow* const window = context.here();
+    if (window == nullptr) return;
+    auto name = data_file_name(typed);
+    if (!name) {
+        refuse_file_name(context, *window, name.error(), typed);
         return;
     }
-    check_choice(context, window->get_choice_kind(), path_of(window->get_folder_path()) / name);
+    check_choice(context, window->get_choice_kind(), path_of(window->get_folder_path()) / *name);
+}
+
+// A refused file name goes once the name typed reads and is not the one refused (a name
+// taken is refused only once the file is looked for).
+void file_name_changed(const Context& context) {
+    StartupWindow* const window = context.here();
+    if (window == nullptr || window->get_refused_field() != static_cast<int>(StartupRefusedField::file_name)) return;
+    const QString typed = window->get_entered_file_name();
+    if (typed != *context.refused_name && data_file_name(typed)) show_status(*window, QString());
 }
 
 void select_language(const Context& context, int index) {
@@ -201,7 +237,7 @@ void select_language(const Context& context, int index) {
     window->set_language_index(index);
     select_ui_language(text_of(*code));
     if (!app_state::set_language(context.state_file, *code)) {
-        window->set_status_message(text_of(language_not_stored_text));
+        show_status(*window, text_of(language_not_stored_text));
     }
 }
 
@@ -210,13 +246,15 @@ void install(const Context& context, StartupWindow& window) {
     window.on_select_language([context](int index) { select_language(context, index); });
     window.on_choose_file([context](const QString& path, bool is_folder) { choose_entry(context, path, is_folder); });
     window.on_submit_file_name([context](const QString& name) { submit_file_name(context, name); });
+    QObject::connect(&window, &StartupWindow::entered_file_name_changed, &window,
+                     [context] { file_name_changed(context); });
     window.on_browse_parent([context](int action, const QString& path) {
         if (action >= 0 && action < 7) browse(context, static_cast<file_browser::BrowseAction>(action), path);
     });
     window.on_chooser_closed([context] {
         if (StartupWindow* const target = context.here()) {
             target->set_chooser_open(false);
-            target->set_status_message(QString());
+            show_status(*target, QString());
         }
     });
     window.on_quit([context] {

@@ -102,6 +102,14 @@
     VALUE(none, 0)                             \
     VALUE(file_name, 1)
 
+// The field of the start-up window's file chooser that `refused_field` names: the new data
+// file's name (missing, with a path, of another extension, naming a file that exists), under
+// it, held until another name reads; `none` for what the line says of a folder, of a file
+// chosen or of a write that failed.
+#define QUILLMOOR_STARTUP_REFUSED_FIELDS(VALUE) \
+    VALUE(none, 0)                              \
+    VALUE(file_name, 1)
+
 // The field of the import form that `import_status_text` refuses (`import_refused_field`):
 // the target account, the file (a file that does not read), or the mapping's column choice a
 // refusal names; `none` for the line under the form's buttons.

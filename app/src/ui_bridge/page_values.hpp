@@ -308,6 +308,19 @@ public:
     QUILLMOOR_STARTUP_CHOICES(QUILLMOOR_LISTED_GETTER)
 };
 
+// The fields the start-up window's chooser refuses, by their values in
+// StartupWindow.refused_field.
+class StartupRefusedFields : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_STARTUP_REFUSED_FIELDS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit StartupRefusedFields(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_STARTUP_REFUSED_FIELDS(QUILLMOOR_LISTED_GETTER)
+};
+
 // The entries of a file chooser's listing by the values of their rows' kind.
 class FileEntryKinds : public QObject {
     Q_OBJECT

@@ -11,7 +11,8 @@
 // The start-up window's state, written by the start-up code. The file chooser's rows are
 // passed through unchanged; `language_index` is the language combo box's current entry
 // (0 Français, 1 English, 2 Español, 3 Português, 4 Deutsch), which the start-up code sets
-// from the language in use.
+// from the language in use. `refused_field`: the field of the chooser that `status_message`
+// refuses, a value of QUILLMOOR_STARTUP_REFUSED_FIELDS (editor_values.hpp).
 #define QUILLMOOR_STARTUP_PROPERTIES(VALUE, LIST)                         \
     VALUE(int, choice_kind, -1)                                           \
     VALUE(bool, busy, false)                                              \
@@ -26,6 +27,7 @@
     VALUE(QString, entered_file_name, QStringLiteral("quillmoor.sqlite")) \
     LIST(FileEntryData, entries, {})                                      \
     VALUE(QString, status_message, QString())                             \
+    VALUE(int, refused_field, 0)                                          \
     LIST(PathSegmentData, path_segments, {})                              \
     VALUE(QString, extra_text, QString())                                 \
     VALUE(bool, can_go_back, false)                                       \
