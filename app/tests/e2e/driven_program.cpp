@@ -9,7 +9,8 @@
 // start-up window; "password <text>" (one attempt each, in order) for the unlock window;
 // "quit" for the main window. QUILLMOOR_E2E_SCRIPT, when set, holds the steps the main
 // window runs as the user (window_script.hpp); an instance the program starts itself runs
-// QUILLMOOR_E2E_NEXT_SCRIPT instead, or no script. With QUILLMOOR_E2E_WINDOW_FIT naming a
+// QUILLMOOR_E2E_NEXT_SCRIPT instead, or no script. QUILLMOOR_E2E_START_SCRIPT holds the steps
+// the first start-up or unlock window shown runs as the user. With QUILLMOOR_E2E_WINDOW_FIT naming a
 // label, the start-up or unlock window is judged as the user meets it.
 #include <stdlib.h>
 #include <cstdio>
@@ -101,6 +102,25 @@ void judge_when(Window& window, std::function<bool()> ready) {
     });
 }
 
+// The steps of QUILLMOOR_E2E_START_SCRIPT, run by the first start-up or unlock window once it
+// is shown; no later window runs them again.
+template <typename Window>
+void run_start_script(Window& window) {
+    const char* const script = std::getenv("QUILLMOOR_E2E_START_SCRIPT");
+    if (script == nullptr) return;
+    std::deque<QString> steps;
+    for (const QString& line : QString::fromUtf8(script).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        steps.push_back(line);
+    }
+    ::unsetenv("QUILLMOOR_E2E_START_SCRIPT");
+    every_tick(window, [&window, steps = std::move(steps)]() mutable {
+        QQuickWindow* const view = shown_window();
+        if (view == nullptr) return true;
+        run_window_script(window, *view, std::move(steps), report);
+        return false;
+    });
+}
+
 void drive_startup(StartupWindow& window) {
     // The message as the code set it, whether the window offers a return, and the status
     // line the user reads in the window's language.
@@ -115,6 +135,7 @@ void drive_startup(StartupWindow& window) {
     const auto begins = steps_with(QStringLiteral("begin"));
     if (!begins.empty()) window.begin_choice(argument(begins.front(), 1).toInt());
     judge_when(window, [&window] { return !window.get_busy(); });
+    run_start_script(window);
     auto steps = steps_with(QStringLiteral("create")), opens = steps_with(QStringLiteral("open")),
          restores = steps_with(QStringLiteral("restore"));
     steps.insert(steps.end(), opens.begin(), opens.end());
@@ -161,6 +182,7 @@ void drive_unlock(UnlockWindow& window) {
                      [&window] { report(QStringLiteral("unlock-error|%1").arg(window.get_error_kind())); });
     auto steps = std::make_shared<std::deque<QString>>(steps_with(QStringLiteral("password")));
     judge_when(window, [&window, steps] { return steps->empty() && !window.get_checking(); });
+    run_start_script(window);
     every_tick(window, [&window, steps] {
         if (window.get_checking()) return true;
         if (steps->empty()) return false;

@@ -22,10 +22,12 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -254,6 +256,173 @@ struct RefusalScreen {
 };
 inline void PrintTo(const RefusalScreen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
 
+// A refused field of one of the program's lists, by the list's name and its enumerator's.
+struct Listed {
+    std::string_view list;
+    std::string_view field;
+    auto operator<=>(const Listed&) const = default;
+};
+
+#define QUILLMOOR_NAME_OF(name, value) std::string_view(#name),
+
+// One of the program's lists of refused fields, its enumerators' names read through its
+// X-macro (QUILLMOOR_NAME_OF): the controllers make their enumerations and QML its
+// singletons from the same lists, so one field added there shows in a walk's table.
+struct RefusedList {
+    std::string_view list;
+    std::vector<std::string_view> fields;
+};
+
+// A listed field no user's input can get refused, with why: a walk has no row for it.
+struct Unreachable {
+    Listed listed = {};
+    std::string_view reason;
+};
+
+// One refusal of a form: what opens the form, what makes one field wrong, the press that is
+// refused, the form and the item the refusal names, what mends it (empty for a refused
+// action, which has nothing to mend) and what leaves the form.
+struct Refusal {
+    std::string name;
+    // The program's list of refused fields and its enumerator this row presses; none for a
+    // form whose refusal names no listed field.
+    Listed listed = {};
+    std::string open;
+    std::string wrong;
+    std::string press;
+    std::string form;
+    std::string field;
+    std::string mend;
+    std::string leave;
+    // Steps that take the user away and back while the form stays open (another Settings
+    // tab): the refusal is still there, under its field, when they end.
+    std::string kept = {};
+    // Whether the form shows no refusal once opened, before anything is typed.
+    bool quiet_at_first = false;
+    // Whether the refusal is told again in the window's new language; one composed in the
+    // language of its moment (the dates') keeps it until the next press.
+    bool retold = true;
+};
+
+// A row still faulty, on every screen or only on the one named.
+struct NotYet {
+    std::string row;
+    std::string_view only_on = {};
+};
+
+// The steps of one row on the screen of `screen`: pressed, checked, kept, told again in the
+// other language, mended, left.
+inline std::string row_steps(const Refusal& refusal, const char* other) {
+    std::string steps = refusal.open;
+    if (refusal.quiet_at_first) steps += step({"no_refusal", refusal.name + " before any input", refusal.form});
+    steps += refusal.wrong + refusal.press + step({"refusal", refusal.name, refusal.form, refusal.field});
+    if (!refusal.kept.empty()) {
+        steps += refusal.kept + step({"refusal", refusal.name + " kept", refusal.form, refusal.field});
+    }
+    if (other != nullptr) {
+        steps += step({"language", other}) +
+                 step({"refusal", refusal.name + " after a change of language", refusal.form, refusal.field});
+    }
+    return steps;
+}
+
+// What a walk of `rows` reported on `screen`, judged row by row: each row refused under its
+// field, in view, in the danger colour and the body's face, kept, told again after a change of
+// language and gone once mended; a row of `not_yet_rows` must still be faulty there.
+inline void judge_refusal_walk(const std::vector<ReportLine>& lines, const std::vector<Refusal>& rows,
+                               const RefusalScreen& screen, const std::vector<NotYet>& not_yet_rows) {
+    std::map<std::string, std::string> faults;
+    std::map<std::string, std::string> refused;
+    std::string ended;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        if (kind == "misplaced" && line.fields.size() >= 3) faults[line.fields[1]] += line.fields[2] + "\n";
+        if (kind == "refused" && line.fields.size() >= 3) refused[line.fields[1]] = line.fields[2];
+        if (kind == "script-done" || kind == "script-failed") {
+            ended = kind + (line.fields.size() >= 3 ? " " + line.fields[1] + ": " + line.fields[2] : std::string());
+        }
+    }
+    EXPECT_EQ(ended, "script-done");
+    const auto not_yet = [&](const std::string& name) {
+        return std::ranges::any_of(not_yet_rows, [&](const NotYet& entry) {
+            return entry.row == name && (entry.only_on.empty() || entry.only_on == screen.name);
+        });
+    };
+    std::string misplaced;
+    std::vector<std::string> still_faulty;
+    std::string still_faulty_lines;
+    for (const Refusal& refusal : rows) {
+        std::string row_faults;
+        const auto fault = [&](const std::string& what) { row_faults += refusal.name + ": " + what + "\n"; };
+        for (const std::string& check : {refusal.name, refusal.name + " before any input", refusal.name + " kept",
+                                         refusal.name + " after a change of language"}) {
+            if (const auto found = faults.find(check); found != faults.end()) fault(check + ": " + found->second);
+        }
+        const std::string& before = refused[refusal.name];
+        if (before.empty()) fault("not refused");
+        if (!refusal.kept.empty() && refused[refusal.name + " kept"] != before) {
+            fault("not kept as it was: \"" + refused[refusal.name + " kept"] + "\"");
+        }
+        if (screen.other != nullptr) {
+            const std::string& after = refused[refusal.name + " after a change of language"];
+            if (after.empty()) fault("not kept across a change of language");
+            if (refusal.retold && after == before) fault("not said in the new language");
+        }
+        if (not_yet(refusal.name)) {
+            if (!row_faults.empty()) {
+                still_faulty.push_back(refusal.name);
+                still_faulty_lines += row_faults;
+            }
+        } else {
+            misplaced += row_faults;
+        }
+    }
+    EXPECT_TRUE(misplaced.empty()) << "refusals away from their field, or not kept:\n" << misplaced;
+    std::vector<std::string> listed_faulty;
+    for (const Refusal& refusal : rows) {
+        if (not_yet(refusal.name)) listed_faulty.push_back(refusal.name);
+    }
+    EXPECT_EQ(still_faulty, listed_faulty) << "a row mended: take it off not_yet_rows\n" << still_faulty_lines;
+}
+
+// Every enumerator of `lists` has a row of `rows` or is named, with its reason, in
+// `unreachable`; every row and entry names a listed field, no row is named twice, and every
+// row still expected faulty is one of `rows`.
+inline void check_refusal_table(const std::vector<RefusedList>& lists, const std::vector<Refusal>& rows,
+                                const std::vector<Unreachable>& unreachable, const std::vector<NotYet>& not_yet_rows) {
+    std::set<Listed> listed;
+    for (const RefusedList& list : lists) {
+        for (const std::string_view field : list.fields) listed.insert({list.list, field});
+    }
+    std::map<Listed, int> pressed;
+    for (const Refusal& row : rows) {
+        if (row.listed.list.empty()) continue;
+        EXPECT_TRUE(listed.contains(row.listed))
+            << row.name << " names " << row.listed.list << "." << row.listed.field << ", in no list";
+        ++pressed[row.listed];
+    }
+    std::map<Listed, int> reasoned;
+    for (const Unreachable& entry : unreachable) {
+        EXPECT_TRUE(listed.contains(entry.listed))
+            << entry.listed.list << "." << entry.listed.field << " is in no list";
+        EXPECT_FALSE(entry.reason.empty()) << entry.listed.list << "." << entry.listed.field << " has no reason";
+        ++reasoned[entry.listed];
+    }
+    for (const Listed& field : listed) {
+        const int rows_of = pressed[field];
+        const int reasons = reasoned[field];
+        EXPECT_TRUE(rows_of > 0 || reasons == 1)
+            << field.list << "." << field.field << " has no row of the walk and no reason why no input reaches it";
+        EXPECT_FALSE(rows_of > 0 && reasons > 0) << field.list << "." << field.field << " has a row and a reason";
+        EXPECT_LE(reasons, 1) << field.list << "." << field.field << " has two reasons";
+    }
+    std::set<std::string> names;
+    for (const Refusal& row : rows) EXPECT_TRUE(names.insert(row.name).second) << row.name << " named twice";
+    for (const NotYet& entry : not_yet_rows) {
+        EXPECT_TRUE(names.contains(entry.row)) << entry.row << " is expected faulty but is no row of the walk";
+    }
+}
+
 // Where a case looks at a screen: the window's language, its size, the display scale and the
 // case's name.
 struct LookedAtScreen {
@@ -432,11 +601,13 @@ protected:
     // The file of the picture `name`, for the "shot" step that writes it and `picture`.
     std::string shot(const std::string& name) const { return shots_ + "/" + shot_prefix_ + name + ".png"; }
     // Runs a driven script to its end (or its first failed step) and gives what it reported;
-    // `environment` adds "NAME=value" entries to the program's.
-    std::vector<ReportLine> run_script(const std::string& script, std::vector<std::string> environment = {}) {
+    // `environment` adds "NAME=value" entries to the program's. The main window runs it, or
+    // with `variable` "QUILLMOOR_E2E_START_SCRIPT" the first start-up or unlock window.
+    std::vector<ReportLine> run_script(const std::string& script, std::vector<std::string> environment = {},
+                                       const std::string& variable = "QUILLMOOR_E2E_SCRIPT") {
         fs::remove(report_);
         environment_ = std::move(environment);
-        environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
+        environment_.push_back(variable + "=" + script);
         const int pid = start_driven();
         const auto deadline = std::chrono::steady_clock::now() + script_patience_;
         std::vector<ReportLine> lines;

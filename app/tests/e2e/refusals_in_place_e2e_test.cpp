@@ -130,21 +130,8 @@ std::string net_worth_editor_closed_steps() {
     return step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"});
 }
 
-// A refused field of one of the program's lists, by the list's name and its enumerator's.
-struct Listed {
-    std::string_view list;
-    std::string_view field;
-    auto operator<=>(const Listed&) const = default;
-};
-
-#define QUILLMOOR_NAME_OF(name, value) std::string_view(#name),
-
 // The program's lists of refused fields: the controllers make their enumerations and QML
 // its singletons from the same lists, so one field added there shows here.
-struct RefusedList {
-    std::string_view list;
-    std::vector<std::string_view> fields;
-};
 const std::vector<RefusedList>& refused_lists() {
     static const std::vector<RefusedList> lists = {
         {"transaction", {QUILLMOOR_TRANSACTION_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
@@ -163,10 +150,6 @@ const std::vector<RefusedList>& refused_lists() {
 
 // The listed fields no user's input can get refused, each with why: the walk has no row for
 // them.
-struct Unreachable {
-    Listed listed = {};
-    std::string_view reason;
-};
 const std::vector<Unreachable>& unreachable() {
     static const std::vector<Unreachable> fields = {
         {{"transaction", "none"},
@@ -208,31 +191,6 @@ const std::vector<Unreachable>& unreachable() {
     };
     return fields;
 }
-
-// One refusal of a form: what opens the form, what makes one field wrong, the press that is
-// refused, the form and the item the refusal names, what mends it (empty for a refused
-// action, which has nothing to mend) and what leaves the form.
-struct Refusal {
-    std::string name;
-    // The program's list of refused fields and its enumerator this row presses; none for a
-    // form whose refusal names no listed field.
-    Listed listed = {};
-    std::string open;
-    std::string wrong;
-    std::string press;
-    std::string form;
-    std::string field;
-    std::string mend;
-    std::string leave;
-    // Steps that take the user away and back while the form stays open (another Settings
-    // tab): the refusal is still there, under its field, when they end.
-    std::string kept = {};
-    // Whether the form shows no refusal once opened, before anything is typed.
-    bool quiet_at_first = false;
-    // Whether the refusal is told again in the window's new language; one composed in the
-    // language of its moment (the dates') keeps it until the next press.
-    bool retold = true;
-};
 
 // The row `row` with the form's quiet checked once opened, before anything is typed.
 Refusal refused_only_once_typed(Refusal row) {
@@ -1095,11 +1053,6 @@ Refusal first_user_refusal() {
 
 // The rows still refused away from their field, or not kept: each is expected faulty until it
 // is mended, so that the mending shows here as a row to take off this list.
-// A row still faulty, on every screen or only on the one named.
-struct NotYet {
-    std::string row;
-    std::string_view only_on = {};
-};
 const std::vector<NotYet>& not_yet_in_place() {
     static const std::vector<NotYet> rows = {
         // The second copy of a month refused at the page header's right, in the success
@@ -1129,22 +1082,6 @@ protected:
     void check(const std::vector<Refusal>& table);
 };
 
-// The steps of one row on the screen of `screen`: pressed, checked, kept, told again in the
-// other language, mended, left.
-std::string row_steps(const Refusal& refusal, const char* other) {
-    std::string steps = refusal.open;
-    if (refusal.quiet_at_first) steps += step({"no_refusal", refusal.name + " before any input", refusal.form});
-    steps += refusal.wrong + refusal.press + step({"refusal", refusal.name, refusal.form, refusal.field});
-    if (!refusal.kept.empty()) {
-        steps += refusal.kept + step({"refusal", refusal.name + " kept", refusal.form, refusal.field});
-    }
-    if (other != nullptr) {
-        steps += step({"language", other}) +
-                 step({"refusal", refusal.name + " after a change of language", refusal.form, refusal.field});
-    }
-    return steps;
-}
-
 // Walks `table` on the screen of the case's parameter and checks each refusal; the first
 // user's form is refused first, on the new data file.
 void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
@@ -1166,58 +1103,7 @@ void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
         rows.push_back(refusal);
     }
     const std::vector<ReportLine> lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
-    std::map<std::string, std::string> faults;
-    std::map<std::string, std::string> refused;
-    std::string ended;
-    for (const auto& line : lines) {
-        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
-        if (kind == "misplaced" && line.fields.size() >= 3) faults[line.fields[1]] += line.fields[2] + "\n";
-        if (kind == "refused" && line.fields.size() >= 3) refused[line.fields[1]] = line.fields[2];
-        if (kind == "script-done" || kind == "script-failed") {
-            ended = kind + (line.fields.size() >= 3 ? " " + line.fields[1] + ": " + line.fields[2] : std::string());
-        }
-    }
-    EXPECT_EQ(ended, "script-done");
-    const auto not_yet = [&](const std::string& name) {
-        return std::ranges::any_of(not_yet_in_place(), [&](const NotYet& entry) {
-            return entry.row == name && (entry.only_on.empty() || entry.only_on == screen.name);
-        });
-    };
-    std::string misplaced;
-    std::vector<std::string> still_faulty;
-    std::string still_faulty_lines;
-    for (const Refusal& refusal : rows) {
-        std::string row_faults;
-        const auto fault = [&](const std::string& what) { row_faults += refusal.name + ": " + what + "\n"; };
-        for (const std::string& check : {refusal.name, refusal.name + " before any input", refusal.name + " kept",
-                                         refusal.name + " after a change of language"}) {
-            if (const auto found = faults.find(check); found != faults.end()) fault(check + ": " + found->second);
-        }
-        const std::string& before = refused[refusal.name];
-        if (before.empty()) fault("not refused");
-        if (!refusal.kept.empty() && refused[refusal.name + " kept"] != before) {
-            fault("not kept as it was: \"" + refused[refusal.name + " kept"] + "\"");
-        }
-        if (screen.other != nullptr) {
-            const std::string& after = refused[refusal.name + " after a change of language"];
-            if (after.empty()) fault("not kept across a change of language");
-            if (refusal.retold && after == before) fault("not said in the new language");
-        }
-        if (not_yet(refusal.name)) {
-            if (!row_faults.empty()) {
-                still_faulty.push_back(refusal.name);
-                still_faulty_lines += row_faults;
-            }
-        } else {
-            misplaced += row_faults;
-        }
-    }
-    EXPECT_TRUE(misplaced.empty()) << "refusals away from their field, or not kept:\n" << misplaced;
-    std::vector<std::string> listed_faulty;
-    for (const Refusal& refusal : rows) {
-        if (not_yet(refusal.name)) listed_faulty.push_back(refusal.name);
-    }
-    EXPECT_EQ(still_faulty, listed_faulty) << "a row mended: take it off not_yet_in_place()\n" << still_faulty_lines;
+    judge_refusal_walk(lines, rows, screen, not_yet_in_place());
 }
 
 TEST_P(RefusalsInPlaceTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFieldReads) { check(refusals()); }
@@ -1226,38 +1112,9 @@ TEST_P(RefusalsInPlaceTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFi
 // with its reason, among those no input reaches; every row and entry names a listed field, and
 // every row still expected faulty is a row of the walk.
 TEST(RefusalsTableTest, EveryListedRefusedFieldHasARowOrAReasonWhyNoInputReachesIt) {
-    const std::vector<Refusal> rows = refusals();
-    std::set<Listed> listed;
-    for (const RefusedList& list : refused_lists()) {
-        for (const std::string_view field : list.fields) listed.insert({list.list, field});
-    }
-    std::map<Listed, int> pressed;
-    for (const Refusal& row : rows) {
-        if (row.listed.list.empty()) continue;
-        EXPECT_TRUE(listed.contains(row.listed))
-            << row.name << " names " << row.listed.list << "." << row.listed.field << ", in no list";
-        ++pressed[row.listed];
-    }
-    std::map<Listed, int> reasoned;
-    for (const Unreachable& entry : unreachable()) {
-        EXPECT_TRUE(listed.contains(entry.listed))
-            << entry.listed.list << "." << entry.listed.field << " is in no list";
-        EXPECT_FALSE(entry.reason.empty()) << entry.listed.list << "." << entry.listed.field << " has no reason";
-        ++reasoned[entry.listed];
-    }
-    for (const Listed& field : listed) {
-        const int rows_of = pressed[field];
-        const int reasons = reasoned[field];
-        EXPECT_TRUE(rows_of > 0 || reasons == 1)
-            << field.list << "." << field.field << " has no row of the walk and no reason why no input reaches it";
-        EXPECT_FALSE(rows_of > 0 && reasons > 0) << field.list << "." << field.field << " has a row and a reason";
-        EXPECT_LE(reasons, 1) << field.list << "." << field.field << " has two reasons";
-    }
-    std::set<std::string> names = {first_user_refusal().name};
-    for (const Refusal& row : rows) EXPECT_TRUE(names.insert(row.name).second) << row.name << " named twice";
-    for (const NotYet& entry : not_yet_in_place()) {
-        EXPECT_TRUE(names.contains(entry.row)) << entry.row << " is expected faulty but is no row of the walk";
-    }
+    std::vector<Refusal> rows = refusals();
+    rows.push_back(first_user_refusal());
+    check_refusal_table(refused_lists(), rows, unreachable(), not_yet_in_place());
 }
 
 // Each language at each of the three sizes.

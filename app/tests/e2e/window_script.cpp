@@ -248,8 +248,7 @@ bool has_focus_within(QQuickWindow& view, QQuickItem& item) {
 
 class Script : public std::enable_shared_from_this<Script> {
 public:
-    Script(MainWindow& window, QQuickWindow& view, std::deque<QString> steps,
-           std::function<void(const QString&)> report)
+    Script(QObject& window, QQuickWindow& view, std::deque<QString> steps, std::function<void(const QString&)> report)
         : window_(&window), view_(&view), steps_(std::move(steps)), report_(std::move(report)) {}
 
     void start() {
@@ -329,7 +328,8 @@ private:
     Outcome attempt(const QString& step) {
         const QStringList field = step.split(QLatin1Char('\t'));
         const QString verb = field.value(0);
-        MainWindow& window = *window_;
+        QObject& window = *window_;
+        MainWindow* const main_window = qobject_cast<MainWindow*>(&window);
         QQuickWindow& view = *view_;
         if (verb == QLatin1String("click")) {
             QQuickItem* const item = usable(field.value(1));
@@ -462,7 +462,8 @@ private:
         }
         if (verb == QLatin1String("rows")) {
             QStringList line{QStringLiteral("rows")};
-            const RecordListModel* const model = window.get_transactions();
+            if (main_window == nullptr) return failed(QStringLiteral("not the main window"));
+            const RecordListModel* const model = main_window->get_transactions();
             line << QString::number(model != nullptr ? model->count() : 0);
             for (int i = 0; model != nullptr && i < model->count(); ++i) line << model->row<TransactionData>(i).label;
             report_(line.join(QLatin1Char('|')));
@@ -470,15 +471,16 @@ private:
         }
         if (verb == QLatin1String("net_worth_figures")) {
             // Each currency's headline figures, then its twelve trend values, as the page binds them.
+            if (main_window == nullptr) return failed(QStringLiteral("not the main window"));
             QStringList line{QStringLiteral("net_worth_figures")};
-            const RecordListModel* const summaries = controllers::net_worth_controller::view(window).summaries();
+            const RecordListModel* const summaries = controllers::net_worth_controller::view(*main_window).summaries();
             for (int i = 0; summaries != nullptr && i < summaries->count(); ++i) {
                 const auto row = summaries->row<NetWorthSummaryData>(i);
                 line << QStringList{row.currency, row.accounts_text, row.assets_text, row.liabilities_text,
                                     row.net_text}
                             .join(QLatin1Char(';'));
             }
-            const RecordListModel* const cards = controllers::net_worth_controller::view(window).chart_cards();
+            const RecordListModel* const cards = controllers::net_worth_controller::view(*main_window).chart_cards();
             for (int i = 0; cards != nullptr && i < cards->count(); ++i) {
                 QStringList points;
                 for (const QVariant& point : cards->row<NetWorthItemData>(i).points) {
@@ -535,7 +537,8 @@ private:
             return acted();
         }
         if (verb == QLatin1String("quit")) {
-            window.quit();
+            if (main_window == nullptr) return failed(QStringLiteral("not the main window"));
+            main_window->quit();
             return Outcome::done;
         }
         if (verb == QLatin1String("call")) {
@@ -1022,7 +1025,7 @@ private:
         return waiting(QStringLiteral("the list stays open"));
     }
 
-    QPointer<MainWindow> window_;
+    QPointer<QObject> window_;
     QPointer<QQuickWindow> view_;
     std::deque<QString> steps_;
     std::function<void(const QString&)> report_;
@@ -1153,7 +1156,7 @@ void report_window_fit(QQuickWindow& view, const QString& label, const std::func
     report(QStringLiteral("fit|%1|%2").arg(label).arg(faults.size()));
 }
 
-void run_window_script(MainWindow& window, QQuickWindow& view, std::deque<QString> steps,
+void run_window_script(QObject& window, QQuickWindow& view, std::deque<QString> steps,
                        std::function<void(const QString&)> report) {
     view.requestActivate();
     std::make_shared<Script>(window, view, std::move(steps), std::move(report))->start();

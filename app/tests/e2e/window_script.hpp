@@ -1,8 +1,8 @@
 #pragma once
 
-// The steps the end-to-end tests give the main window: a user's clicks, keys and typing on
-// the real window, waits on what it shows, screenshots and reports of items and values.
-// Built into the driven program only.
+// The steps the end-to-end tests give a window (the main window, or the start-up or unlock
+// window): a user's clicks, keys and typing on the real window, waits on what it shows,
+// screenshots and reports of items and values. Built into the driven program only.
 //
 // One step per line, fields separated by tabs. A path names an item by the objectNames
 // on the way to it ("editor_panel/save_correction_button"); a segment may be "*" (any
@@ -23,8 +23,8 @@
 //   choose <path> <text>         open a combo box and click its entry showing <text>
 //   scroll <path> <y>            set the content position of a list (as a wheel would)
 //   scroll_to_ends               scroll every shown list and page down to its end
-//   wait <property> <value>      until the main window's property reads <value>
-//   wait_not <property> <value>  until the main window's property no longer reads <value>
+//   wait <property> <value>      until the window's property reads <value>
+//   wait_not <property> <value>  until the window's property no longer reads <value>
 //   wait_item <path> [<property> <value>]   until the item is shown (and its property reads <value>)
 //   gone <path>                  until no such item is shown
 //   drawn                        until the window has drawn a frame: what a user sees before
@@ -33,12 +33,12 @@
 //   report <property>            "property|<name>|<value>"
 //   report_item <path> <property>   "item|<path>|<property>|<value>"
 //   geometry <path>              "geometry|<path>|x|y|width|height" in window pixels
-//   rows                         "rows|<count>|<label>|…" of the transactions list
+//   rows                         "rows|<count>|<label>|…" of the transactions list (main window)
 //   shot <file>                  a PNG of the window, then "shot|<file>"
 //   set <property> <value>       writes a main window property (the text converted to its type)
 //   invoke <callback>            raises a main window callback without arguments, as a
 //                                screen's button would where the screen is not drawn yet
-//   quit                         closes the main window
+//   quit                         closes the main window (main window)
 //   close                        the window's own close button pressed
 //   call <callback> <text>       raises a callback of the main window that takes one text
 //   fit <label>                  "cut|<label>|<path> "<text>": <why>" for each text not shown
@@ -99,16 +99,17 @@
 
 #include <QtCore/QString>
 
+class QObject;
 class QQuickWindow;
 
 namespace quillmoor::app {
 
-class MainWindow;
-
-void run_window_script(MainWindow& window, QQuickWindow& view, std::deque<QString> steps,
+// `window` is the interface object of the window `view` shows: "wait", "report", "set",
+// "invoke" and "call" read and raise its properties and callbacks by name.
+void run_window_script(QObject& window, QQuickWindow& view, std::deque<QString> steps,
                        std::function<void(const QString&)> report);
 
-// Judges a window the script does not drive (the start-up or unlock window) as the user
+// Judges a window no script drives (the start-up or unlock window) as the user
 // meets it: each text not shown whole as "fit" judges it, at its first place and at every
 // place the mouse wheel scrolls it to; each control, text or card the wheel never brings
 // wholly into view; each control that Tab gives the focus out of view. Reports

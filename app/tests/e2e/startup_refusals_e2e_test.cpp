@@ -1,0 +1,205 @@
+// The start-up and unlock windows' refusals stand beside what they refuse. The program is
+// started without a remembered data file: "Créer une base de données" is pressed with the new
+// file's name emptied, given a path, another extension or the name of a file already there,
+// and "Ouvrir une base existante" with a file that is no data file; a protected data file's
+// unlock window is given a wrong password. Each refusal stands right under its field (the
+// name, the listing, the password), in view, in the danger colour and the body's face, and
+// goes once the field reads. The rows are the program's own lists of the two windows' refused
+// fields, each pressed at least once or named with the reason no input reaches it. Neither
+// window offers a change of language while its refusal shows (the start-up card's language
+// choice lies under the chooser), so each row is seen in each of the five languages at start,
+// at 1920 × 1080 and at 1280 × 720 on display scale 1.5.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app_state.hpp"
+#include "e2e/end_to_end_support.hpp"
+#include "ui_bridge/editor_values.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+
+// The names the walk's files have in the chooser's folder: one a new name may not take, and
+// one that is no data file.
+const std::string kTakenName = "ancien.sqlite";
+const std::string kNotADataFile = "texte.sqlite";
+const std::string kPassword = "un mot de passe solide";
+
+const std::vector<RefusedList>& start_refused_lists() {
+    static const std::vector<RefusedList> lists = {
+        {"start-up", {QUILLMOOR_STARTUP_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
+        {"unlock", {QUILLMOOR_UNLOCK_ERROR_KINDS(QUILLMOOR_NAME_OF)}},
+    };
+    return lists;
+}
+
+const std::vector<Unreachable>& start_unreachable() {
+    static const std::vector<Unreachable> fields = {
+        {{"unlock", "none"}, "the window's value while nothing is refused"},
+        {{"unlock", "unreadable"},
+         "nothing sets it: the window is shown only once the file's password was read, and checking a typed "
+         "password reads no file"},
+    };
+    return fields;
+}
+
+// A refusal of the start-up window's chooser, whose file name a user types; pressed from a
+// chooser just opened, and left with Escape.
+Refusal chooser_row(const std::string& name, std::string_view field, const std::string& wrong,
+                    const std::string& press, const std::string& mend) {
+    const std::string chooser = "startup_chooser/";
+    const std::string create = step({"click", "create_button"}) + step({"wait", "chooser_open", "true"}) +
+                               step({"wait", "busy", "false"}) +
+                               step({"wait_item", chooser + "file_name_field/file_name_input"});
+    const std::string open = step({"click", "open_button"}) + step({"wait", "chooser_open", "true"}) +
+                             step({"wait", "busy", "false"}) +
+                             step({"wait_item", chooser + "listing/*@name=" + kNotADataFile});
+    const bool names_file_name = field == "file_name";
+    return {.name = name,
+            .listed = {"start-up", field},
+            .open = names_file_name ? create : open,
+            .wrong = wrong,
+            // The refusal of a file looked at comes once the check ends.
+            .press = press + step({"wait", "busy", "false"}),
+            .form = "startup_chooser",
+            .field = chooser + (names_file_name ? "file_name_field" : "listing_panel"),
+            .mend = mend,
+            .leave = step({"key", "Escape"}) + step({"wait", "chooser_open", "false"})};
+}
+
+// The start-up window's rows, with the French text each refuses with.
+struct StartRow {
+    Refusal refusal;
+    std::string french;
+};
+std::vector<StartRow> startup_rows() {
+    const std::string input = "startup_chooser/file_name_field/file_name_input";
+    const std::string confirm = step({"click", "startup_chooser/confirm_button/confirm_action"});
+    const std::string mend = step({"type", input, "budget"});
+    return {
+        {chooser_row("data file name emptied", "file_name", step({"type", input, ""}), confirm, mend),
+         "Saisissez un nom de fichier."},
+        // Enter in the name field presses as the button does.
+        {chooser_row("data file name with a path", "file_name", step({"type", input, "a/b"}), step({"key", "Return"}),
+                     mend),
+         "Choisissez un nom de fichier simple, sans chemin."},
+        {chooser_row("data file name of another extension", "file_name", step({"type", input, "notes.txt"}), confirm,
+                     mend),
+         "Utilisez l’extension .sqlite ou .db."},
+        {chooser_row("data file name taken", "file_name", step({"type", input, kTakenName}), confirm, mend),
+         "Ce fichier existe déjà."},
+        // Nothing typed mends a file chosen: choosing another opens it.
+        {chooser_row("data file opened that is no data file", "none",
+                     step({"click", "startup_chooser/listing/*@name=" + kNotADataFile}),
+                     step({"click", "startup_chooser/open_button/open_action"}), {}),
+         "Le fichier sélectionné est endommagé."},
+    };
+}
+
+// The unlock window's row: the typed password refused under its field; typing again mends it.
+StartRow unlock_row() {
+    return {{.name = "opening password wrong",
+             .listed = {"unlock", "wrong_password"},
+             .open = step({"wait_item", "password_field"}),
+             .wrong = step({"type", "password_field", "faux"}),
+             .press = step({"click", "unlock_button"}) + step({"wait", "error_kind", "1"}),
+             .form = "card",
+             .field = "password_field",
+             .mend = step({"type", "password_field", "f"}),
+             .leave = {}},
+            "Mot de passe incorrect."};
+}
+
+std::vector<Refusal> refusals_of(const std::vector<StartRow>& rows) {
+    std::vector<Refusal> refusals;
+    for (const StartRow& row : rows) refusals.push_back(row.refusal);
+    return refusals;
+}
+
+// The rows still refused away from their field; none.
+const std::vector<NotYet>& start_not_yet_in_place() {
+    static const std::vector<NotYet> rows;
+    return rows;
+}
+
+class StartRefusalsTest : public EndToEndTest, public ::testing::WithParamInterface<RefusalScreen> {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        const RefusalScreen& screen = GetParam();
+        use_screen(screen.width, screen.height);
+        ASSERT_TRUE(platform_folder());
+        ASSERT_TRUE(app_state::set_language(folder_ / "app-state.json", screen.language));
+        pictures_ = screenshot_folder("start_refusals/" + std::string(screen.language) + "_" + screen.name);
+    }
+
+    // Walks `rows` on the window the program starts with, and judges them; a row seen outside
+    // French is no longer in French.
+    void walk(const std::vector<StartRow>& rows) {
+        const RefusalScreen& screen = GetParam();
+        std::string script;
+        for (const StartRow& row : rows) {
+            script += row_steps(row.refusal, nullptr) + row.refusal.mend;
+            if (!row.refusal.mend.empty()) script += step({"no_refusal", row.refusal.name, row.refusal.form});
+            script += row.refusal.leave;
+        }
+        const std::vector<ReportLine> lines = run_script(
+            script, {"QT_SCALE_FACTOR=" + std::string(screen.scale), "QUILLMOOR_FIT_PICTURES=" + pictures_},
+            "QUILLMOOR_E2E_START_SCRIPT");
+        judge_refusal_walk(lines, refusals_of(rows), screen, start_not_yet_in_place());
+        std::map<std::string, std::string> refused;
+        for (const auto& line : lines) {
+            if (line.fields.size() >= 3 && line.fields[0] == "refused") refused[line.fields[1]] = line.fields[2];
+        }
+        for (const StartRow& row : rows) {
+            const std::string& shown = refused[row.refusal.name];
+            if (std::string_view(screen.language) == "fr") {
+                EXPECT_EQ(shown, row.french) << row.refusal.name;
+            } else {
+                EXPECT_NE(shown, row.french) << row.refusal.name << " is still in French";
+            }
+        }
+    }
+
+    std::string pictures_;
+};
+
+TEST_P(StartRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFieldReads) {
+    std::ofstream(folder_ / kTakenName) << "";
+    std::ofstream(folder_ / kNotADataFile) << "pas une base";
+    walk(startup_rows());
+
+    const fs::path protected_file = make_data_file(kPassword);
+    ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", protected_file));
+    walk({unlock_row()});
+}
+
+// Every enumerator of the two windows' lists of refused fields has a row of the walk or is
+// named, with its reason, among those no input reaches.
+TEST(StartRefusalsTableTest, EveryListedRefusedFieldHasARowOrAReasonWhyNoInputReachesIt) {
+    std::vector<StartRow> rows = startup_rows();
+    rows.push_back(unlock_row());
+    check_refusal_table(start_refused_lists(), refusals_of(rows), start_unreachable(), start_not_yet_in_place());
+}
+
+// Each language at 1920 × 1080, and at 1280 × 720 on display scale 1.5.
+std::vector<RefusalScreen> screens() {
+    std::vector<RefusalScreen> all;
+    for (const char* language : {"fr", "de", "en", "es", "pt"}) {
+        all.push_back({language, nullptr, 1920, 1080, "1", "1920x1080"});
+        all.push_back({language, nullptr, 1280, 720, "1.5", "1280x720_scale_1_5"});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StartRefusalsTest, ::testing::ValuesIn(screens()),
+                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+
+}  // namespace
+}  // namespace quillmoor::app
