@@ -20,8 +20,9 @@ FileChooserDialog {
     file_name_placeholder: "quillmoor.sqlite"
     busy: host.sw.busy
     status_text: host.sw.status_text(host.sw.status_message, UiLanguage.index)
-    // As on the start-up card: the line of a step under way is a notice, any other refuses.
-    status_color: host.sw.busy ? Theme.status_notice : Theme.danger
+    // As on the start-up card: the line of a step under way or of what to do next is a notice,
+    // any other refuses.
+    status_color: host.sw.busy || host.sw.status_is_notice ? Theme.status_notice : Theme.danger
     places: host.sw.places
     entries: host.sw.entries
     path_segments: host.sw.path_segments

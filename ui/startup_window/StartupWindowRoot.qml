@@ -208,7 +208,7 @@ Window {
                         width: root.content_width
                         text: root.sw.status_text(root.sw.status_message, UiLanguage.index)
                         // While the window waits on a long step its line says what is under way.
-                        busy: root.sw.busy
+                        busy: root.sw.busy || root.sw.status_is_notice
                     }
                     // qmllint enable unqualified
                 }

@@ -66,9 +66,10 @@ struct Context {
 };
 
 // The line of a folder, a file chosen or a step: it names no field, so a refused file name it
-// replaces is no longer held.
-void show_status(StartupWindow& window, const QString& text) {
+// replaces is no longer held. A notice says what to do next and refuses nothing.
+void show_status(StartupWindow& window, const QString& text, bool notice = false) {
     window.set_refused_field(static_cast<int>(StartupRefusedField::none));
+    window.set_status_is_notice(notice);
     window.set_status_message(text);
 }
 
@@ -76,6 +77,7 @@ void show_status(StartupWindow& window, const QString& text) {
 // reads.
 void refuse_file_name(const Context& context, StartupWindow& window, std::string_view message, const QString& name) {
     *context.refused_name = name;
+    window.set_status_is_notice(false);
     window.set_status_message(text_of(message));
     window.set_refused_field(static_cast<int>(StartupRefusedField::file_name));
 }
@@ -141,7 +143,7 @@ void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome
     }
         window.set_choice_kind(static_cast<int>(StartupChoice::restore_location));
         window.set_entered_file_name(text_of(outcome.restored_name));
-        show_status(window, text_of(choose_destination_text));
+        show_status(window, text_of(choose_destination_text), true);
         window.set_chooser_open(true);
         break;
     }

@@ -12,7 +12,8 @@
 // passed through unchanged; `language_index` is the language combo box's current entry
 // (0 Français, 1 English, 2 Español, 3 Português, 4 Deutsch), which the start-up code sets
 // from the language in use. `refused_field`: the field of the chooser that `status_message`
-// refuses, a value of QUILLMOOR_STARTUP_REFUSED_FIELDS (editor_values.hpp).
+// refuses, a value of QUILLMOOR_STARTUP_REFUSED_FIELDS (editor_values.hpp); `status_is_notice`:
+// the line says what to do next (where the restored file goes), so it is no refusal.
 #define QUILLMOOR_STARTUP_PROPERTIES(VALUE, LIST)                         \
     VALUE(int, choice_kind, -1)                                           \
     VALUE(bool, busy, false)                                              \
@@ -28,6 +29,7 @@
     LIST(FileEntryData, entries, {})                                      \
     VALUE(QString, status_message, QString())                             \
     VALUE(int, refused_field, 0)                                          \
+    VALUE(bool, status_is_notice, false)                                  \
     LIST(PathSegmentData, path_segments, {})                              \
     VALUE(QString, extra_text, QString())                                 \
     VALUE(bool, can_go_back, false)                                       \

@@ -18,6 +18,9 @@
 
 #include "app_state.hpp"
 #include "e2e/end_to_end_support.hpp"
+#include "quillmoor/storage/backup_snapshot.hpp"
+#include "quillmoor/storage/database.hpp"
+#include "startup/startup_choice.hpp"
 #include "ui_bridge/editor_values.hpp"
 
 namespace quillmoor::app {
@@ -178,6 +181,43 @@ TEST_P(StartRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFiel
     const fs::path protected_file = make_data_file(kPassword);
     ASSERT_TRUE(app_state::set_last_database_path(folder_ / "app-state.json", protected_file));
     walk({unlock_row()});
+}
+
+// A backup chosen at the start is accepted, and the chooser asks where its data file goes: a
+// notice of what to do next, not a refusal, so it is not drawn in the danger colour.
+TEST_P(StartRefusalsTest, TheRestoredFilesPlaceIsAskedAsANoticeNotAsARefusal) {
+    const fs::path source = make_data_file();
+    const std::string backup = "sauvegarde.qmbackup";
+    {
+        auto database = storage::Database::lock_and_open(source);
+        ASSERT_TRUE(database.has_value());
+        ASSERT_TRUE(storage::backup_repository::create_backup(*database, folder_ / backup).has_value());
+        std::move(*database).close();
+    }
+    fs::remove(source);
+    const std::string label = "place of the restored file asked";
+    const std::string restore_location = std::to_string(static_cast<int>(startup::StartupChoice::restore_location));
+    const std::string script =
+        step({"click", "import_button"}) + step({"wait", "chooser_open", "true"}) + step({"wait", "busy", "false"}) +
+        step({"click", "startup_chooser/listing/*@name=" + backup}) +
+        step({"click", "startup_chooser/open_button/open_action"}) + step({"wait", "choice_kind", restore_location}) +
+        step({"wait", "busy", "false"}) + step({"no_refusal", label, "startup_chooser"});
+    const RefusalScreen& screen = GetParam();
+    const std::vector<ReportLine> lines =
+        run_script(script, {"QT_SCALE_FACTOR=" + std::string(screen.scale), "QUILLMOOR_FIT_PICTURES=" + pictures_},
+                   "QUILLMOOR_E2E_START_SCRIPT");
+    std::string misplaced;
+    std::string ended;
+    bool judged = false;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        if (kind == "misplaced" && line.fields.size() >= 3) misplaced += line.fields[2] + "\n";
+        if (kind == "unrefused" && line.fields.size() >= 2 && line.fields[1] == label) judged = true;
+        if (kind == "script-done" || kind == "script-failed") ended = kind;
+    }
+    EXPECT_EQ(ended, "script-done");
+    EXPECT_TRUE(judged);
+    EXPECT_TRUE(misplaced.empty()) << misplaced;
 }
 
 // Every enumerator of the two windows' lists of refused fields has a row of the walk or is
