@@ -54,8 +54,8 @@ const std::vector<Unreachable>& start_unreachable() {
 
 // A refusal of the start-up window's chooser, whose file name a user types; pressed from a
 // chooser just opened, and left with Escape.
-Refusal chooser_row(const std::string& name, std::string_view field, const std::string& wrong,
-                    const std::string& press, const std::string& mend) {
+Refusal chooser_row(const std::string& name, std::string_view field, const std::string& wrong, const std::string& press,
+                    const std::string& mend) {
     const std::string chooser = "startup_chooser/";
     const std::string create = step({"click", "create_button"}) + step({"wait", "chooser_open", "true"}) +
                                step({"wait", "busy", "false"}) +
@@ -152,9 +152,9 @@ protected:
             if (!row.refusal.mend.empty()) script += step({"no_refusal", row.refusal.name, row.refusal.form});
             script += row.refusal.leave;
         }
-        const std::vector<ReportLine> lines = run_script(
-            script, {"QT_SCALE_FACTOR=" + std::string(screen.scale), "QUILLMOOR_FIT_PICTURES=" + pictures_},
-            "QUILLMOOR_E2E_START_SCRIPT");
+        const std::vector<ReportLine> lines =
+            run_script(script, {"QT_SCALE_FACTOR=" + std::string(screen.scale), "QUILLMOOR_FIT_PICTURES=" + pictures_},
+                       "QUILLMOOR_E2E_START_SCRIPT");
         judge_refusal_walk(lines, refusals_of(rows), screen, start_not_yet_in_place());
         std::map<std::string, std::string> refused;
         for (const auto& line : lines) {
