@@ -110,6 +110,7 @@ TEST_F(StartupDataFileTest, ABackupIsAcceptedThenRestoredIntoANewFileThatIsRecor
 
     const StartupOutcome taken = choose(3, source, backup);
     EXPECT_EQ(taken.message, "Ce fichier existe déjà. Choisissez un autre nom.");
+    EXPECT_EQ(taken.refused_field, StartupRefusedField::file_name) << "refused under the typed name";
 
     const fs::path restored = root() / "restauree.sqlite";
     const std::string backup_bytes = read(backup);

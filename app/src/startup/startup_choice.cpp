@@ -40,7 +40,10 @@ std::optional<StartupOutcome> restore_into(const std::filesystem::path& destinat
     if (!selected_backup) return failed(choose_valid_backup_text);
     // Checks the backup in full, then refuses a destination that is taken.
     if (auto copied = application::backup_service::restore_into_new_file(*selected_backup, destination); !copied) {
-        return failed(database_error_text(copied.error()));
+        // As for a new file, a name taken is the typed name's fault.
+        const bool taken = copied.error() == storage::BackupErrorKind::DestinationExists;
+        return failed(database_error_text(copied.error()),
+                      taken ? StartupRefusedField::file_name : StartupRefusedField::none);
     }
     if (auto problem = check_existing_data_file(destination)) return failed(*problem);
     return std::nullopt;

@@ -33,6 +33,7 @@ using namespace e2e;
 const std::string kTakenName = "ancien.sqlite";
 const std::string kNotADataFile = "texte.sqlite";
 const std::string kPassword = "un mot de passe solide";
+const std::string kBackup = "sauvegarde.qmbackup";
 
 const std::vector<RefusedList>& start_refused_lists() {
     static const std::vector<RefusedList> lists = {
@@ -76,6 +77,18 @@ Refusal chooser_row(const std::string& name, std::string_view field, const std::
             .leave = step({"key", "Escape"}) + step({"wait", "chooser_open", "false"})};
 }
 
+// The row `row` pressed where the chooser asks where the backup of the walk's folder is
+// restored, once it was accepted.
+Refusal restore_row(Refusal row) {
+    const std::string chooser = "startup_chooser/";
+    row.open =
+        step({"click", "import_button"}) + step({"wait", "chooser_open", "true"}) + step({"wait", "busy", "false"}) +
+        step({"click", chooser + "listing/*@name=" + kBackup}) + step({"click", chooser + "open_button/open_action"}) +
+        step({"wait", "choice_kind", std::to_string(static_cast<int>(startup::StartupChoice::restore_location))}) +
+        step({"wait", "busy", "false"}) + step({"wait_item", chooser + "file_name_field/file_name_input"});
+    return row;
+}
+
 // The start-up window's rows, with the French text each refuses with.
 struct StartRow {
     Refusal refusal;
@@ -97,6 +110,9 @@ std::vector<StartRow> startup_rows() {
          "Utilisez l’extension .sqlite ou .db."},
         {chooser_row("data file name taken", "file_name", step({"type", input, kTakenName}), confirm, mend),
          "Ce fichier existe déjà."},
+        {restore_row(chooser_row("restored data file name taken", "file_name", step({"type", input, kTakenName}),
+                                 confirm, mend)),
+         "Ce fichier existe déjà. Choisissez un autre nom."},
         // Nothing typed mends a file chosen: choosing another opens it.
         {chooser_row("data file opened that is no data file", "none",
                      step({"click", "startup_chooser/listing/*@name=" + kNotADataFile}),
@@ -170,12 +186,25 @@ protected:
         }
     }
 
+    // A backup in the chooser's folder, of a data file no longer there.
+    void make_backup() {
+        const fs::path source = make_data_file();
+        {
+            auto database = storage::Database::lock_and_open(source);
+            ASSERT_TRUE(database.has_value());
+            ASSERT_TRUE(storage::backup_repository::create_backup(*database, folder_ / kBackup).has_value());
+            std::move(*database).close();
+        }
+        fs::remove(source);
+    }
+
     std::string pictures_;
 };
 
 TEST_P(StartRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFieldReads) {
     std::ofstream(folder_ / kTakenName) << "";
     std::ofstream(folder_ / kNotADataFile) << "pas une base";
+    make_backup();
     walk(startup_rows());
 
     const fs::path protected_file = make_data_file(kPassword);
@@ -186,15 +215,8 @@ TEST_P(StartRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFiel
 // A backup chosen at the start is accepted, and the chooser asks where its data file goes: a
 // notice of what to do next, not a refusal, so it is not drawn in the danger colour.
 TEST_P(StartRefusalsTest, TheRestoredFilesPlaceIsAskedAsANoticeNotAsARefusal) {
-    const fs::path source = make_data_file();
-    const std::string backup = "sauvegarde.qmbackup";
-    {
-        auto database = storage::Database::lock_and_open(source);
-        ASSERT_TRUE(database.has_value());
-        ASSERT_TRUE(storage::backup_repository::create_backup(*database, folder_ / backup).has_value());
-        std::move(*database).close();
-    }
-    fs::remove(source);
+    make_backup();
+    const std::string& backup = kBackup;
     const std::string label = "place of the restored file asked";
     const std::string restore_location = std::to_string(static_cast<int>(startup::StartupChoice::restore_location));
     const std::string script =
