@@ -443,6 +443,23 @@ TEST_F(NetWorthMortgageTest, EachRefusedLoanFieldSaysWhatToTypeInIt) {
          [](MainWindow& w) { w.set_loan_form_payment_day_text(QStringLiteral("40")); }, Field::payment_day,
          "Saisissez un jour habituel de prélèvement de 1 à 31.",
          "Geben Sie einen üblichen Zahlungstag von 1 bis 31 ein."},
+        // The simple form's outstanding principal may be zero; its monthly payment may not.
+        {"stored loan's negative outstanding principal", nullptr,
+         [](MainWindow& w) { View{w}.set_outstanding(QStringLiteral("-1")); }, Field::outstanding,
+         "Saisissez un capital restant dû positif ou nul, par exemple 1\u00A0234,56.",
+         "Geben Sie eine Restschuld von null oder mehr ein, zum Beispiel 1\u00A0234,56."},
+        {"stored loan's unreadable outstanding principal", nullptr,
+         [](MainWindow& w) { View{w}.set_outstanding(QStringLiteral("cent mille")); }, Field::outstanding,
+         "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.",
+         "Das ist kein gültiger Betrag: Schreiben Sie ihn zum Beispiel so: 1\u00A0234,56."},
+        {"stored loan's zero monthly payment", nullptr,
+         [](MainWindow& w) { View{w}.set_monthly_payment(QStringLiteral("0")); }, Field::monthly_payment,
+         "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.",
+         "Geben Sie einen Betrag größer als null ein, zum Beispiel 1\u00A0234,56."},
+        {"stored loan's monthly payment grouped as elsewhere", nullptr,
+         [](MainWindow& w) { View{w}.set_monthly_payment(QStringLiteral("1.234,56")); }, Field::monthly_payment,
+         "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56.",
+         "Die Ziffern sind nicht wie in diesem Regionalformat gruppiert: Schreiben Sie zum Beispiel 1\u00A0234,56."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -498,13 +515,13 @@ TEST_F(NetWorthMortgageTest, ASimpleMortgageFillsTheFormsAndSavesWhatWasTyped) {
     };
     const std::vector<Case> refused = {
         {"payment 0", [](MainWindow& w) { texts::loan_editor_view(w).set_monthly_payment(QStringLiteral("0")); },
-         texts::mortgage_failed_text},
+         "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56."},
         {"day 256", [](MainWindow& w) { w.set_loan_form_payment_day_text(QStringLiteral("256")); },
          texts::payment_day_range_text},
         {"duration 1,5", [](MainWindow& w) { w.set_loan_form_duration_text(QStringLiteral("1,5")); },
          "Saisissez une durée de 1 à 1200 mois."},
         {"outstanding -1", [](MainWindow& w) { texts::loan_editor_view(w).set_outstanding(QStringLiteral("-1")); },
-         texts::mortgage_failed_text},
+         "Saisissez un capital restant dû positif ou nul, par exemple 1\u00A0234,56."},
         {"no account", [](MainWindow& w) { texts::loan_editor_view(w).set_account_index(-1); },
          texts::household_account_text},
         {"past the list", [](MainWindow& w) { texts::loan_editor_view(w).set_account_index(1); },

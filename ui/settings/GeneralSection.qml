@@ -264,9 +264,12 @@ Item {
                 width: column.width
                 // The form opens at the end of the section: it is scrolled into view when
                 // it opens and whenever its message changes its height, so its fields,
-                // message and buttons are where the user is looking.
-                onLoaded: section.shown_after_arranging = password_panel
-                onHeightChanged: if (password_panel.status === Loader.Ready) section.shown_after_arranging = password_panel
+                // message and buttons are where the user is looking; a refusal it holds is
+                // brought into view with its field instead, also when the column above it
+                // re-flows (another language).
+                onLoaded: section.show_password_panel(false)
+                onHeightChanged: section.show_password_panel(false)
+                onYChanged: section.show_password_panel(true)
                 // qmllint disable unqualified
                 sourceComponent: OpeningPasswordPanel {
                     host: section
@@ -276,6 +279,20 @@ Item {
         }
     }
 
+
+    // The password form brought into view whole, or, where it holds a refusal, that refusal
+    // with its field; once `moved` by the column above it, only a refusal is shown again.
+    function show_password_panel(moved) {
+        const panel = password_panel.item as OpeningPasswordPanel
+        if (!panel) {
+            return
+        }
+        if (panel.refused_items()) {
+            panel.show_refusal_later()
+        } else if (!moved) {
+            section.shown_after_arranging = password_panel
+        }
+    }
 
     function open_form(mode) {
         section.open_password_notice = 0

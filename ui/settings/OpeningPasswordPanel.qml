@@ -21,24 +21,51 @@ Item {
     implicitHeight: column.implicitHeight
 
     // The field a refusal names is brought into view with its refusal under it, once the
-    // refusal has its place.
+    // refusal has its place, and again whenever the page arranges the panel anew.
     readonly property int refused_code: root.host.open_password_error
     onRefused_codeChanged: refusal_shown_later.restart()
+    // Made anew with its tab (a visit to another tab and back) while it holds a refusal: the
+    // refusal is shown again, and the keyboard, which the panel gave its first field, goes
+    // to the field the refusal names.
+    property bool refused_field_takes_keyboard: true
+    Component.onCompleted: refusal_shown_later.restart()
     Timer {
         id: refusal_shown_later
         interval: 0
         onTriggered: root.show_refused_field()
     }
-    function show_refused_field() {
+    // The field a refusal names and the refusal, or none.
+    function refused_items() {
         const code = root.host.open_password_error
-        const shown = code === OpenPasswordRefusals.current_password ? [current_field, current_refusal]
-                    : code === OpenPasswordRefusals.too_short || code === OpenPasswordRefusals.too_long ? [new_field, new_note]
-                    : code === OpenPasswordRefusals.confirmation ? [confirm_field, error_row] : null
-        const view = ScrollIntoView.page_view_of(root)
-        if (!shown || !view) {
+        return code === OpenPasswordRefusals.current_password && current_field.item ? [current_field, current_refusal]
+             : code === OpenPasswordRefusals.too_short || code === OpenPasswordRefusals.too_long ? [new_field, new_note]
+             : code === OpenPasswordRefusals.confirmation ? [confirm_field, error_row] : null
+    }
+    // The refusal brought into view with its field once the page has arranged the panel.
+    function show_refusal_later() {
+        refusal_shown_later.restart()
+    }
+    function show_refused_field() {
+        const shown = root.refused_items()
+        const keyboard = root.refused_field_takes_keyboard
+        root.refused_field_takes_keyboard = false
+        if (!shown) {
             return
         }
-        ScrollIntoView.arrange_up(shown[1], view.contentItem)
+        if (keyboard && shown[0].item) {
+            shown[0].item.take_keyboard()
+        }
+        // The section's showing of the whole panel from its top, still to come, would take a
+        // refusal low in a tall panel out of view again.
+        if (root.host.shown_after_arranging === root.parent) {
+            root.host.shown_after_arranging = null
+        }
+        // The page is arranged first: the panel made anew has its place only then.
+        ScrollIntoView.arrange_up(shown[1], root.host)
+        const view = ScrollIntoView.page_view_of(root)
+        if (!view) {
+            return
+        }
         ScrollIntoView.show(view, shown[1])
         ScrollIntoView.show(view, shown[0])
     }

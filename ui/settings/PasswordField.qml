@@ -14,6 +14,11 @@ Item {
     signal text_edited(string text)
     signal enter_pressed(string text)
 
+    // The keyboard into the field, as Tab gives it.
+    function take_keyboard() {
+        input.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     implicitHeight: caption.implicitHeight + 4 + 38
 
     SettingsText {

@@ -7,6 +7,9 @@ Item {
     width: 1180
     height: 800
 
+    // The window's focus is kept in view, as in the program's window.
+    FocusInView {}
+
     // A role named "id" cannot be written as a list element: the rows are appended.
     ListModel {
         id: two_persons
@@ -289,6 +292,46 @@ Item {
             page.open_password_error = 3
             waitForRendering(general)
             verify(in_view("error_row") && in_view("save_button"), "the refusal is in view")
+        }
+
+        // The panel is made anew with its tab: after a visit to another tab, a refusal it holds
+        // is brought back into view with the field it names, and the keyboard, which the panel
+        // gives its first field, goes there, even where the view is shorter than the panel
+        // (display scale 1.5 on 1280 × 720).
+        function test_password_refusal_is_in_view_after_a_tab_visit_data() {
+            return [
+                { tag: "display scale 1.5, confirmation", width: 633, height: 480, error: 3, field: "confirm_field",
+                  refusal: "error_row" },
+                { tag: "display scale 1.5, too short", width: 633, height: 480, error: 1, field: "new_field",
+                  refusal: "new_note" },
+                { tag: "room for all, confirmation", width: 1180, height: 1000, error: 3, field: "confirm_field",
+                  refusal: "error_row" },
+            ]
+        }
+        function test_password_refusal_is_in_view_after_a_tab_visit(data) {
+            const page = make({ width: data.width, height: data.height, settings_section: 0,
+                                open_password_state_known: true, open_password_mode: 1 })
+            const in_view = (name) => {
+                const general = section(page, "general")
+                const scroll = findChild(general, "general_scroll")
+                const item = findChild(findChild(general, "password_panel").item, name)
+                const top = item.mapToItem(scroll, 0, 0).y
+                return item.visible && top >= -0.5 && top + item.height <= scroll.height + 0.5
+            }
+            waitForRendering(section(page, "general"))
+            page.open_password_error = data.error
+            waitForRendering(section(page, "general"))
+            verify(in_view(data.refusal) && in_view(data.field), "the refusal is in view when it appears")
+            mouseClick(findChild(page, "settings_tab_1"))
+            mouseClick(findChild(page, "settings_tab_0"))
+            compare(page.open_password_mode, 1)
+            compare(page.open_password_error, data.error)
+            const general = section(page, "general")
+            waitForRendering(general)
+            verify(in_view(data.refusal), "the refusal is in view after the visit")
+            verify(in_view(data.field), "its field is in view after the visit")
+            const panel = findChild(general, "password_panel").item
+            verify(findChild(findChild(panel, data.field), "input").activeFocus, "the keyboard in the refused field")
         }
 
         function test_password_panel_fields_and_actions_data() {

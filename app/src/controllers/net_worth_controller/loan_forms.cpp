@@ -338,7 +338,10 @@ std::optional<std::string> loan_field_refusal(const LoanFormFields& form, Editor
     switch (field) {
     case currency: return std::string{pick_language(currency_refusal_texts, language)};
     case principal: return amount(common::positive_amount_texts, form.borrowed_principal);
-    case outstanding: return amount(common::positive_amount_texts, form.confirmed_outstanding);
+    case outstanding:
+        return amount(form.simple_terms ? outstanding_texts : common::positive_amount_texts,
+                      form.confirmed_outstanding);
+    case monthly_payment: return amount(common::positive_amount_texts, form.monthly_payment);
     case duration:
         return std::string{
             pick_language(form.duration_unit == 1 ? duration_years_texts : duration_months_texts, language)};

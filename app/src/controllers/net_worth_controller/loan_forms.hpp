@@ -92,6 +92,10 @@ struct LoanFormFields {
     int first_period_kind = static_cast<int>(LoanFirstPeriodKind::normal);
     std::string first_period_date{};
     std::string first_period_amount{};
+    // The simple form of a stored loan without a history of terms: its outstanding principal
+    // may be zero, and its monthly payment is typed.
+    bool simple_terms = false;
+    std::string monthly_payment{};
 
     [[nodiscard]] bool change_of_terms() const noexcept { return terms_loaded && detailed; }
     // A running loan is read from its outstanding principal at a reference date.
@@ -109,8 +113,9 @@ struct LoanFormFields {
 // The refusal that says what a field of the loan forms takes, where the reading of `form`
 // stopped at `field`, in the words of that field: an amount (whether its value or its
 // writing is wrong) with an amount, a date with a date, written as the regional format reads
-// them; a duration or a day with its range; the rate as rate_refusal words it. None for a
-// field the loan forms do not read, and for an amount while the currency does not read.
+// them; a duration or a day with its range; the rate as rate_refusal words it. The simple
+// form's outstanding principal takes zero or more, its monthly payment more than zero. None
+// for a field the loan forms do not read, and for an amount while the currency does not read.
 [[nodiscard]] std::optional<std::string> loan_field_refusal(const LoanFormFields& form, EditorField field,
                                                             DataLanguage language);
 

@@ -77,28 +77,30 @@ void LoanSaves::save_simple_mortgage() const {
     const auto account = account_at(state.loan_accounts, loan.account_index());
     if (!account) return show_status(no_account_text(state.loan_accounts));
     const domain::Currency currency = liability->currency();
-    auto outstanding =
-        format::parse_user_amount(loan.outstanding().toStdString(), currency, format::AmountSign::zero_or_more);
-    if (!outstanding) return refuse(outstanding.error(), EditorField::outstanding);
+    const LoanFormFields form{.currency = std::string{currency.code()},
+                              .confirmed_outstanding = loan.outstanding().toStdString(),
+                              .simple_terms = true,
+                              .monthly_payment = loan.monthly_payment().toStdString()};
     // A field of the simple form that does not read is refused in that field's words.
     const auto refuse_field = [&](EditorField field) {
         this->refuse(
             *window,
-            [field](DataLanguage language) {
-                return loan_field_refusal(LoanFormFields{}, field, language)
-                    .value_or(std::string{mortgage_failed_text});
+            [form, field](DataLanguage language) {
+                return loan_field_refusal(form, field, language).value_or(std::string{mortgage_failed_text});
             },
             field);
     };
+    auto outstanding =
+        format::parse_user_amount(form.confirmed_outstanding, currency, format::AmountSign::zero_or_more);
+    if (!outstanding) return refuse_field(EditorField::outstanding);
     const auto valued = date_of(loan.valuation_date());
     if (!valued) return refuse_field(EditorField::valuation_date);
     const auto start = date_of(loan.start_date());
     if (!start) return refuse_field(EditorField::start_date);
     const auto duration = loan_duration_months(window->get_loan_form_duration_text().toStdString(), false);
     if (!duration) return refuse_field(EditorField::duration);
-    auto payment =
-        format::parse_user_amount(loan.monthly_payment().toStdString(), currency, format::AmountSign::positive);
-    if (!payment) return refuse(payment.error(), EditorField::monthly_payment);
+    auto payment = format::parse_user_amount(form.monthly_payment, currency, format::AmountSign::positive);
+    if (!payment) return refuse_field(EditorField::monthly_payment);
     const auto day = parse_count(window->get_loan_form_payment_day_text().toStdString(), 31);
     if (!day || *day < 1) return refuse_field(EditorField::payment_day);
     const auto rate = parse_percent(window->get_loan_form_rate_text().toStdString());
