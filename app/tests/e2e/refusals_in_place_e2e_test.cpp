@@ -1,14 +1,15 @@
 // Every refusal stands beside what it refuses. From a new data file, each form is pressed
 // with one of its fields made wrong in turn: the refusal stands right under that field (or
 // beside the button that caused it), both in view, in the theme's danger colour and the
-// body's face; a settings form keeps it through a visit to another Settings tab; it goes once
-// the field reads; after a change of language it is still there, in the new language. The
-// rows are the program's own lists of refused fields (the transaction, account,
-// reconciliation, scheduled-payment, net-worth, category, budget line, opening-password, user
-// name, backup and import lists), each field pressed at least once or named with the reason no input
-// reaches it, and the refusals that have no list: the category rule, the budget's copy asked
-// for twice and the refused posting. In each of the five languages at 1280 × 720,
-// 1920 × 1080 and 1280 × 720 at display scale 1.5.
+// body's face; a settings form keeps it through a visit to another Settings tab (the import
+// form, through a visit to another page); it goes once the field reads; after a change of
+// language it is still there, in the new language. The rows are the program's own lists of
+// refused fields (the transaction, account, reconciliation, scheduled-payment, net-worth,
+// category, budget line, opening-password, user name, backup and import lists), each field
+// pressed at least once or named with the reason no input reaches it, and the refusals that
+// have no list: the category rule, the budget's copy asked for twice and the refused posting.
+// In each of the five languages at 1280 × 720, 1920 × 1080 and 1280 × 720 at display scale
+// 1.5.
 #include <gtest/gtest.h>
 
 #include <algorithm>
