@@ -60,9 +60,9 @@ Item {
         height: implicitHeight
         room_from_first_message: true
         pixel_size: 12
-        // A column is narrow: a refusal naming two columns takes up to four lines in the
+        // A column is narrow: a refusal naming two columns takes up to five lines in the
         // body's face rather than shrinking.
-        lines: 4
+        lines: 5
         text: root.refusal
         onTextChanged: if (text !== "") root.refusal_shown()
     }

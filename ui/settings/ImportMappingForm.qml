@@ -33,6 +33,18 @@ Column {
     }
     // A refusal appeared under one of the choices: the section brings it into view.
     signal refusal_shown(Item slot)
+    // The place of the refusal of `field` under its choice, none for a field of no choice.
+    function refusal_slot_of(field): Item {
+        switch (field) {
+        case ImportRefusedFields.date: return date_column_choice.refusal_slot
+        case ImportRefusedFields.label: return label_column_choice.refusal_slot
+        case ImportRefusedFields.amount: return amount_column_choice.refusal_slot
+        case ImportRefusedFields.debit: return debit_column_choice.refusal_slot
+        case ImportRefusedFields.credit: return credit_column_choice.refusal_slot
+        case ImportRefusedFields.category: return category_column_choice.refusal_slot
+        }
+        return null
+    }
     // The order the analysis supposed for the dates, none telling it (GuessedDateOrders).
     property int import_guessed_date_order: GuessedDateOrders.none
 
@@ -276,7 +288,10 @@ Column {
             id: analyze_button
             objectName: "analyze_button"
             x: third_row.cells[3].x
-            y: third_row.tops[third_row.cells[3].line]
+            // Level with the boxes beside it, so that a refusal of the analysis stands right
+            // under it.
+            y: third_row.tops[third_row.cells[3].line] + category_column_choice.box.y
+               + category_column_choice.box.height - height
             width: third_row.cells[3].width
             height: 34
             primary: true

@@ -90,6 +90,16 @@ Rectangle {
     objectName: "imports_section"
     color: Theme.background
 
+    // Made anew while a refusal is held (the page or the tab shown again), the section brings
+    // it into view once its column is arranged, as when it came.
+    Component.onCompleted: {
+        const field = root.import_refused_field
+        const slot = field === ImportRefusedFields.account ? account_field.refusal_slot
+                   : field === ImportRefusedFields.file ? file_refusal
+                   : field === ImportRefusedFields.none ? status_line : mapping.refusal_slot_of(field)
+        if (slot !== null && root.import_status_text !== "") root.shown_after_arranging = slot
+    }
+
     QQC.ScrollView {
         id: scroller
         objectName: "scroller"
@@ -208,6 +218,9 @@ Rectangle {
                             width: file_field.width
                             room_from_first_message: true
                             pixel_size: 12
+                            // A file not in UTF-8 is told how to save it again: up to five
+                            // lines in the body's face rather than shrinking.
+                            lines: 5
                             text: root.refusal_of(ImportRefusedFields.file)
                             onTextChanged: root.show_message(file_refusal, true)
                         }
@@ -263,11 +276,14 @@ Rectangle {
                     width: import_card.inner_width
                     height: status_line.implicitHeight
 
+                    // A refusal of the analysis names no field: it stands under the analysis's
+                    // button, at the form's right.
                     MessageSlot {
                         id: status_line
                         name: "status_line"
                         width: parent.width
                         height: parent.height
+                        horizontal_alignment: Text.AlignRight
                         text: root.refusal_of(ImportRefusedFields.none)
                         onTextChanged: root.show_message(status_line, true)
                     }

@@ -1,17 +1,19 @@
 // Every refusal stands beside what it refuses. From a new data file, each form is pressed
 // with one of its fields made wrong in turn: the refusal stands right under that field (or
 // beside the button that caused it), both in view, in the theme's danger colour and the
-// body's face; a settings form keeps it through a visit to another Settings tab; it goes once
-// the field reads; after a change of language it is still there, in the new language. The
-// rows are the program's own lists of refused fields (the transaction, account,
-// reconciliation, scheduled-payment, net-worth, category, budget line, opening-password, user
-// name and backup lists), each field pressed at least once or named with the reason no input
-// reaches it, and the refusals that have no list: the category rule, the budget's copy asked
-// for twice and the refused posting. In each of the five languages at 1280 × 720,
-// 1920 × 1080 and 1280 × 720 at display scale 1.5.
+// body's face; a settings form keeps it through a visit to another Settings tab (the import
+// form, through a visit to another page); it goes once the field reads; after a change of
+// language it is still there, in the new language. The rows are the program's own lists of
+// refused fields (the transaction, account, reconciliation, scheduled-payment, net-worth,
+// category, budget line, opening-password, user name, backup and import lists), each field
+// pressed at least once or named with the reason no input reaches it, and the refusals that
+// have no list: the category rule, the budget's copy asked for twice and the refused posting.
+// In each of the five languages at 1280 × 720, 1920 × 1080 and 1280 × 720 at display scale
+// 1.5.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +42,11 @@ using walk::typed;
 // The loan, whose payment of the first of this month is posted.
 const std::string kLoan = "Residence";
 const std::string kLoanAccount = "Emprunt";
+// The bank exports the import rows choose: one that reads (a date, a label, an amount, a debit,
+// a credit and a category column), one not in UTF-8 and one whose quote is never closed.
+const std::string kGoodCsv = "banque.csv";
+const std::string kLatin1Csv = "latin1.csv";
+const std::string kMisquotedCsv = "guillemet.csv";
 // A stored asset, for its valuation.
 const std::string kAsset = "Voilier";
 // A financial asset valued once, for the transfers to and from it.
@@ -144,6 +151,7 @@ const std::vector<RefusedList>& refused_lists() {
         {"opening password", {QUILLMOOR_OPEN_PASSWORD_REFUSALS(QUILLMOOR_NAME_OF)}},
         {"user name", {QUILLMOOR_USER_NAME_REFUSALS(QUILLMOOR_NAME_OF)}},
         {"backup", {QUILLMOOR_BACKUP_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
+        {"import", {QUILLMOOR_IMPORT_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
     };
     return lists;
 }
@@ -188,6 +196,9 @@ const std::vector<Unreachable>& unreachable() {
         {{"backup", "none"},
          "each refusal of the typed name names the file name; the line under the listing holds a folder that cannot "
          "be read or a backup that failed to be written"},
+        {{"import", "date"},
+         "the date comes first of the mapping's roles: a column it shares with another role is refused under that "
+         "role's choice, and the date's choice always holds one of the file's columns"},
     };
     return fields;
 }
@@ -278,6 +289,62 @@ std::vector<Refusal> refusals() {
                                      step({"wait", "net_worth_tab_index", "1"}) +
                                      step({"click", "net_worth_management/*@cells[0]=" + kAsset + "/edit_action"}) +
                                      step({"wait", "net_worth_editor_mode", "2"});
+    // The import form of Settings, its file chosen through the program's chooser and the first
+    // account picked; its columns are those of kGoodCsv.
+    const std::string import_tab =
+        step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) + step({"wait_item", "import_card/card"});
+    const auto pick_csv = [](const std::string& name) {
+        return step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
+               step({"wait_item", "csv_chooser/listing/*@name=" + name}) +
+               step({"click", "csv_chooser/listing/*@name=" + name}) +
+               step({"click", "csv_chooser/open_button/open_action"});
+    };
+    const auto chosen_csv = [&](const std::string& name) {
+        return pick_csv(name) + step({"wait", "csv_chooser_open", "false"}) + step({"wait", "import_file_name", name});
+    };
+    // A file the chooser refuses: its refusal shows in the chooser, which the user then closes.
+    const auto refused_csv = [&](const std::string& name) {
+        return pick_csv(name) + step({"wait_item", "csv_chooser/status_view"}) + step({"key", "Escape"}) +
+               step({"wait", "csv_chooser_open", "false"});
+    };
+    const std::string import_form =
+        import_tab + chosen_csv(kGoodCsv) + step({"choose", "account_choice/box", "Courant (EUR)"});
+    const std::string analysis = step({"click", "analyze_button"}) + step({"wait", "import_busy", "false"});
+    // A visit to the Accounts page: Settings opens again on its import tab. (At display scale
+    // 1.5 the tab bar shows its last tabs while the import form is scrolled down.)
+    const auto import_tab_visit = [](const std::string& field) {
+        return step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + step({"gone", field}) +
+               step({"click", "nav_settings"}) + step({"wait_item", field});
+    };
+    // An account of the household picked on the import form, then deleted on the Accounts page:
+    // back on the form, no account is chosen.
+    const std::string import_account_deleted =
+        new_account + step({"type", "editor_panel/name_field", "Joint"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts_state", "false"}) + import_tab +
+        step({"choose", "account_choice/box", "Joint (EUR)"}) + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_state", "false"}) + step({"click", "accounts_table/*@cells[0]=Joint/edit_action"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"click", "editor_panel/delete_account_button"}) +
+        step({"wait_item", "delete_dialog/confirm_button"}) + step({"click", "delete_dialog/confirm_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts_state", "false"}) + import_tab +
+        step({"wait", "import_account_index", "-1"}) + chosen_csv(kGoodCsv);
+    const std::string debit_and_credit =
+        step({"choose", "amount_type_choice/box", "#1"}) + step({"wait_item", "debit_column_choice/box"}) +
+        step({"choose", "debit_column_choice/box", "#3"}) + step({"choose", "credit_column_choice/box", "#4"});
+    // A column choice of the mapping that reads a column another role reads: the analysis is
+    // refused under the later role's choice, and goes once the choice is mended and analysed.
+    const auto import_column = [&](std::string name, std::string_view field, std::string choice, std::string wrong,
+                                   const std::string& mend) {
+        return Refusal{.name = std::move(name),
+                       .listed = {"import", field},
+                       .open = import_form,
+                       .wrong = std::move(wrong),
+                       .press = analysis,
+                       .form = "import_card",
+                       .field = choice,
+                       .mend = mend + analysis,
+                       .leave = {},
+                       .kept = import_tab_visit(choice)};
+    };
     const Refusal reconciliation_balance = {.name = "reconciliation balance",
                                             .listed = {"reconciliation", "statement_balance"},
                                             .open = first_account_reconciliation,
@@ -996,6 +1063,68 @@ std::vector<Refusal> refusals() {
          .field = "backup_chooser/file_name_field",
          .mend = step({"type", "backup_chooser/file_name_field/file_name_input", "avant"}),
          .leave = backup_closed},
+        {.name = "import account deleted meanwhile",
+         .listed = {"import", "account"},
+         .open = import_account_deleted,
+         .wrong = {},
+         .press = analysis,
+         .form = "import_card",
+         .field = "account_choice/box",
+         .mend = step({"choose", "account_choice/box", "Courant (EUR)"}),
+         .leave = {},
+         .kept = import_tab_visit("account_choice/box")},
+        {.name = "import file not in UTF-8",
+         .listed = {"import", "file"},
+         .open = import_form,
+         .wrong = {},
+         .press = refused_csv(kLatin1Csv),
+         .form = "import_card",
+         .field = "choose_button",
+         .mend = chosen_csv(kGoodCsv),
+         .leave = {},
+         .kept = import_tab_visit("choose_button")},
+        {.name = "import file with a misplaced quote",
+         .listed = {"import", "file"},
+         .open = import_form,
+         .wrong = {},
+         .press = refused_csv(kMisquotedCsv),
+         .form = "import_card",
+         .field = "choose_button",
+         .mend = chosen_csv(kGoodCsv),
+         .leave = {},
+         .kept = import_tab_visit("choose_button")},
+        // The file imported into the loan's account, whose balance no other row reads, then
+        // analysed for it again: the press is refused beside the analysis's button; another
+        // account takes the file.
+        {.name = "import of a file imported before",
+         .listed = {"import", "none"},
+         .open = import_tab + chosen_csv(kGoodCsv) + step({"choose", "account_choice/box", kLoanAccount + " (EUR)"}) +
+                 analysis + step({"wait", "import_preview_state", "true"}) + step({"click", "import_button"}) +
+                 step({"wait", "import_history", "1"}) + step({"wait", "import_busy", "false"}) + chosen_csv(kGoodCsv) +
+                 step({"choose", "account_choice/box", kLoanAccount + " (EUR)"}),
+         .wrong = {},
+         .press = analysis,
+         .form = "import_card",
+         .field = "analyze_button",
+         .mend = step({"choose", "account_choice/box", "Courant (EUR)"}) + analysis,
+         .leave = {},
+         .kept = import_tab_visit("analyze_button")},
+        import_column("import label on the date column", "label", "label_column_choice/box",
+                      step({"choose", "label_column_choice/box", "#0"}),
+                      step({"choose", "label_column_choice/box", "#1"})),
+        import_column("import amount on the date column", "amount", "amount_column_choice/box",
+                      step({"choose", "amount_column_choice/box", "#0"}),
+                      step({"choose", "amount_column_choice/box", "#2"})),
+        import_column("import debit on the label column", "debit", "debit_column_choice/box",
+                      debit_and_credit + step({"choose", "debit_column_choice/box", "#1"}),
+                      step({"choose", "debit_column_choice/box", "#3"})),
+        import_column("import debit and credit on one column", "credit", "credit_column_choice/box",
+                      debit_and_credit + step({"choose", "credit_column_choice/box", "#3"}),
+                      step({"choose", "credit_column_choice/box", "#4"})),
+        // Choice n of the category is column n - 1: the second is the label's column.
+        import_column("import category on the label column", "category", "category_column_choice/box",
+                      step({"choose", "category_column_choice/box", "#2"}),
+                      step({"choose", "category_column_choice/box", "#6"})),
         // The month copied to the next, then asked for again: the second press is refused at
         // once, beside the copy's button. The form is the row of the month's actions, so that
         // the status legend's count drawn in the danger colour is not taken for a refusal.
@@ -1075,8 +1204,18 @@ protected:
         use_screen(1920, 1200);
         make_known_data_file();
         script_patience_ = std::chrono::minutes(5);
+        // The import's chooser opens on the user's folder, where the exports are.
+        exports_ = root() / "exports";
+        fs::create_directories(exports_);
+        std::ofstream(exports_ / kGoodCsv, std::ios::binary)
+            << "Date;Libellé;Montant;Débit;Crédit;Catégorie\n05/03/2024;PAIN;-12,50;12,50;;Alimentation\n"
+               "06/03/2024;SALAIRE;2345,67;;2345,67;Salaire\n";
+        std::ofstream(exports_ / kLatin1Csv, std::ios::binary) << "Date;Libell\xE9;Montant\n05/03/2024;CAF\xC9;-3,00\n";
+        std::ofstream(exports_ / kMisquotedCsv, std::ios::binary) << "Date;Libellé;Montant\n05/03/2024;\"PAIN;-12,50\n";
     }
     void check(const std::vector<Refusal>& table);
+
+    fs::path exports_;
 };
 
 // Walks `table` on the screen of the case's parameter and checks each refusal; the first
@@ -1099,7 +1238,8 @@ void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
         script += row_steps(refusal, screen.other) + finished(refusal);
         rows.push_back(refusal);
     }
-    const std::vector<ReportLine> lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
+    const std::vector<ReportLine> lines =
+        run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale, "USERPROFILE=" + exports_.string()});
     judge_refusal_walk(lines, rows, screen, not_yet_in_place());
 }
 

@@ -137,12 +137,19 @@ struct ReadFile {
     csv::CsvFileLayout layout;
 };
 
-// Reads a chosen file off the UI thread: a refusal is its message in `language`.
-std::expected<ReadFile, std::string> read_chosen_file(const std::string& path, DataLanguage language) {
+// Reads a chosen file off the UI thread: a refusal is its wording in any language, so that it
+// is held under the file's button and said again after a change of language.
+std::expected<ReadFile, std::function<std::string(DataLanguage)>> read_chosen_file(const std::string& path) {
     auto bytes = csv::read_import_file(path);
-    if (!bytes) return std::unexpected(std::string(csv::message(bytes.error())));
+    if (!bytes) {
+        return std::unexpected([text = std::string(csv::message(bytes.error()))](DataLanguage) { return text; });
+    }
     auto layout = csv::read_csv_file(*bytes);
-    if (!layout) return std::unexpected(texts::import_failure_text(layout.error(), language));
+    if (!layout) {
+        return std::unexpected([error = std::move(layout.error())](DataLanguage language) {
+            return texts::import_failure_text(error, language);
+        });
+    }
     return ReadFile{shown_file_name(path), std::make_shared<const std::string>(std::move(*bytes)), std::move(*layout)};
 }
 
@@ -283,37 +290,36 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
         browse(file_browser::BrowseAction::open, path);
         return;
     }
-    context_.runner->spawn_blocking(
-        [context = context_, state = state_, path = path.toStdString(), language = context_.window_here()->language()] {
-            auto read = read_chosen_file(path, language);
-            context.post([state, read = std::move(read)](MainWindow& window) {
-                // The chooser was closed meanwhile: the user no longer waits for this file.
-                if (!window.get_csv_chooser_open()) return;
-                if (!read) {
-                    // The form and preview of the file chosen before would read as this one's.
-                    state->loaded.reset();
-                    window.set_import_file_name(QString());
-                    clear_preview(window);
-                    window.set_import_has_matched_occurrences(0);
-                    window.set_import_error_text(QString());
-                    window.set_import_file_message(QString());
-                    say(window, text_of(read.error()), RefusedField::file);
-                    return;
-                }
-                // The column choices first show the file as it was read.
-                state->loaded =
-                    State::LoadedFile{read->file_name, read->contents, std::nullopt, read->layout.first_records};
-                state->loaded->named_by_delimiter = read->layout.delimiter;
-                state->loaded->named_by_header = read->layout.has_header;
-                apply_columns(window, read->layout);
-                window.set_import_file_name(text_of(read->file_name));
-                window.set_csv_chooser_open(false);
+    context_.runner->spawn_blocking([context = context_, state = state_, path = path.toStdString()] {
+        auto read = read_chosen_file(path);
+        context.post([state, read = std::move(read)](MainWindow& window) {
+            // The chooser was closed meanwhile: the user no longer waits for this file.
+            if (!window.get_csv_chooser_open()) return;
+            if (!read) {
+                // The form and preview of the file chosen before would read as this one's.
+                state->loaded.reset();
+                window.set_import_file_name(QString());
                 clear_preview(window);
+                window.set_import_has_matched_occurrences(0);
                 window.set_import_error_text(QString());
                 window.set_import_file_message(QString());
-                say(window, QString());
-            });
+                refuse(window, *state, std::move(read.error()), RefusedField::file);
+                return;
+            }
+            // The column choices first show the file as it was read.
+            state->loaded =
+                State::LoadedFile{read->file_name, read->contents, std::nullopt, read->layout.first_records};
+            state->loaded->named_by_delimiter = read->layout.delimiter;
+            state->loaded->named_by_header = read->layout.has_header;
+            apply_columns(window, read->layout);
+            window.set_import_file_name(text_of(read->file_name));
+            window.set_csv_chooser_open(false);
+            clear_preview(window);
+            window.set_import_error_text(QString());
+            window.set_import_file_message(QString());
+            say(window, QString());
         });
+    });
 }
 
 void ImportController::analyze() const {
