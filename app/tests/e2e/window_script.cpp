@@ -800,8 +800,10 @@ private:
         const bool action = field->metaObject()->indexOfSignal("clicked()") >= 0;
         constexpr qreal kGap = 24;
         // The refusal nearest the field is the one judged; every other one is a fault.
+        // A refusal is judged where its letters are drawn: a short line at the left of a wide
+        // slot is not beside a button at the slot's right.
         const auto distance = [&](const QQuickItem& item) {
-            const QRectF box = testing::scene_box(item);
+            const QRectF box = testing::drawn_glyphs(item);
             const qreal below = box.top() - at.bottom();
             const qreal above = at.top() - box.bottom();
             const qreal across = std::max(box.left() - at.right(), at.left() - box.right());
@@ -822,7 +824,7 @@ private:
                               .arg(testing::shown_text(*other), testing::item_path(*other)));
             }
         }
-        const QRectF box = testing::scene_box(*judged);
+        const QRectF box = testing::drawn_glyphs(*judged);
         const bool overlapping = box.left() < at.right() && box.right() > at.left();
         const bool under = overlapping && box.top() >= at.bottom() - 1 && box.top() - at.bottom() <= kGap;
         const bool beside =

@@ -138,7 +138,7 @@ struct ReadFile {
 };
 
 // Reads a chosen file off the UI thread: a refusal is its wording in any language, so that it
-// is held under the file's button and said again after a change of language.
+// is held under the file's name and said again after a change of language.
 std::expected<ReadFile, std::function<std::string(DataLanguage)>> read_chosen_file(const std::string& path) {
     auto bytes = csv::read_import_file(path);
     if (!bytes) {
