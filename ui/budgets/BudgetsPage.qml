@@ -195,8 +195,12 @@ Item {
                 readonly property bool right_beside_copy: month_row.copy_first
                                                           || month_row.copy_width + 8 + right_group.width <= month_row.width
                 readonly property int lines: month_row.fits ? 1 : month_row.right_beside_copy ? 2 : 3
+                // Where the room beside the copy is too narrow for its refusal on two lines, the
+                // refusal takes the lines it needs there, and what is under it moves down.
+                readonly property real right_line_y: (month_row.lines - 1) * 42
+                readonly property real refusal_extra: copy_refusal.visible ? copy_refusal.height - 34 : 0
                 width: parent.width
-                height: 34 * month_row.lines + 8 * (month_row.lines - 1)
+                height: 34 * month_row.lines + 8 * (month_row.lines - 1) + month_row.refusal_extra
 
                 Row {
                     id: left_group
@@ -259,17 +263,18 @@ Item {
                     onClicked: root.copy_to_next_month()
                 }
                 // The copy's refusal right beside its button, in the room before the right
-                // group (or the row's end); the row keeps its height, so nothing under it moves.
+                // group (or the row's end); where it fits there on two lines, the row keeps its
+                // height and nothing under it moves.
                 StatusSlot {
                     id: copy_refusal
                     objectName: "copy_refusal"
-                    readonly property real right_end: right_group.y === copy_button.y
+                    readonly property real right_end: month_row.right_line_y === copy_button.y
                                                       ? right_group.x - 16 : month_row.width
                     x: copy_button.x + copy_button.width + 12
                     y: copy_button.y
                     width: Math.max(copy_refusal.right_end - copy_refusal.x, 0)
-                    height: 34
-                    minimumPixelSize: 12
+                    height: Math.max(34, copy_refusal.implicitHeight)
+                    fontSizeMode: Text.FixedSize
                     visible: copy_button.visible && text !== ""
                     text: root.copy_refused ? root.status_text : ""
                 }
@@ -277,7 +282,7 @@ Item {
                 Row {
                     id: right_group
                     x: month_row.width - right_group.width
-                    y: (month_row.lines - 1) * 42
+                    y: month_row.right_line_y + (month_row.right_line_y > copy_button.y ? month_row.refusal_extra : 0)
                     spacing: 8
                     height: 34
                     Text {

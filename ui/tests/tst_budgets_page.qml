@@ -314,14 +314,15 @@ Item {
 
         function test_copy_refusal_stands_beside_the_copy_button_data() {
             return [
-                { tag: "wide page", width: 1280 },
-                { tag: "narrow page", width: 760 },
-                { tag: "copy on its own line", width: 560 },
+                { tag: "wide page", width: 1280, room_beside: true },
+                { tag: "narrow page", width: 760, room_beside: false },
+                { tag: "copy on its own line", width: 560, room_beside: false },
             ]
         }
 
         // The copy's refusal answers the copy button: it stands right beside it, in the danger
-        // colour and whole, moving nothing under it; a success stays at the header's right.
+        // colour and whole, moving nothing under it where two lines beside it hold it; a success
+        // stays at the header's right.
         function test_copy_refusal_stands_beside_the_copy_button(data) {
             const page = with_lines({ width: data.width })
             waitForRendering(page)
@@ -342,7 +343,10 @@ Item {
             verify(box.x + refusal.width <= page.width - 24 + 0.5, "past the page's edge")
             verify(refusal.contentHeight <= refusal.height + 0.5, "cut")
             verify(!findChild(page, "status_message").visible, "at the header too")
-            compare(findChild(page, "cards_row").y, cards_y)
+            if (data.room_beside) compare(findChild(page, "cards_row").y, cards_y)
+            // The right group keeps clear of it.
+            const right = findChild(page, "add_category_button").mapToItem(page, 0, 0)
+            verify(right.y >= box.y + refusal.height || right.x >= box.x + refusal.width, "over the refusal")
             // A success after it: the header says it, the refusal is gone.
             page.copy_refused = false
             page.status_text = ""
