@@ -556,6 +556,8 @@ TEST_F(BudgetsControllerTest, APageRefusalStaysWithItsMonthThroughReloadsAndACha
         std::function<void()> refused;  // the action refused
         std::string_view refusal;
         std::function<void()> goes;  // what takes it away
+        // The copy's refusal stands beside the copy button, the others at the header.
+        bool beside_copy = false;
     };
     const auto copy = [this] {
         window().copy_budget_month();
@@ -567,7 +569,7 @@ TEST_F(BudgetsControllerTest, APageRefusalStaysWithItsMonthThroughReloadsAndACha
     };
     const std::vector<Case> cases{
         {"nothing to copy, then a line added", [] {}, copy, budgets::nothing_to_copy_text,
-         [this] { add_group_line(1, "400"); }},
+         [this] { add_group_line(1, "400"); }, true},
         {"next month budgeted, then the next month shown",
          [this, next_month] {
              next_month();
@@ -576,7 +578,7 @@ TEST_F(BudgetsControllerTest, APageRefusalStaysWithItsMonthThroughReloadsAndACha
              runner().run_until_idle();
              add_group_line(1, "300");
          },
-         copy, budgets::next_month_budgeted_text, next_month},
+         copy, budgets::next_month_budgeted_text, next_month, true},
         {"every group budgeted, then a line deleted",
          [this] {
              add_group_line(1, "400");
@@ -611,15 +613,19 @@ TEST_F(BudgetsControllerTest, APageRefusalStaysWithItsMonthThroughReloadsAndACha
         c.prepare();
         c.refused();
         ASSERT_EQ(status(), c.refusal);
+        EXPECT_EQ(window().get_budget_copy_refused(), c.beside_copy);
         load();
         EXPECT_EQ(status(), c.refusal) << "a reload of the same month";
+        EXPECT_EQ(window().get_budget_copy_refused(), c.beside_copy) << "a reload of the same month";
         // A French sentence is the window's to translate.
         window().set_language_index(1);
         load();
         EXPECT_EQ(status(), c.refusal) << "in English";
+        EXPECT_EQ(window().get_budget_copy_refused(), c.beside_copy) << "in English";
         window().set_language_index(0);
         c.goes();
         EXPECT_EQ(status(), "");
+        EXPECT_FALSE(window().get_budget_copy_refused());
         load();
         EXPECT_EQ(status(), "") << "gone for good";
     }

@@ -26,6 +26,8 @@ Item {
     property string status_text: ""
     // The line dialog's field `status_text` refuses: 1 the category, else none.
     property int line_refused_field: 0
+    // `status_text` refuses the copy to the next month: it stands beside the copy button.
+    property bool copy_refused: false
     property string success_text: ""
     property int exceeded_count: 0
     property int limit_reached_count: 0
@@ -163,8 +165,9 @@ Item {
                     x: header.text_width + 24
                     width: Math.max(header.width - x, 0)
                     height: header.height
-                    // While the line panel is open it says the page's messages itself.
-                    text: root.editor_open ? "" : root.status_text
+                    // While the line panel is open it says the page's messages itself; the
+                    // copy's refusal stands beside the copy button.
+                    text: root.editor_open || root.copy_refused ? "" : root.status_text
                 }
                 StatusSlot {
                     id: success_message
@@ -192,8 +195,12 @@ Item {
                 readonly property bool right_beside_copy: month_row.copy_first
                                                           || month_row.copy_width + 8 + right_group.width <= month_row.width
                 readonly property int lines: month_row.fits ? 1 : month_row.right_beside_copy ? 2 : 3
+                // Where the room beside the copy is too narrow for its refusal on two lines, the
+                // refusal takes the lines it needs there, and what is under it moves down.
+                readonly property real right_line_y: (month_row.lines - 1) * 42
+                readonly property real refusal_extra: copy_refusal.visible ? copy_refusal.height - 34 : 0
                 width: parent.width
-                height: 34 * month_row.lines + 8 * (month_row.lines - 1)
+                height: 34 * month_row.lines + 8 * (month_row.lines - 1) + month_row.refusal_extra
 
                 Row {
                     id: left_group
@@ -255,11 +262,27 @@ Item {
                     presses_on_double_click: false
                     onClicked: root.copy_to_next_month()
                 }
+                // The copy's refusal right beside its button, in the room before the right
+                // group (or the row's end); where it fits there on two lines, the row keeps its
+                // height and nothing under it moves.
+                StatusSlot {
+                    id: copy_refusal
+                    objectName: "copy_refusal"
+                    readonly property real right_end: month_row.right_line_y === copy_button.y
+                                                      ? right_group.x - 16 : month_row.width
+                    x: copy_button.x + copy_button.width + 12
+                    y: copy_button.y
+                    width: Math.max(copy_refusal.right_end - copy_refusal.x, 0)
+                    height: Math.max(34, copy_refusal.implicitHeight)
+                    fontSizeMode: Text.FixedSize
+                    visible: copy_button.visible && text !== ""
+                    text: root.copy_refused ? root.status_text : ""
+                }
 
                 Row {
                     id: right_group
                     x: month_row.width - right_group.width
-                    y: (month_row.lines - 1) * 42
+                    y: month_row.right_line_y + (month_row.right_line_y > copy_button.y ? month_row.refusal_extra : 0)
                     spacing: 8
                     height: 34
                     Text {
@@ -386,7 +409,7 @@ Item {
             amount_text: root.editor_amount_text
             line_id: root.editor_line_id
             currency_text: root.currency_text
-            message: root.status_text
+            message: root.copy_refused ? "" : root.status_text
             refused_field: root.line_refused_field
             saving: root.saving
             locale_index: root.locale_index

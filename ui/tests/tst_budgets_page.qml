@@ -312,6 +312,53 @@ Item {
             verify(column.y + table.y + table.height <= 560 - 24 + 0.5)
         }
 
+        function test_copy_refusal_stands_beside_the_copy_button_data() {
+            return [
+                { tag: "wide page", width: 1280, room_beside: true },
+                { tag: "narrow page", width: 760, room_beside: false },
+                { tag: "copy on its own line", width: 560, room_beside: false },
+            ]
+        }
+
+        // The copy's refusal answers the copy button: it stands right beside it, in the danger
+        // colour and whole, moving nothing under it where two lines beside it hold it; a success
+        // stays at the header's right.
+        function test_copy_refusal_stands_beside_the_copy_button(data) {
+            const page = with_lines({ width: data.width })
+            waitForRendering(page)
+            const cards_y = findChild(page, "cards_row").y
+            page.status_text = "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée."
+            page.copy_refused = true
+            waitForRendering(page)
+            const copy = findChild(page, "copy_button")
+            const refusal = findChild(page, "copy_refusal")
+            verify(refusal && refusal.visible, "no refusal beside the copy")
+            compare(refusal.text, page.status_text)
+            compare(refusal.color, Theme.error)
+            const at = copy.mapToItem(page, 0, 0)
+            const box = refusal.mapToItem(page, 0, 0)
+            verify(box.y < at.y + copy.height && box.y + refusal.height > at.y, "not on the copy's line")
+            const gap = box.x - (at.x + copy.width)
+            verify(gap >= 0 && gap <= 24, "not beside the copy: " + gap)
+            verify(box.x + refusal.width <= page.width - 24 + 0.5, "past the page's edge")
+            verify(refusal.contentHeight <= refusal.height + 0.5, "cut")
+            verify(!findChild(page, "status_message").visible, "at the header too")
+            if (data.room_beside) compare(findChild(page, "cards_row").y, cards_y)
+            // The right group keeps clear of it.
+            const right = findChild(page, "add_category_button").mapToItem(page, 0, 0)
+            verify(right.y >= box.y + refusal.height || right.x >= box.x + refusal.width, "over the refusal")
+            // A success after it: the header says it, the refusal is gone.
+            page.copy_refused = false
+            page.status_text = ""
+            page.success_text = "Budget copié vers octobre 2026."
+            waitForRendering(page)
+            verify(!refusal.visible)
+            const success = findChild(page, "success_message")
+            verify(success.visible)
+            verify(success.mapToItem(page, 0, 0).y + success.height <= findChild(page, "month_row").mapToItem(page, 0, 0).y,
+                   "not at the header")
+        }
+
         function test_month_row_buttons_are_as_wide_as_their_labels() {
             const page = with_lines({ next_month_title: "Avril 2026" })
             for (const name of ["previous_month_button", "next_month_button"]) {

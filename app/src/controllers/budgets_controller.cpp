@@ -212,8 +212,13 @@ void refuse(MainWindow& window, State& state, std::function<std::string(DataLang
     common::show_held_refusal(window, budgets_status, state.refusal, std::move(wording));
 }
 
+// Which of the page's actions a refusal answers: the copy's stands beside its button.
+enum class PageAction : std::uint8_t { other, copy };
+
 // Shows a refusal of the page's own actions and holds it while its month stays on screen.
-void refuse_on_page(MainWindow& window, State& state, std::function<std::string(DataLanguage)> wording) {
+void refuse_on_page(MainWindow& window, State& state, std::function<std::string(DataLanguage)> wording,
+                    PageAction action = PageAction::other) {
+    state.page_refusal_of_copy = action == PageAction::copy;
     common::show_held_refusal(window, budgets_status, state.page_refusal, std::move(wording));
 }
 
@@ -258,6 +263,8 @@ void BudgetsController::register_callbacks() const {
     QObject::connect(window, &MainWindow::budgets_status_text_changed, window, [window, state = state_] {
         common::forget_replaced_refusal(*window, budgets_status, state->refusal);
         common::forget_replaced_refusal(*window, budgets_status, state->page_refusal);
+        window->set_budget_copy_refused(state->page_refusal && state->page_refusal_of_copy &&
+                                        !window->get_budgets_status_text().isEmpty());
     });
     // A change of language composes again what the page shows, the open line dialog's
     // choices too, and reads nothing.
@@ -531,9 +538,10 @@ void BudgetsController::copy_month() const {
             state->copying = false;
             show_busy(target, *state);
             if (!copied) {
-                return refuse_on_page(target, *state, [error = copied.error()](DataLanguage language) {
-                    return copy_error_text(error, language);
-                });
+                return refuse_on_page(
+                    target, *state,
+                    [error = copied.error()](DataLanguage language) { return copy_error_text(error, language); },
+                    PageAction::copy);
             }
             state->copied_to = *copied;
             view(target).set_copy_notice(text_of(copy_notice(*copied, language_of(target))));

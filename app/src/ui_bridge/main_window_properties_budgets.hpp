@@ -29,5 +29,6 @@
     VALUE(QString, budget_used_percent_text, QStringLiteral("0 %")) /* spending as a share of the planned total, in tenths of a percent capped at 999.9 */ \
     VALUE(bool, budget_line_saving, false) /* a budget line save runs: the dialog's save waits for it */ \
     VALUE(bool, budget_line_deleting, false) /* a budget line deletion runs */ \
-    VALUE(bool, budget_month_copying, false) /* a copy of the month to the next one runs: the copy button waits for it */
+    VALUE(bool, budget_month_copying, false) /* a copy of the month to the next one runs: the copy button waits for it */ \
+    VALUE(bool, budget_copy_refused, false) /* the status text refuses the copy: it stands beside the copy button */
 // clang-format on

@@ -1102,9 +1102,6 @@ struct NotYet {
 };
 const std::vector<NotYet>& not_yet_in_place() {
     static const std::vector<NotYet> rows = {
-        // The second copy of a month refused at the page header's right, in the success
-        // line's place, about 110 px above the copy's button and beyond it.
-        {"budget copied twice"},
         // The panel made anew with its tab shows the confirmation's refusal partly below the
         // page's view where the page is short.
         {"opening password confirmation", "1280x720_scale_1_5"},
