@@ -312,43 +312,66 @@ Item {
             verify(column.y + table.y + table.height <= 560 - 24 + 0.5)
         }
 
-        function test_copy_refusal_stands_beside_the_copy_button_data() {
-            return [
-                { tag: "wide page", width: 1280, room_beside: true },
-                { tag: "narrow page", width: 760, room_beside: false },
-                { tag: "copy on its own line", width: 560, room_beside: false },
-            ]
+        function test_an_action_refusal_stands_beside_its_button_data() {
+            const copy = { button: "copy_button", field: BudgetLineRefusedFields.copy, after: true,
+                           text: "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée." }
+            const new_line = { button: "add_category_button", field: BudgetLineRefusedFields.new_line, after: false,
+                               text: "Toutes les catégories de dépenses ont déjà un budget pour ce mois." }
+            const rows = []
+            for (const [name, action] of [["copy", copy], ["new line", new_line]]) {
+                for (const [size, width, room_beside] of [["wide page", 1280, true], ["narrow page", 760, false],
+                                                          ["copy on its own line", 560, false]]) {
+                    rows.push(Object.assign({ tag: name + ", " + size, width: width, room_beside: room_beside },
+                                            action))
+                }
+            }
+            // A long month name and a German refusal take the room beside the copy.
+            rows.push(Object.assign({ tag: "copy, long month in German", width: 853, room_beside: false,
+                                      next_month_title: "September 2026" }, copy,
+                                    { text: "Für den nächsten Monat besteht bereits ein Budget. Keine Zeile wurde geändert." }))
+            return rows
         }
 
-        // The copy's refusal answers the copy button: it stands right beside it, in the danger
-        // colour and whole, moving nothing under it where two lines beside it hold it; a success
-        // stays at the header's right.
-        function test_copy_refusal_stands_beside_the_copy_button(data) {
-            const page = with_lines({ width: data.width })
+        // A refusal of the month's actions answers the button pressed: it stands right beside
+        // it, in the danger colour, in the body's face and whole, clear of the other buttons,
+        // moving nothing under it where two lines beside it hold it; it is not said at the
+        // header too, and a success after it stays at the header's right.
+        function test_an_action_refusal_stands_beside_its_button(data) {
+            const page = with_lines({ width: data.width, next_month_title: data.next_month_title || "octobre 2026" })
             waitForRendering(page)
             const cards_y = findChild(page, "cards_row").y
-            page.status_text = "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée."
-            page.copy_refused = true
+            page.status_text = data.text
+            page.line_refused_field = data.field
             waitForRendering(page)
-            const copy = findChild(page, "copy_button")
-            const refusal = findChild(page, "copy_refusal")
-            verify(refusal && refusal.visible, "no refusal beside the copy")
-            compare(refusal.text, page.status_text)
+            const button = findChild(page, data.button)
+            const refusal = findChild(page, "action_refusal")
+            verify(refusal && refusal.visible, "no refusal beside " + data.button)
+            compare(refusal.text, data.text)
             compare(refusal.color, Theme.error)
-            const at = copy.mapToItem(page, 0, 0)
+            compare(refusal.font.pixelSize, 13)
+            const at = button.mapToItem(page, 0, 0)
             const box = refusal.mapToItem(page, 0, 0)
-            verify(box.y < at.y + copy.height && box.y + refusal.height > at.y, "not on the copy's line")
-            const gap = box.x - (at.x + copy.width)
-            verify(gap >= 0 && gap <= 24, "not beside the copy: " + gap)
-            verify(box.x + refusal.width <= page.width - 24 + 0.5, "past the page's edge")
+            verify(box.y < at.y + button.height && box.y + refusal.height > at.y, "not on the button's line")
+            const gap = data.after ? box.x - (at.x + button.width) : at.x - (box.x + refusal.width)
+            verify(gap >= 0 && gap <= 24, "not beside the button: " + gap)
+            // Its text reads up to the button's side of its box.
+            const text_gap = data.after ? 0 : refusal.width - refusal.contentWidth
+            verify(refusal.horizontalAlignment === (data.after ? Text.AlignLeft : Text.AlignRight), "set away from it")
+            verify(text_gap >= 0)
+            verify(box.x >= 24 - 0.5 && box.x + refusal.width <= page.width - 24 + 0.5, "past the page's edge")
             verify(refusal.contentHeight <= refusal.height + 0.5, "cut")
             verify(!findChild(page, "status_message").visible, "at the header too")
             if (data.room_beside) compare(findChild(page, "cards_row").y, cards_y)
-            // The right group keeps clear of it.
-            const right = findChild(page, "add_category_button").mapToItem(page, 0, 0)
-            verify(right.y >= box.y + refusal.height || right.x >= box.x + refusal.width, "over the refusal")
+            // The month's buttons keep clear of it.
+            for (const name of ["previous_month_button", "next_month_button", "current_month_button", "copy_button",
+                                "add_category_button"]) {
+                const other = findChild(page, name)
+                const o = other.mapToItem(page, 0, 0)
+                verify(o.x >= box.x + refusal.width || o.x + other.width <= box.x
+                       || o.y >= box.y + refusal.height || o.y + other.height <= box.y, "over " + name)
+            }
             // A success after it: the header says it, the refusal is gone.
-            page.copy_refused = false
+            page.line_refused_field = BudgetLineRefusedFields.none
             page.status_text = ""
             page.success_text = "Budget copié vers octobre 2026."
             waitForRendering(page)
@@ -357,6 +380,7 @@ Item {
             verify(success.visible)
             verify(success.mapToItem(page, 0, 0).y + success.height <= findChild(page, "month_row").mapToItem(page, 0, 0).y,
                    "not at the header")
+            compare(findChild(page, "cards_row").y, cards_y)
         }
 
         function test_month_row_buttons_are_as_wide_as_their_labels() {

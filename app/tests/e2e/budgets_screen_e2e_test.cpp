@@ -148,17 +148,17 @@ TEST_F(BudgetsScreenTest, TheCopysNoticeAndRefusalStayThroughAChangeOfLanguage) 
         // Shown anew, the month's copy is asked for again: the next month has its lines.
         step({"click", "next_month_button"}) + step({"wait", "budgets_state", "false"}) +
         step({"click", "previous_month_button"}) + step({"wait", "budgets_state", "false"}) +
-        step({"click", "copy_button"}) + step({"wait_item", "budgets_page/copy_refusal", "text", refused}) +
-        in_language("English", "1") + step({"report_item", "budgets_page/copy_refusal", "text"}) +
+        step({"click", "copy_button"}) + step({"wait_item", "budgets_page/action_refusal", "text", refused}) +
+        in_language("English", "1") + step({"report_item", "budgets_page/action_refusal", "text"}) +
         step({"shot", shot("refusal-in-english")}) + in_language("Français", "0") +
-        step({"report_item", "budgets_page/copy_refusal", "text"});
+        step({"report_item", "budgets_page/action_refusal", "text"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, BudgetsView::copy_notice_property),
               "Budget copied to " + reported(lines, "budget_next_month_label") + ".");
-    EXPECT_EQ(reported(lines, "budgets_page/copy_refusal.text", 0),
+    EXPECT_EQ(reported(lines, "budgets_page/action_refusal.text", 0),
               "A budget already exists for the next month. No lines were changed.");
-    EXPECT_EQ(reported(lines, "budgets_page/copy_refusal.text", 1), refused);
+    EXPECT_EQ(reported(lines, "budgets_page/action_refusal.text", 1), refused);
 }
 
 class BudgetCopyTest : public BudgetsScreenTest, public ::testing::WithParamInterface<LookedAtScreen> {};
@@ -180,10 +180,10 @@ TEST_P(BudgetCopyTest, APressAfterTheCopyIsRefusedAtOnceInPlaceOfItsNotice) {
         step({"wait_not", BudgetsView::copy_notice_property, ""}) + step({"wait", "budget_month_copying", "false"}) +
         step({"drawn"}) + step({"report", BudgetsView::copy_notice_property}) +
         step({"report", "budgets_status_text"}) + step({"shot", shot(at + "copied")}) + step({"click", "copy_button"}) +
-        step({"wait_item", "budgets_page/copy_refusal", "text", refused}) +
+        step({"wait_item", "budgets_page/action_refusal", "text", refused}) +
         step({"wait", BudgetsView::copy_notice_property, ""}) +
-        step({"in_view", "refused", "budgets_page/copy_refusal"}) +
-        step({"report_item", "budgets_page/copy_refusal", "color"}) + step({"fit", at + "refused"}) +
+        step({"in_view", "refused", "budgets_page/action_refusal"}) +
+        step({"report_item", "budgets_page/action_refusal", "color"}) + step({"fit", at + "refused"}) +
         step({"shot", shot(at + "refused")});
     const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
 
@@ -193,7 +193,7 @@ TEST_P(BudgetCopyTest, APressAfterTheCopyIsRefusedAtOnceInPlaceOfItsNotice) {
     }
     EXPECT_EQ(reported(lines, "budgets_status_text"), "") << "the double click copied once, unrefused";
     EXPECT_NE(reported(lines, BudgetsView::copy_notice_property), "");
-    EXPECT_TRUE(near_colour(QColor(QString::fromStdString(reported(lines, "budgets_page/copy_refusal.color"))),
+    EXPECT_TRUE(near_colour(QColor(QString::fromStdString(reported(lines, "budgets_page/action_refusal.color"))),
                             light_colour(&ThemeTable::error)));
     EXPECT_EQ(stored("SELECT count(*) FROM budget_group_lines"), std::vector<std::string>{"2"});
 }
