@@ -197,10 +197,11 @@ Item {
                 readonly property bool right_beside_copy: month_row.copy_first
                                                           || month_row.copy_width + 8 + right_group.width <= month_row.width
                 readonly property int lines: month_row.fits ? 1 : month_row.right_beside_copy ? 2 : 3
-                // Where the room beside the refused button is too narrow for its refusal on two
+                // Where the room beside the refused button is too narrow for its refusal on three
                 // lines, the refusal takes the lines it needs there, and what is under it moves down.
                 readonly property real right_line_y: (month_row.lines - 1) * 42
-                readonly property real refusal_extra: action_refusal.visible ? action_refusal.height - 34 : 0
+                readonly property real refusal_extra: action_refusal.visible
+                    ? Math.max(0, action_refusal.height - 34 - 2 * action_refusal.overhang) : 0
                 width: parent.width
                 height: 34 * month_row.lines + 8 * (month_row.lines - 1) + month_row.refusal_extra
 
@@ -267,8 +268,9 @@ Item {
                 // The refusal of the copy or of "+ Catégorie" right beside the button pressed, in
                 // the room on that button's line: after the copy up to the right group (or the
                 // row's end), or before "+ Catégorie" from what stands left of it on its line,
-                // set against the button. Where two lines there hold it, the row keeps its
-                // height and nothing under it moves.
+                // set against the button. It stands centred on the button's line, taking up to
+                // 7 px of the gaps above and below it (8 px between lines): where three lines
+                // there hold it, the row keeps its height and nothing under it moves.
                 StatusSlot {
                     id: action_refusal
                     objectName: "action_refusal"
@@ -279,8 +281,10 @@ Item {
                                                      : month_row.lines === 1 ? left_group.width + 12 : 0
                     readonly property real right_end: !action_refusal.of_copy || action_refusal.right_on_copy_line
                                                       ? right_group.x - 12 : month_row.width
+                    readonly property real line_y: action_refusal.of_copy ? copy_button.y : month_row.right_line_y
+                    readonly property real overhang: Math.min((action_refusal.height - 34) / 2, 7)
                     x: action_refusal.left_end
-                    y: action_refusal.of_copy ? copy_button.y : month_row.right_line_y
+                    y: action_refusal.line_y - action_refusal.overhang
                     width: Math.max(action_refusal.right_end - action_refusal.left_end, 0)
                     height: Math.max(34, action_refusal.implicitHeight)
                     fontSizeMode: Text.FixedSize
@@ -293,7 +297,7 @@ Item {
                     id: right_group
                     x: month_row.width - right_group.width
                     // Below the copy's refusal where it took more lines; beside its own.
-                    y: month_row.right_line_y + (month_row.right_line_y > action_refusal.y ? month_row.refusal_extra : 0)
+                    y: month_row.right_line_y + (month_row.right_line_y > action_refusal.line_y ? month_row.refusal_extra : 0)
                     spacing: 8
                     height: 34
                     Text {

@@ -325,6 +325,9 @@ Item {
                                             action))
                 }
             }
+            // The page beside the side bar of a 1280-px window: three lines beside the copy.
+            rows.push(Object.assign({ tag: "copy, beside the side bar at 1280 px", width: 1060, room_beside: true,
+                                      next_month_title: "janvier 2027" }, copy))
             // A long month name and a German refusal take the room beside the copy.
             rows.push(Object.assign({ tag: "copy, long month in German", width: 853, room_beside: false,
                                       next_month_title: "September 2026" }, copy,
